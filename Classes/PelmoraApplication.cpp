@@ -72,6 +72,7 @@
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 // The ticket exchange.
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
@@ -435,6 +436,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerTicketExchangeScreen();
     // The jewel exchange.
     registerJewelExchangeScreen();
+    // The favourite princes, own and another player's.
+    registerFavoritePrinceScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -343,10 +343,17 @@
 #include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
 #include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioItem.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStampItem.h"
 // the training, evolution and farewell screens
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionAnimLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
@@ -396,6 +403,7 @@
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
 #include "Classes/pelmora/parts/prince/gallery/MemopiGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPageItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPage.h"
 #include "Classes/pelmora/parts/prince/story/PrinceCorrelativeItem.h"
@@ -634,13 +642,13 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGoodbyLayer", PrinceGoodbyLayer),
     ROW(BaseNode, "PrinceDetailLayer", PrinceDetailLayer),
     ROW(BaseNode, "PrinceFullLayer", PrinceFullLayer),
-    PENDING("FavoritePrinceTopLayer"),
-    PENDING("FavoritePrinceSelectLayer"),
-    PENDING("OtherFavoritePrinceLayer"),
-    PENDING("FavoritePrinceStudioLayer"),
-    PENDING("FavoritePrinceStudioItem"),
-    PENDING("FavoritePrinceStudioStampItem"),
-    PENDING("FavoritePrinceStudioStamp"),
+    ROW(BaseNode, "FavoritePrinceTopLayer", FavoritePrinceTopLayer),
+    ROW(BaseNode, "FavoritePrinceSelectLayer", FavoritePrinceSelectLayer),
+    ROW(BaseNode, "OtherFavoritePrinceLayer", OtherFavoritePrinceLayer),
+    ROW(BaseNode, "FavoritePrinceStudioLayer", FavoritePrinceStudioLayer),
+    ROW(BaseNode, "FavoritePrinceStudioItem", FavoritePrinceStudioItem),
+    ROW(BaseNode, "FavoritePrinceStudioStampItem", FavoritePrinceStudioStampItem),
+    ROW(BaseNode, "FavoritePrinceStudioStamp", FavoritePrinceStudioStamp),
     ROW(BaseNode, "DeckTopLayer", DeckTopLayer),
     ROW(BaseNode, "DeckTopAssignedSlotNode", DeckTopAssignedSlotNode),
     ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
@@ -687,7 +695,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceStoryPopup", PrinceStoryPopup),
     ROW(BaseNode, "PrinceGalleryDetailLayer", PrinceGalleryDetailLayer),
     ROW(BaseNode, "PrinceGalleryImage", PrinceGalleryImage),
-    PENDING("PrinceGalleryPageItem"),
+    ROW(BaseNode, "PrinceGalleryPageItem", PrinceGalleryPageItem),
     ROW(BaseNode, "PrinceGalleryPagePopup", PrinceGalleryPagePopup),
     ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
     ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),

@@ -461,10 +461,10 @@ void PrinceTopLayer::setupTurnTable() {
     _turnTable->relocate();
     if (_turnTableAnchor) _turnTableAnchor->addChild(_turnTable);
     _turnFadeDuration = _turnTable->getStepTime();
-    _turnTable->setCallbackOnSwipeBegan([this] { swipeBegan(); });
-    _turnTable->setCallbackOnSwipeEnded([this] { swipeEnded(); });
-    _turnTable->setCallbackOnTapped([this] { tapped(); });
-    _turnTable->setCallbackOnLongTapped([this] { longTapped(); });
+    _turnTable->setCallbackOnSwipeBegan([this](TurnTableView*) { swipeBegan(); });
+    _turnTable->setCallbackOnSwipeEnded([this](TurnTableView*) { swipeEnded(); });
+    _turnTable->setCallbackOnTapped([this](TurnTableView*) { tapped(); });
+    _turnTable->setCallbackOnLongTapped([this](TurnTableView*) { longTapped(); });
     if (!_emotionalPrinces.empty() && _emotionalPrinces[0]) {
         _turnTable->getTurningNode(0)->setVisible(true);
         _emotionalPrinces[0]->startBlinking();

@@ -1,20 +1,31 @@
 #include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
 
-namespace {
-const engine::Color3B kShade(128, 128, 128);
-} // namespace
+#include <algorithm>
+#include <cmath>
 
-TurnTableShadingObject* TurnTableShadingObject::create(engine::Node* picture) {
-    auto* object = engine::createAutoreleased<TurnTableShadingObject>();
-    if (object && picture) {
-        object->_picture = picture;
-        object->addChild(picture);
+TurnTableShadingObject* TurnTableShadingObject::create() {
+    return engine::createAutoreleased<TurnTableShadingObject>();
+}
+
+TurnTableShadingObject* TurnTableShadingObject::create(engine::Node* body) {
+    auto* object = create();
+    if (object) {
         object->setCascadeOpacityEnabled(true);
+        object->setBodyObject(body);
     }
     return object;
 }
 
-void TurnTableShadingObject::setShaded(bool shaded) {
-    _shaded = shaded;
-    if (_picture) _picture->setColor(shaded ? kShade : engine::Color3B::WHITE);
+void TurnTableShadingObject::setBodyObject(engine::Node* body) {
+    if (_bodyObject == body) return;
+    if (_bodyObject) _bodyObject->removeFromParent();
+    _bodyObject = body;
+    if (_bodyObject) addChild(_bodyObject, 1);
+}
+
+void TurnTableShadingObject::updateShade(float shade) {
+    if (!_bodyObject) return;
+    const float x = std::clamp(shade, 0.0f, 1.0f);
+    const auto grey = static_cast<unsigned char>(std::lround((1.0f - x) * 255.0f));
+    _bodyObject->setColor(engine::Color3B(grey, grey, grey));
 }

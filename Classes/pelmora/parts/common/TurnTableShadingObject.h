@@ -1,17 +1,19 @@
 #pragma once
-// A picture on a turntable, darkened while it is not in front.
+// A picture on a turntable, tinted grey by its depth on the table.
 #include "engine/scene/Node.h"
 
 class TurnTableShadingObject : public engine::Node {
 public:
-    // Takes the picture as its only child (addChild retains it); null gives an empty object.
-    static TurnTableShadingObject* create(engine::Node* picture);
+    static TurnTableShadingObject* create();
+    // Takes the body as its child (addChild retains it); null gives an empty object.
+    static TurnTableShadingObject* create(engine::Node* body);
     const char* getTypeName() const override { return "TurnTableShadingObject"; }
-    void setShaded(bool shaded);
-    bool isShaded() const { return _shaded; }
-    engine::Node* getPicture() const { return _picture; }
+    // The previous body leaves (removeFromParent releases it); the new one is the child at z 1.
+    void setBodyObject(engine::Node* body);
+    engine::Node* getBodyObject() const { return _bodyObject; }
+    // 0 is full light, 1 black; values outside are clamped.
+    void updateShade(float shade);
 
 private:
-    engine::Node* _picture = nullptr; // the child, not owned
-    bool _shaded = false;
+    engine::Node* _bodyObject = nullptr; // the child, not owned
 };

@@ -2,19 +2,33 @@
 
 #include <cmath>
 
+#include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
-#include "engine/scene/Director.h"
 
 namespace {
-constexpr const char* kLongTapKey = "TurnTableView.longTap";
-constexpr float kPi = 3.14159265f;
+constexpr const char* kLongTapKey = "TurnTableView.invokeLongTap";
+constexpr const char* kRotationKey = "TurnTableView.autoRotating";
+constexpr double kTwoPi = 6.283185307179586;
+
+int nearest(double x) {
+    return static_cast<int>(std::lround(x)); // halves away from zero
+}
 } // namespace
 
 TurnTableView* TurnTableView::create() {
     return engine::createAutoreleased<TurnTableView>();
 }
+
+TurnTableView::TurnTableView() : scrollingUtil(std::make_unique<ScrollingUtil>()) {
+    // A drag turns into an angle on the table's rim.
+    scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
+        return (to.x - from.x) / (radius * viewScale);
+    };
+}
+
+TurnTableView::~TurnTableView() = default;
 
 bool TurnTableView::init() {
     return engine::Node::init();
@@ -22,91 +36,145 @@ bool TurnTableView::init() {
 
 void TurnTableView::onEnter() {
     engine::Node::onEnter();
+    isSwiping = false;
+    scrollingUtil->dragThreshold = kDragThreshold;
     auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return touchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { touchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { touchEnded(touch); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) { touchEnded(touch); };
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
+    // A cancelled touch does nothing; a long tap already scheduled still fires.
+    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void TurnTableView::onExit() {
     unschedule(kLongTapKey);
+    unschedule(kRotationKey);
     getEventDispatcher()->removeEventListenersForTarget(this);
     engine::Node::onExit();
 }
 
-void TurnTableView::addTurningNode(TurnTableShadingObject* object) {
+void TurnTableView::setViewSize(const engine::Size& size) {
+    setContentSize(size);
+    viewScale = baseWidth > 0 ? size.width / baseWidth : 1.0f;
+    updateTableAngle(tableAngle);
+}
+
+int TurnTableView::addTurningNode(TurnTableShadingObject* object) {
     TurnTableObjectContainer* container = TurnTableObjectContainer::create();
     container->setBodyObject(object);
-    _slots.push_back(container);
+    turningNodes.push_back(container);
     addChild(container);
-    const int n = getSlotCount();
-    for (int i = 0; i < n; ++i)
-        _slots[i]->setAngle(2 * kPi * i / n);
+    return getSlotCount() - 1;
 }
 
 TurnTableShadingObject* TurnTableView::getTurningNode(int index) const {
-    return index >= 0 && index < getSlotCount() ? _slots[index]->getBodyObject() : nullptr;
+    return index >= 0 && index < getSlotCount() ? turningNodes[index]->getBodyObject() : nullptr;
 }
 
 void TurnTableView::relocate() {
     const int n = getSlotCount();
-    if (n == 0) return;
-    const engine::Size size = getContentSize();
-    for (int i = 0; i < n; ++i) {
-        // The front slot stands at the bottom centre; the others go round behind it.
-        const int place = ((i - _currentIndex) % n + n) % n;
-        // The table turns; each container keeps its own angle on it.
-        const float angle = _slots[i]->getAngle() - 2 * kPi * _currentIndex / n;
-        TurnTableObjectContainer* node = _slots[i];
-        node->setPosition(engine::Vec2(size.width / 2 + std::sin(angle) * size.width * 0.4f,
-                                       size.height * 0.1f + (1 - std::cos(angle)) * size.height * 0.15f));
-        node->setLocalZOrder(place == 0 ? n : n - place);
-        node->setScale(place == 0 ? 1.0f : 0.7f);
-        if (TurnTableShadingObject* body = node->getBodyObject()) body->setShaded(place != 0);
+    for (int i = 0; i < n; ++i)
+        turningNodes[i]->setAngle(static_cast<float>(kTwoPi * i / n));
+    updateTableAngle(tableAngle);
+}
+
+float TurnTableView::getUnitAngle() const {
+    const int n = getSlotCount();
+    return n > 0 ? static_cast<float>(kTwoPi / n) : 0.0f;
+}
+
+int TurnTableView::getCurrentIndex() const {
+    const int n = getSlotCount();
+    const float unit = getUnitAngle();
+    if (n == 0 || unit == 0) return 0;
+    const int index = -nearest(tableAngle / unit);
+    return ((index % n) + n) % n;
+}
+
+void TurnTableView::adjustAt(int index) {
+    updateTableAngle(-(getUnitAngle() * index));
+}
+
+void TurnTableView::updateTableAngle(float angle) {
+    tableAngle = angle;
+    const float R = radius, H = viewPointHeight, E = viewPointDistance, L = lightDistance, S = viewScale;
+    for (TurnTableObjectContainer* container : turningNodes) {
+        TurnTableShadingObject* body = container->getBodyObject();
+        if (!body) continue;
+        const float theta = angle + container->getAngle();
+        const float d = R * std::cos(theta) - R;
+        container->setPosition(engine::Vec2(S * R * std::sin(theta) * E / (E - d), S * (-d) * H / (E - d)));
+        container->setScale(E / (E - d));
+        container->setLocalZOrder(nearest(d));
+        body->updateShade(1.0f - (L * L) / ((L - d) * (L - d)));
     }
 }
 
-void TurnTableView::turn(int step) {
-    const int n = getSlotCount();
-    if (n == 0) return;
-    _currentIndex = ((_currentIndex + step) % n + n) % n;
-    relocate();
-}
-
-bool TurnTableView::touchBegan(engine::Touch* touch) {
-    if (_touching || !isVisible()) return false;
-    const engine::Vec2 at = convertToNodeSpace(touch->getLocation());
-    const engine::Size size = getContentSize();
-    if (at.x < 0 || at.y < 0 || at.x > size.width || at.y > size.height) return false;
-    _touching = true;
-    _swiped = false;
-    _longTapped = false;
-    scheduleOnce(
-        [this](float) {
-            if (!_touching || _swiped) return;
-            _longTapped = true;
-            if (onLongTapped) onLongTapped();
-        },
-        kLongTapSeconds, kLongTapKey);
+bool TurnTableView::onTouchBegan(engine::Touch* touch) {
+    // A table on a hidden screen (one leaving for the studio, say) takes no touch.
+    for (engine::Node* node = this; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
+    unschedule(kRotationKey);
+    if (!isSwiping) scheduleOnce([this](float dt) { invokeLongTap(dt); }, kLongTapSeconds, kLongTapKey);
     return true;
 }
 
-void TurnTableView::touchMoved(engine::Touch* touch) {
-    if (!_touching || _swiped || _longTapped) return;
-    const float dx = touch->getLocation().x - touch->getStartLocation().x;
-    if (std::fabs(dx) < kSwipeThreshold) return;
-    _swiped = true;
-    unschedule(kLongTapKey);
-    if (onSwipeBegan) onSwipeBegan();
-    turn(dx < 0 ? 1 : -1);
-    if (onSwipeEnded) onSwipeEnded();
+void TurnTableView::onTouchMoved(engine::Touch* touch) {
+    if (!EnableSwipe) return;
+    scrollingUtil->handleTouchMoved(touch->getLocation());
+    if (scrollingUtil->isDragging && !isSwiping) {
+        if (onSwipeBegan) onSwipeBegan(this);
+        isSwiping = true;
+        unschedule(kLongTapKey);
+    }
 }
 
-void TurnTableView::touchEnded(engine::Touch*) {
-    if (!_touching) return;
-    _touching = false;
+void TurnTableView::onTouchEnded(engine::Touch* touch) {
+    scrollingUtil->handleTouchEnded(touch->getLocation());
+    const int direction = EnableSwipe ? scrollingUtil->getLastDirection() : 0;
     unschedule(kLongTapKey);
-    if (!_swiped && !_longTapped && onTapped) onTapped();
+    if (direction == 0 && !isSwiping) {
+        if (onTapped) onTapped(this);
+        return;
+    }
+    const int n = getSlotCount();
+    const float unit = getUnitAngle();
+    if (direction != 0 && n > 0 && unit != 0) {
+        // The table stands still during the drag, so its angle is a whole number of steps.
+        const int k = direction > 0 ? static_cast<int>(std::ceil(tableAngle / unit))
+                                    : static_cast<int>(std::floor(tableAngle / unit));
+        int t = k + direction * n;
+        for (int i = 1; i <= n; ++i) {
+            const int candidate = k + direction * i;
+            const int slot = ((-candidate % n) + n) % n;
+            if (!SkipEmptyNode || getTurningNode(slot)) {
+                t = candidate;
+                break;
+            }
+        }
+        if (SkipEmptyNode) rotationIndex = t;
+    }
+    startAutoRotation(unit * rotationIndex);
+}
+
+void TurnTableView::invokeLongTap(float) {
+    if (onLongTapped) onLongTapped(this);
+}
+
+void TurnTableView::startAutoRotation(float targetAngle) {
+    scrollingUtil->startConstantScroll(tableAngle, targetAngle, 0.2f, 0.1f);
+    schedule([this](float dt) { autoRotating(dt); }, turnDuration, kRotationKey);
+}
+
+void TurnTableView::autoRotating(float dt) {
+    scrollingUtil->handleTimer(dt);
+    updateTableAngle(rotationIndex * getUnitAngle());
+    if (scrollingUtil->isConstantScrolling) return;
+    unschedule(kRotationKey);
+    if (isSwiping) {
+        if (onSwipeEnded) onSwipeEnded(this);
+        isSwiping = false;
+    }
 }

@@ -1,63 +1,89 @@
 #pragma once
-// A turntable of nodes: each added node takes one place around an ellipse, the current
-// index's node stands in front. A horizontal swipe turns it one step, a tap and a long
-// press on the front report themselves. Turning nodes are kept in slot order; an empty
-// node keeps an empty slot's place.
+// A ring of nodes on a round table seen in perspective: one slot stands in front, the
+// others recede smaller, higher and darker. A horizontal swipe turns the table one filled
+// slot on; the turn is not animated: the table jumps one step time after the release, and
+// the owning screen hides the jump by fading its pictures. Taps and long presses on the
+// table are reported. Every touch that reaches the view belongs to it.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "engine/scene/Node.h"
 
+class ScrollingUtil;
 namespace engine {
 class Touch;
 }
 
 class TurnTableView : public engine::Node {
 public:
-    static constexpr float kDefaultStepTime = 0.3f;
+    using Callback = std::function<void(TurnTableView*)>;
     static constexpr float kLongTapSeconds = 0.5f;
-    static constexpr float kSwipeThreshold = 30.0f;
+    static constexpr float kDragThreshold = 5.0f;
 
     static TurnTableView* create();
+    TurnTableView();
+    ~TurnTableView() override;
     const char* getTypeName() const override { return "TurnTableView"; }
     bool init() override;
     void onEnter() override;
     void onExit() override;
 
-    void setViewSize(const engine::Size& size) { setContentSize(size); }
-    // Adds the object as the next slot, in a container of its own; null keeps an empty place.
-    void addTurningNode(TurnTableShadingObject* object);
-    // Places every slot for the current index.
+    // The view scale follows the width; the table is laid out again.
+    void setViewSize(const engine::Size& size);
+    // Appends a slot holding the object (null keeps an empty place); its index.
+    int addTurningNode(TurnTableShadingObject* object);
+    // Gives every slot its angle and lays the table out at the current angle.
     void relocate();
-    // Turns by step slots (negative: the other way), wrapping round; no events.
-    void turn(int step);
+    // Brings the slot to the front without touching the turn count.
+    void adjustAt(int index);
+    float getUnitAngle() const;
+    int getCurrentIndex() const;
+    void updateTableAngle(float angle);
+    void startAutoRotation(float targetAngle);
 
-    int getCurrentIndex() const { return _currentIndex; }
-    int getSlotCount() const { return static_cast<int>(_slots.size()); }
+    int getSlotCount() const { return static_cast<int>(turningNodes.size()); }
     // The slot's object, or null for an empty place or an index outside.
     TurnTableShadingObject* getTurningNode(int index) const;
-    float getStepTime() const { return _stepTime; }
+    float getStepTime() const { return turnDuration; }
+    bool isSwipingNow() const { return isSwiping; }
 
-    void setCallbackOnSwipeBegan(std::function<void()> f) { onSwipeBegan = std::move(f); }
-    void setCallbackOnSwipeEnded(std::function<void()> f) { onSwipeEnded = std::move(f); }
-    void setCallbackOnTapped(std::function<void()> f) { onTapped = std::move(f); }
-    void setCallbackOnLongTapped(std::function<void()> f) { onLongTapped = std::move(f); }
+    bool getSkipEmptyNode() const { return SkipEmptyNode; }
+    void setSkipEmptyNode(bool skip) { SkipEmptyNode = skip; }
+    bool getEnableSwipe() const { return EnableSwipe; }
+    void setEnableSwipe(bool enable) { EnableSwipe = enable; }
 
-    std::function<void()> onSwipeBegan;
-    std::function<void()> onSwipeEnded;
-    std::function<void()> onTapped;
-    std::function<void()> onLongTapped;
+    void setCallbackOnSwipeBegan(Callback f) { onSwipeBegan = std::move(f); }
+    void setCallbackOnSwipeEnded(Callback f) { onSwipeEnded = std::move(f); }
+    void setCallbackOnTapped(Callback f) { onTapped = std::move(f); }
+    void setCallbackOnLongTapped(Callback f) { onLongTapped = std::move(f); }
+
+    // Touch handling, public so that tests and owners can drive it directly.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    void invokeLongTap(float dt);
+    void autoRotating(float dt);
+
+    bool SkipEmptyNode = true;
+    bool EnableSwipe = true;
+    Callback onSwipeBegan;
+    Callback onSwipeEnded;
+    Callback onTapped;
+    Callback onLongTapped;
+    float radius = 170.0f;
+    float viewPointHeight = 427.0f;
+    float viewPointDistance = 775.0f;
+    float baseWidth = 320.0f;
+    float lightDistance = 1100.0f;
+    float viewScale = 1.0f;
+    float turnDuration = 0.3f;
+    float tableAngle = 0.0f;
+    int rotationIndex = 0;
 
 private:
-    bool touchBegan(engine::Touch* touch);
-    void touchMoved(engine::Touch* touch);
-    void touchEnded(engine::Touch* touch);
-
-    std::vector<TurnTableObjectContainer*> _slots; // children, not owned here
-    int _currentIndex = 0;
-    float _stepTime = kDefaultStepTime;
-    bool _touching = false;
-    bool _swiped = false;
-    bool _longTapped = false;
+    std::vector<TurnTableObjectContainer*> turningNodes; // children, not owned here
+    std::unique_ptr<ScrollingUtil> scrollingUtil;
+    bool isSwiping = false;
 };

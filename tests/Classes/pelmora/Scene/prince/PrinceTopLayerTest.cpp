@@ -268,11 +268,11 @@ TEST_F(PrinceTopTest, AnEmptyFirstPlaceShowsNoBlackBackground) {
     EXPECT_EQ(layer->getEmotionalPrinces()[0], nullptr);
     EXPECT_FALSE(layer->getNodeVisible("node_bk_background"));
     // A long press on the empty place does nothing.
-    layer->getTurnTable()->onLongTapped();
+    layer->getTurnTable()->onLongTapped(layer->getTurnTable());
     EXPECT_FALSE(layer->isBusy());
     // Turning to the prince and holding opens his detail.
-    layer->getTurnTable()->turn(1);
-    layer->getTurnTable()->onLongTapped();
+    layer->getTurnTable()->adjustAt(1);
+    layer->getTurnTable()->onLongTapped(layer->getTurnTable());
     EXPECT_TRUE(layer->isBusy());
     ASSERT_TRUE(left());
     ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPageItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -26,6 +27,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -241,10 +244,12 @@ TEST_F(PrinceGalleryLayerTest, ThePageJumpGoesToTheChosenPageAndTheBackKeyCloses
     popup = dynamic_cast<PrinceGalleryPagePopup*>(
         layer->getParent()->getChildByName("pelmora-popup-PrinceGalleryPagePopup"));
     ASSERT_NE(popup, nullptr);
+    engine::TableViewCell* row = popup->getTableView()->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
     auto* third =
-        dynamic_cast<engine::ControlButton*>(popup->getObject("node_pages")->getChildByName("btn_page3"));
+        dynamic_cast<PrinceGalleryPageItem*>(row->getChildByTag(PrinceGalleryPagePopup::kItemTagBase + 2));
     ASSERT_NE(third, nullptr);
-    popup->onClickPage(third, PartsBase::kTouchUpInside);
+    popup->cellTouched(third);
     frames(30);
     EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 2);
     EXPECT_EQ(layer->getText("txt_move"), "3/3");

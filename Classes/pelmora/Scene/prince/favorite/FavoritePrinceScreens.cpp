@@ -1,0 +1,35 @@
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
+#include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerFavoritePrinceScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_FAVORITE_PRINCE,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<FavoritePrinceTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer && parameter)
+                layer->setSceneParameter(dynamic_cast<FavoritePrinceTopLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_OTHER_FAVORITE_PRINCE,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<OtherFavoritePrinceLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<OtherFavoritePrinceLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_FAVORITE_PRINCE_STUDIO,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<FavoritePrinceStudioLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<FavoritePrinceStudioLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

@@ -1,0 +1,1047 @@
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/JavaBridges.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/MPhotoForegroundDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/TPhotoForegroundDao.h"
+#include "Classes/pelmora/data/TPhotoStampDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioBackgroundTableView.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/RenderTexture.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr const char* kRotatedEvent = "ROTATED";
+constexpr const char* kPermissionDeniedEvent = "PERMISSION_DENIED";
+const std::set<std::string> kTranslucentMembers = {
+    "img_listViewBg", "img_princeListViewBg", "img_stampListViewBg", "img_garbage_bg",
+    "btn_prince",     "btn_background",       "btn_frame",           "btn_stamp",
+    "btn_ok",         "btn_preview"};
+
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+template <class T> const T& at(const std::vector<T>& list, std::size_t i, const T& fallback) {
+    return i < list.size() ? list[i] : fallback;
+}
+} // namespace
+
+FavoritePrinceStudioLayer* FavoritePrinceStudioLayer::create() {
+    return engine::createAutoreleased<FavoritePrinceStudioLayer>();
+}
+
+FavoritePrinceStudioLayer::FavoritePrinceStudioLayer() {
+    auto [first, end] = TUserFavoritePrinceDao::selectAll();
+    favoritePrince = first != end ? &first->second : nullptr;
+}
+
+FavoritePrinceStudioLayer::~FavoritePrinceStudioLayer() {
+    if (openApi && openApi->getDelegate() == this) openApi->setDelegate(nullptr);
+}
+
+FavoritePrinceStudioLayer*
+FavoritePrinceStudioLayer::setSceneParameter(FavoritePrinceStudioLayerParameter* parameter) {
+    returnSceneType = parameter ? parameter->returnScene : SCENE_FAVORITE_PRINCE;
+    return this;
+}
+
+bool FavoritePrinceStudioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                          engine::Node* node) {
+    if (!name) return false;
+    if (std::strcmp(name, "transbg") == 0) {
+        if (node) node->setOpacity(153);
+        return true;
+    }
+    if (node && kTranslucentMembers.count(name)) node->setOpacity(153);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler FavoritePrinceStudioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedBackButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackButton);
+    if (n == "onClickedChangeProfilePrinceButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedOkButton);
+    if (n == "onClickedPreviewButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedPreviewButton);
+    if (n == "onClickedResetButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedResetButton);
+    if (n == "onClickedSaveButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedSaveButton);
+    if (n == "onClickedFrameButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedFrameButton);
+    if (n == "onClickedBackgroundButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackgroundButton);
+    // The canvas, prince and stamp buttons come with the canvas and stamp code.
+    return nullptr;
+}
+
+// ---- start
+
+void FavoritePrinceStudioLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    if (favoritePrince) {
+        for (const TUserFavoritePrinceCard& card : favoritePrince->cardJson)
+            preloader->registerCard(
+                static_cast<long>(CardStyleLogic::getDispCardId(TUserCardDao::selectById(card.userCardId))),
+                1, false);
+        store->princeCount = static_cast<int>(favoritePrince->cardJson.size());
+    }
+    store->load();
+    for (int id : store->stampIdList)
+        preloader->registerPhotoStamp(id);
+    if (MPhotoForegroundDao::isById(store->foregroundId))
+        preloader->registerForegroundImage(
+            std::string(MPhotoForegroundDao::selectById(store->foregroundId).imageFile));
+    if (MPhotoBackgroundDao::isById(store->backgroundId))
+        preloader->registerBackgroundImage(
+            std::string(MPhotoBackgroundDao::selectById(store->backgroundId).imageFile));
+    preloader->download([] {}, false, true);
+
+    loadingConnect = dynamic_cast<PelmoraLoadingConnect*>(PartsBase::loadUI(PelmoraLoadingConnect::kLayout));
+    auto setUp = [this] {
+        if (!loadingConnect) return;
+        setupScene();
+        loadingConnect->removeFromParent();
+        loadingConnect = nullptr;
+    };
+    if (!loadingConnect) {
+        setupScene();
+        return;
+    }
+    loadingConnect->setBackGroundColor(engine::Color4B(0, 0, 0, 255));
+    addChild(loadingConnect, kLoadingZOrder);
+    engine::Node* spinner = loadingConnect->getObject("node_loading");
+    if (!spinner) {
+        setUp();
+        return;
+    }
+    spinner->setRotation(-90.f);
+    spinner->runAction(
+        engine::Sequence::create(engine::RotateTo::create(0.5f, 2.f), engine::CallFunc::create(setUp)));
+}
+
+bool FavoritePrinceStudioLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void FavoritePrinceStudioLayer::setupScene() {
+    princeInfos.clear();
+    if (favoritePrince) {
+        for (const TUserFavoritePrinceCard& card : favoritePrince->cardJson) {
+            char base[32], holder[32];
+            std::snprintf(base, sizeof base, "node_princeBase_%d", card.slotNo);
+            std::snprintf(holder, sizeof holder, "node_prince_%d", card.slotNo);
+            engine::Node* baseNode = getObject(base);
+            if (!baseNode || !TUserCardDao::isById(card.userCardId)) continue;
+            const std::int64_t dispCardId =
+                CardStyleLogic::getDispCardId(TUserCardDao::selectById(card.userCardId));
+            EmotionalPrince* picture = createEmotionalPrince(dispCardId);
+            if (!picture) continue;
+            if (engine::Node* pictureNode = getObject(holder))
+                pictureNode->addChild(picture);
+            else
+                baseNode->addChild(picture);
+            PrinceInfo info;
+            info.prince = picture;
+            info.baseNode = baseNode;
+            info.faceIds = PelmoraResourceUtil::getCardFaceIdList(dispCardId);
+            std::sort(info.faceIds.begin(), info.faceIds.end());
+            info.cardId = card.cardId;
+            princeInfos.push_back(std::move(info));
+        }
+    }
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    setText("txt_name", account.nickname);
+    setText("txt_rank", std::to_string(account.lv));
+    setText("txt_accountId", std::to_string(static_cast<long long>(account.accountId)));
+    if (GuildBelongingDao::getInstance()->isJoinedGuild())
+        setText("txt_community", GuildBasisDao::getInstance()->find().guildName);
+    else
+        setNodeVisible("node_community", false);
+    setupInDisplayStampData();
+    loadData(false);
+    selectPrince(princeInfos.size());
+}
+
+void FavoritePrinceStudioLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_foreground")))
+        foregroundBaseScale = sprite->getScale();
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_background")))
+        backgroundBaseScale = sprite->getScale();
+}
+
+void FavoritePrinceStudioLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    if (!DateBoundaryLogic::isDateChanged()) return;
+    returnSceneType = SCENE_APP_TOP;
+    viewSingleButtonPopup(lang("02918"), "OK", engine::CallFunc::create([this] { goBackToPreviousScene(); }),
+                          kDateChangePopupName);
+}
+
+// ---- side menus
+
+std::string FavoritePrinceStudioLayer::getRightSideMenuNodeNameByMenuType(MenuType type) {
+    switch (type) {
+    case MenuType::Top:
+        return "node_rightMenu";
+    case MenuType::Prince:
+        return "node_menu_prince";
+    case MenuType::Background:
+    case MenuType::Frame:
+        return "node_menuItems";
+    case MenuType::Stamp:
+        return "node_menu_stamp";
+    default:
+        return "";
+    }
+}
+
+std::string FavoritePrinceStudioLayer::getLeftSideMenuNodeNameByMenuType(MenuType type) {
+    switch (type) {
+    case MenuType::Top:
+        return "node_leftMenu";
+    case MenuType::Prince:
+    case MenuType::Background:
+    case MenuType::Frame:
+    case MenuType::Stamp:
+        return "node_ok";
+    case MenuType::StampEdit:
+        return "node_garbage";
+    default:
+        return "";
+    }
+}
+
+void FavoritePrinceStudioLayer::changeLayout(MenuType type) {
+    if (type == currentMenuType || !isTouchable()) return;
+    isMenuSliding = true;
+    const std::string oldRight = getRightSideMenuNodeNameByMenuType(currentMenuType);
+    const std::string oldLeft = getLeftSideMenuNodeNameByMenuType(currentMenuType);
+    const std::string newRight = getRightSideMenuNodeNameByMenuType(type);
+    const std::string newLeft = getLeftSideMenuNodeNameByMenuType(type);
+    auto in = [this, type, newLeft, newRight] { slideIn(type, newLeft, newRight); };
+    if (!oldRight.empty()) {
+        slideNode(oldLeft, SlideDirection::Left, nullptr);
+        slideNode(oldRight, SlideDirection::Right, in);
+    } else if (!oldLeft.empty()) {
+        slideNode(oldLeft, SlideDirection::Left, in);
+    } else {
+        in();
+    }
+}
+
+void FavoritePrinceStudioLayer::slideIn(MenuType type, const std::string& left, const std::string& right) {
+    auto finish = [this, type] {
+        currentMenuType = type;
+        isMenuSliding = false;
+    };
+    if (!left.empty()) {
+        slideNode(left, SlideDirection::Right, finish);
+        slideNode(right, SlideDirection::Left, nullptr);
+    } else if (!right.empty()) {
+        slideNode(right, SlideDirection::Left, finish);
+    } else {
+        finish();
+    }
+}
+
+void FavoritePrinceStudioLayer::slideNode(const std::string& name, SlideDirection direction,
+                                          std::function<void()> done) {
+    engine::Node* node = name.empty() ? nullptr : getObject(name);
+    if (!node) return; // its completion never runs
+    const float width = node->getContentSize().width;
+    auto* move = engine::EaseOut::create(
+        engine::MoveBy::create(kSlideTime,
+                               engine::Vec2(direction == SlideDirection::Left ? -width : width, 0)),
+        1.0f);
+    node->runAction(engine::Sequence::create(move, engine::CallFunc::create([done] {
+                                                 if (done) done();
+                                             })));
+}
+
+bool FavoritePrinceStudioLayer::containsPointInMenu(const engine::Vec2& point) {
+    engine::Node* menu = getObject(getRightSideMenuNodeNameByMenuType(currentMenuType));
+    return menu && menu->getBoundingBox().containsPoint(point);
+}
+
+// ---- buttons and leaving
+
+engine::CallFunc* FavoritePrinceStudioLayer::cancelAction() {
+    return engine::CallFunc::create([this] {
+        play("11002");
+        hidePopup(false);
+    });
+}
+
+void FavoritePrinceStudioLayer::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    changeLayout(MenuType::Top);
+}
+
+void FavoritePrinceStudioLayer::onClickedPreviewButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    selectStamp(selectedStampIndex);
+    changeLayout(MenuType::Preview);
+}
+
+void FavoritePrinceStudioLayer::onClickedBackButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11002");
+    viewDoubleButtonPopup(lang("03105"), lang("03106"), lang("01016"), cancelAction(), lang("03107"),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              goBackToPreviousScene();
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}
+
+void FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    showChangeProfileConfirmPopup();
+}
+
+void FavoritePrinceStudioLayer::showChangeProfileConfirmPopup() {
+    viewDoubleButtonPopup(lang("03111"), lang("03109"), lang("01016"), cancelAction(), lang("03110"),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              moveToFavoritePrinceSelectScene();
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}
+
+void FavoritePrinceStudioLayer::turnToPortraitThen(std::function<void()> change, bool dropPermissionDenied) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    setVisible(false);
+    // One-shot: an earlier listener of the event goes first.
+    dispatcher->removeCustomEventListeners(kRotatedEvent);
+    dispatcher->addCustomEventListener(kRotatedEvent, [change](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(kRotatedEvent);
+        change();
+    });
+    if (dropPermissionDenied) dispatcher->removeCustomEventListeners(kPermissionDeniedEvent);
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([] {
+                                           Screen::setPermitOrientationMask(2);
+                                           Screen::setOrientation(1);
+                                       })));
+}
+
+void FavoritePrinceStudioLayer::goBackToPreviousScene() {
+    // The camera background is not offered yet, so there is no camera to stop before leaving.
+    const int target = returnSceneType;
+    turnToPortraitThen(
+        [target] {
+            if (engine::Application* app = engine::Application::getInstance()) app->setClearFrameBuffer();
+            ApplicationManager* manager = ApplicationManager::getInstance();
+            if (target == SCENE_APP_TOP) {
+                manager->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+            } else if (target == SCENE_TOP_PAGE) {
+                auto* parameter = new MyPageLayerParameter();
+                parameter->isFromFavoritePrinceStudio = true;
+                manager->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, parameter));
+            } else {
+                manager->backToParentSceneExec(
+                    SceneBuildInfo(target, new FavoritePrinceTopLayerParameter(false, true)));
+            }
+        },
+        true);
+}
+
+void FavoritePrinceStudioLayer::moveToFavoritePrinceSelectScene() {
+    turnToPortraitThen(
+        [] {
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_FAVORITE_PRINCE_SELECT, nullptr));
+        },
+        false);
+}
+
+void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
+    if (!isTouchable()) return;
+    if (currentPopup && currentPopup->isOpen()) {
+        play("11002");
+        const bool dateChange = currentPopup->getName() == kDateChangePopupName;
+        hidePopup(true);
+        if (dateChange)
+            goBackToPreviousScene();
+        else
+            setNodeVisible("_uiNode", true);
+        return;
+    }
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByTag(kPopupTag))) {
+        popup->close();
+        setNodeVisible("_uiNode", true);
+        return;
+    }
+    onClickedBackButton(nullptr, 0);
+}
+
+void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    // The unlock replies; the lists they refresh come with the frame, background and stamp menus.
+    if (apiPath == "card/favorite-prince/openBackground" ||
+        apiPath == "card/favorite-prince/openForeground" || apiPath == "card/favorite-prince/openStamp")
+        hideLoadingConnect();
+}
+
+void FavoritePrinceStudioLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    hideLoadingConnect();
+}
+
+std::string FavoritePrinceStudioLayer::getForegroundImagePath(const std::string& file) {
+    return PelmoraDownloader::getCachePath() + "pelmora/foregrounds/" + file;
+}
+
+// ---- canvas pieces
+
+EmotionalPrince* FavoritePrinceStudioLayer::createEmotionalPrince(std::int64_t cardId) {
+    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(0));
+    if (!picture) return nullptr;
+    picture->setCardId(static_cast<long>(cardId));
+    for (int face : PelmoraResourceUtil::getCardFaceIdList(cardId))
+        picture->addPreloadFaceId(face);
+    picture->setScale(1.0f);
+    picture->reload();
+    picture->setAnchorPointToFaceCenter();
+    return picture;
+}
+
+void FavoritePrinceStudioLayer::selectPrince(std::size_t index) {
+    const std::size_t count = princeInfos.size();
+    if (index == selectedPrinceIndex) {
+        isPrinceSelected = false;
+        selectedPrinceIndex = count;
+    } else {
+        selectedPrinceIndex = index;
+        isPrinceSelected = index < count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!princeInfos[i].prince) continue;
+        const bool white = !isPrinceSelected || i == selectedPrinceIndex;
+        princeInfos[i].prince->setColor(white ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray);
+    }
+    if (isPrinceSelected && princeInfos[selectedPrinceIndex].baseNode) {
+        const bool visible = princeInfos[selectedPrinceIndex].baseNode->isVisible();
+        setNodeVisible("txt_visibleOff", visible);
+        setNodeVisible("txt_visibleOn", !visible);
+    }
+}
+
+FavoritePrinceStudioStamp* FavoritePrinceStudioLayer::createStamp(int stampId) {
+    FavoritePrinceStudioStamp* stamp = FavoritePrinceStudioStamp::createFromFile();
+    if (!stamp) return nullptr;
+    stamp->setDispData(stampId);
+    stamp->setStampScale(kNewStampScale);
+    return stamp;
+}
+
+bool FavoritePrinceStudioLayer::isStampSelected() const {
+    return selectedStampIndex >= 0 && selectedStampIndex < static_cast<int>(stampInfos.size());
+}
+
+void FavoritePrinceStudioLayer::selectStamp(int index) {
+    if (isStampSelected() && stampInfos[selectedStampIndex].stamp)
+        stampInfos[selectedStampIndex].stamp->showFrameVisible(false);
+    if (index == selectedStampIndex) {
+        selectedStampIndex = -1;
+        return;
+    }
+    if (index >= 0 && index < static_cast<int>(stampInfos.size()) && stampInfos[index].stamp) {
+        selectedStampIndex = index;
+        stampInfos[index].stamp->showFrameVisible(true);
+    }
+}
+
+// ---- layout save and restore
+
+void FavoritePrinceStudioLayer::setupInDisplayStampData() {
+    stampInfos.clear();
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    engine::Node* holder = getObject("node_stamp");
+    const std::size_t n = store->stampIdList.size();
+    if (!store->hasSavedData() || !holder || store->stampPositionList.size() != n ||
+        store->stampScaleList.size() != n || store->stampRotationList.size() != n ||
+        store->stampOrderList.size() != n)
+        return;
+    // Compared unsigned: a negative limit does not block.
+    const unsigned limit =
+        static_cast<unsigned>(PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0));
+    for (std::size_t i = 0; i < n && stampInfos.size() < limit; ++i) {
+        const int id = store->stampIdList[i];
+        if (!MPhotoStampDao::isById(id)) continue;
+        FavoritePrinceStudioStamp* stamp = createStamp(id);
+        if (!stamp) continue;
+        holder->addChild(stamp);
+        StampInfo info;
+        info.stamp = stamp;
+        info.position = store->stampPositionList[i];
+        info.rotation = store->stampRotationList[i];
+        info.scale = store->stampScaleList[i];
+        info.stampId = id;
+        info.order = store->stampOrderList[i];
+        stampInfos.push_back(info);
+    }
+}
+
+void FavoritePrinceStudioLayer::loadData(bool keepPlayerInformation) {
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    if (!keepPlayerInformation) {
+        isPlayerInformationVisible = store->playerInfoFlag;
+        setVisiblePlayerInformation(isPlayerInformationVisible);
+    }
+    foregroundId = store->foregroundId;
+    setNodeVisible("img_foreground", foregroundId > 0);
+    if (MPhotoForegroundDao::isById(foregroundId))
+        setForegroundImage(
+            getForegroundImagePath(std::string(MPhotoForegroundDao::selectById(foregroundId).imageFile)));
+    backgroundId = store->backgroundId;
+    if (MPhotoBackgroundDao::isById(backgroundId))
+        setBackgroundImage("images/backgrounds/" +
+                           std::string(MPhotoBackgroundDao::selectById(backgroundId).imageFile));
+    for (std::size_t i = 0; i < princeInfos.size(); ++i) {
+        PrinceInfo& info = princeInfos[i];
+        const std::size_t k = i + 1;
+        const long f = at(store->princeFaceIndexList, k, 0L);
+        const int faceCount = static_cast<int>(info.faceIds.size());
+        // A stored index outside the face list, negative ones too, falls back to the first face.
+        if (info.prince && faceCount > 0)
+            info.prince->setFaceId(f >= 0 && f < faceCount ? info.faceIds[f] : info.faceIds[0]);
+        if (!info.baseNode) continue;
+        info.baseNode->setScale(at(store->princeScaleList, k, 1.0f));
+        info.order = at(store->princeOrderList, k, 0);
+        info.baseNode->setLocalZOrder(500 - 100 * info.order);
+        info.baseNode->setPosition(at(store->princePositionList, k, info.baseNode->getPosition()));
+        info.baseNode->setRotation(at(store->princeRotationList, k, 0.0f));
+        info.baseNode->setVisible(at(store->princeVisibleList, k, 1) != 0);
+        if (info.prince) info.prince->reload();
+    }
+    const std::size_t n = store->stampIdList.size();
+    if (stampInfos.size() != n || store->stampPositionList.size() != n || store->stampScaleList.size() != n ||
+        store->stampRotationList.size() != n || store->stampOrderList.size() != n)
+        return;
+    for (std::size_t i = 0; i < stampInfos.size(); ++i) {
+        StampInfo& info = stampInfos[i];
+        if (!info.stamp || !MPhotoStampDao::isById(info.stampId)) continue;
+        if (MPhotoStampDao::selectById(info.stampId).stampOpenType == 1 &&
+            !TPhotoStampDao::isById(static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>()),
+                                    info.stampId))
+            continue;
+        info.stamp->setPosition(store->stampPositionList[i]);
+        info.stamp->setRotation(store->stampRotationList[i]);
+        info.stamp->setStampScale(store->stampScaleList[i]);
+        info.stamp->setLocalZOrder(store->stampOrderList[i]);
+    }
+}
+
+void FavoritePrinceStudioLayer::saveData() {
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    store->foregroundId = foregroundId;
+    store->playerInfoFlag = isPlayerInformationVisible;
+    store->backgroundId = backgroundId;
+    for (std::size_t i = 0; i < princeInfos.size(); ++i) {
+        const PrinceInfo& info = princeInfos[i];
+        const std::size_t k = i + 1;
+        if (k >= store->princeVisibleList.size() || k >= store->princePositionList.size() ||
+            k >= store->princeScaleList.size() || k >= store->princeOrderList.size() ||
+            k >= store->princeFaceIndexList.size() || k >= store->princeRotationList.size() || !info.baseNode)
+            continue;
+        if (info.prince) {
+            auto face = std::find(info.faceIds.begin(), info.faceIds.end(), info.prince->getFaceId());
+            if (face != info.faceIds.end()) store->princeFaceIndexList[k] = face - info.faceIds.begin();
+        }
+        store->princeVisibleList[k] = info.baseNode->isVisible() ? 1 : 0;
+        store->princeScaleList[k] = info.baseNode->getScale();
+        store->princePositionList[k] = info.baseNode->getPosition();
+        store->princeRotationList[k] = info.baseNode->getRotation();
+        store->princeOrderList[k] = info.order;
+    }
+    if (getObject("node_stamp")) {
+        store->stampIdList.clear();
+        store->stampScaleList.clear();
+        store->stampPositionList.clear();
+        store->stampRotationList.clear();
+        store->stampOrderList.clear();
+        for (const StampInfo& info : stampInfos) {
+            if (!info.stamp) continue;
+            engine::Node* picture = info.stamp->getObject("img_stamp");
+            store->stampIdList.push_back(info.stampId);
+            store->stampScaleList.push_back(picture ? picture->getScale() : info.scale);
+            store->stampPositionList.push_back(info.stamp->getPosition());
+            store->stampRotationList.push_back(info.stamp->getRotation());
+            store->stampOrderList.push_back(info.order);
+        }
+        store->stampCount = static_cast<int>(stampInfos.size());
+    }
+    store->save();
+}
+
+void FavoritePrinceStudioLayer::onClickedResetButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    play("11001");
+    viewDoubleButtonPopup(lang("01014"), lang("01015"), lang("01016"), cancelAction(), lang("01017"),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+                              store->reset();
+                              store->foregroundId = foregroundId;
+                              store->backgroundId = backgroundId;
+                              loadData(true);
+                              if (isPrinceSelected && selectedPrinceIndex < princeInfos.size() &&
+                                  princeInfos[selectedPrinceIndex].baseNode) {
+                                  const bool visible = princeInfos[selectedPrinceIndex].baseNode->isVisible();
+                                  setNodeVisible("txt_visibleOff", visible);
+                                  setNodeVisible("txt_visibleOn", !visible);
+                              }
+                              stampInfos.clear();
+                              selectedStampIndex = -1;
+                              if (engine::Node* holder = getObject("node_stamp")) holder->removeAllChildren();
+                              hidePopup(false);
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}
+
+// ---- the photo
+
+void FavoritePrinceStudioLayer::onClickedSaveButton(engine::Ref*, unsigned int) {
+    if (!isTouchable()) return;
+    setBtnEnable("btn_save", false); // on again when the photo popup has closed
+    if (isStampSelected()) selectStamp(selectedStampIndex);
+    saveData();
+    // The camera background is not offered yet, so the photo is always the canvas itself.
+    play("11010");
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kShutterLayout));
+    if (isPrinceSelected)
+        for (PrinceInfo& info : princeInfos)
+            if (info.prince) info.prince->setColor(PartsBaseObj::_color3BWhite);
+    if (!part) {
+        shutterAnimCallback(nullptr);
+        return;
+    }
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    part->setPosition(engine::Vec2(window.width / 2, window.height / 2));
+    part->setCallFuncCcb([this](engine::Node*, PartsBase*) { setNodeVisible("_uiNode", false); });
+    auto done = std::make_shared<bool>(false);
+    part->setAnimCallback([this, part, done](const char*) {
+        if (*done) return;
+        *done = true;
+        // The part is removed by the photo step: not from inside its own timeline's report.
+        runAction(engine::CallFunc::create([this, part] { shutterAnimCallback(part); }));
+    });
+    addChild(part, 2147483647);
+    // Nothing under the shutter takes a touch while it plays.
+    auto* swallow = engine::EventListenerTouchOneByOne::create();
+    swallow->setSwallowTouches(true);
+    swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, part);
+    if (!DispUtils::PartsRunSequenceNamed(part, "")) shutterAnimCallback(part);
+}
+
+void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
+    engine::Node* photo = getObject("node_photo");
+    if (photo) {
+        const engine::Vec2 position = photo->getPosition();
+        photo->setScale(2.0f);
+        const engine::Rect box = photo->getBoundingBox();
+        if (photo->getParent())
+            photo->setPosition(photo->getParent()->convertToNodeSpace(
+                engine::Vec2(box.size.width / 2, box.size.height / 2)));
+        const int w = static_cast<int>(box.size.width);
+        const int h = static_cast<int>(box.size.height);
+        engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+        const engine::Size design = view ? view->getDesignResolutionSize() : engine::Size();
+        // Put back as it was: the window's own policy, which need not be show-all.
+        const engine::ResolutionPolicy policy =
+            view ? view->getResolutionPolicy() : engine::ResolutionPolicy::SHOW_ALL;
+        if (w > 0 && h > 0) {
+            if (view)
+                view->setDesignResolutionSize(box.size.width, box.size.height,
+                                              engine::ResolutionPolicy::SHOW_ALL);
+            if (engine::RenderTexture* target = engine::RenderTexture::create(w, h)) {
+                target->beginWithClear(0, 0, 0, 1);
+                target->drawNode(photo);
+                target->end();
+                const std::string name =
+                    "orvanel_photo_" +
+                    DateUtil::format("%Y%m%d%H%M%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()) +
+                    ".jpg";
+                if (target->saveToFile(name, engine::RenderTexture::Format::JPEG, false))
+                    lastPhotoPath = engine::FileUtils::getInstance()->getWritablePath() + name;
+                else
+                    engine::log(engine::LogLevel::Error,
+                                "FavoritePrinceStudioLayer: the photo %s was not written", name.c_str());
+            }
+            if (view) view->setDesignResolutionSize(design.width, design.height, policy);
+        }
+        photo->setScale(1.0f);
+        photo->setPosition(position);
+    }
+    // The popup is laid out on the next frame, once the window has its own size again.
+    const std::string path = lastPhotoPath;
+    runAction(engine::CallFunc::create([this, path] { openPhotoPopup(path); }));
+    if (part) {
+        getEventDispatcher()->removeEventListenersForTarget(part);
+        part->removeFromParent();
+    }
+}
+
+void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
+    if (CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kPhotoPopupLayout)) {
+        popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                               setBtnEnable("btn_save", true);
+                               popup->removeFromParent();
+                           }));
+        popup->setCallbackOnButton(
+            [this, path](CommonDoubleButtonPopup* shown, engine::ControlButton* button) {
+                if (!button || button->getName() != "_btnSave") return;
+                play("11001");
+                engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+                auto dropBoth = [] {
+                    engine::EventDispatcher* d = engine::Director::getInstance()->getEventDispatcher();
+                    d->removeCustomEventListeners("PERMISSION_GRANTED");
+                    d->removeCustomEventListeners("PERMISSION_DENIED");
+                };
+                auto denied = [this, dropBoth](engine::EventCustom*) {
+                    dropBoth();
+                    setNodeVisible("_uiNode", true);
+                    showPopupPermessionDenied();
+                };
+                dropBoth();
+                if (AndroidPermissionUtil::isObsoletedWriteExternalStoragePermission() ||
+                    AndroidPermissionUtil::verifyPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE)) {
+                    dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
+                    ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
+                    setNodeVisible("_uiNode", true);
+                    shown->close();
+                } else {
+                    shown->close();
+                    dispatcher->addCustomEventListener(
+                        "PERMISSION_GRANTED", [this, dropBoth, path](engine::EventCustom*) {
+                            dropBoth();
+                            ImageUtil::saveImageToVisibleDeviceDirectory(path.c_str());
+                            setNodeVisible("_uiNode", true);
+                        });
+                    dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
+                    AndroidPermissionUtil::requestPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE);
+                }
+                sendRegisterActionHistory(lang("02699"), lang("02700"));
+            });
+        popup->setCallbackOnClose([this](CommonDoubleButtonPopup* shown) {
+            play("11002");
+            setNodeVisible("_uiNode", true);
+            shown->close();
+        });
+        if (isPrinceSelected)
+            for (std::size_t i = 0; i < princeInfos.size(); ++i)
+                if (princeInfos[i].prince)
+                    princeInfos[i].prince->setColor(i == selectedPrinceIndex ? PartsBaseObj::_color3BWhite
+                                                                             : PartsBaseObj::_color3BGray);
+        popup->setTag(kPopupTag);
+        addChild(popup, 2147483646);
+        popup->open();
+    } else {
+        setBtnEnable("btn_save", true);
+        setNodeVisible("_uiNode", true);
+    }
+}
+
+void FavoritePrinceStudioLayer::showPopupPermessionDenied() {
+    engine::Director::getInstance()->performFunctionInMainThread([this] {
+        viewSingleButtonPopup(lang("01018"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    });
+}
+
+void FavoritePrinceStudioLayer::setVisiblePlayerInformation(bool visible) {
+    setNodeVisible("node_profile", visible);
+}
+
+// ---- frames and backgrounds
+
+namespace {
+// Offered now: a set start not later than now, a set end not earlier.
+template <class Row> bool offeredNow(const Row& row) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const std::string start = row.startDate;
+    const std::string end = row.endDate;
+    if (!start.empty() && DateUtil::timeValueOf(start) > now) return false;
+    if (!end.empty() && DateUtil::timeValueOf(end) < now) return false;
+    return true;
+}
+
+template <class Dao, class Row> std::vector<Row> offeredRows() {
+    std::vector<Row> rows;
+    auto [it, end] = Dao::selectAll();
+    for (; it != end; ++it)
+        if (offeredNow(it->second)) rows.push_back(it->second);
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.seq < b.seq; });
+    return rows;
+}
+
+void reloadKeepingOffset(engine::TableView* list) {
+    if (!list) return;
+    const engine::Vec2 offset = list->getContentOffset();
+    list->reloadData();
+    list->setContentOffset(offset, false);
+}
+
+// A list narrower than its area ends at the area's right edge.
+void placeList(engine::TableView* list, engine::Node* area) {
+    const float d = area->getContentSize().width - list->getContainer()->getContentSize().width;
+    if (d > 0) list->setPositionX(d);
+}
+
+bool unlocked(int openType, bool owned) {
+    return openType != 1 || owned;
+}
+} // namespace
+
+FavoritePrinceStudioForegroundTableView* FavoritePrinceStudioLayer::retrieveTableViewForeground() {
+    engine::Node* area = getObject("node_listView");
+    return area ? dynamic_cast<FavoritePrinceStudioForegroundTableView*>(
+                      area->getChildByTag(kForegroundListTag))
+                : nullptr;
+}
+
+FavoritePrinceStudioBackgroundTableView* FavoritePrinceStudioLayer::retrieveTableViewBackground() {
+    engine::Node* area = getObject("node_listView");
+    return area ? dynamic_cast<FavoritePrinceStudioBackgroundTableView*>(
+                      area->getChildByTag(kBackgroundListTag))
+                : nullptr;
+}
+
+void FavoritePrinceStudioLayer::onClickedFrameButton(engine::Ref*, unsigned int) {
+    if (!isTouchable() || currentMenuType == MenuType::Frame) return;
+    play("11001");
+    if (auto* other = retrieveTableViewBackground()) other->setVisible(false);
+    changeLayout(MenuType::Frame);
+    menuActionForeground();
+}
+
+void FavoritePrinceStudioLayer::onClickedBackgroundButton(engine::Ref*, unsigned int) {
+    if (!isTouchable() || currentMenuType == MenuType::Background) return;
+    play("11001");
+    if (auto* other = retrieveTableViewForeground()) other->setVisible(false);
+    changeLayout(MenuType::Background);
+    menuActionBackground();
+}
+
+void FavoritePrinceStudioLayer::menuActionForeground() {
+    engine::Node* area = getObject("node_listView");
+    engine::Node* items = getObject("node_menuItems");
+    if (!area || !items) return;
+    if (auto* list = retrieveTableViewForeground()) {
+        list->reloadData();
+        area->setVisible(true);
+        list->setVisible(true);
+        items->setVisible(true);
+        return;
+    }
+    auto* list = FavoritePrinceStudioForegroundTableView::create(area->getContentSize());
+    if (!list) return;
+    list->selectedId = foregroundId;
+    list->isPlayerInformationOn = isPlayerInformationVisible;
+    list->setCallbackOnPlayerInformationClicked([this](bool current) { choosePlayerInformation(current); });
+    list->setCallbackOnHideFrameClicked([this] { hideFrame(); });
+    list->setCallbackOnClicked(
+        [this](const MPhotoForeground& row, bool chosen) { chooseForeground(row, chosen); });
+    list->setupDataSource(offeredRows<MPhotoForegroundDao, MPhotoForeground>());
+    list->reloadData();
+    placeList(list, area);
+    list->setVisible(true);
+    list->setTag(kForegroundListTag);
+    area->addChild(list);
+    items->setVisible(true);
+    area->setVisible(true);
+}
+
+void FavoritePrinceStudioLayer::menuActionBackground() {
+    engine::Node* area = getObject("node_listView");
+    engine::Node* items = getObject("node_menuItems");
+    if (!area || !items) return;
+    if (auto* list = retrieveTableViewBackground()) {
+        list->reloadData();
+        area->setVisible(true);
+        list->setVisible(true);
+        items->setVisible(true);
+        return;
+    }
+    auto* list = FavoritePrinceStudioBackgroundTableView::create(area->getContentSize());
+    if (!list) return;
+    list->selectedId = backgroundId;
+    // The camera entry: the live camera background is not offered yet, so it does nothing.
+    list->setCallbackOnClicked([this](const MPhotoBackground& row) { chooseBackground(row); });
+    list->setupDataSource(offeredRows<MPhotoBackgroundDao, MPhotoBackground>());
+    list->reloadData();
+    placeList(list, area);
+    list->setVisible(true);
+    list->setTag(kBackgroundListTag);
+    area->addChild(list);
+    items->setVisible(true);
+    area->setVisible(true);
+}
+
+void FavoritePrinceStudioLayer::chooseForeground(const MPhotoForeground& row, bool isFrameChosen) {
+    if (!isTouchable() || (isFrameChosen && foregroundId == row.photoForegroundId)) return;
+    play("11001");
+    const bool open = unlocked(
+        row.foregroundOpenType,
+        TPhotoForegroundDao::isById(static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>()),
+                                    row.photoForegroundId));
+    showLoadingConnect();
+    const std::string file = row.imageFile;
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerForegroundImage(file);
+    if (!open) {
+        // The unlock popup comes with the unlock code; the frame stays locked and unchosen.
+        preloader->download([this] { hideLoadingConnect(); }, false, true);
+        return;
+    }
+    foregroundId = row.photoForegroundId;
+    preloader->download(
+        [this, file] {
+            setForegroundImage(getForegroundImagePath(file));
+            if (auto* list = retrieveTableViewForeground()) {
+                list->selectedId = foregroundId;
+                reloadKeepingOffset(list);
+            }
+            hideLoadingConnect();
+        },
+        false, true);
+}
+
+void FavoritePrinceStudioLayer::hideFrame() {
+    FavoritePrinceStudioForegroundTableView* list = retrieveTableViewForeground();
+    if (!isTouchable() || !list) return;
+    play("11002");
+    foregroundId = 0;
+    list->selectedId = 0;
+    reloadKeepingOffset(list);
+    setNodeVisible("img_foreground", false);
+}
+
+void FavoritePrinceStudioLayer::chooseBackground(const MPhotoBackground& row) {
+    if (!isTouchable() || (!isCameraOn && backgroundId == row.photoBackgroundId)) return;
+    play("11001");
+    const bool open = unlocked(
+        row.backgroundOpenType,
+        TPhotoBackgroundDao::isById(static_cast<std::int64_t>(PlatformUtils::getAccountId<long long>()),
+                                    row.photoBackgroundId));
+    const std::string file = row.imageFile;
+    ResourcePreloader* preloader = getResourcePreloader();
+    showLoadingConnect();
+    preloader->registerBackgroundImage(file);
+    if (!open) {
+        // The unlock popup comes with the unlock code; the background stays as it is.
+        preloader->download([this] { hideLoadingConnect(); }, false, true);
+        return;
+    }
+    backgroundId = row.photoBackgroundId;
+    preloader->download(
+        [this, file] {
+            setNodeVisible("img_background", true);
+            setBackgroundImage("images/backgrounds/" + file);
+            if (auto* list = retrieveTableViewBackground()) {
+                list->selectedId = backgroundId;
+                reloadKeepingOffset(list);
+            }
+            hideLoadingConnect();
+        },
+        false, true);
+}
+
+namespace {
+// Widened to the window when narrower; a zero-sized image keeps its scale.
+void fitToWindow(engine::Sprite* sprite) {
+    const engine::Size size = sprite->getContentSize();
+    const float window = engine::Director::getInstance()->getWinSize().width;
+    if (size.width > 0 && size.height > 0 && size.width < window) sprite->setScale(window / size.width);
+}
+} // namespace
+
+void FavoritePrinceStudioLayer::setForegroundImage(const std::string& path) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_foreground"));
+    if (!sprite) return;
+    sprite->setScale(foregroundBaseScale);
+    setImg(sprite, path.c_str());
+    sprite->setVisible(true);
+    fitToWindow(sprite);
+}
+
+void FavoritePrinceStudioLayer::setBackgroundImage(const std::string& path) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_background"));
+    if (!sprite) return;
+    sprite->setScale(DefineFunc::getInstance()->isFullScreen() ? 1.2f : backgroundBaseScale);
+    setImg(sprite, path.c_str());
+    fitToWindow(sprite);
+}
+
+void FavoritePrinceStudioLayer::choosePlayerInformation(bool current) {
+    FavoritePrinceStudioForegroundTableView* list = retrieveTableViewForeground();
+    if (!isTouchable() || !list) return;
+    const bool shown = !current;
+    isPlayerInformationVisible = shown;
+    setVisiblePlayerInformation(shown);
+    play(shown ? "11001" : "11002");
+    list->isPlayerInformationOn = shown;
+    reloadKeepingOffset(list);
+}

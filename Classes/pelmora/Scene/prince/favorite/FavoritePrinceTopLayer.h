@@ -1,0 +1,82 @@
+#pragma once
+// The player's own favourite princes (scene 215): the five favourites (or the main deck)
+// on a turntable, the theme name, the player's own friend row with the attribute
+// supporters, the way to the selection screen and the camera way into the photo studio.
+#include <string>
+
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceBase.h"
+#include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
+#include "engine/base/Ref.h"
+
+class ConfigOthersAttributeSupport;
+class FriendListCell;
+class DeckNameEditPopup;
+namespace engine {
+class ControlButton;
+}
+
+class FavoritePrinceTopLayer : public FavoritePrinceBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/favorite/FavoritePrinceTopLayer";
+    static constexpr const char* kDecisionEffect = "ccbi/parts/anim/particleEffect/DecisionEffects";
+    static constexpr const char* kThemePopupName = "pelmora-popup-DeckNameEditPopup";
+    static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
+    static constexpr int kSectionTutorialTag = 101;
+    static constexpr int kTutorialZOrder = 2147483643;
+    static constexpr int kSupporterZOrder = 2147483646;
+    static constexpr int kThemePopupZOrder = 2147483647;
+    static constexpr int kTutorialOption = 2;
+    static constexpr int kSerifVoiceType = 4;
+
+    static FavoritePrinceTopLayer* create();
+    ~FavoritePrinceTopLayer() override;
+    const char* getTypeName() const override { return "FavoritePrinceTopLayer"; }
+
+    void setSceneParameter(FavoritePrinceTopLayerParameter* parameter);
+    const FavoritePrinceTopLayerParameter& getSceneParameter() const { return sceneParameter; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setupScene() override;
+    void setupTurnTable() override;
+    void createEmotionalPrinceList() override;
+
+    void onClickedPrinceChoiceButton(engine::Ref* sender, unsigned int event);
+    void onClickedThemeEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedCameraButton(engine::Ref* sender, unsigned int event);
+    void setSectionTutorialParts(float);
+    void setSectionTutorialArrow();
+    void showSupporterInfoPopup();
+    // The menus' hook: false while the screen is leaving.
+    bool menuSelected(int sceneType);
+    void onClickedSupportList();
+
+    bool isSendingSupporters() const { return isSending; }
+    const std::string& getThemeName() const { return favoritePrince.themeName; }
+
+private:
+    bool isLevelOpen() const;
+    void openThemePopup();
+    int serifVoiceType() const override { return kSerifVoiceType; }
+    bool serifPlaysVoice() const override { return true; }
+    void longTapped() override;
+
+    engine::ControlButton* btnPrinceChoice = nullptr; // retained
+    FriendListCell* friendListCell = nullptr;         // retained
+    engine::Node* fullBgc = nullptr;                  // retained
+    FavoritePrinceTopLayerParameter sceneParameter;
+    bool isSending = false;
+    engine::RefPtr<ConfigOthersAttributeSupport> othersAttributeSupportConfig; // made on first use
+};

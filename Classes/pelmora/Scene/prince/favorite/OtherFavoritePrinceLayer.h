@@ -1,0 +1,110 @@
+#pragma once
+// Another player's favourite princes (scene 217): that player's set on the turntable, the
+// theme, the friend row or the supporter node behind a switch, and the friend and guild
+// actions: ask for friendship, accept or refuse one, end it, invite to the guild or
+// withdraw the invitation.
+#include <string>
+
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceBase.h"
+#include "engine/base/Ref.h"
+
+class ConfigFriendAgree;
+class ConfigFriendApproach;
+class ConfigFriendDissolve;
+class ConfigFriendNotAgree;
+class ConfigGuildInvitationExec;
+class ConfigGuildInvitationReply;
+class ConfigOtherFavoritePrince;
+class ConfigOthersAttributeSupport;
+class ConfigSupporter;
+class FriendData;
+class FriendListCell;
+class OtherFavoritePrinceLayerParameter;
+namespace engine {
+class Touch;
+class Event;
+} // namespace engine
+
+class OtherFavoritePrinceLayer : public FavoritePrinceBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/favorite/OtherFavoritePrinceLayer";
+    static constexpr const char* kFavoriteKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
+    static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
+    static constexpr const char* kResponsePopupName = "friend-request";
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kSerifVoiceType = 23;
+
+    static OtherFavoritePrinceLayer* create();
+    ~OtherFavoritePrinceLayer() override;
+    const char* getTypeName() const override { return "OtherFavoritePrinceLayer"; }
+
+    void setSceneParameter(OtherFavoritePrinceLayerParameter* parameter) { sceneParameter = parameter; }
+    OtherFavoritePrinceLayerParameter* getSceneParameter() const { return sceneParameter; }
+
+    void onEnter() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setupScene() override;
+    void setupTurnTable() override;
+    void createEmotionalPrinceList() override;
+    void setupPrinceAppearCallback();
+
+    void onClickedSwitchButton(engine::Ref* sender, unsigned int event);
+    void showSupporterInfoPopup();
+    void sendOthersAttributeSupportApi(long accountId);
+    void showPrinceSkillPopup(ConfigSupporter* supporter);
+    void showMemopiSkillPopup(ConfigSupporter* supporter);
+    // The friend row's supporter button: nothing while the popup is open or a request runs.
+    void requestSupporters(std::int64_t accountId);
+    bool menuSelected(int sceneType);
+
+    // --- friend and guild actions ---
+    void refreshFriendButtons();
+    void refreshCommunityButtons();
+    void onClickedFriendApproachButton(engine::Ref* sender, unsigned int event);
+    void onClickedFriendAgreeButton(engine::Ref* sender, unsigned int event);
+    void onClickedFriendDissolveButton(engine::Ref* sender, unsigned int event);
+    void onClickedCommunityButton(engine::Ref* sender, unsigned int event);
+    void onClickedDisinviteButton(engine::Ref* sender, unsigned int event);
+    void showResponsePopup(const FriendData& friendData);
+    bool onTouchPopup(engine::Touch* touch, engine::Event* event);
+    void showErrorPopup(const std::string& apiPath, int resultCode);
+    // The message of a refused request, empty for a code of 0 or below.
+    static std::string errorTextId(const std::string& apiPath, int resultCode);
+
+    bool isSendingNow() const { return isSending; }
+    ConfigOtherFavoritePrince* getOtherFavoritePrinceConfig() const {
+        return otherFavoritePrinceConfig.get();
+    }
+
+private:
+    int serifVoiceType() const override { return kSerifVoiceType; }
+    bool serifPlaysVoice() const override { return false; }
+    void longTapped() override;
+    // The other player's nickname and rank for the texts: the supporter record's when the
+    // reply had one, else the friend data's own.
+    std::string otherNickname() const;
+    int otherRank() const;
+    template <class T> T* request(engine::RefPtr<T>& field);
+    void rebuild();
+
+    engine::RefPtr<ConfigFriendDissolve> friendDissolveConfig;
+    engine::RefPtr<ConfigFriendApproach> friendApproachConfig;
+    engine::RefPtr<ConfigFriendAgree> friendAgreeConfig;
+    engine::RefPtr<ConfigFriendNotAgree> friendNotAgreeConfig;
+    engine::RefPtr<ConfigGuildInvitationExec> guildInvitationExecConfig;
+    engine::RefPtr<ConfigGuildInvitationReply> guildInvitationReplyConfig;
+    engine::RefPtr<ConfigOthersAttributeSupport> othersAttributeSupportConfig;
+    engine::RefPtr<ConfigOtherFavoritePrince> otherFavoritePrinceConfig;
+    OtherFavoritePrinceLayerParameter* sceneParameter = nullptr; // the scene history owns it
+    bool isSending = false;
+    engine::Node* fullBgc = nullptr; // retained
+};

@@ -1,0 +1,194 @@
+// The favourite selection read from its layout: the taps that fill, move and empty the
+// five slots, the one request OK sends (or none when nothing changed), and the same-prince
+// refusal.
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
+#include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+
+namespace {
+
+using namespace favoritefixture;
+using Slots = std::vector<std::pair<int, std::int64_t>>;
+
+engine::Node* findNamed(engine::Node* from, const std::string& name) {
+    for (engine::Node* child : from->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* hit = findNamed(child, name)) return hit;
+    }
+    return nullptr;
+}
+
+class FavoritePrinceSelectTest : public FavoriteScreenTest {
+protected:
+    void SetUp() override {
+        FavoriteScreenTest::SetUp();
+        for (std::int64_t id = 1; id <= 4; ++id)
+            prince(id, 10000 + id);
+        prince(5, 10001); // the same prince as 1
+        server->setReply("card/favorite-prince/exec", R"({"status":0})");
+    }
+    FavoritePrinceSelectLayer* open() {
+        layer = openScreen<FavoritePrinceSelectLayer>("ccbi/scene/prince/favorite/FavoritePrinceSelectLayer");
+        return layer;
+    }
+    // The list's item of that prince.
+    PrinceBookItem* item(std::int64_t userCardId) {
+        return dynamic_cast<PrinceBookItem*>(
+            findNamed(layer->getTableView(), "thumb_" + std::to_string(static_cast<long long>(userCardId))));
+    }
+    void selectSlot(int slot) { layer->callbackOnBaseMemberClick(layer->getFavoriteMember(slot)); }
+    void tapCard(std::int64_t userCardId) {
+        PrinceBookItem* shown = item(userCardId);
+        ASSERT_NE(shown, nullptr) << userCardId;
+        layer->callbackOnClick(shown);
+    }
+    FavoritePrinceSelectLayer* layer = nullptr;
+};
+
+TEST_F(FavoritePrinceSelectTest, ATappedPrinceGoesIntoTheSelectedSlotAndNeverInTwo) {
+    struct Case {
+        const char* name;
+        int slot;
+        std::int64_t card;
+        Slots after;
+    };
+    const std::vector<Case> cases = {
+        {"a new prince replaces the slot's", 2, 3, {{1, 1}, {2, 3}}},
+        {"a prince of another slot swaps with the slot's", 2, 1, {{1, 2}, {2, 1}}},
+        {"an empty slot takes a prince from another", 3, 2, {{1, 1}, {3, 2}}},
+        {"the slot's own prince empties it", 1, 1, {{2, 2}}},
+    };
+    for (const Case& c : cases) {
+        mainDeck({{1, 1}, {2, 2}});
+        ASSERT_NE(open(), nullptr) << c.name;
+        ASSERT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}})) << c.name;
+        selectSlot(c.slot);
+        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::FavoriteFrame) << c.name;
+        tapCard(c.card);
+        EXPECT_EQ(slots(layer->getFavoritePrince()), c.after) << c.name;
+        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::None) << c.name;
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(FavoritePrinceSelectTest, OkSendsTheSlotsInOrderWithTheProfilePrinceOnce) {
+    // No record yet: the main deck in its places, the leader as profile prince.
+    mainDeck({{1, 1}, {3, 2}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(layer->getIsFavoriteChanged());
+    EXPECT_EQ(layer->getProfileUserCardId(), 1);
+    EXPECT_TRUE(layer->getNodeVisible("_nodeOk"));
+    server->clearRequests();
+    layer->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return count("card/favorite-prince/exec") == 1; }, 10s));
+    const fixture::RecordedRequest sent = lastTo("card/favorite-prince/exec");
+    EXPECT_NE(sent.paramText.find(R"("princeList":["1","2"])"), std::string::npos) << sent.paramText;
+    EXPECT_EQ(sent.paramValue("profilePrinceUserCardId").value_or("-"), "1");
+    EXPECT_EQ(sent.paramValue("theme").value_or("-"), "01011");
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return TUserFavoritePrinceDao::selectAll().first != TUserFavoritePrinceDao::selectAll().second;
+        },
+        10s));
+    EXPECT_EQ(slots(TUserFavoritePrinceDao::selectAll().first->second), (Slots{{1, 1}, {2, 2}}));
+    EXPECT_EQ(TAccountDao::selectById(kAccount).profileUserCardId, 1);
+}
+
+TEST_F(FavoritePrinceSelectTest, OkWithoutAChangeSendsNothing) {
+    struct Case {
+        const char* name;
+        Slots stored;
+        std::int64_t storedProfile;
+        int moveFrom, moveTo; // 0: no edit
+        int requests;
+    };
+    const std::vector<Case> cases = {
+        {"nothing edited", {{1, 1}, {2, 2}}, 1, 0, 0, 0},
+        {"a prince moved to an empty slot only", {{1, 1}, {2, 2}}, 1, 2, 3, 0},
+        {"the profile prince not stored yet", {{1, 1}, {2, 2}}, 0, 0, 0, 1},
+        {"two slots swapped", {{1, 1}, {2, 2}}, 1, 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        clearTables();
+        config("card_deck_max_cards_count", "5");
+        for (std::int64_t id = 1; id <= 4; ++id)
+            prince(id, 10000 + id);
+        account(20, c.storedProfile, 1);
+        favorites(c.stored);
+        ASSERT_NE(open(), nullptr) << c.name;
+        if (c.moveFrom) {
+            selectSlot(c.moveFrom);
+            selectSlot(c.moveTo);
+        }
+        server->clearRequests();
+        layer->onClickedOkButton(nullptr, 0);
+        frames(30);
+        waitIdle();
+        EXPECT_EQ(count("card/favorite-prince/exec"), c.requests) << c.name;
+        layer->removeFromParent();
+        frames(1);
+        ConfigFavoritePrinceUpdate::destroyInstance();
+    }
+}
+
+TEST_F(FavoritePrinceSelectTest, TheSamePrinceTwiceIsRefusedAtOk) {
+    favorites({{1, 1}, {2, 5}});
+    ASSERT_NE(open(), nullptr);
+    // Said when the screen opens, and again at OK, which sends nothing.
+    EXPECT_EQ(popupText(layer), "01013");
+    layer->hidePopup(false);
+    frames(10);
+    server->clearRequests();
+    layer->onClickedOkButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "01013");
+    frames(30);
+    EXPECT_EQ(count("card/favorite-prince/exec"), 0);
+}
+
+TEST_F(FavoritePrinceSelectTest, ASortThatLeavesNoPrinceIsRefusedAndTheListKept) {
+    mainDeck({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getCardContainer()->getCardCount(), 5);
+    layer->onClickedSortButton(nullptr, 0);
+    PrinceSortPopup* popup = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* p = dynamic_cast<PrinceSortPopup*>(child)) popup = p;
+    ASSERT_NE(popup, nullptr);
+    auto press = [](PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
+    press(popup, "_okButton");
+    frames(2);
+    EXPECT_EQ(popupText(layer), "01012");
+    EXPECT_EQ(layer->getCardContainer()->getCardCount(), 5);
+    for (engine::Node* child : layer->getChildren())
+        EXPECT_EQ(dynamic_cast<PrinceSortPopup*>(child), nullptr);
+    FavoritePrinceSelectLayer::g_configSort.overwriteAndSave(FavoritePrinceSelectLayer::s_defaultConfigSort);
+}
+
+TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {
+    mainDeck({{1, 1}, {2, 2}});
+    ASSERT_NE(open(), nullptr);
+    selectSlot(2);
+    tapCard(4);
+    layer->transitionPrinceDetail(item(3));
+    layer->removeFromParent();
+    frames(1);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 4}}));
+}
+
+} // namespace

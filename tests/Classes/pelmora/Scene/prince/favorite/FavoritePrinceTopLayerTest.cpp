@@ -1,0 +1,178 @@
+// The player's favourite screen read from its layout: the turntable filled from the record
+// or the main deck, the open level, the theme saved through the edit popup, and the guard
+// that a failed tutorial finish leaves free again.
+#include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/TurnTableView.h"
+#include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/2d/Label.h"
+#include "engine/events/EventDispatcher.h"
+#include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+
+namespace {
+
+using namespace favoritefixture;
+
+class FavoritePrinceTopTest : public FavoriteScreenTest {
+protected:
+    void SetUp() override {
+        FavoriteScreenTest::SetUp();
+        for (std::int64_t id = 1; id <= 4; ++id)
+            prince(id, 10000 + id);
+    }
+    FavoritePrinceTopLayer* open() {
+        layer = openScreen<FavoritePrinceTopLayer>(FavoritePrinceTopLayer::kLayout);
+        return layer;
+    }
+    std::vector<bool> filled() const {
+        std::vector<bool> out;
+        for (EmotionalPrince* p : layer->getEmotionalPrinces())
+            out.push_back(p != nullptr);
+        return out;
+    }
+    DeckNameEditPopup* themePopup() {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* popup = dynamic_cast<DeckNameEditPopup*>(child)) return popup;
+        return nullptr;
+    }
+    std::string themeLabel() {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_themeLabel"));
+        return label ? label->getString() : "<none>";
+    }
+    FavoritePrinceTopLayer* layer = nullptr;
+};
+
+TEST_F(FavoritePrinceTopTest, TheTableShowsTheRecordOrElseTheMainDeck) {
+    mainDeck({{1, 4}, {2, 3}});
+    favorites({{1, 1}, {2, 2}, {3, 3}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(filled(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(layer->getTurnTable()->getSlotCount(), 5);
+    EXPECT_EQ(themeLabel(), "Mine");
+    layer->removeFromParent();
+    frames(1);
+
+    TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(filled(), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(themeLabel(), "Default");
+    // The deck's leader opens his own detail with a long press.
+    layer->getTurnTable()->onLongTapped(layer->getTurnTable());
+    EXPECT_TRUE(layer->getIsMovePage());
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+}
+
+TEST_F(FavoritePrinceTopTest, BelowTheOpenLevelTheScreenSendsThePlayerHome) {
+    account(5);
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(layer->getNodeVisible("node_base"));
+    EXPECT_EQ(popupText(layer), "01035");
+    press(layer, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+}
+
+TEST_F(FavoritePrinceTopTest, TheThemeIsSavedTrimmedAndAnEmptyOneIsRefused) {
+    favorites({{1, 1}, {2, 2}});
+    server->setReply("card/favorite-prince/exec", R"({"status":0})");
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        const char* typed;
+        const char* popup;
+        int requests;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {"   ", "01042", 0, "Mine"},
+        {"  Spring  ", "", 1, "Spring"},
+    };
+    for (const Case& c : cases) {
+        server->clearRequests();
+        layer->onClickedThemeEditButton(nullptr, 0);
+        DeckNameEditPopup* popup = themePopup();
+        ASSERT_NE(popup, nullptr) << c.typed;
+        popup->setText(c.typed);
+        popup->onClickedOkButton(nullptr, 0);
+        frames(30);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(popupText(layer), c.popup) << c.typed;
+        EXPECT_EQ(count("card/favorite-prince/exec"), c.requests) << c.typed;
+        EXPECT_EQ(themeLabel(), c.label) << c.typed;
+        if (layer->getCurrentPopup()) layer->hidePopup(false);
+        frames(10);
+    }
+    const fixture::RecordedRequest sent = lastTo("card/favorite-prince/exec");
+    EXPECT_EQ(sent.paramValue("theme").value_or("-"), "Spring");
+    EXPECT_FALSE(sent.paramValue("profilePrinceUserCardId").has_value());
+    EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Spring");
+}
+
+TEST_F(FavoritePrinceTopTest, ARefusedThemeOpensTheEditAgainWithTheNameKept) {
+    favorites({{1, 1}});
+    server->setReply("card/favorite-prince/exec", R"({"status":17,"errorCode":0})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedThemeEditButton(nullptr, 0);
+    ASSERT_NE(themePopup(), nullptr);
+    themePopup()->setText("Taken");
+    themePopup()->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    frames(30);
+    press(layer, 0);
+    ASSERT_TRUE(pumpUntil([&] { return themePopup() != nullptr && themePopup()->getText() == "Taken"; }, 5s));
+    EXPECT_EQ(themeLabel(), "Mine");
+}
+
+TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndOpensTheStudioOnceTurned) {
+    mainDeck({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedCameraButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "01036");
+    layer->hidePopup(false);
+    frames(10);
+    favorites({{1, 1}});
+    layer->onClickedCameraButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "01037");
+    press(layer, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+    frames(10);
+    EXPECT_TRUE(manager->types.empty()) << "not before the device has turned";
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE_STUDIO});
+    auto* parameter = dynamic_cast<FavoritePrinceStudioLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->returnScene, SCENE_FAVORITE_PRINCE);
+}
+
+TEST_F(FavoritePrinceTopTest, TheStudiosReturnCoverLiftsAfterHalfASecond) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(), nullptr);
+    FavoritePrinceTopLayerParameter back(false, true);
+    layer->setSceneParameter(&back);
+    layer->startPreloadResource();
+    EXPECT_NE(layer->getChildByTag(201), nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByTag(201), nullptr);
+}
+
+TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, false);
+    favorites({{1, 1}});
+    server->setReply("tutorial/exec/finish", "broken", 500);
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedPrinceChoiceButton(nullptr, 0);
+    EXPECT_TRUE(layer->getIsMovePage());
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") >= 1; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getIsMovePage(); }, 10s));
+    EXPECT_TRUE(manager->types.empty());
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// Another player's favourite screen read from its layout: the friend and guild buttons by
+// the other player's status and the player's guild role, and the replies of the friend
+// actions, refused or not.
+#include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+
+namespace {
+
+using namespace favoritefixture;
+constexpr std::int64_t kOther = 100004;
+
+std::string othersReply(bool isFriend, bool isRequested, bool guildJoined, int guildId, bool supportInfo) {
+    return std::string(R"({"status":0,"result":{"accountId":"100004","themeName":"Hers","friendData":{)"
+                       R"("accountId":"100004","nickName":"Rin","rank":30,"isFriend":)") +
+           (isFriend ? "true" : "false") +
+           (supportInfo ? R"(,"supportInfo":{"supportUserDto":{"nickname":"RinS","rank":31}})" : "") +
+           R"(},"isRequested":)" + (isRequested ? "true" : "false") + R"(,"isGuildJoined":)" +
+           (guildJoined ? "true" : "false") + R"(,"guildId":)" + std::to_string(guildId) +
+           R"(,"princeList":[{"slotNo":2,"userCardId":"7","cardId":"10001"},)"
+           R"({"slotNo":1,"userCardId":"8","cardId":"10002"}]}})";
+}
+
+class OtherFavoritePrinceTest : public FavoriteScreenTest {
+protected:
+    void TearDown() override {
+        FavoriteScreenTest::TearDown();
+        GuildBelongingDao::destroyInstance();
+        GuildMemberDao::destroyInstance();
+        GuildInvitationOutboxDao::destroyInstance();
+    }
+    // The player's guild 50 in that role (0: no guild), with its open invitations.
+    static void guild(int role, const std::vector<std::int64_t>& invited = {}) {
+        GuildBelongingDao::getInstance()->setJoinedGuild(role != 0);
+        GuildMemberDao::getInstance()->resetEntities(
+            {engine::Value(engine::ValueMap{{"guildId", engine::Value("50")},
+                                            {"accountId", engine::Value(std::to_string(kAccount))},
+                                            {"guildRole", engine::Value(role == 3 ? 0 : role)}})});
+        engine::ValueVector sent;
+        for (std::int64_t account : invited)
+            sent.push_back(engine::Value(engine::ValueMap{
+                {"guildInviteId", engine::Value(std::to_string(account + 1))},
+                {"userInfo",
+                 engine::Value(engine::ValueMap{{"accountId", engine::Value(std::to_string(account))}})}}));
+        GuildInvitationOutboxDao::getInstance()->resetEntities(sent);
+    }
+    OtherFavoritePrinceLayer* open(const std::string& reply) {
+        server->setReply("card/favorite-prince/others", reply);
+        parameter = std::make_unique<OtherFavoritePrinceLayerParameter>(kOther, 1, true, false);
+        layer = dynamic_cast<OtherFavoritePrinceLayer*>(PartsBase::loadUI(OtherFavoritePrinceLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        EXPECT_TRUE(pumpUntil([&] { return layer->getTurnTable() != nullptr; }, 10s));
+        return layer;
+    }
+    std::vector<std::string> shownButtons() {
+        std::vector<std::string> out;
+        for (const char* name :
+             {"_friendApproachButtonNode", "_friendAgreeButtonNode", "_friendDissolveButtonNode",
+              "_communityButtonNode", "_disinviteButtonNode", "_communityGrayButtonNode"})
+            if (layer->getNodeVisible(name)) out.push_back(name);
+        return out;
+    }
+    std::unique_ptr<OtherFavoritePrinceLayerParameter> parameter;
+    OtherFavoritePrinceLayer* layer = nullptr;
+};
+
+TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
+    engine::UserDefault::getInstance()->setIntegerForKey(OtherFavoritePrinceLayer::kFavoriteKey, 1);
+    ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(OtherFavoritePrinceLayer::kFavoriteKey, 7),
+              0);
+    const fixture::RecordedRequest sent = lastTo("card/favorite-prince/others");
+    EXPECT_EQ(sent.paramValue("otherAccountId").value_or("-"), "100004");
+    ASSERT_EQ(layer->getEmotionalPrinces().size(), 5u);
+    EXPECT_NE(layer->getEmotionalPrinces()[0], nullptr);
+    EXPECT_NE(layer->getEmotionalPrinces()[1], nullptr);
+    EXPECT_EQ(layer->getEmotionalPrinces()[2], nullptr);
+    EXPECT_EQ(layer->getFavoritePrince().themeName, "Hers");
+}
+
+TEST_F(OtherFavoritePrinceTest, ButtonsFollowTheFriendStatusAndTheGuildRole) {
+    struct Case {
+        const char* name;
+        bool isFriend, isRequested, joined;
+        int guildId;
+        int role; // 0 none, 1 master, 2 sub-master, 3 member
+        std::vector<std::int64_t> invited;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"a friend, no guild", true, false, false, 0, 0, {}, {"_friendDissolveButtonNode"}},
+        {"asked by them, an ordinary member", false, true, false, 0, 3, {}, {"_friendAgreeButtonNode"}},
+        {"neither, master may invite",
+         false,
+         false,
+         false,
+         0,
+         1,
+         {},
+         {"_friendApproachButtonNode", "_communityButtonNode"}},
+        {"invited already",
+         false,
+         false,
+         false,
+         0,
+         2,
+         {kOther},
+         {"_friendApproachButtonNode", "_disinviteButtonNode"}},
+        {"in a guild",
+         true,
+         false,
+         true,
+         50,
+         1,
+         {},
+         {"_friendDissolveButtonNode", "_communityGrayButtonNode"}},
+    };
+    for (const Case& c : cases) {
+        guild(c.role, c.invited);
+        ASSERT_NE(open(othersReply(c.isFriend, c.isRequested, c.joined, c.guildId, true)), nullptr) << c.name;
+        EXPECT_EQ(shownButtons(), c.shown) << c.name;
+        layer->removeFromParent();
+        frames(1);
+    }
+}
+
+TEST_F(OtherFavoritePrinceTest, EachFriendReplyIsReadByItsCode) {
+    struct Case {
+        const char* name;
+        const char* path;
+        int status;
+        const char* popup;
+    };
+    const std::vector<Case> cases = {
+        {"request sent", "account/friend/approach", 0, "01046"},
+        {"request refused 19", "account/friend/approach", 19, "01064"},
+        {"accepted", "account/friend/agree", 0, "01047"},
+        {"acceptance refused 19", "account/friend/agree", 19, "01063"},
+        {"end refused", "account/friend/dissolve", 11, "01062"},
+        {"ended", "account/friend/dissolve", 0, "01049"},
+    };
+    for (const Case& c : cases) {
+        const bool agree = std::string(c.path) == "account/friend/agree";
+        const bool dissolve = std::string(c.path) == "account/friend/dissolve";
+        server->setReply(c.path, R"({"status":)" + std::to_string(c.status) + "}");
+        ASSERT_NE(open(othersReply(dissolve, agree, false, 0, false)), nullptr) << c.name;
+        server->clearRequests();
+        if (agree)
+            layer->onClickedFriendAgreeButton(nullptr, 0);
+        else if (dissolve)
+            layer->onClickedFriendDissolveButton(nullptr, 0);
+        else
+            layer->onClickedFriendApproachButton(nullptr, 0);
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return count(c.path) == 1; }, 10s)) << c.name;
+        ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.popup; }, 10s))
+            << c.name << ": " << popupText(layer);
+        press(layer, 0);
+        frames(30);
+        // Only a friendship that really ended leaves for the friend list.
+        const bool left =
+            std::find(manager->types.begin(), manager->types.end(), SCENE_FRIEND) != manager->types.end();
+        EXPECT_EQ(left, dissolve && c.status == 0) << c.name;
+        layer->removeFromParent();
+        frames(1);
+        manager->types.clear();
+    }
+}
+
+TEST_F(OtherFavoritePrinceTest, WithoutSupportInfoTheTextsTakeTheFriendsOwnNameAndRank) {
+    text("01056=%s %d\n01052=%s\n");
+    guild(1);
+    ASSERT_NE(open(othersReply(true, false, false, 0, false)), nullptr);
+    layer->onClickedFriendDissolveButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "Rin 30");
+    layer->hidePopup(false);
+    frames(10);
+    layer->onClickedCommunityButton(nullptr, 0);
+    EXPECT_EQ(popupText(layer), "Rin");
+}
+
+TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) {
+    server->setReply("account/friend/agree", R"({"status":0})");
+    ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
+    server->clearRequests();
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    press(layer, 1);
+    frames(2); // the button's action runs in the next frame
+    EXPECT_TRUE(layer->isSendingNow());
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "01047");
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01047"; }, 10s));
+    EXPECT_EQ(count("account/friend/agree"), 1);
+    EXPECT_EQ(lastTo("account/friend/agree").paramValue("applyAccountId").value_or("-"), "100004");
+}
+
+} // namespace

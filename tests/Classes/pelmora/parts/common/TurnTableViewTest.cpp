@@ -1,0 +1,137 @@
+// The turntable: the perspective layout of its slots, the swipe that turns to the next
+// filled slot (empty ones skipped), the jump one step after the release, taps and long taps.
+#include "Classes/pelmora/parts/common/TurnTableView.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Touch.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class TurnTableViewTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        engine::clock::useSteppedTime(1000);
+        EngineFixture::SetUp();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::clock::useWallTime();
+    }
+    // Five slots; a filled one holds a body, the others stay empty places.
+    TurnTableView* make(const std::vector<bool>& filled) {
+        view = TurnTableView::create();
+        for (bool f : filled)
+            view->addTurningNode(f ? TurnTableShadingObject::create(engine::Node::create()) : nullptr);
+        view->relocate();
+        view->setCallbackOnSwipeBegan([this](TurnTableView*) { events.push_back("began"); });
+        view->setCallbackOnSwipeEnded([this](TurnTableView*) { events.push_back("ended"); });
+        view->setCallbackOnTapped([this](TurnTableView*) { events.push_back("tap"); });
+        view->setCallbackOnLongTapped([this](TurnTableView*) { events.push_back("long"); });
+        scene->addChild(view);
+        frames(1);
+        return view;
+    }
+    // A finger down at x, moved to each point a frame apart, lifted on the last.
+    void drag(const std::vector<float>& xs) {
+        engine::Touch touch;
+        touch.setTouchInfo(0, engine::Vec2(xs.front(), 200));
+        view->onTouchBegan(&touch);
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            touch.setTouchInfo(0, engine::Vec2(xs[i], 200));
+            view->onTouchMoved(&touch);
+            frames(1);
+        }
+        view->onTouchEnded(&touch);
+    }
+    TurnTableView* view = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(TurnTableViewTest, FiveSlotsStandOnThePerspectiveTable) {
+    make({true, true, true, true, true});
+    struct Row {
+        int slot;
+        float x, y, scale;
+        int z;
+        unsigned char grey;
+    };
+    const std::vector<Row> rows = {{0, 0, 0, 1.0f, 0, 255},
+                                   {1, 140.40f, 56.20f, 0.8684f, -117, 208},
+                                   {2, 71.54f, 121.30f, 0.7159f, -308, 156},
+                                   {3, -71.54f, 121.30f, 0.7159f, -308, 156},
+                                   {4, -140.40f, 56.20f, 0.8684f, -117, 208}};
+    for (const Row& row : rows) {
+        engine::Node* container = view->getTurningNode(row.slot)->getParent();
+        EXPECT_NEAR(container->getPositionX(), row.x, 0.01f) << row.slot;
+        EXPECT_NEAR(container->getPositionY(), row.y, 0.01f) << row.slot;
+        EXPECT_NEAR(container->getScale(), row.scale, 0.0001f) << row.slot;
+        EXPECT_EQ(container->getLocalZOrder(), row.z) << row.slot;
+        EXPECT_EQ(view->getTurningNode(row.slot)->getBodyObject()->getColor().r, row.grey) << row.slot;
+    }
+}
+
+TEST_F(TurnTableViewTest, ASwipeTurnsToTheNextFilledSlotOneStepAfterTheRelease) {
+    struct Case {
+        std::vector<bool> filled;
+        int start;
+        std::vector<float> xs;
+        int front;
+    };
+    const std::vector<Case> cases = {
+        {{true, true, false, true, false}, 0, {100, 120, 140, 160}, 3}, // right: slot 5 empty, slot 4
+        {{true, true, false, true, false}, 0, {160, 140, 120, 100}, 1}, // left: slot 2
+        {{true, true, true, true, true}, 3, {100, 120, 140, 160}, 2},
+        {{false, false, true, false, false}, 2, {100, 120, 140, 160}, 2}, // a full turn to itself
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        if (view) view->removeFromParent();
+        make(c.filled);
+        view->adjustAt(c.start);
+        ASSERT_EQ(view->getCurrentIndex(), c.start);
+        drag(c.xs);
+        EXPECT_EQ(view->getCurrentIndex(), c.start) << "the table does not follow the finger";
+        frames(6); // 0.2 s at 30 fps
+        EXPECT_EQ(view->getCurrentIndex(), c.start) << "not before the step time";
+        frames(6);
+        EXPECT_EQ(view->getCurrentIndex(), c.front);
+        EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
+    }
+}
+
+TEST_F(TurnTableViewTest, TouchesThatDoNotSwipe) {
+    make({true, true, true, true, true});
+    // A finger that pauses before it is lifted turns nothing; the swipe still ends.
+    drag({100, 120, 140, 160, 160, 160, 160, 160, 160});
+    frames(30);
+    EXPECT_EQ(view->getCurrentIndex(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "ended"}));
+
+    events.clear();
+    drag({100, 101});
+    EXPECT_EQ(events, (std::vector<std::string>{"tap"}));
+
+    // Held for half a second: the long tap, then the tap when lifted.
+    events.clear();
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(100, 200));
+    view->onTouchBegan(&touch);
+    frames(20);
+    view->onTouchEnded(&touch);
+    EXPECT_EQ(events, (std::vector<std::string>{"long", "tap"}));
+
+    // With swiping off a drag is a tap.
+    events.clear();
+    view->setEnableSwipe(false);
+    drag({100, 140, 180});
+    frames(30);
+    EXPECT_EQ(events, (std::vector<std::string>{"tap"}));
+    EXPECT_EQ(view->getCurrentIndex(), 0);
+}
+
+} // namespace
