@@ -21,6 +21,14 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -1429,14 +1437,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopPrinceFundPageCell", ShopPrinceFundPageCell),
     ROW(BaseNode, "PrincesFoundPopup", PrincesFoundPopup),
     ROW(BaseNode, "PrinceFoundIsPurchase", PrinceFoundIsPurchase),
-    PENDING("HideoutLayer"),
-    PENDING("HideoutContent"),
+    ROW(Named, "HideoutLayer", HideoutLayerLoader),
+    ROW(Named, "HideoutContent", HideoutContentLoader),
     ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
-    PENDING("HideoutCaption"),
+    ROW(Named, "HideoutCaption", HideoutCaptionLoader),
     PENDING("HideoutGiftLayer"),
     PENDING("HideoutGetDreamPopup"),
     PENDING("HideoutGiveDreamPopup"),
-    PENDING("HideoutGiveDreamEffect"),
+    ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
     PENDING("HideoutTakeWalkLayer"),
     PENDING("HideoutMenuTopLayer"),
     PENDING("HideoutLevelUpPopup"),
@@ -1465,7 +1473,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutGiftPageItem"),
     PENDING("HideoutRewardCell"),
     PENDING("HideoutStoryCell"),
-    PENDING("HideoutGauge"),
+    ROW(BaseNode, "HideoutGauge", HideoutGauge),
     PENDING("HideoutLifeTimeSelectItem"),
     PENDING("HideoutRecordPlayerItem"),
     PENDING("AbstractPrinceNameSearchPopup"),
@@ -1478,12 +1486,12 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutGreetingLayer"),
     PENDING("HideoutWakeUpLayer"),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
-    PENDING("HideoutPresentAnimationLayer"),
+    ROW(Named, "HideoutPresentAnimationLayer", HideoutPresentAnimationLayerLoader),
     PENDING("HideoutLifeTimeNotChangePopup"),
     ROW(BaseNode, "HideoutZOrderNodeView", HideoutZOrderNodeView),
-    PENDING("HideoutSeasonAndTimeVisibleNode"),
+    ROW(BaseNode, "HideoutSeasonAndTimeVisibleNode", HideoutSeasonAndTimeVisibleNode),
     PENDING("HideoutFurnitureReleasePopup"),
-    PENDING("HideoutWakeUpTimeLabel"),
+    ROW(BaseNode, "HideoutWakeUpTimeLabel", HideoutWakeUpTimeLabel),
     PENDING("HideoutReleasedFurnitureListPopup"),
     PENDING("HideoutReleasedFurnitureListCell"),
     PENDING("HideoutDearnessFountainFullPopup"),
