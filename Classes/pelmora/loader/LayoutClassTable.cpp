@@ -26,7 +26,14 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1483,7 +1490,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
     PENDING("HideoutGiftBonusPopup"),
-    PENDING("HideoutGreetingLayer"),
+    ROW(Named, "HideoutGreetingLayer", HideoutGreetingLayerLoader),
     PENDING("HideoutWakeUpLayer"),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
     ROW(Named, "HideoutPresentAnimationLayer", HideoutPresentAnimationLayerLoader),
@@ -1496,18 +1503,18 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutReleasedFurnitureListCell"),
     PENDING("HideoutDearnessFountainFullPopup"),
     PENDING("HideoutClothDetailPopup"),
-    PENDING("HideoutDateAskLayer"),
+    ROW(Named, "HideoutDateAskLayer", HideoutDateAskLayerLoader),
     PENDING("HideoutDateHistoryLayer"),
     PENDING("HideoutDateHistoryPageView"),
     PENDING("HideoutDateHistoryPageViewItem"),
-    PENDING("HideoutDateTopLayer"),
-    PENDING("HideoutDateReservePopup"),
-    PENDING("HideoutDateStartConfirmPopup"),
+    ROW(Named, "HideoutDateTopLayer", HideoutDateTopLayerLoader),
+    ROW(BaseNode, "HideoutDateReservePopup", HideoutDateReservePopup),
+    ROW(BaseNode, "HideoutDateStartConfirmPopup", HideoutDateStartConfirmPopup),
     PENDING("HideoutDateHistoryItem"),
     PENDING("HideoutDateHistoryDetailPopup"),
-    PENDING("HideoutDatePushNotificationSettingPopup"),
+    ROW(BaseNode, "HideoutDatePushNotificationSettingPopup", HideoutDatePushNotificationSettingPopup),
     // rows 901-901
-    PENDING("HideoutDateInviteLayer"),
+    ROW(Named, "HideoutDateInviteLayer", HideoutDateInviteLayerLoader),
 };
 // clang-format on
 

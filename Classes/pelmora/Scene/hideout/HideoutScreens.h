@@ -1,3 +1,3 @@
 #pragma once
-// Registers the hideout room (255) with the scene factory.
+// Registers the hideout room (255) and the date menu (264) with the scene factory.
 void registerHideoutScreens();

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -604,6 +605,18 @@ void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
 }
 
 void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateReserve) && _dateAskLayer)
+        _dateAskLayer->enableInputAgain();
+    if (apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart) && _isDateStarting) {
+        // The date did not start: the room is the player's again.
+        _isDateStarting = false;
+        if (_characterController) {
+            _characterController->show();
+            _characterController->resume();
+        }
+        showInterfaceAgain();
+        unlockControl();
+    }
     if (apiPath == "tutorial/exec/finish" && _tutorialMessage) {
         _tutorialMessage->removeFromParent();
         _tutorialMessage = nullptr;

@@ -21,6 +21,7 @@
 class ColorFader;
 class HideoutCharacterController;
 class HideoutContent;
+class HideoutDateAskLayer;
 class HideoutLayerParameter;
 class HideoutRewardDto;
 class MHideoutFurniture;
@@ -152,6 +153,11 @@ public:
     void displayHowToDateTodayPopup();
     void displayReleasedFurnitureListPopup();
     void disableDateButton();
+    void displayLockDatePopup();
+    bool needDateWarningPopup(const std::string& characterId) const;
+    void displayDateWarningPopup(const std::string& characterId, std::function<void()> start);
+    void startDate();
+    void changeSceneToScenario();
     void pressedRecordPlayer();
     void pressedDearnessFountain();
     void pressedCloset();
@@ -204,6 +210,10 @@ private:
     engine::Node* characterView() const;
     bool _isSceneBuilt = false;
     int _setupCount = 0;
+    // The date ask waiting for its reservation's answer (a child while it shows).
+    engine::RefPtr<HideoutDateAskLayer> _dateAskLayer;
+    // "hideout/date/playStart" is on its way: the room stays locked until its answer.
+    bool _isDateStarting = false;
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutLayerLoader, HideoutLayer, engine::LayerLoader);

@@ -5,6 +5,9 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -13,11 +16,14 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/ColorFader.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
+#include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
+#include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -95,16 +101,85 @@ void HideoutLayer::displayActionAlertPopup() {
 }
 
 void HideoutLayer::displayGoodMorningPopup() {
-    // waits for HideoutGreetingLayer: the good-morning greeting (type 1) and its "goodMorning" call,
-    // then the interface, the prince's idle and the date invitation (false).
-    showInterfaceAgain();
+    HideoutGreetingLayer* layer =
+        HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodMorning);
+    if (!layer) return;
+    lockControl(true);
+    if (_characterController) _characterController->hide();
+    layer->finishCallback = [this] {
+        showInterfaceAgain();
+        unlockControl();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->startFreeActionIdle();
+        }
+        displayDateInvitePopup(false);
+    };
+    addChild(layer);
 }
 
 void HideoutLayer::displayGoodNightPopup() {
-    // waits for HideoutGreetingLayer: the good-night greeting (type 2), its warning when a date is
-    // promised today, and the fade into the night room.
-    showInterfaceAgain();
-    if (_characterController) _characterController->startFreeActionIdle();
+    auto greet = [this] {
+        HideoutGreetingLayer* layer =
+            HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight);
+        if (!layer) return;
+        if (_characterController) _characterController->hide();
+        layer->cancelCallback = [this] {
+            if (_characterController) _characterController->setGoodNightRefuse();
+            showInterfaceAgain();
+            if (_characterController) {
+                _characterController->show();
+                _characterController->startFreeActionIdle();
+            }
+        };
+        layer->finishCallback = [this] {
+            if (_characterController) _characterController->show();
+            lockControl(true);
+            if (!_fader) return;
+            _fader->fadeOutAndIn(
+                1.0f,
+                [this] {
+                    HideoutWork::setHideoutDefaultSleepingBgmEnable(true);
+                    HideoutWork::playHideoutBgm();
+                    setupFurnitures();
+                    if (_content) {
+                        _content->updateBackground();
+                        _content->updateEffect();
+                    }
+                    if (_characterController) _characterController->hide();
+                    if (_content && _content->getBed()) {
+                        _content->getBed()->playWaitBeginAction();
+                        scrollToTargetAndScaleObject(_content->getBed()->getView(), 0, kBedAnchor, 0.8f,
+                                                     nullptr);
+                    }
+                },
+                [this] {
+                    if (_content && _content->getBed()) _content->getBed()->playBeginAction();
+                });
+        };
+        addChild(layer);
+    };
+    if (!HideoutWork::getDateTodayFlg()) {
+        greet();
+        return;
+    }
+    viewDoubleButtonPopupAddAttention("", "今天有约会的安排。",
+                                      "睡觉期间无法赴约。\n超过5:00后，约会的约定\n将会消失，请注意",
+                                      text("03170"), engine::CallFunc::create([this] {
+                                          playSE("11002");
+                                          hidePopup(false);
+                                          if (_characterController)
+                                              _characterController->setGoodNightRefuse();
+                                          showInterfaceAgain();
+                                          if (_characterController)
+                                              _characterController->startFreeActionIdle();
+                                      }),
+                                      "OK", engine::CallFunc::create([this, greet] {
+                                          playSE("11001");
+                                          hidePopup(false);
+                                          greet();
+                                      }),
+                                      "GoodNightAttentionPopup", _color3BMain, _color3BPopupBeige);
 }
 
 void HideoutLayer::displayWakeupPopup() {
@@ -222,6 +297,10 @@ void HideoutLayer::pressedDate(engine::Ref* sender, unsigned int event) {
         changeScene(SCENE_HIDEOUT_DATE_TOP);
         return;
     }
+    displayLockDatePopup();
+}
+
+void HideoutLayer::displayLockDatePopup() {
     viewSingleButtonPopup(text("03149"), "OK", engine::CallFunc::create([this] {
                               playSE("11001");
                               hidePopup(false);
@@ -230,9 +309,47 @@ void HideoutLayer::pressedDate(engine::Ref* sender, unsigned int event) {
 }
 
 void HideoutLayer::displayDateAskPopup() {
-    // waits for HideoutDateAskLayer: the prince's date ask, its "reserve" call and the promise.
-    showInterfaceAgain();
-    if (_characterController) _characterController->startFreeActionIdle();
+    HideoutDateAskLayer* layer = HideoutDateAskLayer::createFromCcb();
+    if (!layer) return;
+    if (_characterController) _characterController->hide();
+    layer->cancelCallback = [this] {
+        _dateAskLayer = nullptr;
+        showInterfaceAgain();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->startFreeActionIdle();
+        }
+        HideoutWork::dateAskEnd();
+    };
+    layer->dateAskCallback = [this] {
+        HideoutApiRequest* request = HideoutApiRequest::create(
+            HideoutApiRequest::ApiType::DateReserve, HideoutApiRequest::LoadingType::Dim,
+            HideoutApiRequestParameterFactory::createDateReserve());
+        if (!request) {
+            if (_dateAskLayer) _dateAskLayer->enableInputAgain();
+            return;
+        }
+        request->addTargetScene(this);
+        request->successCallback = [this] {
+            if (_dateAskLayer) _dateAskLayer->removeFromParent();
+            _dateAskLayer = nullptr;
+            if (_characterController) {
+                _characterController->show();
+                _characterController->setDateAskEnd();
+            }
+            HideoutWork::setDateReserveFlg(true);
+            viewSingleButtonPopup(text("03154"), "OK", engine::CallFunc::create([this] {
+                                      hidePopup(false);
+                                      showInterfaceAgain();
+                                      if (_characterController) _characterController->startAction();
+                                      playSE("17047");
+                                  }),
+                                  "DatePromisedPopup");
+        };
+        request->sendRequest();
+    };
+    _dateAskLayer = layer;
+    addChild(layer);
 }
 
 void HideoutLayer::displayDateInvitePopup(bool fromSetup) {
@@ -242,12 +359,103 @@ void HideoutLayer::displayDateInvitePopup(bool fromSetup) {
                      HideoutWork::equalsCurrentPrinceAndDatePrince() &&
                      HideoutWork::displayedDateInvitePopup();
     if (due) {
-        // waits for HideoutDateInviteLayer: the invitation to the promised date and its start.
+        HideoutDateInviteLayer* layer = HideoutDateInviteLayer::createFromCcb();
+        if (!layer) return;
+        if (_characterController) {
+            HideoutWork::saveDateInviteLastDate();
+            _characterController->hide();
+            _characterController->suspend();
+            lockControl(true);
+            setUIVisible(false);
+            layer->cancelCallback = [this] {
+                if (_characterController) _characterController->show();
+                displayHowToDateTodayPopup();
+                unlockControl();
+            };
+            layer->dateInviteCallback = [this] {
+                const std::string characterId = HideoutApiResponseManager::getInstance()->dateReservePrince;
+                if (needDateWarningPopup(characterId)) {
+                    unlockControl();
+                    displayDateWarningPopup(characterId, [this] { startDate(); });
+                    return;
+                }
+                startDate();
+            };
+            addChild(layer);
+            return;
+        }
     }
     if (_showReleasedFurnitureList) {
         displayReleasedFurnitureListPopup();
         _showReleasedFurnitureList = false;
     }
+}
+
+bool HideoutLayer::needDateWarningPopup(const std::string& characterId) const {
+    return HideoutWork::isDateConditionTypeSpecial(characterId);
+}
+
+void HideoutLayer::displayDateWarningPopup(const std::string& characterId, std::function<void()> start) {
+    const char* message = nullptr;
+    if (HideoutWork::isNightDateOnlyPrince(characterId) && !HideoutWork::isItNightNowByDateTimeSlot())
+        message = "03156";
+    else if (HideoutWork::isDaytimeDateOnlyPrince(characterId) &&
+             !HideoutWork::isItDaytimeNowByDateTimeSlot())
+        message = "03157";
+    if (!message) {
+        if (start) start();
+        return;
+    }
+    viewDoubleButtonPopup(text(message), text("03171"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              if (_characterController) _characterController->show();
+                              displayHowToDateTodayPopup();
+                          }),
+                          text("03172"), engine::CallFunc::create([this, start] {
+                              playSE("11001");
+                              hidePopup(false);
+                              if (start) start();
+                          }),
+                          "displayDateWarningPopupName");
+}
+
+void HideoutLayer::startDate() {
+    // The room stays locked from the send to the answer: the back key must not leave for home
+    // while the date starts.
+    if (_isDateStarting) return;
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::DatePlayStart, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createDatePlayStart(0));
+    if (!request) {
+        unlockControl();
+        return;
+    }
+    _isDateStarting = true;
+    lockControl(true);
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        _isDateStarting = false;
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+        changeSceneToScenario();
+    };
+    request->sendRequest();
+}
+
+void HideoutLayer::changeSceneToScenario() {
+    if (!hasDateStatusRow()) {
+        // Nothing to open: the room comes back as it was before the invitation.
+        HideoutWork::playHideoutBgm();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->resume();
+        }
+        showInterfaceAgain();
+        unlockControl();
+        return;
+    }
+    ConfigScenario::getInstance()->whiteStartFlg = true;
+    openStory(dateStatusRow().preDateStoryId);
 }
 
 void HideoutLayer::displayHowToDateTodayPopup() {

@@ -13,7 +13,12 @@
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -167,6 +172,96 @@ TEST_F(HideoutLayerTest, CancellingTheUnfinishedDateBuildsTheRoomAfterItsReply) 
     frames(3);
     EXPECT_TRUE(room->isSceneBuilt());
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A room with its prince (c001 in room 1) and today's date promised with him.
+class HideoutRoomDateTest : public HideoutLayerTest {
+protected:
+    void SetUp() override {
+        HideoutLayerTest::SetUp();
+        MCharacter prince;
+        prince.characterId = "c001";
+        prince.cardId = 10001;
+        MCharacterDao::updateEntity(prince);
+        TAccountDate date;
+        date.accountId = 100001;
+        date.characterId = "c001";
+        TAccountDateDao::updateEntity(date);
+        server->setReply("hideout/information/top",
+                         R"({"status":0,"result":{"hasDateStatusInfoFlg":false,"dateTodayFlg":true,)"
+                         R"("dateReservePrince":"c001"}})");
+    }
+    template <class T> T* overlay() {
+        T* found = nullptr;
+        pumpUntil(
+            [&] {
+                for (engine::Node* child : room->getChildren())
+                    if ((found = dynamic_cast<T*>(child))) return true;
+                return false;
+            },
+            std::chrono::seconds(3));
+        return found;
+    }
+    static const char* playStart() {
+        return R"({"status":0,"result":{"hasDateStatusInfoFlg":true,"tAccountDateStatus":{"accountId":100001,)"
+               R"("characterId":"c001","dateSpotId":1,"dateTimeType":1,"preDateStoryId":8001,)"
+               R"("dateStoryId":8002,"dateStatus":0}}})";
+    }
+};
+
+TEST_F(HideoutRoomDateTest, TheRoomStaysLockedWhileTheInvitedDateStarts) {
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "started");
+        manager->types.clear();
+        HideoutWork::resetDateInviteLastDate();
+        fixture::Fault fault;
+        fault.delay = std::chrono::milliseconds(400);
+        if (refused) fault.replyStatus = 2;
+        server->setFault("hideout/date/playStart", fault);
+        server->setReply("hideout/date/playStart", playStart());
+        ASSERT_NE(openRoom(), nullptr);
+        ASSERT_NE(room->getCharacterController(), nullptr);
+        HideoutDateInviteLayer* invite = overlay<HideoutDateInviteLayer>();
+        ASSERT_NE(invite, nullptr);
+        invite->pressedDateInvite(nullptr, PartsBase::kTouchUpInside);
+        frames(2);
+        // The back key during the start leaves for nowhere.
+        EXPECT_FALSE(room->isControlEnabled());
+        room->keyBackClicked(nullptr);
+        room->onCompletedAnimationHide(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/playStart") >= 1; }, std::chrono::seconds(5)));
+        waitIdle();
+        frames(5);
+        if (refused) {
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_TRUE(room->isControlEnabled());
+        } else {
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_PLAY_TOP});
+        }
+        room->removeFromParent();
+        room = nullptr;
+        server->clearFault("hideout/date/playStart");
+        frames(2);
+    }
+}
+
+TEST_F(HideoutRoomDateTest, ARefusedReservationGivesTheAskItsButtonsBack) {
+    HideoutWork::saveDateInviteLastDate(); // no invitation today: the ask is the flow
+    fixture::Fault refused;
+    refused.replyStatus = 2;
+    server->setFault("hideout/date/reserve", refused);
+    server->setReply("hideout/date/reserve", R"({"status":0,"result":{"dateReserveFlg":true}})");
+    ASSERT_NE(openRoom(), nullptr);
+    room->displayDateAskPopup();
+    engine::RefPtr<HideoutDateAskLayer> ask(overlay<HideoutDateAskLayer>());
+    ASSERT_NE(ask.get(), nullptr);
+    ask->pressedDateAsk(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_FALSE(ask->isInputEnabled());
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/reserve") >= 1; }, std::chrono::seconds(5)));
+    waitIdle();
+    frames(3);
+    EXPECT_TRUE(ask->isInputEnabled());
+    EXPECT_NE(ask->getParent(), nullptr); // still up, to be asked again or declined
 }
 
 TEST(HideoutLayerCameraTest, OffsetsKeepTheRoomInView) {
