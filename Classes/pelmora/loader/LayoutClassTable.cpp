@@ -36,6 +36,8 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -1452,7 +1454,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutGetDreamPopup"),
     PENDING("HideoutGiveDreamPopup"),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
-    PENDING("HideoutTakeWalkLayer"),
+    ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
     PENDING("HideoutMenuTopLayer"),
     PENDING("HideoutLevelUpPopup"),
     PENDING("HideoutLevelUpRewardPopup"),
@@ -1491,7 +1493,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
     PENDING("HideoutGiftBonusPopup"),
     ROW(Named, "HideoutGreetingLayer", HideoutGreetingLayerLoader),
-    PENDING("HideoutWakeUpLayer"),
+    ROW(Named, "HideoutWakeUpLayer", HideoutWakeUpLayerLoader),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
     ROW(Named, "HideoutPresentAnimationLayer", HideoutPresentAnimationLayerLoader),
     PENDING("HideoutLifeTimeNotChangePopup"),

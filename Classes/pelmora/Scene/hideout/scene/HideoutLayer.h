@@ -146,6 +146,8 @@ public:
     void displayGoodNightPopup();
     void displayWakeupPopup();
     void displayPresentPopup();
+    void displayTakeWalkPopup();
+    void takeWalk(bool alone);
     void displayDateAskPopup();
     void displayDateInvitePopup(bool fromSetup);
     void displayDateResumeConfirmPopup();

@@ -1,6 +1,7 @@
 // The room's flows: the balloon over the prince, greetings and sleep, presents, dates,
 // dream giving and the fountain, walks, music and clothes. Each starts by locking the room
 // or hiding its interface and ends by giving them back or handing over.
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
@@ -10,15 +11,19 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
 #include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
@@ -183,8 +188,17 @@ void HideoutLayer::displayGoodNightPopup() {
 }
 
 void HideoutLayer::displayWakeupPopup() {
-    // waits for HideoutWakeUpLayer: the wake-up screen from the bed and its "goodMorning" call.
-    showInterfaceAgain();
+    setUIVisible(false);
+    HideoutWakeUpLayer* layer = HideoutWakeUpLayer::createFromCcb();
+    if (!layer) return;
+    layer->cancelCallback = [this] { showInterfaceAgain(); };
+    layer->finishCallback = [this] {
+        if (!_content) return;
+        _content->setBedActionAlertVisible(false);
+        if (_content->getBed()) _content->getBed()->playEndAction();
+        lockControl(true);
+    };
+    addChild(layer);
 }
 
 // --- presents, gifts, walks, music and clothes ---
@@ -239,7 +253,53 @@ void HideoutLayer::pressedTakeWalk(engine::Ref* sender, unsigned int event) {
     if (event != PartsBase::kTouchUpInside || !_isControlEnabled || !_characterController) return;
     if (_characterController->getModel()->getState() == HideoutCharacterState::TAP) return;
     playSE("11001");
-    // waits for HideoutTakeWalkLayer: the walk invitation and its key quest.
+    setUIVisible(false);
+    displayTakeWalkPopup();
+}
+
+void HideoutLayer::displayTakeWalkPopup() {
+    if (!HideoutWork::isPlayableTakeWalkQuest()) {
+        // waits for HideoutTakeWalkLimitPopup: today's walks are used up.
+        showInterfaceAgain();
+        return;
+    }
+    if (HideoutWork::isSleeping()) {
+        // waits for HideoutTakeWalkSoloPopup: a walk alone while the prince sleeps.
+        showInterfaceAgain();
+        return;
+    }
+    HideoutCharacterView* view = _characterController ? _characterController->getView() : nullptr;
+    if (!view || !_scrollView) return;
+    const float height = _scrollView->getViewSize().height;
+    const engine::Vec2 anchor(0.5f, 0.5f - view->getCharacterRect().size.height * 0.9f * 0.5f / height);
+    _characterController->suspend();
+    scrollToTargetAndScaleObject(view, 1.0f, anchor, 0.9f, [this] {
+        HideoutTakeWalkLayer* layer = HideoutTakeWalkLayer::createFromCcb();
+        if (!layer) {
+            if (_characterController) _characterController->resume();
+            return;
+        }
+        engine::RefPtr<TemporaryGlobalZOrder> lift(
+            TemporaryGlobalZOrder::create(_characterController->getView(), 5.0f));
+        layer->goCallback = [this] { takeWalk(false); };
+        layer->cancelCallback = [this, lift]() mutable {
+            lift = nullptr;
+            if (_characterController) _characterController->resume();
+            showInterfaceAgain();
+        };
+        layer->setTriggerAction([this](const std::map<std::string, engine::Value>& properties) {
+            if (!_characterController) return;
+            engine::ValueMap map(properties.begin(), properties.end());
+            _characterController->playAnimationByUI(map);
+        });
+        addChild(layer);
+    });
+}
+
+void HideoutLayer::takeWalk(bool alone) {
+    if (!alone) playSE("11103");
+    ConfigQuest::getInstance()->keyquestId = TakeWalkQuestWork::getTakeWalkKeyquestId();
+    changeScene(SCENE_KEYQUEST_QUEST_LIST);
 }
 
 void HideoutLayer::pressedRecordPlayer() {

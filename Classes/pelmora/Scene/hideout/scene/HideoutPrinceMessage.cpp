@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceMessage.h"
 
+#include <cstring>
+
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -67,6 +69,15 @@ void handOver(std::function<void()>& callback, engine::Node* layer, bool remove)
         layer->removeFromParent();
     }
     if (copy) copy();
+}
+
+engine::SEL_CCControlHandler twoButtons(engine::Ref* target, engine::Ref* self, const char* name,
+                                        engine::SEL_CCControlHandler decision,
+                                        engine::SEL_CCControlHandler cancel) {
+    if (target != self || !name) return nullptr;
+    if (std::strcmp(name, "pressedDecision:") == 0) return decision;
+    if (std::strcmp(name, "pressedCancel:") == 0) return cancel;
+    return nullptr;
 }
 
 } // namespace hideoutmessage

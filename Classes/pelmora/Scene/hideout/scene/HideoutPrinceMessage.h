@@ -7,11 +7,10 @@
 
 #include "engine/math/Geometry.h"
 
+#include "engine/layout/LayoutInterfaces.h"
+
 class EmotionalPrince;
 class PartsBaseObj;
-namespace engine {
-class Node;
-}
 
 namespace hideoutmessage {
 
@@ -26,5 +25,10 @@ void fadeIn(engine::Node* picture, std::function<void()> then);
 // Runs the callback once: it is cleared first and, with `remove`, the layer leaves its
 // parent before the call (which may free it; it goes at the end of the frame).
 void handOver(std::function<void()>& callback, engine::Node* layer, bool remove);
+
+// "pressedDecision:" and "pressedCancel:" of an overlay that is the target.
+engine::SEL_CCControlHandler twoButtons(engine::Ref* target, engine::Ref* self, const char* name,
+                                        engine::SEL_CCControlHandler decision,
+                                        engine::SEL_CCControlHandler cancel);
 
 } // namespace hideoutmessage
