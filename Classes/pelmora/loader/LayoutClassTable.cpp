@@ -29,6 +29,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
@@ -1470,7 +1472,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutLifeTimePopup"),
     PENDING("HideoutLifeTimeSelectPopup"),
     PENDING("HideoutLifeTimeSelectedPopup"),
-    PENDING("HideoutGiftDetailPopup"),
+    ROW(BaseNode, "HideoutGiftDetailPopup", HideoutGiftDetailPopup),
     PENDING("HideoutPrinceItemDetailPopup"),
     PENDING("HideoutRecordPlayerPopup"),
     PENDING("HideoutPrinceSearchPopup"),
@@ -1491,7 +1493,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutGiftBonusGauge"),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
-    PENDING("HideoutGiftBonusPopup"),
+    ROW(BaseNode, "HideoutGiftBonusPopup", HideoutGiftBonusPopup),
     ROW(Named, "HideoutGreetingLayer", HideoutGreetingLayerLoader),
     ROW(Named, "HideoutWakeUpLayer", HideoutWakeUpLayerLoader),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),

@@ -27,7 +27,7 @@ void HideoutDecisionPopupBase::pressedDecision(engine::Ref* sender, unsigned int
 void HideoutDecisionPopupBase::pressedCancel(engine::Ref* sender, unsigned int event) {
     (void)sender;
     if (!isAllowInput(event)) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    PelmoraSoundManager::getInstance()->playSE(cancelSound(), false, 0.0f);
     _isDecided = false;
     close();
 }

@@ -24,6 +24,7 @@ public:
 protected:
     // Before the close; the default only records the decision.
     virtual void decided() {}
+    virtual const char* cancelSound() const { return "11002"; }
     // The callback to run once the popup has left its parent (may be empty); the popup
     // clears what it kept.
     virtual std::function<void()> takeCloseCallback() = 0;

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -397,7 +398,17 @@ void HideoutDateTopLayer::pressedReceive(engine::Ref* sender, unsigned int event
 void HideoutDateTopLayer::displayBonusPopup() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     if (!replies->dateBonusReward) return;
-    // waits for HideoutGiftBonusPopup: the bonus reward shown under "获得约会奖励！！" with "13013".
+    HideoutGiftBonusPopup* popup = HideoutGiftBonusPopup::createFromCcb();
+    if (!popup) return;
+    setTouchEnabled(false);
+    const HideoutRewardDto& reward = *replies->dateBonusReward;
+    popup->setDataWithTitle("获得约会奖励！！", reward.objectType, reward.objectId, reward.rewardCount);
+    popup->_isBackSoundOnCancel = true;
+    popup->callbackOnClose = [this] { setTouchEnabled(true); };
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+    // Shown once per reward.
     replies->dateBonusReward = nullptr;
 }
 

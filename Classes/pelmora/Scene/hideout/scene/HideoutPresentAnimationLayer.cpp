@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceMessage.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -124,7 +126,24 @@ void HideoutPresentAnimationLayer::completedAnimationSequenceNamed(const char* n
 }
 
 void HideoutPresentAnimationLayer::displayGiftDetailPopup(std::function<void()> callback) {
-    // waits for HideoutGiftDetailPopup: the gift's detail ("03145" for a date present of kind 27),
-    // closed by the player before the overlay ends.
-    if (callback) callback();
+    HideoutGiftDetailPopup* popup = HideoutGiftDetailPopup::createFromCcb();
+    if (!popup) {
+        if (callback) callback();
+        return;
+    }
+    if (isDatePresent) {
+        const std::shared_ptr<HideoutRewardDto>& present =
+            HideoutApiResponseManager::getInstance()->datePresentDto;
+        if (!present || present->objectType != kDatePresentObjectType) {
+            if (callback) callback();
+            return;
+        }
+        popup->setDataByTransparent(_presentItemId, CCINIParserManager::getInstance()->getCNLang("03145"),
+                                    present->objectType, "", false);
+    } else {
+        popup->setData(_presentItemId, false);
+    }
+    popup->callbackOnClose = std::move(callback);
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }

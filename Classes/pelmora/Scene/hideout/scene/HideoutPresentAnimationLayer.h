@@ -20,6 +20,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutPresentAnimationLayer";
     static constexpr int kPopupZOrder = 2147483642;
     static constexpr int kItemObjectType = 20;
+    static constexpr int kDatePresentObjectType = 27;
 
     static HideoutPresentAnimationLayer* create();
     // Null when the layout is missing or names another class.
