@@ -31,6 +31,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
@@ -1461,8 +1463,8 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutLevelUpPopup"),
     PENDING("HideoutLevelUpRewardPopup"),
     PENDING("HideoutStoryReleasePopup"),
-    PENDING("HideoutTakeWalkLimitPopup"),
-    PENDING("HideoutTakeWalkSoloPopup"),
+    ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
+    ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
     PENDING("HideoutPrinceSelectLayer"),
     PENDING("HideoutRewardLayer"),
     PENDING("HideoutPrinceItemLayer"),

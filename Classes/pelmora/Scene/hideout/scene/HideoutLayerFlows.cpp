@@ -5,6 +5,8 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
@@ -259,13 +261,20 @@ void HideoutLayer::pressedTakeWalk(engine::Ref* sender, unsigned int event) {
 
 void HideoutLayer::displayTakeWalkPopup() {
     if (!HideoutWork::isPlayableTakeWalkQuest()) {
-        // waits for HideoutTakeWalkLimitPopup: today's walks are used up.
-        showInterfaceAgain();
+        HideoutTakeWalkLimitPopup* popup = HideoutTakeWalkLimitPopup::createFromCcb();
+        if (!popup) return;
+        popup->callbackOnClose = [this] { showInterfaceAgain(); };
+        addChild(popup, kPopupZOrder);
+        popup->open();
         return;
     }
     if (HideoutWork::isSleeping()) {
-        // waits for HideoutTakeWalkSoloPopup: a walk alone while the prince sleeps.
-        showInterfaceAgain();
+        HideoutTakeWalkSoloPopup* popup = HideoutTakeWalkSoloPopup::createFromCcb();
+        if (!popup) return;
+        popup->_decisionCallback = [this] { takeWalk(true); };
+        popup->_cancelCallback = [this] { showInterfaceAgain(); };
+        addChild(popup, kPopupZOrder);
+        popup->open();
         return;
     }
     HideoutCharacterView* view = _characterController ? _characterController->getView() : nullptr;
