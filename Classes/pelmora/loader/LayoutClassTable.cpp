@@ -29,8 +29,10 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -1462,7 +1464,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutMenuTopLayer"),
     PENDING("HideoutLevelUpPopup"),
     PENDING("HideoutLevelUpRewardPopup"),
-    PENDING("HideoutStoryReleasePopup"),
+    ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
     ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
     PENDING("HideoutPrinceSelectLayer"),
@@ -1507,7 +1509,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutWakeUpTimeLabel", HideoutWakeUpTimeLabel),
     PENDING("HideoutReleasedFurnitureListPopup"),
     PENDING("HideoutReleasedFurnitureListCell"),
-    PENDING("HideoutDearnessFountainFullPopup"),
+    ROW(BaseNode, "HideoutDearnessFountainFullPopup", HideoutDearnessFountainFullPopup),
     PENDING("HideoutClothDetailPopup"),
     ROW(Named, "HideoutDateAskLayer", HideoutDateAskLayerLoader),
     PENDING("HideoutDateHistoryLayer"),

@@ -179,7 +179,6 @@ public:
     PinchScrollView* getScrollView() const { return _scrollView; }
     HideoutCharacterController* getCharacterController() const { return _characterController.get(); }
     HideoutCaption* getCaption() const { return _caption.get(); }
-    void setTopReceivedForTest() { _isTopReceived = true; }
 
 protected:
     HideoutLayerParameter* _parameter = nullptr; // not owned

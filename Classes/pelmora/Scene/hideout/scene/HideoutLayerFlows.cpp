@@ -336,8 +336,8 @@ void HideoutLayer::displayReleasedFurnitureListPopup() {
 }
 
 // --- tutorials ---
-// The room's section tutorials (144-159) are not built yet: none starts, and the set-up goes
-// on to the date invitation.
+// waits for HideoutLifeTimePopup: the room's section tutorials (144-159), whose life-time step
+// opens it; until then none starts and the set-up goes on to the date invitation.
 
 bool HideoutLayer::tryPlayTutorial() {
     return false;
