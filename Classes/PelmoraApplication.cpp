@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
@@ -438,6 +439,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerJewelExchangeScreen();
     // The favourite princes, own and another player's.
     registerFavoritePrinceScreens();
+    // The hideout room.
+    registerHideoutScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

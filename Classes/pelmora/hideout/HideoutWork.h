@@ -30,6 +30,7 @@
 #include "Classes/pelmora/data/card/MCharacter.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 
+class HideoutLifeTimeData;
 class HideoutRewardDto;
 namespace engine {
 class Sprite;
@@ -231,7 +232,11 @@ public:
     static bool canGoodNight();
     static bool canReceivePresent();
     static bool isSleeping();
-    // waits for HideoutLifeTimeData: getWakeUpTime, getBedTime and their defaults 07:00 and 23:30.
+    // The prince's wake-up and bed times from his row; empty when unset or unreadable.
+    static std::shared_ptr<HideoutLifeTimeData> getWakeUpTime();
+    static std::shared_ptr<HideoutLifeTimeData> getBedTime();
+    static std::shared_ptr<HideoutLifeTimeData> getDefaultWakeUpTime();
+    static std::shared_ptr<HideoutLifeTimeData> getDefaultBedTime();
     static std::int64_t getGoodMorningPlayTime();
     static std::int64_t getGoodNightPlayTime();
     static bool getLifeTimePushEnabled();

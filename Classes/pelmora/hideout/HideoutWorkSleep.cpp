@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MHideoutBgmDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
+#include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Value.h"
@@ -117,4 +118,17 @@ void HideoutWork::playHideoutBgm() {
     for (const MHideoutBgm& row : getEnabledBgmMasterList())
         if (row.hideoutBgmId == id) cue = row.bgmId.str();
     PelmoraSoundManager::getInstance()->playBGM(cue.c_str(), true);
+}
+
+std::shared_ptr<HideoutLifeTimeData> HideoutWork::getWakeUpTime() {
+    return HideoutLifeTimeData::makeShared(getUserHideoutRecord().goodMorningTime);
+}
+std::shared_ptr<HideoutLifeTimeData> HideoutWork::getBedTime() {
+    return HideoutLifeTimeData::makeShared(getUserHideoutRecord().goodNightTime);
+}
+std::shared_ptr<HideoutLifeTimeData> HideoutWork::getDefaultWakeUpTime() {
+    return HideoutLifeTimeData::makeShared(7, 0);
+}
+std::shared_ptr<HideoutLifeTimeData> HideoutWork::getDefaultBedTime() {
+    return HideoutLifeTimeData::makeShared(23, 30);
 }

@@ -28,6 +28,29 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -1456,21 +1479,21 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ShopPrinceFundPageCell", ShopPrinceFundPageCell),
     ROW(BaseNode, "PrincesFoundPopup", PrincesFoundPopup),
     ROW(BaseNode, "PrinceFoundIsPurchase", PrinceFoundIsPurchase),
-    PENDING("HideoutLayer"),
-    PENDING("HideoutContent"),
+    ROW(Named, "HideoutLayer", HideoutLayerLoader),
+    ROW(Named, "HideoutContent", HideoutContentLoader),
     ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
-    PENDING("HideoutCaption"),
+    ROW(Named, "HideoutCaption", HideoutCaptionLoader),
     PENDING("HideoutGiftLayer"),
     PENDING("HideoutGetDreamPopup"),
     PENDING("HideoutGiveDreamPopup"),
-    PENDING("HideoutGiveDreamEffect"),
-    PENDING("HideoutTakeWalkLayer"),
+    ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
+    ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
     PENDING("HideoutMenuTopLayer"),
     PENDING("HideoutLevelUpPopup"),
     PENDING("HideoutLevelUpRewardPopup"),
-    PENDING("HideoutStoryReleasePopup"),
-    PENDING("HideoutTakeWalkLimitPopup"),
-    PENDING("HideoutTakeWalkSoloPopup"),
+    ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
+    ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
+    ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
     PENDING("HideoutPrinceSelectLayer"),
     PENDING("HideoutRewardLayer"),
     PENDING("HideoutPrinceItemLayer"),
@@ -1480,7 +1503,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutLifeTimePopup"),
     PENDING("HideoutLifeTimeSelectPopup"),
     PENDING("HideoutLifeTimeSelectedPopup"),
-    PENDING("HideoutGiftDetailPopup"),
+    ROW(BaseNode, "HideoutGiftDetailPopup", HideoutGiftDetailPopup),
     PENDING("HideoutPrinceItemDetailPopup"),
     PENDING("HideoutRecordPlayerPopup"),
     PENDING("HideoutPrinceSearchPopup"),
@@ -1492,7 +1515,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutGiftPageItem"),
     PENDING("HideoutRewardCell"),
     PENDING("HideoutStoryCell"),
-    PENDING("HideoutGauge"),
+    ROW(BaseNode, "HideoutGauge", HideoutGauge),
     PENDING("HideoutLifeTimeSelectItem"),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
@@ -1501,32 +1524,32 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutGiftBonusGauge"),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
-    PENDING("HideoutGiftBonusPopup"),
-    PENDING("HideoutGreetingLayer"),
-    PENDING("HideoutWakeUpLayer"),
+    ROW(BaseNode, "HideoutGiftBonusPopup", HideoutGiftBonusPopup),
+    ROW(Named, "HideoutGreetingLayer", HideoutGreetingLayerLoader),
+    ROW(Named, "HideoutWakeUpLayer", HideoutWakeUpLayerLoader),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
-    PENDING("HideoutPresentAnimationLayer"),
+    ROW(Named, "HideoutPresentAnimationLayer", HideoutPresentAnimationLayerLoader),
     PENDING("HideoutLifeTimeNotChangePopup"),
     ROW(BaseNode, "HideoutZOrderNodeView", HideoutZOrderNodeView),
-    PENDING("HideoutSeasonAndTimeVisibleNode"),
+    ROW(BaseNode, "HideoutSeasonAndTimeVisibleNode", HideoutSeasonAndTimeVisibleNode),
     PENDING("HideoutFurnitureReleasePopup"),
-    PENDING("HideoutWakeUpTimeLabel"),
+    ROW(BaseNode, "HideoutWakeUpTimeLabel", HideoutWakeUpTimeLabel),
     PENDING("HideoutReleasedFurnitureListPopup"),
     ROW(BaseNode, "HideoutReleasedFurnitureListCell", HideoutReleasedFurnitureListCell),
-    PENDING("HideoutDearnessFountainFullPopup"),
+    ROW(BaseNode, "HideoutDearnessFountainFullPopup", HideoutDearnessFountainFullPopup),
     PENDING("HideoutClothDetailPopup"),
-    PENDING("HideoutDateAskLayer"),
+    ROW(Named, "HideoutDateAskLayer", HideoutDateAskLayerLoader),
     PENDING("HideoutDateHistoryLayer"),
     PENDING("HideoutDateHistoryPageView"),
     PENDING("HideoutDateHistoryPageViewItem"),
-    PENDING("HideoutDateTopLayer"),
-    PENDING("HideoutDateReservePopup"),
-    PENDING("HideoutDateStartConfirmPopup"),
+    ROW(Named, "HideoutDateTopLayer", HideoutDateTopLayerLoader),
+    ROW(BaseNode, "HideoutDateReservePopup", HideoutDateReservePopup),
+    ROW(BaseNode, "HideoutDateStartConfirmPopup", HideoutDateStartConfirmPopup),
     PENDING("HideoutDateHistoryItem"),
     PENDING("HideoutDateHistoryDetailPopup"),
-    PENDING("HideoutDatePushNotificationSettingPopup"),
+    ROW(BaseNode, "HideoutDatePushNotificationSettingPopup", HideoutDatePushNotificationSettingPopup),
     // rows 901-901
-    PENDING("HideoutDateInviteLayer"),
+    ROW(Named, "HideoutDateInviteLayer", HideoutDateInviteLayerLoader),
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
@@ -42,11 +43,13 @@
 #include "Classes/pelmora/data/story/MStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/StoryStillLogic.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -703,9 +706,23 @@ void ScenarioLayer::sendDatePlayFinish() {
         HideoutApiRequest::ApiType::DatePlayFinish, HideoutApiRequest::LoadingType::Dim, createEmpty());
     if (!request) return;
     request->addTargetScene(this);
-    // waits for HideoutPresentAnimationLayer: the date present ("datePresentDto") shown before the room.
-    // waits for HideoutLayerParameter: the room entered with (false, true), after a date.
-    request->successCallback = [this] { changeScene(SCENE_HIDEOUT); };
+    request->successCallback = [this] {
+        auto toRoom = [] {
+            // The prince enters with his date-end action.
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_HIDEOUT, new HideoutLayerParameter(false, true)));
+        };
+        const auto& present = HideoutApiResponseManager::getInstance()->datePresentDto;
+        HideoutPresentAnimationLayer* layer =
+            present && present->objectId != 0 ? HideoutPresentAnimationLayer::createFromCcb() : nullptr;
+        if (!layer) {
+            toRoom();
+            return;
+        }
+        layer->isDatePresent = true;
+        layer->finishCallback = toRoom;
+        addChild(layer, HideoutPresentAnimationLayer::kPopupZOrder);
+    };
     request->sendRequest();
 }
 

@@ -1,0 +1,24 @@
+#include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+
+void registerHideoutScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<HideoutLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<HideoutLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_DATE_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutDateTopLayer*>(manager.readSpriteBuilder(HideoutDateTopLayer::kLayout)));
+        });
+}

@@ -1,0 +1,72 @@
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/2d/Sprite.h"
+
+HideoutGauge* HideoutGauge::create() {
+    return engine::createAutoreleased<HideoutGauge>();
+}
+
+HideoutGauge* HideoutGauge::createFromCcb() {
+    return dynamic_cast<HideoutGauge*>(loadUI(kLayout));
+}
+
+void HideoutGauge::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (auto* before = getObjectAs<engine::Sprite>("_beforeProgressBar"))
+        _fullWidth = before->getContentSize().width;
+    setIsMaximum(false);
+    NodeUtility::recursiveFunction(this, [](engine::Node* n) {
+        if (auto* particles = dynamic_cast<engine::ParticleSystem*>(n))
+            particles->setPositionType(engine::ParticleSystem::PositionType::GROUPED);
+    });
+}
+
+void HideoutGauge::setIsMaximum(bool maximum) {
+    if (engine::Node* n = getObject("_maximumNode")) n->setVisible(maximum);
+    if (engine::Node* n = getObject("_normalNode")) n->setVisible(!maximum);
+}
+
+void HideoutGauge::setPermyriadBefore(int value) {
+    setPermyriad(getObjectAs<engine::Sprite>("_beforeProgressBar"), value);
+}
+
+void HideoutGauge::setPermyriadAfter(int value) {
+    setPermyriad(getObjectAs<engine::Sprite>("_afterProgressBar"), value);
+}
+
+void HideoutGauge::setPermyriad(engine::Sprite* sprite, int value) {
+    if (!sprite) return;
+    value = std::clamp(value, 0, kFull);
+    const float width = _fullWidth * (static_cast<float>(value) / static_cast<float>(kFull));
+    sprite->setTextureRect(engine::Rect(0, 0, width, sprite->getContentSize().height));
+}
+
+int HideoutGauge::progressPermyriad(long long points, long long base, long long next) {
+    // Two levels needing the same total would divide by zero.
+    if (next <= base) return kFull;
+    const float share = static_cast<float>(points - base) / static_cast<float>(next - base);
+    const float value = std::clamp(share * static_cast<float>(kFull), 0.0f, static_cast<float>(kFull));
+    return static_cast<int>(value);
+}
+
+void HideoutGauge::setNowDearnessPoint() {
+    const int level = HideoutWork::getCurrentCharacterDearnessLevel();
+    const long long points = HideoutWork::getCurrentCharacterDearnessPoint();
+    const int limit = HideoutWork::getCurrentCharacterLimitDearnessLevel();
+    int value = kFull;
+    const bool maximum = level == limit;
+    if (!maximum) {
+        const long long base = HideoutWork::getDearnessLevelRequiredPoint(level);
+        const long long next = HideoutWork::getDearnessLevelRequiredPoint(std::min(level + 1, limit));
+        value = progressPermyriad(points, base, next);
+    }
+    setPermyriadBefore(value);
+    setPermyriadAfter(value);
+    setIsMaximum(maximum);
+}

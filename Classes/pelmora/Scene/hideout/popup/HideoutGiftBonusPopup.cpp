@@ -1,0 +1,30 @@
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+HideoutGiftBonusPopup* HideoutGiftBonusPopup::create() {
+    return engine::createAutoreleased<HideoutGiftBonusPopup>();
+}
+
+HideoutGiftBonusPopup* HideoutGiftBonusPopup::createFromCcb() {
+    return dynamic_cast<HideoutGiftBonusPopup*>(PartsBase::loadUI(kLayout));
+}
+
+void HideoutGiftBonusPopup::setData(int objectType, std::int64_t objectId, int count) {
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(objectType, objectId));
+    setText("_nameAndCountLabel",
+            PelmoraResourceUtil::createItemNameAndCountString(objectType, count, objectId, "\u3000", false));
+}
+
+void HideoutGiftBonusPopup::setDataWithTitle(const std::string& title, int objectType, std::int64_t objectId,
+                                             int count) {
+    setText("_titleLabel", title);
+    setData(objectType, objectId, count);
+}
+
+std::function<void()> HideoutGiftBonusPopup::takeCloseCallback() {
+    std::function<void()> callback = std::move(callbackOnClose);
+    callbackOnClose = nullptr;
+    return callback;
+}

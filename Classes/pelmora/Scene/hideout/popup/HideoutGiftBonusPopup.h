@@ -1,0 +1,26 @@
+#pragma once
+// A bonus just received: its picture and one line of name and count, under a title when the
+// opener gives one.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+
+class HideoutGiftBonusPopup : public HideoutDecisionPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiftBonusPopup";
+    static HideoutGiftBonusPopup* create();
+    static HideoutGiftBonusPopup* createFromCcb();
+    const char* getTypeName() const override { return "HideoutGiftBonusPopup"; }
+
+    void setData(int objectType, std::int64_t objectId, int count);
+    void setDataWithTitle(const std::string& title, int objectType, std::int64_t objectId, int count);
+
+    std::function<void()> callbackOnClose;
+    bool _isBackSoundOnCancel = false;
+
+protected:
+    const char* cancelSound() const override { return _isBackSoundOnCancel ? "11002" : "11001"; }
+    std::function<void()> takeCloseCallback() override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// One gift item or date present in detail: its picture, its name and, when asked, the day it
+// was last received. OK and close both just close it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+
+class HideoutGiftDetailPopup : public HideoutDecisionPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiftDetailPopup";
+    static HideoutGiftDetailPopup* create();
+    static HideoutGiftDetailPopup* createFromCcb();
+    const char* getTypeName() const override { return "HideoutGiftDetailPopup"; }
+
+    void setData(std::int64_t giftItemId, bool showLastDay);
+    void setDataByTransparent(std::int64_t objectId, const std::string& title, int objectType,
+                              const std::string& timestamp, bool showLastDay);
+    void setDataByDate(std::int64_t objectId, const std::string& timestamp, bool showLastDay);
+    void setupTimestamp(const std::string& timestamp, bool showLastDay);
+    // "yyyy-mm-dd hh:mm:ss[.000]+zzzz" as its local calendar day; false when unreadable.
+    static bool readDay(const std::string& timestamp, int& year, int& month, int& day);
+
+    std::function<void()> callbackOnClose;
+
+protected:
+    std::function<void()> takeCloseCallback() override;
+
+private:
+    void setLastDay(int year, int month, int day);
+};

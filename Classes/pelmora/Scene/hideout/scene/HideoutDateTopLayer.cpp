@@ -1,0 +1,446 @@
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
+#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/TAccountDateStatusDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutConfigWork.h"
+#include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+
+namespace {
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+} // namespace
+
+HideoutDateTopLayer* HideoutDateTopLayer::create() {
+    return engine::createAutoreleased<HideoutDateTopLayer>();
+}
+
+HideoutDateTopLayer* HideoutDateTopLayer::createFromCcb() {
+    return dynamic_cast<HideoutDateTopLayer*>(PartsBase::loadUI(kLayout));
+}
+
+HideoutDateTopLayer::~HideoutDateTopLayer() {
+    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
+}
+
+bool HideoutDateTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
+        auto* caption = dynamic_cast<HideoutCaption*>(node);
+        if (!caption)
+            engine::log(engine::LogLevel::Error, "HideoutDateTopLayer: _captionView is not a HideoutCaption");
+        _captionView = caption;
+        return true;
+    }
+    if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
+        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
+        if (!trigger)
+            engine::log(engine::LogLevel::Error, "HideoutDateTopLayer: _triggerNode is not a trigger node");
+        _triggerNode = trigger;
+        return true;
+    }
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler HideoutDateTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "pressedGoToDate:") return cccontrol_selector(HideoutDateTopLayer::pressedGoToDate);
+    if (n == "pressedHistory:") return cccontrol_selector(HideoutDateTopLayer::pressedHistory);
+    if (n == "pressedInformation:") return cccontrol_selector(HideoutDateTopLayer::pressedInformation);
+    if (n == "pressedInvite:") return cccontrol_selector(HideoutDateTopLayer::pressedInvite);
+    if (n == "pressedNotification:") return cccontrol_selector(HideoutDateTopLayer::pressedNotification);
+    if (n == "pressedReceive:") return cccontrol_selector(HideoutDateTopLayer::pressedReceive);
+    return nullptr;
+}
+
+void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    if (HideoutApiRequest* request = HideoutApiRequest::create(HideoutApiRequest::ApiType::DateTop,
+                                                               HideoutApiRequest::LoadingType::None, {})) {
+        request->addTargetScene(this);
+        request->successCallback = [this] {
+            updateBonusView();
+            setupInviteDateButton();
+            setupGoToDateButton();
+            hideLoadingLayer(0.2f, 0.2f);
+        };
+        request->sendRequest();
+    }
+    HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
+                                          "images/backgrounds/bgh_menu_%s.jpg");
+    if (_captionView) {
+        _captionView->setDelegate(this);
+        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
+        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
+        _captionView->setCaptionTitle(text("03160"));
+    }
+    if (auto* describe = getObjectAs<engine::Label>("_bonusDescribeLabel"))
+        bonusDescribeFormat = describe->getString();
+    updateBonusView();
+    setImg("_iconSprite",
+           PelmoraResourceUtil::getCardImagePath(HideoutWork::getCurrentCharacterMaster().cardId, 1));
+    setText("_nameLabel", HideoutWork::getCurrentCharacterName());
+    setText("_levelLabel", PelmoraFormat::format("%d", HideoutWork::getCurrentCharacterDearnessLevel()));
+    if (_triggerNode)
+        _triggerNode->triggerAction = [this](const std::map<std::string, engine::Value>& properties) {
+            if (characterView) characterView->playMotionByTriggerNode(properties);
+        };
+}
+
+void HideoutDateTopLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(HideoutWork::getCurrentCardId()), 1, false);
+    preloader->registerHideoutPrince(HideoutWork::getCurrentCharacterId());
+    preloader->download([] {}, true, true);
+}
+
+bool HideoutDateTopLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void HideoutDateTopLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    HideoutWork::playHideoutBgm();
+    setupSpine();
+    if (_captionView) _captionView->show();
+    if (engine::LayoutAnimationManager* manager = getAnimationManager()) {
+        const std::string autoPlay = manager->getAutoPlaySequenceName();
+        if (!autoPlay.empty()) manager->runAnimationsForSequenceNamedTweenDuration(autoPlay.c_str(), 0);
+    }
+}
+
+void HideoutDateTopLayer::setupSpine() {
+    engine::Node* parent = getObject("_spineNode");
+    if (!parent) return;
+    parent->removeAllChildren();
+    characterView = nullptr;
+    const std::string characterId = HideoutWork::getCurrentCharacterId();
+    if (!MCharacterDao::isById(characterId)) return;
+    characterView = HideoutUICharacterViewController::create(characterId);
+    if (!characterView) return;
+    characterView->setPosition(0, 0);
+    parent->addChild(characterView);
+}
+
+void HideoutDateTopLayer::updateBonusView() {
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    const std::shared_ptr<HideoutRewardDto>& info = replies->dateBonusInfo;
+    if (!info) return;
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
+    const int d = replies->dateBonusDenominator;
+    if (d <= 0) return;
+    const int n = std::max(0, replies->dateBonusNumerator);
+    const bool due = n >= d;
+    setText("_bonusDescribeLabel",
+            PelmoraFormat::format(bonusDescribeFormat, d,
+                                  PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false),
+                                  info->rewardCount));
+    setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
+    // waits for HideoutGiftBonusGauge: "_gauge" at min(n × 10000 / d, 10000), full when due.
+    setNodeVisible("_clearNode", due);
+    if (auto* badge = getObjectAs<LabeledAttensionBadge>("_bonusBadge")) {
+        badge->setVisible(due);
+        badge->setLabelNumText(n / d, 99);
+    }
+    setBtnEnable("_receiveButton", due);
+}
+
+void HideoutDateTopLayer::setupButtonEnable(const std::string& name, bool enable, bool white) {
+    const engine::Color3B colour = white ? _color3BWhite : _color3BGray;
+    setBtnEnableWithColor(name + "Button", enable, colour);
+    setNodeColor(name + "Label", colour);
+}
+
+void HideoutDateTopLayer::setupGoToDateButton() {
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    const bool white =
+        replies->dateTodayFlg && HideoutWork::isSelectableHideoutPrince(replies->dateReservePrince);
+    setupButtonEnable("_goToDate", true, white);
+    setNodeColor("_goToDateSprite", white ? _color3BWhite : _color3BGray);
+}
+
+void HideoutDateTopLayer::setupInviteDateButton() {
+    const std::shared_ptr<HideoutRewardDto>& item = HideoutApiResponseManager::getInstance()->dateItem;
+    setupButtonEnable("_inviteDate", true, item && item->rewardCount > 0);
+}
+
+void HideoutDateTopLayer::setTouchEnabled(bool enabled) {
+    touchEnabled = enabled;
+    if (_captionView) _captionView->setButtonEnable(enabled);
+}
+
+bool HideoutDateTopLayer::isButtonTouchEnabled(unsigned int event) const {
+    return event == PartsBase::kTouchUpInside && touchEnabled;
+}
+
+void HideoutDateTopLayer::singleNotice(const char* textId) {
+    viewSingleButtonPopup(text(textId), "OK", engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void HideoutDateTopLayer::pressedGoToDate(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!isButtonTouchEnabled(event)) return;
+    playSE("11001");
+    if (HideoutWork::getDateTodayFlg()) {
+        if (HideoutWork::isSleeping()) {
+            singleNotice("03165");
+            return;
+        }
+        HideoutDateStartConfirmPopup* popup = HideoutDateStartConfirmPopup::createFromCcb();
+        if (!popup) return;
+        popup->callbackOnClose = [this] {
+            const std::string prince = HideoutApiResponseManager::getInstance()->dateReservePrince;
+            if (needDateWarningPopup(prince))
+                displayDateWarningPopup(prince, [this] { startDate(0); });
+            else
+                startDate(0);
+        };
+        addChild(popup, kPopupZOrder);
+        popup->open();
+        return;
+    }
+    singleNotice(HideoutWork::getDateReserveFlg() ? "03164" : "03163");
+}
+
+void HideoutDateTopLayer::pressedInvite(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!isButtonTouchEnabled(event)) return;
+    playSE("11001");
+    const std::shared_ptr<HideoutRewardDto> item = HideoutApiResponseManager::getInstance()->dateItem;
+    if (!item || item->rewardCount <= 0) {
+        singleNotice("03162");
+        return;
+    }
+    HideoutDateReservePopup* popup = HideoutDateReservePopup::createFromCcb();
+    if (!popup) return;
+    popup->setData(*item);
+    const std::int64_t itemId = item->objectId;
+    popup->_decisionCallback = [this, itemId] {
+        // An empty id stands for the current hideout prince.
+        if (needDateWarningPopup(""))
+            displayDateWarningPopup("", [this, itemId] { startDate(itemId); });
+        else
+            startDate(itemId);
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void HideoutDateTopLayer::startDate(std::int64_t dateItemId) {
+    // The start spends a date item when it carries one: one start at a time, and the back key
+    // and the buttons stay off until its answer.
+    if (_isStarting) return;
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::DatePlayStart, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createDatePlayStart(dateItemId));
+    if (!request) return;
+    _isStarting = true;
+    setTouchEnabled(false);
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        _isStarting = false;
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+        changeSceneToScenario();
+    };
+    request->sendRequest();
+}
+
+void HideoutDateTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (_isStarting && apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart)) {
+        _isStarting = false;
+        setTouchEnabled(true);
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void HideoutDateTopLayer::changeSceneToScenario() {
+    const long long account = PlatformUtils::getAccountId<long long>();
+    if (!TAccountDateStatusDao::isById(account)) {
+        // Nothing to open: the screen is the player's again.
+        setTouchEnabled(true);
+        HideoutWork::playHideoutBgm();
+        return;
+    }
+    ConfigScenario::getInstance()->whiteStartFlg = true;
+    auto* parameter = new ScenarioLayerParameter();
+    parameter->storyId = TAccountDateStatusDao::selectById(account).preDateStoryId;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, parameter));
+}
+
+bool HideoutDateTopLayer::needDateWarningPopup(const std::string& characterId) const {
+    return HideoutWork::isDateConditionTypeSpecial(characterId);
+}
+
+void HideoutDateTopLayer::displayDateWarningPopup(const std::string& characterId,
+                                                  std::function<void()> next) {
+    const char* message = nullptr;
+    if (HideoutWork::isNightDateOnlyPrince(characterId) && !HideoutWork::isItNightNowByDateTimeSlot())
+        message = "03156";
+    else if (HideoutWork::isDaytimeDateOnlyPrince(characterId) &&
+             !HideoutWork::isItDaytimeNowByDateTimeSlot())
+        message = "03157";
+    if (!message) {
+        if (next) next();
+        return;
+    }
+    viewDoubleButtonPopup(text(message), text("03179"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          text("03180"), engine::CallFunc::create([this, next] {
+                              playSE("11001");
+                              hidePopup(false);
+                              if (next) next();
+                          }),
+                          "");
+}
+
+void HideoutDateTopLayer::pressedNotification(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!isButtonTouchEnabled(event)) return;
+    playSE("11001");
+    HideoutDatePushNotificationSettingPopup* popup = HideoutDatePushNotificationSettingPopup::createFromCcb();
+    if (!popup) return;
+    popup->callbackOnClose = [this] {
+        viewSingleButtonPopup(text("03161"), "OK", engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                              }),
+                              "DateNotiChangePopup");
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void HideoutDateTopLayer::pressedInformation(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!isButtonTouchEnabled(event) || !HideoutWork::openedDate()) return;
+    playSE("11001");
+    const auto pages = HowToPlayPopup::getHowToInformationList(HideoutConfigWork::getDateHowToInfoGroupId());
+    if (pages.empty()) return;
+    HowToPlayPopup* popup = HowToPlayPopup::createPopup();
+    if (!popup) return;
+    popup->setHowToList(pages);
+    popup->setDispData(0);
+    popup->setCallBackOnOk([popup] { popup->removeFromParent(); });
+    popup->setName("HowToPlayPopup");
+    addChild(popup, kPopupZOrder);
+    popup->openPopup(0);
+}
+
+void HideoutDateTopLayer::pressedHistory(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!isButtonTouchEnabled(event)) return;
+    playSE("11001");
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT_DATE_HISTORY, nullptr));
+}
+
+void HideoutDateTopLayer::pressedReceive(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (!isButtonTouchEnabled(event)) return;
+    playSE("11001");
+    HideoutApiRequest* request =
+        HideoutApiRequest::create(HideoutApiRequest::ApiType::DateBonus, HideoutApiRequest::LoadingType::Dim,
+                                  HideoutApiRequestParameterFactory::createDateBonus());
+    if (!request) return;
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        displayBonusPopup();
+        updateBonusView();
+    };
+    request->sendRequest();
+}
+
+void HideoutDateTopLayer::displayBonusPopup() {
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    if (!replies->dateBonusReward) return;
+    HideoutGiftBonusPopup* popup = HideoutGiftBonusPopup::createFromCcb();
+    if (!popup) return;
+    setTouchEnabled(false);
+    const HideoutRewardDto& reward = *replies->dateBonusReward;
+    popup->setDataWithTitle("获得约会奖励！！", reward.objectType, reward.objectId, reward.rewardCount);
+    popup->_isBackSoundOnCancel = true;
+    popup->callbackOnClose = [this] { setTouchEnabled(true); };
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+    // Shown once per reward.
+    replies->dateBonusReward = nullptr;
+}
+
+void HideoutDateTopLayer::keyBackClicked(engine::Event* event) {
+    (void)event;
+    if (touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
+}
+
+void HideoutDateTopLayer::pressedBack(HideoutCaption* caption) {
+    (void)caption;
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->isOpen()) {
+        playSE("11002");
+        hidePopup(false);
+        return;
+    }
+    if (engine::Node* howTo = getChildByName("HowToPlayPopup")) {
+        playSE("11002");
+        howTo->removeFromParent();
+        return;
+    }
+    playSE("11002");
+    if (_captionView) _captionView->hide();
+    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    setTouchEnabled(false);
+    if (!_captionView) onCompletedAnimationHide(nullptr);
+}
+
+void HideoutDateTopLayer::onCompletedAnimationHide(HideoutCaption* caption) {
+    (void)caption;
+    if (!afterCaptionHideAction) return;
+    std::function<void()> action = std::move(afterCaptionHideAction);
+    afterCaptionHideAction = nullptr;
+    action();
+}

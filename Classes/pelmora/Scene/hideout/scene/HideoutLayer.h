@@ -1,0 +1,220 @@
+#pragma once
+// The hideout room (scene 255): the room content in a zoomable scroll view, the walking
+// prince and his furniture, the caption and the four buttons that fade 3 s after the last
+// touch. It is built once the top reply, the enter transition, an unfinished date and the
+// walking-figure loading are all settled, whichever comes last.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/layout/StockLoaders.h"
+#include "engine/math/Geometry.h"
+#include "engine/ui/ScrollView.h"
+
+class ColorFader;
+class HideoutCharacterController;
+class HideoutContent;
+class HideoutDateAskLayer;
+class HideoutLayerParameter;
+class HideoutRewardDto;
+class MHideoutFurniture;
+class PinchScrollView;
+class TutorialMessageParts;
+namespace engine {
+class Action;
+class EventListenerCustom;
+class EventListenerTouchOneByOne;
+class Touch;
+} // namespace engine
+
+// Stops a glide before a pinch zoom starts; one instance serves every room.
+class HideoutLayerScrollViewDelegate : public engine::ScrollViewDelegate {
+public:
+    void scrollViewWillZoom(engine::ScrollView* view) override;
+};
+
+class HideoutLayer : public PelmoraCoreLayer, public PartsBaseObj, public HideoutCaptionDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutLayer";
+    static constexpr int kPopupZOrder = 2147483642;
+    static constexpr int kTutorialZOrder = 2147483641;
+    static constexpr int kFaderZOrder = 2147483645;
+    static constexpr float kUIInvisibleDelay = 3.0f;
+    static constexpr const char* kUIInvisibleKey = "UI-INVISIBLE";
+    static constexpr const char* kCharacterFocusKey = "CHARACTER_FOCUS";
+    static constexpr const char* kStartFocusKey = "START_FOCUS";
+    static constexpr float kMaxZoom = 2.4f;
+    static constexpr float kMinZoom = 0.45f;
+    static constexpr float kStartZoom = 0.7f;
+    static const engine::Vec2 kBedAnchor;
+    static const engine::Vec2 kBedFocusAnchor;
+
+    static HideoutLayer* create();
+    HideoutLayer();
+    ~HideoutLayer() override;
+    const char* getTypeName() const override { return "HideoutLayer"; }
+
+    void setSceneParameter(HideoutLayerParameter* parameter) { _parameter = parameter; }
+
+    // Engine, layout and screen framework.
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption*) override {}
+    void notifyCaptionStartComplete(Caption*) override {}
+    void notifyCaptionEndComplete(Caption*) override {}
+
+    // The caption's delegate.
+    void pressedBack(HideoutCaption* caption) override;
+    void pressedRight(HideoutCaption* caption) override;
+    void onCompletedAnimationShow(HideoutCaption* caption) override;
+    void onCompletedAnimationHide(HideoutCaption* caption) override;
+
+    // The frame of the room.
+    void setupScene();
+    void setupCaption();
+    void setupDateIcon();
+    void setupCharacter();
+    void setupFurnitures();
+    void initFurnitureRecordPlayer();
+    void initFurnitureDearnessFountain();
+    void initFurnitureBed();
+    void initFurnitureCloset();
+    void cacheEmotionalPrince();
+    void lockControl(bool swallow);
+    void unlockControl();
+    void setUIVisible(bool visible);
+    void scheduleUIInvisible();
+    void unscheduleUIInvisible();
+    void registerEventListeners();
+    void unregisterEventListeners();
+
+    // The camera.
+    void setupScrollView();
+    void scrollToTargetAndScaleObject(engine::Node* node, float duration, const engine::Vec2& anchor,
+                                      float scale, std::function<void()> done);
+    void scrollToTargetObject(engine::Node* node, float duration, const engine::Vec2& anchor,
+                              std::function<void()> done);
+    // Where the container goes so that the point (in the container at scale 1) sits at the
+    // anchor of the view at that zoom, kept inside the room.
+    static engine::Vec2 targetOffset(const engine::Vec2& point, const engine::Vec2& anchor, float scale,
+                                     const engine::Size& viewSize, const engine::Size& contentSize);
+    // The offset brought within the scroll view's smallest and largest offsets.
+    static engine::Vec2 clampOffset(const engine::Vec2& position, const engine::Vec2& smallest,
+                                    const engine::Vec2& largest);
+    void clampContainer();
+    void focusCharacter();
+    void setupFirstFocus();
+    void setupTutorialStartFocus();
+    void focusDearnessFountain(std::function<void()> done);
+    void eventHandlerFallOutsideMotionStart();
+    void clearScrollViewTouches();
+    void setupTouchCover();
+    bool onCoverTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onCoverTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onCoverTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onCoverTouchCancelled(engine::Touch* touch, engine::Event* event);
+    engine::Vec2 princeFocusAnchor(float zoom) const;
+    engine::Vec2 fountainAnchor() const;
+
+    // Room buttons.
+    void pressedGiveDream(engine::Ref* sender, unsigned int event);
+    void pressedTakeWalk(engine::Ref* sender, unsigned int event);
+    void pressedGift(engine::Ref* sender, unsigned int event);
+    void pressedDate(engine::Ref* sender, unsigned int event);
+
+    // Flows of the room.
+    void displayActionAlertPopup();
+    void displayGoodMorningPopup();
+    void displayGoodNightPopup();
+    void displayWakeupPopup();
+    void displayPresentPopup();
+    void displayTakeWalkPopup();
+    void takeWalk(bool alone);
+    void displayDateAskPopup();
+    void displayDateInvitePopup(bool fromSetup);
+    void displayDateResumeConfirmPopup();
+    void displayDateCancelConfirmPopup();
+    void displayHowToDateTodayPopup();
+    void displayReleasedFurnitureListPopup();
+    void disableDateButton();
+    void displayLockDatePopup();
+    bool needDateWarningPopup(const std::string& characterId) const;
+    void displayDateWarningPopup(const std::string& characterId, std::function<void()> start);
+    void startDate();
+    void changeSceneToScenario();
+    void pressedRecordPlayer();
+    void pressedDearnessFountain();
+    void pressedCloset();
+    void pressedBed();
+    void wakeUpSequence();
+    bool tryPlayTutorial();
+    bool tryPlayClothesTutorial();
+    bool tryPlayDateTutorial();
+    void playTutorial();
+    void showInterfaceAgain();
+
+    // Read by tests and the flows.
+    bool isControlEnabled() const { return _isControlEnabled; }
+    bool isSceneBuilt() const { return _isSceneBuilt; }
+    int getSetupCount() const { return _setupCount; }
+    HideoutContent* getContent() const { return _content; }
+    PinchScrollView* getScrollView() const { return _scrollView; }
+    HideoutCharacterController* getCharacterController() const { return _characterController.get(); }
+    HideoutCaption* getCaption() const { return _caption.get(); }
+
+protected:
+    HideoutLayerParameter* _parameter = nullptr; // not owned
+    HideoutContent* _content = nullptr;          // the scroll view's container
+    PinchScrollView* _scrollView = nullptr;      // in "_scrollArea"
+    std::unique_ptr<HideoutCharacterController> _characterController;
+    bool _isControlEnabled = true;
+    engine::RefPtr<HideoutCaption> _caption;
+    std::function<void()> _afterCaptionHidden;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _coverListener;
+    std::deque<std::shared_ptr<HideoutRewardDto>> _levelUpRewardQueue;
+    std::deque<std::int64_t> _releasedStoryQueue;
+    std::deque<std::shared_ptr<MHideoutFurniture>> _releasedFurnitureQueue;
+    bool _isEnterTransitionFinished = false;
+    bool _isTopReceived = false;
+    bool _isDateResolved = false;
+    bool _isChibiLoadingFinished = false;
+    bool _isChibiLoadingShown = false;
+    bool _showReleasedFurnitureList = false;
+    TutorialMessageParts* _tutorialMessage = nullptr; // a child
+    int _sectionTutorialId = 0;
+    ColorFader* _fader = nullptr; // a child
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> _eventListeners;
+    engine::RefPtr<engine::Action> _uiFadeAction;
+    engine::RefPtr<engine::Action> _captionFadeAction;
+
+private:
+    void sendTop();
+    void onTopReceived();
+    engine::Node* characterView() const;
+    bool _isSceneBuilt = false;
+    int _setupCount = 0;
+    // The date ask waiting for its reservation's answer (a child while it shows).
+    engine::RefPtr<HideoutDateAskLayer> _dateAskLayer;
+    // "hideout/date/playStart" is on its way: the room stays locked until its answer.
+    bool _isDateStarting = false;
+};
+
+PELMORA_NAMED_NODE_LOADER(HideoutLayerLoader, HideoutLayer, engine::LayerLoader);

@@ -1,0 +1,605 @@
+// The room's flows: the balloon over the prince, greetings and sleep, presents, dates,
+// dream giving and the fountain, walks, music and clothes. Each starts by locking the room
+// or hiding its interface and ends by giving them back or handing over.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
+#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/TAccountDateStatusDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
+#include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
+#include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
+#include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+void changeScene(int type, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+bool hasDateStatusRow() {
+    return TAccountDateStatusDao::isById(PlatformUtils::getAccountId<long long>());
+}
+
+TAccountDateStatus dateStatusRow() {
+    return TAccountDateStatusDao::selectById(PlatformUtils::getAccountId<long long>());
+}
+
+void openStory(std::int64_t storyId) {
+    auto* parameter = new ScenarioLayerParameter();
+    parameter->storyId = storyId;
+    changeScene(SCENE_SCENARIO_PLAY_TOP, parameter);
+}
+
+} // namespace
+
+void HideoutLayer::cacheEmotionalPrince() {
+    if (!HideoutWork::canGoodMorning() && !HideoutWork::canGoodNight() && !HideoutWork::canReceivePresent())
+        return;
+    EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(0));
+    if (!prince) return;
+    prince->setCardId(static_cast<long>(HideoutWork::getCurrentCardId()));
+    prince->reload();
+    prince->setVisible(false);
+    addChild(prince);
+}
+
+// --- the balloon, greetings and sleep ---
+
+void HideoutLayer::displayActionAlertPopup() {
+    setUIVisible(false);
+    HideoutCharacterView* view = _characterController ? _characterController->getView() : nullptr;
+    if (!view || !_scrollView) return;
+    const float height = _scrollView->getViewSize().height;
+    const engine::Vec2 anchor(0.5f, 0.5f - view->getCharacterRect().size.height * 0.9f * 0.5f / height);
+    scrollToTargetAndScaleObject(view, 0.5f, anchor, 0.9f, [this] {
+        if (!_characterController) return;
+        switch (_characterController->getModel()->_tapWaitKind) {
+        case HideoutCharacterTapWaitKind::SLEEP:
+            displayGoodNightPopup();
+            break;
+        case HideoutCharacterTapWaitKind::PRESENT:
+            displayPresentPopup();
+            break;
+        case HideoutCharacterTapWaitKind::WAKE:
+            displayGoodMorningPopup();
+            break;
+        case HideoutCharacterTapWaitKind::DATE:
+            displayDateAskPopup();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void HideoutLayer::displayGoodMorningPopup() {
+    HideoutGreetingLayer* layer =
+        HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodMorning);
+    if (!layer) return;
+    lockControl(true);
+    if (_characterController) _characterController->hide();
+    layer->finishCallback = [this] {
+        showInterfaceAgain();
+        unlockControl();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->startFreeActionIdle();
+        }
+        displayDateInvitePopup(false);
+    };
+    addChild(layer);
+}
+
+void HideoutLayer::displayGoodNightPopup() {
+    auto greet = [this] {
+        HideoutGreetingLayer* layer =
+            HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight);
+        if (!layer) return;
+        if (_characterController) _characterController->hide();
+        layer->cancelCallback = [this] {
+            if (_characterController) _characterController->setGoodNightRefuse();
+            showInterfaceAgain();
+            if (_characterController) {
+                _characterController->show();
+                _characterController->startFreeActionIdle();
+            }
+        };
+        layer->finishCallback = [this] {
+            if (_characterController) _characterController->show();
+            lockControl(true);
+            if (!_fader) return;
+            _fader->fadeOutAndIn(
+                1.0f,
+                [this] {
+                    HideoutWork::setHideoutDefaultSleepingBgmEnable(true);
+                    HideoutWork::playHideoutBgm();
+                    setupFurnitures();
+                    if (_content) {
+                        _content->updateBackground();
+                        _content->updateEffect();
+                    }
+                    if (_characterController) _characterController->hide();
+                    if (_content && _content->getBed()) {
+                        _content->getBed()->playWaitBeginAction();
+                        scrollToTargetAndScaleObject(_content->getBed()->getView(), 0, kBedAnchor, 0.8f,
+                                                     nullptr);
+                    }
+                },
+                [this] {
+                    if (_content && _content->getBed()) _content->getBed()->playBeginAction();
+                });
+        };
+        addChild(layer);
+    };
+    if (!HideoutWork::getDateTodayFlg()) {
+        greet();
+        return;
+    }
+    viewDoubleButtonPopupAddAttention("", "今天有约会的安排。",
+                                      "睡觉期间无法赴约。\n超过5:00后，约会的约定\n将会消失，请注意",
+                                      text("03170"), engine::CallFunc::create([this] {
+                                          playSE("11002");
+                                          hidePopup(false);
+                                          if (_characterController)
+                                              _characterController->setGoodNightRefuse();
+                                          showInterfaceAgain();
+                                          if (_characterController)
+                                              _characterController->startFreeActionIdle();
+                                      }),
+                                      "OK", engine::CallFunc::create([this, greet] {
+                                          playSE("11001");
+                                          hidePopup(false);
+                                          greet();
+                                      }),
+                                      "GoodNightAttentionPopup", _color3BMain, _color3BPopupBeige);
+}
+
+void HideoutLayer::displayWakeupPopup() {
+    setUIVisible(false);
+    HideoutWakeUpLayer* layer = HideoutWakeUpLayer::createFromCcb();
+    if (!layer) return;
+    layer->cancelCallback = [this] { showInterfaceAgain(); };
+    layer->finishCallback = [this] {
+        if (!_content) return;
+        _content->setBedActionAlertVisible(false);
+        if (_content->getBed()) _content->getBed()->playEndAction();
+        lockControl(true);
+    };
+    addChild(layer);
+}
+
+// --- presents, gifts, walks, music and clothes ---
+
+void HideoutLayer::displayPresentPopup() {
+    auto restore = [this] {
+        showInterfaceAgain();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->startFreeActionIdle();
+        }
+    };
+    if (!HideoutWork::canReceivePresent()) {
+        restore();
+        return;
+    }
+    HideoutApiRequest* request =
+        HideoutApiRequest::create(HideoutApiRequest::ApiType::Present, HideoutApiRequest::LoadingType::Dim,
+                                  HideoutApiRequestParameterFactory::createGetPresent());
+    if (!request) {
+        restore();
+        return;
+    }
+    request->addTargetScene(this);
+    request->successCallback = [this, restore] {
+        const std::int64_t itemId = HideoutApiResponseManager::getInstance()->presentItemId;
+        if (HideoutWork::getGiftHasCount(itemId) == 1) {
+            HideoutWork::saveNewGiftReceivedFlag(true);
+            HideoutBadgeWork::updateGiftBadgeView(getObjectAs<LabeledAttensionBadge>("_giftBadge"));
+        }
+        if (_characterController) _characterController->hide();
+        HideoutPresentAnimationLayer* layer = HideoutPresentAnimationLayer::createFromCcb();
+        if (!layer) {
+            restore();
+            return;
+        }
+        layer->finishCallback = restore;
+        addChild(layer);
+    };
+    request->sendRequest();
+}
+
+void HideoutLayer::pressedGift(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (event != PartsBase::kTouchUpInside || !_isControlEnabled) return;
+    playSE("11001");
+    changeScene(SCENE_HIDEOUT_GIFT);
+}
+
+void HideoutLayer::pressedTakeWalk(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (event != PartsBase::kTouchUpInside || !_isControlEnabled || !_characterController) return;
+    if (_characterController->getModel()->getState() == HideoutCharacterState::TAP) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayTakeWalkPopup();
+}
+
+void HideoutLayer::displayTakeWalkPopup() {
+    if (!HideoutWork::isPlayableTakeWalkQuest()) {
+        HideoutTakeWalkLimitPopup* popup = HideoutTakeWalkLimitPopup::createFromCcb();
+        if (!popup) return;
+        popup->callbackOnClose = [this] { showInterfaceAgain(); };
+        addChild(popup, kPopupZOrder);
+        popup->open();
+        return;
+    }
+    if (HideoutWork::isSleeping()) {
+        HideoutTakeWalkSoloPopup* popup = HideoutTakeWalkSoloPopup::createFromCcb();
+        if (!popup) return;
+        popup->_decisionCallback = [this] { takeWalk(true); };
+        popup->_cancelCallback = [this] { showInterfaceAgain(); };
+        addChild(popup, kPopupZOrder);
+        popup->open();
+        return;
+    }
+    HideoutCharacterView* view = _characterController ? _characterController->getView() : nullptr;
+    if (!view || !_scrollView) return;
+    const float height = _scrollView->getViewSize().height;
+    const engine::Vec2 anchor(0.5f, 0.5f - view->getCharacterRect().size.height * 0.9f * 0.5f / height);
+    _characterController->suspend();
+    scrollToTargetAndScaleObject(view, 1.0f, anchor, 0.9f, [this] {
+        HideoutTakeWalkLayer* layer = HideoutTakeWalkLayer::createFromCcb();
+        if (!layer) {
+            if (_characterController) _characterController->resume();
+            return;
+        }
+        engine::RefPtr<TemporaryGlobalZOrder> lift(
+            TemporaryGlobalZOrder::create(_characterController->getView(), 5.0f));
+        layer->goCallback = [this] { takeWalk(false); };
+        layer->cancelCallback = [this, lift]() mutable {
+            lift = nullptr;
+            if (_characterController) _characterController->resume();
+            showInterfaceAgain();
+        };
+        layer->setTriggerAction([this](const std::map<std::string, engine::Value>& properties) {
+            if (!_characterController) return;
+            engine::ValueMap map(properties.begin(), properties.end());
+            _characterController->playAnimationByUI(map);
+        });
+        addChild(layer);
+    });
+}
+
+void HideoutLayer::takeWalk(bool alone) {
+    if (!alone) playSE("11103");
+    ConfigQuest::getInstance()->keyquestId = TakeWalkQuestWork::getTakeWalkKeyquestId();
+    changeScene(SCENE_KEYQUEST_QUEST_LIST);
+}
+
+void HideoutLayer::pressedRecordPlayer() {
+    // waits for HideoutRecordPlayerPopup: the room music chooser.
+}
+
+void HideoutLayer::pressedCloset() {
+    // waits for HideoutClothesSelectPopup: the clothes chooser and its "princeClothes" call.
+}
+
+// --- dream giving and the fountain ---
+
+void HideoutLayer::pressedGiveDream(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (event != PartsBase::kTouchUpInside || !_isControlEnabled) return;
+    // waits for HideoutGiveDreamPopup: the dream popup, its "send" call and the level-up chain.
+}
+
+void HideoutLayer::pressedDearnessFountain() {
+    // waits for HideoutGetDreamPopup: the fountain's "getPoint" call and the points taken.
+}
+
+void HideoutLayer::displayReleasedFurnitureListPopup() {
+    // waits for HideoutReleasedFurnitureListPopup: the furniture released since the last visit.
+}
+
+// --- tutorials ---
+// waits for HideoutLifeTimePopup: the room's section tutorials (144-159), whose life-time step
+// opens it; until then none starts and the set-up goes on to the date invitation.
+
+bool HideoutLayer::tryPlayTutorial() {
+    return false;
+}
+
+bool HideoutLayer::tryPlayClothesTutorial() {
+    return false;
+}
+
+bool HideoutLayer::tryPlayDateTutorial() {
+    return false;
+}
+
+void HideoutLayer::playTutorial() {}
+
+// --- dates ---
+
+void HideoutLayer::disableDateButton() {
+    setNodeVisible("_dateNode", false);
+}
+
+void HideoutLayer::pressedDate(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (event != PartsBase::kTouchUpInside || !_isControlEnabled) return;
+    playSE("11001");
+    if (HideoutWork::openedDate()) {
+        lockControl(true);
+        changeScene(SCENE_HIDEOUT_DATE_TOP);
+        return;
+    }
+    displayLockDatePopup();
+}
+
+void HideoutLayer::displayLockDatePopup() {
+    viewSingleButtonPopup(text("03149"), "OK", engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void HideoutLayer::displayDateAskPopup() {
+    HideoutDateAskLayer* layer = HideoutDateAskLayer::createFromCcb();
+    if (!layer) return;
+    if (_characterController) _characterController->hide();
+    layer->cancelCallback = [this] {
+        _dateAskLayer = nullptr;
+        showInterfaceAgain();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->startFreeActionIdle();
+        }
+        HideoutWork::dateAskEnd();
+    };
+    layer->dateAskCallback = [this] {
+        HideoutApiRequest* request = HideoutApiRequest::create(
+            HideoutApiRequest::ApiType::DateReserve, HideoutApiRequest::LoadingType::Dim,
+            HideoutApiRequestParameterFactory::createDateReserve());
+        if (!request) {
+            if (_dateAskLayer) _dateAskLayer->enableInputAgain();
+            return;
+        }
+        request->addTargetScene(this);
+        request->successCallback = [this] {
+            if (_dateAskLayer) _dateAskLayer->removeFromParent();
+            _dateAskLayer = nullptr;
+            if (_characterController) {
+                _characterController->show();
+                _characterController->setDateAskEnd();
+            }
+            HideoutWork::setDateReserveFlg(true);
+            viewSingleButtonPopup(text("03154"), "OK", engine::CallFunc::create([this] {
+                                      hidePopup(false);
+                                      showInterfaceAgain();
+                                      if (_characterController) _characterController->startAction();
+                                      playSE("17047");
+                                  }),
+                                  "DatePromisedPopup");
+        };
+        request->sendRequest();
+    };
+    _dateAskLayer = layer;
+    addChild(layer);
+}
+
+void HideoutLayer::displayDateInvitePopup(bool fromSetup) {
+    _showReleasedFurnitureList = fromSetup;
+    const bool due = !HideoutWork::canGoodMorning() && HideoutWork::openedDate() &&
+                     !HideoutWork::isSleeping() && HideoutWork::getDateTodayFlg() &&
+                     HideoutWork::equalsCurrentPrinceAndDatePrince() &&
+                     HideoutWork::displayedDateInvitePopup();
+    if (due) {
+        HideoutDateInviteLayer* layer = HideoutDateInviteLayer::createFromCcb();
+        if (!layer) return;
+        if (_characterController) {
+            HideoutWork::saveDateInviteLastDate();
+            _characterController->hide();
+            _characterController->suspend();
+            lockControl(true);
+            setUIVisible(false);
+            layer->cancelCallback = [this] {
+                if (_characterController) _characterController->show();
+                displayHowToDateTodayPopup();
+                unlockControl();
+            };
+            layer->dateInviteCallback = [this] {
+                const std::string characterId = HideoutApiResponseManager::getInstance()->dateReservePrince;
+                if (needDateWarningPopup(characterId)) {
+                    unlockControl();
+                    displayDateWarningPopup(characterId, [this] { startDate(); });
+                    return;
+                }
+                startDate();
+            };
+            addChild(layer);
+            return;
+        }
+    }
+    if (_showReleasedFurnitureList) {
+        displayReleasedFurnitureListPopup();
+        _showReleasedFurnitureList = false;
+    }
+}
+
+bool HideoutLayer::needDateWarningPopup(const std::string& characterId) const {
+    return HideoutWork::isDateConditionTypeSpecial(characterId);
+}
+
+void HideoutLayer::displayDateWarningPopup(const std::string& characterId, std::function<void()> start) {
+    const char* message = nullptr;
+    if (HideoutWork::isNightDateOnlyPrince(characterId) && !HideoutWork::isItNightNowByDateTimeSlot())
+        message = "03156";
+    else if (HideoutWork::isDaytimeDateOnlyPrince(characterId) &&
+             !HideoutWork::isItDaytimeNowByDateTimeSlot())
+        message = "03157";
+    if (!message) {
+        if (start) start();
+        return;
+    }
+    viewDoubleButtonPopup(text(message), text("03171"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              if (_characterController) _characterController->show();
+                              displayHowToDateTodayPopup();
+                          }),
+                          text("03172"), engine::CallFunc::create([this, start] {
+                              playSE("11001");
+                              hidePopup(false);
+                              if (start) start();
+                          }),
+                          "displayDateWarningPopupName");
+}
+
+void HideoutLayer::startDate() {
+    // The room stays locked from the send to the answer: the back key must not leave for home
+    // while the date starts.
+    if (_isDateStarting) return;
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::DatePlayStart, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createDatePlayStart(0));
+    if (!request) {
+        unlockControl();
+        return;
+    }
+    _isDateStarting = true;
+    lockControl(true);
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        _isDateStarting = false;
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+        changeSceneToScenario();
+    };
+    request->sendRequest();
+}
+
+void HideoutLayer::changeSceneToScenario() {
+    if (!hasDateStatusRow()) {
+        // Nothing to open: the room comes back as it was before the invitation.
+        HideoutWork::playHideoutBgm();
+        if (_characterController) {
+            _characterController->show();
+            _characterController->resume();
+        }
+        showInterfaceAgain();
+        unlockControl();
+        return;
+    }
+    ConfigScenario::getInstance()->whiteStartFlg = true;
+    openStory(dateStatusRow().preDateStoryId);
+}
+
+void HideoutLayer::displayHowToDateTodayPopup() {
+    viewSingleButtonPopup(text("03150"), "OK", engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              showInterfaceAgain();
+                              if (_characterController) _characterController->resume();
+                              if (_showReleasedFurnitureList) {
+                                  displayReleasedFurnitureListPopup();
+                                  _showReleasedFurnitureList = false;
+                              }
+                          }),
+                          "HowToDateTodayPopupName");
+}
+
+void HideoutLayer::displayDateResumeConfirmPopup() {
+    if (!hasDateStatusRow()) {
+        _isDateResolved = true;
+        setupScene();
+        return;
+    }
+    setUIVisible(false);
+    viewDoubleButtonPopup(text("03173"), text("03171"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              displayDateCancelConfirmPopup();
+                          }),
+                          text("03172"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              const TAccountDateStatus row = dateStatusRow();
+                              switch (row.dateStatus) {
+                              case 0:
+                                  PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+                                  ConfigScenario::getInstance()->whiteStartFlg = true;
+                                  openStory(row.preDateStoryId);
+                                  break;
+                              case 1:
+                                  changeScene(SCENE_DATE_QUEST);
+                                  break;
+                              case 2:
+                                  openStory(row.dateStoryId);
+                                  break;
+                              default:
+                                  // Nothing to resume: the room is built after all.
+                                  _isDateResolved = true;
+                                  setupScene();
+                                  break;
+                              }
+                          }),
+                          "DateResumeConfirmPopupName");
+}
+
+void HideoutLayer::displayDateCancelConfirmPopup() {
+    viewDoubleButtonPopup(text("03176"), text("03171"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                              displayDateResumeConfirmPopup();
+                          }),
+                          text("03172"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              HideoutApiRequest* request =
+                                  HideoutApiRequest::create(HideoutApiRequest::ApiType::DatePlayCancel,
+                                                            HideoutApiRequest::LoadingType::Dim, {});
+                              if (!request) return;
+                              request->addTargetScene(this);
+                              request->successCallback = [this] {
+                                  _isDateResolved = true;
+                                  setupScene();
+                              };
+                              request->sendRequest();
+                          }),
+                          "DateCancelConfirmPopupName");
+}

@@ -1,0 +1,68 @@
+// The walk guards: the limit notice runs its one callback whichever way it closes; the walk
+// alone runs its decision only for its decision button, never for the back key or a second
+// tap while it closes.
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class HideoutTakeWalkSoloPopupTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
+    template <class P> P* opened() {
+        P* popup = P::createFromCcb();
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->open();
+        frames(15);
+        return popup;
+    }
+};
+
+TEST_F(HideoutTakeWalkSoloPopupTest, TheLimitNoticeClosesOneWayOrAnother) {
+    for (int way = 0; way < 3; ++way) {
+        HideoutTakeWalkLimitPopup* popup = opened<HideoutTakeWalkLimitPopup>();
+        ASSERT_NE(popup, nullptr);
+        int closed = 0;
+        popup->callbackOnClose = [&] { ++closed; };
+        if (way == 0) popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        if (way == 1) popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+        if (way == 2) popup->onKeyBackClicked(nullptr);
+        frames(15);
+        EXPECT_EQ(closed, 1) << way;
+    }
+}
+
+TEST_F(HideoutTakeWalkSoloPopupTest, OnlyTheDecisionWalksAlone) {
+    for (bool decide : {true, false}) {
+        HideoutTakeWalkSoloPopup* popup = opened<HideoutTakeWalkSoloPopup>();
+        ASSERT_NE(popup, nullptr);
+        int walked = 0, stayed = 0;
+        popup->_decisionCallback = [&] { ++walked; };
+        popup->_cancelCallback = [&] { ++stayed; };
+        if (decide)
+            popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        else
+            popup->onKeyBackClicked(nullptr);
+        popup->pressedDecision(nullptr, PartsBase::kTouchUpInside); // while it closes
+        frames(15);
+        EXPECT_EQ(walked, decide ? 1 : 0);
+        EXPECT_EQ(stayed, decide ? 0 : 1);
+    }
+}
+
+} // namespace

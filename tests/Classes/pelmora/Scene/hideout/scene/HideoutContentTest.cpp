@@ -1,0 +1,102 @@
+// The room content: its layout name by hideout id, the fountain's shown points, and the
+// furniture slots filled once however often the room rebuilds them.
+#include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MHideoutSeasonDao.h"
+#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+TEST(HideoutContentNamesTest, LayoutNamesPadTheIdToThreeDigits) {
+    EXPECT_EQ(HideoutContent::layoutPath(7), "ccbi/parts/hideout/content/HideoutContent_007");
+    EXPECT_EQ(HideoutContent::layoutPath(1234), "ccbi/parts/hideout/content/HideoutContent_1234");
+}
+
+TEST(HideoutContentNamesTest, FountainShowsPointsWithinTheLimit) {
+    EXPECT_EQ(HideoutContent::fountainPoints(0, 0, 100), 0);
+    EXPECT_EQ(HideoutContent::fountainPoints(40, 20, 100), 60);
+    EXPECT_EQ(HideoutContent::fountainPoints(100, 0, 100), 100);
+    EXPECT_EQ(HideoutContent::fountainPoints(90, 30, 100), 100);
+    EXPECT_EQ(HideoutContent::fountainPoints(-50, 10, 100), 10);
+}
+
+class HideoutContentTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PlatformUtils::set64AccoutId("100001");
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.setCharacterId = "c001";
+        TAccountHideoutDao::updateEntity(hideout);
+        MHideoutSeason season;
+        season.hideoutSeasonId = 1;
+        season.folderName = "default";
+        season.defaultFlg = 1;
+        season.startDate = "2000-01-01 00:00:00";
+        season.endDate = "2099-12-31 23:59:59";
+        MHideoutSeasonDao::updateEntity(season);
+        MHideoutTimeSlot day;
+        day.hideoutTimeSlotId = 1;
+        day.replaceText = "day";
+        day.startTime = "00:00";
+        day.endTime = "23:59:59";
+        MHideoutTimeSlotDao::updateEntity(day);
+    }
+    void TearDown() override {
+        PlatformUtils::resetForTests();
+        EngineFixture::TearDown();
+    }
+    static void furniture(std::int64_t id, FurnitureType type, FurnitureFileType file, const char* name) {
+        MHideoutFurniture row;
+        row.hideoutId = 1;
+        row.hideoutFurnitureId = id;
+        row.displayFurnitureId = 1;
+        row.furnitureType = type;
+        row.furnitureFileType = file;
+        row.furnitureFile = name;
+        MHideoutFurnitureDao::updateEntity(row);
+    }
+};
+
+TEST_F(HideoutContentTest, RebuildingTheFurnitureLeavesOnePiecePerSlot) {
+    furniture(2, FurnitureType::RECORD_PLAYER, FurnitureFileType::IMAGE, "desk");
+    furniture(3, FurnitureType::DEARNESS_FOUNTAIN, FurnitureFileType::CCB, "fountain");
+    // A closet whose file is missing leaves its slot empty.
+    furniture(4, FurnitureType::CLOSET, FurnitureFileType::IMAGE, "missing");
+    engine::RefPtr<HideoutContent> content(HideoutContent::createFromCcb(1));
+    ASSERT_NE(content.get(), nullptr);
+    scene->addChild(content.get());
+    ASSERT_EQ(content->getFurnitureNodes().size(), 4u);
+    content->setupFurnitures();
+    content->setupFurnitures();
+    std::vector<std::size_t> pieces;
+    for (const auto& slot : content->getFurnitureNodes())
+        pieces.push_back(slot->getChildrenCount());
+    // Slots: bed (no row), record player, fountain, closet.
+    EXPECT_EQ(pieces, (std::vector<std::size_t>{0, 1, 1, 0}));
+    EXPECT_NE(content->getRecordPlayer(), nullptr);
+    EXPECT_NE(content->getDearnessFountain(), nullptr);
+    EXPECT_EQ(content->getCloset(), nullptr);
+    content->destroyFurnitures();
+    EXPECT_EQ(content->getRecordPlayer(), nullptr);
+    content->removeFromParent();
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The date menu: the bonus area from the top reply, and today's date started once, the back
+// key and the buttons off from the start until its answer (the story opens) or its failure
+// (the menu is the player's again).
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using DateTopTestBase = princescreentest::PrinceScreenTest<ScenarioLayerParameter>;
+using namespace std::chrono_literals;
+
+class HideoutDateTopLayerTest : public DateTopTestBase {
+protected:
+    void SetUp() override {
+        DateTopTestBase::SetUp();
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.setCharacterId = "c001";
+        TAccountHideoutDao::updateEntity(hideout);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        DateTopTestBase::TearDown();
+    }
+    void top(int numerator, int denominator) {
+        server->setReply("hideout/date/top",
+                         R"({"status":0,"result":{"dateTodayFlg":true,"dateReservePrince":"c001",)"
+                         R"("dateBonusInfo":{"objectType":20,"objectId":40401,"rewardCount":2},)"
+                         R"("dateBonusNumerator":)" +
+                             std::to_string(numerator) + R"(,"dateBonusDenominator":)" +
+                             std::to_string(denominator) + "}}");
+    }
+    HideoutDateTopLayer* open() {
+        layer = HideoutDateTopLayer::createFromCcb();
+        if (!layer) return nullptr;
+        addToScene(layer);
+        waitIdle();
+        frames(3);
+        return layer;
+    }
+    std::string textOf(const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject(member));
+        return label ? label->getString() : "<none>";
+    }
+    bool enabled(const char* member) {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject(member));
+        return button && button->isEnabled();
+    }
+    // Today's date through the start confirmation.
+    void goToDate() {
+        layer->pressedGoToDate(nullptr, PartsBase::kTouchUpInside);
+        HideoutDateStartConfirmPopup* confirm = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (engine::Node* child : layer->getChildren())
+                    if ((confirm = dynamic_cast<HideoutDateStartConfirmPopup*>(child)) &&
+                        confirm->getState() == AbstractPopupBase::kAtRest)
+                        return true;
+                return false;
+            },
+            3s));
+        confirm->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/playStart") == 1; }, 5s));
+    }
+    static const char* playStart() {
+        return R"({"status":0,"result":{"hasDateStatusInfoFlg":true,"tAccountDateStatus":{"accountId":100001,)"
+               R"("characterId":"c001","dateSpotId":1,"dateTimeType":1,"preDateStoryId":8001,)"
+               R"("dateStoryId":8002,"dateStatus":0}}})";
+    }
+
+    HideoutDateTopLayer* layer = nullptr;
+};
+
+TEST_F(HideoutDateTopLayerTest, BonusAreaFromTheTopReply) {
+    struct Case {
+        int n, d;
+        const char* progress;
+        bool due;
+    };
+    for (const Case& c : {Case{3, 5, "3/5", false}, Case{12, 5, "12/5", true}}) {
+        SCOPED_TRACE(c.progress);
+        top(c.n, c.d);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(textOf("_bonusProgressLabel"), c.progress);
+        EXPECT_EQ(layer->getObject("_clearNode")->isVisible(), c.due);
+        EXPECT_EQ(layer->getObject("_bonusBadge")->isVisible(), c.due);
+        EXPECT_EQ(enabled("_receiveButton"), c.due);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(HideoutDateTopLayerTest, TheBackKeyWaitsForTheDateStart) {
+    top(0, 5);
+    fixture::Fault slow;
+    slow.delay = 400ms;
+    server->setFault("hideout/date/playStart", slow);
+    server->setReply("hideout/date/playStart", playStart());
+    ASSERT_NE(open(), nullptr);
+    goToDate();
+    EXPECT_FALSE(layer->isTouchEnabledNow());
+    layer->keyBackClicked(nullptr);
+    layer->pressedGoToDate(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(3);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_PLAY_TOP});
+    EXPECT_EQ(manager->last.storyId, 8001);
+    EXPECT_EQ(count("hideout/date/playStart"), 1);
+}
+
+TEST_F(HideoutDateTopLayerTest, AFailedStartGivesTheMenuBack) {
+    top(0, 5);
+    fixture::Fault refused;
+    refused.replyStatus = 2;
+    server->setFault("hideout/date/playStart", refused);
+    ASSERT_NE(open(), nullptr);
+    goToDate();
+    waitIdle();
+    frames(3);
+    EXPECT_TRUE(layer->isTouchEnabledNow()) << logText;
+    EXPECT_TRUE(manager->types.empty());
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+// The hideout room: it is built once, by the last of its four start conditions; an
+// unfinished date asks first (resume into the reader or the puzzle, or cancel and build);
+// the camera's offsets stay inside the room.
+#include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/data/TAccountDateDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using RoomTestBase = princescreentest::PrinceScreenTest<HideoutLayerParameter>;
+
+// A room whose four arrivals a test makes by hand.
+class GateRoom : public HideoutLayer {
+public:
+    void arrive(int which) {
+        switch (which) {
+        case 0:
+            _isTopReceived = true;
+            break;
+        case 1:
+            _isEnterTransitionFinished = true;
+            break;
+        case 2:
+            _isDateResolved = true;
+            break;
+        default:
+            _isChibiLoadingFinished = true;
+            break;
+        }
+        setupScene();
+    }
+};
+
+class HideoutLayerTest : public RoomTestBase {
+protected:
+    void SetUp() override {
+        RoomTestBase::SetUp();
+        TAccountHideout hideout;
+        hideout.accountId = 100001;
+        hideout.setCharacterId = "c001";
+        TAccountHideoutDao::updateEntity(hideout);
+    }
+    void TearDown() override {
+        if (room) room->removeFromParent();
+        room = nullptr;
+        RoomTestBase::TearDown();
+    }
+    HideoutLayer* openRoom() {
+        room = dynamic_cast<HideoutLayer*>(PartsBase::loadUI(HideoutLayer::kLayout));
+        if (!room) return nullptr;
+        addToScene(room);
+        waitIdle();
+        frames(3);
+        return room;
+    }
+    // The room's popup of that name once it has opened.
+    PelmoraPopupBase* popupNamed(const char* name) {
+        PelmoraPopupBase* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = room ? room->getCurrentPopup() : nullptr;
+                return popup && popup->getName() == name && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            std::chrono::seconds(3));
+        return popup && popup->getName() == name ? popup : nullptr;
+    }
+    void topWithDate(int status) {
+        server->setReply("hideout/information/top",
+                         R"({"status":0,"result":{"hasDateStatusInfoFlg":true,"tAccountDateStatus":{)"
+                         R"("accountId":100001,"characterId":"c001","dateSpotId":1,"dateTimeType":1,)"
+                         R"("preDateStoryId":8001,"dateStoryId":8002,"dateStatus":)" +
+                             std::to_string(status) + "}}}");
+    }
+
+    HideoutLayer* room = nullptr;
+};
+
+TEST_F(HideoutLayerTest, BuiltOnceByTheLastOfItsFourArrivals) {
+    std::array<int, 4> order{0, 1, 2, 3};
+    do {
+        engine::RefPtr<GateRoom> gate(engine::createAutoreleased<GateRoom>());
+        ASSERT_NE(gate.get(), nullptr);
+        for (int i = 0; i < 3; ++i) {
+            gate->arrive(order[i]);
+            EXPECT_FALSE(gate->isSceneBuilt());
+        }
+        gate->arrive(order[3]);
+        gate->arrive(order[0]); // a late repeat builds nothing more
+        EXPECT_EQ(gate->getSetupCount(), 1) << order[0] << order[1] << order[2] << order[3];
+        EXPECT_NE(gate->getContent(), nullptr);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(HideoutLayerTest, RoomWithoutUnfinishedDateIsBuiltOnTheTopReply) {
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    EXPECT_EQ(count("hideout/information/top"), 1);
+    EXPECT_TRUE(room->isSceneBuilt());
+    ASSERT_NE(room->getContent(), nullptr);
+    ASSERT_NE(room->getScrollView(), nullptr);
+    EXPECT_EQ(room->getScrollView()->getContainer(), room->getContent());
+    EXPECT_EQ(room->getCurrentPopup(), nullptr);
+}
+
+TEST_F(HideoutLayerTest, UnfinishedDateAsksBeforeTheRoomIsBuilt) {
+    struct Case {
+        int status;
+        std::vector<int> resumedTo; // empty: no question, the room is built
+    };
+    for (const Case& c : {Case{0, {SCENE_SCENARIO_PLAY_TOP}}, Case{1, {SCENE_DATE_QUEST}},
+                          Case{2, {SCENE_SCENARIO_PLAY_TOP}}, Case{7, {}}}) {
+        SCOPED_TRACE(c.status);
+        manager->types.clear();
+        ConfigScenario::getInstance()->whiteStartFlg = false;
+        topWithDate(c.status);
+        ASSERT_NE(openRoom(), nullptr);
+        if (c.resumedTo.empty()) {
+            EXPECT_TRUE(room->isSceneBuilt());
+            EXPECT_EQ(room->getCurrentPopup(), nullptr);
+        } else {
+            EXPECT_FALSE(room->isSceneBuilt());
+            PelmoraPopupBase* question = popupNamed("DateResumeConfirmPopupName");
+            ASSERT_NE(question, nullptr);
+            question->pressButton(1); // resume
+            frames(3);
+            EXPECT_EQ(manager->types, c.resumedTo);
+            EXPECT_EQ(ConfigScenario::getInstance()->whiteStartFlg, c.status == 0);
+            EXPECT_FALSE(room->isSceneBuilt());
+        }
+        room->removeFromParent();
+        room = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(HideoutLayerTest, CancellingTheUnfinishedDateBuildsTheRoomAfterItsReply) {
+    topWithDate(1);
+    server->setReply("hideout/date/playCancel", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    // The back key on each question goes to the other one.
+    ASSERT_NE(popupNamed("DateResumeConfirmPopupName"), nullptr);
+    room->keyBackClicked(nullptr);
+    ASSERT_NE(popupNamed("DateCancelConfirmPopupName"), nullptr);
+    room->keyBackClicked(nullptr);
+    ASSERT_NE(popupNamed("DateResumeConfirmPopupName"), nullptr);
+    popupNamed("DateResumeConfirmPopupName")->pressButton(0); // not now: the cancel question
+    PelmoraPopupBase* cancel = popupNamed("DateCancelConfirmPopupName");
+    ASSERT_NE(cancel, nullptr);
+    cancel->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/playCancel") == 1; }, std::chrono::seconds(5)));
+    waitIdle();
+    frames(3);
+    EXPECT_TRUE(room->isSceneBuilt());
+    EXPECT_TRUE(manager->types.empty());
+}
+
+// A room with its prince (c001 in room 1) and today's date promised with him.
+class HideoutRoomDateTest : public HideoutLayerTest {
+protected:
+    void SetUp() override {
+        HideoutLayerTest::SetUp();
+        MCharacter prince;
+        prince.characterId = "c001";
+        prince.cardId = 10001;
+        MCharacterDao::updateEntity(prince);
+        TAccountDate date;
+        date.accountId = 100001;
+        date.characterId = "c001";
+        TAccountDateDao::updateEntity(date);
+        server->setReply("hideout/information/top",
+                         R"({"status":0,"result":{"hasDateStatusInfoFlg":false,"dateTodayFlg":true,)"
+                         R"("dateReservePrince":"c001"}})");
+    }
+    template <class T> T* overlay() {
+        T* found = nullptr;
+        pumpUntil(
+            [&] {
+                for (engine::Node* child : room->getChildren())
+                    if ((found = dynamic_cast<T*>(child))) return true;
+                return false;
+            },
+            std::chrono::seconds(3));
+        return found;
+    }
+    static const char* playStart() {
+        return R"({"status":0,"result":{"hasDateStatusInfoFlg":true,"tAccountDateStatus":{"accountId":100001,)"
+               R"("characterId":"c001","dateSpotId":1,"dateTimeType":1,"preDateStoryId":8001,)"
+               R"("dateStoryId":8002,"dateStatus":0}}})";
+    }
+};
+
+TEST_F(HideoutRoomDateTest, TheRoomStaysLockedWhileTheInvitedDateStarts) {
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "started");
+        manager->types.clear();
+        HideoutWork::resetDateInviteLastDate();
+        fixture::Fault fault;
+        fault.delay = std::chrono::milliseconds(400);
+        if (refused) fault.replyStatus = 2;
+        server->setFault("hideout/date/playStart", fault);
+        server->setReply("hideout/date/playStart", playStart());
+        ASSERT_NE(openRoom(), nullptr);
+        ASSERT_NE(room->getCharacterController(), nullptr);
+        HideoutDateInviteLayer* invite = overlay<HideoutDateInviteLayer>();
+        ASSERT_NE(invite, nullptr);
+        invite->pressedDateInvite(nullptr, PartsBase::kTouchUpInside);
+        frames(2);
+        // The back key during the start leaves for nowhere.
+        EXPECT_FALSE(room->isControlEnabled());
+        room->keyBackClicked(nullptr);
+        room->onCompletedAnimationHide(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/playStart") >= 1; }, std::chrono::seconds(5)));
+        waitIdle();
+        frames(5);
+        if (refused) {
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_TRUE(room->isControlEnabled());
+        } else {
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_PLAY_TOP});
+        }
+        room->removeFromParent();
+        room = nullptr;
+        server->clearFault("hideout/date/playStart");
+        frames(2);
+    }
+}
+
+TEST_F(HideoutRoomDateTest, ARefusedReservationGivesTheAskItsButtonsBack) {
+    HideoutWork::saveDateInviteLastDate(); // no invitation today: the ask is the flow
+    fixture::Fault refused;
+    refused.replyStatus = 2;
+    server->setFault("hideout/date/reserve", refused);
+    server->setReply("hideout/date/reserve", R"({"status":0,"result":{"dateReserveFlg":true}})");
+    ASSERT_NE(openRoom(), nullptr);
+    room->displayDateAskPopup();
+    engine::RefPtr<HideoutDateAskLayer> ask(overlay<HideoutDateAskLayer>());
+    ASSERT_NE(ask.get(), nullptr);
+    ask->pressedDateAsk(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_FALSE(ask->isInputEnabled());
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/reserve") >= 1; }, std::chrono::seconds(5)));
+    waitIdle();
+    frames(3);
+    EXPECT_TRUE(ask->isInputEnabled());
+    EXPECT_NE(ask->getParent(), nullptr); // still up, to be asked again or declined
+}
+
+TEST(HideoutLayerCameraTest, OffsetsKeepTheRoomInView) {
+    const engine::Size view(320, 568);
+    const engine::Size room(640, 800);
+    struct Case {
+        engine::Vec2 point, anchor;
+        float scale;
+        engine::Vec2 expected;
+    };
+    for (const Case& c : {// Centred well inside.
+                          Case{{320, 400}, {0.5f, 0.5f}, 1.0f, {-160, -116}},
+                          // Near the lower left corner: clamped at 0.
+                          Case{{10, 10}, {0.5f, 0.5f}, 1.0f, {0, 0}},
+                          // Near the upper right corner: clamped at the far edge.
+                          Case{{630, 790}, {0.5f, 0.5f}, 1.0f, {-320, -232}},
+                          // Zoomed out below the view's width: the room's gap as the offset.
+                          Case{{320, 400}, {0.5f, 0.5f}, 0.45f, {32, 208}},
+                          // Zoomed in, the anchor off centre.
+                          Case{{100, 100}, {0.25f, 0.47f}, 2.0f, {-120, 0}}}) {
+        const engine::Vec2 got = HideoutLayer::targetOffset(c.point, c.anchor, c.scale, view, room);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.point.x << "," << c.point.y << " at " << c.scale;
+        EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.point.x << "," << c.point.y << " at " << c.scale;
+    }
+    // The clamp: inside stays; an axis whose smallest offset passes its largest ends at the
+    // largest x and the smallest y.
+    const engine::Vec2 inside = HideoutLayer::clampOffset({-10, -20}, {-100, -100}, {0, 0});
+    EXPECT_EQ(inside, engine::Vec2(-10, -20));
+    const engine::Vec2 crossed = HideoutLayer::clampOffset({50, 50}, {30, 30}, {10, 10});
+    EXPECT_EQ(crossed, engine::Vec2(10, 30));
+    const engine::Vec2 below = HideoutLayer::clampOffset({-200, -200}, {-100, -100}, {0, 0});
+    EXPECT_EQ(below, engine::Vec2(-100, -100));
+}
+
+} // namespace

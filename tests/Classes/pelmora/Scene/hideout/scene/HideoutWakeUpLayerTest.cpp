@@ -1,0 +1,41 @@
+// The wake-up overlay: its decision sends one good morning, the overlay stays (and ignores a
+// second press and the back key) until the reply, then leaves and hands over its end once.
+#include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using WakeUpTestBase = princescreentest::PrinceScreenTest<HideoutLayerParameter>;
+
+class HideoutWakeUpLayerTest : public WakeUpTestBase {};
+
+TEST_F(HideoutWakeUpLayerTest, OneGoodMorningAndTheEndAfterItsReply) {
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("hideout/information/goodMorning", slow);
+    server->setReply("hideout/information/goodMorning", R"({"status":0,"result":{}})");
+    engine::RefPtr<HideoutWakeUpLayer> layer(HideoutWakeUpLayer::createFromCcb());
+    ASSERT_NE(layer.get(), nullptr);
+    int finished = 0, cancelled = 0;
+    layer->finishCallback = [&] { ++finished; };
+    layer->cancelCallback = [&] { ++cancelled; };
+    addToScene(layer.get());
+    frames(2);
+    layer->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    layer->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    layer->keyBackClicked(nullptr);
+    EXPECT_NE(layer->getParent(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, std::chrono::seconds(5)));
+    frames(3);
+    EXPECT_EQ(count("hideout/information/goodMorning"), 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+} // namespace
