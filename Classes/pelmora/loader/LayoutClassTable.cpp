@@ -144,6 +144,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
@@ -1206,13 +1207,13 @@ const LayoutClassRow kRows[] = {
     PENDING("AwardEventNominatedListPage"),
     PENDING("AwardEventNominatedCellNode"),
     PENDING("AwardEventCardSelectPopup"),
-    PENDING("AwardEventVoteCountingPopup"),
-    PENDING("AwardEventVoteConfirmPopup"),
-    PENDING("AwardEventRewardPopup"),
+    ROW(BaseNode, "AwardEventVoteCountingPopup", AwardEventVoteCountingPopup),
+    ROW(BaseNode, "AwardEventVoteConfirmPopup", AwardEventVoteConfirmPopup),
+    ROW(BaseNode, "AwardEventRewardPopup", AwardEventRewardPopup),
     PENDING("AwardEventPosterPopup"),
     PENDING("AwardEventEndRewardPopup"),
-    PENDING("AwardEventCategorySelectPopup"),
-    PENDING("AwardEventGetSubItemPopup"),
+    ROW(BaseNode, "AwardEventCategorySelectPopup", AwardEventCategorySelectPopup),
+    ROW(BaseNode, "AwardEventGetSubItemPopup", AwardEventGetSubItemPopup),
     ROW(BaseNode, "EventEndPopup", EventEndPopup),
     ROW(BaseNode, "EventRewardPopup", EventRewardPopup),
     ROW(BaseNode, "EventRankingItem", EventRankingItem),
