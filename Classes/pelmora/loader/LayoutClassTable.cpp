@@ -19,6 +19,8 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -144,6 +146,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
@@ -1196,16 +1199,16 @@ const LayoutClassRow kRows[] = {
     // rows 601-650
     PENDING("CampaignTopLayer"),
     PENDING("AwardEventFavoritesListLayer"),
-    PENDING("AwardEventNominatedDetailLayer"),
-    PENDING("AwardEventNominatedListLayer"),
+    ROW(BaseNode, "AwardEventNominatedDetailLayer", AwardEventNominatedDetailLayer),
+    ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
     PENDING("AwardEventRewardListLayer"),
     PENDING("AwardEventTopLayer"),
     PENDING("AwardEventEndAnimLayer"),
     PENDING("AwardEventTopBtn"),
     PENDING("AwardEventVoteButton"),
     PENDING("AwardEventRankingCellNode"),
-    PENDING("AwardEventNominatedListPage"),
-    PENDING("AwardEventNominatedCellNode"),
+    ROW(BaseNode, "AwardEventNominatedListPage", AwardEventNominatedListPage),
+    ROW(BaseNode, "AwardEventNominatedCellNode", AwardEventNominatedCellNode),
     PENDING("AwardEventCardSelectPopup"),
     ROW(BaseNode, "AwardEventVoteCountingPopup", AwardEventVoteCountingPopup),
     ROW(BaseNode, "AwardEventVoteConfirmPopup", AwardEventVoteConfirmPopup),

@@ -84,6 +84,7 @@
 #include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -226,6 +227,7 @@ void resetGame() {
     VotingRewardDao::destroyInstance();
     AwardEventVotesRankingDao::destroyInstance();
     AwardCategoryNameDataManager::destroyInstance();
+    AwardEventNominatedListLayer::resetSharedState();
     ConfigBeginnerLessonFixedId::destroyInstance();
     ConfigBeginnerLessonFixedVoice::destroyInstance();
     ConfigCardReleaseInfo::destroyInstance();

@@ -1,0 +1,270 @@
+// The nominated list (152) and detail (153) read from their layouts: the list's filter, order
+// and pages, a tap to the detail; the detail's alternative cards, its vote without a figure,
+// the poster's extension and the permission listeners that must not outlive the screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/event/MNominatedCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
+#include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+
+namespace {
+
+using namespace awardvote;
+using Ids = std::vector<std::int64_t>;
+
+// Keeps the scene types asked for and the award parameters handed on.
+class AwardSceneRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        if (auto* p = dynamic_cast<AwardEventNominatedDetailLayerParameter*>(parameter)) detail = *p;
+        if (auto* p = dynamic_cast<AwardEventNominatedListLayerParameter*>(parameter)) list = *p;
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+    AwardEventNominatedDetailLayerParameter detail;
+    AwardEventNominatedListLayerParameter list;
+};
+
+class AwardEventNominatedScenesTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        recorder = new AwardSceneRecorder();
+        ApplicationManager::getInstance()->setSceneManager(recorder);
+        AwardEventNominatedListLayer::resetSharedState();
+        openEvent();
+    }
+    void TearDown() override {
+        for (engine::Node* layer : layers)
+            layer->removeFromParent();
+        layers.clear();
+        PrinceScreenTest::TearDown();
+        recorder->release();
+        AwardEventNominatedListLayer::resetSharedState();
+    }
+    // Card 1000 + i, read "k" + two digits of i (so ascending is by i); attribute 1 + i % 5.
+    static void nominate(int count, int deckAssignType = 1) {
+        for (int i = 0; i < count; ++i) {
+            MCard card;
+            card.cardId = 1000 + i;
+            card.name = "Prince " + std::to_string(i);
+            card.kanaName = "k" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+            card.attr = 1 + i % 5;
+            card.deckAssignType = deckAssignType;
+            MCardDao::updateEntity(card);
+            MNominatedCard row;
+            row.awardEventId = 12;
+            row.cardId = card.cardId;
+            MNominatedCardDao::updateEntity(row);
+        }
+    }
+    template <class L, class P> L* open(const char* layout, P* parameter) {
+        auto* layer = dynamic_cast<L*>(PartsBase::loadUI(layout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter);
+        addToScene(layer);
+        layers.push_back(layer);
+        frames(5);
+        return layer;
+    }
+    AwardEventNominatedListLayer* openList(AwardEventNominatedListLayerParameter& p) {
+        auto* list = open<AwardEventNominatedListLayer>(AwardEventNominatedListLayer::kLayout, &p);
+        // The release list's request ends first: the screen is busy until then.
+        if (list) waitIdle();
+        frames(5);
+        return list;
+    }
+    static Ids ids(const std::vector<NominatedCardDto>& list) {
+        Ids out;
+        for (const NominatedCardDto& e : list)
+            out.push_back(e.cardId);
+        return out;
+    }
+
+    AwardSceneRecorder* recorder = nullptr;
+    std::vector<engine::Node*> layers;
+};
+
+TEST_F(AwardEventNominatedScenesTest, ListFiltersOrdersAndPagesTheNominated) {
+    nominate(21);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Main;
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getList().size(), 21u);
+    EXPECT_EQ(list->getList().front().cardId, 1000);
+    EXPECT_EQ(list->pageCount(), 2) << "20 to a page";
+    EXPECT_FALSE(list->getNodeVisible("_txtNotFound"));
+    EXPECT_FALSE(list->getNodeVisible("_prevPageButton")) << "on the first page";
+    EXPECT_TRUE(list->getNodeVisible("_nextPageButton"));
+    EXPECT_EQ(list->getText("_pageSelectButtonLabel"), "1/2");
+
+    list->onClickedOrderButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(list->getList().front().cardId, 1020) << "descending by reading";
+    EXPECT_FALSE(AwardEventNominatedListLayer::isAscending(VotingType::Main, VotingSubType{}));
+    EXPECT_TRUE(AwardEventNominatedListLayer::isAscending(VotingType::Category, VotingSubType{3}))
+        << "each vote keeps its own order";
+
+    // Attribute 2 only (cards 1001, 1006, ...), saved for this vote.
+    PelmoraOptionManager::getInstance()->setAwardAttributeSetting(
+        PrinceAwardSearchParameter::settingKey(12, VotingType::Main, VotingSubType{}), {CardAttr(2)}, true);
+    list->setupDispInfo();
+    EXPECT_EQ(ids(list->getList()), (Ids{1016, 1011, 1006, 1001}));
+    EXPECT_EQ(list->pageCount(), 1);
+
+    // Only the voted: none voted yet.
+    PelmoraOptionManager::getInstance()->setAwardViewOnlyVotedFlg(
+        PrinceAwardSearchParameter::settingKey(12, VotingType::Main, VotingSubType{}), true, true);
+    list->setupDispInfo();
+    EXPECT_TRUE(list->getList().empty());
+    EXPECT_TRUE(list->getNodeVisible("_txtNotFound"));
+    frames(3);
+    EXPECT_FALSE(list->getNodeVisible("_navigatorNode"));
+}
+
+TEST_F(AwardEventNominatedScenesTest, ATapOnTheCurrentPageOpensThatPrincesDetail) {
+    nominate(3);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Category;
+    p.votingSubType = VotingSubType{4};
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    list->onCellClicked(1, 1001); // a neighbour page: nothing
+    frames(30);
+    EXPECT_TRUE(recorder->types.empty());
+    list->onCellClicked(0, 1002);
+    list->onCellClicked(0, 1001); // busy: the change is under way
+    frames(90);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_NOMINATED_DETAIL}));
+    EXPECT_EQ(recorder->detail.cardId, 1002);
+    EXPECT_EQ(recorder->detail.votingType, VotingType::Category);
+    EXPECT_EQ(recorder->detail.votingSubType, VotingSubType{4});
+}
+
+TEST_F(AwardEventNominatedScenesTest, PageCellsNarrowLongNames) {
+    using C = AwardEventNominatedCellNode;
+    EXPECT_FLOAT_EQ(C::nameScaleFor(60, 1), 0.7f);
+    EXPECT_FLOAT_EQ(C::nameScaleFor(84, 1), 0.5f);
+    EXPECT_FLOAT_EQ(C::nameScaleFor(46, 1), 0.8f);
+    EXPECT_FLOAT_EQ(C::nameScaleFor(45.9f, 1), 1.f);
+    nominate(7);
+    auto* page = AwardEventNominatedListPage::createFromFile();
+    ASSERT_NE(page, nullptr);
+    addToScene(page);
+    layers.push_back(page);
+    std::vector<NominatedCardDto> entries;
+    for (int i = 0; i < 7; ++i)
+        entries.push_back({1000 + i, ""});
+    page->setDispData(VotingType::Main, entries);
+    EXPECT_TRUE(page->getNodeVisible("_pageItem[6]"));
+    EXPECT_FALSE(page->getNodeVisible("_pageItem[7]"));
+    engine::Node* first = page->getObject("_pageItem[0]")->getChildByTag(0);
+    entries.resize(2);
+    page->setDispData(VotingType::Main, entries);
+    EXPECT_FALSE(page->getNodeVisible("_pageItem[2]"));
+    EXPECT_EQ(page->getObject("_pageItem[0]")->getChildByTag(0), first) << "rewritten in place";
+}
+
+TEST_F(AwardEventNominatedScenesTest, AlternativesFollowTheNominatedCardAndOnlyReleasedOnes) {
+    nominate(1);
+    for (auto [card, main] : {std::pair{1000LL, 900LL}, std::pair{950LL, 900LL}, std::pair{920LL, 900LL}}) {
+        MAlternativeCard row;
+        row.cardId = card;
+        row.mainCardId = main;
+        MAlternativeCardDao::updateEntity(row);
+    }
+    ConfigCardReleaseInfo::getInstance()->setup(
+        CCJSONConverter::getInstance()->dictionaryFrom(R"({"result":["920"]})"));
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getAlternativeList(), (Ids{1000, 900, 950})) << "the nominated first, 920 unreleased";
+    EXPECT_TRUE(detail->getNodeVisible("_alternateButtonNode"));
+    EXPECT_TRUE(detail->getNodeVisible("_decRoseRedSprite"));
+    EXPECT_FALSE(detail->getNodeVisible("_voteButtonCategoryNode"));
+    EXPECT_EQ(detail->getText("_voteCountLabel"), "0") << "no vote yet";
+    EXPECT_EQ(detail->getText("_grandprixVoteItemCountLabel"), "25");
+}
+
+TEST_F(AwardEventNominatedScenesTest, APrinceWithoutAFigureIsVotedForAtOnce) {
+    nominate(1, 0);
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->getNodeVisible("_selfyNode"));
+    detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    ASSERT_NE(detail->getVoteProcess(), nullptr);
+    EXPECT_TRUE(detail->getVoteProcess()->getIsVoting());
+    EXPECT_NE(detail->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
+    // A second press while the vote runs starts nothing new.
+    AwardEventVoteProcess* first = detail->getVoteProcess();
+    detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(detail->getVoteProcess(), first);
+    // The back key goes to the vote's popup first.
+    detail->keyBackClicked(nullptr);
+    frames(10);
+    EXPECT_FALSE(first->getIsVoting());
+    EXPECT_TRUE(recorder->types.empty()) << "the screen stays";
+}
+
+TEST_F(AwardEventNominatedScenesTest, PosterExtensionComesFromTheLastPathSegmentOnly) {
+    struct Case {
+        const char* url;
+        const char* extension;
+    };
+    for (const Case& c : {Case{"https://cdn.example/poster/p_1000.png", ".png"},
+                          Case{"https://cdn.example/poster/p_1000.jpg?v=2", ".jpg"},
+                          Case{"https://cdn.example.v2/poster/p_1000", ""}, Case{"noext", ""},
+                          Case{"https://cdn.example/a.b/poster#x.y", ""}})
+        EXPECT_EQ(AwardEventNominatedDetailLayer::posterExtension(c.url), c.extension) << c.url;
+}
+
+TEST_F(AwardEventNominatedScenesTest, APermissionAnswerAfterTheScreenHasGoneReachesNothing) {
+    nominate(1);
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    detail->savePoster("/nonexistent/poster_1.png"); // asks for the permission (none on the host)
+    detail->removeFromParent();
+    layers.clear();
+    frames(2);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const char* name : {AwardEventNominatedDetailLayer::kPermissionGranted,
+                             AwardEventNominatedDetailLayer::kPermissionDenied}) {
+        engine::EventCustom event(name);
+        dispatcher->dispatchEvent(&event);
+    }
+    frames(2);
+    SUCCEED() << "no listener of the freed screen ran";
+}
+
+} // namespace
