@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1202,7 +1203,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AwardEventNominatedDetailLayer", AwardEventNominatedDetailLayer),
     ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
     PENDING("AwardEventRewardListLayer"),
-    PENDING("AwardEventTopLayer"),
+    ROW(BaseNode, "AwardEventTopLayer", AwardEventTopLayer),
     PENDING("AwardEventEndAnimLayer"),
     PENDING("AwardEventTopBtn"),
     PENDING("AwardEventVoteButton"),
@@ -1214,7 +1215,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AwardEventVoteConfirmPopup", AwardEventVoteConfirmPopup),
     ROW(BaseNode, "AwardEventRewardPopup", AwardEventRewardPopup),
     PENDING("AwardEventPosterPopup"),
-    PENDING("AwardEventEndRewardPopup"),
+    ROW(BaseNode, "AwardEventEndRewardPopup", AwardEventEndRewardPopup),
     ROW(BaseNode, "AwardEventCategorySelectPopup", AwardEventCategorySelectPopup),
     ROW(BaseNode, "AwardEventGetSubItemPopup", AwardEventGetSubItemPopup),
     ROW(BaseNode, "EventEndPopup", EventEndPopup),

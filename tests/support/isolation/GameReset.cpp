@@ -85,6 +85,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -228,6 +229,7 @@ void resetGame() {
     AwardEventVotesRankingDao::destroyInstance();
     AwardCategoryNameDataManager::destroyInstance();
     AwardEventNominatedListLayer::resetSharedState();
+    AwardEventTopLayer::resetSwipeHint();
     ConfigBeginnerLessonFixedId::destroyInstance();
     ConfigBeginnerLessonFixedVoice::destroyInstance();
     ConfigCardReleaseInfo::destroyInstance();

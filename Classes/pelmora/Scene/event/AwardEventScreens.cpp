@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 namespace {
@@ -21,6 +22,7 @@ template <class Layer, class Parameter> void registerScreen(int type) {
 } // namespace
 
 void registerAwardEventScreens() {
+    registerScreen<AwardEventTopLayer, AwardEventTopLayerParameter>(SCENE_AWARD_EVENT_TOP);
     registerScreen<AwardEventNominatedListLayer, AwardEventNominatedListLayerParameter>(
         SCENE_AWARD_EVENT_NOMINATED_LIST);
     registerScreen<AwardEventNominatedDetailLayer, AwardEventNominatedDetailLayerParameter>(

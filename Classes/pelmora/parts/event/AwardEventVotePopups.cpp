@@ -554,3 +554,36 @@ void AwardEventCategorySelectPopup::onTouchCancelled(engine::Touch*, engine::Eve
 void AwardEventCategorySelectPopup::scrollViewDidScroll(engine::ScrollView* view) {
     if (scrollBar) scrollBar->scrollViewDidScroll(view);
 }
+
+// --- the end-reward popup ---
+
+AwardEventEndRewardPopup* AwardEventEndRewardPopup::createPopup() {
+    auto* popup = readPopup<AwardEventEndRewardPopup>(kLayout);
+    if (!popup) return nullptr;
+    popup->initPopup();
+    popup->requireMembers<engine::Sprite>({"_itemSprite"});
+    popup->requireMembers<engine::Label>({"_princeNamesLabel"});
+    return popup;
+}
+
+engine::SEL_CCControlHandler AwardEventEndRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* name) {
+    if (target == this && name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(AwardEventEndRewardPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventEndRewardPopup::setDispData(const std::vector<ConfigAwardTop::EndRewardInfo>& list) {
+    if (list.empty()) return;
+    setImg("_itemSprite", PelmoraResourceUtil::getItemImagePath(MItemDao::selectById(list.front().itemId)));
+    std::string names;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) names += "\n";
+        names += MCardDao::selectById(list[i].cardId).name + text("01834");
+    }
+    setText("_princeNamesLabel", names);
+}
+
+void AwardEventEndRewardPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (callbackOnOk) callbackOnOk();
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigAwardTop.h"
 #include "Classes/pelmora/data/RewardDtos.h"
 #include "Classes/pelmora/data/event/EventTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -192,4 +193,28 @@ private:
     engine::Vec2 touchBeganLocation;
     bool isTouchMoved = false;
     Callback callbackOnCategoryButton;
+};
+
+// The end rewards granted once the results are out: the first entry's item and the names
+// of the princes that earned it, one a line.
+class AwardEventEndRewardPopup : public AwardEventVotePopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventEndRewardPopup";
+    using Callback = std::function<void()>;
+    static AwardEventEndRewardPopup* create() {
+        return engine::createAutoreleased<AwardEventEndRewardPopup>();
+    }
+    static AwardEventEndRewardPopup* createPopup();
+    const char* getTypeName() const override { return "AwardEventEndRewardPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    // Nothing for an empty list.
+    void setDispData(const std::vector<ConfigAwardTop::EndRewardInfo>& list);
+    void setClickedOkButton(Callback f) { callbackOnOk = std::move(f); }
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void keyBackClicked() { onClickedOkButton(nullptr, 0); }
+
+private:
+    Callback callbackOnOk;
 };

@@ -1,0 +1,198 @@
+// The award top (151) read from its layout against the fixture server: what comes before
+// the page (an unread story, one notice), the request's story list, the counting term
+// without princes, the end animation for end rewards and the end-reward popup shown once.
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
+#include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+
+namespace {
+
+using namespace awardvote;
+
+class TopRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        if (auto* p = dynamic_cast<ScenarioSecondLayerParameter*>(parameter)) story = *p;
+        if (auto* p = dynamic_cast<AwardEventEndAnimLayerParameter*>(parameter)) endAnim = *p;
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+    ScenarioSecondLayerParameter story;
+    AwardEventEndAnimLayerParameter endAnim;
+};
+
+class AwardEventTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        recorder = new TopRecorder();
+        ApplicationManager::getInstance()->setSceneManager(recorder);
+        openEvent();
+        server->setReply("event/award/top", R"({"status":0,"result":{"eventPeriod":"6/1-6/7"}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+        recorder->release();
+    }
+    AwardEventTopLayer* open(AwardEventTopLayerParameter* parameter = nullptr) {
+        layer = dynamic_cast<AwardEventTopLayer*>(PartsBase::loadUI(AwardEventTopLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter);
+        layer->startPreloadResource();
+        addToScene(layer);
+        waitIdle();
+        frames(30);
+        return layer;
+    }
+    static void story(int seq, int priority, std::int64_t storyId, int informationId) {
+        MAwardEventStory row;
+        row.awardEventId = 12;
+        row.seqNo = seq;
+        row.priority = priority;
+        row.startDate = "2000-01-01 00:00:00";
+        row.endDate = "2099-12-31 00:00:00";
+        row.storyId = storyId;
+        row.informationId = informationId;
+        MAwardEventStoryDao::updateEntity(row);
+    }
+    static void played(std::int64_t storyId) {
+        TStoryStatus row;
+        row.accountId = kMe;
+        row.storyId = storyId;
+        row.playStatus = 2;
+        TStoryStatusDao::updateEntity(row);
+    }
+    static void term(int which) {
+        MAwardEvent row = MAwardEventDao::selectById(12);
+        // Counting: voting over, results not yet; result: results running.
+        if (which == 2) row.votingEndDate = "2000-06-01 00:00:00";
+        if (which == 3) row.votingEndDate = row.resultStartDate = "2000-06-01 00:00:00";
+        MAwardEventDao::updateEntity(row);
+    }
+    std::string topBody() {
+        std::string body = "<none>";
+        for (const auto& r : server->requests())
+            if (r.apiPath == "event/award/top") body = homefixture::ownFields(r);
+        return body;
+    }
+
+    TopRecorder* recorder = nullptr;
+    AwardEventTopLayer* layer = nullptr;
+};
+
+TEST_F(AwardEventTopLayerTest, AnUnreadStoryPlaysFirstAndOnceReadIsOnlyReported) {
+    story(1, 1, 7001, 0);
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_SCENARIO_SECOND_TOP}));
+    EXPECT_EQ(recorder->story.storyId, 7001);
+    EXPECT_EQ(recorder->story.nextSceneType, SCENE_AWARD_EVENT_TOP);
+    EXPECT_EQ(count("event/award/top"), 0) << "nothing is asked before the story";
+
+    layer->removeFromParent();
+    recorder->types.clear();
+    played(7001);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(recorder->types.empty());
+    EXPECT_EQ(topBody(), R"({"awardEventId":12,"completeAwardStoryIdList":[7001]})");
+    EXPECT_TRUE(layer->getNodeVisible("_baseNode"));
+    EXPECT_EQ(layer->getText("_eventTermLabel"), "6/1-6/7");
+}
+
+TEST_F(AwardEventTopLayerTest, OfTwoNoticesOnlyTheHigherPriorityOpens) {
+    story(1, 1, 0, 501);
+    story(2, 5, 0, 502);
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_NE(layer->getChildByName(AwardEventTopLayer::kInformationPopup), nullptr);
+    // The notice asks for its page first; the top's request follows it.
+    pumpUntil([this] { return count("event/award/top") == 1; }, std::chrono::seconds(5));
+    EXPECT_EQ(topBody(), R"({"awardEventId":12,"completeAwardStoryIdList":[0,0]})")
+        << "both reported, whatever their story id";
+}
+
+TEST_F(AwardEventTopLayerTest, TheTermDecidesThePageAndThePrinces) {
+    struct Case {
+        int term;
+        bool countingShown, votingShown, resultShown;
+        std::size_t princes;
+    };
+    for (const Case& c :
+         {Case{1, false, true, false, 1}, Case{2, true, false, false, 0}, Case{3, false, false, true, 0}}) {
+        SCOPED_TRACE(c.term);
+        if (layer) layer->removeFromParent();
+        openEvent();
+        term(c.term);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(layer->getEventInfo().term, c.term);
+        EXPECT_EQ(layer->getNodeVisible("_countingNode"), c.countingShown);
+        EXPECT_EQ(layer->getNodeVisible("_votingCountButtonNode"), c.votingShown);
+        EXPECT_EQ(layer->getNodeVisible("_resultButtonNode"), c.resultShown);
+        EXPECT_EQ(layer->getViewCardInfoList().size(), c.princes);
+        if (c.term == 1) {
+            EXPECT_EQ(layer->getViewCardInfoList().front().cardId, AwardEventTopLayer::kDefaultPrince)
+                << "no vote and no favourite: the default prince";
+            EXPECT_FALSE(layer->getIsSwipeEnabled());
+            EXPECT_EQ(layer->getText("_grandprixVoteItemCountLabel"), "25");
+        }
+        if (c.term == 2) {
+            EXPECT_FALSE(layer->onTouchBegan(nullptr, nullptr));
+        }
+    }
+}
+
+TEST_F(AwardEventTopLayerTest, EndRewardsGoToTheEndAnimationThenShowOnceOnReturn) {
+    server->setReply("event/award/top", R"({"status":0,"result":{"specialEffectList":[
+        {"rank":2,"cardId":"1002","itemId":"94002"},{"rank":1,"cardId":"1001","itemId":"94001"}]}})");
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_END_ANIM}));
+    ASSERT_EQ(recorder->endAnim.endRewardList.size(), 2u);
+    EXPECT_EQ(recorder->endAnim.endRewardList.front().rank, 1);
+    EXPECT_FALSE(layer->getNodeVisible("_baseNode")) << "the page is not shown";
+
+    // Back from the animation with the rewards: the popup once, the page shown.
+    layer->removeFromParent();
+    recorder->types.clear();
+    server->setReply("event/award/top", R"({"status":0,"result":{}})");
+    AwardEventTopLayerParameter back;
+    back.endRewardList = recorder->endAnim.endRewardList;
+    ASSERT_NE(open(&back), nullptr);
+    auto* popup =
+        dynamic_cast<AwardEventEndRewardPopup*>(layer->getChildByName(AwardEventTopLayer::kEndRewardPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(back.endRewardList.empty()) << "shown once";
+    EXPECT_TRUE(layer->getNodeVisible("_baseNode"));
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kEndRewardPopup), nullptr);
+    EXPECT_TRUE(recorder->types.empty()) << "the back key closed only the popup";
+}
+
+TEST_F(AwardEventTopLayerTest, WithoutAnEventTheTopGoesHome) {
+    MAwardEventDao::getInstance()->resetEntities(nullptr, false, false);
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    EXPECT_EQ(recorder->types, (std::vector<int>{SCENE_TOP_PAGE}));
+    EXPECT_EQ(count("event/award/top"), 0);
+}
+
+} // namespace
