@@ -147,7 +147,9 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
+#include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
@@ -1210,11 +1212,11 @@ const LayoutClassRow kRows[] = {
     PENDING("AwardEventRankingCellNode"),
     ROW(BaseNode, "AwardEventNominatedListPage", AwardEventNominatedListPage),
     ROW(BaseNode, "AwardEventNominatedCellNode", AwardEventNominatedCellNode),
-    PENDING("AwardEventCardSelectPopup"),
+    ROW(BaseNode, "AwardEventCardSelectPopup", AwardEventCardSelectPopup),
     ROW(BaseNode, "AwardEventVoteCountingPopup", AwardEventVoteCountingPopup),
     ROW(BaseNode, "AwardEventVoteConfirmPopup", AwardEventVoteConfirmPopup),
     ROW(BaseNode, "AwardEventRewardPopup", AwardEventRewardPopup),
-    PENDING("AwardEventPosterPopup"),
+    ROW(BaseNode, "AwardEventPosterPopup", AwardEventPosterPopup),
     ROW(BaseNode, "AwardEventEndRewardPopup", AwardEventEndRewardPopup),
     ROW(BaseNode, "AwardEventCategorySelectPopup", AwardEventCategorySelectPopup),
     ROW(BaseNode, "AwardEventGetSubItemPopup", AwardEventGetSubItemPopup),

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
@@ -392,9 +393,23 @@ void AwardEventNominatedDetailLayer::onClickedPosterButton(engine::Ref*, unsigne
 }
 
 void AwardEventNominatedDetailLayer::showPosterPopup() {
-    // waits for AwardEventPosterPopup: the poster of the nominated card at z order 2147483647, named
-    // kPosterPopup; its close plays "11002" and removes it, its download plays "11001", shows the
-    // connecting layer with band, runs downloadPoster and removes it.
+    auto* popup = AwardEventPosterPopup::createFromFile();
+    if (popup) {
+        popup->setName(kPosterPopup);
+        popup->setDispData(cardId);
+        // The popup is the layer's child: its callbacks hold the layer plainly.
+        popup->setCallbackOnClose([popup] {
+            se("11002");
+            popup->removeFromParent();
+        });
+        popup->setCallbackOnDownloadButton([this](AwardEventPosterPopup* p) {
+            se("11001");
+            showLoadingConnectLayerWithBand(engine::Color4B(0, 0, 0, 0), 0, 0);
+            downloadPoster();
+            p->removeFromParent();
+        });
+        addChild(popup, 2147483647);
+    }
     sendRegisterActionHistory(text("00364"),
                               PelmoraFormat::format(text("02708"), static_cast<long long>(cardId)));
 }

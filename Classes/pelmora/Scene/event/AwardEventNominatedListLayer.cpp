@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
@@ -365,8 +366,33 @@ void AwardEventNominatedListLayer::showPageSelectPopup() {
 }
 
 void AwardEventNominatedListLayer::showCardSelectPopup() {
-    // waits for AwardEventCardSelectPopup: the search popup over searchState(); its OK copies the
-    // edited state back, saves it under the key ("%d-%d-%d") and rebuilds the list and the pages.
+    auto* popup = AwardEventCardSelectPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kSearchPopup);
+    popup->setDispData(searchState(), eventInfo.awardEventId);
+    popup->setCallbackOnOK([this](AwardEventCardSelectPopup* p) {
+        p->setIsMovePage(true);
+        searchState() = p->getSearchParameter();
+        const PrinceAwardSearchParameter& state = searchState();
+        const CommonSearchParameter& conditions = *state.searchParameter;
+        const std::string key = PrinceAwardSearchParameter::settingKey(
+            eventInfo.awardEventId, sceneParameter->votingType, sceneParameter->votingSubType);
+        PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+        options->setAwardViewOnlyVotedFlg(key, state.viewOnlyVotedFlg, false);
+        options->setAwardPrinceSetting(key, conditions.princeNameCondition.label, false);
+        options->setAwardActorSetting(key, conditions.actorNameCondition.label, false);
+        options->setAwardAgeSetting(key, conditions.ageCondition.label, false);
+        std::vector<CardAttr> selected;
+        for (const auto& [attr, on] : conditions.attributeSelection)
+            if (on) selected.push_back(attr);
+        options->setAwardAttributeSetting(key, selected, false);
+        options->flush();
+        updateCardList();
+        updateContent();
+    });
+    // Set, though empty: the popup leaves once its closing has ended.
+    popup->setCallbackOnClose([](AwardEventCardSelectPopup*) {});
+    addChild(popup, kPopupZOrder);
 }
 
 void AwardEventNominatedListLayer::updateSearchState() {
@@ -413,6 +439,11 @@ void AwardEventNominatedListLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (auto* popup = childNamed<PrinceGalleryPagePopup>(this, kPagePopup)) {
+        se("11002");
+        popup->hide(0);
+        return;
+    }
+    if (auto* popup = childNamed<AwardEventCardSelectPopup>(this, kSearchPopup)) {
         se("11002");
         popup->hide(0);
         return;

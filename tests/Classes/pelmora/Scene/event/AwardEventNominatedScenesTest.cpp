@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/event/MNominatedCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -265,6 +266,58 @@ TEST_F(AwardEventNominatedScenesTest, APermissionAnswerAfterTheScreenHasGoneReac
     }
     frames(2);
     SUCCEED() << "no listener of the freed screen ran";
+}
+
+TEST_F(AwardEventNominatedScenesTest, TheSearchIsSavedPerVoteAndReadBack) {
+    nominate(10);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Category;
+    p.votingSubType = VotingSubType{3};
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    list->onClickedSearchButton(nullptr, PartsBase::kTouchUpInside);
+    auto* search = dynamic_cast<AwardEventCardSelectPopup*>(
+        list->getChildByName(AwardEventNominatedListLayer::kSearchPopup));
+    ASSERT_NE(search, nullptr);
+    // Cute (4) on, Passion (1) on and off again, only-voted on.
+    for (const char* name : {"_btnCute", "_btnPassion", "_btnPassion", "_btnCheck", "_btnSearch"})
+        search->btnEvent(search->getObject(name), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(list->getChildByName(AwardEventNominatedListLayer::kSearchPopup), nullptr) << "closed";
+    EXPECT_TRUE(list->getList().empty()) << "nobody voted for yet";
+    // Written under this vote's key, read back as the same state; another vote's key is untouched.
+    PrinceAwardSearchParameter saved;
+    saved.loadSetting(PelmoraOptionManager::getInstance(),
+                      PrinceAwardSearchParameter::settingKey(12, VotingType::Category, VotingSubType{3}));
+    EXPECT_TRUE(saved.viewOnlyVotedFlg);
+    EXPECT_TRUE(saved.searchParameter->attributeSelection.at(CardAttr(4)));
+    EXPECT_FALSE(saved.searchParameter->attributeSelection.at(CardAttr(1)));
+    PrinceAwardSearchParameter other;
+    other.loadSetting(PelmoraOptionManager::getInstance(),
+                      PrinceAwardSearchParameter::settingKey(12, VotingType::Category, VotingSubType{4}));
+    EXPECT_TRUE(other.isDefault());
+    // A copy shares nothing with its source.
+    PrinceAwardSearchParameter copy = saved;
+    copy.searchParameter->attributeSelection[CardAttr(4)] = false;
+    EXPECT_TRUE(saved.searchParameter->attributeSelection.at(CardAttr(4)));
+}
+
+TEST_F(AwardEventNominatedScenesTest, SearchWithoutACallbackStaysOpen) {
+    auto* search = AwardEventCardSelectPopup::createFromFile();
+    ASSERT_NE(search, nullptr);
+    addToScene(search);
+    layers.push_back(search);
+    PrinceAwardSearchParameter state;
+    state.value1 = 7;
+    state.searchParameter->attributeSelection.erase(CardAttr(3));
+    search->setDispData(state, 12);
+    search->btnEvent(search->getObject("_btnGentle"), PartsBase::kTouchUpInside); // no entry: nothing
+    EXPECT_EQ(search->getSearchParameter().searchParameter->attributeSelection.count(CardAttr(3)), 0u);
+    search->btnEvent(search->getObject("_btnSearch"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(search->getSearchParameter().value1, 0);
+    EXPECT_NE(search->getParent(), nullptr) << "no search callback: the popup stays";
+    EXPECT_EQ(state.value1, 7) << "the caller's state is not edited";
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 // two forms and the category choice that a slide does not make.
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 
+#include <cmath>
+
+#include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
+#include "engine/scene/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -285,6 +290,37 @@ TEST_F(AwardEventVotePopupsTest, CategoryChoiceByButtonNameAndNotAfterASlide) {
     p->onTouchBegan(nullptr, nullptr);
     p->btnEvent(p->getObject("btn_dummy"), PartsBase::kTouchUpInside);
     EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(AwardEventVotePopupsTest, PosterPageEscapesTheAddressAndItsButtonsAreCloseOrDownload) {
+    EXPECT_EQ(
+        AwardEventPosterPopup::posterPage(R"(<img src="${IMAGE_URL}">)", R"(https://a/p.png"><script>)"),
+        R"(<img src="https://a/p.png&quot;&gt;&lt;script&gt;">)");
+    auto* poster = AwardEventPosterPopup::createFromFile();
+    ASSERT_NE(poster, nullptr);
+    scene->addChild(poster);
+    int closes = 0, downloads = 0;
+    poster->setCallbackOnClose([&closes] { ++closes; });
+    poster->setCallbackOnDownloadButton([&downloads](AwardEventPosterPopup*) { ++downloads; });
+    for (const char* selector : {"onClickedCloseButton", "onClickedTweetButton", "onClickedDummyButton"}) {
+        auto handler = poster->onResolveCCBCCControlSelector(poster, selector);
+        ASSERT_NE(handler, nullptr) << selector;
+        (poster->*handler)(nullptr, PartsBase::kTouchUpInside);
+    }
+    poster->onClickedDownloadButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(downloads, 1);
+    // The web view's rectangle counts down from the window's top edge.
+    engine::Node* area = poster->getChildByName("_imageViewArea");
+    ASSERT_NE(area, nullptr);
+    area->setPosition(0, 0);
+    area->setContentSize(engine::Size(100, 200));
+    const float h = engine::Director::getInstance()->getWinSize().height;
+    const auto r = poster->getWebviewRect();
+    EXPECT_FLOAT_EQ(r.y, std::floor(h - 200));
+    EXPECT_FLOAT_EQ(r.width, 100);
+    EXPECT_FLOAT_EQ(r.height, 200);
+    poster->removeFromParent();
 }
 
 } // namespace
