@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventFavoritesListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
@@ -150,6 +151,7 @@
 #include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
+#include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
@@ -1201,15 +1203,15 @@ const LayoutClassRow kRows[] = {
     PENDING("EventCoinRewardLayer"),
     // rows 601-650
     PENDING("CampaignTopLayer"),
-    PENDING("AwardEventFavoritesListLayer"),
+    ROW(BaseNode, "AwardEventFavoritesListLayer", AwardEventFavoritesListLayer),
     ROW(BaseNode, "AwardEventNominatedDetailLayer", AwardEventNominatedDetailLayer),
     ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
     PENDING("AwardEventRewardListLayer"),
     ROW(BaseNode, "AwardEventTopLayer", AwardEventTopLayer),
     PENDING("AwardEventEndAnimLayer"),
     PENDING("AwardEventTopBtn"),
-    PENDING("AwardEventVoteButton"),
-    PENDING("AwardEventRankingCellNode"),
+    ROW(BaseNode, "AwardEventVoteButton", AwardEventVoteButton),
+    ROW(BaseNode, "AwardEventRankingCellNode", AwardEventRankingCellNode),
     ROW(BaseNode, "AwardEventNominatedListPage", AwardEventNominatedListPage),
     ROW(BaseNode, "AwardEventNominatedCellNode", AwardEventNominatedCellNode),
     ROW(BaseNode, "AwardEventCardSelectPopup", AwardEventCardSelectPopup),

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Scene/event/AwardEventFavoritesListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
@@ -17,6 +19,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
+#include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -318,6 +321,94 @@ TEST_F(AwardEventNominatedScenesTest, SearchWithoutACallbackStaysOpen) {
     EXPECT_EQ(search->getSearchParameter().value1, 0);
     EXPECT_NE(search->getParent(), nullptr) << "no search callback: the popup stays";
     EXPECT_EQ(state.value1, 7) << "the caller's state is not edited";
+}
+
+void vote(std::int64_t card, VotingType type, int sub, int count, const char* date) {
+    TVotingStatus row;
+    row.accountId = kMe;
+    row.awardEventId = 12;
+    row.votingType = type;
+    row.votingSubType = VotingSubType{sub};
+    row.cardId = card;
+    row.voteCount = count;
+    row.lastVoteDate = date;
+    TVotingStatusDao::updateEntity(row);
+}
+
+TEST_F(AwardEventNominatedScenesTest, FavouritesRankTheVotesAndKeepEachCategorysTopPrince) {
+    nominate(6);
+    vote(1000, VotingType::Main, 0, 20, "2026-06-01 10:00:00");
+    vote(1001, VotingType::Main, 0, 30, "2026-06-01 10:00:00");
+    vote(1002, VotingType::Main, 0, 20, "2026-06-02 10:00:00"); // the later of two 20s first
+    vote(1003, VotingType::Main, 0, 10, "2026-06-01 10:00:00");
+    vote(1004, VotingType::Category, 2, 5, "2026-06-01 10:00:00");
+    vote(1005, VotingType::Category, 2, 5, "2026-06-01 10:00:00"); // equal and as late: replaces
+    vote(1000, VotingType::Category, 7, 1, "2026-06-01 10:00:00");
+    const AwardEventInfoDto event = AwardEventLogic::getCurrentEvent();
+    std::vector<std::pair<std::int64_t, int>> ranks;
+    for (const AwardEventRankingDto& row : AwardEventFavoritesListLayer::grandprixRows(event))
+        ranks.emplace_back(row.cardId, row.rank);
+    EXPECT_EQ(ranks, (std::vector<std::pair<std::int64_t, int>>{{1001, 1}, {1002, 2}, {1000, 2}, {1003, 4}}));
+    const auto categories = AwardEventFavoritesListLayer::categoryRows(event);
+    ASSERT_EQ(categories.size(), 10u) << "two winners, eight empty categories";
+    EXPECT_EQ(categories[0].cardId, 1005);
+    EXPECT_EQ(categories[1].votingSubType, VotingSubType{7});
+    EXPECT_EQ(categories[2].cardId, 0);
+    EXPECT_EQ(categories[2].votingSubType, VotingSubType{1}) << "the empty ones after, by category";
+
+    // A cell: medals for the first three only; an empty row names its category.
+    AwardCategoryNameDataManager::getInstance()->setup(engine::ValueMap{
+        {"voteNameList", engine::Value(list(R"([{"votingSubType":1,"name":"Teacher","shortName":"T"}])"))}});
+    auto* cell = AwardEventRankingCellNode::createFromFile(12, VotingType::Category, false);
+    ASSERT_NE(cell, nullptr);
+    addToScene(cell);
+    layers.push_back(cell);
+    cell->setDispData({1000, 4, 1234567, VotingSubType{1}, "votes"});
+    EXPECT_TRUE(cell->getNodeVisible("_rankingNode"));
+    EXPECT_FALSE(cell->getNodeVisible("_rankingSpriteGold") || cell->getNodeVisible("_rankingSpriteBronze"));
+    EXPECT_EQ(cell->getText("_voteCountLabel"), "1,234,567votes");
+    EXPECT_EQ(cell->getText("_categoryShortNameLabel"), "T");
+    cell->setDispData({0, 0, 0, VotingSubType{1}, "votes"});
+    EXPECT_FALSE(cell->getNodeVisible("_princeFace"));
+    EXPECT_FALSE(cell->getNodeVisible("_rankingNode"));
+    EXPECT_TRUE(cell->getNodeVisible("_categoryNameLabel"));
+    EXPECT_EQ(cell->getText("_categoryNameLabel"), "Teacher");
+    std::vector<std::int64_t> pressed;
+    cell->setCallbackOnClickedVoteButton(
+        [&pressed](const AwardEventRankingDto& row) { pressed.push_back(row.cardId); });
+    auto* button = dynamic_cast<AwardEventVoteButton*>(cell->getObject("_voteButton"));
+    ASSERT_NE(button, nullptr);
+    button->onClickedVoteButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(pressed, (std::vector<std::int64_t>{0})) << "an empty row still reports itself";
+}
+
+TEST_F(AwardEventNominatedScenesTest, FavouritesVoteFromARowAndAnEmptyCategoryOpensItsList) {
+    nominate(2);
+    vote(1001, VotingType::Main, 0, 4, "2026-06-01 10:00:00");
+    auto* favourites =
+        dynamic_cast<AwardEventFavoritesListLayer*>(PartsBase::loadUI(AwardEventFavoritesListLayer::kLayout));
+    ASSERT_NE(favourites, nullptr);
+    addToScene(favourites);
+    layers.push_back(favourites);
+    frames(30);
+    ASSERT_EQ(favourites->getShownRows().size(), 1u);
+    favourites->voteButtonAction(favourites->getShownRows().front());
+    frames(5);
+    ASSERT_NE(favourites->getVoteProcess(), nullptr);
+    EXPECT_NE(favourites->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
+    favourites->keyBackClicked(nullptr); // the vote's popup takes the key
+    frames(30);
+    EXPECT_FALSE(favourites->getVoteProcess()->getIsVoting());
+
+    favourites->onClickedCategoryButton(nullptr, PartsBase::kTouchUpInside);
+    frames(10);
+    ASSERT_EQ(favourites->getShownRows().size(), 10u);
+    own(kSubItem, 1);
+    favourites->voteButtonAction(favourites->getShownRows()[3]);
+    frames(90);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_NOMINATED_LIST}));
+    EXPECT_EQ(recorder->list.votingType, VotingType::Category);
+    EXPECT_EQ(recorder->list.votingSubType, VotingSubType{4});
 }
 
 } // namespace
