@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventFavoritesListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
@@ -1208,7 +1209,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
     PENDING("AwardEventRewardListLayer"),
     ROW(BaseNode, "AwardEventTopLayer", AwardEventTopLayer),
-    PENDING("AwardEventEndAnimLayer"),
+    ROW(BaseNode, "AwardEventEndAnimLayer", AwardEventEndAnimLayer),
     PENDING("AwardEventTopBtn"),
     ROW(BaseNode, "AwardEventVoteButton", AwardEventVoteButton),
     ROW(BaseNode, "AwardEventRankingCellNode", AwardEventRankingCellNode),

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
@@ -23,6 +24,7 @@ template <class Layer, class Parameter> void registerScreen(int type) {
 
 void registerAwardEventScreens() {
     registerScreen<AwardEventTopLayer, AwardEventTopLayerParameter>(SCENE_AWARD_EVENT_TOP);
+    registerScreen<AwardEventEndAnimLayer, AwardEventEndAnimLayerParameter>(SCENE_AWARD_EVENT_END_ANIM);
     registerScreen<AwardEventNominatedListLayer, AwardEventNominatedListLayerParameter>(
         SCENE_AWARD_EVENT_NOMINATED_LIST);
     registerScreen<AwardEventNominatedDetailLayer, AwardEventNominatedDetailLayerParameter>(

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
+#include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
@@ -28,12 +32,14 @@ public:
         types.push_back(type);
         if (auto* p = dynamic_cast<ScenarioSecondLayerParameter*>(parameter)) story = *p;
         if (auto* p = dynamic_cast<AwardEventEndAnimLayerParameter*>(parameter)) endAnim = *p;
+        if (auto* p = dynamic_cast<AwardEventTopLayerParameter*>(parameter)) top = *p;
         delete parameter;
         return nullptr;
     }
     std::vector<int> types;
     ScenarioSecondLayerParameter story;
     AwardEventEndAnimLayerParameter endAnim;
+    AwardEventTopLayerParameter top;
 };
 
 class AwardEventTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
@@ -193,6 +199,65 @@ TEST_F(AwardEventTopLayerTest, WithoutAnEventTheTopGoesHome) {
     frames(60);
     EXPECT_EQ(recorder->types, (std::vector<int>{SCENE_TOP_PAGE}));
     EXPECT_EQ(count("event/award/top"), 0);
+}
+
+// The end animation: the winners from the last place up, the end rewards handed back.
+TEST_F(AwardEventTopLayerTest, TheEndShowGoesFromTheLastPlaceUpAndHandsTheRewardsBack) {
+    for (auto [card, count] : {std::pair{1001LL, 9}, std::pair{1002LL, 5}, std::pair{1003LL, 7}}) {
+        TVotingStatus row;
+        row.accountId = kMe;
+        row.awardEventId = 12;
+        row.votingType = VotingType::Main;
+        row.cardId = card;
+        row.voteCount = count;
+        TVotingStatusDao::updateEntity(row);
+    }
+    AwardEventEndAnimLayerParameter rewards;
+    rewards.endRewardList = {{1, 1001, 94001}};
+    auto* show = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(show, nullptr);
+    show->setSceneParameter(&rewards);
+    addToScene(show);
+    EXPECT_EQ(show->getMessageCardIds(), (std::deque<std::int64_t>{1001, 1003, 1002}));
+    std::vector<std::size_t> left;
+    for (int i = 0; i < 4; ++i) {
+        frames(15);
+        EXPECT_FALSE(show->onTouchBegan(nullptr, nullptr)) << "the first showing cannot be skipped";
+        frames(20);
+        left.push_back(show->getMessageCardIds().size());
+    }
+    EXPECT_EQ(left, (std::vector<std::size_t>{2, 1, 0, 0})) << "3rd, then 2nd, then the 1st";
+    frames(30);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_TOP}));
+    ASSERT_EQ(recorder->top.endRewardList.size(), 1u);
+    EXPECT_EQ(recorder->top.endRewardList.front().cardId, 1001);
+    show->removeFromParent();
+
+    // A replay with no rewards: a tap after the timeline allows it moves on at once.
+    recorder->types.clear();
+    auto* replay = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(replay, nullptr);
+    AwardEventEndAnimLayerParameter none;
+    replay->setSceneParameter(&none);
+    addToScene(replay);
+    EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "before the timeline allows it";
+    frames(6);
+    EXPECT_TRUE(replay->onTouchBegan(nullptr, nullptr));
+    EXPECT_EQ(replay->getMessageCardIds().size(), 2u);
+    EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "once a step";
+    replay->removeFromParent();
+}
+
+TEST_F(AwardEventTopLayerTest, WithoutWinnersTheEndShowReturnsAtOnceAndPlaysNothing) {
+    auto* show = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(show, nullptr);
+    addToScene(show);
+    frames(5);
+    EXPECT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_TOP}));
+    EXPECT_FALSE(show->hasAnimCallback()) << "no opening over empty queues";
+    frames(60);
+    EXPECT_EQ(recorder->types.size(), 1u);
+    show->removeFromParent();
 }
 
 } // namespace
