@@ -153,6 +153,7 @@
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
+#include "Classes/pelmora/parts/event/AwardEventTopBtn.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
@@ -1210,7 +1211,7 @@ const LayoutClassRow kRows[] = {
     PENDING("AwardEventRewardListLayer"),
     ROW(BaseNode, "AwardEventTopLayer", AwardEventTopLayer),
     ROW(BaseNode, "AwardEventEndAnimLayer", AwardEventEndAnimLayer),
-    PENDING("AwardEventTopBtn"),
+    ROW(BaseNode, "AwardEventTopBtn", AwardEventTopBtn),
     ROW(BaseNode, "AwardEventVoteButton", AwardEventVoteButton),
     ROW(BaseNode, "AwardEventRankingCellNode", AwardEventRankingCellNode),
     ROW(BaseNode, "AwardEventNominatedListPage", AwardEventNominatedListPage),

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
+#include "Classes/pelmora/parts/event/AwardEventTopBtn.h"
 #include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,42 @@ TEST_F(AwardEventVotePopupsTest, PosterPageEscapesTheAddressAndItsButtonsAreClos
     EXPECT_FLOAT_EQ(r.width, 100);
     EXPECT_FLOAT_EQ(r.height, 200);
     poster->removeFromParent();
+}
+
+TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {
+    auto* buttons = dynamic_cast<AwardEventTopBtn*>(PartsBase::loadUI("ccbi/parts/event/AwardEventTopBtn"));
+    ASSERT_NE(buttons, nullptr);
+    scene->addChild(buttons);
+    auto* above = dynamic_cast<PartsBase*>(buttons->getChildByName("_aboveBtnParts"));
+    ASSERT_NE(above, nullptr);
+    engine::Node* badge = above->getObject("_ccbRewardCountBadge");
+    ASSERT_NE(badge, nullptr);
+    buttons->setVoteButtonBadge(150);
+    EXPECT_TRUE(badge->isVisible());
+    engine::Label* number = nullptr;
+    for (engine::Node* child : badge->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child)) number = label;
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "99+");
+    buttons->setVoteButtonBadge(0);
+    EXPECT_FALSE(badge->isVisible());
+    buttons->onClickedQuestButton(nullptr, PartsBase::kTouchUpInside); // no callback: nothing
+    int below = 0, upper = 0;
+    buttons->setCallbackBelowButton([&below] { ++below; });
+    buttons->setCallbackAboveButton([&upper] { ++upper; });
+    buttons->onClickedQuestButton(nullptr, PartsBase::kTouchUpInside);
+    above->btnEvent(above->getObject("_btnNominate"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(upper, 1);
+    buttons->setImageBelowButton("images/none/missing.png"); // no texture: left as it is
+    buttons->setQuestEffect("x2");
+    engine::Node* bonus = buttons->getChildByName("_questBonusNode");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->isVisible());
+    auto* effect = dynamic_cast<engine::Label*>(bonus->getChildByName("_effectLabel"));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getString(), "x2");
+    buttons->removeFromParent();
 }
 
 } // namespace
