@@ -740,13 +740,9 @@ void AwardEventTopLayer::onClickedGrandprixButton(engine::Ref*, unsigned int) {
 void AwardEventTopLayer::onClickedRewardListButton(engine::Ref*, unsigned int) {
     if (pendingSceneChange) return;
     se("11001");
-    AwardEventRewardListLayerParameter parameter;
-    parameter.returnSceneType = SCENE_AWARD_EVENT_TOP;
-    parameter.requestedTab = 1;
-    parameter.eventInfo = eventInfo;
-    schedule([parameter] {
-        ApplicationManager::getInstance()->changeScene(SCENE_AWARD_EVENT_REWARD_LIST, parameter);
-    });
+    // waits for AwardEventRewardListLayer: schedule scene 155 with an AwardEventRewardListLayerParameter
+    // (return scene 151, tab 1, a copy of eventInfo). Until the screen exists the caption is not hidden,
+    // so the top stays usable.
 }
 
 void AwardEventTopLayer::onClickedBestFiveButton(engine::Ref*, unsigned int) {
