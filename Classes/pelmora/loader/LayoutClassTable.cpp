@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventFavoritesListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
@@ -1208,7 +1209,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AwardEventFavoritesListLayer", AwardEventFavoritesListLayer),
     ROW(BaseNode, "AwardEventNominatedDetailLayer", AwardEventNominatedDetailLayer),
     ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
-    PENDING("AwardEventRewardListLayer"),
+    ROW(BaseNode, "AwardEventRewardListLayer", AwardEventRewardListLayer),
     ROW(BaseNode, "AwardEventTopLayer", AwardEventTopLayer),
     ROW(BaseNode, "AwardEventEndAnimLayer", AwardEventEndAnimLayer),
     ROW(BaseNode, "AwardEventTopBtn", AwardEventTopBtn),

@@ -85,6 +85,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
@@ -230,6 +231,7 @@ void resetGame() {
     AwardCategoryNameDataManager::destroyInstance();
     AwardEventNominatedListLayer::resetSharedState();
     AwardEventTopLayer::resetSwipeHint();
+    AwardEventRewardListLayer::_keepScrollOffsetY = false;
     ConfigBeginnerLessonFixedId::destroyInstance();
     ConfigBeginnerLessonFixedVoice::destroyInstance();
     ConfigCardReleaseInfo::destroyInstance();

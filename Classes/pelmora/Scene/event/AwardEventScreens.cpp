@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
@@ -25,6 +26,8 @@ template <class Layer, class Parameter> void registerScreen(int type) {
 void registerAwardEventScreens() {
     registerScreen<AwardEventTopLayer, AwardEventTopLayerParameter>(SCENE_AWARD_EVENT_TOP);
     registerScreen<AwardEventEndAnimLayer, AwardEventEndAnimLayerParameter>(SCENE_AWARD_EVENT_END_ANIM);
+    registerScreen<AwardEventRewardListLayer, AwardEventRewardListLayerParameter>(
+        SCENE_AWARD_EVENT_REWARD_LIST);
     registerScreen<AwardEventNominatedListLayer, AwardEventNominatedListLayerParameter>(
         SCENE_AWARD_EVENT_NOMINATED_LIST);
     registerScreen<AwardEventNominatedDetailLayer, AwardEventNominatedDetailLayerParameter>(

@@ -5,6 +5,7 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -740,9 +741,13 @@ void AwardEventTopLayer::onClickedGrandprixButton(engine::Ref*, unsigned int) {
 void AwardEventTopLayer::onClickedRewardListButton(engine::Ref*, unsigned int) {
     if (pendingSceneChange) return;
     se("11001");
-    // waits for AwardEventRewardListLayer: schedule scene 155 with an AwardEventRewardListLayerParameter
-    // (return scene 151, tab 1, a copy of eventInfo). Until the screen exists the caption is not hidden,
-    // so the top stays usable.
+    AwardEventRewardListLayerParameter parameter = AwardEventRewardListLayer::createDefaultSceneParam();
+    parameter.returnSceneType = SCENE_AWARD_EVENT_TOP;
+    parameter.requestedTab = 1;
+    parameter.eventInfo = eventInfo;
+    schedule([parameter] {
+        ApplicationManager::getInstance()->changeScene(SCENE_AWARD_EVENT_REWARD_LIST, parameter);
+    });
 }
 
 void AwardEventTopLayer::onClickedBestFiveButton(engine::Ref*, unsigned int) {

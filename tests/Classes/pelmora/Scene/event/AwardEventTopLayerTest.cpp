@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
+#include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -258,6 +260,61 @@ TEST_F(AwardEventTopLayerTest, WithoutWinnersTheEndShowReturnsAtOnceAndPlaysNoth
     frames(60);
     EXPECT_EQ(recorder->types.size(), 1u);
     show->removeFromParent();
+}
+
+// The reward list: a row per reward object, the first step not received marked next, the
+// tab opened past the rows received.
+TEST_F(AwardEventTopLayerTest, RewardListMarksTheFirstMissingStepAndOpensPastTheReceived) {
+    VotingRewardDao::resetEntities(list(R"([
+        {"awardEventId":12,"votingType":1,"seqNo":1,"requiredVoteCount":3,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":1}]},
+        {"awardEventId":12,"votingType":1,"seqNo":2,"requiredVoteCount":10,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":2}]},
+        {"awardEventId":12,"votingType":1,"seqNo":3,"requiredVoteCount":20,"rewardObjectList":[
+            {"objectType":2,"objectId":"94002","rewardCount":3},{"objectType":2,"objectId":"94001","rewardCount":1},
+            {"objectType":2,"objectId":"94001","rewardCount":2}]},
+        {"awardEventId":12,"votingType":1,"seqNo":4,"requiredVoteCount":30,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":4}]},
+        {"awardEventId":12,"votingType":2,"seqNo":1,"requiredVoteCount":5,"rewardObjectList":[{"objectType":2,"objectId":"94001","rewardCount":1}]}])"));
+    for (int seq : {1, 2, 4}) { // 4 received after a missing one: shown, not counted
+        TReceivedVotingReward mark;
+        mark.accountId = kMe;
+        mark.awardEventId = 12;
+        mark.votingType = VotingType::Main;
+        mark.seqNo = seq;
+        TReceivedVotingRewardDao::updateEntity(mark);
+    }
+    AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
+    p.eventInfo = AwardEventLogic::getCurrentEvent();
+    p.requestedTab = 1;
+    auto* rewards =
+        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    ASSERT_NE(rewards, nullptr);
+    rewards->setSceneParameter(&p);
+    addToScene(rewards);
+    frames(5);
+    struct Mark {
+        int required;
+        bool received, next;
+        bool operator==(const Mark&) const = default;
+    };
+    std::vector<Mark> marks;
+    for (const auto& row : rewards->rowsOf(VotingType::Main))
+        marks.push_back({row.requiredVoteCount, row.isReceived, row.isNext});
+    EXPECT_EQ(marks, (std::vector<Mark>{{3, true, false},
+                                        {10, true, false},
+                                        {20, false, true},
+                                        {20, false, false},
+                                        {20, false, false},
+                                        {30, true, false}}));
+    EXPECT_FLOAT_EQ(AwardEventRewardListLayer::_scrollOffsetY[0], 2 * 88 - 33) << "past the two received";
+    EXPECT_FLOAT_EQ(AwardEventRewardListLayer::_scrollOffsetY[1], 0);
+    ASSERT_NE(rewards->getTableView(AwardEventRewardListLayer::REWARD_TAB_TOTAL), nullptr);
+    EXPECT_EQ(rewards->numberOfCellsInTableView(nullptr), 6);
+    EXPECT_FLOAT_EQ(rewards->tableCellSizeForIndex(nullptr, 0).height, 88) << "its first row was received";
+    rewards->onClickedRewardTabButton(AwardEventRewardListLayer::REWARD_TAB_PART);
+    EXPECT_EQ(rewards->getCurrentTab(), AwardEventRewardListLayer::REWARD_TAB_PART);
+    EXPECT_EQ(rewards->numberOfCellsInTableView(nullptr), 1);
+    EXPECT_FLOAT_EQ(rewards->tableCellSizeForIndex(nullptr, 0).height, 101)
+        << "the first row is the next one";
+    rewards->removeFromParent();
 }
 
 } // namespace
