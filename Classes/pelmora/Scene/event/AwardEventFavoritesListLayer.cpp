@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -436,7 +437,13 @@ void AwardEventFavoritesListLayer::executeVoteSequence(long cardId, VotingSubTyp
     process->onShowLoading(
         [this] { showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0); });
     process->onHideLoading([this] { hideLoadingLayer(0, 0); });
-    process->onSuccess([this] { updateScene(); });
+    // A category chosen after the vote reports success twice: the screen refreshes once.
+    auto refreshed = std::make_shared<bool>(false);
+    process->onSuccess([this, refreshed] {
+        if (*refreshed) return;
+        *refreshed = true;
+        updateScene();
+    });
     process->onCancel([] {});
     process->setCallbackSceneChangeNominatedList([this](VotingSubType s) {
         AwardEventNominatedListLayerParameter list = AwardEventNominatedListLayer::createDefaultSceneParam();

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
@@ -549,7 +550,11 @@ void AwardEventNominatedDetailLayer::executeVoteSequence() {
     process->onShowLoading(
         [this] { showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0); });
     process->onHideLoading([this] { hideLoadingLayer(0, 0); });
-    process->onSuccess([this] {
+    // A category chosen after the vote reports success twice: the screen refreshes once.
+    auto refreshed = std::make_shared<bool>(false);
+    process->onSuccess([this, refreshed] {
+        if (*refreshed) return;
+        *refreshed = true;
         updateVoteCount();
         setupVoteButton();
     });
