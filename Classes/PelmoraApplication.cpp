@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/Scene/event/AwardEventScreens.h"
 #include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
@@ -441,6 +442,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerFavoritePrinceScreens();
     // The hideout room.
     registerHideoutScreens();
+    // The award vote's screens.
+    registerAwardEventScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

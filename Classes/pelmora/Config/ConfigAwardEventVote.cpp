@@ -51,7 +51,11 @@ void ConfigAwardEventVote::setup(const engine::ValueMap& reply) {
     if (has(result, "rewardList")) {
         rewardList.clear();
         for (const engine::Value& v : R::getDataVec(result, "rewardList"))
-            if (v.getType() == engine::Value::Type::MAP) rewardList.push_back(v.asValueMap());
+            if (v.getType() == engine::Value::Type::MAP) {
+                VotingRewardDto reward;
+                reward.setup(v.asValueMap());
+                rewardList.push_back(reward);
+            }
     }
     if (has(result, "subVoteItemList")) {
         subVoteItemList.clear();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 
+#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/data/event/EventTypes.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
@@ -21,8 +22,7 @@ public:
     VotingType votingType{};
     VotingSubType votingSubType{};
     // The rewards reached, in reply order; the vote process takes them off the front.
-    // waits for VotingRewardDto: each entry read with VotingRewardDto::setup (which writes its received row).
-    std::list<engine::ValueMap> rewardList;
+    std::list<VotingRewardDto> rewardList;
     std::list<SubVoteItemInfo> subVoteItemList;
 
     // It spends vote items: sent once, never again by itself (PayingSend).

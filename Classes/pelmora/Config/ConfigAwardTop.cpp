@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
+#include "Classes/pelmora/Config/AwardEventVotesRankingDao.h"
+#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/event/TReadAwardStory.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
@@ -34,8 +37,10 @@ void ConfigAwardTop::setup(const engine::ValueMap& reply) {
         row.setup(v.asValueMap());
         TReadAwardStoryDao::updateEntity(row);
     }
-    // waits for VotingRewardDao: "votingRewardList" replaces the vote-count reward table (resetEntities).
-    // waits for AwardEventVotesRankingDao: "votesRankingList" replaces the vote ranking table.
+    if (has(result, "votingRewardList"))
+        VotingRewardDao::resetEntities(R::getDataVec(result, "votingRewardList"));
+    if (has(result, "votesRankingList"))
+        AwardEventVotesRankingDao::resetEntities(R::getDataVec(result, "votesRankingList"));
     for (const engine::Value& v : R::getDataVec(result, "specialEffectList")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = v.asValueMap();
@@ -44,6 +49,6 @@ void ConfigAwardTop::setup(const engine::ValueMap& reply) {
     }
     std::stable_sort(specialEffectList.begin(), specialEffectList.end(),
                      [](const EndRewardInfo& a, const EndRewardInfo& b) { return a.rank < b.rank; });
-    // waits for AwardCategoryNameDataManager: with "voteNameList", the whole result goes to its setup.
+    if (has(result, "voteNameList")) AwardCategoryNameDataManager::getInstance()->setup(result);
     if (has(result, "eventPeriod")) eventPeriod = R::getDataStr(result, "eventPeriod");
 }

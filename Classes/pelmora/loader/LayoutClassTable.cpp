@@ -26,6 +26,12 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventFavoritesListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
@@ -175,6 +181,12 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
+#include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
+#include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
+#include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
+#include "Classes/pelmora/parts/event/AwardEventTopBtn.h"
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
@@ -1244,25 +1256,25 @@ const LayoutClassRow kRows[] = {
     PENDING("EventCoinRewardLayer"),
     // rows 601-650
     PENDING("CampaignTopLayer"),
-    PENDING("AwardEventFavoritesListLayer"),
-    PENDING("AwardEventNominatedDetailLayer"),
-    PENDING("AwardEventNominatedListLayer"),
-    PENDING("AwardEventRewardListLayer"),
-    PENDING("AwardEventTopLayer"),
-    PENDING("AwardEventEndAnimLayer"),
-    PENDING("AwardEventTopBtn"),
-    PENDING("AwardEventVoteButton"),
-    PENDING("AwardEventRankingCellNode"),
-    PENDING("AwardEventNominatedListPage"),
-    PENDING("AwardEventNominatedCellNode"),
-    PENDING("AwardEventCardSelectPopup"),
-    PENDING("AwardEventVoteCountingPopup"),
-    PENDING("AwardEventVoteConfirmPopup"),
-    PENDING("AwardEventRewardPopup"),
-    PENDING("AwardEventPosterPopup"),
-    PENDING("AwardEventEndRewardPopup"),
-    PENDING("AwardEventCategorySelectPopup"),
-    PENDING("AwardEventGetSubItemPopup"),
+    ROW(BaseNode, "AwardEventFavoritesListLayer", AwardEventFavoritesListLayer),
+    ROW(BaseNode, "AwardEventNominatedDetailLayer", AwardEventNominatedDetailLayer),
+    ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
+    ROW(BaseNode, "AwardEventRewardListLayer", AwardEventRewardListLayer),
+    ROW(BaseNode, "AwardEventTopLayer", AwardEventTopLayer),
+    ROW(BaseNode, "AwardEventEndAnimLayer", AwardEventEndAnimLayer),
+    ROW(BaseNode, "AwardEventTopBtn", AwardEventTopBtn),
+    ROW(BaseNode, "AwardEventVoteButton", AwardEventVoteButton),
+    ROW(BaseNode, "AwardEventRankingCellNode", AwardEventRankingCellNode),
+    ROW(BaseNode, "AwardEventNominatedListPage", AwardEventNominatedListPage),
+    ROW(BaseNode, "AwardEventNominatedCellNode", AwardEventNominatedCellNode),
+    ROW(BaseNode, "AwardEventCardSelectPopup", AwardEventCardSelectPopup),
+    ROW(BaseNode, "AwardEventVoteCountingPopup", AwardEventVoteCountingPopup),
+    ROW(BaseNode, "AwardEventVoteConfirmPopup", AwardEventVoteConfirmPopup),
+    ROW(BaseNode, "AwardEventRewardPopup", AwardEventRewardPopup),
+    ROW(BaseNode, "AwardEventPosterPopup", AwardEventPosterPopup),
+    ROW(BaseNode, "AwardEventEndRewardPopup", AwardEventEndRewardPopup),
+    ROW(BaseNode, "AwardEventCategorySelectPopup", AwardEventCategorySelectPopup),
+    ROW(BaseNode, "AwardEventGetSubItemPopup", AwardEventGetSubItemPopup),
     ROW(BaseNode, "EventEndPopup", EventEndPopup),
     ROW(BaseNode, "EventRewardPopup", EventRewardPopup),
     ROW(BaseNode, "EventRankingItem", EventRankingItem),

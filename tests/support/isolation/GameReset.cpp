@@ -3,6 +3,8 @@
 // getInstance() starts as in a fresh process.
 #include "Classes/CN/AIController.h"
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
+#include "Classes/pelmora/Config/AwardEventVotesRankingDao.h"
 #include "Classes/pelmora/Config/CelebrationLogic.h"
 #include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
@@ -79,8 +81,12 @@
 #include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Config/ResourceLogger.h"
+#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -219,6 +225,13 @@ void resetGame() {
     EventEffectController::destroyInstance();
     AIController::destroyInstance();
     ConfigAppVoice::destroyInstance();
+    // the award vote's reward steps, vote ranking and category names
+    VotingRewardDao::destroyInstance();
+    AwardEventVotesRankingDao::destroyInstance();
+    AwardCategoryNameDataManager::destroyInstance();
+    AwardEventNominatedListLayer::resetSharedState();
+    AwardEventTopLayer::resetSwipeHint();
+    AwardEventRewardListLayer::_keepScrollOffsetY = false;
     ConfigBeginnerLessonFixedId::destroyInstance();
     ConfigBeginnerLessonFixedVoice::destroyInstance();
     ConfigCardReleaseInfo::destroyInstance();

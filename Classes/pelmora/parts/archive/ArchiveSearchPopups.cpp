@@ -45,8 +45,7 @@ void ArchiveSearchPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
         resetCondition();
     } else if (name == "_btnSearch") {
         playSE("11001");
-        callOk();
-        hide(0.f);
+        if (search()) hide(0.f);
     } else if (name == "_btnCheck") {
         bool& flag = checkFlag();
         flag = !flag;
@@ -120,14 +119,14 @@ void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     if (type == AGE) {
         rows = CardSelectLogic::createAgeConditionList(false);
-        list->setDispData(texts->getCNLang("01740"), CardSelectLogic::convertToLabelList(rows),
+        list->setDispData(texts->getCNLang(ageListTitle()), CardSelectLogic::convertToLabelList(rows),
                           current->label);
     } else if (type == ACTOR) {
-        rows = CardSelectLogic::createCvNameConditionList(false, nullptr);
-        list->setDispData(texts->getCNLang("01741"), CardSelectLogic::convertToLabelList(rows),
+        rows = CardSelectLogic::createCvNameConditionList(false, listFilter());
+        list->setDispData(texts->getCNLang(actorListTitle()), CardSelectLogic::convertToLabelList(rows),
                           current->label);
     } else {
-        rows = CardSelectLogic::createPrinceNameConditionList(false, nullptr, true);
+        rows = CardSelectLogic::createPrinceNameConditionList(false, listFilter(), true);
         list->setDispData(texts->getCNLang(princeListTitle()), rows, current->label);
         list->setTextbox();
     }

@@ -36,6 +36,15 @@ protected:
     virtual CardSelectCondtion* condition(SelectType type) = 0;
     virtual bool& checkFlag() = 0;
     virtual const char* princeListTitle() const = 0;
+    virtual const char* ageListTitle() const { return "01740"; }
+    virtual const char* actorListTitle() const { return "01741"; }
+    // The cards the actor and prince lists may offer; empty: every card.
+    virtual std::function<bool(const MCard&)> listFilter() const { return nullptr; }
+    // Search pressed: hands the parameter on; false keeps the popup open.
+    virtual bool search() {
+        callOk();
+        return true;
+    }
     virtual void callOk() = 0;
     virtual void callClose() = 0;
     void updateToggleButton(const std::string& member);
@@ -45,6 +54,7 @@ protected:
 template <class Popup, class Parameter> class ArchiveSearchPopup : public ArchiveSearchPopupBase {
 public:
     using Callback = std::function<void(Popup*)>;
+    bool hasOkCallback() const { return static_cast<bool>(_onOk); }
 
     static Popup* createFromFile() { return dynamic_cast<Popup*>(PartsBase::loadUI(Popup::kLayout)); }
     void setDispData(const Parameter& parameter) {

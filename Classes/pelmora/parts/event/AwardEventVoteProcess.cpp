@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
 #include "Classes/pelmora/Config/ConfigAwardEventVote.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -15,6 +17,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
@@ -34,8 +37,8 @@ void se(const char* cue) {
 }
 
 // The voted animation shows at most five digits.
-std::string countText(long long n) {
-    return PartsBaseObj::longToStringWithComma(std::min(n, 99999LL), false);
+std::string countText(long long n, bool capped = true) {
+    return PartsBaseObj::longToStringWithComma(static_cast<long>(capped ? std::min(n, 99999LL) : n), false);
 }
 
 engine::EventDispatcher* dispatcher() {
@@ -70,20 +73,58 @@ int AwardEventVoteProcess::votedCountNow() const {
         .voteCount;
 }
 
+void AwardEventVoteProcess::addPopup(PelmoraPopupBase* popup, const char* name) {
+    popup->setName(name);
+    layer->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
 void AwardEventVoteProcess::showCountingPopup() {
+    auto* popup = AwardEventVoteCountingPopup::createPopup(votingType, votingSubType);
     voteCount = 0;
-    // waits for AwardEventVoteCountingPopup: the count chosen there (OK below 1 does nothing, OK plays
-    // "11001", closes and goes to showConfirmPopup; cancel plays "11002", closes and cancels). Until it
-    // exists no count can be chosen, and the vote ends at once rather than hang with isVoting set.
-    engine::log(engine::LogLevel::Warn,
-                "AwardEventVoteProcess: no counting popup yet; the vote is cancelled");
-    cancel();
+    if (!popup) {
+        // Without it no count can be chosen: end the vote rather than hang with isVoting set.
+        cancel();
+        return;
+    }
+    // The popup's buttons act whenever they fire: only the first OK or cancel of an open
+    // popup counts, so a double tap opens one confirmation.
+    engine::RefPtr<AwardEventVoteProcess> self(this);
+    popup->setCallbackOnOk([self](AwardEventVoteCountingPopup* p) {
+        if (!p->isOpen() || p->getVoteCount() < 1) return;
+        se("11001");
+        p->close();
+        self->voteCount = p->getVoteCount();
+        self->showConfirmPopup();
+    });
+    popup->setCallbackOnCancel([self](AwardEventVoteCountingPopup* p) {
+        if (!p->isOpen()) return;
+        se("11002");
+        p->close();
+        self->cancel();
+    });
+    addPopup(popup, kCountingPopup);
 }
 
 void AwardEventVoteProcess::showConfirmPopup() {
-    // waits for AwardEventVoteConfirmPopup: OK plays "11001", closes it and sends; cancel plays "11002",
-    // closes it and cancels. Until then the chosen count is sent as confirmed.
-    requestVoteApi();
+    auto* popup = AwardEventVoteConfirmPopup::createFromFile(votingType, votingSubType, cardId, voteCount);
+    if (!popup) {
+        cancel();
+        return;
+    }
+    engine::RefPtr<AwardEventVoteProcess> self(this);
+    // The popup runs these only while open, and closing it ends that: one confirmation, one vote.
+    popup->setCallbackOnOk([self, popup] {
+        se("11001");
+        popup->close();
+        self->requestVoteApi();
+    });
+    popup->setCallbackOnCancel([self, popup] {
+        se("11002");
+        popup->close();
+        self->cancel();
+    });
+    addPopup(popup, kConfirmPopup);
 }
 
 void AwardEventVoteProcess::requestVoteApi() {
@@ -128,8 +169,8 @@ bool AwardEventVoteProcess::handleEventConnectionEnd(const std::string& path, en
         },
         false, true);
     const VotingItemInfo item = AwardEventLogic::getVotingItemInfoByVotingType(eventInfo, votingType);
-    // waits for AwardCategoryNameDataManager: the category's short name as the third argument of "02698".
-    const std::string shortName;
+    const std::string shortName =
+        AwardCategoryNameDataManager::getInstance()->getCategoryShortName(votingSubType);
     layer->sendRegisterActionHistory(
         PelmoraFormat::format(text("01671"), item.itemName),
         PelmoraFormat::format(text("02698"), static_cast<long long>(cardId), voteCount, shortName));
@@ -158,11 +199,12 @@ bool AwardEventVoteProcess::checkApiResultCode(const std::string& path, engine::
 
 void AwardEventVoteProcess::showOutOfDatePopup() {
     const auto [title, message] = AwardEventLogic::getOutOfVotingTermPopupTexts();
-    PelmoraCoreLayer* host = layer;
-    // The host is not told: the vote stays open (isVoting) as the server refused its term.
-    layer->viewSingleButtonPopupNegative(title, message, text("01673"), engine::CallFunc::create([host] {
+    engine::RefPtr<AwardEventVoteProcess> self(this);
+    // Closing the notice ends the vote, so the screen may start another.
+    layer->viewSingleButtonPopupNegative(title, message, text("01673"), engine::CallFunc::create([self] {
                                              se("11002");
-                                             host->hidePopup(false);
+                                             self->layer->hidePopup(false);
+                                             self->cancel();
                                          }),
                                          PartsBaseObj::_color3BPopupBeige, "");
 }
@@ -208,25 +250,88 @@ void AwardEventVoteProcess::setupVotedAnimTextLabel() {
 }
 
 void AwardEventVoteProcess::showRewardPopupIfAchieved() {
-    // waits for VotingRewardDto: the first entry's reward objects decide whether a popup shows.
-    // waits for AwardEventRewardPopup: one popup per reward reached ("01674" with the required count and
-    // unit, "01675"/"01676", the next reward when VotingRewardDao has seqNo + 1), "13013" as it opens, its
-    // OK the next one. Until then the rewards are taken off and the vote goes on.
-    if (voteApi) voteApi->rewardList.clear();
-    showGetSubItemPopup();
+    // The server decides which rewards the vote reached: one popup per entry, in reply order.
+    if (!voteApi || voteApi->rewardList.empty() || voteApi->rewardList.front().rewardObjectList.empty()) {
+        showGetSubItemPopup();
+        return;
+    }
+    const VotingRewardDto entry = voteApi->rewardList.front();
+    voteApi->rewardList.pop_front();
+    const bool hasNext = VotingRewardDao::isById(entry.awardEventId, entry.votingType, entry.seqNo + 1);
+    auto* popup = AwardEventRewardPopup::createFromFile(hasNext);
+    if (!popup) {
+        showRewardPopupIfAchieved();
+        return;
+    }
+    const std::string unit = AwardEventLogic::getVotingItemInfoByVotingType(eventInfo, votingType).unitName;
+    popup->setTitle(PelmoraFormat::format(text("01674"), countText(entry.requiredVoteCount, false), unit));
+    popup->setSubtitle(text(votingType == VotingType::Main ? "01675" : "01676"));
+    popup->setObtainedReward(entry.rewardObjectList.front());
+    if (hasNext) {
+        const VotingRewardDto next =
+            VotingRewardDao::selectById(entry.awardEventId, entry.votingType, entry.seqNo + 1);
+        const RewardCommonDto nextReward =
+            next.rewardObjectList.empty() ? RewardCommonDto() : next.rewardObjectList.front();
+        popup->setNextReward(PelmoraFormat::format("%s%s", countText(next.requiredVoteCount, false), unit),
+                             nextReward);
+    }
+    engine::RefPtr<AwardEventVoteProcess> self(this);
+    popup->setCallbackOnOk([self, popup] {
+        se("11001");
+        popup->close();
+        self->showRewardPopupIfAchieved();
+    });
+    se("13013");
+    addPopup(popup, kRewardPopup);
 }
 
 void AwardEventVoteProcess::showGetSubItemPopup() {
-    // waits for AwardEventGetSubItemPopup: the first extra item (right button to showCategorySelectPopup,
-    // left button to success). Until then the vote ends here.
-    if (voteApi) voteApi->subVoteItemList.clear();
-    success();
+    if (!voteApi || voteApi->subVoteItemList.empty()) {
+        success();
+        return;
+    }
+    const ConfigAwardEventVote::SubVoteItemInfo entry = voteApi->subVoteItemList.front();
+    voteApi->subVoteItemList.pop_front();
+    auto* popup = AwardEventGetSubItemPopup::createPopup();
+    if (!popup) {
+        success();
+        return;
+    }
+    popup->setDispData(entry.itemId, entry.count);
+    engine::RefPtr<AwardEventVoteProcess> self(this);
+    // Its buttons act whenever they fire: only those of an open popup count.
+    popup->setCallbackOnClickedRightButton([self, popup] {
+        if (!popup->isOpen()) return;
+        se("11001");
+        popup->close();
+        self->showCategorySelectPopup();
+    });
+    popup->setCallbackOnClickedLeftButton([self, popup] {
+        if (!popup->isOpen()) return;
+        se("11002");
+        popup->close();
+        self->success();
+    });
+    se("13013");
+    addPopup(popup, kSubItemPopup);
 }
 
 void AwardEventVoteProcess::showCategorySelectPopup() {
-    // waits for AwardEventCategorySelectPopup: a category chosen runs success, then the nominated list
-    // of that category; the popup's close runs success again.
-    success();
+    auto* popup = AwardEventCategorySelectPopup::createPopup();
+    if (!popup) {
+        success();
+        return;
+    }
+    engine::RefPtr<AwardEventVoteProcess> self(this);
+    popup->setCallbackOnCategoryButton([self](VotingSubType category, AwardEventCategorySelectPopup*) {
+        self->success();
+        if (self->sceneChangeNominatedListCallback) self->sceneChangeNominatedListCallback(category);
+    });
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([self, popup] {
+                           self->success();
+                           popup->removeFromParent();
+                       }));
+    addPopup(popup, kCategoryPopup);
 }
 
 void AwardEventVoteProcess::showLoading() {
@@ -257,8 +362,13 @@ void AwardEventVoteProcess::stopListeningForErrorClose() {
 
 bool AwardEventVoteProcess::handleBackKey() {
     if (!layer) return false;
-    const auto closePopup = [this](const char* name) {
-        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(name))) popup->close();
+    // A popup still closing is no longer the vote's: the one that replaced it takes the key.
+    const auto openPopup = [this](const char* name) -> PelmoraPopupBase* {
+        for (engine::Node* child : layer->getChildren()) {
+            auto* popup = dynamic_cast<PelmoraPopupBase*>(child);
+            if (popup && child->getName() == name && popup->isOpen()) return popup;
+        }
+        return nullptr;
     };
     if (layer->getChildByName(kCommonPopup)) {
         se("11002");
@@ -272,27 +382,27 @@ bool AwardEventVoteProcess::handleBackKey() {
         return true;
     }
     for (const char* name : {kCountingPopup, kConfirmPopup}) {
-        if (!layer->getChildByName(name)) continue;
+        PelmoraPopupBase* popup = openPopup(name);
+        if (!popup) continue;
         se("11002");
-        closePopup(name);
+        popup->close();
         cancel();
         return true;
     }
-    if (layer->getChildByName(kRewardPopup)) {
+    if (PelmoraPopupBase* popup = openPopup(kRewardPopup)) {
         se("11001");
-        closePopup(kRewardPopup);
+        popup->close();
         showRewardPopupIfAchieved();
         return true;
     }
-    if (layer->getChildByName(kSubItemPopup)) {
+    if (PelmoraPopupBase* popup = openPopup(kSubItemPopup)) {
         se("11002");
-        closePopup(kSubItemPopup);
+        popup->close();
         success();
         return true;
     }
-    if (layer->getChildByName(kCategoryPopup)) {
-        // waits for AwardEventCategorySelectPopup: its own keyBackClicked first.
-        closePopup(kCategoryPopup);
+    if (auto* popup = dynamic_cast<AwardEventCategorySelectPopup*>(openPopup(kCategoryPopup))) {
+        popup->keyBackClicked();
         success();
         return true;
     }

@@ -15,6 +15,7 @@
 class ConfigAwardEventVote;
 class PartsBase;
 class PelmoraCoreLayer;
+class PelmoraPopupBase;
 class ResourcePreloader;
 namespace engine {
 class EventListenerCustom;
@@ -90,6 +91,7 @@ protected:
 
 private:
     int votedCountNow() const;
+    void addPopup(PelmoraPopupBase* popup, const char* name);
     void stopListeningForErrorClose();
     // The host's error popup of a vote without a usable reply: closing it ends the vote.
     engine::EventListenerCustom* errorClosedListener = nullptr; // held by the dispatcher

@@ -106,7 +106,8 @@ TEST(ConfigAwardEventVoteTest, ReadsTotalsItemsRewardsAndExtraItems) {
     EXPECT_EQ(TUserItemDao::selectById(100001, 94001).num, 22);
     EXPECT_EQ(TUserItemDao::selectById(100001, 94002).num, 2);
     ASSERT_EQ(vote->rewardList.size(), 2u);
-    EXPECT_EQ(vote->rewardList.front().at("seqNo").asInt(), 1) << "reply order";
+    EXPECT_EQ(vote->rewardList.front().seqNo, 1) << "reply order";
+    EXPECT_EQ(vote->rewardList.back().requiredVoteCount, 7);
     ASSERT_EQ(vote->subVoteItemList.size(), 2u);
     EXPECT_EQ(vote->subVoteItemList.front().count, 2);
     EXPECT_EQ(vote->subVoteItemList.front().itemId, 94002);

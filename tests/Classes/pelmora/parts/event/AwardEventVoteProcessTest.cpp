@@ -1,9 +1,9 @@
-// One vote on a host screen against the fixture game server, as one table of roads: what was
-// sent, which popup shows, how often the host hears cancel or success, and whether the screen
-// may vote again (isVoting). The counting, confirm, reward and extra-item popups are still to
-// come, so a road starts where the chosen count is sent.
+// One vote on a host screen against the fixture game server, as one table of roads through
+// the counting, confirm, reward, extra-item and category popups: what was sent, which popup
+// shows, how often the host hears cancel or success, and whether the screen may vote again.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +12,11 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -23,7 +25,9 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
@@ -32,7 +36,9 @@ namespace {
 
 constexpr long long kCard = 5000000001LL;
 
-// The process with its count chosen, as the counting and confirm popups will hand it over.
+using awardvote::kMainItem;
+
+// The process with its count chosen and confirmed, skipping the two popups.
 struct Probe : AwardEventVoteProcess {
     using AwardEventVoteProcess::AwardEventVoteProcess;
     void vote(int count) {
@@ -68,6 +74,7 @@ protected:
         PlatformUtils::set64AccoutId("100001");
         ConfigLogin::getInstance()->_gameServerId = 1;
         event.awardEventId = 12;
+        openEvent();
         newHost();
     }
     // A fresh screen with a fresh process, the server's record cleared.
@@ -111,36 +118,38 @@ protected:
         return n;
     }
     PelmoraPopupBase* popup() const { return host->getCurrentPopup(); }
+    static void openEvent() { awardvote::openEvent(); }
+    static void own(int count) { awardvote::own(awardvote::kMainItem, count); }
+    template <class T> T* shown(const char* name) const {
+        for (engine::Node* child : host->getChildren())
+            if (auto* p = dynamic_cast<T*>(child); p && child->getName() == name && p->isOpen()) return p;
+        return nullptr;
+    }
+    int childrenNamed(const char* name) const {
+        int n = 0;
+        for (engine::Node* child : host->getChildren())
+            n += child->getName() == name;
+        return n;
+    }
 
     std::unique_ptr<fixture::FixtureServer> server;
     Host* host = nullptr;
     AwardEventInfoDto event;
 };
 
+// Two reward steps reached (the second the last one: no next step), one extra item.
 const char* kVoted = R"({"status":0,"result":{"voteCount":3,
     "votingStatus":{"accountId":"100001","awardEventId":12,"votingType":"1","votingSubType":"0",
                     "cardId":"5000000001","voteCount":7},
     "userItemList":[{"accountId":"100001","itemId":"94001","num":22}],
-    "rewardList":[{"seqNo":1},{"seqNo":2}],
+    "rewardList":[
+      {"awardEventId":12,"votingType":1,"seqNo":2,"requiredVoteCount":20,
+       "rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":5}]},
+      {"awardEventId":12,"votingType":1,"seqNo":3,"requiredVoteCount":30,
+       "rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":9}]}],
     "subVoteItemList":[{"count":1,"itemId":"94002"}]}})";
 
-TEST_F(AwardEventVoteProcessTest, WithoutACountingPopupAStartedVoteEndsAtOnce) {
-    EXPECT_TRUE(host->process->startItemVote(event, kCard, kCard, VotingType::Main, VotingSubType{}));
-    settle(5);
-    EXPECT_EQ(host->heard, (std::vector<std::string>{"cancel"}));
-    EXPECT_FALSE(host->process->getIsVoting());
-    EXPECT_EQ(requestsTo("event/award/vote"), 0);
-}
-
-struct Road {
-    const char* name;
-    fixture::Fault fault; // on "event/award/vote"
-    const char* reply;    // when no fault
-    const char* press;    // "button" of the host's popup, "key" the back key, or nothing
-    std::vector<std::string> heard;
-    bool stillVoting;
-    int sends;
-};
+const char* kVotedPlain = R"({"status":0,"result":{"voteCount":1,"rewardList":[],"subVoteItemList":[]}})";
 
 fixture::Fault status(int code) {
     fixture::Fault f;
@@ -153,12 +162,23 @@ fixture::Fault dropped() {
     return f;
 }
 
-TEST_F(AwardEventVoteProcessTest, Roads) {
+// The request roads, from the chosen count on: the reply decides.
+struct Road {
+    const char* name;
+    fixture::Fault fault; // on "event/award/vote"
+    const char* reply;    // when no fault
+    const char* press;    // "button" of the host's popup, "key" the back key, or nothing
+    std::vector<std::string> heard;
+    bool stillVoting;
+    int sends;
+};
+
+TEST_F(AwardEventVoteProcessTest, RequestRoads) {
     const Road roads[] = {
-        // The animation, then the rewards and the extra item (their popups still to come), then success.
-        {"voted", {}, kVoted, nullptr, {"show", "hide", "success"}, false, 1},
-        // Out of the voting term: the host's notice; the vote stays open as the server refused it.
-        {"code 66", status(66), nullptr, "button", {"show", "hide"}, true, 1},
+        // The animation, then no rewards and no extra item: success.
+        {"voted", {}, kVotedPlain, nullptr, {"show", "hide", "success"}, false, 1},
+        // Out of the voting term: the notice's button ends the vote, so another may start.
+        {"code 66", status(66), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
         // Another refusal: the message's button cancels.
         {"code 69 button", status(69), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
         {"code 69 back key", status(69), nullptr, "key", {"show", "hide", "cancel"}, false, 1},
@@ -192,6 +212,170 @@ TEST_F(AwardEventVoteProcessTest, Roads) {
     }
 }
 
+// What the player does in the vote's popups, one step a word:
+//   plus      "+" tapped in the counting popup     ok / cancel  the counting popup's buttons
+//   yes / no  the confirm popup's OK / cancel      key          the back key
+//   reward    the reward popup's OK                left / right the extra-item popup's buttons
+//   cat5      category 5 chosen                    wait         the reply and the animation
+struct PopupRoad {
+    const char* name;
+    int owned;
+    std::vector<std::string> steps;
+    std::vector<std::string> heard;
+    int sends;
+    int sentCount;               // "voteCount" of the one vote sent
+    std::vector<int> categories; // the nominated lists asked for
+};
+
+TEST_F(AwardEventVoteProcessTest, PopupRoads) {
+    const PopupRoad roads[] = {
+        {"cancel while counting", 25, {"cancel"}, {"cancel"}, 0, 0, {}},
+        {"back key while counting", 25, {"key"}, {"cancel"}, 0, 0, {}},
+        {"cancel while confirming", 25, {"ok", "no"}, {"cancel"}, 0, 0, {}},
+        // The counting popup is still closing: the confirmation takes the key.
+        {"back key while confirming", 25, {"ok", "key"}, {"cancel"}, 0, 0, {}},
+        // Nothing to spend: OK does nothing and the popup stays until cancelled.
+        {"zero owned", 0, {"ok", "cancel"}, {"cancel"}, 0, 0, {}},
+        {"double OK while counting", 25, {"plus", "ok", "ok", "yes", "wait"}, {"show", "hide"}, 1, 2, {}},
+        {"double OK while confirming", 25, {"ok", "yes", "yes", "wait"}, {"show", "hide"}, 1, 1, {}},
+        {"rewards then close",
+         25,
+         {"plus", "plus", "ok", "yes", "wait", "reward", "reward", "left"},
+         {"show", "hide", "success"},
+         1,
+         3,
+         {}},
+        {"back key on each",
+         25,
+         {"ok", "yes", "wait", "key", "key", "key"},
+         {"show", "hide", "success"},
+         1,
+         1,
+         {}},
+        // The category's choice reports success, then asks for its list.
+        {"a category chosen",
+         25,
+         {"ok", "yes", "wait", "reward", "reward", "right", "cat5"},
+         {"show", "hide", "success"},
+         1,
+         1,
+         {5}},
+        // The back key closes the category popup: success at once and once more when it has closed.
+        {"category closed by key",
+         25,
+         {"ok", "yes", "wait", "reward", "reward", "right", "key"},
+         {"show", "hide", "success", "success"},
+         1,
+         1,
+         {}},
+    };
+    for (const PopupRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        own(road.owned);
+        newHost();
+        server->setReply("event/award/vote", kVoted);
+        std::vector<int> categories;
+        host->process->setCallbackSceneChangeNominatedList(
+            [&categories](VotingSubType c) { categories.push_back(static_cast<int>(c)); });
+        ASSERT_TRUE(host->process->startItemVote(event, kCard, kCard, VotingType::Main, VotingSubType{}));
+        frames(10);
+        // A second OK in the same frame reaches the popup the first one is closing.
+        AwardEventVoteCountingPopup* lastCounting = nullptr;
+        AwardEventVoteConfirmPopup* lastConfirm = nullptr;
+        for (const std::string& step : road.steps) {
+            SCOPED_TRACE(step);
+            auto* counting = shown<AwardEventVoteCountingPopup>(AwardEventVoteProcess::kCountingPopup);
+            auto* confirm = shown<AwardEventVoteConfirmPopup>(AwardEventVoteProcess::kConfirmPopup);
+            if (counting) lastCounting = counting;
+            if (confirm) lastConfirm = confirm;
+            if (!counting && step == "ok") counting = lastCounting;
+            if (!confirm && step == "yes") confirm = lastConfirm;
+            auto* reward = shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup);
+            auto* sub = shown<AwardEventGetSubItemPopup>(AwardEventVoteProcess::kSubItemPopup);
+            auto* category = shown<AwardEventCategorySelectPopup>(AwardEventVoteProcess::kCategoryPopup);
+            if (step == "plus") {
+                ASSERT_NE(counting, nullptr);
+                auto* plus = dynamic_cast<CommonPressButton*>(counting->getObject("_addButton"));
+                ASSERT_NE(plus, nullptr);
+                plus->getCallbackOnButton()(plus);
+            } else if (step == "ok" || step == "cancel") {
+                ASSERT_NE(counting, nullptr);
+                if (step == "ok")
+                    counting->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+                else
+                    counting->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+                continue; // the next step comes in the same frame
+            } else if (step == "yes" || step == "no") {
+                ASSERT_NE(confirm, nullptr);
+                if (step == "yes")
+                    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+                else
+                    confirm->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+                continue;
+            } else if (step == "key") {
+                EXPECT_TRUE(host->process->handleBackKey());
+            } else if (step == "reward") {
+                ASSERT_NE(reward, nullptr);
+                reward->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            } else if (step == "left" || step == "right") {
+                ASSERT_NE(sub, nullptr);
+                if (step == "left")
+                    sub->onClickedLeftButton(nullptr, PartsBase::kTouchUpInside);
+                else
+                    sub->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
+            } else if (step == "cat5") {
+                ASSERT_NE(category, nullptr);
+                category->btnEvent(category->getObject("category_love_latter"), PartsBase::kTouchUpInside);
+            } else if (step == "wait") {
+                testsupport::runFramesUntil(
+                    [&] {
+                        return shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup) != nullptr;
+                    },
+                    600);
+            }
+            frames(10);
+        }
+        frames(10);
+        EXPECT_EQ(host->heard, road.heard);
+        EXPECT_EQ(requestsTo("event/award/vote"), road.sends);
+        EXPECT_EQ(childrenNamed(AwardEventVoteProcess::kConfirmPopup), 0) << "every confirmation has closed";
+        EXPECT_EQ(categories, road.categories);
+        if (road.sends == 1) {
+            std::string body;
+            for (const auto& r : server->requests())
+                if (r.apiPath == "event/award/vote") body = homefixture::ownFields(r);
+            EXPECT_NE(body.find("\"voteCount\":" + std::to_string(road.sentCount)), std::string::npos)
+                << body;
+        }
+        const bool finished = !road.heard.empty() && road.heard.back() != "hide";
+        EXPECT_EQ(host->process->getIsVoting(), !finished);
+    }
+}
+
+TEST_F(AwardEventVoteProcessTest, EachRewardReachedShowsItsPopupAndTheNextStepWhenThereIsOne) {
+    server->setReply("event/award/vote", kVoted);
+    host->process->vote(3);
+    testsupport::runFramesUntil(
+        [&] { return shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup) != nullptr; }, 600);
+    auto* first = shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getLocalZOrder(), AwardEventVoteProcess::kPopupZOrder);
+    EXPECT_NE(first->getObject("_nextPointBaseNode"), nullptr) << "step 3 follows step 2";
+    EXPECT_EQ(first->getText("_nextPointLabel[1]").rfind("30", 0), 0u) << "the next step's count and unit";
+    EXPECT_NE(first->getText("_titleLabel").find("20"), std::string::npos);
+    first->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    frames(10);
+    auto* last = shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getObject("_nextPointBaseNode"), nullptr) << "the last step: the short popup";
+    last->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    frames(10);
+    auto* sub = shown<AwardEventGetSubItemPopup>(AwardEventVoteProcess::kSubItemPopup);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->getText("_titleLabel"), "White roseGET!");
+    EXPECT_EQ(sub->getText("_obtainedItemLabel").rfind("White rose 1", 0), 0u);
+}
+
 TEST_F(AwardEventVoteProcessTest, AVoteSendsItsFieldsAndShowsTheTotalsInTheAnimation) {
     TVotingStatus before;
     before.accountId = 100001;
@@ -202,8 +386,15 @@ TEST_F(AwardEventVoteProcessTest, AVoteSendsItsFieldsAndShowsTheTotalsInTheAnima
     TVotingStatusDao::updateEntity(before);
     server->setReply("event/award/vote", kVoted);
     host->process->startItemVote(event, kCard, kCard, VotingType::Main, VotingSubType{});
-    host->heard.clear();
-    host->process->vote(3);
+    frames(10);
+    auto* counting = shown<AwardEventVoteCountingPopup>(AwardEventVoteProcess::kCountingPopup);
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->getLocalZOrder(), AwardEventVoteProcess::kPopupZOrder);
+    counting->voteRose(2);
+    counting->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    auto* confirm = shown<AwardEventVoteConfirmPopup>(AwardEventVoteProcess::kConfirmPopup);
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 600);
     // The card's art is fetched first (none on the fixture's asset server), then the animation.
     PartsBase* voted = nullptr;
@@ -226,11 +417,8 @@ TEST_F(AwardEventVoteProcessTest, AVoteSendsItsFieldsAndShowsTheTotalsInTheAnima
     EXPECT_EQ(label("_votedCountAfterLabel"), "7");
     EXPECT_TRUE(voted->getNodeVisible("_nowVotedItemCountRedLabel"));
     EXPECT_FALSE(voted->getNodeVisible("_nowVotedItemCountWhiteLabel"));
-    EXPECT_EQ(TUserItemDao::selectById(100001, 94001).num, 22);
-    EXPECT_TRUE(host->process->getIsVoting()) << "until the animation ends";
-    frames(60);
-    EXPECT_EQ(host->heard, (std::vector<std::string>{"show", "hide", "success"}));
-    EXPECT_FALSE(host->process->getIsVoting());
+    EXPECT_EQ(TUserItemDao::selectById(100001, kMainItem).num, 22);
+    EXPECT_TRUE(host->process->getIsVoting()) << "until the last popup";
     const auto reqs = server->requests();
     std::string body;
     for (const auto& r : reqs)

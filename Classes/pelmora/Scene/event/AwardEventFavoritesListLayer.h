@@ -1,0 +1,93 @@
+#pragma once
+// The player's own votes of the award event (scene 154): the ten princes he gave the most
+// grand-prix votes, the first three standing on the screen, or his top prince of each
+// category; each row votes again (an empty category row opens that category's list). A share
+// view moves the frame off the screen.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Classes/pelmora/logic/AwardEventLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
+
+class AwardEventVoteProcess;
+class EmotionalPrince;
+
+class AwardEventFavoritesListLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/AwardEventFavoritesListLayer";
+    static constexpr const char* kNoVotePopup = "pelmora-popup-no-vote";
+    static constexpr const char* kNoItemPopup = "pelmora-popup-no-item";
+    static constexpr const char* kOutOfDatePopup = "pelmora-popup-out-of-date";
+    static constexpr int kCategories = 10;
+
+    static AwardEventFavoritesListLayer* create() {
+        return engine::createAutoreleased<AwardEventFavoritesListLayer>();
+    }
+    AwardEventFavoritesListLayer();
+    ~AwardEventFavoritesListLayer() override;
+    const char* getTypeName() const override { return "AwardEventFavoritesListLayer"; }
+
+    // The rows of each mode from the player's vote rows of the event.
+    static std::vector<AwardEventRankingDto> grandprixRows(const AwardEventInfoDto& event);
+    static std::vector<AwardEventRankingDto> categoryRows(const AwardEventInfoDto& event);
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void startPreloadResource() override {}
+    bool isFinishedPreloadResource() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void updateScene();
+    void updateSwitchButton();
+    void updateVoteCountLabel();
+    void updateItemCountLabel();
+    void updateListView();
+    void updateListViewFullscreen(std::vector<AwardEventRankingDto> rows);
+    void updatePrinces(const std::vector<AwardEventRankingDto>& rows);
+    void updatePrince(int slot, long cardId);
+    void playPrinceTouchEffect(const engine::Vec2& location);
+    void onClickedGrandprixButton(engine::Ref* sender, unsigned int event);
+    void onClickedCategoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedFullscreenButton(engine::Ref* sender, unsigned int event);
+    void startFullscreen();
+    void endFullscreen();
+    void voteButtonAction(const AwardEventRankingDto& row);
+    void executeVoteSequence(long cardId, VotingSubType subType);
+    long getDispCardIdByEmotionalPrince(long cardId) const;
+    void showNoVotePopup();
+    void showOutOfDatePopup();
+    void showHaveNotVoteItem();
+
+    VotingType getMode() const { return mode; }
+    AwardEventVoteProcess* getVoteProcess() const { return voteProcess.get(); }
+    const std::vector<AwardEventRankingDto>& getShownRows() const { return shownRows; }
+
+private:
+    void leave(std::function<void()> change, bool busy);
+    void moveFrame(float captionDy, float menuDy, float barDy);
+    void showNegativePopup(const std::pair<std::string, std::string>& texts, const char* name);
+
+    std::function<void()> pendingSceneChange;
+    AwardEventInfoDto eventInfo;
+    VotingType mode = VotingType::Main;
+    bool isFullscreen = false;
+    engine::RefPtr<AwardEventVoteProcess> voteProcess;
+    std::array<EmotionalPrince*, 3> princes{};  // children of their anchors
+    engine::Node* listView = nullptr;           // a child of the mode's content area
+    engine::Node* fullscreenListView = nullptr; // a child of "_contentAreaCategoryFullscreen"
+    std::vector<AwardEventRankingDto> shownRows;
+};

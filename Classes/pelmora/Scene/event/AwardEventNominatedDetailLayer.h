@@ -1,0 +1,128 @@
+#pragma once
+// One nominated prince of one vote (scene 153): his picture and line, name, voice actor,
+// figure, the player's votes for him and the vote button; his profile, his alternative cards
+// and his poster, which can be saved to the device's pictures.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/AwardEventLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/event/AwardEventSceneParameters.h"
+
+class AwardEventVoteProcess;
+class ChibiSelfy;
+class CharByCharLabel;
+class EmotionalPrince;
+class MCard;
+class PelmoraDownloader;
+namespace engine {
+class EventListenerCustom;
+}
+
+class AwardEventNominatedDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/AwardEventNominatedDetailLayer";
+    static constexpr const char* kProfilePopup = "pelmora-popup-PrinceProfilePopup";
+    static constexpr const char* kPosterPopup = "pelmora-popup-AwardEventPosterPopup";
+    static constexpr const char* POPUP_POSTER_SAVED = "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED";
+    static constexpr const char* POPUP_POSTER_SAVE_FAIL =
+        "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVE_FAIL";
+    static constexpr const char* POPUP_PERMISSION_DENIED =
+        "AwardEventNominatedDetailLayer::POPUP_PERMISSION_DENIED";
+    static constexpr const char* kPermissionGranted = "PERMISSION_GRANTED";
+    static constexpr const char* kPermissionDenied = "PERMISSION_DENIED";
+
+    static AwardEventNominatedDetailLayer* create() {
+        return engine::createAutoreleased<AwardEventNominatedDetailLayer>();
+    }
+    AwardEventNominatedDetailLayer();
+    ~AwardEventNominatedDetailLayer() override;
+    const char* getTypeName() const override { return "AwardEventNominatedDetailLayer"; }
+
+    void setSceneParameter(AwardEventNominatedDetailLayerParameter* parameter);
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onExitTransitionDidStart() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setCardId(std::int64_t cardId, std::function<void()> done);
+    void setAlterCardIndex(int index, std::function<void()> done);
+    void setCardName(const MCard& card);
+    void setCardShortDetail(const MCard& card);
+    void setCardImage(const MCard& card, std::function<void()> done);
+    void setCardSpeach();
+    void setCardCvName(const MCard& card);
+    void setChibiSelfy(const MCard& card);
+    void updateAlternativeCardList();
+    void updateVoteCount();
+    void setupVoteButton();
+    void setupGrandprixVoteButton();
+    void setupCategoryVoteButton();
+    void setupCaptionName();
+    void setupDecoRoseSprite();
+    void setTouchGuardEnable(bool on);
+
+    void onClickedPosterButton(engine::Ref* sender, unsigned int event);
+    void onClickedProfileButton(engine::Ref* sender, unsigned int event);
+    void onClickedAlternateButton(engine::Ref* sender, unsigned int event);
+    void onClickedTopButton(engine::Ref* sender, unsigned int event);
+    void onClickedGrandprixButton(engine::Ref* sender, unsigned int event);
+    void onClickedCategoryButton(engine::Ref* sender, unsigned int event);
+    void showProfilePopup();
+    void showPosterPopup();
+    void downloadPoster();
+    void savePoster(const std::string& path);
+    void showPopupPermissionDenied();
+    void showNotHasVoteItemPopup();
+    void showOutOfDatePopup();
+    void executeVoteButton();
+    void executeVoteSequence();
+
+    // The extension of a poster address: from the last "." of its last path segment (query
+    // and fragment left out); none when that segment has no ".".
+    static std::string posterExtension(const std::string& url);
+    const std::vector<std::int64_t>& getAlternativeList() const { return alternativeList; }
+    AwardEventVoteProcess* getVoteProcess() const { return voteProcess.get(); }
+
+private:
+    void leave(std::function<void()> change);
+    void stopListeningForPermission();
+    void saveNow(const std::string& path);
+    void showResultPopup(const char* textId, const char* name);
+
+    std::function<void()> pendingSceneChange;
+    EmotionalPrince* prince = nullptr; // a child of "_fullPrinceAnchor"
+    ChibiSelfy* figure = nullptr;      // a child of "_selfyNode", or none
+    CharByCharLabel* speechLabel = nullptr;
+    AwardEventInfoDto eventInfo;
+    std::int64_t cardId = 0;
+    std::vector<std::int64_t> alternativeList;
+    int alternativeIndex = 0;
+    bool switching = false;
+    bool awaitingVictory = false;
+    bool enterFinished = false; // a speech made later starts typing at once
+    engine::RefPtr<AwardEventVoteProcess> voteProcess;
+    VotingType votingType{};
+    VotingSubType votingSubType{};
+    engine::RefPtr<PelmoraDownloader> downloader;
+    // Held by the dispatcher; removed on the first result and when the scene goes.
+    engine::EventListenerCustom* grantedListener = nullptr;
+    engine::EventListenerCustom* deniedListener = nullptr;
+};

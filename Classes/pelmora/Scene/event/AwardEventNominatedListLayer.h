@@ -1,0 +1,89 @@
+#pragma once
+// The nominated princes of one vote (scene 152), twenty to a page: paging, a page jump, the
+// order by reading, another category and the search; a prince opens his detail (153). The
+// search state and the order per vote outlive the screen.
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/logic/AwardEventLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/event/AwardEventSceneParameters.h"
+
+class ImprovedPageView;
+
+class AwardEventNominatedListLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/AwardEventNominatedListLayer";
+    static constexpr const char* kCategoryPopup = "pelmora-popup-AwardEventCategorySelectPopup";
+    static constexpr const char* kPagePopup = "pelmora-popup-PrinceGalleryPagePopup";
+    static constexpr const char* kSearchPopup = "pelmora-popup-AwardEventCardSelectPopup";
+    static constexpr int kPopupZOrder = 2147483646;
+
+    static AwardEventNominatedListLayer* create() {
+        return engine::createAutoreleased<AwardEventNominatedListLayer>();
+    }
+    ~AwardEventNominatedListLayer() override;
+    const char* getTypeName() const override { return "AwardEventNominatedListLayer"; }
+    static AwardEventNominatedListLayerParameter createDefaultSceneParam() { return {}; }
+    // The state every list shares; tests start from a clean one.
+    static PrinceAwardSearchParameter& searchState();
+    static bool isAscending(VotingType type, VotingSubType subType);
+    static void resetSharedState();
+
+    void setSceneParameter(AwardEventNominatedListLayerParameter* parameter) { sceneParameter = parameter; }
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setupDispInfo();
+    void setupPageButtons();
+    void updateCardList();
+    void updateContent();
+    void updateBackground();
+    void updateSearchState();
+    void updateOrderState();
+    void toggleOrderState();
+    void createPageView();
+    void createPageContent(long page);
+    void removePageContent(long page);
+    void changePage(long page);
+    void updatePageIndex();
+    void scroll(long page);
+    void showCategoryPopup();
+    void showPageSelectPopup();
+    void showCardSelectPopup();
+    void onClickedCategoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedSearchButton(engine::Ref* sender, unsigned int event);
+    void onClickedOrderButton(engine::Ref* sender, unsigned int event);
+    void onClickedPageSelectButton(engine::Ref* sender, unsigned int event);
+    // A tapped cell of `page`: the detail of that prince when the page is the current one.
+    void onCellClicked(long page, long cardId);
+
+    const std::vector<NominatedCardDto>& getList() const { return list; }
+    ImprovedPageView* getPageView() const { return pageView; }
+    long pageCount() const;
+
+private:
+    bool buttonsIdle() const;
+    // A change of scene once the caption has slid out; the screen is busy until then.
+    void leave(std::function<void()> change);
+
+    std::function<void()> pendingAction;
+    ImprovedPageView* pageView = nullptr;                            // a child of "_viewArea"
+    AwardEventNominatedListLayerParameter* sceneParameter = nullptr; // not owned
+    AwardEventNominatedListLayerParameter fallbackParameter;         // when opened without one
+    AwardEventInfoDto eventInfo;
+    std::vector<NominatedCardDto> list;
+};

@@ -1,0 +1,589 @@
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/logic/AwardEventLogic.h"
+#include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string comma(long long n) {
+    return PartsBaseObj::longToStringWithComma(static_cast<long>(n), false);
+}
+
+int appConfig(PelmoraAppConfigKey key) {
+    return PelmoraAppConfig::getAsInt(key, 0);
+}
+
+// The extra category items a grand-prix vote earns: per main votes give add sub items.
+struct SubItemRule {
+    int per = appConfig(PelmoraAppConfigKey::APP_CONFIG_AWARD_EVENT_SUB_VOTE_ITEM_BY_MAIN_ITEM_VOTE_COUNT);
+    int add = appConfig(PelmoraAppConfigKey::APP_CONFIG_AWARD_EVENT_SUB_VOTE_ITEM_ADD_COUNT);
+};
+
+VotingItemInfo itemInfo(VotingType type) {
+    return AwardEventLogic::getVotingItemInfoByVotingType(AwardEventLogic::getCurrentEvent(), type);
+}
+
+// The category's text on a vote popup: the award for the grand prix, else its short name.
+std::string categoryText(VotingType type, VotingSubType subType) {
+    if (type == VotingType::Main) return AwardEventLogic::getAwardTextByVotingType(VotingType::Main);
+    return AwardCategoryNameDataManager::getInstance()->getCategoryShortName(subType);
+}
+
+// Keeps the gap between an image and the label it stands before once the label's text changed.
+template <class Popup> struct GapKeeper {
+    Popup* popup;
+    const char* image;
+    const char* label;
+    float gap = 0;
+    GapKeeper(Popup* p, const char* i, const char* l) : popup(p), image(i), label(l) {
+        gap = AwardEventLogic::calcLengthXNodeToNode(p->getObject(i), p->getObject(l));
+    }
+    void restore() const {
+        engine::Node* base = popup->getObject(label);
+        if (!popup->getObject(image) || !base) return;
+        const float x = AwardEventLogic::calcPositionXbyBaseNode(popup->getObject(image), base, gap, true);
+        popup->setNodePosition(image, x, base->getPositionY());
+    }
+};
+
+constexpr std::array<const char*, 10> kCategoryButtons = {
+    "category_teach_study",   "category_good_store",    "category_relay_anchor", "category_throw_kiss",
+    "category_love_latter",   "category_movie_hero",    "category_movie_evil",   "category_worker_master",
+    "category_worker_junior", "category_worker_fellow",
+};
+
+bool released(unsigned int event) {
+    return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;
+}
+
+} // namespace
+
+// --- the shared base ---
+
+bool AwardEventVotePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+template <class T> T* AwardEventVotePopupBase::readPopup(const char* layout) {
+    auto* popup = dynamic_cast<T*>(PartsBase::loadUI(layout));
+    if (!popup) engine::log(engine::LogLevel::Error, "award vote: %s does not load as its popup", layout);
+    return popup;
+}
+
+template <class T>
+void AwardEventVotePopupBase::requireMembers(std::initializer_list<const char*> names) const {
+    for (const char* name : names)
+        if (!dynamic_cast<T*>(getObject(name)))
+            engine::log(engine::LogLevel::Error, "%s: member %s is missing or of another kind", getTypeName(),
+                        name);
+}
+
+void AwardEventVotePopupBase::initRemovingPopup() {
+    initPopup();
+    setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
+}
+
+// --- the counting popup ---
+
+AwardEventVoteCountingPopup* AwardEventVoteCountingPopup::createPopup(VotingType type,
+                                                                      VotingSubType subType) {
+    auto* popup = readPopup<AwardEventVoteCountingPopup>(kLayout);
+    if (popup) popup->initialize(type, subType);
+    return popup;
+}
+
+engine::SEL_CCControlHandler AwardEventVoteCountingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                        const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton") return cccontrol_selector(AwardEventVoteCountingPopup::onClickedOkButton);
+    if (n == "onClickedCancelButton")
+        return cccontrol_selector(AwardEventVoteCountingPopup::onClickedCancelButton);
+    if (n == "onClickedAllVoteButton")
+        return cccontrol_selector(AwardEventVoteCountingPopup::onClickedAllVoteButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventVoteCountingPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (CommonPressButton* down = pressButton("_downButton")) down->setLabel("-");
+    if (CommonPressButton* add = pressButton("_addButton")) add->setLabel("+");
+    setCallBackButton();
+}
+
+CommonPressButton* AwardEventVoteCountingPopup::pressButton(const char* name) const {
+    return dynamic_cast<CommonPressButton*>(getObject(name));
+}
+
+void AwardEventVoteCountingPopup::initialize(VotingType type, VotingSubType subType) {
+    initRemovingPopup();
+    requireMembers<engine::Label>({"_categoryLabel", "_ownRoseNumLabel", "_voteRoseNumLabel",
+                                   "_afterVoteNumLabel", "_allVoteLabel", "_warningLabel"});
+    requireMembers<engine::Sprite>({"_roseSprite", "_roseSpriteSmall"});
+    requireMembers<engine::ControlButton>({"_allVoteButton"});
+    requireMembers<CommonPressButton>({"_addButton", "_downButton"});
+    votingSubType = subType;
+    votingType = type;
+    const GapKeeper gap(this, "_roseSpriteSmall", "_ownRoseNumLabel");
+    initDispInfo();
+    updateDispInfo();
+    gap.restore();
+}
+
+std::string AwardEventVoteCountingPopup::smallImagePath(const std::string& path) {
+    const std::size_t dot = path.rfind(".png");
+    return (dot == std::string::npos ? path : path.substr(0, dot)) + "_s.png";
+}
+
+void AwardEventVoteCountingPopup::initDispInfo() {
+    if (static_cast<int>(votingType) == 0) return;
+    const VotingItemInfo info = itemInfo(votingType);
+    const std::string path = PelmoraResourceUtil::getItemImagePath(MItemDao::selectById(info.itemId));
+    setImg("_roseSprite", path);
+    ownedCount = info.possessionCount;
+    // Never more than is held: with none, 0 to spend, which OK refuses.
+    voteCount = std::min(1, std::max(0, ownedCount));
+    afterVoteCount = ownedCount - voteCount;
+    setImg("_roseSpriteSmall", smallImagePath(path));
+    const bool main = votingType == VotingType::Main;
+    setNodeVisible("_warningLabel", main);
+    setText("_categoryLabel", categoryText(votingType, votingSubType));
+    if (!main) return;
+    // The panel grows by size, not by the scale the timeline gives it.
+    if (engine::Node* background = getObject("_backgroundImage")) {
+        const float h = background->getContentSize().height;
+        // Not on the stage yet: the layout's own timelines, not the base's entered manager.
+        if (auto* timelines = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
+            timelines->runAnimationsForSequenceNamedTweenDuration("Total", 0);
+        const float s = background->getScaleY();
+        background->setScale(1);
+        background->setContentSize(engine::Size(background->getContentSize().width, h * s));
+    }
+    const SubItemRule rule;
+    const VotingItemInfo sub = itemInfo(VotingType::Category);
+    setText("_warningLabel", PelmoraFormat::format(text("01842"), rule.per, info.unitName, info.itemName,
+                                                   rule.add, sub.unitName, sub.itemName));
+}
+
+void AwardEventVoteCountingPopup::updateDispInfo() {
+    const std::string format = text("01839");
+    setText("_voteRoseNumLabel", PelmoraFormat::format(format, comma(voteCount)));
+    setText("_ownRoseNumLabel", PelmoraFormat::format(format, comma(ownedCount)));
+    setText("_afterVoteNumLabel", PelmoraFormat::format(format, comma(afterVoteCount)));
+    if (CommonPressButton* down = pressButton("_downButton")) {
+        if (voteCount >= 2)
+            down->enableButton();
+        else
+            down->disableButton();
+    }
+    const bool more = voteCount < ownedCount;
+    if (CommonPressButton* add = pressButton("_addButton")) {
+        if (more)
+            add->enableButton();
+        else
+            add->disableButton();
+    }
+    const engine::Color3B& state = more ? _color3BBtnEnable : _color3BBtnDisable;
+    setBtnEnableWithColor("_allVoteButton", more, state);
+    setTextColor("_allVoteLabel", state);
+    setNodeColor("_voteRoseNumLabel", more ? _color3BPopupBrown : _color3BAttention);
+}
+
+void AwardEventVoteCountingPopup::voteRose(int delta) {
+    se("11001");
+    const long long wanted = std::max(1LL, static_cast<long long>(voteCount) + delta);
+    voteCount = static_cast<int>(std::min(static_cast<long long>(ownedCount), wanted));
+    afterVoteCount = calcAfterVoteNum(voteCount);
+    updateDispInfo();
+}
+
+void AwardEventVoteCountingPopup::setCallBackButton() {
+    // The buttons are this popup's children: they hold it plainly.
+    if (CommonPressButton* add = pressButton("_addButton")) {
+        add->setCallbackOnButton([this](CommonPressButton*) {
+            if (voteCount < ownedCount) voteRose(1);
+        });
+        add->setCallbackPressButton([this](CommonPressButton*) {
+            if (voteCount < ownedCount) voteRose(10);
+        });
+    }
+    if (CommonPressButton* down = pressButton("_downButton")) {
+        down->setCallbackOnButton([this](CommonPressButton*) {
+            if (voteCount >= 2) voteRose(-1);
+        });
+        down->setCallbackPressButton([this](CommonPressButton*) {
+            if (voteCount >= 2) voteRose(-10);
+        });
+    }
+}
+
+void AwardEventVoteCountingPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (callbackOnOk) callbackOnOk(this);
+}
+
+void AwardEventVoteCountingPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (callbackOnCancel) callbackOnCancel(this);
+}
+
+void AwardEventVoteCountingPopup::onClickedAllVoteButton(engine::Ref*, unsigned int) {
+    voteRose(ownedCount);
+}
+
+// --- the confirm popup ---
+
+AwardEventVoteConfirmPopup* AwardEventVoteConfirmPopup::createFromFile(VotingType type, VotingSubType subType,
+                                                                       std::int64_t card, int count) {
+    auto* popup = readPopup<AwardEventVoteConfirmPopup>(kLayout);
+    if (popup) popup->initialize(type, subType, card, count);
+    return popup;
+}
+
+engine::SEL_CCControlHandler AwardEventVoteConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                       const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton") return cccontrol_selector(AwardEventVoteConfirmPopup::onClickedOkButton);
+    if (n == "onClickedCancelButton")
+        return cccontrol_selector(AwardEventVoteConfirmPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subType, std::int64_t card,
+                                            int count) {
+    initRemovingPopup();
+    requireMembers<engine::Label>({"_categoryLabel", "_ownRoseNum", "_voteRoseNum", "_afterVoteNumLabel",
+                                   "_princeNamaLabel", "_voteItemLabel", "_voteNumLabel", "_voteLabel",
+                                   "_whiteRoseGetLabel"});
+    requireMembers<engine::Sprite>({"_roseSprite"});
+    votingType = type;
+    votingSubType = subType;
+    cardId = card;
+    voteCount = count;
+    setDispInfo();
+}
+
+void AwardEventVoteConfirmPopup::setDispInfo() {
+    const VotingItemInfo info = itemInfo(votingType);
+    setImg("_roseSprite", PelmoraResourceUtil::getVotingItemIconPath(info.itemId));
+    createConfirmLabel(info.itemName, info.itemId);
+    const GapKeeper gap(this, "_roseSprite", "_ownRoseNum");
+    setText("_ownRoseNum",
+            PelmoraResourceUtil::createItemCountAndUnitString(2, info.possessionCount, info.itemId, false));
+    setText("_afterVoteNumLabel",
+            PelmoraResourceUtil::createItemCountAndUnitString(
+                2, static_cast<long long>(info.possessionCount) - voteCount, info.itemId, false));
+    gap.restore();
+    const SubItemRule rule;
+    const long long total =
+        AwardEventLogic::getTotalVoteCountByVoteType(AwardEventLogic::getCurrentEvent(), VotingType::Main);
+    // Only the votes since the last grant count; with no rule entry nothing is divided.
+    const long long progress = rule.per > 0 ? total % rule.per : total;
+    const long long reached = progress + voteCount;
+    const bool main = votingType == VotingType::Main;
+    setNodeVisible("_whiteRoseGetLabel", main && rule.per <= reached);
+    setText("_categoryLabel", categoryText(votingType, votingSubType));
+    if (!main) return;
+    const VotingItemInfo sub = itemInfo(VotingType::Category);
+    const long long earned = rule.per > 0 ? static_cast<long long>(rule.add) * (reached / rule.per) : 0;
+    setText("_whiteRoseGetLabel", PelmoraFormat::format(text("01836"), sub.itemName, earned, sub.unitName));
+}
+
+void AwardEventVoteConfirmPopup::createConfirmLabel(const std::string& itemName, std::int64_t itemId) {
+    setText("_princeNamaLabel",
+            PelmoraFormat::format(text("01837"), std::string(MCardDao::selectById(cardId).name)));
+    setText("_voteItemLabel", PelmoraFormat::format(text("01838"), itemName));
+    setText("_voteNumLabel", PelmoraResourceUtil::createItemCountAndUnitString(2, voteCount, itemId, false));
+    const float w1 = getNodeContentSizeWidth("_voteItemLabel");
+    const float w2 = getNodeContentSizeWidth("_voteNumLabel");
+    const float w3 = getNodeContentSizeWidth("_voteLabel");
+    const float x0 = -(w1 + w2 + w3) / 2;
+    setNodePositionX("_voteItemLabel", x0);
+    setNodePositionX("_voteNumLabel", x0 + w1);
+    setNodePositionX("_voteLabel", x0 + w1 + w2);
+}
+
+void AwardEventVoteConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (isOpen() && callbackOnOk) callbackOnOk();
+}
+
+void AwardEventVoteConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (isOpen() && callbackOnCancel) callbackOnCancel();
+}
+
+// --- the reward popup ---
+
+AwardEventRewardPopup* AwardEventRewardPopup::createFromFile(bool hasNextReward) {
+    auto* popup = readPopup<AwardEventRewardPopup>(hasNextReward ? kLayout : kShortLayout);
+    if (!popup) return nullptr;
+    popup->initRemovingPopup();
+    popup->requireMembers<engine::Label>({"_titleLabel", "_subTitleLabel", "_obtainedItemLabel"});
+    popup->requireMembers<engine::Sprite>({"_itemSprite"});
+    popup->requireMembers<PrinceFace>({"_princeFace"});
+    if (hasNextReward)
+        popup->requireMembers<engine::Label>(
+            {"_nextPointLabel[0]", "_nextPointLabel[1]", "_nextPointLabel[2]", "_nextRewardLabel"});
+    return popup;
+}
+
+engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* name) {
+    if (name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(AwardEventRewardPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventRewardPopup::setObtainedReward(const RewardCommonDto& reward) {
+    const auto type = static_cast<GameObjectType>(reward.objectType);
+    setText("_obtainedItemLabel",
+            ConfigEvent::getItemName(type, reward.rewardCount, static_cast<long>(reward.objectId)));
+    const bool card = reward.objectType == 1;
+    setNodeVisible("_itemSprite", !card);
+    setNodeVisible("_princeFace", card);
+    if (card) {
+        if (auto* face = dynamic_cast<PrinceFace*>(getObject("_princeFace"))) {
+            face->setDispData(reward.objectId, false, false, 0, true);
+            face->setInfoButtonVisible(false);
+        }
+        return;
+    }
+    setImg("_itemSprite", ConfigEvent::getImageName(type, static_cast<long>(reward.objectId)));
+}
+
+void AwardEventRewardPopup::setNextReward(const std::string& countText, const RewardCommonDto& reward) {
+    if (getObject("_nextPointBaseNode")) {
+        setText("_nextPointLabel[1]", countText);
+        float x = 0;
+        for (const char* name : {"_nextPointLabel[0]", "_nextPointLabel[1]", "_nextPointLabel[2]"}) {
+            setNodePositionX(name, x);
+            x += getNodeContentSizeWidth(name);
+        }
+        setNodePositionX("_nextPointBaseNode", -x / 2);
+    }
+    if (getObject("_nextRewardLabel"))
+        setText("_nextRewardLabel",
+                ConfigEvent::getItemName(static_cast<GameObjectType>(reward.objectType), reward.rewardCount,
+                                         static_cast<long>(reward.objectId)));
+}
+
+void AwardEventRewardPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (isOpen() && callbackOnOk) callbackOnOk();
+}
+
+// --- the extra-item popup ---
+
+AwardEventGetSubItemPopup* AwardEventGetSubItemPopup::createPopup() {
+    auto* popup = readPopup<AwardEventGetSubItemPopup>(kLayout);
+    if (popup) popup->initRemovingPopup();
+    return popup;
+}
+
+engine::SEL_CCControlHandler AwardEventGetSubItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedRightButton")
+        return cccontrol_selector(AwardEventGetSubItemPopup::onClickedRightButton);
+    if (n == "onClickedLeftButton") return cccontrol_selector(AwardEventGetSubItemPopup::onClickedLeftButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventGetSubItemPopup::setDispData(std::int64_t itemId, int count) {
+    if (!MItemDao::isById(itemId) || count <= 0) return;
+    const SubItemRule rule;
+    const VotingItemInfo main = itemInfo(VotingType::Main);
+    const VotingItemInfo sub = itemInfo(VotingType::Category);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(2, itemId, false);
+    const MItem item = MItemDao::selectById(itemId);
+    setImg("_itemSprite", PelmoraResourceUtil::getItemImagePath(item));
+    setText("_warningLabel", PelmoraFormat::format(text("01835"), rule.per, main.unitName, main.itemName,
+                                                   rule.add, sub.unitName, sub.itemName, sub.itemName));
+    setText("_titleLabel", PelmoraFormat::format("%sGET!", sub.itemName));
+    setText("_obtainedItemLabel", PelmoraFormat::format("%s %d%s", item.itemName, count, unit));
+}
+
+void AwardEventGetSubItemPopup::onClickedLeftButton(engine::Ref*, unsigned int) {
+    if (callbackOnClickedLeftButton) callbackOnClickedLeftButton();
+}
+
+void AwardEventGetSubItemPopup::onClickedRightButton(engine::Ref*, unsigned int) {
+    if (callbackOnClickedRightButton) callbackOnClickedRightButton();
+}
+
+void AwardEventGetSubItemPopup::keyBackClicked() {
+    onClickedLeftButton(nullptr, 0);
+}
+
+// --- the category popup ---
+
+AwardEventCategorySelectPopup* AwardEventCategorySelectPopup::createPopup() {
+    auto* popup = readPopup<AwardEventCategorySelectPopup>(kLayout);
+    if (popup) popup->initialize();
+    return popup;
+}
+
+AwardEventCategorySelectPopup::~AwardEventCategorySelectPopup() {
+    // A fixed-priority listener outlives the node unless removed.
+    if (touchWatcher) getEventDispatcher()->removeEventListener(touchWatcher);
+}
+
+int AwardEventCategorySelectPopup::categoryOfButton(const std::string& name) {
+    for (std::size_t i = 0; i < kCategoryButtons.size(); ++i)
+        if (name == kCategoryButtons[i]) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+engine::SEL_CCControlHandler AwardEventCategorySelectPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                          const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedCloseButton")
+        return cccontrol_selector(AwardEventCategorySelectPopup::onClickedCloseButton);
+    if (n == "btnEvent:") return cccontrol_selector(AwardEventCategorySelectPopup::btnEvent);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventCategorySelectPopup::initialize() {
+    initRemovingPopup();
+    setScroll();
+    // The buttons lie in a scroll view: a touch that slid is a scroll, not a choice. This
+    // watcher sees every touch before the buttons and the scroll view and takes none.
+    auto* watcher = engine::EventListenerTouchOneByOne::create();
+    watcher->setSwallowTouches(false);
+    watcher->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        onTouchBegan(t, e);
+        return true;
+    };
+    watcher->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    watcher->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    getEventDispatcher()->addEventListenerWithFixedPriority(watcher, -1);
+    touchWatcher = watcher;
+}
+
+void AwardEventCategorySelectPopup::setScroll() {
+    engine::Node* window = getObject("_scrollViewArea");
+    engine::Node* area = getObject("_scrollArea");
+    if (!window || !area) return;
+    engine::RefPtr<engine::Node> keep(area);
+    window->removeAllChildren();
+    if (area->getContentSize().height <= window->getContentSize().height) {
+        area->setAnchorPoint(engine::Vec2(0, 1));
+        area->setPosition(engine::Vec2(0, window->getContentSize().height));
+        window->addChild(area);
+        return;
+    }
+    area->setAnchorPoint(engine::Vec2(0, 0));
+    area->setPosition(engine::Vec2(0, 0));
+    auto* view = engine::ScrollView::create(window->getContentSize(), area);
+    view->setDirection(engine::ScrollView::Direction::VERTICAL);
+    view->setBounceable(true);
+    view->setContentSize(area->getContentSize());
+    view->setContentOffset(view->minContainerOffset(), false);
+    view->setDelegate(this);
+    window->addChild(view);
+    scrollBar = SpriteBuilderScrollBar::createFromFile();
+    if (!scrollBar) return;
+    scrollBar->init(view, 0);
+    scrollBar->setPosition(view->getPosition() + engine::Vec2(view->getViewSize().width + 5, 0));
+    window->addChild(scrollBar);
+}
+
+void AwardEventCategorySelectPopup::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!callbackOnCategoryButton || !button || isTouchMoved || !released(event)) return;
+    const int category = categoryOfButton(button->getName());
+    if (category == 0) return;
+    se("11001");
+    callbackOnCategoryButton(static_cast<VotingSubType>(category), this);
+}
+
+void AwardEventCategorySelectPopup::onClickedCloseButton(engine::Ref*, unsigned int) {
+    keyBackClicked();
+}
+
+void AwardEventCategorySelectPopup::keyBackClicked() {
+    se("11002");
+    close();
+}
+
+bool AwardEventCategorySelectPopup::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    isTouchMoved = false;
+    if (touch) touchBeganLocation = touch->getLocation();
+    return true;
+}
+
+void AwardEventCategorySelectPopup::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!touch) return;
+    const engine::Vec2 d = touch->getLocation() - touchBeganLocation;
+    if (std::fabs(d.x) > kSlop || std::fabs(d.y) > kSlop) isTouchMoved = true;
+}
+
+void AwardEventCategorySelectPopup::onTouchCancelled(engine::Touch*, engine::Event*) {
+    isTouchMoved = false;
+}
+
+void AwardEventCategorySelectPopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (scrollBar) scrollBar->scrollViewDidScroll(view);
+}
+
+// --- the end-reward popup ---
+
+AwardEventEndRewardPopup* AwardEventEndRewardPopup::createPopup() {
+    auto* popup = readPopup<AwardEventEndRewardPopup>(kLayout);
+    if (!popup) return nullptr;
+    popup->initPopup();
+    popup->requireMembers<engine::Sprite>({"_itemSprite"});
+    popup->requireMembers<engine::Label>({"_princeNamesLabel"});
+    return popup;
+}
+
+engine::SEL_CCControlHandler AwardEventEndRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* name) {
+    if (target == this && name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(AwardEventEndRewardPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void AwardEventEndRewardPopup::setDispData(const std::vector<ConfigAwardTop::EndRewardInfo>& list) {
+    if (list.empty()) return;
+    setImg("_itemSprite", PelmoraResourceUtil::getItemImagePath(MItemDao::selectById(list.front().itemId)));
+    std::string names;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) names += "\n";
+        names += MCardDao::selectById(list[i].cardId).name + text("01834");
+    }
+    setText("_princeNamesLabel", names);
+}
+
+void AwardEventEndRewardPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (callbackOnOk) callbackOnOk();
+}

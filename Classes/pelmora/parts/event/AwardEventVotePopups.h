@@ -1,0 +1,220 @@
+#pragma once
+// The popups of one award vote: the count to spend, the confirmation, a vote-count reward
+// reached, the extra category items earned and the category choice. They decide nothing
+// of the vote; their owner (the vote process, the award screens) gets their buttons.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigAwardTop.h"
+#include "Classes/pelmora/data/RewardDtos.h"
+#include "Classes/pelmora/data/event/EventTypes.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/ui/ScrollView.h"
+
+class CommonPressButton;
+class SpriteBuilderScrollBar;
+
+// What the five share: read from a layout as the class (none otherwise, logged), a close
+// that removes the popup once its closing has ended, named members in the name map.
+class AwardEventVotePopupBase : public PelmoraPopupBase, public PartsBaseObj {
+public:
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
+protected:
+    template <class T> static T* readPopup(const char* layout);
+    // Logs each named member that is missing or not of the kind T.
+    template <class T> void requireMembers(std::initializer_list<const char*> names) const;
+    void initRemovingPopup();
+};
+
+class AwardEventVoteCountingPopup : public AwardEventVotePopupBase, public engine::LayoutNodeLoaderListener {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventVoteCountingPopup";
+    using Callback = std::function<void(AwardEventVoteCountingPopup*)>;
+    static AwardEventVoteCountingPopup* create() {
+        return engine::createAutoreleased<AwardEventVoteCountingPopup>();
+    }
+    static AwardEventVoteCountingPopup* createPopup(VotingType votingType, VotingSubType votingSubType);
+    const char* getTypeName() const override { return "AwardEventVoteCountingPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    virtual Callback getCallbackOnOk() const { return callbackOnOk; }
+    virtual void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
+    virtual Callback getCallbackOnCancel() const { return callbackOnCancel; }
+    virtual void setCallbackOnCancel(Callback f) { callbackOnCancel = std::move(f); }
+
+    void initialize(VotingType votingType, VotingSubType votingSubType);
+    void initDispInfo();
+    void updateDispInfo();
+    int calcAfterVoteNum(int count) const { return ownedCount - count; }
+    // Within 1 to the owned count, reckoned in 64 bits (the all button adds the owned count).
+    void voteRose(int delta);
+    void setCallBackButton();
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedCancelButton(engine::Ref* sender, unsigned int event);
+    void onClickedAllVoteButton(engine::Ref* sender, unsigned int event);
+
+    int getOwnedCount() const { return ownedCount; }
+    int getVoteCount() const { return voteCount; }
+    int getAfterVoteCount() const { return afterVoteCount; }
+    // The small item image beside the owned count: the image's last ".png" becomes "_s.png".
+    static std::string smallImagePath(const std::string& path);
+
+private:
+    CommonPressButton* pressButton(const char* name) const;
+
+    VotingType votingType{};
+    VotingSubType votingSubType{};
+    int ownedCount = 0;
+    int voteCount = 0;
+    int afterVoteCount = 0;
+    Callback callbackOnOk;
+    Callback callbackOnCancel;
+};
+
+class AwardEventVoteConfirmPopup : public AwardEventVotePopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventVoteConfirmPopup";
+    using Callback = std::function<void()>;
+    static AwardEventVoteConfirmPopup* create() {
+        return engine::createAutoreleased<AwardEventVoteConfirmPopup>();
+    }
+    static AwardEventVoteConfirmPopup* createFromFile(VotingType votingType, VotingSubType votingSubType,
+                                                      std::int64_t cardId, int voteCount);
+    const char* getTypeName() const override { return "AwardEventVoteConfirmPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void initialize(VotingType votingType, VotingSubType votingSubType, std::int64_t cardId, int voteCount);
+    void setDispInfo();
+    void createConfirmLabel(const std::string& itemName, std::int64_t itemId);
+    void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
+    void setCallbackOnCancel(Callback f) { callbackOnCancel = std::move(f); }
+    // Only while opening or open: one confirmation sends at most one vote.
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedCancelButton(engine::Ref* sender, unsigned int event);
+
+private:
+    VotingType votingType{};
+    VotingSubType votingSubType{};
+    std::int64_t cardId = 0;
+    int voteCount = 0;
+    Callback callbackOnOk;
+    Callback callbackOnCancel;
+};
+
+class AwardEventRewardPopup : public AwardEventVotePopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventRewardPopup";
+    static constexpr const char* kShortLayout = "ccbi/parts/event/AwardEventRewardShortPopup";
+    using Callback = std::function<void()>;
+    static AwardEventRewardPopup* create() { return engine::createAutoreleased<AwardEventRewardPopup>(); }
+    static AwardEventRewardPopup* createFromFile(bool hasNextReward);
+    const char* getTypeName() const override { return "AwardEventRewardPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void setTitle(const std::string& text) { setText("_titleLabel", text); }
+    void setSubtitle(const std::string& text) { setText("_subTitleLabel", text); }
+    void setObtainedReward(const RewardCommonDto& reward);
+    void setNextReward(const std::string& text, const RewardCommonDto& reward);
+    void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+
+private:
+    Callback callbackOnOk;
+};
+
+class AwardEventGetSubItemPopup : public AwardEventVotePopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventGetSubItemPopup";
+    using Callback = std::function<void()>;
+    static AwardEventGetSubItemPopup* create() {
+        return engine::createAutoreleased<AwardEventGetSubItemPopup>();
+    }
+    static AwardEventGetSubItemPopup* createPopup();
+    const char* getTypeName() const override { return "AwardEventGetSubItemPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    // Nothing for an item not in the item table or a count below 1.
+    void setDispData(std::int64_t itemId, int count);
+    virtual Callback getCallbackOnClickedRightButton() const { return callbackOnClickedRightButton; }
+    virtual void setCallbackOnClickedRightButton(Callback f) { callbackOnClickedRightButton = std::move(f); }
+    virtual Callback getCallbackOnClickedLeftButton() const { return callbackOnClickedLeftButton; }
+    virtual void setCallbackOnClickedLeftButton(Callback f) { callbackOnClickedLeftButton = std::move(f); }
+    void onClickedLeftButton(engine::Ref* sender, unsigned int event);
+    void onClickedRightButton(engine::Ref* sender, unsigned int event);
+    void keyBackClicked();
+
+private:
+    Callback callbackOnClickedRightButton;
+    Callback callbackOnClickedLeftButton;
+};
+
+class AwardEventCategorySelectPopup : public AwardEventVotePopupBase, public engine::ScrollViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventCategorySelectPopup";
+    static constexpr float kSlop = 6.f; // a touch that moved further selects nothing
+    using Callback = std::function<void(VotingSubType, AwardEventCategorySelectPopup*)>;
+    static AwardEventCategorySelectPopup* create() {
+        return engine::createAutoreleased<AwardEventCategorySelectPopup>();
+    }
+    static AwardEventCategorySelectPopup* createPopup();
+    ~AwardEventCategorySelectPopup() override;
+    const char* getTypeName() const override { return "AwardEventCategorySelectPopup"; }
+    // The category of a button name; 0 for "btn_dummy" and names not in the list.
+    static int categoryOfButton(const std::string& name);
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    virtual Callback getCallbackOnCategoryButton() const { return callbackOnCategoryButton; }
+    virtual void setCallbackOnCategoryButton(Callback f) { callbackOnCategoryButton = std::move(f); }
+
+    void initialize();
+    void setScroll();
+    void onClickedCloseButton(engine::Ref* sender, unsigned int event);
+    void keyBackClicked();
+    SpriteBuilderScrollBar* getScrollBar() const { return scrollBar; }
+
+private:
+    SpriteBuilderScrollBar* scrollBar = nullptr;   // a child of the window, or none
+    engine::EventListener* touchWatcher = nullptr; // held by the dispatcher
+    engine::Vec2 touchBeganLocation;
+    bool isTouchMoved = false;
+    Callback callbackOnCategoryButton;
+};
+
+// The end rewards granted once the results are out: the first entry's item and the names
+// of the princes that earned it, one a line.
+class AwardEventEndRewardPopup : public AwardEventVotePopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/event/AwardEventEndRewardPopup";
+    using Callback = std::function<void()>;
+    static AwardEventEndRewardPopup* create() {
+        return engine::createAutoreleased<AwardEventEndRewardPopup>();
+    }
+    static AwardEventEndRewardPopup* createPopup();
+    const char* getTypeName() const override { return "AwardEventEndRewardPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    // Nothing for an empty list.
+    void setDispData(const std::vector<ConfigAwardTop::EndRewardInfo>& list);
+    void setClickedOkButton(Callback f) { callbackOnOk = std::move(f); }
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void keyBackClicked() { onClickedOkButton(nullptr, 0); }
+
+private:
+    Callback callbackOnOk;
+};

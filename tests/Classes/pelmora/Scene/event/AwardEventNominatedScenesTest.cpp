@@ -1,0 +1,414 @@
+// The nominated list (152) and detail (153) read from their layouts: the list's filter, order
+// and pages, a tap to the detail; the detail's alternative cards, its vote without a figure,
+// the poster's extension and the permission listeners that must not outlive the screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Scene/event/AwardEventFavoritesListLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedDetailLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/event/MNominatedCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
+#include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
+#include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
+#include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+
+namespace {
+
+using namespace awardvote;
+using Ids = std::vector<std::int64_t>;
+
+// Keeps the scene types asked for and the award parameters handed on.
+class AwardSceneRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        if (auto* p = dynamic_cast<AwardEventNominatedDetailLayerParameter*>(parameter)) detail = *p;
+        if (auto* p = dynamic_cast<AwardEventNominatedListLayerParameter*>(parameter)) list = *p;
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+    AwardEventNominatedDetailLayerParameter detail;
+    AwardEventNominatedListLayerParameter list;
+};
+
+class AwardEventNominatedScenesTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        recorder = new AwardSceneRecorder();
+        ApplicationManager::getInstance()->setSceneManager(recorder);
+        AwardEventNominatedListLayer::resetSharedState();
+        openEvent();
+    }
+    void TearDown() override {
+        for (engine::Node* layer : layers)
+            layer->removeFromParent();
+        layers.clear();
+        PrinceScreenTest::TearDown();
+        recorder->release();
+        AwardEventNominatedListLayer::resetSharedState();
+    }
+    // Card 1000 + i, read "k" + two digits of i (so ascending is by i); attribute 1 + i % 5.
+    static void nominate(int count, int deckAssignType = 1) {
+        for (int i = 0; i < count; ++i) {
+            MCard card;
+            card.cardId = 1000 + i;
+            card.name = "Prince " + std::to_string(i);
+            card.kanaName = "k" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+            card.attr = 1 + i % 5;
+            card.deckAssignType = deckAssignType;
+            MCardDao::updateEntity(card);
+            MNominatedCard row;
+            row.awardEventId = 12;
+            row.cardId = card.cardId;
+            MNominatedCardDao::updateEntity(row);
+        }
+    }
+    template <class L, class P> L* open(const char* layout, P* parameter) {
+        auto* layer = dynamic_cast<L*>(PartsBase::loadUI(layout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter);
+        addToScene(layer);
+        layers.push_back(layer);
+        frames(5);
+        return layer;
+    }
+    AwardEventNominatedListLayer* openList(AwardEventNominatedListLayerParameter& p) {
+        auto* list = open<AwardEventNominatedListLayer>(AwardEventNominatedListLayer::kLayout, &p);
+        // The release list's request ends first: the screen is busy until then.
+        if (list) waitIdle();
+        frames(5);
+        return list;
+    }
+    static Ids ids(const std::vector<NominatedCardDto>& list) {
+        Ids out;
+        for (const NominatedCardDto& e : list)
+            out.push_back(e.cardId);
+        return out;
+    }
+
+    AwardSceneRecorder* recorder = nullptr;
+    std::vector<engine::Node*> layers;
+};
+
+TEST_F(AwardEventNominatedScenesTest, ListFiltersOrdersAndPagesTheNominated) {
+    nominate(21);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Main;
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getList().size(), 21u);
+    EXPECT_EQ(list->getList().front().cardId, 1000);
+    EXPECT_EQ(list->pageCount(), 2) << "20 to a page";
+    EXPECT_FALSE(list->getNodeVisible("_txtNotFound"));
+    EXPECT_FALSE(list->getNodeVisible("_prevPageButton")) << "on the first page";
+    EXPECT_TRUE(list->getNodeVisible("_nextPageButton"));
+    EXPECT_EQ(list->getText("_pageSelectButtonLabel"), "1/2");
+
+    list->onClickedOrderButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(list->getList().front().cardId, 1020) << "descending by reading";
+    EXPECT_FALSE(AwardEventNominatedListLayer::isAscending(VotingType::Main, VotingSubType{}));
+    EXPECT_TRUE(AwardEventNominatedListLayer::isAscending(VotingType::Category, VotingSubType{3}))
+        << "each vote keeps its own order";
+
+    // Attribute 2 only (cards 1001, 1006, ...), saved for this vote.
+    PelmoraOptionManager::getInstance()->setAwardAttributeSetting(
+        PrinceAwardSearchParameter::settingKey(12, VotingType::Main, VotingSubType{}), {CardAttr(2)}, true);
+    list->setupDispInfo();
+    EXPECT_EQ(ids(list->getList()), (Ids{1016, 1011, 1006, 1001}));
+    EXPECT_EQ(list->pageCount(), 1);
+
+    // Only the voted: none voted yet.
+    PelmoraOptionManager::getInstance()->setAwardViewOnlyVotedFlg(
+        PrinceAwardSearchParameter::settingKey(12, VotingType::Main, VotingSubType{}), true, true);
+    list->setupDispInfo();
+    EXPECT_TRUE(list->getList().empty());
+    EXPECT_TRUE(list->getNodeVisible("_txtNotFound"));
+    frames(3);
+    EXPECT_FALSE(list->getNodeVisible("_navigatorNode"));
+}
+
+TEST_F(AwardEventNominatedScenesTest, ATapOnTheCurrentPageOpensThatPrincesDetail) {
+    nominate(3);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Category;
+    p.votingSubType = VotingSubType{4};
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    list->onCellClicked(1, 1001); // a neighbour page: nothing
+    frames(30);
+    EXPECT_TRUE(recorder->types.empty());
+    list->onCellClicked(0, 1002);
+    list->onCellClicked(0, 1001); // busy: the change is under way
+    frames(90);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_NOMINATED_DETAIL}));
+    EXPECT_EQ(recorder->detail.cardId, 1002);
+    EXPECT_EQ(recorder->detail.votingType, VotingType::Category);
+    EXPECT_EQ(recorder->detail.votingSubType, VotingSubType{4});
+}
+
+TEST_F(AwardEventNominatedScenesTest, PageCellsNarrowLongNames) {
+    using C = AwardEventNominatedCellNode;
+    EXPECT_FLOAT_EQ(C::nameScaleFor(60, 1), 0.7f);
+    EXPECT_FLOAT_EQ(C::nameScaleFor(84, 1), 0.5f);
+    EXPECT_FLOAT_EQ(C::nameScaleFor(46, 1), 0.8f);
+    EXPECT_FLOAT_EQ(C::nameScaleFor(45.9f, 1), 1.f);
+    nominate(7);
+    auto* page = AwardEventNominatedListPage::createFromFile();
+    ASSERT_NE(page, nullptr);
+    addToScene(page);
+    layers.push_back(page);
+    std::vector<NominatedCardDto> entries;
+    for (int i = 0; i < 7; ++i)
+        entries.push_back({1000 + i, ""});
+    page->setDispData(VotingType::Main, entries);
+    EXPECT_TRUE(page->getNodeVisible("_pageItem[6]"));
+    EXPECT_FALSE(page->getNodeVisible("_pageItem[7]"));
+    engine::Node* first = page->getObject("_pageItem[0]")->getChildByTag(0);
+    entries.resize(2);
+    page->setDispData(VotingType::Main, entries);
+    EXPECT_FALSE(page->getNodeVisible("_pageItem[2]"));
+    EXPECT_EQ(page->getObject("_pageItem[0]")->getChildByTag(0), first) << "rewritten in place";
+}
+
+TEST_F(AwardEventNominatedScenesTest, AlternativesFollowTheNominatedCardAndOnlyReleasedOnes) {
+    nominate(1);
+    for (auto [card, main] : {std::pair{1000LL, 900LL}, std::pair{950LL, 900LL}, std::pair{920LL, 900LL}}) {
+        MAlternativeCard row;
+        row.cardId = card;
+        row.mainCardId = main;
+        MAlternativeCardDao::updateEntity(row);
+    }
+    ConfigCardReleaseInfo::getInstance()->setup(
+        CCJSONConverter::getInstance()->dictionaryFrom(R"({"result":["920"]})"));
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getAlternativeList(), (Ids{1000, 900, 950})) << "the nominated first, 920 unreleased";
+    EXPECT_TRUE(detail->getNodeVisible("_alternateButtonNode"));
+    EXPECT_TRUE(detail->getNodeVisible("_decRoseRedSprite"));
+    EXPECT_FALSE(detail->getNodeVisible("_voteButtonCategoryNode"));
+    EXPECT_EQ(detail->getText("_voteCountLabel"), "0") << "no vote yet";
+    EXPECT_EQ(detail->getText("_grandprixVoteItemCountLabel"), "25");
+}
+
+TEST_F(AwardEventNominatedScenesTest, APrinceWithoutAFigureIsVotedForAtOnce) {
+    nominate(1, 0);
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->getNodeVisible("_selfyNode"));
+    detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    ASSERT_NE(detail->getVoteProcess(), nullptr);
+    EXPECT_TRUE(detail->getVoteProcess()->getIsVoting());
+    EXPECT_NE(detail->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
+    // A second press while the vote runs starts nothing new.
+    AwardEventVoteProcess* first = detail->getVoteProcess();
+    detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(detail->getVoteProcess(), first);
+    // The back key goes to the vote's popup first.
+    detail->keyBackClicked(nullptr);
+    frames(10);
+    EXPECT_FALSE(first->getIsVoting());
+    EXPECT_TRUE(recorder->types.empty()) << "the screen stays";
+}
+
+TEST_F(AwardEventNominatedScenesTest, PosterExtensionComesFromTheLastPathSegmentOnly) {
+    struct Case {
+        const char* url;
+        const char* extension;
+    };
+    for (const Case& c : {Case{"https://cdn.example/poster/p_1000.png", ".png"},
+                          Case{"https://cdn.example/poster/p_1000.jpg?v=2", ".jpg"},
+                          Case{"https://cdn.example.v2/poster/p_1000", ""}, Case{"noext", ""},
+                          Case{"https://cdn.example/a.b/poster#x.y", ""}})
+        EXPECT_EQ(AwardEventNominatedDetailLayer::posterExtension(c.url), c.extension) << c.url;
+}
+
+TEST_F(AwardEventNominatedScenesTest, APermissionAnswerAfterTheScreenHasGoneReachesNothing) {
+    nominate(1);
+    AwardEventNominatedDetailLayerParameter p;
+    p.cardId = 1000;
+    p.votingType = VotingType::Main;
+    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+    ASSERT_NE(detail, nullptr);
+    detail->savePoster("/nonexistent/poster_1.png"); // asks for the permission (none on the host)
+    detail->removeFromParent();
+    layers.clear();
+    frames(2);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (const char* name : {AwardEventNominatedDetailLayer::kPermissionGranted,
+                             AwardEventNominatedDetailLayer::kPermissionDenied}) {
+        engine::EventCustom event(name);
+        dispatcher->dispatchEvent(&event);
+    }
+    frames(2);
+    SUCCEED() << "no listener of the freed screen ran";
+}
+
+TEST_F(AwardEventNominatedScenesTest, TheSearchIsSavedPerVoteAndReadBack) {
+    nominate(10);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Category;
+    p.votingSubType = VotingSubType{3};
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    list->onClickedSearchButton(nullptr, PartsBase::kTouchUpInside);
+    auto* search = dynamic_cast<AwardEventCardSelectPopup*>(
+        list->getChildByName(AwardEventNominatedListLayer::kSearchPopup));
+    ASSERT_NE(search, nullptr);
+    // Cute (4) on, Passion (1) on and off again, only-voted on.
+    for (const char* name : {"_btnCute", "_btnPassion", "_btnPassion", "_btnCheck", "_btnSearch"})
+        search->btnEvent(search->getObject(name), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(list->getChildByName(AwardEventNominatedListLayer::kSearchPopup), nullptr) << "closed";
+    EXPECT_TRUE(list->getList().empty()) << "nobody voted for yet";
+    // Written under this vote's key, read back as the same state; another vote's key is untouched.
+    PrinceAwardSearchParameter saved;
+    saved.loadSetting(PelmoraOptionManager::getInstance(),
+                      PrinceAwardSearchParameter::settingKey(12, VotingType::Category, VotingSubType{3}));
+    EXPECT_TRUE(saved.viewOnlyVotedFlg);
+    EXPECT_TRUE(saved.searchParameter->attributeSelection.at(CardAttr(4)));
+    EXPECT_FALSE(saved.searchParameter->attributeSelection.at(CardAttr(1)));
+    PrinceAwardSearchParameter other;
+    other.loadSetting(PelmoraOptionManager::getInstance(),
+                      PrinceAwardSearchParameter::settingKey(12, VotingType::Category, VotingSubType{4}));
+    EXPECT_TRUE(other.isDefault());
+    // A copy shares nothing with its source.
+    PrinceAwardSearchParameter copy = saved;
+    copy.searchParameter->attributeSelection[CardAttr(4)] = false;
+    EXPECT_TRUE(saved.searchParameter->attributeSelection.at(CardAttr(4)));
+}
+
+TEST_F(AwardEventNominatedScenesTest, SearchWithoutACallbackStaysOpen) {
+    auto* search = AwardEventCardSelectPopup::createFromFile();
+    ASSERT_NE(search, nullptr);
+    addToScene(search);
+    layers.push_back(search);
+    PrinceAwardSearchParameter state;
+    state.value1 = 7;
+    state.searchParameter->attributeSelection.erase(CardAttr(3));
+    search->setDispData(state, 12);
+    search->btnEvent(search->getObject("_btnGentle"), PartsBase::kTouchUpInside); // no entry: nothing
+    EXPECT_EQ(search->getSearchParameter().searchParameter->attributeSelection.count(CardAttr(3)), 0u);
+    search->btnEvent(search->getObject("_btnSearch"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(search->getSearchParameter().value1, 0);
+    EXPECT_NE(search->getParent(), nullptr) << "no search callback: the popup stays";
+    EXPECT_EQ(state.value1, 7) << "the caller's state is not edited";
+}
+
+void vote(std::int64_t card, VotingType type, int sub, int count, const char* date) {
+    TVotingStatus row;
+    row.accountId = kMe;
+    row.awardEventId = 12;
+    row.votingType = type;
+    row.votingSubType = VotingSubType{sub};
+    row.cardId = card;
+    row.voteCount = count;
+    row.lastVoteDate = date;
+    TVotingStatusDao::updateEntity(row);
+}
+
+TEST_F(AwardEventNominatedScenesTest, FavouritesRankTheVotesAndKeepEachCategorysTopPrince) {
+    nominate(6);
+    vote(1000, VotingType::Main, 0, 20, "2026-06-01 10:00:00");
+    vote(1001, VotingType::Main, 0, 30, "2026-06-01 10:00:00");
+    vote(1002, VotingType::Main, 0, 20, "2026-06-02 10:00:00"); // the later of two 20s first
+    vote(1003, VotingType::Main, 0, 10, "2026-06-01 10:00:00");
+    vote(1004, VotingType::Category, 2, 5, "2026-06-01 10:00:00");
+    vote(1005, VotingType::Category, 2, 5, "2026-06-01 10:00:00"); // equal and as late: replaces
+    vote(1000, VotingType::Category, 7, 1, "2026-06-01 10:00:00");
+    const AwardEventInfoDto event = AwardEventLogic::getCurrentEvent();
+    std::vector<std::pair<std::int64_t, int>> ranks;
+    for (const AwardEventRankingDto& row : AwardEventFavoritesListLayer::grandprixRows(event))
+        ranks.emplace_back(row.cardId, row.rank);
+    EXPECT_EQ(ranks, (std::vector<std::pair<std::int64_t, int>>{{1001, 1}, {1002, 2}, {1000, 2}, {1003, 4}}));
+    const auto categories = AwardEventFavoritesListLayer::categoryRows(event);
+    ASSERT_EQ(categories.size(), 10u) << "two winners, eight empty categories";
+    EXPECT_EQ(categories[0].cardId, 1005);
+    EXPECT_EQ(categories[1].votingSubType, VotingSubType{7});
+    EXPECT_EQ(categories[2].cardId, 0);
+    EXPECT_EQ(categories[2].votingSubType, VotingSubType{1}) << "the empty ones after, by category";
+
+    // A cell: medals for the first three only; an empty row names its category.
+    AwardCategoryNameDataManager::getInstance()->setup(engine::ValueMap{
+        {"voteNameList", engine::Value(list(R"([{"votingSubType":1,"name":"Teacher","shortName":"T"}])"))}});
+    auto* cell = AwardEventRankingCellNode::createFromFile(12, VotingType::Category, false);
+    ASSERT_NE(cell, nullptr);
+    addToScene(cell);
+    layers.push_back(cell);
+    cell->setDispData({1000, 4, 1234567, VotingSubType{1}, "votes"});
+    EXPECT_TRUE(cell->getNodeVisible("_rankingNode"));
+    EXPECT_FALSE(cell->getNodeVisible("_rankingSpriteGold") || cell->getNodeVisible("_rankingSpriteBronze"));
+    EXPECT_EQ(cell->getText("_voteCountLabel"), "1,234,567votes");
+    EXPECT_EQ(cell->getText("_categoryShortNameLabel"), "T");
+    cell->setDispData({0, 0, 0, VotingSubType{1}, "votes"});
+    EXPECT_FALSE(cell->getNodeVisible("_princeFace"));
+    EXPECT_FALSE(cell->getNodeVisible("_rankingNode"));
+    EXPECT_TRUE(cell->getNodeVisible("_categoryNameLabel"));
+    EXPECT_EQ(cell->getText("_categoryNameLabel"), "Teacher");
+    std::vector<std::int64_t> pressed;
+    cell->setCallbackOnClickedVoteButton(
+        [&pressed](const AwardEventRankingDto& row) { pressed.push_back(row.cardId); });
+    auto* button = dynamic_cast<AwardEventVoteButton*>(cell->getObject("_voteButton"));
+    ASSERT_NE(button, nullptr);
+    button->onClickedVoteButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(pressed, (std::vector<std::int64_t>{0})) << "an empty row still reports itself";
+}
+
+TEST_F(AwardEventNominatedScenesTest, FavouritesVoteFromARowAndAnEmptyCategoryOpensItsList) {
+    nominate(2);
+    vote(1001, VotingType::Main, 0, 4, "2026-06-01 10:00:00");
+    auto* favourites =
+        dynamic_cast<AwardEventFavoritesListLayer*>(PartsBase::loadUI(AwardEventFavoritesListLayer::kLayout));
+    ASSERT_NE(favourites, nullptr);
+    addToScene(favourites);
+    layers.push_back(favourites);
+    frames(30);
+    ASSERT_EQ(favourites->getShownRows().size(), 1u);
+    favourites->voteButtonAction(favourites->getShownRows().front());
+    frames(5);
+    ASSERT_NE(favourites->getVoteProcess(), nullptr);
+    EXPECT_NE(favourites->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
+    favourites->keyBackClicked(nullptr); // the vote's popup takes the key
+    frames(30);
+    EXPECT_FALSE(favourites->getVoteProcess()->getIsVoting());
+
+    favourites->onClickedCategoryButton(nullptr, PartsBase::kTouchUpInside);
+    frames(10);
+    ASSERT_EQ(favourites->getShownRows().size(), 10u);
+    own(kSubItem, 1);
+    favourites->voteButtonAction(favourites->getShownRows()[3]);
+    frames(90);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_NOMINATED_LIST}));
+    EXPECT_EQ(recorder->list.votingType, VotingType::Category);
+    EXPECT_EQ(recorder->list.votingSubType, VotingSubType{4});
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+// The award top (151) read from its layout against the fixture server: what comes before
+// the page (an unread story, one notice), the request's story list, the counting term
+// without princes, the end animation for end rewards and the end-reward popup shown once.
+#include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
+#include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
+#include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
+#include "Classes/pelmora/data/event/TVotingStatusDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+
+namespace {
+
+using namespace awardvote;
+
+class TopRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        if (auto* p = dynamic_cast<ScenarioSecondLayerParameter*>(parameter)) story = *p;
+        if (auto* p = dynamic_cast<AwardEventEndAnimLayerParameter*>(parameter)) endAnim = *p;
+        if (auto* p = dynamic_cast<AwardEventTopLayerParameter*>(parameter)) top = *p;
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+    ScenarioSecondLayerParameter story;
+    AwardEventEndAnimLayerParameter endAnim;
+    AwardEventTopLayerParameter top;
+};
+
+class AwardEventTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        recorder = new TopRecorder();
+        ApplicationManager::getInstance()->setSceneManager(recorder);
+        openEvent();
+        server->setReply("event/award/top", R"({"status":0,"result":{"eventPeriod":"6/1-6/7"}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+        recorder->release();
+    }
+    AwardEventTopLayer* open(AwardEventTopLayerParameter* parameter = nullptr) {
+        layer = dynamic_cast<AwardEventTopLayer*>(PartsBase::loadUI(AwardEventTopLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter);
+        layer->startPreloadResource();
+        addToScene(layer);
+        waitIdle();
+        frames(30);
+        return layer;
+    }
+    static void story(int seq, int priority, std::int64_t storyId, int informationId) {
+        MAwardEventStory row;
+        row.awardEventId = 12;
+        row.seqNo = seq;
+        row.priority = priority;
+        row.startDate = "2000-01-01 00:00:00";
+        row.endDate = "2099-12-31 00:00:00";
+        row.storyId = storyId;
+        row.informationId = informationId;
+        MAwardEventStoryDao::updateEntity(row);
+    }
+    static void played(std::int64_t storyId) {
+        TStoryStatus row;
+        row.accountId = kMe;
+        row.storyId = storyId;
+        row.playStatus = 2;
+        TStoryStatusDao::updateEntity(row);
+    }
+    static void term(int which) {
+        MAwardEvent row = MAwardEventDao::selectById(12);
+        // Counting: voting over, results not yet; result: results running.
+        if (which == 2) row.votingEndDate = "2000-06-01 00:00:00";
+        if (which == 3) row.votingEndDate = row.resultStartDate = "2000-06-01 00:00:00";
+        MAwardEventDao::updateEntity(row);
+    }
+    std::string topBody() {
+        std::string body = "<none>";
+        for (const auto& r : server->requests())
+            if (r.apiPath == "event/award/top") body = homefixture::ownFields(r);
+        return body;
+    }
+
+    TopRecorder* recorder = nullptr;
+    AwardEventTopLayer* layer = nullptr;
+};
+
+TEST_F(AwardEventTopLayerTest, AnUnreadStoryPlaysFirstAndOnceReadIsOnlyReported) {
+    story(1, 1, 7001, 0);
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_SCENARIO_SECOND_TOP}));
+    EXPECT_EQ(recorder->story.storyId, 7001);
+    EXPECT_EQ(recorder->story.nextSceneType, SCENE_AWARD_EVENT_TOP);
+    EXPECT_EQ(count("event/award/top"), 0) << "nothing is asked before the story";
+
+    layer->removeFromParent();
+    recorder->types.clear();
+    played(7001);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(recorder->types.empty());
+    EXPECT_EQ(topBody(), R"({"awardEventId":12,"completeAwardStoryIdList":[7001]})");
+    EXPECT_TRUE(layer->getNodeVisible("_baseNode"));
+    EXPECT_EQ(layer->getText("_eventTermLabel"), "6/1-6/7");
+}
+
+TEST_F(AwardEventTopLayerTest, OfTwoNoticesOnlyTheHigherPriorityOpens) {
+    story(1, 1, 0, 501);
+    story(2, 5, 0, 502);
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_NE(layer->getChildByName(AwardEventTopLayer::kInformationPopup), nullptr);
+    // The notice asks for its page first; the top's request follows it.
+    pumpUntil([this] { return count("event/award/top") == 1; }, std::chrono::seconds(5));
+    EXPECT_EQ(topBody(), R"({"awardEventId":12,"completeAwardStoryIdList":[0,0]})")
+        << "both reported, whatever their story id";
+}
+
+TEST_F(AwardEventTopLayerTest, TheTermDecidesThePageAndThePrinces) {
+    struct Case {
+        int term;
+        bool countingShown, votingShown, resultShown;
+        std::size_t princes;
+    };
+    for (const Case& c :
+         {Case{1, false, true, false, 1}, Case{2, true, false, false, 0}, Case{3, false, false, true, 0}}) {
+        SCOPED_TRACE(c.term);
+        if (layer) layer->removeFromParent();
+        openEvent();
+        term(c.term);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(layer->getEventInfo().term, c.term);
+        EXPECT_EQ(layer->getNodeVisible("_countingNode"), c.countingShown);
+        EXPECT_EQ(layer->getNodeVisible("_votingCountButtonNode"), c.votingShown);
+        EXPECT_EQ(layer->getNodeVisible("_resultButtonNode"), c.resultShown);
+        EXPECT_EQ(layer->getViewCardInfoList().size(), c.princes);
+        if (c.term == 1) {
+            EXPECT_EQ(layer->getViewCardInfoList().front().cardId, AwardEventTopLayer::kDefaultPrince)
+                << "no vote and no favourite: the default prince";
+            EXPECT_FALSE(layer->getIsSwipeEnabled());
+            EXPECT_EQ(layer->getText("_grandprixVoteItemCountLabel"), "25");
+        }
+        if (c.term == 2) {
+            EXPECT_FALSE(layer->onTouchBegan(nullptr, nullptr));
+        }
+    }
+}
+
+TEST_F(AwardEventTopLayerTest, EndRewardsGoToTheEndAnimationThenShowOnceOnReturn) {
+    server->setReply("event/award/top", R"({"status":0,"result":{"specialEffectList":[
+        {"rank":2,"cardId":"1002","itemId":"94002"},{"rank":1,"cardId":"1001","itemId":"94001"}]}})");
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_END_ANIM}));
+    ASSERT_EQ(recorder->endAnim.endRewardList.size(), 2u);
+    EXPECT_EQ(recorder->endAnim.endRewardList.front().rank, 1);
+    EXPECT_FALSE(layer->getNodeVisible("_baseNode")) << "the page is not shown";
+
+    // Back from the animation with the rewards: the popup once, the page shown.
+    layer->removeFromParent();
+    recorder->types.clear();
+    server->setReply("event/award/top", R"({"status":0,"result":{}})");
+    AwardEventTopLayerParameter back;
+    back.endRewardList = recorder->endAnim.endRewardList;
+    ASSERT_NE(open(&back), nullptr);
+    auto* popup =
+        dynamic_cast<AwardEventEndRewardPopup*>(layer->getChildByName(AwardEventTopLayer::kEndRewardPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(back.endRewardList.empty()) << "shown once";
+    EXPECT_TRUE(layer->getNodeVisible("_baseNode"));
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kEndRewardPopup), nullptr);
+    EXPECT_TRUE(recorder->types.empty()) << "the back key closed only the popup";
+}
+
+TEST_F(AwardEventTopLayerTest, WithoutAnEventTheTopGoesHome) {
+    MAwardEventDao::getInstance()->resetEntities(nullptr, false, false);
+    ASSERT_NE(open(), nullptr);
+    frames(60);
+    EXPECT_EQ(recorder->types, (std::vector<int>{SCENE_TOP_PAGE}));
+    EXPECT_EQ(count("event/award/top"), 0);
+}
+
+// The end animation: the winners from the last place up, the end rewards handed back.
+TEST_F(AwardEventTopLayerTest, TheEndShowGoesFromTheLastPlaceUpAndHandsTheRewardsBack) {
+    for (auto [card, count] : {std::pair{1001LL, 9}, std::pair{1002LL, 5}, std::pair{1003LL, 7}}) {
+        TVotingStatus row;
+        row.accountId = kMe;
+        row.awardEventId = 12;
+        row.votingType = VotingType::Main;
+        row.cardId = card;
+        row.voteCount = count;
+        TVotingStatusDao::updateEntity(row);
+    }
+    AwardEventEndAnimLayerParameter rewards;
+    rewards.endRewardList = {{1, 1001, 94001}};
+    auto* show = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(show, nullptr);
+    show->setSceneParameter(&rewards);
+    addToScene(show);
+    EXPECT_EQ(show->getMessageCardIds(), (std::deque<std::int64_t>{1001, 1003, 1002}));
+    std::vector<std::size_t> left;
+    for (int i = 0; i < 4; ++i) {
+        frames(15);
+        EXPECT_FALSE(show->onTouchBegan(nullptr, nullptr)) << "the first showing cannot be skipped";
+        frames(20);
+        left.push_back(show->getMessageCardIds().size());
+    }
+    EXPECT_EQ(left, (std::vector<std::size_t>{2, 1, 0, 0})) << "3rd, then 2nd, then the 1st";
+    frames(30);
+    ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_TOP}));
+    ASSERT_EQ(recorder->top.endRewardList.size(), 1u);
+    EXPECT_EQ(recorder->top.endRewardList.front().cardId, 1001);
+    show->removeFromParent();
+
+    // A replay with no rewards: a tap after the timeline allows it moves on at once.
+    recorder->types.clear();
+    auto* replay = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(replay, nullptr);
+    AwardEventEndAnimLayerParameter none;
+    replay->setSceneParameter(&none);
+    addToScene(replay);
+    EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "before the timeline allows it";
+    frames(6);
+    EXPECT_TRUE(replay->onTouchBegan(nullptr, nullptr));
+    EXPECT_EQ(replay->getMessageCardIds().size(), 2u);
+    EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "once a step";
+    replay->removeFromParent();
+}
+
+TEST_F(AwardEventTopLayerTest, WithoutWinnersTheEndShowReturnsAtOnceAndPlaysNothing) {
+    auto* show = dynamic_cast<AwardEventEndAnimLayer*>(PartsBase::loadUI(AwardEventEndAnimLayer::kLayout));
+    ASSERT_NE(show, nullptr);
+    addToScene(show);
+    frames(5);
+    EXPECT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_TOP}));
+    EXPECT_FALSE(show->hasAnimCallback()) << "no opening over empty queues";
+    frames(60);
+    EXPECT_EQ(recorder->types.size(), 1u);
+    show->removeFromParent();
+}
+
+// The reward list: a row per reward object, the first step not received marked next, the
+// tab opened past the rows received.
+TEST_F(AwardEventTopLayerTest, RewardListMarksTheFirstMissingStepAndOpensPastTheReceived) {
+    VotingRewardDao::resetEntities(list(R"([
+        {"awardEventId":12,"votingType":1,"seqNo":1,"requiredVoteCount":3,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":1}]},
+        {"awardEventId":12,"votingType":1,"seqNo":2,"requiredVoteCount":10,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":2}]},
+        {"awardEventId":12,"votingType":1,"seqNo":3,"requiredVoteCount":20,"rewardObjectList":[
+            {"objectType":2,"objectId":"94002","rewardCount":3},{"objectType":2,"objectId":"94001","rewardCount":1},
+            {"objectType":2,"objectId":"94001","rewardCount":2}]},
+        {"awardEventId":12,"votingType":1,"seqNo":4,"requiredVoteCount":30,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":4}]},
+        {"awardEventId":12,"votingType":2,"seqNo":1,"requiredVoteCount":5,"rewardObjectList":[{"objectType":2,"objectId":"94001","rewardCount":1}]}])"));
+    for (int seq : {1, 2, 4}) { // 4 received after a missing one: shown, not counted
+        TReceivedVotingReward mark;
+        mark.accountId = kMe;
+        mark.awardEventId = 12;
+        mark.votingType = VotingType::Main;
+        mark.seqNo = seq;
+        TReceivedVotingRewardDao::updateEntity(mark);
+    }
+    AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
+    p.eventInfo = AwardEventLogic::getCurrentEvent();
+    p.requestedTab = 1;
+    auto* rewards =
+        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    ASSERT_NE(rewards, nullptr);
+    rewards->setSceneParameter(&p);
+    addToScene(rewards);
+    frames(5);
+    struct Mark {
+        int required;
+        bool received, next;
+        bool operator==(const Mark&) const = default;
+    };
+    std::vector<Mark> marks;
+    for (const auto& row : rewards->rowsOf(VotingType::Main))
+        marks.push_back({row.requiredVoteCount, row.isReceived, row.isNext});
+    EXPECT_EQ(marks, (std::vector<Mark>{{3, true, false},
+                                        {10, true, false},
+                                        {20, false, true},
+                                        {20, false, false},
+                                        {20, false, false},
+                                        {30, true, false}}));
+    EXPECT_FLOAT_EQ(AwardEventRewardListLayer::_scrollOffsetY[0], 2 * 88 - 33) << "past the two received";
+    EXPECT_FLOAT_EQ(AwardEventRewardListLayer::_scrollOffsetY[1], 0);
+    ASSERT_NE(rewards->getTableView(AwardEventRewardListLayer::REWARD_TAB_TOTAL), nullptr);
+    EXPECT_EQ(rewards->numberOfCellsInTableView(nullptr), 6);
+    EXPECT_FLOAT_EQ(rewards->tableCellSizeForIndex(nullptr, 0).height, 88) << "its first row was received";
+    rewards->onClickedRewardTabButton(AwardEventRewardListLayer::REWARD_TAB_PART);
+    EXPECT_EQ(rewards->getCurrentTab(), AwardEventRewardListLayer::REWARD_TAB_PART);
+    EXPECT_EQ(rewards->numberOfCellsInTableView(nullptr), 1);
+    EXPECT_FLOAT_EQ(rewards->tableCellSizeForIndex(nullptr, 0).height, 101)
+        << "the first row is the next one";
+    rewards->removeFromParent();
+}
+
+} // namespace

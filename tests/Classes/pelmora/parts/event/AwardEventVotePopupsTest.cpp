@@ -1,0 +1,363 @@
+// The vote's popups read from their layouts: the counting popup's buttons by what is held and
+// chosen (counts reckoned past 32 bits), the confirmation's extra items, the reward popup's
+// two forms and the category choice that a slide does not make.
+#include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+
+#include <cmath>
+
+#include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
+#include "Classes/pelmora/parts/event/AwardEventTopBtn.h"
+#include "engine/scene/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace awardvote;
+
+class AwardEventVotePopupsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+        openEvent();
+    }
+    void TearDown() override {
+        PlatformUtils::resetForTests();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        EngineFixture::TearDown();
+    }
+    template <class P> P* onStage(P* popup) {
+        if (popup) {
+            scene->addChild(popup);
+            popup->open();
+        }
+        return popup;
+    }
+};
+
+bool pressEnabled(AwardEventVoteCountingPopup* p, const char* name) {
+    auto* press = dynamic_cast<CommonPressButton*>(p->getObject(name));
+    auto* button = press ? dynamic_cast<engine::ControlButton*>(press->getObject("_button")) : nullptr;
+    return button && button->isEnabled();
+}
+
+TEST_F(AwardEventVotePopupsTest, CountingButtonsFollowTheCountWithinOneToTheOwned) {
+    struct Case {
+        const char* name;
+        int owned;
+        std::vector<std::string> steps; // "+" tap, "++" a hold's repeat, "-", "--", "all"
+        int vote;
+        bool minus, plus, all;
+    };
+    const Case cases[] = {
+        {"opens with 1", 25, {}, 1, false, true, true},
+        {"a tap", 25, {"+"}, 2, true, true, true},
+        {"a hold stops at the owned", 25, {"++", "++", "++"}, 25, true, false, false},
+        {"a hold down stops at 1", 25, {"+", "+", "--"}, 1, false, true, true},
+        {"one owned", 1, {"+", "all"}, 1, false, false, false},
+        {"none owned", 0, {"+", "all"}, 0, false, false, false},
+        {"all", 40, {"+", "+", "+", "+", "all"}, 40, true, false, false},
+        // The all button adds the owned count: past 32 bits before the clamp.
+        {"all near the limit", INT_MAX, {"+", "all"}, INT_MAX, true, false, false},
+        {"hold near the limit", INT_MAX, {"all", "++"}, INT_MAX, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        own(kMainItem, c.owned);
+        auto* p = onStage(AwardEventVoteCountingPopup::createPopup(VotingType::Main, VotingSubType{}));
+        ASSERT_NE(p, nullptr);
+        auto* plus = dynamic_cast<CommonPressButton*>(p->getObject("_addButton"));
+        auto* minus = dynamic_cast<CommonPressButton*>(p->getObject("_downButton"));
+        ASSERT_TRUE(plus && minus);
+        for (const std::string& step : c.steps) {
+            if (step == "+") plus->getCallbackOnButton()(plus);
+            if (step == "++") plus->getCallbackPressButton()(plus);
+            if (step == "-") minus->getCallbackOnButton()(minus);
+            if (step == "--") minus->getCallbackPressButton()(minus);
+            if (step == "all") p->onClickedAllVoteButton(nullptr, PartsBase::kTouchUpInside);
+        }
+        EXPECT_EQ(p->getOwnedCount(), c.owned);
+        EXPECT_EQ(p->getVoteCount(), c.vote);
+        EXPECT_EQ(p->getAfterVoteCount(), c.owned - c.vote);
+        EXPECT_EQ(pressEnabled(p, "_downButton"), c.minus);
+        EXPECT_EQ(pressEnabled(p, "_addButton"), c.plus);
+        EXPECT_EQ(p->getBtnEnable("_allVoteButton"), c.all);
+        EXPECT_EQ(p->getText("_voteRoseNumLabel"), PartsBaseObj::longToStringWithComma(c.vote, false));
+        const engine::Color3B want =
+            c.plus ? PartsBaseObj::_color3BPopupBrown : PartsBaseObj::_color3BAttention;
+        EXPECT_EQ(p->getObject("_voteRoseNumLabel")->getColor(), want);
+        p->removeFromParent();
+    }
+}
+
+TEST_F(AwardEventVotePopupsTest, CountingPopupNamesTheGrandPrixOrTheCategoryAndTheSmallImage) {
+    AwardCategoryNameDataManager::getInstance()->setup(engine::ValueMap{
+        {"voteNameList",
+         engine::Value(list(R"([{"votingSubType":5,"name":"Love letter","shortName":"Letter"}])"))}});
+    appConfig("award_event_sub_vote_item_by_main_item_vote_count", "10");
+    appConfig("award_event_sub_vote_item_add_count", "1");
+    own(kSubItem, 4);
+    auto* main = onStage(AwardEventVoteCountingPopup::createPopup(VotingType::Main, VotingSubType{}));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->getNodeVisible("_warningLabel"));
+    EXPECT_NE(main->getText("_warningLabel").find("White rose"), std::string::npos);
+    engine::Node* panel = main->getObject("_backgroundImage");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->getScaleY(), 1.f) << "grown by size, not by scale";
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 320.f * 1.25f);
+    auto* category =
+        onStage(AwardEventVoteCountingPopup::createPopup(VotingType::Category, VotingSubType{5}));
+    ASSERT_NE(category, nullptr);
+    EXPECT_FALSE(category->getNodeVisible("_warningLabel"));
+    EXPECT_EQ(category->getText("_categoryLabel"), "Letter");
+    EXPECT_EQ(category->getOwnedCount(), 4);
+
+    struct Path {
+        const char* image;
+        const char* small;
+    };
+    for (const Path& c :
+         {Path{"images/ui/item_94001.png", "images/ui/item_94001_s.png"},
+          Path{"a.png/b.png", "a.png/b_s.png"}, Path{"images/ui/item", "images/ui/item_s.png"}})
+        EXPECT_EQ(AwardEventVoteCountingPopup::smallImagePath(c.image), c.small) << c.image;
+}
+
+TEST_F(AwardEventVotePopupsTest, ConfirmationCountsExtraItemsSinceTheLastGrant) {
+    struct Case {
+        const char* per; // app config; nullptr: no row
+        int sofar;
+        int votes;
+        bool shown;
+        int earned;
+    };
+    const Case cases[] = {
+        {"10", 7, 5, true, 1},    {"10", 7, 2, false, 0},
+        {"10", 7, 23, true, 3},   {"10", 27, 5, true, 1}, // only the progress since the last grant counts
+        {nullptr, 7, 5, true, 0},                         // no rule: nothing divided
+    };
+    appConfig("award_event_sub_vote_item_add_count", "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sofar) + " + " + std::to_string(c.votes));
+        MAppConfigDao::deleteEntity(
+            MAppConfigDao::selectById("award_event_sub_vote_item_by_main_item_vote_count"));
+        if (c.per) appConfig("award_event_sub_vote_item_by_main_item_vote_count", c.per);
+        voted(c.sofar);
+        own(kMainItem, 40);
+        auto* p = onStage(AwardEventVoteConfirmPopup::createFromFile(VotingType::Main, VotingSubType{},
+                                                                     5000000001LL, c.votes));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getNodeVisible("_whiteRoseGetLabel"), c.shown);
+        if (c.shown) {
+            EXPECT_NE(p->getText("_whiteRoseGetLabel").find("x" + std::to_string(c.earned)),
+                      std::string::npos)
+                << p->getText("_whiteRoseGetLabel");
+        }
+        EXPECT_EQ(p->getText("_afterVoteNumLabel").rfind(std::to_string(40 - c.votes), 0), 0u);
+        // The row of three is centred on x = 0.
+        const float w = p->getNodeContentSizeWidth("_voteItemLabel") +
+                        p->getNodeContentSizeWidth("_voteNumLabel") +
+                        p->getNodeContentSizeWidth("_voteLabel");
+        EXPECT_FLOAT_EQ(p->getNodePositionX("_voteItemLabel"), -w / 2);
+        EXPECT_FLOAT_EQ(p->getNodePositionX("_voteLabel") + p->getNodeContentSizeWidth("_voteLabel"), w / 2);
+        p->removeFromParent();
+    }
+    auto* category = onStage(
+        AwardEventVoteConfirmPopup::createFromFile(VotingType::Category, VotingSubType{3}, 5000000001LL, 30));
+    ASSERT_NE(category, nullptr);
+    EXPECT_FALSE(category->getNodeVisible("_whiteRoseGetLabel"));
+}
+
+TEST_F(AwardEventVotePopupsTest, ConfirmationActsOnlyWhileOpen) {
+    auto* p = onStage(AwardEventVoteConfirmPopup::createFromFile(VotingType::Main, VotingSubType{}, 1, 1));
+    ASSERT_NE(p, nullptr);
+    int oks = 0;
+    p->setCallbackOnOk([&oks, p] {
+        ++oks;
+        p->close();
+    });
+    p->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    p->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(oks, 1);
+}
+
+TEST_F(AwardEventVotePopupsTest, RewardPopupShowsACardOrAnItemAndCentresTheNextStep) {
+    auto* full = onStage(AwardEventRewardPopup::createFromFile(true));
+    ASSERT_NE(full, nullptr);
+    RewardCommonDto card;
+    card.objectType = 1;
+    card.objectId = 5000000001LL;
+    card.rewardCount = 1;
+    full->setObtainedReward(card);
+    EXPECT_TRUE(full->getNodeVisible("_princeFace"));
+    EXPECT_FALSE(full->getNodeVisible("_itemSprite"));
+    RewardCommonDto item;
+    item.objectType = 2;
+    item.objectId = kSubItem;
+    item.rewardCount = 3;
+    full->setObtainedReward(item);
+    EXPECT_FALSE(full->getNodeVisible("_princeFace"));
+    EXPECT_TRUE(full->getNodeVisible("_itemSprite"));
+    full->setNextReward("1,000", item);
+    const float w0 = full->getNodeContentSizeWidth("_nextPointLabel[0]");
+    const float w1 = full->getNodeContentSizeWidth("_nextPointLabel[1]");
+    const float w2 = full->getNodeContentSizeWidth("_nextPointLabel[2]");
+    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointLabel[0]"), 0);
+    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointLabel[1]"), w0);
+    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointLabel[2]"), w0 + w1);
+    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointBaseNode"), -(w0 + w1 + w2) / 2);
+    auto* last = onStage(AwardEventRewardPopup::createFromFile(false));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getObject("_nextPointBaseNode"), nullptr);
+    last->setNextReward("1,000", item); // nothing to write
+    int oks = 0;
+    last->setCallbackOnOk([&oks] { ++oks; });
+    last->close();
+    last->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(oks, 0) << "closing: OK is ignored";
+}
+
+TEST_F(AwardEventVotePopupsTest, SubItemPopupNeedsAKnownItemAndACount) {
+    auto* p = onStage(AwardEventGetSubItemPopup::createPopup());
+    ASSERT_NE(p, nullptr);
+    const std::string laidOut = p->getText("_titleLabel");
+    p->setDispData(99999, 3);
+    p->setDispData(kSubItem, 0);
+    EXPECT_EQ(p->getText("_titleLabel"), laidOut);
+    p->setDispData(kSubItem, 3);
+    EXPECT_EQ(p->getText("_titleLabel"), "White roseGET!");
+    EXPECT_EQ(p->getText("_obtainedItemLabel").rfind("White rose 3", 0), 0u);
+    int lefts = 0;
+    p->setCallbackOnClickedLeftButton([&lefts] { ++lefts; });
+    p->keyBackClicked();
+    EXPECT_EQ(lefts, 1) << "its back key is the left button";
+}
+
+TEST_F(AwardEventVotePopupsTest, CategoryChoiceByButtonNameAndNotAfterASlide) {
+    struct Name {
+        const char* button;
+        int category;
+    };
+    for (const Name& c :
+         {Name{"category_teach_study", 1}, Name{"category_love_latter", 5},
+          Name{"category_worker_fellow", 10}, Name{"btn_dummy", 0}, Name{"category_love_letter", 0}})
+        EXPECT_EQ(AwardEventCategorySelectPopup::categoryOfButton(c.button), c.category) << c.button;
+
+    auto* p = onStage(AwardEventCategorySelectPopup::createPopup());
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->getScrollBar(), nullptr) << "the ten buttons are taller than the window";
+    std::vector<int> chosen;
+    p->setCallbackOnCategoryButton([&chosen](VotingSubType c, AwardEventCategorySelectPopup*) {
+        chosen.push_back(static_cast<int>(c));
+    });
+    engine::Node* button = p->getObject("category_love_latter");
+    ASSERT_NE(button, nullptr);
+    struct Slide {
+        float dx, dy;
+        bool chooses;
+    };
+    for (const Slide& s : {Slide{0, 0, true}, Slide{6, -6, true}, Slide{7, 0, false}, Slide{0, -7, false}}) {
+        chosen.clear();
+        engine::Touch touch;
+        touch.setTouchInfo(1, engine::Vec2(100, 100));
+        p->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(1, engine::Vec2(100 + s.dx, 100 + s.dy));
+        p->onTouchMoved(&touch, nullptr);
+        p->btnEvent(button, PartsBase::kTouchUpOutside);
+        EXPECT_EQ(chosen, s.chooses ? std::vector<int>{5} : std::vector<int>{}) << s.dx << "," << s.dy;
+    }
+    chosen.clear();
+    p->onTouchBegan(nullptr, nullptr);
+    p->btnEvent(p->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(AwardEventVotePopupsTest, PosterPageEscapesTheAddressAndItsButtonsAreCloseOrDownload) {
+    EXPECT_EQ(
+        AwardEventPosterPopup::posterPage(R"(<img src="${IMAGE_URL}">)", R"(https://a/p.png"><script>)"),
+        R"(<img src="https://a/p.png&quot;&gt;&lt;script&gt;">)");
+    auto* poster = AwardEventPosterPopup::createFromFile();
+    ASSERT_NE(poster, nullptr);
+    scene->addChild(poster);
+    int closes = 0, downloads = 0;
+    poster->setCallbackOnClose([&closes] { ++closes; });
+    poster->setCallbackOnDownloadButton([&downloads](AwardEventPosterPopup*) { ++downloads; });
+    for (const char* selector : {"onClickedCloseButton", "onClickedTweetButton", "onClickedDummyButton"}) {
+        auto handler = poster->onResolveCCBCCControlSelector(poster, selector);
+        ASSERT_NE(handler, nullptr) << selector;
+        (poster->*handler)(nullptr, PartsBase::kTouchUpInside);
+    }
+    poster->onClickedDownloadButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(downloads, 1);
+    // The web view's rectangle counts down from the window's top edge.
+    engine::Node* area = poster->getChildByName("_imageViewArea");
+    ASSERT_NE(area, nullptr);
+    area->setPosition(0, 0);
+    area->setContentSize(engine::Size(100, 200));
+    const float h = engine::Director::getInstance()->getWinSize().height;
+    const auto r = poster->getWebviewRect();
+    EXPECT_FLOAT_EQ(r.y, std::floor(h - 200));
+    EXPECT_FLOAT_EQ(r.width, 100);
+    EXPECT_FLOAT_EQ(r.height, 200);
+    poster->removeFromParent();
+}
+
+TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {
+    auto* buttons = dynamic_cast<AwardEventTopBtn*>(PartsBase::loadUI("ccbi/parts/event/AwardEventTopBtn"));
+    ASSERT_NE(buttons, nullptr);
+    scene->addChild(buttons);
+    auto* above = dynamic_cast<PartsBase*>(buttons->getChildByName("_aboveBtnParts"));
+    ASSERT_NE(above, nullptr);
+    engine::Node* badge = above->getObject("_ccbRewardCountBadge");
+    ASSERT_NE(badge, nullptr);
+    buttons->setVoteButtonBadge(150);
+    EXPECT_TRUE(badge->isVisible());
+    engine::Label* number = nullptr;
+    for (engine::Node* child : badge->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child)) number = label;
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "99+");
+    buttons->setVoteButtonBadge(0);
+    EXPECT_FALSE(badge->isVisible());
+    buttons->onClickedQuestButton(nullptr, PartsBase::kTouchUpInside); // no callback: nothing
+    int below = 0, upper = 0;
+    buttons->setCallbackBelowButton([&below] { ++below; });
+    buttons->setCallbackAboveButton([&upper] { ++upper; });
+    buttons->onClickedQuestButton(nullptr, PartsBase::kTouchUpInside);
+    above->btnEvent(above->getObject("_btnNominate"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(below, 1);
+    EXPECT_EQ(upper, 1);
+    buttons->setImageBelowButton("images/none/missing.png"); // no texture: left as it is
+    buttons->setQuestEffect("x2");
+    engine::Node* bonus = buttons->getChildByName("_questBonusNode");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->isVisible());
+    auto* effect = dynamic_cast<engine::Label*>(bonus->getChildByName("_effectLabel"));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getString(), "x2");
+    buttons->removeFromParent();
+}
+
+} // namespace
