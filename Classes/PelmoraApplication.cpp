@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
@@ -397,6 +398,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    registerEventPuzzleMissionScreens();
     // The prince list, detail and full view.
     registerPrinceDetailScreens();
     // prince training and evolution

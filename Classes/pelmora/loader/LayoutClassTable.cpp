@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -147,6 +148,7 @@
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
@@ -155,6 +157,7 @@
 #include "Classes/pelmora/parts/event/eventFrame/CoinEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
+#include "Classes/pelmora/parts/event/eventFrame/PuzzleMissionFrameNode.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
@@ -1228,14 +1231,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PointEventFrameNode", PointEventFrameNode),
     ROW(BaseNode, "CoinEventFrameNode", CoinEventFrameNode),
     ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
-    PENDING("PuzzleMissionFrameNode"),
+    ROW(BaseNode, "PuzzleMissionFrameNode", PuzzleMissionFrameNode),
     PENDING("EventPuzzleMissionStartConfirm"),
     PENDING("EventPuzzleMissionStill"),
     PENDING("EventPuzzleMissionStillComfirmPopup"),
     PENDING("EventPuzzleMissionStillNode"),
-    PENDING("EventPuzzleMissionRewardPopup"),
-    PENDING("EventPuzzleMissionNewStillPopup"),
-    PENDING("EventPuzzleMissionChangeNewStillPopup"),
+    ROW(BaseNode, "EventPuzzleMissionRewardPopup", EventPuzzleMissionRewardPopup),
+    ROW(BaseNode, "EventPuzzleMissionNewStillPopup", EventPuzzleMissionNewStillPopup),
+    ROW(BaseNode, "EventPuzzleMissionChangeNewStillPopup", EventPuzzleMissionChangeNewStillPopup),
     PENDING("EventPuzzleMissionBoostItem"),
     PENDING("EventPuzzleMissionBoostItemSelectPopup"),
     PENDING("EventPuzzleMissionBoostItemSelectConfirmPopup"),
@@ -1256,7 +1259,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventChangeBonusTimePopup", EventChangeBonusTimePopup),
     ROW(BaseNode, "EventSelectBonusTimePopup", EventSelectBonusTimePopup),
     ROW(BaseNode, "EventSelectBonusTimeItem", EventSelectBonusTimeItem),
-    PENDING("EventPuzzleMissionTopLayer"),
+    ROW(BaseNode, "EventPuzzleMissionTopLayer", EventPuzzleMissionTopLayer),
     PENDING("EventPuzzleMissionSelectLayer"),
     PENDING("EventPuzzleMissionRankingLayer"),
     PENDING("EventPuzzleMissionRewardLayer"),
