@@ -154,6 +154,7 @@
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/parts/event/MedalNecessary.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/event/eventFrame/CoinEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
@@ -1232,7 +1233,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CoinEventFrameNode", CoinEventFrameNode),
     ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
     ROW(BaseNode, "PuzzleMissionFrameNode", PuzzleMissionFrameNode),
-    PENDING("EventPuzzleMissionStartConfirm"),
+    ROW(BaseNode, "EventPuzzleMissionStartConfirm", EventPuzzleMissionStartConfirm),
     PENDING("EventPuzzleMissionStill"),
     PENDING("EventPuzzleMissionStillComfirmPopup"),
     PENDING("EventPuzzleMissionStillNode"),
@@ -1242,7 +1243,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionBoostItem"),
     PENDING("EventPuzzleMissionBoostItemSelectPopup"),
     PENDING("EventPuzzleMissionBoostItemSelectConfirmPopup"),
-    PENDING("MissionEventCell"),
+    ROW(BaseNode, "MissionEventCell", MissionEventCell),
     ROW(BaseNode, "EventStoryPopup", EventStoryPopup),
     ROW(BaseNode, "EventTopRewardItem", EventTopRewardItem),
     ROW(BaseNode, "EventResultNotifyPopup", EventResultNotifyPopup),

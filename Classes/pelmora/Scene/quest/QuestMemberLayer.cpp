@@ -194,7 +194,7 @@ void QuestMemberLayer::onEnter() {
     }
     setupFriendSkill();
     setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
-    // waits for MissionEventCell: the puzzle mission's panel in "ccb_mission" and its hint popup.
+    setupMissionCell();
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
