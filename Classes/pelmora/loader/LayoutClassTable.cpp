@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
@@ -149,6 +150,7 @@
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
@@ -1262,11 +1264,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventSelectBonusTimeItem", EventSelectBonusTimeItem),
     ROW(BaseNode, "EventPuzzleMissionTopLayer", EventPuzzleMissionTopLayer),
     PENDING("EventPuzzleMissionSelectLayer"),
-    PENDING("EventPuzzleMissionRankingLayer"),
+    ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
     PENDING("EventPuzzleMissionRewardLayer"),
     PENDING("EventPuzzleMissionStillSelectLayer"),
     PENDING("EventPuzzleMissionResultLayer"),
-    PENDING("EventPuzzleMissionRankingItem"),
+    ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
     PENDING("EventPuzzleMissionExchangeLayer"),
     PENDING("EventPuzzleMissionExchangeCell"),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
