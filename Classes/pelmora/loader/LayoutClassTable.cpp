@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
@@ -1267,7 +1268,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
     PENDING("EventPuzzleMissionRewardLayer"),
     PENDING("EventPuzzleMissionStillSelectLayer"),
-    PENDING("EventPuzzleMissionResultLayer"),
+    ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
     PENDING("EventPuzzleMissionExchangeLayer"),
     PENDING("EventPuzzleMissionExchangeCell"),
