@@ -39,8 +39,8 @@ protected:
         layer = nullptr;
         PrinceScreenTest::TearDown();
     }
-    static void finish(int missionId, long long progress, int rewards, long long bonusRate = 0, bool high = false,
-                       int medalBonus = 0) {
+    static void finish(int missionId, long long progress, int rewards, long long bonusRate = 0,
+                       bool high = false, int medalBonus = 0) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->setPuzzleMissionId(missionId);
         quest->scoreReviced = 12345;
@@ -79,11 +79,31 @@ TEST_F(EventPuzzleMissionResultLayerTest, TheStepsTheFinishLeaves) {
         bool retryShown;
     } cases[] = {
         {"no mission", 0, 0, 0, 0, false, 0, {Result::kScore, Result::kMedal, Result::kEnd}, false},
-        {"unfinished", 31, 3, 0, 0, false, 0, {Result::kScore, Result::kMedal, Result::kUnfinished, Result::kEnd},
+        {"unfinished",
+         31,
+         3,
+         0,
+         0,
+         false,
+         0,
+         {Result::kScore, Result::kMedal, Result::kUnfinished, Result::kEnd},
          true},
-        {"unfinished over the whole event shows no mark", 32, 3, 0, 0, false, 0,
-         {Result::kScore, Result::kMedal, Result::kEnd}, true},
-        {"cleared with rewards and bonuses", 31, 10, 2, 20, true, 5,
+        {"unfinished over the whole event shows no mark",
+         32,
+         3,
+         0,
+         0,
+         false,
+         0,
+         {Result::kScore, Result::kMedal, Result::kEnd},
+         true},
+        {"cleared with rewards and bonuses",
+         31,
+         10,
+         2,
+         20,
+         true,
+         5,
          {Result::kScore, Result::kScoreBonus, Result::kHighScore, Result::kMedal, Result::kMedalBonus,
           Result::kCleared, Result::kRewards, Result::kEnd},
          false},
