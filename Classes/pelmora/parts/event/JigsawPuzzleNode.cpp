@@ -9,6 +9,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteBatchNode.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 
@@ -488,6 +489,11 @@ void JigsawPuzzleNode::updateContent() {
             engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
                                           engine::Texture2D::getDefaultAlphaPixelFormat(), kDepth24Stencil8);
         if (target) {
+            // Out of the scene first: a node drawn with a parent is drawn where it stands on
+            // the screen, not in this node's own space.
+            if (_backSprite) _backSprite->removeFromParent();
+            if (_clippingNode) _clippingNode->removeFromParent();
+            _edgeLineLayer->removeFromParent();
             target->beginWithClear(0, 0, 0, 0, 1);
             if (_backSprite) target->drawNode(_backSprite.get());
             if (_clippingNode) target->drawNode(_clippingNode.get());
@@ -497,10 +503,17 @@ void JigsawPuzzleNode::updateContent() {
                 baked->setName(kBakedName);
                 addChild(baked, kBakedZ);
             }
-            if (_backSprite) _backSprite->removeFromParent();
-            if (_clippingNode) _clippingNode->removeFromParent();
-            _edgeLineLayer->removeFromParent();
         }
     }
     _needsUpdate = false;
+}
+
+void JigsawPuzzleNode::dumpProperties(engine::DumpWriter& out) const {
+    Node::dumpProperties(out);
+    out.add("grid", std::to_string(_numOfRows) + "x" + std::to_string(_numOfCols));
+    std::string pieces;
+    for (std::size_t i = 0; i < _pieceStatus.size(); ++i)
+        if (_pieceStatus[i]) pieces += (pieces.empty() ? "" : ",") + std::to_string(i);
+    out.add("pieces", pieces);
+    out.add("complete", _completeSprite && _completeSprite->isVisible());
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class ClippingNode;
+class DumpWriter;
 class DrawNode;
 class Sprite;
 } // namespace engine
@@ -43,6 +44,8 @@ public:
     bool init() override;
     virtual bool initWithTexture(engine::Texture2D* texture);
     const char* getTypeName() const override { return "JigsawPuzzleNode"; }
+    // The grid and the pieces shown ("pieces=0,1,2"), for the scene dump.
+    void dumpProperties(engine::DumpWriter& out) const override;
 
     void reload();
     void configureOwnedPiecesVisible(const engine::ValueVector& owned);

@@ -199,6 +199,23 @@ TEST_F(JigsawPuzzleNodeTest, TwoByTwoWithPieceZeroAsPicture) {
     std::unique_ptr<engine::Image> picture = target->newImage();
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(picture->getWidth(), 48);
+    // Baked again while it stands somewhere in the scene: the same picture.
+    scene->addChild(node);
+    node->setPosition(engine::Vec2(100, 200));
+    node->configureOwnedPiecesVisible(owned({0}));
+    node->reload();
+    node->retain();
+    node->removeFromParent();
+    node->setPosition(engine::Vec2::ZERO);
+    engine::RenderTexture* again = engine::RenderTexture::create(48, 48);
+    again->beginWithClear(0, 0, 0, 0);
+    again->drawNode(node);
+    again->end();
+    node->release();
+    std::unique_ptr<engine::Image> rebaked = again->newImage();
+    ASSERT_NE(rebaked, nullptr);
+    EXPECT_TRUE(engine::comparePictures(*picture, *rebaked, 3).same())
+        << engine::comparePictures(*picture, *rebaked, 3).describe();
     // y grows upward in the node, downward in the picture.
     auto alpha = [&](int x, int y) { return picture->getData()[((47 - y) * 48 + x) * 4 + 3]; };
     struct Probe {
