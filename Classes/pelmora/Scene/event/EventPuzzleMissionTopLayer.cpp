@@ -609,9 +609,10 @@ void EventPuzzleMissionTopLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     if (!_tapEnabled) return;
     switch (_effectStage) {
     case kPiecesFit:
+        // One tap ends one effect: a second one before the next step is ready does nothing.
+        _tapEnabled = false;
         removeChildByName("piece_fit_effect", true);
         if (!ConfigEvent::getInstance()->getHasPuzzleStillCompleted()) {
-            _tapEnabled = false;
             setIsMovePage(true);
             changeScene(SCENE_PUZZLE_MISSION_SELECT, nullptr);
         } else {
@@ -619,6 +620,7 @@ void EventPuzzleMissionTopLayer::onTouchEnded(engine::Touch*, engine::Event*) {
         }
         return;
     case kComplete:
+        _tapEnabled = false;
         removeChildByName("puzzle_comp_effect", true);
         nextSceneSequence();
         return;
@@ -687,6 +689,7 @@ void EventPuzzleMissionTopLayer::effectPiecesFit() {
         return;
     }
     effect->setName("piece_fit_effect");
+    _landingPending = true;
     const std::string picture = PelmoraResourceUtil::getPuzzleImagePath(static_cast<int>(all.size()));
     if (auto* main = dynamic_cast<PartsBase*>(effect->getObject("main_puzzle_ccb"))) {
         main->setImg("img_piece", picture);
@@ -756,6 +759,9 @@ void EventPuzzleMissionTopLayer::flyPieces(PartsBase* effect, const std::vector<
 }
 
 void EventPuzzleMissionTopLayer::onPiecesLanded() {
+    // The burst may report more than one end; the sequence goes on once.
+    if (!_landingPending) return;
+    _landingPending = false;
     auto* effect = dynamic_cast<PartsBase*>(getChildByName("piece_fit_effect"));
     if (ConfigEvent::getInstance()->getHasPuzzleStillCompleted()) {
         if (effect) effect->removeFromParent();

@@ -126,5 +126,6 @@ private:
     int _numOfRows = 0;
     int _numOfCols = 0;
     bool _requested = false;
+    bool _landingPending = false; // the pieces fly and their landing has not been handled
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
 };

@@ -272,25 +272,24 @@ TEST_F(EventPuzzleMissionTopLayerTest, MoreThanTenNewPiecesFlyTenAndTheBoardGain
     EXPECT_EQ(shownPieces(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-TEST_F(EventPuzzleMissionTopLayerTest, TheCompleteEffectsTapLeadsToTheRewardAndOnToIdle) {
+TEST_F(EventPuzzleMissionTopLayerTest, TheCompleteEffectsTapLeadsToTheRewardThenTheStory) {
     cacheStill();
     reply(R"("status":2,"ownedPiecesJson":{"l":[0,1,2,3,4,5,6,7,8,9,10,11]},"receivedRewardObjectType":2,)"
-          R"("receivedRewardObjectCount":5,"allStillClearFlg":1)");
+          R"("receivedRewardObjectCount":5,"allStillClearFlg":1,"rewardStoryId":"500")");
     newPieces({11});
     ASSERT_NE(open(nullptr), nullptr);
     settle();
     ASSERT_NE(layer->getChildByName("puzzle_comp_effect"), nullptr);
     ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kComplete);
     tap();
+    tap(); // a second tap at once must not pass the reward by
     settle();
     auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("popup_puzzle_comp"));
     ASSERT_NE(popup, nullptr);
-    layer->keyBackClicked(nullptr); // the back key closes it; its close goes on
-    pumpUntil([this] { return layer->getChildByName("popup_puzzle_comp") == nullptr; }, 5s);
-    settle();
-    EXPECT_TRUE(idle());
-    EXPECT_EQ(layer->getChildByName("popup_puzzle_comp"), nullptr);
     EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr); // the back key closes it; its close goes on to the story
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
 }
 
 TEST_F(EventPuzzleMissionTopLayerTest, AStillWithoutItsPictureGoesOnWithoutABoard) {
