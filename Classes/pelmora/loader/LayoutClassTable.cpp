@@ -150,6 +150,7 @@
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
@@ -1243,9 +1244,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionRewardPopup", EventPuzzleMissionRewardPopup),
     ROW(BaseNode, "EventPuzzleMissionNewStillPopup", EventPuzzleMissionNewStillPopup),
     ROW(BaseNode, "EventPuzzleMissionChangeNewStillPopup", EventPuzzleMissionChangeNewStillPopup),
-    PENDING("EventPuzzleMissionBoostItem"),
-    PENDING("EventPuzzleMissionBoostItemSelectPopup"),
-    PENDING("EventPuzzleMissionBoostItemSelectConfirmPopup"),
+    ROW(BaseNode, "EventPuzzleMissionBoostItem", EventPuzzleMissionBoostItem),
+    ROW(BaseNode, "EventPuzzleMissionBoostItemSelectPopup", EventPuzzleMissionBoostItemSelectPopup),
+    ROW(BaseNode, "EventPuzzleMissionBoostItemSelectConfirmPopup", EventPuzzleMissionBoostItemSelectConfirmPopup),
     ROW(BaseNode, "MissionEventCell", MissionEventCell),
     ROW(BaseNode, "EventStoryPopup", EventStoryPopup),
     ROW(BaseNode, "EventTopRewardItem", EventTopRewardItem),
