@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
@@ -1265,7 +1266,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventSelectBonusTimePopup", EventSelectBonusTimePopup),
     ROW(BaseNode, "EventSelectBonusTimeItem", EventSelectBonusTimeItem),
     ROW(BaseNode, "EventPuzzleMissionTopLayer", EventPuzzleMissionTopLayer),
-    PENDING("EventPuzzleMissionSelectLayer"),
+    ROW(BaseNode, "EventPuzzleMissionSelectLayer", EventPuzzleMissionSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
     PENDING("EventPuzzleMissionRewardLayer"),
     PENDING("EventPuzzleMissionStillSelectLayer"),
