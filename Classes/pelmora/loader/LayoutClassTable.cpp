@@ -22,6 +22,9 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
@@ -1239,9 +1242,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
     ROW(BaseNode, "PuzzleMissionFrameNode", PuzzleMissionFrameNode),
     ROW(BaseNode, "EventPuzzleMissionStartConfirm", EventPuzzleMissionStartConfirm),
-    PENDING("EventPuzzleMissionStill"),
-    PENDING("EventPuzzleMissionStillComfirmPopup"),
-    PENDING("EventPuzzleMissionStillNode"),
+    ROW(BaseNode, "EventPuzzleMissionStill", EventPuzzleMissionStill),
+    ROW(BaseNode, "EventPuzzleMissionStillComfirmPopup", EventPuzzleMissionStillComfirmPopup),
+    ROW(BaseNode, "EventPuzzleMissionStillNode", EventPuzzleMissionStillNode),
     ROW(BaseNode, "EventPuzzleMissionRewardPopup", EventPuzzleMissionRewardPopup),
     ROW(BaseNode, "EventPuzzleMissionNewStillPopup", EventPuzzleMissionNewStillPopup),
     ROW(BaseNode, "EventPuzzleMissionChangeNewStillPopup", EventPuzzleMissionChangeNewStillPopup),
@@ -1269,7 +1272,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionSelectLayer", EventPuzzleMissionSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
     PENDING("EventPuzzleMissionRewardLayer"),
-    PENDING("EventPuzzleMissionStillSelectLayer"),
+    ROW(BaseNode, "EventPuzzleMissionStillSelectLayer", EventPuzzleMissionStillSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
     PENDING("EventPuzzleMissionExchangeLayer"),

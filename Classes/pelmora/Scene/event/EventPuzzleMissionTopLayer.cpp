@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -1004,10 +1005,22 @@ void EventPuzzleMissionTopLayer::showNextReleasePuzzleStillPopup() {
         id = _sceneParameter->nextReleaseStillId;
         _sceneParameter->nextReleaseStillId = 0;
     }
-    // waits for EventPuzzleMissionStill: the opening time of the next still ("00477" with
-    // getOpenDateString) in "popup_next_relase_still"; until then the sequence goes on.
-    (void)id;
-    nextSceneSequence();
+    if (id == 0) {
+        nextSceneSequence();
+        return;
+    }
+    const std::string date = EventPuzzleMissionStill::getOpenDateString(id);
+    if (date.empty()) {
+        nextSceneSequence();
+        return;
+    }
+    viewSingleButtonPopup(PelmoraFormat::format(lang("00477"), date.c_str()), lang("10001"),
+                          engine::CallFunc::create([this] {
+                              se("11001");
+                              hidePopup(false);
+                              nextSceneSequence();
+                          }),
+                          "popup_next_relase_still");
 }
 
 void EventPuzzleMissionTopLayer::startIdling() {
