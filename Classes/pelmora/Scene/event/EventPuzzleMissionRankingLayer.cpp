@@ -371,7 +371,7 @@ void EventPuzzleMissionRankingLayer::onHeart(EventPuzzleMissionRankingItem* row)
     case ORB_SENDABLE:
         if (auto* popup = scoremodescreen::openPopup<ScoreModeOrbPresentPopup>(this))
             popup->setCallbackOnRight([this, target](ScoreModePopup*) {
-                // A gift is sent once: the next waits for this one's answer.
+                // A gift is sent once: no second one before this one's answer.
                 if (_orbSending) return;
                 _orbSending = true;
                 _orbPresentRequest->setTargetAccountId(target);

@@ -361,7 +361,7 @@ void EventPuzzleMissionSelectLayer::selectPartPieceType(int type) {
             const int next = getAvaliableMissionId(i);
             if (played == selectedIdAt(i) && next > 0) {
                 if (_pendingAutoMissionId != played) {
-                    // The next mission is sent by itself; input waits for its answer.
+                    // The next mission is sent by itself; input stays off until its answer.
                     _pendingAutoMissionId = next;
                     scheduleOnce([this](float) { autoSelectMission(); }, 1.0f, "autoSelectMission");
                 }
