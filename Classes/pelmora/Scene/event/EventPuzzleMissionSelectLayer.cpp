@@ -124,6 +124,7 @@ void EventPuzzleMissionSelectLayer::onEnter() {
     if (auto* frame = dynamic_cast<MissionEventCell*>(getObject("ccb_missionFrame"))) {
         frame->runAnimationsForSequenceNamed("Default Timeline", 0.f);
         frame->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onFrameOk(); });
+        frame->setNodeVisible("node_ok", true); // only this screen's frame leads on by itself
         frame->setNeededPoint(0, 0);
         frame->setText("txt_needed_point", "");
         frame->setMissionText("");
