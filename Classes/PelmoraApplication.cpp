@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
 #include "Classes/pelmora/Scene/event/AwardEventScreens.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionScreens.h"
 #include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
@@ -405,6 +406,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStoryListScreens();
     registerScenarioScreens();
     QuestBattleController::registerScreens();
+    registerEventPuzzleMissionScreens();
     // The prince list, detail and full view.
     registerPrinceDetailScreens();
     // prince training and evolution

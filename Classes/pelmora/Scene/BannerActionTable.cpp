@@ -586,7 +586,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         ConfigEvent::getInstance()->setEventId(toInt64(param));
         return sceneChangeWith(SCENE_PUZZLE_MISSION_TOP, [] {
             auto* parameter = new EventPuzzleMissionTopLayerParameter();
-            parameter->isEntryScan = true;
+            parameter->scanPending = true;
             return parameter;
         });
     }

@@ -47,7 +47,13 @@ public:
 
 class EventPuzzleMissionTopLayerParameter : public SceneParameter {
 public:
-    bool isEntryScan = false; // the screen plays its scan effect on entry and clears it
+    int backSceneType = 0;        // the caption's back goes here; 0: back in the history
+    bool scanPending = false;     // the scan effect is due; the screen clears it when it plays
+    bool rewardStoryRead = false; // the still's reward story was just read
+    int nextRewardObjectType = 0; // the next still's reward, carried over a restart; 0: none
+    std::int64_t nextRewardObjectId = 0;
+    int nextRewardObjectCount = 0;
+    int nextReleaseStillId = 0;
 };
 
 class MovieLayerParameter : public SceneParameter {

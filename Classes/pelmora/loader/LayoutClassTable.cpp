@@ -32,6 +32,13 @@
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
@@ -190,14 +197,19 @@
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/parts/event/MedalNecessary.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/event/eventFrame/CoinEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
+#include "Classes/pelmora/parts/event/eventFrame/PuzzleMissionFrameNode.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
@@ -1290,18 +1302,18 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PointEventFrameNode", PointEventFrameNode),
     ROW(BaseNode, "CoinEventFrameNode", CoinEventFrameNode),
     ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
-    PENDING("PuzzleMissionFrameNode"),
-    PENDING("EventPuzzleMissionStartConfirm"),
-    PENDING("EventPuzzleMissionStill"),
-    PENDING("EventPuzzleMissionStillComfirmPopup"),
-    PENDING("EventPuzzleMissionStillNode"),
-    PENDING("EventPuzzleMissionRewardPopup"),
-    PENDING("EventPuzzleMissionNewStillPopup"),
-    PENDING("EventPuzzleMissionChangeNewStillPopup"),
-    PENDING("EventPuzzleMissionBoostItem"),
-    PENDING("EventPuzzleMissionBoostItemSelectPopup"),
-    PENDING("EventPuzzleMissionBoostItemSelectConfirmPopup"),
-    PENDING("MissionEventCell"),
+    ROW(BaseNode, "PuzzleMissionFrameNode", PuzzleMissionFrameNode),
+    ROW(BaseNode, "EventPuzzleMissionStartConfirm", EventPuzzleMissionStartConfirm),
+    ROW(BaseNode, "EventPuzzleMissionStill", EventPuzzleMissionStill),
+    ROW(BaseNode, "EventPuzzleMissionStillComfirmPopup", EventPuzzleMissionStillComfirmPopup),
+    ROW(BaseNode, "EventPuzzleMissionStillNode", EventPuzzleMissionStillNode),
+    ROW(BaseNode, "EventPuzzleMissionRewardPopup", EventPuzzleMissionRewardPopup),
+    ROW(BaseNode, "EventPuzzleMissionNewStillPopup", EventPuzzleMissionNewStillPopup),
+    ROW(BaseNode, "EventPuzzleMissionChangeNewStillPopup", EventPuzzleMissionChangeNewStillPopup),
+    ROW(BaseNode, "EventPuzzleMissionBoostItem", EventPuzzleMissionBoostItem),
+    ROW(BaseNode, "EventPuzzleMissionBoostItemSelectPopup", EventPuzzleMissionBoostItemSelectPopup),
+    ROW(BaseNode, "EventPuzzleMissionBoostItemSelectConfirmPopup", EventPuzzleMissionBoostItemSelectConfirmPopup),
+    ROW(BaseNode, "MissionEventCell", MissionEventCell),
     ROW(BaseNode, "EventStoryPopup", EventStoryPopup),
     ROW(BaseNode, "EventTopRewardItem", EventTopRewardItem),
     ROW(BaseNode, "EventResultNotifyPopup", EventResultNotifyPopup),
@@ -1318,13 +1330,13 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventChangeBonusTimePopup", EventChangeBonusTimePopup),
     ROW(BaseNode, "EventSelectBonusTimePopup", EventSelectBonusTimePopup),
     ROW(BaseNode, "EventSelectBonusTimeItem", EventSelectBonusTimeItem),
-    PENDING("EventPuzzleMissionTopLayer"),
-    PENDING("EventPuzzleMissionSelectLayer"),
-    PENDING("EventPuzzleMissionRankingLayer"),
+    ROW(BaseNode, "EventPuzzleMissionTopLayer", EventPuzzleMissionTopLayer),
+    ROW(BaseNode, "EventPuzzleMissionSelectLayer", EventPuzzleMissionSelectLayer),
+    ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
     PENDING("EventPuzzleMissionRewardLayer"),
-    PENDING("EventPuzzleMissionStillSelectLayer"),
-    PENDING("EventPuzzleMissionResultLayer"),
-    PENDING("EventPuzzleMissionRankingItem"),
+    ROW(BaseNode, "EventPuzzleMissionStillSelectLayer", EventPuzzleMissionStillSelectLayer),
+    ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
+    ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
     PENDING("EventPuzzleMissionExchangeLayer"),
     PENDING("EventPuzzleMissionExchangeCell"),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),

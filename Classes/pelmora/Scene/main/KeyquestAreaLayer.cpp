@@ -1032,7 +1032,7 @@ void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
             if (event.planEventType == 6) {
                 setCaptionEndAction([] {
                     auto* parameter = new EventPuzzleMissionTopLayerParameter();
-                    parameter->isEntryScan = true;
+                    parameter->scanPending = true;
                     ApplicationManager::getInstance()->changeSceneExec(
                         SceneBuildInfo(SCENE_PUZZLE_MISSION_TOP, parameter));
                 });

@@ -46,6 +46,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -195,7 +196,7 @@ void QuestMemberLayer::onEnter() {
     }
     setupFriendSkill();
     setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
-    // waits for MissionEventCell: the puzzle mission's panel in "ccb_mission" and its hint popup.
+    setupMissionCell();
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
@@ -628,8 +629,17 @@ bool QuestMemberLayer::showOrbLackPopup() {
 
 bool QuestMemberLayer::showBoostItemSelectPopup() {
     ConfigQuest::getInstance()->setBonusEffectIdList({});
-    // waits for EventPuzzleMissionBoostItemSelectPopup: the boost items; until then the start goes on.
-    return false;
+    auto* popup = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
+        PartsBase::loadUI(EventPuzzleMissionBoostItemSelectPopup::kLayout));
+    if (!popup) return false; // without the popup the battle starts without boosts
+    popup->setName(EventPuzzleMissionBoostItemSelectPopup::kNodeName);
+    popup->setDispData();
+    popup->callbackOnStart = [this](EventPuzzleMissionBoostItemSelectPopup* shown) {
+        ConfigQuest::getInstance()->setBonusEffectIdList(shown->getSelectedBonusEffectIdList());
+        if (getObject("btn_start")) battleStart();
+    };
+    addChild(popup, 2147483646);
+    return true;
 }
 
 QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart(const TUserDeck& shown, int restrictionResult) {
@@ -977,6 +987,11 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (getChildByName("pelmora-popup-QuestMemberAttrPopup")) return;
+    if (auto* boost = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
+            getChildByName(EventPuzzleMissionBoostItemSelectPopup::kNodeName))) {
+        boost->keyBackClicked();
+        return;
+    }
     if (auto* restriction = dynamic_cast<QuestMemberRestrictionPopup*>(
             getChildByName(QuestMemberRestrictionPopup::kPopupName))) {
         restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);

@@ -44,6 +44,7 @@ public:
     static constexpr int kOptionPopupTag = 10001;
     static constexpr float kMinimumCellOffset = 70.0f;
     static constexpr float kBattleStartDelay = 0.1f;
+    static constexpr int kMissionHintZ = 2147483646;
     static constexpr int kResultDataErrorCode = 50000;
     static constexpr const char* kRestrictionPlateLayout = "ccbi/parts/quest/QuestMemberRestriction";
     static constexpr const char* kTicketConfirmLayout = "ccbi/parts/quest/RepetitionTicketConfirmPopup";
@@ -212,6 +213,8 @@ public:
     void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
     void setRestriction();
     void displayMissionWarning(const TUserDeck& deck);
+    // The puzzle mission's panel "ccb_mission" with its hint popup.
+    void setupMissionCell();
     const QuestMemberRestrictionPopup::RestrictionInvalidInfo& getRestrictionInfo() const {
         return _restrictionInfo;
     }

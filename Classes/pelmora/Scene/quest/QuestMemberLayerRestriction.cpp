@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -20,6 +21,8 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -283,8 +286,35 @@ void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCellCN* cel
         cell->applyHatching(broken);
 }
 
-void QuestMemberLayer::displayMissionWarning(const TUserDeck&) {
-    // waits for MissionEventCell: the limitation mark of the puzzle-mission cell.
+void QuestMemberLayer::displayMissionWarning(const TUserDeck& deck) {
+    auto* cell = dynamic_cast<MissionEventCell*>(getObject("ccb_mission"));
+    if (cell && cell->isVisible())
+        cell->showLimitation(ConfigQuest::getInstance()->getPuzzleMissionId(), deck);
+}
+
+void QuestMemberLayer::setupMissionCell() {
+    auto* cell = dynamic_cast<MissionEventCell*>(getObject("ccb_mission"));
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (!cell) return;
+    cell->setVisible(quest->isPuzzleMission);
+    if (!quest->isPuzzleMission) return;
+    const int missionId = quest->getPuzzleMissionId();
+    if (missionId == 0) {
+        cell->runAnimationsForSequenceNamed("remind_member", 0.f);
+        cell->hideRewardInfoTitle();
+        cell->hideRecordingTypeRibbon();
+        cell->hideHint();
+        return;
+    }
+    cell->runAnimationsForSequenceNamed("information_member", 0.f);
+    cell->setMission(missionId, ConfigEvent::getInstance()->puzzleMissionProgressAmount,
+                     [this](const std::string& hint) {
+                         EventHintPopup* popup = EventHintPopup::createMissionHint(hint);
+                         if (!popup) return;
+                         popup->setName(EventHintPopup::kNodeName);
+                         popup->callbackOnClose = [](EventHintPopup* shown) { shown->removeFromParent(); };
+                         addChild(popup, kMissionHintZ);
+                     });
 }
 
 void QuestMemberLayer::setRestriction() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
@@ -13,6 +14,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
@@ -35,6 +37,7 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
@@ -866,9 +869,21 @@ void ScenarioLayer::changeScene(int sceneType) {
         app->changeSceneExec(SceneBuildInfo(
             sceneType, new PartyAnimLayerParameter(PartyAnimLayerParameter::kCallerQuestResult)));
         return;
+    case SCENE_PUZZLE_MISSION_TOP: {
+        // Back on the event top: the scan replays, and the still's reward story counts as read.
+        auto* top = new EventPuzzleMissionTopLayerParameter();
+        top->backSceneType = SCENE_TOP_PAGE;
+        top->scanPending = true;
+        const std::int64_t read = _sceneParameter ? _sceneParameter->storyId : 0;
+        const MPuzzleEventStill& still =
+            MPuzzleEventStillDao::selectById(ConfigEvent::getInstance()->getPuzzleEventStillId());
+        top->rewardStoryRead = read != 0 && read == still.rewardStoryId;
+        app->changeSceneExec(SceneBuildInfo(sceneType, top));
+        return;
+    }
     default:
-        // waits for the parameters of scenes 53, 86, 150 and 206 (gacha exchange, prince
-        // detail, campaign top, puzzle mission top).
+        // waits for the parameters of scenes 53, 86 and 150 (gacha exchange, prince detail,
+        // campaign top).
         app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
         return;
     }

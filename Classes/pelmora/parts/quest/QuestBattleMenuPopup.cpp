@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -163,9 +164,18 @@ void QuestBattleMenuPopup::setGiveupEnable(bool enable) {
     button->setPreferredSize(texture->getContentSize());
 }
 
-void QuestBattleMenuPopup::setPuzzleMission(long, long) {
-    // waits for MissionEventCell: the mission cell in "ccb_mission" (puzzle-mission event), whose hint
-    // button opens EventHintPopup::createMissionHint as "EventHintPopup"; the layout's cell stays as drawn.
+void QuestBattleMenuPopup::setPuzzleMission(long missionId, long progress) {
+    auto* cell = dynamic_cast<MissionEventCell*>(getMember("ccb_mission"));
+    if (!cell) return;
+    cell->setVisible(missionId != 0);
+    if (missionId == 0) return;
+    cell->setMission(static_cast<int>(missionId), progress, [this](const std::string& hint) {
+        EventHintPopup* popup = EventHintPopup::createMissionHint(hint);
+        if (!popup) return;
+        popup->setName(EventHintPopup::kNodeName);
+        popup->callbackOnClose = [](EventHintPopup* shown) { shown->removeFromParent(); };
+        addChild(popup, 2147483646);
+    });
 }
 
 void QuestBattleMenuPopup::setPuzzleMissionBoostItem(const std::vector<int>& bonusEffectIds) {

@@ -332,7 +332,7 @@ TEST_F(BannerActionTest, TheActionsArgumentsAndTheStateTheySet) {
     run("SCENE_ARCHIVE_PRINCE_SELECT", "3");
     EXPECT_EQ(manager->last<ArchivePrinceSelectLayerParameter>()->value, 3);
     run("SCENE_PUZZLE_MISSION_TOP", "2");
-    EXPECT_TRUE(manager->last<EventPuzzleMissionTopLayerParameter>()->isEntryScan);
+    EXPECT_TRUE(manager->last<EventPuzzleMissionTopLayerParameter>()->scanPending);
 
     ConfigSuggestionboxTop::getInstance()->setIsVisibleMenu(false);
     run("SCENE_SUGGESTIONBOX_TOP");

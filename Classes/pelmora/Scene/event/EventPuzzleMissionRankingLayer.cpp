@@ -1,0 +1,519 @@
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
+
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigPuzzleMissionRanking.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/navigation/EventPuzzleMissionRankingLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PresentSceneParameter.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
+#include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+using Dto = ConfigPuzzleMissionRanking::PuzzleMissionRankingAccountDto;
+
+constexpr int kInvalidReceiver = 87;
+const scoremode::OrbRecoveryTexts kRecoveryTexts{"00445", "00446", "00447", "00448", "00449"};
+
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void changeScene(int type, SceneParameter* parameter) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+} // namespace
+
+EventPuzzleMissionRankingLayer* EventPuzzleMissionRankingLayer::create() {
+    return engine::createAutoreleased<EventPuzzleMissionRankingLayer>();
+}
+
+EventPuzzleMissionRankingLayer::EventPuzzleMissionRankingLayer()
+    : _rankingRequest(engine::createAutoreleased<ConfigPuzzleMissionRanking>()),
+      _orbPresentRequest(engine::createAutoreleased<ConfigScoreModeOrbPresent>()),
+      _orbCureRequest(engine::createAutoreleased<ConfigScoreModeOrbCure>()),
+      _stillLoader(std::make_unique<ScenarioStillLoader>()) {}
+
+EventPuzzleMissionRankingLayer::~EventPuzzleMissionRankingLayer() {
+    for (ConfigBase* request :
+         {static_cast<ConfigBase*>(_rankingRequest.get()), static_cast<ConfigBase*>(_orbPresentRequest.get()),
+          static_cast<ConfigBase*>(_orbCureRequest.get())})
+        if (request) request->setDelegate(nullptr);
+    _stillLoader->cancelAll();
+}
+
+void EventPuzzleMissionRankingLayer::setSceneParameter(EventPuzzleMissionRankingLayerParameter* parameter) {
+    if (parameter) _sceneParameter = parameter;
+}
+
+bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                               engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n(name);
+    // The two parts of other classes count as missing when the layout gives another kind.
+    if (n == "ccb_heart" && !dynamic_cast<ScoreModeHeart*>(node)) node = nullptr;
+    if (n == "ccb_mission_frame" && !dynamic_cast<MissionEventCell*>(node)) node = nullptr;
+    if (!node) {
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
+                    __LINE__);
+        return true;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler
+EventPuzzleMissionRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n(name);
+    if (n == "onClickedNextButton")
+        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedNextButton);
+    if (n == "onClickedCommunityButton")
+        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedCommunityButton);
+    if (n == "onClickedFriendButton")
+        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedFriendButton);
+    return nullptr;
+}
+
+void EventPuzzleMissionRankingLayer::buildViews() {
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+}
+
+void EventPuzzleMissionRankingLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (_rankingRequest->getDelegate() == this) return; // back on stage after a popup scene
+    auto pick = [this](PelmoraSceneType type) {
+        leaveByCaption([type] { changeScene(type, nullptr); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, pick);
+    showStatusBar(true, 0.5f, 0.2f, pick, true);
+    setCaption(SCENE_PUZZLE_MISSION_RANKING, true, this);
+    setNodeVisible("node_base", false);
+    _rankingRequest->setDelegate(this);
+    _rankingRequest->sendToRankingApi(ConfigEvent::getInstance()->getEventId());
+}
+
+void EventPuzzleMissionRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
+    if (apiPath == reqpath::ConfigPuzzleMissionRanking::ranking) {
+        engine::Node* base = getObject("node_jigsaw_base");
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        if (base) {
+            engine::LayerColor* dim =
+                engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
+            dim->setPosition(engine::Vec2(-0.5f * visible.width, 0));
+            base->addChild(dim, 100);
+        }
+        const int stillId = ConfigEvent::getInstance()->getPuzzleEventStillId();
+        auto [it, end] = MPuzzleEventStillDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.puzzleEventStillId == stillId) break;
+        if (it == end) {
+            engine::log(engine::LogLevel::Error, "EventPuzzleMissionRankingLayer: no still %d in the master",
+                        stillId);
+            return;
+        }
+        const MPuzzleEventStill row = it->second;
+        _stillLoader->load(row.stillId,
+                           [this, row] { onStillLoaded(row.stillId, row.numOfRows, row.numOfCols); });
+        return;
+    }
+    if (apiPath == reqpath::ConfigScoreModeOrbPresent::send) {
+        _orbSending = false;
+        afterOrbSent();
+        return;
+    }
+    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) {
+        _recovering = false;
+        if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+        reloadSetDispData();
+        viewSingleButtonPopup("", lang("00444"), lang("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  se("11001");
+                              }),
+                              "", PartsBaseObj::_color3BMain);
+    }
+}
+
+void EventPuzzleMissionRankingLayer::onStillLoaded(int stillId, int rows, int cols) {
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance()->addImage(ScenarioStillLoader::getStillImagePath(stillId));
+    if (!texture) {
+        engine::log(engine::LogLevel::Error, "EventPuzzleMissionRankingLayer: still %d has no picture",
+                    stillId);
+        return;
+    }
+    const engine::Vec2 at = getNodePosition("node_jigsaw_puzzle_area");
+    const engine::Size size = getNodeContentSize("node_jigsaw_puzzle_area");
+    const engine::Rect rect(0.5f * texture->getContentSize().width + at.x, at.y, size.width, size.height);
+    if (JigsawPuzzleNode* board = JigsawPuzzleNode::createWithRenderTexture(
+            texture, rows, cols, ConfigEvent::getInstance()->getOwnedPiecesVector(), rect)) {
+        board->reload();
+        board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+        if (engine::Node* base = getObject("node_jigsaw_base")) base->addChild(board, 0);
+    }
+    setNodeVisible("node_mission", ConfigQuest::getInstance()->getPuzzleMissionId() > 0);
+    setupRankingList();
+    DateBoundaryLogic::checkChangeDate();
+}
+
+void EventPuzzleMissionRankingLayer::setupRankingList() {
+    if (_rankingRequest->getGuildRankingList().empty()) {
+        _currentTab = kTabFriend;
+        setNodeVisible("node_community", false);
+        setNodeVisible("node_friend", true);
+    }
+    createTableView();
+    if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) {
+        heart->dispData();
+        heart->setCallbackOnItem([this](ScoreModeHeart*) {
+            leaveByCaption([] {
+                changeScene(SCENE_PRESENT_TOP, new PresentSceneParameter(1, 0, SCENE_PUZZLE_MISSION_RANKING));
+            });
+        });
+    }
+    if (auto* cell = dynamic_cast<MissionEventCell*>(getObject("ccb_mission_frame"))) {
+        const int missionId = ConfigQuest::getInstance()->getPuzzleMissionId();
+        const bool chosen =
+            ConfigEvent::getInstance()->getPuzzleEventStillStatusDto().count("selectedMissionStatusDto");
+        auto hideAll = [cell] {
+            cell->hideRewardInfoTitle();
+            cell->hideRecordingTypeRibbon();
+            cell->hideHint();
+        };
+        if (missionId == 0 && !chosen) {
+            cell->runAnimationsForSequenceNamed("remind", 0.f);
+            hideAll();
+        } else {
+            cell->setMissionText(_rankingRequest->getMissionDescText());
+            cell->setNeededPoint(_rankingRequest->getProgressAmount(), _rankingRequest->getTargetAmount());
+            cell->runAnimationsForSequenceNamed("information", 0.f);
+            if (missionId == 0) {
+                hideAll();
+            } else {
+                const MPuzzleMission& mission = MPuzzleMissionDao::selectById(missionId);
+                cell->showRewardInfoTitle(mission.pieceType);
+                cell->showRecordingTypeRibbon(mission.recordingType);
+                cell->showHint(mission.puzzleMissionHintId, [this](const std::string& text) {
+                    EventHintPopup* popup = EventHintPopup::createMissionHint(text);
+                    if (!popup) return;
+                    popup->setName(EventHintPopup::kNodeName);
+                    popup->callbackOnClose = [this](EventHintPopup* shown) { removeChild(shown, true); };
+                    addChild(popup, 2147483646);
+                });
+            }
+        }
+    }
+    hideLoadingLayer(0.2f, 0.2f);
+    setNodeVisible("node_base", true);
+    showCaption();
+    setCaptionEnable(true);
+    showList();
+    PelmoraSoundManager::getInstance()->playLimitedBGM(
+        "00002", std::to_string(ConfigEvent::getInstance()->getEventId()), true);
+    if (!_rankingRequest->getEventOpenFlg())
+        viewSingleButtonPopup(lang("00452"), lang("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  se("11001");
+                                  toTopAfterEventEnd();
+                              }),
+                              kEventEndPopup);
+}
+
+void EventPuzzleMissionRankingLayer::toTopAfterEventEnd() {
+    auto* parameter = new EventPuzzleMissionTopLayerParameter();
+    parameter->backSceneType = SCENE_TOP_PAGE;
+    changeScene(SCENE_PUZZLE_MISSION_TOP, parameter);
+}
+
+// --- the lists
+
+void EventPuzzleMissionRankingLayer::createTableView() {
+    for (int k = 0; k < 2; ++k) {
+        if (_tables[k]) {
+            _tables[k]->forceStopScrolling(true);
+            if (k == _currentTab) {
+                _tables[k]->reloadData();
+            } else {
+                _tables[k]->setVisible(false);
+                if (_scrollBars[k]) _scrollBars[k]->setVisible(false);
+            }
+            continue;
+        }
+        if (k != _currentTab) {
+            if (_scrollBars[k]) _scrollBars[k]->setVisible(false);
+            continue;
+        }
+        auto source = std::make_unique<PelmoraTableViewDataSource>();
+        source->cellCountCallback = [this, k](engine::TableView*) -> ssize_t {
+            return static_cast<ssize_t>(k == kTabGuild ? _rankingRequest->getGuildRankingList().size()
+                                                       : _rankingRequest->getFriendRankingList().size());
+        };
+        source->cellSizeCallback = [](engine::TableView*, ssize_t) { return engine::Size(295, 54); };
+        source->cellAtIndexCallback = [this](engine::TableView* table, ssize_t index) {
+            return tableCellAtIndex(table, index);
+        };
+        _sources[k] = std::move(source);
+        _tables[k] = scoremodescreen::createList(this, *this, _sources[k].get(), this, 0, &_scrollBars[k]);
+    }
+}
+
+void EventPuzzleMissionRankingLayer::showList() {
+    PelmoraTableView* table = _tables[_currentTab];
+    if (table && !table->isVisible()) {
+        table->showListItem();
+        table->setVisible(true);
+    }
+    if (_scrollBars[_currentTab] && !_scrollBars[_currentTab]->isVisible())
+        _scrollBars[_currentTab]->setVisible(true);
+}
+
+void EventPuzzleMissionRankingLayer::hideList() {
+    if (_tables[_currentTab]) _tables[_currentTab]->hideListItem();
+}
+
+engine::TableViewCell* EventPuzzleMissionRankingLayer::tableCellAtIndex(engine::TableView* table,
+                                                                        ssize_t index) {
+    EventPuzzleMissionRankingItem* row = nullptr;
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell) {
+        row = dynamic_cast<EventPuzzleMissionRankingItem*>(cell->getChildByTag(kRowTag));
+        if (!row) return cell;
+    } else {
+        cell = engine::TableViewCell::create();
+        row = dynamic_cast<EventPuzzleMissionRankingItem*>(
+            PartsBase::loadUI(EventPuzzleMissionRankingItem::kLayout));
+        if (!row) return cell;
+        row->setCallbackHeartButton([this](EventPuzzleMissionRankingItem* touched) { onHeart(touched); });
+        row->setTag(kRowTag);
+        cell->addChild(row);
+    }
+    row->setPositionX(0.5f * (table->getViewSize().width - row->getContentSize().width) - 4.f);
+    const bool friends =
+        table == _tables[kTabFriend] || (table != _tables[kTabGuild] && _currentTab == kTabFriend);
+    const std::vector<Dto>& rows =
+        friends ? _rankingRequest->getFriendRankingList() : _rankingRequest->getGuildRankingList();
+    if (index >= 0 && static_cast<std::size_t>(index) < rows.size())
+        row->configureDispContent(rows[static_cast<std::size_t>(index)]);
+    return cell;
+}
+
+void EventPuzzleMissionRankingLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    for (int k = 0; k < 2; ++k)
+        if (view && view == _tables[k] && _scrollBars[k]) _scrollBars[k]->scrollViewDidScroll(view);
+}
+
+void EventPuzzleMissionRankingLayer::onClickedCommunityButton(engine::Ref*, unsigned int) {
+    _currentTab = kTabGuild;
+    setNodeVisible("node_community", true);
+    setNodeVisible("node_friend", false);
+    if (_rankingRequest->getGuildRankingList().empty()) setNodeVisible("node_message", true);
+    se("11001");
+    createTableView();
+    showList();
+}
+
+void EventPuzzleMissionRankingLayer::onClickedFriendButton(engine::Ref*, unsigned int) {
+    _currentTab = kTabFriend;
+    setNodeVisible("node_community", false);
+    setNodeVisible("node_friend", true);
+    setNodeVisible("node_message", false);
+    se("11001");
+    createTableView();
+    showList();
+}
+
+// --- orbs
+
+void EventPuzzleMissionRankingLayer::onHeart(EventPuzzleMissionRankingItem* row) {
+    if (!row) return;
+    _selectedItem = row;
+    _selectedAccountId = row->getAccountId();
+    const std::int64_t target = row->getAccountId();
+    switch (row->getOrbSendableStatus()) {
+    case ORB_SENDABLE:
+        if (auto* popup = scoremodescreen::openPopup<ScoreModeOrbPresentPopup>(this))
+            popup->setCallbackOnRight([this, target](ScoreModePopup*) {
+                // A gift is sent once: no second one before this one's answer.
+                if (_orbSending) return;
+                _orbSending = true;
+                _orbPresentRequest->setTargetAccountId(target);
+                _orbPresentRequest->setSendOrbType(ConfigScoreModeOrbPresent::SEND_ONE);
+                _orbPresentRequest->setDelegate(this);
+                _orbPresentRequest->sendTo(reqpath::ConfigScoreModeOrbPresent::send, false, false);
+            });
+        break;
+    case ORB_ALREADY_SENT:
+        viewSingleButtonPopup("", lang("00453"), lang("10001"), engine::CallFunc::create([this] {
+                                  se("11001");
+                                  hidePopup(false);
+                              }),
+                              "", PartsBaseObj::_color3BMain);
+        break;
+    default:
+        ScoreModeTopLayer::showOrbSendableInvalidReceivedPopup(this);
+        break;
+    }
+}
+
+void EventPuzzleMissionRankingLayer::afterOrbSent() {
+    const int code = _orbPresentRequest->getResultCode();
+    const std::int64_t target = _orbPresentRequest->getTargetAccountId();
+    _rankingRequest->updateRankingListAfterSendingOrb(target, code == kInvalidReceiver ? ORB_INVALID_RECEIVED
+                                                                                       : ORB_ALREADY_SENT);
+    const std::vector<Dto> rows = _currentTab == kTabGuild ? _rankingRequest->getGuildRankingList()
+                                                           : _rankingRequest->getFriendRankingList();
+    // The touched row may have been recycled for another entry since: find the shown one again.
+    EventPuzzleMissionRankingItem* shown = nullptr;
+    if (PelmoraTableView* table = _tables[_currentTab])
+        for (engine::TableViewCell* cell : table->getCellList())
+            if (auto* row = cell ? dynamic_cast<EventPuzzleMissionRankingItem*>(cell->getChildByTag(kRowTag))
+                                 : nullptr)
+                if (row->getAccountId() == target) shown = row;
+    for (const Dto& entry : rows)
+        if (entry.accountId == target) {
+            if (shown) shown->updateHeartButtonEnabled(entry.orbSendableStatus);
+            break;
+        }
+    if (ConfigScoreMode::getInstance()->getOrbSendDayLimitFlg()) {
+        _rankingRequest->disableRankingListSendOrb();
+        if (_tables[_currentTab]) _tables[_currentTab]->reloadData();
+    }
+    if (code == kInvalidReceiver) {
+        ScoreModeTopLayer::showOrbSendableInvalidReceivedPopup(this);
+    } else {
+        viewSingleButtonPopup("", lang("00443"), lang("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  se("11001");
+                              }),
+                              "orb-present", PartsBaseObj::_color3BMain);
+    }
+    if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+}
+
+void EventPuzzleMissionRankingLayer::onClickedNextButton(engine::Ref*, unsigned int) {
+    se("11001");
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (account.orb >= 1) {
+        leaveByCaption([] {
+            ConfigQuest::getInstance()->setReturnSceneId(SCENE_PUZZLE_MISSION_RANKING);
+            auto* parameter = new QuestSupporterListParameter();
+            parameter->previousSceneId = SCENE_PUZZLE_MISSION_RANKING;
+            parameter->isPuzzleMission = true;
+            changeScene(SCENE_SELECT_SUPPORTER, parameter);
+        });
+        return;
+    }
+    scoremode::openOrbRecovery(
+        this, kRecoveryTexts,
+        [this] {
+            // The recovery spends coins: one request until its answer.
+            if (_recovering) return;
+            _recovering = true;
+            _orbCureRequest->setDelegate(this);
+            _orbCureRequest->sendTo(reqpath::ConfigScoreModeOrbCure::recovery, false, false);
+        },
+        nullptr);
+}
+
+// --- errors and leaving
+
+void EventPuzzleMissionRankingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
+    if (apiPath == reqpath::ConfigScoreModeOrbPresent::send) _orbSending = false;
+    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) _recovering = false;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void EventPuzzleMissionRankingLayer::leaveByCaption(std::function<void()> action) {
+    _captionEndAction = std::move(action);
+    scoremodescreen::hideCaption(this);
+    hideList();
+}
+
+void EventPuzzleMissionRankingLayer::pressedBack(Caption*) {
+    se("11002");
+    EventPuzzleMissionRankingLayerParameter* parameter = _sceneParameter;
+    leaveByCaption([parameter] {
+        ApplicationManager* app = ApplicationManager::getInstance();
+        if (parameter) {
+            app->backToParentSceneExec(SceneBuildInfo(parameter->backSceneType, nullptr));
+        } else if (app->hasPreviousScene() && app->getPreviousSceneId() == SCENE_PUZZLE_MISSION_RESULT) {
+            app->backToParentSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_TOP, nullptr));
+        } else {
+            app->changePreviousScene();
+        }
+    });
+}
+
+void EventPuzzleMissionRankingLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_captionEndAction) return;
+    std::function<void()> action = std::move(_captionEndAction);
+    _captionEndAction = nullptr;
+    action();
+}
+
+void EventPuzzleMissionRankingLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        const std::string name = popup->getName();
+        hidePopup(true);
+        se("11002");
+        if (name == kEventEndPopup)
+            toTopAfterEventEnd();
+        else if (_lastResultCode != 0)
+            changeScene(SCENE_APP_TOP, nullptr);
+        return;
+    }
+    if (auto* hint = dynamic_cast<EventHintPopup*>(getChildByName(EventHintPopup::kNodeName))) {
+        hint->keyBackClicked();
+        return;
+    }
+    engine::Node* top = this;
+    while (top->getParent())
+        top = top->getParent();
+    if (auto* remind = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(kRemindPopup));
+        remind && remind->isOpen()) {
+        se("11002");
+        remind->close();
+        return;
+    }
+    pressedBack(nullptr);
+}

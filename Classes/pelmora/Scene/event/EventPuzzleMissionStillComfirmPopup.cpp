@@ -1,0 +1,70 @@
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
+
+#include <string>
+
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+EventPuzzleMissionStillComfirmPopup* EventPuzzleMissionStillComfirmPopup::createPopup() {
+    auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "EventPuzzleMissionStillComfirmPopup: %s does not load",
+                    kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+bool EventPuzzleMissionStillComfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                    engine::Node* node) {
+    if (target == this && name && std::string(name) == "node_still_img") {
+        _nodeStillImg = node;
+        return true;
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler
+EventPuzzleMissionStillComfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target == this && name) {
+        const std::string n(name);
+        if (n == "onClickedApplyButton")
+            return cccontrol_selector(EventPuzzleMissionStillComfirmPopup::onClickedApplyButton);
+        if (n == "onClickedLaterButton")
+            return cccontrol_selector(EventPuzzleMissionStillComfirmPopup::onClickedLaterButton);
+    }
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventPuzzleMissionStillComfirmPopup::setupDispData(int puzzleEventStillId, bool loadImage) {
+    auto* tile = dynamic_cast<EventPuzzleMissionStill*>(PartsBase::loadUI(EventPuzzleMissionStill::kLayout));
+    if (!tile) return;
+    if (_nodeStillImg)
+        _nodeStillImg->addChild(tile);
+    else
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "setupDispData", __LINE__);
+    tile->setDispData(puzzleEventStillId, loadImage);
+}
+
+// A button turns itself off first: a second tap does nothing.
+void EventPuzzleMissionStillComfirmPopup::onClickedApplyButton(engine::Ref* sender, unsigned int) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
+        if (!button->isEnabled()) return;
+        button->setEnabled(false);
+    }
+    if (_callbackOnApply) _callbackOnApply();
+}
+
+void EventPuzzleMissionStillComfirmPopup::onClickedLaterButton(engine::Ref* sender, unsigned int) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
+        if (!button->isEnabled()) return;
+        button->setEnabled(false);
+    }
+    if (_callbackOnLater) _callbackOnLater();
+}

@@ -1,0 +1,163 @@
+#include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace {
+
+constexpr int kCard = 1;
+constexpr int kStyle = 15;
+constexpr int kMemoryPiece = 16;
+
+template <class T> T* readPopup(const char* layout) {
+    auto* popup = dynamic_cast<T*>(PartsBase::loadUI(layout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "EventPuzzleMission: %s does not load as its popup", layout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+// A member of the wrong kind is logged and left out.
+bool bindAs(PartsBaseObj& members, const char* name, engine::Node* node, bool ok) {
+    if (!ok) {
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
+                    __LINE__);
+        return true;
+    }
+    return members.PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+} // namespace
+
+bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                  engine::Node* node) {
+    if (target == this && name) {
+        const std::string n(name);
+        if (n == "_imgBack") return bindAs(*this, name, node, dynamic_cast<engine::Scale9Sprite*>(node));
+        if (n == "_titleLabel" || n == "_messageLabel" || n == "_rewardItemLabel")
+            return bindAs(*this, name, node, dynamic_cast<engine::Label*>(node));
+        if (n == "_itemSprite" || n == "imgLabStyle")
+            return bindAs(*this, name, node, dynamic_cast<engine::Sprite*>(node));
+        if (n == "node_head" || n == "node_bottom") return bindAs(*this, name, node, node != nullptr);
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler
+EventPuzzleMissionRewardDispPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(EventPuzzleMissionRewardDispPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventPuzzleMissionRewardDispPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    // Ignored while the popup closes.
+    if (isOpen() && _onOk) _onOk();
+}
+
+void EventPuzzleMissionRewardDispPopup::modifyLayout() {
+    if (getObject("_imgBack")) {
+        const engine::Size size = getNodeContentSize("_imgBack");
+        setNodeContentSize("_imgBack", engine::Size(size.width, size.height + 10.f));
+    }
+    auto moveY = [this](const char* member, float dy) {
+        if (getObject(member)) setNodePositionY(member, getNodePositionY(member) + dy);
+    };
+    moveY("node_head", 5.f * _decorationSign);
+    moveY("node_bottom", -5.f * _decorationSign);
+    moveY("_itemSprite", 5.f);
+    moveY("imgLabStyle", 5.f);
+}
+
+void EventPuzzleMissionRewardDispPopup::showReward(int type, std::int64_t id, int count) {
+    setNodeVisible("_itemSprite", false);
+    setNodeVisible("imgLabStyle", false);
+    if (type == kStyle || type == kMemoryPiece || type == kCard) modifyLayout();
+    const std::string path = PelmoraResourceUtil::getObjectImagePath(type, id);
+    engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
+    if (texture) {
+        if (type == kStyle && getObject("imgLabStyle") && getObject("_itemSprite")) {
+            const engine::Size now = getNodeContentSize("_itemSprite");
+            const engine::Size picture = texture->getContentSize();
+            const engine::Vec2 at = getNodePosition("imgLabStyle");
+            setNodePosition("imgLabStyle", at.x - (picture.width - now.width) / 2.f,
+                            at.y - (picture.height - now.height) / 2.f);
+            setNodeVisible("imgLabStyle", true);
+        }
+        setImg("_itemSprite", path);
+        setNodeVisible("_itemSprite", true);
+    }
+    setText("_rewardItemLabel",
+            PelmoraResourceUtil::createItemNameAndCountString(type, count, id, "", false));
+}
+
+void EventPuzzleMissionRewardDispPopup::setLabels(const char* title, const char* message) {
+    if (getObject("_titleLabel")) setText("_titleLabel", lang(title));
+    if (getObject("_messageLabel")) setText("_messageLabel", lang(message));
+}
+
+EventPuzzleMissionNewStillPopup* EventPuzzleMissionNewStillPopup::createFromFile() {
+    return readPopup<EventPuzzleMissionNewStillPopup>(kLayout);
+}
+
+void EventPuzzleMissionNewStillPopup::setDispData(int type, std::int64_t id, int count, bool flag) {
+    setItemDisp(type, id, count);
+    setLabels(flag ? "01868" : "01869", flag ? "01870" : "01871");
+}
+
+EventPuzzleMissionRewardPopup* EventPuzzleMissionRewardPopup::createFromFile() {
+    return readPopup<EventPuzzleMissionRewardPopup>(kLayout);
+}
+
+void EventPuzzleMissionRewardPopup::setDispData(bool allStillClear, int type, std::int64_t id, int count) {
+    showReward(type, id, count);
+    setLabels(allStillClear ? "01872" : "01873", allStillClear ? "01874" : "01875");
+}
+
+EventPuzzleMissionChangeNewStillPopup* EventPuzzleMissionChangeNewStillPopup::createFromFile() {
+    return readPopup<EventPuzzleMissionChangeNewStillPopup>(kLayout);
+}
+
+bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                      engine::Node* node) {
+    if (target == this && name) {
+        const std::string n(name);
+        if (n == "item_img") return bindAs(*this, name, node, dynamic_cast<engine::Sprite*>(node));
+        if (n == "item_name") return bindAs(*this, name, node, dynamic_cast<engine::Label*>(node));
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler
+EventPuzzleMissionChangeNewStillPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target == this && name) {
+        const std::string n(name);
+        if (n == "onClickedOkButton")
+            return cccontrol_selector(EventPuzzleMissionChangeNewStillPopup::onClickedOkButton);
+        if (n == "onClickedCancelButton")
+            return cccontrol_selector(EventPuzzleMissionChangeNewStillPopup::onClickedCancelButton);
+    }
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventPuzzleMissionChangeNewStillPopup::setDispData(int type, std::int64_t id, int count) {
+    setImg("item_img", PelmoraResourceUtil::getObjectImagePath(type, id));
+    setText("item_name", PelmoraResourceUtil::createItemNameAndCountString(type, count, id, "", false));
+}

@@ -1,0 +1,66 @@
+#include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+engine::SEL_CCControlHandler EventPuzzleMissionRankingItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                          const char* name) {
+    if (target == this && name && std::string(name) == "onClickedHeartButton")
+        return cccontrol_selector(EventPuzzleMissionRankingItem::onClickedHeartButton);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventPuzzleMissionRankingItem::configureDispContent(
+    const ConfigPuzzleMissionRanking::PuzzleMissionRankingAccountDto& entry) {
+    setText("txt_name", entry.nickName);
+    setText("txt_num", longToStringWithComma(static_cast<long>(entry.highScore), false));
+    setNodeVisible("img_rank", false);
+    setNodeVisible("txt_rank", false);
+    static const char* kMedals[] = {"images/ui/ico_00112.png", "images/ui/ico_00113.png",
+                                    "images/ui/ico_00114.png"};
+    if (entry.ranking >= 1 && entry.ranking <= 3) {
+        setImg("img_rank", kMedals[entry.ranking - 1]);
+        setNodeVisible("img_rank", true);
+    } else {
+        setText("txt_rank", PelmoraFormat::format("%d", entry.ranking));
+        setNodeVisible("txt_rank", true);
+    }
+    updateHeartButtonEnabled(entry.orbSendableStatus);
+    setImg("img_prince", PelmoraResourceUtil::getCardImagePath(
+                             entry.princeStyleId >= 1 ? entry.princeStyleId : entry.leaderCardId, 1));
+    const MCard& card = MCardDao::selectById(entry.leaderCardId);
+    setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+    setNodeVisible("img_limit_break", entry.isLove);
+    setNodeVisible("_dearnessLevelLabel", entry.dearnessLevel > 0);
+    setText("_dearnessLevelLabel", PelmoraFormat::format("%d", entry.dearnessLevel));
+    auto* stars = dynamic_cast<PrinceRarityStars*>(getObject("ccb_rare"));
+    auto* limitStars = dynamic_cast<PrinceRarityStars*>(getObject("ccb_limit_break_rare"));
+    PrinceRarityStars* shown = entry.isLeaderLimitBreakMax ? limitStars : stars;
+    if (stars) stars->setVisible(shown == stars);
+    if (limitStars) limitStars->setVisible(shown == limitStars);
+    if (shown) shown->setRarity(card.rare);
+    _accountId = entry.accountId;
+    const bool own = _accountId == PlatformUtils::getAccountId<long long>();
+    setNodeVisible("node_heart", !own);
+    setNodeVisible("ccb_bg", own);
+    if (own)
+        if (auto* background = dynamic_cast<PartsBase*>(getObject("ccb_bg")))
+            background->runAnimationsForSequenceNamed("Default Timeline", 0.f);
+}
+
+void EventPuzzleMissionRankingItem::updateHeartButtonEnabled(OrbSendableStatusType status) {
+    _status = status;
+    setNodeVisible("img_heart_disable", status != 0);
+}
+
+void EventPuzzleMissionRankingItem::onClickedHeartButton(engine::Ref*, unsigned int) {
+    if (!_heartCallback) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    _heartCallback(this);
+}

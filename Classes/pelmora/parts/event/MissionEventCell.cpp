@@ -1,0 +1,162 @@
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/event/MPuzzleMissionHintDao.h"
+#include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr int kCharsPerLine = 21;
+
+std::string wrapped(const std::string& text) {
+    return StrUtil::utf8StringLength(text) <= kCharsPerLine ? text
+                                                            : StrUtil::replaceLineFeed(text, kCharsPerLine);
+}
+
+} // namespace
+
+void MissionEventCell::onEnter() {
+    PartsBase::onEnter();
+    setNodeVisible("node_limitation", false);
+    setNodeColor("img_sub_plate", engine::Color3B(212, 54, 16));
+}
+
+void MissionEventCell::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    if (button->getName() == "btn_hint") {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        if (_hintCallback) _hintCallback(MPuzzleMissionHintDao::selectById(_hintId).hintText);
+        return;
+    }
+    PartsBase::btnEvent(sender, event);
+}
+
+void MissionEventCell::setMissionText(const std::string& text) {
+    if (text.empty()) {
+        setNodeVisible("txt_mission", false);
+        return;
+    }
+    setText("txt_mission", wrapped(text));
+    setNodeVisible("txt_mission", true);
+}
+
+void MissionEventCell::showRewardInfoTitle(int pieceType) {
+    if (pieceType == 0) {
+        hideRewardInfoTitle();
+        return;
+    }
+    setText("txt_reward_info_title",
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01896"), pieceType));
+    setNodePositionX("node_point_left_side", -53.f);
+    setNodePositionX("node_point_right_side", 50.f);
+}
+
+void MissionEventCell::hideRewardInfoTitle() {
+    setText("txt_reward_info_title", CCINIParserManager::getInstance()->getCNLang("01897"));
+    setNodePositionX("node_point_left_side", -37.f);
+    setNodePositionX("node_point_right_side", 34.f);
+}
+
+void MissionEventCell::showRecordingTypeRibbon(int recordingType) {
+    setNodeVisible("node_one_quest", recordingType == 0 || recordingType == 1);
+    setNodeVisible("node_whole_event", recordingType == 2);
+}
+
+void MissionEventCell::hideRecordingTypeRibbon() {
+    setNodeVisible("node_one_quest", false);
+    setNodeVisible("node_whole_event", false);
+}
+
+void MissionEventCell::showHint(int hintId, const HintCallback& callback) {
+    _hintId = hintId;
+    _hintCallback = callback;
+    setNodeVisible("node_hint", MPuzzleMissionHintDao::isById(hintId));
+}
+
+void MissionEventCell::hideHint() {
+    setNodeVisible("node_hint", false);
+}
+
+void MissionEventCell::showLimitation(int puzzleMissionId, const TUserDeck& deck) {
+    std::vector<std::int64_t> broken;
+    setNodeVisible("node_limitation", puzzleMissionId > 0 && !PuzzleMissionLimitationLogic::isMatchLimitation(
+                                                                 puzzleMissionId, deck, broken));
+}
+
+void MissionEventCell::setNeededPoint(long long progress, long long target) {
+    setText("txt_needed_point",
+            PelmoraFormat::format(target > 9999 ? "%lld\n/%lld" : "%lld/%lld", progress, target));
+}
+
+void MissionEventCell::setMission(int puzzleMissionId, long long progress, const HintCallback& onHint) {
+    const MPuzzleMission& mission = MPuzzleMissionDao::selectById(puzzleMissionId);
+    setMissionText(mission.descText);
+    setNeededPoint(progress, mission.targetValue);
+    showRewardInfoTitle(mission.pieceType);
+    showRecordingTypeRibbon(mission.recordingType);
+    showHint(mission.puzzleMissionHintId, onHint);
+}
+
+EventPuzzleMissionStartConfirm* EventPuzzleMissionStartConfirm::createFromFile() {
+    auto* popup = dynamic_cast<EventPuzzleMissionStartConfirm*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "EventPuzzleMissionStartConfirm: %s does not load as the popup",
+                    kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+bool EventPuzzleMissionStartConfirm::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                               engine::Node* node) {
+    if (target == this && name) {
+        const std::string n(name);
+        engine::RefPtr<engine::Node>* slot = n == "txt_mission"        ? &_missionLabel
+                                             : n == "node_one_quest"   ? &_oneQuest
+                                             : n == "node_whole_event" ? &_wholeEvent
+                                                                       : nullptr;
+        if (slot) {
+            if (!node || (slot == &_missionLabel && !dynamic_cast<engine::Label*>(node)))
+                engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
+                            "onAssignCCBMemberVariable", __LINE__);
+            else
+                *slot = node;
+            return true;
+        }
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler
+EventPuzzleMissionStartConfirm::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target == this && name) {
+        const std::string n(name);
+        if (n == "onClickedOkButton")
+            return cccontrol_selector(EventPuzzleMissionStartConfirm::onClickedOkButton);
+        if (n == "onClickedCancelButton")
+            return cccontrol_selector(EventPuzzleMissionStartConfirm::onClickedCancelButton);
+    }
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void EventPuzzleMissionStartConfirm::setDispData(const char* text, int recordingType) {
+    if (auto* label = dynamic_cast<engine::Label*>(_missionLabel.get()))
+        label->setString(wrapped(text ? text : ""));
+    if (_oneQuest) _oneQuest->setVisible(recordingType == 0 || recordingType == 1);
+    if (_wholeEvent) _wholeEvent->setVisible(recordingType == 2);
+}

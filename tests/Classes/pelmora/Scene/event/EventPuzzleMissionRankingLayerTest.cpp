@@ -1,0 +1,153 @@
+// The puzzle-mission ranking screen against the fixture server: the ranking asked for the
+// whole event id, the friend tab when the guild list is empty, the board over the still,
+// Next into the supporter choice with the puzzle flag (and the return to 208), and an orb
+// gift sent once whose answer disables the row's heart.
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigPuzzleMissionRanking.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
+#include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/renderer/Image.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Above 2^32: its low 32 bits would name event 1.
+constexpr std::int64_t kEvent = 4294967297LL;
+
+class EventPuzzleMissionRankingLayerTest
+    : public princescreentest::PrinceScreenTest<QuestSupporterListParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        MPuzzleEventStill still;
+        still.puzzleEventStillId = 1;
+        still.planEventId = kEvent;
+        still.stillId = 70;
+        still.numOfRows = 3;
+        still.numOfCols = 4;
+        MPuzzleEventStillDao::updateEntity(still);
+        ConfigEvent* event = ConfigEvent::getInstance();
+        event->setEventId(kEvent);
+        event->setPuzzleEventStillId(1);
+        event->setOwnedPiecesVector({engine::Value(0), engine::Value(1), engine::Value(2)});
+        const std::string path = ScenarioStillLoader::getStillImagePath(70);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::vector<unsigned char> rgba(160 * 200 * 4, 200);
+        engine::Image image;
+        image.initWithRawData(rgba.data(), 160, 200);
+        image.saveToFile(path);
+        orbs(1);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    static void orbs(int n) {
+        TAccount account;
+        account.accountId = 100001;
+        account.orb = n;
+        TAccountDao::updateEntity(account);
+    }
+    static std::string row(long long account, int status) {
+        return R"({"accountId":")" + std::to_string(account) + R"(","nickName":"P)" +
+               std::to_string(account) + R"(","highScore":"1234567","ranking":1,"orbSendableStatus":)" +
+               std::to_string(status) + "}";
+    }
+    EventPuzzleMissionRankingLayer* open(const std::string& guild, const std::string& friends) {
+        server->setReply("puzzlemission/disp/ranking", R"({"status":0,"result":{"guildRankingList":[)" +
+                                                           guild + R"(],"friendRankingList":[)" + friends +
+                                                           R"(],"missionDescText":"Clear","targetAmount":10,)"
+                                                           R"("progressAmount":3,"eventOpenFlg":true}})");
+        layer = dynamic_cast<EventPuzzleMissionRankingLayer*>(
+            PartsBase::loadUI(EventPuzzleMissionRankingLayer::kLayout));
+        if (!layer) return nullptr;
+        addToScene(layer);
+        pumpUntil([this] { return layer->getNodeVisible("node_base"); }, 10s);
+        return layer;
+    }
+    EventPuzzleMissionRankingItem* shownRow(int tab, std::int64_t account) {
+        PelmoraTableView* table = layer->getTable(tab);
+        if (!table) return nullptr;
+        for (engine::TableViewCell* cell : table->getCellList())
+            if (auto* item = cell ? dynamic_cast<EventPuzzleMissionRankingItem*>(
+                                        cell->getChildByTag(EventPuzzleMissionRankingLayer::kRowTag))
+                                  : nullptr)
+                if (item->getAccountId() == account) return item;
+        return nullptr;
+    }
+    EventPuzzleMissionRankingLayer* layer = nullptr;
+};
+
+TEST_F(EventPuzzleMissionRankingLayerTest, AnEmptyGuildListOpensOnTheFriendsOverTheBoard) {
+    ASSERT_NE(open("", row(100002, 0)), nullptr);
+    ASSERT_TRUE(layer->getNodeVisible("node_base"));
+    const auto requests = server->requests();
+    ASSERT_FALSE(requests.empty());
+    // The whole id as a number, not its low 32 bits.
+    EXPECT_NE(homefixture::ownFields(requests.front()).find(R"("eventId":4294967297)"), std::string::npos)
+        << homefixture::ownFields(requests.front());
+    EXPECT_EQ(layer->getCurrentTab(), EventPuzzleMissionRankingLayer::kTabFriend);
+    EXPECT_TRUE(layer->getNodeVisible("node_friend"));
+    EXPECT_FALSE(layer->getNodeVisible("node_community"));
+    EXPECT_NE(shownRow(EventPuzzleMissionRankingLayer::kTabFriend, 100002), nullptr);
+    JigsawPuzzleNode* board = nullptr;
+    for (engine::Node* child : layer->getObject("node_jigsaw_base")->getChildren())
+        if (auto* b = dynamic_cast<JigsawPuzzleNode*>(child)) board = b;
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isPieceVisible(2, 0));
+    EXPECT_FALSE(board->isPieceVisible(3, 0));
+}
+
+TEST_F(EventPuzzleMissionRankingLayerTest, NextWithAnOrbGoesToTheSupportersForThePuzzle) {
+    ASSERT_NE(open(row(100003, 0), ""), nullptr);
+    layer->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER});
+    EXPECT_TRUE(manager->last.isPuzzleMission);
+    EXPECT_EQ(manager->last.previousSceneId, SCENE_PUZZLE_MISSION_RANKING);
+    EXPECT_EQ(ConfigQuest::getInstance()->getReturnSceneId(), SCENE_PUZZLE_MISSION_RANKING);
+}
+
+TEST_F(EventPuzzleMissionRankingLayerTest, AnOrbGiftIsSentOnceAndDisablesTheHeart) {
+    ASSERT_NE(open(row(100003, 0), ""), nullptr);
+    server->setReply("scoremode/orb/send", R"({"status":0,"result":{}})");
+    EventPuzzleMissionRankingItem* item = shownRow(EventPuzzleMissionRankingLayer::kTabGuild, 100003);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->getNodeVisible("img_heart_disable"));
+    item->onClickedHeartButton(nullptr, PartsBase::kTouchUpInside);
+    frames(2);
+    ScoreModeOrbPresentPopup* popup = nullptr;
+    for (engine::Node* n = layer; n && !popup; n = n->getParent())
+        popup = dynamic_cast<ScoreModeOrbPresentPopup*>(
+            n->getChildByName(ScoreModePopup::nameOf(ScoreModeOrbPresentPopup::kClass)));
+    ASSERT_NE(popup, nullptr);
+    popup->invokeButtonEvent("btn_right");
+    popup->invokeButtonEvent("btn_right"); // a second press before the answer sends nothing
+    pumpUntil([this] { return layer->getCurrentPopup() != nullptr; }, 5s);
+    EXPECT_EQ(count("scoremode/orb/send"), 1);
+    item = shownRow(EventPuzzleMissionRankingLayer::kTabGuild, 100003);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getOrbSendableStatus(), ORB_ALREADY_SENT);
+    EXPECT_TRUE(item->getNodeVisible("img_heart_disable"));
+    EXPECT_EQ(layer->getRankingRequest()->getGuildRankingList().front().orbSendableStatus, ORB_ALREADY_SENT);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The puzzle-mission select screen against the fixture server: after a battle that cleared
+// the challenged mission the next one of its type is sent by itself (input off until the
+// answer), and a mission the player confirms is sent once before the ranking opens.
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/event/MissionEventCell.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class EventPuzzleMissionSelectLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        MPuzzleEventStill still;
+        still.puzzleEventStillId = 1;
+        still.numOfRows = 3;
+        still.numOfCols = 4;
+        MPuzzleEventStillDao::updateEntity(still);
+        // Missions 31 and 35 give one piece, 33 three.
+        for (auto [id, type] : {std::pair{31, 1}, {35, 1}, {33, 3}}) {
+            MPuzzleMission m;
+            m.puzzleMissionId = id;
+            m.puzzleEventStillId = 1;
+            m.pieceType = type;
+            m.targetValue = 1;
+            m.descText = "mission " + std::to_string(id);
+            MPuzzleMissionDao::updateEntity(m);
+        }
+        ConfigEvent::getInstance()->setPuzzleEventStillId(1);
+        server->setReply(
+            "puzzlemission/disp/top",
+            R"({"status":0,"result":{"puzzleEventStillId":1,"selectedPieceType":1,)"
+            R"("selectedMissionIdList":[31,33,0,0],"missionStatusDtoList":[)"
+            R"({"puzzleMissionId":31,"status":2,"progress":1},{"puzzleMissionId":35,"status":0},)"
+            R"({"puzzleMissionId":33,"status":0}]}})");
+        server->setReply("puzzlemission/disp/change", R"({"status":0,"result":{}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    EventPuzzleMissionSelectLayer* open() {
+        layer = dynamic_cast<EventPuzzleMissionSelectLayer*>(
+            PartsBase::loadUI(EventPuzzleMissionSelectLayer::kLayout));
+        if (!layer) return nullptr;
+        addToScene(layer);
+        pumpUntil([this] { return layer->getSelectedMissionIds().size() == 4; }, 5s);
+        return layer;
+    }
+    std::string lastChange() {
+        const auto requests = server->requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+            if (it->apiPath == "puzzlemission/disp/change") return homefixture::ownFields(*it);
+        return "";
+    }
+    EventPuzzleMissionSelectLayer* layer = nullptr;
+};
+
+TEST_F(EventPuzzleMissionSelectLayerTest, AClearedChallengeChoosesTheNextMissionByItself) {
+    ConfigQuest::getInstance()->setPuzzleMissionId(31); // the battle just cleared mission 31
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getPendingAutoMissionId(), 35);
+    EXPECT_FALSE(layer->isInputEnabled()); // until the change is answered
+    pumpUntil([this] { return count("puzzlemission/disp/change") == 1; }, 5s);
+    const std::string body = lastChange();
+    EXPECT_NE(body.find(R"("autoSelectMissionMode":"1")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("missionIds":[35,33,0,0])"), std::string::npos) << body;
+    pumpUntil([this] { return layer->isInputEnabled(); }, 5s);
+    EXPECT_EQ(layer->getFrameMissionId(), 35);
+    EXPECT_TRUE(manager->types.empty());
+}
+
+TEST_F(EventPuzzleMissionSelectLayerTest, AConfirmedMissionIsSentOnceThenTheRankingOpens) {
+    ConfigQuest::getInstance()->setPuzzleMissionId(0);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(layer->isInputEnabled());
+    layer->selectPartPieceType(3);
+    layer->setFrameInfo(1);
+    EXPECT_EQ(layer->getFrameMissionId(), 33);
+    layer->onFrameOk();
+    layer->onFrameOk(); // the confirmation is already up
+    auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(
+        layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName));
+    ASSERT_NE(confirm, nullptr);
+    frames(30);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(count("puzzlemission/disp/change"), 1);
+    EXPECT_NE(lastChange().find(R"("autoSelectMissionMode":"0")"), std::string::npos) << lastChange();
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_RANKING});
+    EXPECT_EQ(ConfigQuest::getInstance()->getPuzzleMissionId(), 33);
+}
+
+} // namespace

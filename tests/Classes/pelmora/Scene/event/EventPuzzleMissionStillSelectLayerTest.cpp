@@ -1,0 +1,146 @@
+// The still tiles, their grid and the still select screen against the fixture server: what a
+// tile shows for its status entry, the anchors that move, more entries than anchors, the
+// opening time of a still not yet open, and a chosen still sent once before going back.
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Still = EventPuzzleMissionStill;
+
+class EventPuzzleMissionStillSelectLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        ConfigEvent::getInstance()->setEventId(9001);
+        for (int i = 1; i <= 3; ++i) {
+            MPuzzleEventStill row;
+            row.puzzleEventStillId = i;
+            row.planEventId = 9001;
+            row.seq = i;
+            row.stillId = 70 + i;
+            row.openDate = i == 3 ? "2037-12-24 18:05:00" : "";
+            MPuzzleEventStillDao::updateEntity(row);
+        }
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    static engine::ValueMap entry(int id, bool released, bool opened, int total, int cleared) {
+        return {{"puzzleEventStillId", engine::Value(id)},
+                {"isReleasedFlg", engine::Value(released)},
+                {"isOpenedFlg", engine::Value(opened)},
+                {"totalMissionNum", engine::Value(total)},
+                {"clearMissionNum", engine::Value(cleared)}};
+    }
+    EventPuzzleMissionStillSelectLayer* layer = nullptr;
+};
+
+TEST_F(EventPuzzleMissionStillSelectLayerTest, WhatATileShows) {
+    struct Case {
+        const char* name;
+        engine::ValueMap entry;
+        Still::DispType type;
+        bool frame, count, comp;
+    } cases[] = {
+        {"no release flag: nothing",
+         {{"puzzleEventStillId", engine::Value(1)}},
+         Still::DispType::Select,
+         false,
+         false,
+         false},
+        {"not released: the frame alone", entry(1, false, true, 3, 1), Still::DispType::Select, true, false,
+         false},
+        {"three of three: complete", entry(1, true, true, 3, 3), Still::DispType::Select, true, false, true},
+        {"nought of nought: the counts", entry(1, true, true, 0, 0), Still::DispType::Select, true, true,
+         false},
+        {"the reward list shows no counts", entry(1, true, true, 3, 1), Still::DispType::Reward, true, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* tile = dynamic_cast<Still*>(PartsBase::loadUI(Still::kLayout));
+        ASSERT_NE(tile, nullptr);
+        addToScene(tile);
+        tile->setDispData(c.entry, false, false, c.type);
+        EXPECT_EQ(tile->getNodeVisible("node_normal_frame"), c.frame);
+        EXPECT_EQ(tile->getNodeVisible("node_mission_count"), c.count);
+        EXPECT_EQ(tile->getNodeVisible("node_comp"), c.comp);
+        tile->removeFromParent();
+    }
+}
+
+TEST_F(EventPuzzleMissionStillSelectLayerTest, TheGridMovesItsAnchorsAndKeepsToThem) {
+    struct Shift {
+        int index, count;
+        float dx, dy;
+    } shifts[] = {
+        {6, 6, -103.f, -131.f}, {4, 5, 103.f, 0.f}, {5, 5, 0.f, -131.f}, {2, 6, 0.f, 0.f}, {8, 8, 51.5f, 0}};
+    for (const Shift& s : shifts) {
+        engine::Node* anchor = engine::Node::create();
+        anchor->setPosition(engine::Vec2(10, 20));
+        EventPuzzleMissionStillNode::setStillPosition(s.index, s.count, anchor);
+        EXPECT_FLOAT_EQ(anchor->getPositionX(), 10 + s.dx) << s.index << " of " << s.count;
+        EXPECT_FLOAT_EQ(anchor->getPositionY(), 20 + s.dy) << s.index << " of " << s.count;
+    }
+    auto* grid =
+        dynamic_cast<EventPuzzleMissionStillNode*>(PartsBase::loadUI(EventPuzzleMissionStillNode::kLayout));
+    ASSERT_NE(grid, nullptr);
+    addToScene(grid);
+    engine::ValueVector entries;
+    for (int i = 1; i <= 10; ++i) // more than the stills and the anchors
+        entries.emplace_back(entry(i, true, i != 3, 1, 0));
+    std::vector<int> notOpened;
+    grid->callbackOnClickNotOpenedStill = [&notOpened](const MPuzzleEventStill& row) {
+        notOpened.push_back(row.puzzleEventStillId);
+    };
+    grid->setDispData(entries, 1, Still::DispType::Select);
+    auto* third = dynamic_cast<Still*>(grid->getObject("node_pos_3")->getChildren().front());
+    ASSERT_NE(third, nullptr);
+    third->btnEvent(third->getObject("btn_select"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(notOpened, std::vector<int>{3});
+    EXPECT_EQ(Still::getOpenDateString(3), "12/24 18:05");
+    EXPECT_EQ(Still::getOpenDateString(1), "");
+}
+
+TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScreenGoesBack) {
+    server->setReply(
+        "puzzlemission/still/top",
+        R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
+        R"({"puzzleEventStillId":1,"isReleasedFlg":true,"isOpenedFlg":true},)"
+        R"({"puzzleEventStillId":2,"isReleasedFlg":true,"isOpenedFlg":true,"isCompleteStillFlg":false}]}})");
+    server->setReply("puzzlemission/still/change", R"({"status":0,"result":{"ownedPiecesJson":{"l":[0]}}})");
+    layer = dynamic_cast<EventPuzzleMissionStillSelectLayer*>(
+        PartsBase::loadUI(EventPuzzleMissionStillSelectLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    pumpUntil([this] { return count("puzzlemission/still/top") == 1; }, 5s);
+    frames(5);
+    layer->openConfirmPopup(false);
+    auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
+    ASSERT_NE(popup, nullptr);
+    frames(30);
+    engine::Node* apply = nullptr;
+    for (engine::Node* n : popup->getChildByName("node_base")->getChildren())
+        if (n->getName() == "btn_apply") apply = n;
+    ASSERT_NE(apply, nullptr);
+    popup->onClickedApplyButton(apply, PartsBase::kTouchUpInside);
+    popup->onClickedApplyButton(apply, PartsBase::kTouchUpInside); // the button is off by now
+    pumpUntil([this] { return count("puzzlemission/still/change") == 1; }, 5s);
+    frames(10);
+    EXPECT_EQ(count("puzzlemission/still/change"), 1);
+}
+
+} // namespace

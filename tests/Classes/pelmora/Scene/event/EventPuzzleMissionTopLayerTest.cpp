@@ -1,0 +1,330 @@
+// The puzzle-mission top screen from its layout against the fixture server's
+// "event/disp/top": where its entry sequence stops for each state of the still after a
+// battle (pieces, completion, rewards, reward story, next still, scan), what the stops
+// lead to, and a still picture that cannot be had.
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionScreens.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "engine/renderer/Image.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Parameter = EventPuzzleMissionTopLayerParameter;
+
+constexpr std::int64_t kEvent = 9001;
+constexpr int kStill = 1;
+constexpr int kStillImage = 70;
+
+class EventPuzzleMissionTopLayerTest : public princescreentest::PrinceScreenTest<Parameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        MPlanEvent event;
+        event.planEventId = kEvent;
+        event.planEventType = 6;
+        MPlanEventDao::updateEntity(event);
+        MPuzzleEventStill still;
+        still.puzzleEventStillId = kStill;
+        still.planEventId = kEvent;
+        still.stillId = kStillImage;
+        still.numOfRows = 3;
+        still.numOfCols = 4;
+        MPuzzleEventStillDao::updateEntity(still);
+        ConfigEvent::getInstance()->setEventId(kEvent);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+    }
+    // A 160 x 200 still in the cache, as the loader leaves it.
+    static void cacheStill() {
+        const std::string path = ScenarioStillLoader::getStillImagePath(kStillImage);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::vector<unsigned char> rgba(160 * 200 * 4, 200);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 160, 200));
+        ASSERT_TRUE(image.saveToFile(path));
+    }
+    // The reply with the still status's own members (a JSON object's inside).
+    void reply(const std::string& stillStatus, int eventStatus = 0) {
+        server->setReply("event/disp/top",
+                         R"({"status":0,"result":{"eventId":)" + std::to_string(kEvent) +
+                             R"(,"planEventType":6,"eventStatus":)" + std::to_string(eventStatus) +
+                             R"(,"eventPeriod":"1/1-1/31","userItemList":[{"itemId":5001,"count":1234567}],)"
+                             R"("puzzleEventStillStatusDto":{"puzzleEventStillId":1,)" +
+                             stillStatus + "}}}");
+    }
+    EventPuzzleMissionTopLayer* open(Parameter* parameter) {
+        layer =
+            dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
+        if (!layer) return nullptr;
+        if (parameter) kept.reset(parameter);
+        layer->setSceneParameter(parameter);
+        addToScene(layer);
+        pumpUntil([this] { return count("event/disp/top") == 1; }, 5s);
+        return layer;
+    }
+    bool idle() {
+        return layer->getEffectStage() == EventPuzzleMissionTopLayer::kIdle && layer->pendingSteps() == 0 &&
+               layer->isTapEnabled();
+    }
+    // Frames until the sequence waits for the player, idles or has left.
+    void settle() {
+        pumpUntil(
+            [this] {
+                return idle() || !manager->types.empty() || layer->getChildByName("popup_puzzle_comp") ||
+                       layer->getChildByName("popup_new_still") ||
+                       layer->getChildByName("popup_added_still") ||
+                       (layer->isTapEnabled() &&
+                        layer->getEffectStage() != EventPuzzleMissionTopLayer::kIdle);
+            },
+            20s);
+        frames(2);
+    }
+    void tap() { layer->onTouchEnded(nullptr, nullptr); }
+    static void newPieces(std::vector<int> pieces) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->newPieces = std::move(pieces);
+        quest->setHasNewPiece(true);
+    }
+    std::vector<int> shownPieces() {
+        std::vector<int> shown;
+        JigsawPuzzleNode* board = layer->getJigsawNode();
+        if (!board) return shown;
+        for (int i = 0; i < 12; ++i)
+            if (board->isPieceVisible(i % 4, i / 4)) shown.push_back(i);
+        return shown;
+    }
+
+    EventPuzzleMissionTopLayer* layer = nullptr;
+    std::unique_ptr<Parameter> kept;
+};
+
+constexpr const char* kCollecting =
+    R"("status":1,"ownedPiecesJson":{"l":[0,1,2]},"selectedMissionStatusDto":{"puzzleMissionId":31})";
+
+TEST_F(EventPuzzleMissionTopLayerTest, WhereTheEntrySequenceStops) {
+    struct Case {
+        const char* name;
+        std::string stillStatus;
+        std::vector<int> pieces; // won in the battle; none: no new piece
+        bool scanPending, rewardStoryRead;
+        int nextRewardType; // carried by the parameter
+        const char* stop;   // child the sequence waits on, "tap" (pieces fitted), "idle" or ""
+        int sceneType;      // the scene it left for, 0 none
+    };
+    const std::string complete = R"("status":2,"ownedPiecesJson":{"l":[0,1,2,3,4,5,6,7,8,9,10,11]})";
+    const Case cases[] = {
+        {"nothing new idles", kCollecting, {}, false, false, 0, "idle", 0},
+        {"a new piece waits for the tap",
+         R"("status":1,"ownedPiecesJson":{"l":[0,1,2,3]})",
+         {3},
+         false,
+         false,
+         0,
+         "tap",
+         0},
+        {"the last piece plays the complete effect",
+         complete + R"(,"receivedRewardObjectType":0)",
+         {11},
+         false,
+         false,
+         0,
+         "puzzle_comp_effect",
+         0},
+        {"a completed still's reward",
+         std::string(kCollecting) + R"(,"receivedRewardObjectType":2)",
+         {},
+         false,
+         false,
+         0,
+         "popup_puzzle_comp",
+         0},
+        {"the reward story",
+         std::string(kCollecting) + R"(,"rewardStoryId":"500")",
+         {},
+         false,
+         false,
+         0,
+         "",
+         SCENE_SCENARIO_SECOND_TOP},
+        {"a reward story just read is not played again",
+         std::string(kCollecting) + R"(,"rewardStoryId":"500","rewardObjectType":2,"rewardObjectCount":1)",
+         {},
+         false,
+         true,
+         0,
+         "popup_new_still",
+         0},
+        {"the next still restarts the screen",
+         std::string(kCollecting) + R"(,"nextPuzzleEventStillId":2)",
+         {},
+         false,
+         false,
+         0,
+         "",
+         SCENE_PUZZLE_MISSION_TOP},
+        {"a pending scan plays, then idles", kCollecting, {}, true, false, 0, "idle", 0},
+        {"the carried reward of a restart", kCollecting, {}, true, false, 2, "popup_new_still", 0},
+        {"an added still",
+         std::string(kCollecting) + R"(,"openAddedStillFlg":1,"nextRewardObjectType":2)",
+         {},
+         false,
+         false,
+         0,
+         "popup_added_still",
+         0},
+        {"an added still without the flag",
+         std::string(kCollecting) + R"(,"nextRewardObjectType":2)",
+         {},
+         false,
+         false,
+         0,
+         "popup_added_still",
+         0},
+        {"an empty list of new pieces lands nothing", kCollecting, {-1}, false, false, 0, "idle", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cacheStill();
+        reply(c.stillStatus);
+        ConfigEvent::getInstance()->setHasPuzzleStillCompleted(false);
+        if (!c.pieces.empty()) newPieces(c.pieces == std::vector<int>{-1} ? std::vector<int>{} : c.pieces);
+        auto* parameter = new Parameter();
+        parameter->scanPending = c.scanPending;
+        parameter->rewardStoryRead = c.rewardStoryRead;
+        parameter->nextRewardObjectType = c.nextRewardType;
+        ASSERT_NE(open(parameter), nullptr);
+        settle();
+        const std::string stop = c.stop;
+        if (stop == "idle") {
+            EXPECT_TRUE(idle());
+            EXPECT_TRUE(layer->getNodeVisible("node_base"));
+            EXPECT_FALSE(parameter->scanPending);
+        } else if (stop == "tap") {
+            EXPECT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kPiecesFit);
+            EXPECT_TRUE(layer->isTapEnabled());
+        } else if (!stop.empty()) {
+            EXPECT_NE(layer->getChildByName(stop), nullptr);
+        }
+        if (c.sceneType)
+            EXPECT_EQ(manager->types, std::vector<int>{c.sceneType});
+        else
+            EXPECT_TRUE(manager->types.empty()) << manager->types.front();
+        // The flag drops once every flying slot has faded out.
+        frames(120);
+        EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewPiece());
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+        server->clearRequests();
+        ConfigQuest::getInstance()->setHasNewPiece(false);
+    }
+}
+
+TEST_F(EventPuzzleMissionTopLayerTest, APieceFliesInThenTheTapLeadsToTheSelectScreen) {
+    cacheStill();
+    reply(
+        R"("status":1,"ownedPiecesJson":{"l":[0,1,2,3]},"selectedMissionStatusDto":{"puzzleMissionId":31})");
+    newPieces({3});
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kPiecesFit);
+    EXPECT_EQ(shownPieces(), (std::vector<int>{0, 1, 2, 3}));
+    auto* effect = dynamic_cast<PartsBase*>(layer->getChildByName("piece_fit_effect"));
+    ASSERT_NE(effect, nullptr);
+    // Piece 3 is column 3, row 0: odd, so it turns to 90 degrees; only one slot flew.
+    EXPECT_FLOAT_EQ(effect->getObject("_puzzle_1")->getRotation(), 90.f);
+    EXPECT_FALSE(effect->getNodeVisible("_puzzle_2"));
+    tap();
+    EXPECT_EQ(layer->getChildByName("piece_fit_effect"), nullptr);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_SELECT});
+    tap(); // the screen is leaving: a second tap changes nothing
+    EXPECT_EQ(manager->types.size(), 1u);
+}
+
+TEST_F(EventPuzzleMissionTopLayerTest, MoreThanTenNewPiecesFlyTenAndTheBoardGainsAll) {
+    cacheStill();
+    reply(R"("status":1,"ownedPiecesJson":{"l":[0,1,2,3,4,5,6,7,8,9,10]},"selectedMissionStatusDto":{})");
+    newPieces({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kPiecesFit);
+    auto* effect = dynamic_cast<PartsBase*>(layer->getChildByName("piece_fit_effect"));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->getNodeVisible("_puzzle_10"));
+    EXPECT_EQ(shownPieces(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(EventPuzzleMissionTopLayerTest, TheCompleteEffectsTapLeadsToTheRewardThenTheStory) {
+    cacheStill();
+    reply(R"("status":2,"ownedPiecesJson":{"l":[0,1,2,3,4,5,6,7,8,9,10,11]},"receivedRewardObjectType":2,)"
+          R"("receivedRewardObjectCount":5,"allStillClearFlg":1,"rewardStoryId":"500")");
+    newPieces({11});
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    ASSERT_NE(layer->getChildByName("puzzle_comp_effect"), nullptr);
+    ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kComplete);
+    tap();
+    tap(); // a second tap at once must not pass the reward by
+    settle();
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("popup_puzzle_comp"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr); // the back key closes it; its close goes on to the story
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+}
+
+TEST_F(EventPuzzleMissionTopLayerTest, AStillWithoutItsPictureGoesOnWithoutABoard) {
+    reply(kCollecting); // no picture in the cache and none on the server
+    newPieces({2});
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(layer->getJigsawNode(), nullptr);
+    EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewPiece());
+}
+
+TEST_F(EventPuzzleMissionTopLayerTest, TheEventButtonAsksForAMissionFirstOrGoesToTheRanking) {
+    cacheStill();
+    reply(R"("status":1,"ownedPiecesJson":{"l":[0]})");
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(layer->getNodeVisible("node_notify"));
+    auto* button = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
+    ASSERT_NE(button, nullptr);
+    button->invokeButtonEvent("btn_event");
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    layer->hidePopup(false);
+
+    engine::ValueMap status = ConfigEvent::getInstance()->getPuzzleEventStillStatusDto();
+    status["selectedMissionStatusDto"] =
+        engine::Value(engine::ValueMap{{"puzzleMissionId", engine::Value(31)}});
+    ConfigEvent::getInstance()->setupPuzzleEventStillData(
+        {{"puzzleEventStillStatusDto", engine::Value(status)}});
+    button->invokeButtonEvent("btn_event");
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_RANKING});
+    EXPECT_EQ(ConfigQuest::getInstance()->getPuzzleMissionId(), 31);
+}
+
+} // namespace
