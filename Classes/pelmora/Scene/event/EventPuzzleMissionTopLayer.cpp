@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PuzzleMissionFrameNode.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -598,7 +599,11 @@ void EventPuzzleMissionTopLayer::keyBackClicked(engine::Event*) {
         popup->close();
         return;
     }
-    // waits for JewelExchangeNewPrizePopup: the back key of "popup_jewel_exchange_new_prize".
+    if (auto* popup =
+            dynamic_cast<JewelExchangeNewPrizePopup*>(getChildByName("popup_jewel_exchange_new_prize"))) {
+        popup->keyBackClicked();
+        return;
+    }
     pressedBack(nullptr);
 }
 
@@ -833,9 +838,41 @@ void EventPuzzleMissionTopLayer::showPuzzleCompletePopup() {
 }
 
 void EventPuzzleMissionTopLayer::showNewPrizeInfoPopup() {
-    // waits for JewelExchangeNewPrizePopup: the medal exchange's new prizes
-    // ("popup_jewel_exchange_new_prize"); until then the sequence goes on.
-    nextSceneSequence();
+    const std::vector<JewelExchangePrize>& prizes = ConfigEvent::getInstance()->getNewPrizeInfoList();
+    std::vector<std::string> names;
+    std::vector<std::string> images;
+    for (const JewelExchangePrize& prize : prizes) {
+        if (!prize.parcelName.empty() && !prize.parcelImage.empty()) {
+            names.push_back(prize.parcelName);
+            images.push_back(prize.parcelImage);
+            continue;
+        }
+        for (const JewelExchangePrizeDetail& detail : prize.prizeDetailDtoList) {
+            const int type = static_cast<int>(detail.objectType);
+            std::string name = PelmoraResourceUtil::getObjectName(type, detail.objectId, false);
+            std::string image = PelmoraResourceUtil::getObjectImagePath(type, detail.objectId);
+            if (name.empty() || image.empty()) continue;
+            names.push_back(std::move(name));
+            images.push_back(std::move(image));
+        }
+    }
+    JewelExchangeNewPrizePopup* popup = prizes.empty() ? nullptr : JewelExchangeNewPrizePopup::createPopup();
+    if (!popup) {
+        nextSceneSequence();
+        return;
+    }
+    popup->setName("popup_jewel_exchange_new_prize");
+    popup->setCallBackOnOk([this](JewelExchangeNewPrizePopup* shown) {
+        se("11001");
+        shown->close();
+        nextSceneSequence();
+    });
+    if (names.size() == 1)
+        popup->setDispData(names.front(), images.front());
+    else
+        popup->setDispData(names);
+    popup->open();
+    addChild(popup, 2147483646);
 }
 
 void EventPuzzleMissionTopLayer::playRewardStory() {

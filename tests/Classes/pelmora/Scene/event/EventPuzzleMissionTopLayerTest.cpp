@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "engine/renderer/Image.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -91,6 +92,7 @@ protected:
                 return idle() || !manager->types.empty() || layer->getChildByName("popup_puzzle_comp") ||
                        layer->getChildByName("popup_new_still") ||
                        layer->getChildByName("popup_added_still") ||
+                       layer->getChildByName("popup_jewel_exchange_new_prize") ||
                        (layer->isTapEnabled() &&
                         layer->getEffectStage() != EventPuzzleMissionTopLayer::kIdle);
             },
@@ -236,6 +238,25 @@ TEST_F(EventPuzzleMissionTopLayerTest, WhereTheEntrySequenceStops) {
         server->clearRequests();
         ConfigQuest::getInstance()->setHasNewPiece(false);
     }
+}
+
+TEST_F(EventPuzzleMissionTopLayerTest, TheMedalExchangesNewPrizesAreShownBeforeTheSequenceGoesOn) {
+    cacheStill();
+    server->setReply("event/disp/top",
+                     R"({"status":0,"result":{"eventId":)" + std::to_string(kEvent) +
+                         R"(,"planEventType":6,"eventStatus":0,"eventPeriod":"1/1-1/31",)"
+                         R"("puzzleEventStillStatusDto":{"puzzleEventStillId":1,)"
+                         R"("newPrizeInfoList":[{"parcelName":"Box","parcelImage":"images/ui/box.png"}],)" +
+                         std::string(kCollecting) + "}}}");
+    ASSERT_NE(open(new Parameter()), nullptr);
+    settle();
+    auto* popup =
+        dynamic_cast<JewelExchangeNewPrizePopup*>(layer->getChildByName("popup_jewel_exchange_new_prize"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(idle());
+    popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([this] { return idle(); }, 10s));
+    EXPECT_TRUE(manager->types.empty());
 }
 
 TEST_F(EventPuzzleMissionTopLayerTest, APieceFliesInThenTheTapLeadsToTheSelectScreen) {
