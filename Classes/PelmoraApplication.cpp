@@ -72,6 +72,7 @@
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
+#include "Classes/pelmora/Scene/serial/SerialScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -424,6 +425,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerSupportScreens();
     // The present box and its history.
     registerPresentScreens();
+    // The gift-code input screen.
+    registerSerialScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

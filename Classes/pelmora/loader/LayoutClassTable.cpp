@@ -64,6 +64,8 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleUpLayer.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
+#include "Classes/pelmora/Scene/serial/SerialInputLayer.h"
+#include "Classes/pelmora/Scene/serial/SerialTopLayer.h"
 #include "Classes/pelmora/Scene/startup/BirthDayAnimLayer.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -301,6 +303,8 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeMission.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
+#include "Classes/pelmora/parts/serial/SerialGotItemPopup.h"
+#include "Classes/pelmora/parts/serial/SerialListItem.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -1048,11 +1052,11 @@ const LayoutClassRow kRows[] = {
     PENDING("HelpFaqTopLayer"),
     PENDING("HelpFaqInformation"),
     PENDING("PolicyOfExternalSendLayer"),
-    PENDING("SerialTopLayer"),
-    PENDING("SerialInputLayer"),
-    PENDING("SerialListItem"),
-    PENDING("SerialGotItemPopup"),
-    PENDING("SerialPopupItem"),
+    ROW(BaseNode, "SerialTopLayer", SerialTopLayer),
+    ROW(BaseNode, "SerialInputLayer", SerialInputLayer),
+    ROW(BaseNode, "SerialListItem", SerialListItem),
+    ROW(BaseNode, "SerialGotItemPopup", SerialGotItemPopup),
+    ROW(BaseNode, "SerialPopupItem", SerialPopupItem),
     ROW(BaseNode, "TakeoverIntegratedLayer", TakeoverIntegratedLayer),
     ROW(BaseNode, "TakeoverTopNode", TakeoverTopNode),
     ROW(BaseNode, "TakeoverGuideText", TakeoverGuideText),
