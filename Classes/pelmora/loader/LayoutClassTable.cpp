@@ -157,6 +157,10 @@
 #include "Classes/pelmora/parts/event/eventFrame/CoinEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleCommentEditPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTwitterLoginPopup.h"
+#include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
@@ -1275,16 +1279,16 @@ const LayoutClassRow kRows[] = {
     PENDING("EventRaffleTopLayer"),
     PENDING("EventRaffleTopParts"),
     PENDING("EventRaffleApplyButton"),
-    PENDING("EventRaffleApplyPopup"),
-    PENDING("EventRaffleApplyCompPopup"),
-    PENDING("EventRaffleApplyCompDoublePopup"),
-    PENDING("EventRaffleWinningPopup"),
-    PENDING("EventRaffleResultPopup"),
+    ROW(BaseNode, "EventRaffleApplyPopup", RaffleApplyPopup),
+    ROW(BaseNode, "EventRaffleApplyCompPopup", RaffleApplyCompPopup),
+    ROW(BaseNode, "EventRaffleApplyCompDoublePopup", RaffleApplyCompDoublePopup),
+    ROW(BaseNode, "EventRaffleWinningPopup", RaffleWinningPopup),
+    ROW(BaseNode, "EventRaffleResultPopup", RaffleResultPopup),
     PENDING("EventRafflePrize"),
     ROW(BaseNode, "Raffle", MyPageRaffleNotify),
-    PENDING("EventRaffleTwitterLoginPopup"),
-    PENDING("EventRaffleTweetPopup"),
-    PENDING("EventRaffleCommentEditPopup"),
+    ROW(BaseNode, "EventRaffleTwitterLoginPopup", EventRaffleTwitterLoginPopup),
+    ROW(BaseNode, "EventRaffleTweetPopup", EventRaffleTweetPopup),
+    ROW(BaseNode, "EventRaffleCommentEditPopup", EventRaffleCommentEditPopup),
     PENDING("ItemViewLayer"),
     PENDING("ItemViewListItem"),
     PENDING("OptionLayer"),
