@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
@@ -810,9 +812,18 @@ void ScenarioLayer::changeScene(int sceneType) {
         app->changeSceneExec(SceneBuildInfo(
             sceneType, new PartyAnimLayerParameter(PartyAnimLayerParameter::kCallerQuestResult)));
         return;
+    case SCENE_CAMPAIGN_TOP: {
+        // Back to the campaign whose story this was, on its own layout.
+        const int campaignId = _sceneParameter ? _sceneParameter->campaignId : 0;
+        app->backToParentSceneExec(SceneBuildInfo(
+            sceneType, new CampaignTopLayerParameter(
+                           false, 0.0f, ConfigCampaign::getInstance()->findCampaign(campaignId).topCcbPath,
+                           campaignId)));
+        return;
+    }
     default:
-        // waits for the parameters of scenes 53, 86, 150 and 206 (gacha exchange, prince
-        // detail, campaign top, puzzle mission top).
+        // waits for the parameters of scenes 53, 86 and 206 (gacha exchange, prince detail,
+        // puzzle mission top).
         app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
         return;
     }
