@@ -70,6 +70,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/help/HelpScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
 #include "Classes/pelmora/Scene/serial/SerialScreens.h"
@@ -427,6 +428,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerPresentScreens();
     // The gift-code input screen.
     registerSerialScreens();
+    // The help screens.
+    registerHelpScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
+#include "Classes/pelmora/Scene/help/HelpFaqTopLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -171,6 +172,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -1053,8 +1055,8 @@ const LayoutClassRow kRows[] = {
     PENDING("SuggestionboxPostLayer"),
     PENDING("SuggestionboxCategoryPopup"),
     PENDING("SuggestionboxCategoryCellNode"),
-    PENDING("HelpFaqTopLayer"),
-    PENDING("HelpFaqInformation"),
+    ROW(BaseNode, "HelpFaqTopLayer", HelpFaqTopLayer),
+    ROW(BaseNode, "HelpFaqInformation", HelpFaqInformation),
     PENDING("PolicyOfExternalSendLayer"),
     ROW(BaseNode, "SerialTopLayer", SerialTopLayer),
     ROW(BaseNode, "SerialInputLayer", SerialInputLayer),
