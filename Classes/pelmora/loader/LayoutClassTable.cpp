@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/help/HelpFaqTopLayer.h"
+#include "Classes/pelmora/Scene/help/HelpListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -173,6 +174,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
+#include "Classes/pelmora/parts/help/HelpMenuListItem.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -1044,8 +1046,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DrumControlPicker", DrumControlPicker),
     ROW(BaseNode, "DrumControlItemList", DrumControlItemList),
     ROW(BaseNode, "CommonSingleButtonPopup", CommonSingleButtonPopup),
-    PENDING("HelpListLayer"),
-    PENDING("HelpMenuListItem"),
+    ROW(BaseNode, "HelpListLayer", HelpListLayer),
+    ROW(BaseNode, "HelpMenuListItem", HelpMenuListItem),
     PENDING("HelpPage"),
     PENDING("HelpWebView"),
     PENDING("SuggestionboxListLayer"),

@@ -37,7 +37,7 @@ engine::SEL_CCControlHandler HelpFaqInformation::onResolveCCBCCControlSelector(e
 
 void HelpFaqInformation::pressed(engine::Ref* sender, const std::function<void()>& callback) {
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    // Off until the screen is built again: each of these leaves the screen.
+    // Each of these leaves the screen, so the button stays disabled after one press.
     if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
     if (callback) {
         std::function<void()> copy = callback;
