@@ -23,6 +23,8 @@
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/help/HelpFaqTopLayer.h"
 #include "Classes/pelmora/Scene/help/HelpListLayer.h"
+#include "Classes/pelmora/Scene/help/HelpPage.h"
+#include "Classes/pelmora/Scene/help/HelpWebView.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -1048,8 +1050,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CommonSingleButtonPopup", CommonSingleButtonPopup),
     ROW(BaseNode, "HelpListLayer", HelpListLayer),
     ROW(BaseNode, "HelpMenuListItem", HelpMenuListItem),
-    PENDING("HelpPage"),
-    PENDING("HelpWebView"),
+    ROW(BaseNode, "HelpPage", HelpPage),
+    ROW(BaseNode, "HelpWebView", HelpWebView),
     PENDING("SuggestionboxListLayer"),
     // rows 451-500
     PENDING("SuggestionboxCellNode"),
