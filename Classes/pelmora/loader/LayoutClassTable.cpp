@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Scene/help/HelpListLayer.h"
 #include "Classes/pelmora/Scene/help/HelpPage.h"
 #include "Classes/pelmora/Scene/help/HelpWebView.h"
+#include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -1061,7 +1062,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SuggestionboxCategoryCellNode"),
     ROW(BaseNode, "HelpFaqTopLayer", HelpFaqTopLayer),
     ROW(BaseNode, "HelpFaqInformation", HelpFaqInformation),
-    PENDING("PolicyOfExternalSendLayer"),
+    ROW(BaseNode, "PolicyOfExternalSendLayer", PolicyOfExternalSendLayer),
     ROW(BaseNode, "SerialTopLayer", SerialTopLayer),
     ROW(BaseNode, "SerialInputLayer", SerialInputLayer),
     ROW(BaseNode, "SerialListItem", SerialListItem),

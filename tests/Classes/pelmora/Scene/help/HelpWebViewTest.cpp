@@ -1,7 +1,8 @@
 // The help page and web view on a running director: the web view's frame with and without
 // the menus, the terms fetched only when not held and shown without a file base, back to a
 // gacha screen rebuilt from the record (consumed once), and back from an entry reached
-// inside help to its parent; the page's text and its back.
+// inside help to its parent; the page's text and its back; the policy page centred below
+// the caption.
 #include "Classes/pelmora/Scene/help/HelpWebView.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/help/HelpPage.h"
+#include "Classes/pelmora/Scene/help/HelpScreens.h"
+#include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
@@ -152,6 +155,27 @@ TEST_F(HelpWebViewTest, ThePageShowsItsTextAndGoesBackToItsParent) {
     EXPECT_GE(page->getScrollView()->getContentOffset().y, 0.f);
     page->pressedBack(nullptr);
     EXPECT_EQ(help->selectHelpCode, "1-17");
+}
+
+TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {
+    registerHelpScreens();
+    PolicyOfExternalSendLayer* policy = open<PolicyOfExternalSendLayer>(SCENE_POLICY_OF_EXTERNAL_SEND);
+    PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
+    PelmoraSceneFactory::unregisterScreen(SCENE_POLICY_OF_EXTERNAL_SEND);
+    ASSERT_NE(policy, nullptr);
+    ASSERT_TRUE(web->shown);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float scale = static_cast<float>(web->width) / 300.f;
+    EXPECT_NEAR(2 * web->x + web->width, win.width * scale, 1.0) << "equal margins";
+    EXPECT_NEAR(web->y, 95 * scale, 1.0);
+    EXPECT_NEAR(web->height, (win.height - 95) * scale, 1.0);
+    EXPECT_NE(web->html.find("outside parties"), std::string::npos);
+    EXPECT_EQ(web->html.find("replaceURL"), std::string::npos);
+    const int shows = web->shows;
+    policy->onExit();
+    policy->onEnter(); // again: a fresh view and the page once more
+    EXPECT_EQ(web->shows, shows + 1);
+    EXPECT_TRUE(web->shown);
 }
 
 } // namespace
