@@ -165,6 +165,7 @@
 #include "Classes/pelmora/parts/event/raffle/EventRaffleCommentEditPopup.h"
 #include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
 #include "Classes/pelmora/parts/event/raffle/EventRaffleTwitterLoginPopup.h"
+#include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
@@ -1284,14 +1285,14 @@ const LayoutClassRow kRows[] = {
     PENDING("SpecialEffectLayer"),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
     PENDING("EventRaffleTopLayer"),
-    PENDING("EventRaffleTopParts"),
-    PENDING("EventRaffleApplyButton"),
+    ROW(BaseNode, "EventRaffleTopParts", RaffleTopParts),
+    ROW(BaseNode, "EventRaffleApplyButton", RaffleApplyButton),
     ROW(BaseNode, "EventRaffleApplyPopup", RaffleApplyPopup),
     ROW(BaseNode, "EventRaffleApplyCompPopup", RaffleApplyCompPopup),
     ROW(BaseNode, "EventRaffleApplyCompDoublePopup", RaffleApplyCompDoublePopup),
     ROW(BaseNode, "EventRaffleWinningPopup", RaffleWinningPopup),
     ROW(BaseNode, "EventRaffleResultPopup", RaffleResultPopup),
-    PENDING("EventRafflePrize"),
+    ROW(BaseNode, "EventRafflePrize", RafflePrizeReceiveAnim),
     ROW(BaseNode, "Raffle", MyPageRaffleNotify),
     ROW(BaseNode, "EventRaffleTwitterLoginPopup", EventRaffleTwitterLoginPopup),
     ROW(BaseNode, "EventRaffleTweetPopup", EventRaffleTweetPopup),
