@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/help/HelpFaqTopLayer.h"
@@ -1284,7 +1285,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
     PENDING("SpecialEffectLayer"),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
-    PENDING("EventRaffleTopLayer"),
+    ROW(BaseNode, "EventRaffleTopLayer", RaffleTopLayer),
     ROW(BaseNode, "EventRaffleTopParts", RaffleTopParts),
     ROW(BaseNode, "EventRaffleApplyButton", RaffleApplyButton),
     ROW(BaseNode, "EventRaffleApplyPopup", RaffleApplyPopup),
