@@ -152,6 +152,8 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/cpPage/CampaignTopPrince.h"
+#include "Classes/pelmora/parts/cpPage/CampaingnTopInfoPopup.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
@@ -1240,8 +1242,8 @@ const LayoutClassRow kRows[] = {
     PENDING("EventAnimCoinLayer"),
     PENDING("EventAnimStoryRewardLayer"),
     ROW(BaseNode, "EventTopPrinceNode", EventTopPrinceNode),
-    PENDING("CampaignTopPrince"),
-    PENDING("CampaingnTopInfoPopup"),
+    ROW(BaseNode, "CampaignTopPrince", CampaignTopPrince),
+    ROW(BaseNode, "CampaingnTopInfoPopup", CampaingnTopInfoPopup),
     ROW(BaseNode, "PointEventFrameNode", PointEventFrameNode),
     ROW(BaseNode, "CoinEventFrameNode", CoinEventFrameNode),
     ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
