@@ -70,6 +70,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/campaign/CampaignScreens.h"
 #include "Classes/pelmora/Scene/help/HelpScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
@@ -430,6 +431,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerSerialScreens();
     // The help screens.
     registerHelpScreens();
+    // The campaign top.
+    registerCampaignScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

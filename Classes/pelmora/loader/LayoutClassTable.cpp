@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationResultLayers.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
+#include "Classes/pelmora/Scene/campaign/CampaignTopLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
@@ -1212,7 +1213,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventLoopRewardLayer"),
     PENDING("EventCoinRewardLayer"),
     // rows 601-650
-    PENDING("CampaignTopLayer"),
+    ROW(BaseNode, "CampaignTopLayer", CampaignTopLayer),
     PENDING("AwardEventFavoritesListLayer"),
     PENDING("AwardEventNominatedDetailLayer"),
     PENDING("AwardEventNominatedListLayer"),
