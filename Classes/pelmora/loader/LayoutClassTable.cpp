@@ -28,6 +28,7 @@
 #include "Classes/pelmora/Scene/help/HelpPage.h"
 #include "Classes/pelmora/Scene/help/HelpWebView.h"
 #include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
+#include "Classes/pelmora/Scene/help/SuggestionboxListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -183,6 +184,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
+#include "Classes/pelmora/parts/help/SuggestionboxParts.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -1058,10 +1060,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HelpMenuListItem", HelpMenuListItem),
     ROW(BaseNode, "HelpPage", HelpPage),
     ROW(BaseNode, "HelpWebView", HelpWebView),
-    PENDING("SuggestionboxListLayer"),
+    ROW(BaseNode, "SuggestionboxListLayer", SuggestionboxListLayer),
     // rows 451-500
-    PENDING("SuggestionboxCellNode"),
-    PENDING("SuggestionboxDetailPopup"),
+    ROW(BaseNode, "SuggestionboxCellNode", SuggestionboxCellNode),
+    ROW(BaseNode, "SuggestionboxDetailPopup", SuggestionboxDetailPopup),
     PENDING("SuggestionboxPostLayer"),
     PENDING("SuggestionboxCategoryPopup"),
     PENDING("SuggestionboxCategoryCellNode"),
