@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Scene/help/HelpWebView.h"
 #include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
 #include "Classes/pelmora/Scene/help/SuggestionboxListLayer.h"
+#include "Classes/pelmora/Scene/help/SuggestionboxPostLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
@@ -184,6 +185,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
+#include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
 #include "Classes/pelmora/parts/help/SuggestionboxParts.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
@@ -1064,9 +1066,9 @@ const LayoutClassRow kRows[] = {
     // rows 451-500
     ROW(BaseNode, "SuggestionboxCellNode", SuggestionboxCellNode),
     ROW(BaseNode, "SuggestionboxDetailPopup", SuggestionboxDetailPopup),
-    PENDING("SuggestionboxPostLayer"),
-    PENDING("SuggestionboxCategoryPopup"),
-    PENDING("SuggestionboxCategoryCellNode"),
+    ROW(BaseNode, "SuggestionboxPostLayer", SuggestionboxPostLayer),
+    ROW(BaseNode, "SuggestionboxCategoryPopup", SuggestionboxCategoryPopup),
+    ROW(BaseNode, "SuggestionboxCategoryCellNode", SuggestionboxCategoryCellNode),
     ROW(BaseNode, "HelpFaqTopLayer", HelpFaqTopLayer),
     ROW(BaseNode, "HelpFaqInformation", HelpFaqInformation),
     ROW(BaseNode, "PolicyOfExternalSendLayer", PolicyOfExternalSendLayer),
