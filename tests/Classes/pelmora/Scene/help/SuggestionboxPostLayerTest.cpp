@@ -1,5 +1,6 @@
-// The suggestion post: the post button only with a comment and a category, the length in
-// UTF-16 units, the category popup's initial and kept choice.
+// The suggestion post against the fixture server: the post button only with a comment and a
+// category, the length in UTF-16 units, the category popup's initial and kept choice, one
+// post while its reply is awaited, and what a success or a refusal leaves behind.
 #include "Classes/pelmora/Scene/help/SuggestionboxPostLayer.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -50,6 +53,10 @@ protected:
     std::string label(const char* name) const {
         auto* l = dynamic_cast<engine::Label*>(named(name));
         return l ? l->getString() : "<none>";
+    }
+    long sent() const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "suggestionbox/common/post");
     }
     SuggestionboxCategoryPopup* categoryPopup(SuggestionboxPostLayer* layer) {
         frames(15);
@@ -94,6 +101,47 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
     EXPECT_EQ(on, 1) << "one radio on";
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(layer->getCategory(), 1);
+}
+
+TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
+    // A refused post goes to the error handling: the screen keeps what was written and stays
+    // inert until a reply reaches it.
+    struct Case {
+        const char* reply;
+        bool kept;
+    } cases[] = {{R"({"status":0,"result":{}})", false}, {R"({"status":7,"result":{}})", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        server->clearRequests();
+        server->setReply("suggestionbox/common/post", c.reply);
+        SuggestionboxPostLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        layer->setCommentText("More stages");
+        layer->setCategory(2);
+        ASSERT_TRUE(postEnabled());
+        layer->onClickedPostButton(nullptr, 32);
+        PelmoraPopupBase* confirm = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return (confirm = layer->getCurrentPopup()) && confirm->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        const std::vector<PopupButton*>& choices = confirm->getFirstButtonGroup()->getButtons();
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            if (choices[i]->getString() == "Send") confirm->pressButton(i);
+        frames(1); // the button's action runs after its press
+        EXPECT_TRUE(layer->isPosting());
+        layer->onClickedPostButton(nullptr, 32); // while posting: nothing
+        pumpUntil([&] { return !layer->isPosting(); }, 5s);
+        frames(10);
+        EXPECT_EQ(layer->isPosting(), c.kept) << "only a delivered reply frees the screen";
+        EXPECT_EQ(sent(), 1);
+        EXPECT_EQ(layer->getCommentText().empty(), !c.kept);
+        EXPECT_EQ(layer->getCategory() != 0, c.kept);
+        EXPECT_EQ(postEnabled(), c.kept);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        pumpUntil([&] { return idle() && currentType() == SCENE_TOP_PAGE; }, 5s);
+    }
 }
 
 } // namespace
