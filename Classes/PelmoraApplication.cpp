@@ -74,6 +74,8 @@
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 // The archive screens.
 #include "Classes/pelmora/Scene/archive/ArchiveScreens.h"
+#include "Classes/pelmora/Scene/campaign/CampaignScreens.h"
+#include "Classes/pelmora/Scene/help/HelpScreens.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceScreens.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryScreens.h"
@@ -81,6 +83,7 @@
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer.h"
 // The jewel exchange.
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
+#include "Classes/pelmora/Scene/serial/SerialScreens.h"
 
 PelmoraApplication::PelmoraApplication() = default;
 
@@ -446,6 +449,12 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerHideoutScreens();
     // The award vote's screens.
     registerAwardEventScreens();
+    // The gift-code input screen.
+    registerSerialScreens();
+    // The help screens.
+    registerHelpScreens();
+    // The campaign top.
+    registerCampaignScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -64,12 +64,42 @@ void ConfigHelp::loadHelpInfo() {
     }
 }
 
-const ConfigHelp::HelpSceneType& ConfigHelp::selected() const {
+const ConfigHelp::HelpSceneType& ConfigHelp::entry(const std::string& code) const {
     static const HelpSceneType unknown;
-    auto it = helpInfoMap.find(selectHelpCode);
+    auto it = helpInfoMap.find(code);
     if (it != helpInfoMap.end()) return it->second;
-    engine::log(engine::LogLevel::Error, "ConfigHelp: no help entry %s", selectHelpCode.c_str());
+    engine::log(engine::LogLevel::Error, "ConfigHelp: no help entry %s", code.c_str());
     return unknown;
+}
+
+void ConfigHelp::setHelpConfig(std::string code, PelmoraSceneType returnScene) {
+    selectHelpCode = code;
+    startHelpCode = std::move(code);
+    returnSceneType = returnScene;
+    visibleGlobalMenu = true;
+    visibleStatusBar = true;
+}
+
+void ConfigHelp::setHelpConfig(std::string code, PelmoraSceneType returnScene, bool statusBarVisible,
+                               bool globalMenuVisible) {
+    setHelpConfig(std::move(code), returnScene);
+    visibleStatusBar = statusBarVisible;
+    visibleGlobalMenu = globalMenuVisible;
+}
+
+std::string ConfigHelp::getTransitionHelpCode(int index) const {
+    const std::vector<std::string>& children = selected().childHelpCodes;
+    if (index < 0 || static_cast<std::size_t>(index) >= children.size()) {
+        engine::log(engine::LogLevel::Error, "ConfigHelp: help %s has no row %d", selectHelpCode.c_str(),
+                    index);
+        return "";
+    }
+    return children[static_cast<std::size_t>(index)];
+}
+
+void ConfigHelp::setGachaReturnParameter(std::int64_t id, const engine::ValueMap& mapA,
+                                         const engine::ValueMap& mapB) {
+    gachaReturnParameter = std::make_unique<GachaReturnParameter>(GachaReturnParameter{id, mapA, mapB});
 }
 
 int ConfigHelp::convertHelpSceneType(std::string name) {

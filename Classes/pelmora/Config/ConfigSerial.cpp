@@ -1,9 +1,13 @@
 #include "Classes/pelmora/Config/ConfigSerial.h"
 
 #include <random>
+#include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/MCardCustomDao.h"
 
 using R = PartsBaseReader;
 
@@ -46,10 +50,17 @@ void ConfigSerial::createDammyData() {
         ItemInfo info;
         info.objectType = kTypes[draw(0, 6)];
         switch (info.objectType) {
-        case 1:
+        case 1: {
             info.count = draw(1, 3);
-            // waits for MCardCustomDao::selectByReleaseDate: a released card's row as the present's map.
+            std::vector<const MCard*> cards;
+            for (const MCard& card :
+                 MCardCustomDao::selectByReleaseDate(TimeSyncLogic::getInstance()->getSyncedUnixTime()))
+                cards.push_back(&card);
+            if (!cards.empty())
+                info.master = cards[static_cast<std::size_t>(draw(0, static_cast<int>(cards.size()) - 1))]
+                                  ->toValueMap();
             break;
+        }
         case 3:
         case 6:
             info.count = draw(1, 100000);
@@ -61,7 +72,14 @@ void ConfigSerial::createDammyData() {
             info.count = draw(1, 10);
             break;
         }
-        // waits for MItem::toValueMap: a valid item's row as the map of a type-2 present.
+        if (info.objectType == 2) {
+            std::vector<const MItem*> items;
+            for (const MItem& item : MItemCustomDao::selectAllValid())
+                items.push_back(&item);
+            if (!items.empty())
+                info.master = items[static_cast<std::size_t>(draw(0, static_cast<int>(items.size()) - 1))]
+                                  ->toValueMap();
+        }
         resultList.push_back(std::move(info));
     }
 }

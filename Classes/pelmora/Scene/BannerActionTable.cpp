@@ -650,7 +650,7 @@ BannerAction BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMo
 
 void BannerLogic::moveToCampaignTop(int campaignId) {
     auto* parameter = new CampaignTopLayerParameter();
-    parameter->topCcbPath = ConfigCampaign::getInstance()->findCampaign(campaignId).topCcbPath;
+    parameter->layoutPath = ConfigCampaign::getInstance()->findCampaign(campaignId).topCcbPath;
     parameter->campaignId = campaignId;
     changeTo(SCENE_CAMPAIGN_TOP, parameter);
 }

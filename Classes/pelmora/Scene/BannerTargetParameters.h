@@ -126,8 +126,14 @@ public:
     int value = 0;
 };
 
+// The campaign top (scene 150): built from the campaign's own layout ("topCcbPath").
 class CampaignTopLayerParameter : public SceneParameter {
 public:
-    std::string topCcbPath;
+    CampaignTopLayerParameter() = default;
+    CampaignTopLayerParameter(bool tips, float hideDelay, std::string path, int id)
+        : showTipsLoading(tips), loadingHideDelay(hideDelay), layoutPath(std::move(path)), campaignId(id) {}
+    bool showTipsLoading = false; // the tips cover instead of the plain connecting one
+    float loadingHideDelay = 0.f; // seconds before the cover goes once the page is ready
+    std::string layoutPath;
     int campaignId = 0;
 };

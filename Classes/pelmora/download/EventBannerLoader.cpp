@@ -1,5 +1,8 @@
 #include "Classes/pelmora/download/EventBannerLoader.h"
 
+#include <set>
+#include <string>
+
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 
 EventBannerLoader::EventBannerLoader() : m_downloader(new PelmoraDownloader()) {}
@@ -10,10 +13,15 @@ EventBannerLoader::~EventBannerLoader() {
 }
 
 void EventBannerLoader::load(const std::list<MBanner>& banners, const std::function<void()>& onFinished) {
+    // One download per distinct picture, in byte order: banners often share one.
+    std::set<std::string> names;
+    for (const MBanner& banner : banners)
+        names.insert(banner.imageId);
     std::list<PelmoraDownloader::TargetInfo> targets;
-    for (const MBanner& banner : banners) {
+    for (const std::string& name : names) {
+        if (name.empty()) continue; // a banner without a picture
         PelmoraDownloader::TargetInfo target;
-        if (PelmoraDownloader::makeVolatileTarget(banner.imageId, target)) targets.push_back(target);
+        if (PelmoraDownloader::makeVolatileTarget(name, target)) targets.push_back(target);
     }
     m_downloader->downloadFiles(targets, onFinished);
 }

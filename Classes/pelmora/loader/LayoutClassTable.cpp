@@ -24,6 +24,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationResultLayers.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
+#include "Classes/pelmora/Scene/campaign/CampaignTopLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventEndAnimLayer.h"
@@ -39,8 +40,16 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
+#include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
+#include "Classes/pelmora/Scene/help/HelpFaqTopLayer.h"
+#include "Classes/pelmora/Scene/help/HelpListLayer.h"
+#include "Classes/pelmora/Scene/help/HelpPage.h"
+#include "Classes/pelmora/Scene/help/HelpWebView.h"
+#include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
+#include "Classes/pelmora/Scene/help/SuggestionboxListLayer.h"
+#include "Classes/pelmora/Scene/help/SuggestionboxPostLayer.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
@@ -108,6 +117,8 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleUpLayer.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
+#include "Classes/pelmora/Scene/serial/SerialInputLayer.h"
+#include "Classes/pelmora/Scene/serial/SerialTopLayer.h"
 #include "Classes/pelmora/Scene/startup/BirthDayAnimLayer.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -188,6 +199,8 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/cpPage/CampaignTopPrince.h"
+#include "Classes/pelmora/parts/cpPage/CampaingnTopInfoPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
@@ -210,6 +223,11 @@
 #include "Classes/pelmora/parts/event/eventFrame/JewelEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PuzzleMissionFrameNode.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleCommentEditPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTwitterLoginPopup.h"
+#include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
+#include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
@@ -220,6 +238,10 @@
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/help/HelpFaqInformation.h"
+#include "Classes/pelmora/parts/help/HelpMenuListItem.h"
+#include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
+#include "Classes/pelmora/parts/help/SuggestionboxParts.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -356,6 +378,8 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeMission.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
+#include "Classes/pelmora/parts/serial/SerialGotItemPopup.h"
+#include "Classes/pelmora/parts/serial/SerialListItem.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -1108,25 +1132,25 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DrumControlPicker", DrumControlPicker),
     ROW(BaseNode, "DrumControlItemList", DrumControlItemList),
     ROW(BaseNode, "CommonSingleButtonPopup", CommonSingleButtonPopup),
-    PENDING("HelpListLayer"),
-    PENDING("HelpMenuListItem"),
-    PENDING("HelpPage"),
-    PENDING("HelpWebView"),
-    PENDING("SuggestionboxListLayer"),
+    ROW(BaseNode, "HelpListLayer", HelpListLayer),
+    ROW(BaseNode, "HelpMenuListItem", HelpMenuListItem),
+    ROW(BaseNode, "HelpPage", HelpPage),
+    ROW(BaseNode, "HelpWebView", HelpWebView),
+    ROW(BaseNode, "SuggestionboxListLayer", SuggestionboxListLayer),
     // rows 451-500
-    PENDING("SuggestionboxCellNode"),
-    PENDING("SuggestionboxDetailPopup"),
-    PENDING("SuggestionboxPostLayer"),
-    PENDING("SuggestionboxCategoryPopup"),
-    PENDING("SuggestionboxCategoryCellNode"),
-    PENDING("HelpFaqTopLayer"),
-    PENDING("HelpFaqInformation"),
-    PENDING("PolicyOfExternalSendLayer"),
-    PENDING("SerialTopLayer"),
-    PENDING("SerialInputLayer"),
-    PENDING("SerialListItem"),
-    PENDING("SerialGotItemPopup"),
-    PENDING("SerialPopupItem"),
+    ROW(BaseNode, "SuggestionboxCellNode", SuggestionboxCellNode),
+    ROW(BaseNode, "SuggestionboxDetailPopup", SuggestionboxDetailPopup),
+    ROW(BaseNode, "SuggestionboxPostLayer", SuggestionboxPostLayer),
+    ROW(BaseNode, "SuggestionboxCategoryPopup", SuggestionboxCategoryPopup),
+    ROW(BaseNode, "SuggestionboxCategoryCellNode", SuggestionboxCategoryCellNode),
+    ROW(BaseNode, "HelpFaqTopLayer", HelpFaqTopLayer),
+    ROW(BaseNode, "HelpFaqInformation", HelpFaqInformation),
+    ROW(BaseNode, "PolicyOfExternalSendLayer", PolicyOfExternalSendLayer),
+    ROW(BaseNode, "SerialTopLayer", SerialTopLayer),
+    ROW(BaseNode, "SerialInputLayer", SerialInputLayer),
+    ROW(BaseNode, "SerialListItem", SerialListItem),
+    ROW(BaseNode, "SerialGotItemPopup", SerialGotItemPopup),
+    ROW(BaseNode, "SerialPopupItem", SerialPopupItem),
     ROW(BaseNode, "TakeoverIntegratedLayer", TakeoverIntegratedLayer),
     ROW(BaseNode, "TakeoverTopNode", TakeoverTopNode),
     ROW(BaseNode, "TakeoverGuideText", TakeoverGuideText),
@@ -1267,7 +1291,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventLoopRewardLayer"),
     PENDING("EventCoinRewardLayer"),
     // rows 601-650
-    PENDING("CampaignTopLayer"),
+    ROW(BaseNode, "CampaignTopLayer", CampaignTopLayer),
     ROW(BaseNode, "AwardEventFavoritesListLayer", AwardEventFavoritesListLayer),
     ROW(BaseNode, "AwardEventNominatedDetailLayer", AwardEventNominatedDetailLayer),
     ROW(BaseNode, "AwardEventNominatedListLayer", AwardEventNominatedListLayer),
@@ -1297,8 +1321,8 @@ const LayoutClassRow kRows[] = {
     PENDING("EventAnimCoinLayer"),
     PENDING("EventAnimStoryRewardLayer"),
     ROW(BaseNode, "EventTopPrinceNode", EventTopPrinceNode),
-    PENDING("CampaignTopPrince"),
-    PENDING("CampaingnTopInfoPopup"),
+    ROW(BaseNode, "CampaignTopPrince", CampaignTopPrince),
+    ROW(BaseNode, "CampaingnTopInfoPopup", CampaingnTopInfoPopup),
     ROW(BaseNode, "PointEventFrameNode", PointEventFrameNode),
     ROW(BaseNode, "CoinEventFrameNode", CoinEventFrameNode),
     ROW(BaseNode, "JewelEventFrameNode", JewelEventFrameNode),
@@ -1342,19 +1366,19 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
     PENDING("SpecialEffectLayer"),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
-    PENDING("EventRaffleTopLayer"),
-    PENDING("EventRaffleTopParts"),
-    PENDING("EventRaffleApplyButton"),
-    PENDING("EventRaffleApplyPopup"),
-    PENDING("EventRaffleApplyCompPopup"),
-    PENDING("EventRaffleApplyCompDoublePopup"),
-    PENDING("EventRaffleWinningPopup"),
-    PENDING("EventRaffleResultPopup"),
-    PENDING("EventRafflePrize"),
+    ROW(BaseNode, "EventRaffleTopLayer", RaffleTopLayer),
+    ROW(BaseNode, "EventRaffleTopParts", RaffleTopParts),
+    ROW(BaseNode, "EventRaffleApplyButton", RaffleApplyButton),
+    ROW(BaseNode, "EventRaffleApplyPopup", RaffleApplyPopup),
+    ROW(BaseNode, "EventRaffleApplyCompPopup", RaffleApplyCompPopup),
+    ROW(BaseNode, "EventRaffleApplyCompDoublePopup", RaffleApplyCompDoublePopup),
+    ROW(BaseNode, "EventRaffleWinningPopup", RaffleWinningPopup),
+    ROW(BaseNode, "EventRaffleResultPopup", RaffleResultPopup),
+    ROW(BaseNode, "EventRafflePrize", RafflePrizeReceiveAnim),
     ROW(BaseNode, "Raffle", MyPageRaffleNotify),
-    PENDING("EventRaffleTwitterLoginPopup"),
-    PENDING("EventRaffleTweetPopup"),
-    PENDING("EventRaffleCommentEditPopup"),
+    ROW(BaseNode, "EventRaffleTwitterLoginPopup", EventRaffleTwitterLoginPopup),
+    ROW(BaseNode, "EventRaffleTweetPopup", EventRaffleTweetPopup),
+    ROW(BaseNode, "EventRaffleCommentEditPopup", EventRaffleCommentEditPopup),
     PENDING("ItemViewLayer"),
     PENDING("ItemViewListItem"),
     PENDING("OptionLayer"),

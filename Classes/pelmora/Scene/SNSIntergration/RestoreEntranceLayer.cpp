@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -79,8 +81,12 @@ void RestoreEntranceLayer::onClickedPasswordButton(engine::Ref*, unsigned int) {
 }
 
 void RestoreEntranceLayer::onClickedSupportButton(engine::Ref*, unsigned int) {
-    // waits for HelpFaqTopLayer: help code "30" returning to 169 without status bar and menu, then 190 with
-    // the list parameter's menu flag false
+    if (!accept()) return;
+    play("11001");
+    // Support without menus: help returns here, the FAQ top hands the choice on.
+    ConfigHelp::getInstance()->setHelpConfig("30", SCENE_RESTORE_ENTRANCE, false, false);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_HELP_FAQ_TOP, new HelpFaqTopLayerParameter(false)));
 }
 
 void RestoreEntranceLayer::eventConnectionEnd(std::string, engine::Ref*) {

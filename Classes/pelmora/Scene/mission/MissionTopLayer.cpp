@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -605,7 +606,7 @@ void MissionTopLayer::onClickedInfoButton(engine::Ref*, unsigned int) {
 void MissionTopLayer::onClickedHelpButton(engine::Ref*, unsigned int) {
     if (_busy) return;
     playSE("11001");
-    // waits for ConfigHelp::setHelpConfig: help code "1-17" with its return to the mission screen (200).
+    ConfigHelp::getInstance()->setHelpConfig("1-17", SCENE_MISSION_TOP);
     _pendingSceneType = SCENE_HELP_LIST;
     hideCaption();
     hideListItems();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
@@ -881,9 +882,17 @@ void ScenarioLayer::changeScene(int sceneType) {
         app->changeSceneExec(SceneBuildInfo(sceneType, top));
         return;
     }
+    case SCENE_CAMPAIGN_TOP: {
+        // Back to the campaign whose story this was, on its own layout.
+        const int campaignId = _sceneParameter ? _sceneParameter->campaignId : 0;
+        app->backToParentSceneExec(SceneBuildInfo(
+            sceneType, new CampaignTopLayerParameter(
+                           false, 0.0f, ConfigCampaign::getInstance()->findCampaign(campaignId).topCcbPath,
+                           campaignId)));
+        return;
+    }
     default:
-        // waits for the parameters of scenes 53, 86 and 150 (gacha exchange, prince detail,
-        // campaign top).
+        // waits for the parameters of scenes 53 and 86 (gacha exchange, prince detail).
         app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
         return;
     }

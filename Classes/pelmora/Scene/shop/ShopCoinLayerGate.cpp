@@ -87,7 +87,6 @@ void ShopCoinLayer::AgeCheckRegisterCallback(int ageCheckStatusType) {
 
 void ShopCoinLayer::changeHelpScene(ShopAgeLimitConfirmPopup* popup) {
     if (popup) popup->close();
-    // waits for ConfigHelp::setHelpConfig: the help page's return to the coin shop (14).
-    ConfigHelp::getInstance()->setSelectHelpCode("1-15-11");
+    ConfigHelp::getInstance()->setHelpConfig("1-15-11", SCENE_SHOP_COIN);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HELP_WEB, nullptr));
 }

@@ -933,9 +933,8 @@ void StartPelmoraLayer::onClickedSupport(engine::Ref*, unsigned int) {
 }
 
 void StartPelmoraLayer::nextSceneToSupport(float) {
-    ConfigHelp::getInstance()->setSelectHelpCode(kSupportHelpCode);
-    // waits for ConfigHelp::setHelpConfig: the help page's return to the title and its hidden
-    // status bar and menu.
+    // The support page returns to the title, without status bar and menu.
+    ConfigHelp::getInstance()->setHelpConfig(kSupportHelpCode, SCENE_APP_TOP, false, false);
     changeTo(SCENE_HELP_WEB);
 }
 

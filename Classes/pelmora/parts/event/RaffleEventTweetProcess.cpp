@@ -5,11 +5,16 @@
 
 #include "Classes/pelmora/Config/ConfigRaffle.h"
 #include "Classes/pelmora/Config/ConfigRaffleApply.h"
+#include "Classes/pelmora/Config/ConfigTwitterAccount.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleCommentEditPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTwitterLoginPopup.h"
+#include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
@@ -45,6 +50,10 @@ RaffleEventTweetProcess::~RaffleEventTweetProcess() {
         applyRequest->setDelegate(nullptr);
         applyRequest->release();
     }
+    if (accountRequest) {
+        accountRequest->setDelegate(nullptr);
+        accountRequest->release();
+    }
 }
 
 bool RaffleEventTweetProcess::startTweetVote() {
@@ -58,21 +67,45 @@ bool RaffleEventTweetProcess::startTweetVote() {
 }
 
 void RaffleEventTweetProcess::showTwitterLoginPopup() {
-    // waits for EventRaffleTwitterLoginPopup: OK plays "11001", closes it and goes to requestTwitterLogin;
-    // cancel plays "11002", closes it and cancels; meanwhile the run ends as a cancel.
-    engine::log(engine::LogLevel::Warn, "RaffleEventTweetProcess: no Twitter link prompt yet; cancelled");
-    cancel();
+    EventRaffleTwitterLoginPopup* popup = EventRaffleTwitterLoginPopup::createFromFile();
+    if (!popup) {
+        cancel();
+        return;
+    }
+    popup->setName(kLoginPopup);
+    popup->setCallbackOnOk([this, popup] {
+        se("11001");
+        popup->close();
+        requestTwitterLogin();
+    });
+    popup->setCallbackOnCancel([this, popup] {
+        se("11002");
+        popup->close();
+        cancel();
+    });
+    openOnScreen(popup);
 }
 
 void RaffleEventTweetProcess::requestTwitterLogin() {
-    // waits for ConfigTwitterAccount: a fresh one with this process as delegate, login()
-    // ("account/twitter/login"), then showLoading; its reply's code goes to onReceiveLoginRequest.
-    cancel();
+    if (accountRequest) {
+        accountRequest->setDelegate(nullptr);
+        accountRequest->release();
+    }
+    accountRequest = new ConfigTwitterAccount();
+    accountRequest->init();
+    accountRequest->setDelegate(this);
+    accountRequest->login();
+    showLoading();
 }
 
 void RaffleEventTweetProcess::onReceiveLoginRequest() {
     hideLoading();
-    // waits for ConfigTwitterAccount: the one-time "code" of its reply for openTwitterLoginWebview.
+    openTwitterLoginWebview(accountRequest ? accountRequest->code : std::string());
+}
+
+void RaffleEventTweetProcess::openOnScreen(PelmoraPopupBase* popup) {
+    popup->open();
+    if (screen) screen->addChild(popup, kPopupZOrder);
 }
 
 std::string RaffleEventTweetProcess::loginPageUrl(const std::string& code) {
@@ -118,18 +151,65 @@ void RaffleEventTweetProcess::onWebviewModuleError(float) {
 }
 
 void RaffleEventTweetProcess::showTweetReadyPopup() {
-    // waits for EventRaffleTweetPopup: the comment of getTweetMessage; edit to showTweetInputPopup, OK
-    // (an empty comment gives "01683"; no open box part "01684" and error; else closeWithApplyAnimation,
-    // whose end calls requestTweet), cancel ends as a cancel. Nothing is shared unseen: meanwhile
-    // the run ends as a cancel.
-    engine::log(engine::LogLevel::Warn, "RaffleEventTweetProcess: no share popup yet; cancelled");
-    cancel();
+    EventRaffleTweetPopup* popup = EventRaffleTweetPopup::createFromFile();
+    if (!popup) {
+        cancel();
+        return;
+    }
+    popup->setName(kTweetPopup);
+    popup->setMessage(getTweetMessage());
+    popup->setCallbackOnEdit([this, popup] {
+        se("11001");
+        popup->close();
+        showTweetInputPopup();
+    });
+    popup->setCallbackOnOk([this, popup] {
+        if (getTweetMessage().empty()) {
+            se("11001");
+            popup->close();
+            commonErrorPopup(text("01683"), [this] { showTweetReadyPopup(); });
+            return;
+        }
+        if (raffle && raffle->getActiveBoxPartInfo().boxPartId != 0) {
+            popup->closeWithApplyAnimation();
+            return;
+        }
+        se("11001");
+        popup->close();
+        message("01684", [this] { error(); });
+    });
+    popup->setCallbackOnCancel([this, popup] {
+        se("11002");
+        popup->close();
+        cancel();
+    });
+    popup->setCallbackOnApplied([this] { requestTweet(); });
+    openOnScreen(popup);
 }
 
 void RaffleEventTweetProcess::showTweetInputPopup() {
-    // waits for EventRaffleCommentEditPopup: OK keeps a non-empty comment as editedComment and goes back
-    // to showTweetReadyPopup (an empty one gives "01683" and the editor again); cancel goes back unchanged.
-    showTweetReadyPopup();
+    EventRaffleCommentEditPopup* popup = EventRaffleCommentEditPopup::createFromFile();
+    if (!popup) {
+        showTweetReadyPopup();
+        return;
+    }
+    popup->setName(kEditPopup);
+    popup->setMessage(getTweetMessage());
+    popup->setCallbackOnOk([this, popup] {
+        se("11001");
+        popup->close();
+        editedComment = popup->getMessage();
+        if (!editedComment.empty())
+            showTweetReadyPopup();
+        else
+            commonErrorPopup(text("01683"), [this] { showTweetInputPopup(); });
+    });
+    popup->setCallbackOnCancel([this, popup] {
+        se("11002");
+        popup->close();
+        showTweetReadyPopup();
+    });
+    openOnScreen(popup);
 }
 
 std::string RaffleEventTweetProcess::getTweetMessage() const {
@@ -168,9 +248,19 @@ void RaffleEventTweetProcess::onReceiveTweetResult() {
 }
 
 void RaffleEventTweetProcess::showCompletedPopup() {
-    // waits for RaffleApplyCompPopup: the open box part's startDate for its date text; its OK plays
-    // "11001", closes it and ends with success. Until then the run ends with success here.
-    success();
+    RaffleApplyCompPopup* popup = RaffleApplyCompPopup::createPopup();
+    if (!popup) {
+        success();
+        return;
+    }
+    popup->setName(kCompletedPopup);
+    popup->setupDateText(raffle ? raffle->getActiveBoxPartInfo().startDate : std::string());
+    popup->setCallbackOnOk([this, popup] {
+        se("11001");
+        popup->close();
+        success();
+    });
+    openOnScreen(popup);
 }
 
 void RaffleEventTweetProcess::message(const char* textId, std::function<void()> then) {
@@ -230,8 +320,10 @@ void RaffleEventTweetProcess::onExitProcess() {
 
 bool RaffleEventTweetProcess::handleBackKey() {
     if (!screen) return false;
-    const auto popup = [this](const char* name) {
-        return dynamic_cast<PelmoraPopupBase*>(screen->getChildByName(name));
+    // A popup still closing is no longer the player's.
+    const auto popup = [this](const char* name) -> PelmoraPopupBase* {
+        auto* found = dynamic_cast<PelmoraPopupBase*>(screen->getChildByName(name));
+        return found && found->isOpen() ? found : nullptr;
     };
     if (screen->getChildByName(kCommonPopup)) {
         se("11002");
@@ -245,9 +337,10 @@ bool RaffleEventTweetProcess::handleBackKey() {
         cancel();
         return true;
     }
-    // waits for EventRaffleTweetPopup: during its apply animation (isApplyClosing) the key is taken and
-    // nothing else happens.
     if (PelmoraPopupBase* tweet = popup(kTweetPopup)) {
+        // Sent once its apply animation has ended: the key is taken and nothing else happens.
+        if (auto* sharing = dynamic_cast<EventRaffleTweetPopup*>(tweet); sharing && sharing->isApplyClosing())
+            return true;
         se("11002");
         tweet->close();
         cancel();
@@ -267,7 +360,7 @@ void RaffleEventTweetProcess::eventConnectionStart(std::string apiPath) {
 }
 
 void RaffleEventTweetProcess::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "account/twitter/login") {
+    if (apiPath == ConfigTwitterAccount::kLoginPath) {
         onReceiveLoginRequest();
         return;
     }

@@ -11,7 +11,9 @@
 
 class ConfigRaffle;
 class ConfigRaffleApply;
+class ConfigTwitterAccount;
 class PelmoraCoreLayer;
+class PelmoraPopupBase;
 namespace engine {
 class EventListenerCustom;
 }
@@ -24,6 +26,7 @@ public:
     static constexpr const char* kEditPopup = "pelmora-popup-EventRaffleCommentEditPopup";
     static constexpr const char* kCompletedPopup = "pelmora-popup-RaffleApplyCompPopup";
     static constexpr const char* kLoginPagePath = "account/twitter-oauth/login?code=";
+    static constexpr int kPopupZOrder = 2147483647;
 
     RaffleEventTweetProcess(PelmoraCoreLayer* screen, ConfigRaffle* raffle);
     ~RaffleEventTweetProcess() override;
@@ -66,6 +69,8 @@ protected:
     void onReceiveTweetResult();
     void showCompletedPopup();
     void commonErrorPopup(const std::string& message, std::function<void()> then);
+    // Opens the popup and adds it to the screen, above everything.
+    void openOnScreen(PelmoraPopupBase* popup);
     void showLoading();
     void hideLoading();
     void success();
@@ -73,9 +78,10 @@ protected:
     void error();
     void onExitProcess();
 
-    PelmoraCoreLayer* screen = nullptr;        // not owned
-    ConfigRaffle* raffle = nullptr;            // the screen's; not owned
-    ConfigRaffleApply* applyRequest = nullptr; // owned
+    PelmoraCoreLayer* screen = nullptr;             // not owned
+    ConfigRaffle* raffle = nullptr;                 // the screen's; not owned
+    ConfigRaffleApply* applyRequest = nullptr;      // owned
+    ConfigTwitterAccount* accountRequest = nullptr; // owned
     std::string editedComment;
     bool running = false;
 

@@ -5,6 +5,9 @@
 // again once with the same body.
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
@@ -425,6 +428,33 @@ TEST_F(ScenarioLayerTest, ASlotTakesCardFaceSizeAndPlaceFromTheLine) {
             EXPECT_EQ(p->getParent()->getPositionY(), 0.f);
         }
     }
+}
+
+TEST_F(ScenarioLayerTest, ACampaignStoryReturnsToItsCampaignTopOnTheCampaignsLayout) {
+    startRoad();
+    ConfigCampaign::getInstance()->fromJSON(
+        R"({"status":0,"result":{"list":[{"campaignId":12,"topCcbPath":"ccbi/scene/campaign/Spring"}]}})");
+    CampaignTopLayerParameter handed;
+    recordScreen(SCENE_CAMPAIGN_TOP, [&](SceneParameter* p) {
+        if (auto* c = dynamic_cast<CampaignTopLayerParameter*>(p)) handed = *c;
+    });
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = kStory;
+    parameter->cardId = 10001;
+    parameter->cardStorySeqNo = 1;
+    parameter->nextSceneType = SCENE_CAMPAIGN_TOP;
+    parameter->campaignId = 12;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return reader() && reader()->isLinePresented() && reader()->isTouchEnabled(); }, 20s));
+    answerFirstChoice();
+    skipToTheEnd();
+    ASSERT_TRUE(reach(SCENE_CAMPAIGN_TOP, 20s));
+    EXPECT_EQ(handed.layoutPath, "ccbi/scene/campaign/Spring");
+    EXPECT_EQ(handed.campaignId, 12);
+    EXPECT_FALSE(handed.showTipsLoading);
+    EXPECT_EQ(handed.loadingHideDelay, 0.f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The raffle's share process on a screen against the fixture game server: the login page's
 // address with the server's code encoded, the web view's three outcomes two seconds after
-// they arrive, the double-chance reply's codes, and every end freeing the process.
+// they arrive, the double-chance reply's codes, and every end freeing the process; the link
+// popup to the login page, the share sent once after its apply animation, and empty comments.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +11,20 @@
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigRaffle.h"
+#include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleCommentEditPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
+#include "Classes/pelmora/parts/event/raffle/EventRaffleTwitterLoginPopup.h"
+#include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
@@ -41,6 +49,7 @@ protected:
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         server = std::make_unique<fixture::FixtureServer>();
         ASSERT_TRUE(server->start());
         homefixture::useFixtureGameServer(*server);
@@ -71,6 +80,8 @@ protected:
         engine::Director::getInstance()->startAnimation();
         PlatformUtils::resetForTests();
         EngineFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
     }
     void newProcess() {
         heard.clear();
@@ -85,6 +96,31 @@ protected:
     void settle(int n = 30) {
         testsupport::runFramesUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 600);
         frames(n);
+    }
+    template <class T> T* popupNamed(const char* name) {
+        frames(10); // opened
+        auto* popup = dynamic_cast<T*>(screen->getChildByName(name));
+        return popup && popup->isOpen() ? popup : nullptr;
+    }
+    void openBoxPart() {
+        BoxPartInfo part;
+        part.boxPartId = 7;
+        part.startDate = "2000-01-01 00:00:00";
+        part.endDate = "2036-01-01 00:00:00";
+        raffle->topPageInfo.boxPartInfoList = {part};
+    }
+    static void tweetMessages(std::vector<const char*> messages) {
+        int id = 0;
+        for (const char* m : messages) {
+            MDefaultTweetMessage row;
+            row.defaultMessageId = ++id;
+            row.message = m;
+            MDefaultTweetMessageDao::updateEntity(row);
+        }
+    }
+    long sent(const char* path) const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), path);
     }
     std::string popupText() const {
         PelmoraPopupBase* p = screen->getCurrentPopup();
@@ -119,7 +155,7 @@ TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndE
         const char* message;
         std::vector<std::string> heard;
     };
-    // After a link the share popup (still to come) ends the run as a cancel.
+    // After a link the share popup comes; the player gives up there.
     for (const Case& c : {Case{"WEBVIEW_CLOSED", "01682", {"show", "hide", "cancel"}},
                           Case{"NOTFOUND_WEBVIEW_MODULE", "01679", {"show", "hide", "cancel"}},
                           Case{"TWITTERLOGIN_RESULT", "01681", {"show", "hide", "cancel"}}}) {
@@ -139,6 +175,13 @@ TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndE
         frames(10);
         EXPECT_EQ(popupText(), c.message);
         pressPopup();
+        if (std::string(c.event) == "TWITTERLOGIN_RESULT") {
+            EXPECT_TRUE(process->isRunning());
+            auto* tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+            ASSERT_NE(tweet, nullptr);
+            tweet->onClickedCancelButton(nullptr, 32);
+            frames(15);
+        }
         EXPECT_EQ(heard, c.heard);
         EXPECT_FALSE(process->isRunning());
         EXPECT_EQ(raffle->topPageInfo.twitterLoggedIn, std::string(c.event) == "TWITTERLOGIN_RESULT");
@@ -170,6 +213,12 @@ TEST_F(RaffleEventTweetProcessTest, TheDoubleChanceRepliesEndAsTheirCodesSay) {
         if (c.message) {
             EXPECT_EQ(popupText(), c.message);
             pressPopup();
+        } else {
+            auto* done = popupNamed<RaffleApplyCompPopup>(RaffleEventTweetProcess::kCompletedPopup);
+            ASSERT_NE(done, nullptr);
+            EXPECT_TRUE(process->isRunning()) << "until the completion is seen";
+            done->onClickedOkButton(nullptr, 32);
+            frames(15);
         }
         EXPECT_EQ(heard, c.heard);
         EXPECT_FALSE(process->isRunning());
@@ -190,6 +239,95 @@ TEST_F(RaffleEventTweetProcessTest, TheBackKeyOnItsMessageCancelsAndOtherwiseIsT
     frames(15);
     EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide", "cancel"}));
     EXPECT_TRUE(process->startTweetVote()) << "free for another run";
+}
+
+TEST_F(RaffleEventTweetProcessTest, NotLinkedTheLoginPopupAsksTheServerForTheLoginPage) {
+    raffle->topPageInfo.twitterLoggedIn = false;
+    server->setReply("account/twitter/login", R"({"status":0,"result":{"verified":false,"code":"k 1"}})");
+    ASSERT_TRUE(process->startTweetVote());
+    EXPECT_FALSE(process->startTweetVote()) << "one run at a time";
+    auto* login = popupNamed<EventRaffleTwitterLoginPopup>(RaffleEventTweetProcess::kLoginPopup);
+    ASSERT_NE(login, nullptr);
+    login->onClickedOkButton(nullptr, 32);
+    settle(5);
+    EXPECT_EQ(sent("account/twitter/login"), 1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("code=k%201"), std::string::npos) << opened[0];
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("WEBVIEW_CLOSED");
+    frames(70);
+    pressPopup();
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide", "show", "hide", "cancel"}));
+
+    newProcess();
+    ASSERT_TRUE(process->startTweetVote());
+    login = popupNamed<EventRaffleTwitterLoginPopup>(RaffleEventTweetProcess::kLoginPopup);
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(process->handleBackKey()); // the back key gives up like cancel
+    frames(15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"cancel"}));
+    EXPECT_EQ(sent("account/twitter/login"), 1);
+}
+
+TEST_F(RaffleEventTweetProcessTest, LinkedTheShareIsSentOnceAfterItsApplyAnimation) {
+    raffle->topPageInfo.twitterLoggedIn = true;
+    openBoxPart();
+    tweetMessages({"Join the raffle!"});
+    server->setReply("raffle/top/doubleChance", R"({"status":0,"result":{"raffleBoxPartId":"7"}})");
+    ASSERT_TRUE(process->startTweetVote());
+    auto* tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+    tweet->onClickedOkButton(nullptr, 32);
+    EXPECT_TRUE(tweet->isApplyClosing());
+    tweet->onClickedOkButton(nullptr, 32); // a second press during the animation
+    tweet->closeWithApplyAnimation();
+    EXPECT_TRUE(process->handleBackKey()) << "taken, and nothing else";
+    EXPECT_EQ(sent("raffle/top/doubleChance"), 0) << "not before the animation has ended";
+    frames(40);
+    settle(); // the share's reply
+    EXPECT_EQ(sent("raffle/top/doubleChance"), 1);
+    EXPECT_EQ(screen->getChildByName(RaffleEventTweetProcess::kTweetPopup), nullptr);
+    auto* done = popupNamed<RaffleApplyCompPopup>(RaffleEventTweetProcess::kCompletedPopup);
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(process->handleBackKey()); // the completion seen: success
+    frames(15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide", "success"}));
+}
+
+TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
+    raffle->topPageInfo.twitterLoggedIn = true;
+    // No default message: posting asks for a comment and comes back to the share popup.
+    ASSERT_TRUE(process->startTweetVote());
+    auto* tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+    tweet->onClickedOkButton(nullptr, 32);
+    frames(15);
+    EXPECT_EQ(popupText(), "01683");
+    pressPopup();
+    tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+
+    // The editor: an empty comment is refused and the editor comes again; a comment is kept.
+    tweet->onClickedEditButton(nullptr, 32);
+    auto* edit = popupNamed<EventRaffleCommentEditPopup>(RaffleEventTweetProcess::kEditPopup);
+    ASSERT_NE(edit, nullptr);
+    edit->onClickedOkButton(nullptr, 32);
+    frames(15);
+    EXPECT_EQ(popupText(), "01683");
+    pressPopup();
+    edit = popupNamed<EventRaffleCommentEditPopup>(RaffleEventTweetProcess::kEditPopup);
+    ASSERT_NE(edit, nullptr);
+    edit->setMessage("My own words");
+    edit->onClickedOkButton(nullptr, 32);
+    tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+
+    // No box part open for applications: "01684" and an error, nothing sent.
+    tweet->onClickedOkButton(nullptr, 32);
+    frames(15);
+    EXPECT_EQ(popupText(), "01684");
+    pressPopup();
+    EXPECT_EQ(heard, (std::vector<std::string>{"error"}));
+    EXPECT_EQ(sent("raffle/top/doubleChance"), 0);
 }
 
 } // namespace

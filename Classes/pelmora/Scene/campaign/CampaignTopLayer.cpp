@@ -1,0 +1,373 @@
+#include "Classes/pelmora/Scene/campaign/CampaignTopLayer.h"
+
+#include <random>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateActivationConditionLogic.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/BannerAction.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/cpPage/CampaignTopPrince.h"
+#include "Classes/pelmora/parts/cpPage/CampaingnTopInfoPopup.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "file-magic-pro/SafePathJoin.h"
+
+namespace {
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
+
+} // namespace
+
+CampaignTopLayer* CampaignTopLayer::create() {
+    return engine::createAutoreleased<CampaignTopLayer>();
+}
+
+CampaignTopLayer::~CampaignTopLayer() {
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    if (ConfigCampaign::getInstance()->getDelegate() == this)
+        ConfigCampaign::getInstance()->setDelegate(nullptr);
+}
+
+bool CampaignTopLayer::isReadableLayout(const std::string& path) {
+    return SafePathJoin::isSafeRelativeName(path);
+}
+
+void CampaignTopLayer::setSceneParameter(CampaignTopLayerParameter* parameter) {
+    if (!parameter) return;
+    _campaignId = parameter->campaignId;
+    _showTipsLoading = parameter->showTipsLoading;
+    _loadingHideDelay = parameter->loadingHideDelay;
+}
+
+bool CampaignTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler CampaignTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (name && std::string(name) == "btnEvent:") return cccontrol_selector(CampaignTopLayer::btnEvent);
+    return nullptr;
+}
+
+void CampaignTopLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (_showTipsLoading)
+        showLoadingLayerWithTipsCategory(ConfigTips::Category(0), 0, 0);
+    else
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    setNodeVisible("node_base", false);
+    if (ConfigMypage::getInstance()->informationPopupShown) {
+        ConfigCampaign::getInstance()->setDelegate(this);
+        ConfigCampaign::getInstance()->send();
+    } else {
+        ConfigMypage::getInstance()->setDelegate(this);
+        ConfigMypage::getInstance()->sendToTop();
+    }
+    if (!_touchEffectAdded) {
+        // Every touch shows the coin particle where it began and goes on to the controls.
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+            showParticle(kTouchParticle, touch->getLocation(), this);
+            return false;
+        };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+        _touchEffectAdded = true;
+    }
+}
+
+void CampaignTopLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    if (caption) showCaption();
+}
+
+void CampaignTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == "top") {
+        ConfigCampaign::getInstance()->setDelegate(this);
+        ConfigCampaign::getInstance()->send();
+        return;
+    }
+    if (apiPath == "event/campaign-top/get") campaignReply();
+}
+
+void CampaignTopLayer::campaignReply() {
+    _lastErrorResultCode = 0;
+    ConfigCampaign* config = ConfigCampaign::getInstance();
+    const int result = config->getResultCode();
+    if (result != 0 && result != kResultGoHome) {
+        hideLoadingLayer(0.2f, 0.2f);
+        PelmoraCoreLayer::eventConnectionError("event/campaign-top/get", config);
+        return;
+    }
+    if (result == kResultGoHome) {
+        ConfigReward::getInstance()->questSendItemList.clear();
+        setNodeVisible("node_base", false);
+        scheduleOnce([this](float) { moveTopPage(); }, 0.1f, "moveTopPage");
+        return;
+    }
+    const ConfigCampaign::Campaign campaign = config->findCampaign(_campaignId);
+    if (campaign.campaignId != _campaignId) {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        return;
+    }
+    const long long account = PlatformUtils::getAccountId<long long>();
+    if (campaign.storyId != 0 && TStoryStatusDao::selectById(account, campaign.storyId).playStatus != 2)
+        _storyIdToPlay = campaign.storyId;
+    setCaption(SCENE_CAMPAIGN_TOP, true, this);
+    if (caption && !campaign.title.empty()) caption->setCaptionName(campaign.title);
+    if (isRunning() && caption) showCaption();
+    if (_storyIdToPlay != 0 && MStoryDao::isById(_storyIdToPlay)) {
+        if (caption) showCaption();
+        scheduleOnce([this](float) { moveSceneScenario(); }, 0.5f, "moveSceneScenario");
+        return;
+    }
+    PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(_campaignId), true);
+    const std::vector<ConfigCampaign::CampaignTopCard> cards = config->getCampaignTopCardList(campaign);
+    if (cards.empty()) {
+        pageReady(campaign);
+        return;
+    }
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const ConfigCampaign::CampaignTopCard& card : cards) {
+        bool withVoice = false;
+        for (const ConfigCampaign::CampaignTopVoice& voice : card.voiceList)
+            withVoice |= !voice.voiceField.empty();
+        preloader->registerCard(static_cast<long>(card.cardId), withVoice ? 7u : 1u, withVoice);
+    }
+    preloader->download([this, campaign] { pageReady(campaign); }, false, true);
+}
+
+void CampaignTopLayer::pageReady(const ConfigCampaign::Campaign& campaign) {
+    scheduleOnce([this](float) { hideLoadingLayer(0.2f, 0.2f); }, _loadingHideDelay,
+                 "hideLoadingLayerCampaignTop");
+    setupCampaignPopup(campaign);
+    dispData();
+}
+
+void CampaignTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastErrorResultCode = config->getResultCode();
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void CampaignTopLayer::dispData() {
+    auto onMenu = [this](PelmoraSceneType type) {
+        _pendingSceneType = type;
+        if (!caption) return false;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    _shownBanners.clear();
+    const ConfigCampaign::Campaign campaign = ConfigCampaign::getInstance()->findCampaign(_campaignId);
+    placeBanners(campaign.bannerGroupId, now());
+    setImg(std::string("header_img"), campaign.headerImage);
+    setImg(std::string("img_bg"), campaign.backgroundImage);
+    setImg(std::string("prince_img"), campaign.princeImage);
+    engine::Node* effectNode = getObject("background_effect");
+    // The effect is a layout; a name that could leave the resources reads as a missing file.
+    if (!campaign.effectImage.empty() && effectNode && isReadableLayout(campaign.effectImage) &&
+        engine::FileUtils::getInstance()->isFileExist(campaign.effectImage))
+        if (engine::Node* effect = PartsBase::loadUI(campaign.effectImage.c_str()))
+            effectNode->addChild(effect);
+    setNodeVisible("node_base", true);
+    setupDispPrince(campaign);
+    showQuestSendItemPopup();
+}
+
+void CampaignTopLayer::placeBanners(int bannerGroupId, std::int64_t time) {
+    for (const MBanner& banner : BannerLogic::getBannersFromGroupId(bannerGroupId, false)) {
+        auto* button = dynamic_cast<engine::ControlButton*>(
+            getObject(PelmoraFormat::format("%s%d", std::string("banner_btn"), banner.priority)));
+        if (!button) continue;
+        if (DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)) &&
+            BannerLogic::isVisibleBanner(banner.displayControlType, banner.displayControlParam)) {
+            setBtnimg(button->getName(), banner.imageId.c_str());
+            button->setEnabled(!banner.actionUrl.empty());
+            button->setVisible(true);
+            button->setTag(banner.priority + kBannerTagBase);
+            _shownBanners.push_back(banner);
+        } else {
+            button->setEnabled(false);
+            button->setVisible(false);
+        }
+    }
+}
+
+void CampaignTopLayer::setupDispPrince(const ConfigCampaign::Campaign& campaign) {
+    const std::vector<ConfigCampaign::CampaignTopCard> cards =
+        ConfigCampaign::getInstance()->getCampaignTopCardList(campaign);
+    if (cards.empty()) return;
+    std::vector<std::string> speakers;
+    for (const ConfigCampaign::CampaignTopCard& card : cards) {
+        const std::vector<std::string> parts = StrUtil::componentsSeparatedByString(card.nodePrince, ",");
+        if (parts.size() < 2) continue;
+        engine::Node* parent = getObject(parts[0]);
+        if (!parent || !dynamic_cast<engine::ControlButton*>(getObject(parts[1]))) continue;
+        CampaignTopPrince* prince = CampaignTopPrince::createNode();
+        if (!prince) continue;
+        parent->addChild(prince);
+        prince->createEmotionalPrince(card.campaignCardId);
+        prince->setNodePrinceVisible(true);
+        _princeByButtonName[parts[1]] = prince;
+        speakers.push_back(parts[1]);
+    }
+    engine::Node* charNode = getObject("node_char");
+    if (charNode && !_speechLabel) {
+        _speechLabel = CharByCharLabel::createWithSysData(
+            "", "fonts/ModeMinAStd-B.ttf", 10, engine::Color4B(64, 38, 0, 255), charNode->getContentSize(),
+            PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
+            engine::TextVAlignment::TOP);
+        if (_speechLabel) {
+            _speechLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            _speechLabel->setPosition(charNode->getContentSize().width * 0.5f,
+                                      charNode->getContentSize().height * 0.5f);
+            _speechLabel->setHorizontalAlignment(engine::TextHAlignment::LEFT);
+            _speechLabel->setVerticalAlignment(engine::TextVAlignment::CENTER);
+            charNode->addChild(_speechLabel, 10, 23);
+        }
+    }
+    setNodeVisible("node_serif", false);
+    // Every card skipped: nobody to speak, the balloon stays hidden.
+    if (speakers.empty()) return;
+    std::mt19937 random{std::random_device{}()};
+    const std::string& first =
+        speakers[std::uniform_int_distribution<std::size_t>(0, speakers.size() - 1)(random)];
+    _princeByButtonName[first]->updatePrinceVoice(getObject("node_serif"), _speechLabel);
+}
+
+void CampaignTopLayer::setupCampaignPopup(const ConfigCampaign::Campaign& campaign) {
+    const std::vector<ConfigCampaign::CampaignTopInfo> entries =
+        ConfigCampaign::getInstance()->getCampaignTopInfoList(campaign);
+    if (entries.empty()) return;
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    const int id = entries.front().campaignInfoId;
+    if (options->getCampaignInfoOpenId(id)) return;
+    options->setCampaignInfoOpenId(id, true);
+    CampaingnTopInfoPopup* popup = CampaingnTopInfoPopup::createPopup(entries);
+    if (!popup) return;
+    popup->setCallbackOnClosed([popup] { popup->removeFromParentAndCleanup(true); });
+    popup->setName("CampaingnTopInfoPopup");
+    addChild(popup, kPopupZOrder);
+    popup->firstPageDisp();
+    popup->playOpenAnimation();
+}
+
+void CampaignTopLayer::showQuestSendItemPopup() {
+    std::vector<ConfigReward::QuestSendItem>& items = ConfigReward::getInstance()->questSendItemList;
+    if (items.empty()) return;
+    const ConfigReward::QuestSendItem item = items.front();
+    const int type = static_cast<int>(item.objectType);
+    viewSingleButtonPopupWithImageAddAttention(
+        text("00385"), "", "", PelmoraResourceUtil::getObjectImagePath(type, item.objectId),
+        PelmoraResourceUtil::createItemNameAndCountString(type, item.count, item.objectId, ":", false),
+        text("10001"), engine::CallFunc::create([this] {
+            se("11001");
+            hidePopup(false);
+        }),
+        "QuestSendItemPopup", text("00386"));
+    // Only the first is shown; the rest go with it.
+    items.clear();
+}
+
+void CampaignTopLayer::moveTopPage() {
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+}
+
+void CampaignTopLayer::moveSceneScenario() {
+    ScenarioSecondLayerParameter parameter;
+    parameter.storyId = _storyIdToPlay;
+    parameter.nextSceneType = SCENE_CAMPAIGN_TOP;
+    parameter.campaignId = _campaignId;
+    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+}
+
+void CampaignTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (getIsMovePage() || !button ||
+        (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside))
+        return;
+    auto prince = _princeByButtonName.find(button->getName());
+    if (prince != _princeByButtonName.end()) {
+        se("11001");
+        prince->second->updatePrinceVoice(getObject("node_serif"), _speechLabel);
+        return;
+    }
+    for (const MBanner& banner : _shownBanners) {
+        if (banner.priority + kBannerTagBase != button->getTag()) continue;
+        se("11001");
+        BannerLogic::getBannerAction(banner, _campaignId).execute(this);
+        return;
+    }
+}
+
+void CampaignTopLayer::keyBackClicked(engine::Event*) {
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->isOpen()) {
+        popup->execSingleButtonPressed();
+        if (_lastErrorResultCode != 0)
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        return;
+    }
+    if (auto* information = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+        information && information->isOpen()) {
+        information->closePopup();
+        return;
+    }
+    if (auto* info = dynamic_cast<CampaingnTopInfoPopup*>(getChildByName("CampaingnTopInfoPopup"));
+        info && !info->isClosed()) {
+        info->pressedBack();
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void CampaignTopLayer::pressedBack(Caption*) {
+    se("11002");
+    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    if (caption) hideCaption();
+}
+
+void CampaignTopLayer::notifyCaptionStartComplete(Caption*) {
+    if (caption) caption->setButtonEnable(true);
+}
+
+void CampaignTopLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The support hub (scene 190): the device-change guide, help, the suggestion box and a support
+// mail, in a scrolling part. Shown with or without the menus, a choice it hands on to the
+// screens it opens and keeps for later visits without a parameter.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/ScrollView.h"
+
+class HelpFaqInformation;
+class HelpFaqTopLayerParameter;
+class SpriteBuilderScrollBar;
+
+class HelpFaqTopLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
+public:
+    static HelpFaqTopLayer* create();
+    ~HelpFaqTopLayer() override;
+    const char* getTypeName() const override { return "HelpFaqTopLayer"; }
+
+    // A missing parameter keeps the last visit's choice.
+    void setSceneParameter(HelpFaqTopLayerParameter* parameter);
+    static bool isVisibleMenu() { return _isVisibleMenu; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+    void createScrollview();
+    HelpFaqInformation* createScrollNode();
+    HelpFaqInformation* getInformation() const { return _information; }
+
+private:
+    static bool _isVisibleMenu;
+    std::function<void()> _captionEndAction;
+    engine::Node* _nodeBase = nullptr;            // retained
+    engine::Node* _scrollArea = nullptr;          // retained
+    engine::Node* _scrollBase = nullptr;          // retained
+    engine::ScrollView* _scrollView = nullptr;    // child of _scrollArea
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of _scrollArea
+    HelpFaqInformation* _information = nullptr;   // the scroll view's container
+};

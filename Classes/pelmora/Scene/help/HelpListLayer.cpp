@@ -1,0 +1,205 @@
+#include "Classes/pelmora/Scene/help/HelpListLayer.h"
+
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/help/HelpMenuListItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+} // namespace
+
+HelpListLayer* HelpListLayer::create() {
+    return engine::createAutoreleased<HelpListLayer>();
+}
+
+HelpListLayer::~HelpListLayer() {
+    if (_tableView) {
+        _tableView->setDataSource(nullptr);
+        _tableView->setDelegate(nullptr);
+    }
+    memberbinding::release(_helpMenuScrollArea);
+    memberbinding::release(_inquiryButton);
+    memberbinding::release(_nodeBase);
+    memberbinding::release(_nodeScrollBase);
+}
+
+bool HelpListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    PELMORA_BIND_MEMBER("_helpMenuScrollArea", _helpMenuScrollArea)
+    PELMORA_BIND_MEMBER("_inquiryButton", _inquiryButton)
+    PELMORA_BIND_MEMBER("_nodeBase", _nodeBase)
+    PELMORA_BIND_MEMBER("_nodeScrollBase", _nodeScrollBase)
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler HelpListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
+    if (target == this && name && std::string(name) == "onClickedInquiryButton")
+        return cccontrol_selector(HelpListLayer::onClickedInquiryButton);
+    return nullptr;
+}
+
+void HelpListLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    ConfigHelp* help = ConfigHelp::getInstance();
+    auto onMenu = [this](PelmoraSceneType type) {
+        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+    if (help->isVisibleGlobalMenu()) showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    if (help->isVisibleStatusBar()) showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(SCENE_HELP_LIST, true, this);
+    if (caption) caption->setCaptionName(help->getSceneCaption());
+    setInquiryButtonVisible(false);
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+
+    if (_tableView) _tableView->removeFromParent();
+    if (_scrollBar) _scrollBar->removeFromParent();
+    _tableView = nullptr;
+    _scrollBar = nullptr;
+    _createdItems.clear(); // they went with the old table
+    if (!_helpMenuScrollArea) return;
+    engine::Size size = _helpMenuScrollArea->getContentSize();
+    if (_nodeBase && _nodeScrollBase)
+        size.height += _nodeBase->getContentSize().height - _nodeScrollBase->getContentSize().height;
+    _tableView = PelmoraTableView::create(this, size);
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter); // rows are anchored at their middle
+    _tableView->setDelegate(this);
+    _tableView->reloadData();
+    _helpMenuScrollArea->addChild(_tableView);
+    for (HelpMenuListItem* item : _createdItems)
+        item->setVisible(false); // they come in with the list
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPositionY(0);
+            _helpMenuScrollArea->addChild(_scrollBar);
+        }
+    }
+}
+
+void HelpListLayer::setInquiryButtonVisible(bool visible) {
+    if (!_inquiryButton) return;
+    _inquiryButton->setEnabled(visible);
+    _inquiryButton->setVisible(visible);
+}
+
+ssize_t HelpListLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(ConfigHelp::getInstance()->getHelpItemList().size());
+}
+
+engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table, ssize_t index) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    HelpMenuListItem* item = cell ? dynamic_cast<HelpMenuListItem*>(cell->getChildByTag(kRowTag)) : nullptr;
+    if (!cell) {
+        cell = engine::TableViewCell::create();
+        item = HelpMenuListItem::createNode();
+        if (item) {
+            item->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+            item->setTag(kRowTag);
+            cell->addChild(item);
+            _createdItems.push_back(item);
+        }
+    }
+    if (!item) return cell;
+    item->setPosition(engine::Vec2(table->getViewSize().width * 0.5f, kRowHeight * 0.5f));
+    ConfigHelp* help = ConfigHelp::getInstance();
+    const std::string code = help->getTransitionHelpCode(static_cast<int>(index));
+    item->setNextHelpCode(code);
+    item->setButtonCaption(help->getHelpItemCaption(code).c_str());
+    item->setCallbackOnClick([this](std::string next) { openEntry(next); });
+    return cell;
+}
+
+void HelpListLayer::openEntry(const std::string& code) {
+    se("11001");
+    ConfigHelp* help = ConfigHelp::getInstance();
+    help->setSelectHelpCode(code);
+    const int type = help->getViewSceneType();
+    _captionEndAction = [type] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+    };
+    hideCaption();
+}
+
+void HelpListLayer::leave(std::function<void()> action) {
+    _captionEndAction = std::move(action);
+    hideCaption();
+    if (_tableView) _tableView->hideListItem();
+}
+
+void HelpListLayer::onClickedInquiryButton(engine::Ref*, unsigned int) {
+    se("11001");
+    const bool menus = ConfigHelp::getInstance()->isVisibleGlobalMenu();
+    _captionEndAction = [menus] {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_HELP_FAQ_TOP, new HelpFaqTopLayerParameter(menus)));
+    };
+    hideCaption();
+}
+
+void HelpListLayer::keyBackClicked(engine::Event*) {
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void HelpListLayer::pressedBack(Caption*) {
+    se("11002");
+    ConfigHelp* help = ConfigHelp::getInstance();
+    const std::string parent = help->getParentHelpCode();
+    if (help->enableCode(parent)) help->setSelectHelpCode(parent);
+    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void HelpListLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    ConfigHelp* help = ConfigHelp::getInstance();
+    ConfigNaviVoice* navi = ConfigNaviVoice::getInstance();
+    if (help->startHelpCode == help->selectHelpCode && navi->getIsPlayNaviVoice()) {
+        PelmoraSoundManager::getInstance()->playVOICE(
+            MVoiceDao::selectById(kNaviVoiceId).voiceFileId.c_str());
+        navi->setIsPlayNaviVoice(false);
+    }
+    if (_tableView) _tableView->showListItem();
+}
+
+void HelpListLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void HelpListLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void HelpListLayer::notifyCaptionEndComplete(Caption*) {
+    if (auto action = _captionEndAction) action();
+}
+
+void HelpListLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}

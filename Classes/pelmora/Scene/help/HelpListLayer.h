@@ -1,0 +1,69 @@
+#pragma once
+// A help list (scene 105): the selected help entry's children as a list of buttons; a row
+// selects its child and opens the child's scene, back selects the parent and returns.
+#include <functional>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class HelpMenuListItem;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+namespace engine {
+class ControlButton;
+}
+
+class HelpListLayer : public PelmoraCoreLayer,
+                      public PartsBaseObj,
+                      public engine::TableViewDataSource,
+                      public engine::TableViewDelegate {
+public:
+    static constexpr float kRowWidth = 320.f;
+    static constexpr float kRowHeight = 58.f;
+    static constexpr int kRowTag = 1001;
+    static constexpr int kNaviVoiceId = 6656;
+
+    static HelpListLayer* create();
+    ~HelpListLayer() override;
+    const char* getTypeName() const override { return "HelpListLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(kRowWidth, kRowHeight); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    void onClickedInquiryButton(engine::Ref* sender, unsigned int event);
+    // A row's tap: its child entry's scene once the caption has hidden.
+    void openEntry(const std::string& code);
+    PelmoraTableView* getTableView() const { return _tableView; }
+    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
+
+private:
+    void leave(std::function<void()> action);
+    void setInquiryButtonVisible(bool visible);
+
+    std::function<void()> _captionEndAction;
+    engine::Node* _helpMenuScrollArea = nullptr;     // retained
+    engine::ControlButton* _inquiryButton = nullptr; // retained
+    engine::Node* _nodeBase = nullptr;               // retained
+    engine::Node* _nodeScrollBase = nullptr;         // retained
+    PelmoraTableView* _tableView = nullptr;          // child of _helpMenuScrollArea
+    SpriteBuilderScrollBar* _scrollBar = nullptr;    // child of _helpMenuScrollArea
+    std::vector<HelpMenuListItem*> _createdItems;    // rows of the table; not owned
+};

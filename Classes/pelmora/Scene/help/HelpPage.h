@@ -1,0 +1,47 @@
+#pragma once
+// A help page (scene 106): the selected entry's text in a scrolling label.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/ScrollView.h"
+
+class SpriteBuilderScrollBar;
+
+class HelpPage : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
+public:
+    static constexpr const char* kInquiryHelpCode = "30";
+    static constexpr float kTextWidth = 300.f;
+
+    static HelpPage* create();
+    ~HelpPage() override;
+    const char* getTypeName() const override { return "HelpPage"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+    engine::ScrollView* getScrollView() const { return _scrollView; }
+    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
+
+private:
+    // One label of the page's text, its bottom at y.
+    engine::Node* addTextLabel(float y);
+
+    std::function<void()> _captionEndAction;
+    engine::Node* _helpScrollArea = nullptr;      // retained
+    engine::Node* _nodeBase = nullptr;            // retained
+    engine::Node* _nodeScrollBase = nullptr;      // retained
+    engine::ScrollView* _scrollView = nullptr;    // child of _helpScrollArea
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of _helpScrollArea
+};

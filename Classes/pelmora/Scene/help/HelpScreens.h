@@ -1,0 +1,3 @@
+#pragma once
+// Hands the scene factory the builders of the help screens.
+void registerHelpScreens();

@@ -1,0 +1,69 @@
+#pragma once
+// A help entry's html in the native web view (scene 107); also opened straight by the gacha
+// rules, the shop's age limits and the title's support, so back knows how to return to them,
+// a gacha screen rebuilt from the record help keeps for it.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ZelkWebView;
+namespace engine {
+class Sprite;
+}
+
+class HelpWebView : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kInquiryHelpCode = "30";
+    static constexpr const char* kTermsHelpCode = "1-15-6";
+    static constexpr float kTopMargin = 95.f;
+    static constexpr float kBottomWithMenu = 160.f;
+
+    static HelpWebView* create();
+    ~HelpWebView() override;
+    const char* getTypeName() const override { return "HelpWebView"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void showWebView();
+    void setEventConnectionCallback(std::function<void()> onEnd,
+                                    std::function<void(std::string, engine::Ref*)> onError);
+    // The html and its base address as the web view is given them.
+    const std::string& getShownHtml() const { return _shownHtml; }
+    const std::string& getShownBaseUrl() const { return _shownBaseUrl; }
+    ZelkWebView* getWebView() const { return _webView; }
+
+private:
+    void _pressedBack();
+    // Where back leads once the caption has hidden.
+    void returnTo(int target);
+    void removeWebView();
+
+    std::function<void()> _captionEndAction;
+    engine::Node* _helpWebViewNode = nullptr;       // retained
+    engine::Sprite* _underSeparateSprite = nullptr; // retained
+    engine::Sprite* _backgroundSprite = nullptr;    // retained
+    ZelkWebView* _webView = nullptr;                // owned
+    std::string _htmlFileName;
+    std::string _preparedHtml;
+    std::string _shownHtml;
+    std::string _shownBaseUrl;
+    engine::RefPtr<ConfigTerms> _terms; // the shared terms object, kept while this screen may hear it
+    std::function<void()> _connectionEndCallback;
+    std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The policy on sending data to outside parties (scene 191): a fixed html page in the native
+// web view below the caption; back returns to the previous screen.
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ZelkWebView;
+
+class PolicyOfExternalSendLayer : public PelmoraCoreLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/help/PolicyOfExternalSendLayer";
+    static constexpr const char* kHtmlFile = "html/policy_of_external_send_android.html";
+    static constexpr float kTopMargin = 95.f;
+
+    static PolicyOfExternalSendLayer* create();
+    // Null when the layout's root is of another class.
+    static PolicyOfExternalSendLayer* createFromCcb();
+    ~PolicyOfExternalSendLayer() override;
+    const char* getTypeName() const override { return "PolicyOfExternalSendLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    ZelkWebView* getWebView() const { return _webView; }
+
+private:
+    void removeWebView();
+
+    engine::Node* nodeWebView = nullptr; // retained
+    ZelkWebView* _webView = nullptr;     // owned
+};

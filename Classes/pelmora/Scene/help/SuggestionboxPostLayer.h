@@ -1,0 +1,69 @@
+#pragma once
+// Writing one suggestion (scene 189): the comment, its category from a radio popup, and the
+// post after a confirmation, sent once until its reply.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/EditBox.h"
+
+class ConfigSuggestionboxPost;
+namespace engine {
+class ControlButton;
+class Label;
+} // namespace engine
+
+class SuggestionboxPostLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::EditBoxDelegate {
+public:
+    static constexpr int kPopupZOrder = 2147483647;
+
+    static SuggestionboxPostLayer* create();
+    ~SuggestionboxPostLayer() override;
+    const char* getTypeName() const override { return "SuggestionboxPostLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void editBoxEditingDidBegin(engine::EditBox* editBox) override;
+    void editBoxEditingDidEnd(engine::EditBox* editBox) override;
+    void editBoxTextChanged(engine::EditBox* editBox, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* editBox) override;
+
+    void onClickedCategoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedPostButton(engine::Ref* sender, unsigned int event);
+    void onClickedHelpFaqButton(engine::Ref* sender, unsigned int event);
+    void setCategory(int id);
+    int getCategory() const { return _category; }
+    void refreshTextLengthLabel();
+    void refreshDummyLabel();
+    // The comment as typed (tests; the box's own delegate feeds it in play).
+    void setCommentText(const std::string& text) { _comment = text; }
+    const std::string& getCommentText() const { return _comment; }
+    bool isPosting() const { return _posting; }
+
+private:
+    void takeWhileEditing();
+
+    std::string _comment;
+    int _category = 0;
+    int _maxLength = 0;
+    bool _posting = false;
+    ConfigSuggestionboxPost* _post = nullptr; // owned
+    std::function<void()> _captionEndAction;
+    engine::EditBox* _commentField = nullptr;     // retained
+    engine::Label* _commentLabel = nullptr;       // retained
+    engine::Label* _categoryLabel = nullptr;      // retained
+    engine::Label* _inputLengthLabel = nullptr;   // retained
+    engine::Label* _dummyText = nullptr;          // retained
+    engine::ControlButton* _postButton = nullptr; // retained
+    engine::Label* _postLabel = nullptr;          // retained
+};

@@ -1,0 +1,32 @@
+#pragma once
+// One talking prince of a campaign page: his picture for one campaign card, and on each tap
+// a random line of the card's voices (face, voice, the line typed into the page's balloon),
+// or silence when he was speaking.
+#include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class CharByCharLabel;
+class EmotionalPrince;
+
+class CampaignTopPrince : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/cpPage/CampaignTopPrince";
+    static constexpr int kCardViewSituation = 2900;
+
+    static CampaignTopPrince* create();
+    // Null when the layout's root is of another class.
+    static CampaignTopPrince* createNode();
+    const char* getTypeName() const override { return "CampaignTopPrince"; }
+
+    void setNodePrinceVisible(bool visible) { setNodeVisible("node_prince", visible); }
+    void createEmotionalPrince(int campaignCardId);
+    // Either may be null.
+    void updatePrinceVoice(engine::Node* balloonNode, CharByCharLabel* label);
+    bool isSpeaking() const { return _speaking; }
+    EmotionalPrince* getEmotionalPrince() const { return _prince; }
+
+private:
+    ConfigCampaign::CampaignTopCard _card;
+    EmotionalPrince* _prince = nullptr; // a child of "node_prince"
+    bool _speaking = false;
+};

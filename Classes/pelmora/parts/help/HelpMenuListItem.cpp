@@ -1,0 +1,87 @@
+#include "Classes/pelmora/parts/help/HelpMenuListItem.h"
+
+#include <cmath>
+
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+
+HelpMenuListItem* HelpMenuListItem::create() {
+    return engine::createAutoreleased<HelpMenuListItem>();
+}
+
+HelpMenuListItem* HelpMenuListItem::createNode() {
+    auto* item = dynamic_cast<HelpMenuListItem*>(PartsBase::loadUI(kLayout));
+    if (!item) engine::log(engine::LogLevel::Error, "HelpMenuListItem: %s gives no row", kLayout);
+    return item;
+}
+
+HelpMenuListItem::~HelpMenuListItem() {
+    memberbinding::release(_helpButtonLabel);
+    memberbinding::release(_helpMenuButton);
+}
+
+bool HelpMenuListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER("_helpButtonLabel", _helpButtonLabel)
+        PELMORA_BIND_MEMBER("_helpMenuButton", _helpMenuButton)
+    }
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler HelpMenuListItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target == this && name && std::string(name) == "onClickedHelpButton")
+        return cccontrol_selector(HelpMenuListItem::onClickedHelpButton);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void HelpMenuListItem::onEnter() {
+    PartsBase::onEnter();
+    if (!_helpMenuButton) return;
+    // The button keeps its own touches; this listener only watches whether one moved.
+    engine::EventDispatcher* dispatcher = getEventDispatcher();
+    if (_listener) dispatcher->removeEventListener(_listener);
+    _listener = engine::EventListenerTouchOneByOne::create();
+    _listener->setSwallowTouches(false);
+    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return touchBegan(t, e); };
+    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
+    dispatcher->addEventListenerWithSceneGraphPriority(_listener, this);
+}
+
+void HelpMenuListItem::onExit() {
+    if (_listener) getEventDispatcher()->removeEventListener(_listener);
+    _listener = nullptr;
+    PartsBase::onExit();
+}
+
+bool HelpMenuListItem::touchBegan(engine::Touch* touch, engine::Event*) {
+    if (!_helpMenuButton) return false;
+    const engine::Vec2 local = _helpMenuButton->convertToNodeSpace(touch->getLocation());
+    const engine::Size size = _helpMenuButton->getContentSize();
+    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+    _touchStartPoint = touch->getLocation();
+    _touchMoved = false;
+    return true;
+}
+
+void HelpMenuListItem::touchMoved(engine::Touch* touch, engine::Event*) {
+    const engine::Vec2 at = touch->getLocation();
+    if (std::fabs(at.x - _touchStartPoint.x) > kMoveThreshold ||
+        std::fabs(at.y - _touchStartPoint.y) > kMoveThreshold)
+        _touchMoved = true;
+}
+
+void HelpMenuListItem::onClickedHelpButton(engine::Ref*, unsigned int) {
+    if (_touchMoved || !_clickCallback) return;
+    auto callback = _clickCallback; // the list may rebuild its rows
+    callback(_nextHelpCode);
+}
+
+void HelpMenuListItem::setButtonCaption(const char* caption) {
+    if (_helpButtonLabel) _helpButtonLabel->setString(caption ? caption : "");
+}

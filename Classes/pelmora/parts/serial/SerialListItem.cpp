@@ -1,0 +1,28 @@
+#include "Classes/pelmora/parts/serial/SerialListItem.h"
+
+#include "Classes/pelmora/download/SerialBannerLoader.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
+
+SerialListItem* SerialListItem::create() {
+    return engine::createAutoreleased<SerialListItem>();
+}
+
+SerialListItem* SerialListItem::createNode() {
+    auto* item = dynamic_cast<SerialListItem*>(PartsBase::loadUI(kLayout));
+    if (!item) engine::log(engine::LogLevel::Error, "SerialListItem: %s gives no item", kLayout);
+    return item;
+}
+
+void SerialListItem::setDispData(MCampaign campaign) {
+    const bool placeholder = campaign.campaignCd < 0;
+    setNodeVisible("_baseNode", !placeholder);
+    setNodeVisible("_noCampaignText", placeholder);
+    if (placeholder) return;
+    // Without a picture the sprite keeps the layout's.
+    const std::string path = SerialBannerLoader::bannerName(campaign);
+    if (auto* sprite = getObjectAs<engine::Sprite>("_itemSprite"))
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
+            setImg(sprite, texture);
+}

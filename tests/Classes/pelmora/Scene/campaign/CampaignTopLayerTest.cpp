@@ -1,0 +1,143 @@
+// The campaign top against the fixture server, on a campaign's own layout: the page with its
+// information popup once, an unread story played first, result 63 and a missing campaign to
+// home, a layout name that could leave the resources builds no screen, and a card whose
+// prince cannot be placed.
+#include "Classes/pelmora/Scene/campaign/CampaignTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/campaign/CampaignScreens.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kLayout = "ccbi/scene/campaign/CampaignTopSample";
+
+std::string reply(const std::string& campaign, int status = 0) {
+    return R"({"status":)" + std::to_string(status) + R"(,"result":{"list":[)" + campaign + "]}}";
+}
+
+std::string campaign(int id, long long story, const std::string& cards, int infoId) {
+    return R"({"campaignId":)" + std::to_string(id) + R"(,"storyId":)" + std::to_string(story) +
+           R"(,"title":"Spring","topCcbPath":")" + kLayout + R"(","openCampaignTopCardList":)" + cards +
+           R"(,"openCampaignTopInfoList":[{"campaignInfoId":)" + std::to_string(infoId) +
+           R"(,"seq":1,"title":"News","message":"Hello","priority":1,"startDate":"2000-01-01 00:00:00",)"
+           R"("endDate":"2036-01-01 00:00:00"}]})";
+}
+
+class CampaignTopLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        registerCampaignScreens();
+        ConfigCampaign::destroyInstance();
+        ConfigMypage::getInstance()->informationPopupShown = true;
+        recordScreen(SCENE_TOP_PAGE);
+        recordScreen(SCENE_SCENARIO_SECOND_TOP, [this](SceneParameter* p) {
+            if (auto* s = dynamic_cast<ScenarioSecondLayerParameter*>(p)) story = *s;
+        });
+    }
+    void TearDown() override {
+        PelmoraSceneFactory::unregisterScreen(SCENE_CAMPAIGN_TOP);
+        ConfigCampaign::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    CampaignTopLayer* open(int id) {
+        pumpUntil([&] { return idle(); }, 5s);
+        app->changeSceneExec(
+            SceneBuildInfo(SCENE_CAMPAIGN_TOP, new CampaignTopLayerParameter(false, 0.f, kLayout, id)));
+        CampaignTopLayer* layer = nullptr;
+        pumpUntil(
+            [&] {
+                engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+                if (!scene) return false;
+                for (engine::Node* child : scene->getChildren())
+                    if ((layer = dynamic_cast<CampaignTopLayer*>(child))) break;
+                return layer && idle();
+            },
+            5s);
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        frames(30);
+        return layer;
+    }
+    bool visible(const char* name) const {
+        engine::Node* node = named(name);
+        return node && node->isVisible();
+    }
+    ScenarioSecondLayerParameter story;
+};
+
+TEST_F(CampaignTopLayerTest, ThePageAndItsInformationOnce) {
+    server->setReply("event/campaign-top/get", reply(campaign(5, 0, "[]", 8101)));
+    CampaignTopLayer* layer = open(5);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(visible("node_base"));
+    EXPECT_NE(layer->getChildByName("CampaingnTopInfoPopup"), nullptr);
+    EXPECT_TRUE(layer->getPrinces().empty()) << "no card valid now";
+
+    app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    layer = open(5);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildByName("CampaingnTopInfoPopup"), nullptr) << "shown once on this device";
+}
+
+TEST_F(CampaignTopLayerTest, AnUnreadStoryPlaysFirst) {
+    MStory row;
+    row.storyId = 7001;
+    MStoryDao::updateEntity(row);
+    server->setReply("event/campaign-top/get", reply(campaign(5, 7001, "[]", 8102)));
+    open(5);
+    ASSERT_TRUE(reach(SCENE_SCENARIO_SECOND_TOP));
+    EXPECT_EQ(story.storyId, 7001);
+    EXPECT_EQ(story.nextSceneType, SCENE_CAMPAIGN_TOP);
+    EXPECT_EQ(story.campaignId, 5);
+}
+
+TEST_F(CampaignTopLayerTest, HomeWhenTheServerSaysSoOrTheCampaignIsGone) {
+    struct Case {
+        const char* name;
+        std::string body;
+    } cases[] = {{"result 63", R"({"status":63})"}, {"missing campaign", reply(campaign(6, 0, "[]", 8103))}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setReply("event/campaign-top/get", c.body);
+        open(5);
+        EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+        pumpUntil([&] { return idle(); }, 5s);
+    }
+}
+
+TEST_F(CampaignTopLayerTest, ALayoutNameThatCouldLeaveTheResourcesBuildsNoScreen) {
+    for (const char* path : {"../../etc/passwd", "", "/abs/CampaignTop", "ccbi\\x"}) {
+        CampaignTopLayerParameter parameter(false, 0.f, path, 5);
+        EXPECT_EQ(PelmoraSceneFactory::build(*sceneManager, SCENE_CAMPAIGN_TOP, &parameter), nullptr) << path;
+    }
+    EXPECT_EQ(PelmoraSceneFactory::build(*sceneManager, SCENE_CAMPAIGN_TOP, nullptr), nullptr)
+        << "no parameter";
+}
+
+TEST_F(CampaignTopLayerTest, APrinceIsPlacedOnlyWhereTheLayoutHasHim) {
+    const std::string cards =
+        R"([{"campaignCardId":1,"cardId":10001,"nodePrince":"node_prince1,btn_prince1","startDate":"2000-01-01 00:00:00","endDate":"2036-01-01 00:00:00","openCampaignTopCardVoiceList":[]},)"
+        R"({"campaignCardId":2,"cardId":10001,"nodePrince":"node_prince2","startDate":"2000-01-01 00:00:00","endDate":"2036-01-01 00:00:00","openCampaignTopCardVoiceList":[]},)"
+        R"({"campaignCardId":3,"cardId":10001,"nodePrince":"node_missing,btn_prince2","startDate":"2000-01-01 00:00:00","endDate":"2036-01-01 00:00:00","openCampaignTopCardVoiceList":[]}])";
+    server->setReply("event/campaign-top/get", reply(campaign(5, 0, cards, 8105)));
+    CampaignTopLayer* layer = open(5);
+    ASSERT_NE(layer, nullptr);
+    pumpUntil([&] { return visible("node_base"); }, 10s);
+    ASSERT_EQ(layer->getPrinces().size(), 1u);
+    EXPECT_EQ(layer->getPrinces().begin()->first, "btn_prince1");
+}
+
+} // namespace

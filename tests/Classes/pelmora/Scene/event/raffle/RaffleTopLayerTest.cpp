@@ -1,0 +1,210 @@
+// The raffle top against the fixture server: the entering actions as a table of top pages
+// (nothing waiting, prizes waiting, out of the app, the raffle over), the prizes taken once
+// with their counts kept within the item column, the result popups one after another with
+// the double title for a second prize of one box part; an application sent once after its
+// animation; the winner form's address check.
+#include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
+#include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string topReply(const std::string& prizes, int outOfApp = 0) {
+    return R"({"status":0,"result":{"applyEndDate":"2036-01-01 00:00:00","showEndDate":"2036-01-02 00:00:00",)"
+           R"("doubleChanceEnabled":1,"boxPartInfoList":[{"boxPartId":"7","startDate":"2000-01-01 00:00:00",)"
+           R"("endDate":"2036-01-01 00:00:00"}],"unreceivedPrizeInfoList":)" +
+           prizes + R"(,"receivedOutOfApp":)" + std::to_string(outOfApp) +
+           R"(,"winnerFormUrl":"https://form.example/w?id={%accountID}","twitterLoggedIn":false}})";
+}
+
+const char* kTwoPrizes = R"([{"boxPartId":"7","prizeId":"1"},{"boxPartId":"7","prizeId":"2"}])";
+
+std::string receiveReply(int outOfApp, long long count) {
+    const std::string prize =
+        R"({"boxPartId":"7","outsideOfApp":1,"objectDtoList":[{"i":801,"o":2,"c":)" + std::to_string(count) +
+        R"(}],"applyStartDate":"2026-01-01 00:00:00","applyEndDate":"2026-01-31 00:00:00"})";
+    return R"({"status":0,"result":{"receiveEffectType":1,"receivedOutOfApp":)" + std::to_string(outOfApp) +
+           R"(,"prizeObjectDtoList":[)" + prize + "," + prize + "]}}";
+}
+
+class RaffleTopLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        PlatformUtils::set64AccoutId("100001");
+        recordScreen(SCENE_TOP_PAGE);
+    }
+    RaffleTopLayer* open() {
+        app->changeSceneExec(SceneBuildInfo(SCENE_RAFFLE_TOP, nullptr));
+        RaffleTopLayer* layer = nullptr;
+        pumpUntil(
+            [&] {
+                engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+                if (!scene) return false;
+                for (engine::Node* child : scene->getChildren())
+                    if ((layer = dynamic_cast<RaffleTopLayer*>(child))) break;
+                return layer && idle();
+            },
+            10s);
+        settle();
+        return layer;
+    }
+    void settle(int n = 20) {
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        frames(n);
+    }
+    long sent(const char* path) const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), path);
+    }
+    bool visible(const char* name) const {
+        engine::Node* node = named(name);
+        return node && node->isVisible();
+    }
+};
+
+TEST_F(RaffleTopLayerTest, TheEnteringActionsByTopPage) {
+    struct Case {
+        const char* name;
+        std::string top;
+        int receiveOutOfApp;
+        long receives;
+        bool prizeShown; // the overlay waits for a touch
+        int results;     // result popups after the touch
+        bool winning;
+    } cases[] = {
+        {"nothing waiting", topReply("[]"), 0, 0, false, 0, false},
+        {"prizes waiting", topReply(kTwoPrizes), 0, 1, true, 2, false},
+        {"won out of the app", topReply(kTwoPrizes, 1), 1, 1, true, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearRequests();
+        server->setReply("raffle/top/enter", c.top);
+        server->setReply("raffle/prize/receive", receiveReply(c.receiveOutOfApp, 3));
+        RaffleTopLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(sent("raffle/prize/receive"), c.receives);
+        EXPECT_EQ(visible("node_prize"), c.prizeShown);
+        EXPECT_EQ(visible("node_base"), !c.prizeShown) << "nothing of the page before the prizes";
+        if (c.prizeShown) {
+            engine::input::tap(160, 284);
+            frames(40); // the animation
+            EXPECT_TRUE(visible("node_base"));
+            int results = 0;
+            std::vector<bool> doubles;
+            for (int i = 0; i < 5; ++i) {
+                auto* result = dynamic_cast<RaffleResultPopup*>(layer->getChildByName("result-popup"));
+                if (!result || !result->isOpen()) break;
+                ++results;
+                doubles.push_back(named("img_title_double") && named("img_title_double")->isVisible());
+                frames(10);
+                result->onClickedOkButton(nullptr, 32);
+                frames(20);
+            }
+            EXPECT_EQ(results, c.results);
+            EXPECT_EQ(doubles, (std::vector<bool>{false, true})) << "the second prize of one box part";
+            EXPECT_EQ(layer->getChildByName("winning-popup") != nullptr, c.winning);
+            EXPECT_EQ(TUserRafflePrizeStatusDao::selectById(100001, 7, 2).rafflePrizeStatus, 2);
+            EXPECT_EQ(TUserItemDao::selectById(100001, 801).num, 6) << "3 and 3, once";
+        }
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        pumpUntil([&] { return idle(); }, 5s);
+        TUserItemDao::deleteEntity(TUserItemDao::selectById(100001, 801));
+    }
+}
+
+TEST_F(RaffleTopLayerTest, TheRaffleOverLeadsHome) {
+    server->setReply("raffle/top/enter", R"({"status":85})");
+    RaffleTopLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(popup && popup->isOpen());
+    EXPECT_EQ(popup->getTexts().front(), "This raffle has ended.");
+    EXPECT_FALSE(visible("node_base"));
+    frames(10);
+    popup->pressButton(0);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+TEST_F(RaffleTopLayerTest, AnApplicationIsSentOnceAfterItsAnimation) {
+    server->setReply("raffle/top/enter", topReply("[]"));
+    server->setReply(
+        "raffle/top/apply",
+        R"({"status":0,"result":{"accountId":"100001","raffleBoxPartId":"7","raffleBoxPartStatus":0}})");
+    RaffleTopLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::Apply);
+    button->onClickedApplyButton(nullptr, 32);
+    frames(15);
+    auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"));
+    ASSERT_NE(apply, nullptr);
+    apply->onClickedApplyButton(nullptr, 32);
+    EXPECT_TRUE(apply->isRunnningAnim());
+    layer->keyBackClicked(nullptr); // ignored while the animation runs
+    EXPECT_EQ(sent("raffle/top/apply"), 0);
+    frames(30);
+    settle(30);
+    EXPECT_EQ(sent("raffle/top/apply"), 1);
+    EXPECT_NE(layer->getChildByName("comp-double-popup"), nullptr) << "double chance offered";
+    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::Apply) << "until the completion closes";
+    auto* done = dynamic_cast<RaffleApplyCompDoublePopup*>(layer->getChildByName("comp-double-popup"));
+    ASSERT_NE(done, nullptr);
+    done->onClickedLaterButton(nullptr, 32);
+    frames(20);
+    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::ApplyDoubleChance);
+    EXPECT_FALSE(layer->isBackKeyBusy());
+}
+
+TEST(RaffleTopLayerRules, PrizeCountsStayWithinTheItemColumn) {
+    struct Case {
+        int num;
+        long long count;
+        int expected;
+    } cases[] = {{3, 3, 6},
+                 {INT_MAX - 1, 5, INT_MAX},
+                 {0, 5000000000LL, INT_MAX},
+                 {10, -20, -10},
+                 {INT_MIN + 1, -5, INT_MIN}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RaffleTopLayer::addedCount(c.num, c.count), c.expected) << c.count;
+}
+
+TEST(RaffleTopLayerRules, TheWinnerFormOpensOnlyAWebAddress) {
+    PlatformUtils::set64AccoutId("100001");
+    struct Case {
+        const char* url;
+        const char* opened;
+    } cases[] = {
+        {"https://form.example/w?id={%accountID}", "https://form.example/w?id=100001"},
+        {"HTTP://other.example/f", "HTTP://other.example/f"},
+        {"", ""},
+        {"javascript:alert(1)", ""},
+        {"file:///data/x", ""},
+        {"intent://x", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RaffleTopLayer::winnerFormAddress(c.url), c.opened) << c.url;
+    PlatformUtils::resetForTests();
+}
+
+} // namespace

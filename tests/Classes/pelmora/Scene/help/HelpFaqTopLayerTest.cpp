@@ -1,0 +1,126 @@
+// The FAQ top on a running director: with or without the menus, the choice handed to help and
+// to the suggestion box and kept for a visit without a parameter; content buttons that work
+// once; the support mail's address with every unsafe byte encoded; the restore entrance's way in.
+#include "Classes/pelmora/Scene/help/HelpFaqTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
+#include "Classes/pelmora/Scene/help/HelpScreens.h"
+#include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
+#include "Classes/pelmora/parts/help/HelpFaqInformation.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HelpFaqTopLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        registerHelpScreens();
+        ConfigHelp::destroyInstance();
+        for (int type : {SCENE_HELP_LIST, SCENE_SUGGESTIONBOX_TOP, SCENE_TAKEOVER_INTEGRATED_GUID})
+            recordScreen(type);
+    }
+    void TearDown() override {
+        // The menu choice outlives the screen: back to the program's start.
+        HelpFaqTopLayerParameter shown(true);
+        HelpFaqTopLayer::create()->setSceneParameter(&shown);
+        PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
+        ConfigHelp::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    HelpFaqTopLayer* open(HelpFaqTopLayerParameter* parameter) {
+        pumpUntil([&] { return idle(); }, 5s); // a change during a transition is refused
+        app->changeSceneExec(SceneBuildInfo(SCENE_HELP_FAQ_TOP, parameter));
+        HelpFaqTopLayer* layer = nullptr;
+        pumpUntil(
+            [&] {
+                engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+                if (!scene) return false;
+                for (engine::Node* child : scene->getChildren())
+                    if ((layer = dynamic_cast<HelpFaqTopLayer*>(child))) break;
+                return layer && idle();
+            },
+            10s);
+        frames(20);
+        return layer;
+    }
+    engine::ControlButton* button(const char* name) const {
+        return dynamic_cast<engine::ControlButton*>(named(name));
+    }
+};
+
+TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
+    HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(false));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getInformation(), nullptr);
+    EXPECT_FALSE(ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu());
+    engine::ControlButton* help = button("btn_help");
+    ASSERT_NE(help, nullptr);
+    layer->getInformation()->onClickedHelpButton(help, 32);
+    EXPECT_FALSE(help->isEnabled());
+    ConfigHelp* config = ConfigHelp::getInstance();
+    EXPECT_EQ(config->startHelpCode, "1");
+    EXPECT_EQ(config->returnSceneType, SCENE_HELP_FAQ_TOP);
+    EXPECT_FALSE(config->isVisibleStatusBar());
+    EXPECT_FALSE(config->isVisibleGlobalMenu());
+    ASSERT_TRUE(reach(SCENE_HELP_LIST)) << "entry 1's own scene";
+
+    // Back without a parameter: the last visit's choice stays.
+    layer = open(nullptr);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(HelpFaqTopLayer::isVisibleMenu());
+    layer->getInformation()->onClickedSuggestionBoxButton(button("btn_suggestion_box"), 32);
+    EXPECT_FALSE(ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu());
+    EXPECT_TRUE(reach(SCENE_SUGGESTIONBOX_TOP));
+}
+
+TEST_F(HelpFaqTopLayerTest, WithMenusHelpShowsThem) {
+    HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(true));
+    ASSERT_NE(layer, nullptr);
+    layer->getInformation()->onClickedHelpButton(button("btn_help"), 32);
+    EXPECT_TRUE(ConfigHelp::getInstance()->isVisibleStatusBar());
+    EXPECT_TRUE(ConfigHelp::getInstance()->isVisibleGlobalMenu());
+    EXPECT_TRUE(reach(SCENE_HELP_LIST));
+}
+
+TEST_F(HelpFaqTopLayerTest, TheSupportMailEncodesEveryUnsafeByte) {
+    struct Case {
+        const char* subject;
+        const char* body;
+        const char* url;
+    } cases[] = {
+        {"Help", "a b", "mailto:support@pelmora.example?subject=Help&body=a%20b"},
+        {"Q&A", "x=1\nname:\xC3\xA9",
+         "mailto:support@pelmora.example?subject=Q%26A&body=x%3D1%0Aname%3A%C3%A9"},
+        {"", "-._~", "mailto:support@pelmora.example?subject=&body=-._~"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpFaqInformation::mailUrl(c.subject, c.body), c.url) << c.body;
+}
+
+TEST_F(HelpFaqTopLayerTest, TheRestoreEntranceOpensItWithoutMenus) {
+    auto* entrance = RestoreEntranceLayer::create();
+    ASSERT_NE(entrance, nullptr);
+    engine::RefPtr<RestoreEntranceLayer> keep(entrance);
+    entrance->onClickedSupportButton(nullptr, 32);
+    entrance->onClickedSupportButton(nullptr, 32); // a second tap changes nothing more
+    ConfigHelp* config = ConfigHelp::getInstance();
+    EXPECT_EQ(config->startHelpCode, "30");
+    EXPECT_EQ(config->returnSceneType, SCENE_RESTORE_ENTRANCE);
+    EXPECT_FALSE(config->isVisibleStatusBar());
+    EXPECT_FALSE(config->isVisibleGlobalMenu());
+    ASSERT_TRUE(reach(SCENE_HELP_FAQ_TOP));
+    EXPECT_FALSE(HelpFaqTopLayer::isVisibleMenu());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The help list on a running director, over the game's help list file: rows of the selected
+// entry, a row down to its child's list and back up to the parent, back from the top list to
+// the screen that opened help, the menus as help was opened, and a row that a scrolling
+// touch does not open.
+#include "Classes/pelmora/Scene/help/HelpListLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/parts/help/HelpMenuListItem.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HelpListLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        ConfigHelp::destroyInstance();
+        recordScreen(SCENE_MISSION_TOP);
+    }
+    void TearDown() override {
+        ConfigHelp::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    HelpListLayer* list() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<HelpListLayer*>(child)) return layer;
+        return nullptr;
+    }
+    // Waits for a settled list of the entry, another than the one left.
+    HelpListLayer* listOf(const std::string& code, HelpListLayer* left = nullptr) {
+        HelpListLayer* layer = nullptr;
+        pumpUntil(
+            [&] {
+                layer = list();
+                return layer && layer != left && idle() && ConfigHelp::getInstance()->selectHelpCode == code;
+            },
+            10s);
+        frames(30);
+        return layer;
+    }
+    static std::vector<std::string> rows(HelpListLayer* layer) {
+        std::vector<std::string> codes;
+        if (!layer || !layer->getTableView()) return codes;
+        const ssize_t n = layer->numberOfCellsInTableView(layer->getTableView());
+        for (ssize_t i = 0; i < n; ++i) {
+            ConfigHelp::getInstance(); // the rows read the selection
+            codes.push_back(ConfigHelp::getInstance()->getTransitionHelpCode(static_cast<int>(i)));
+        }
+        return codes;
+    }
+    HelpMenuListItem* row(HelpListLayer* layer, const std::string& code) const {
+        engine::Node* found = nullptr;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            for (engine::Node* child : node->getChildren()) {
+                if (auto* item = dynamic_cast<HelpMenuListItem*>(child);
+                    item && item->getNextHelpCode() == code)
+                    found = item;
+                walk(child);
+            }
+        };
+        walk(layer);
+        return dynamic_cast<HelpMenuListItem*>(found);
+    }
+};
+
+TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
+    app->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
+    ASSERT_TRUE(reach(SCENE_MISSION_TOP));
+    pumpUntil([&] { return idle(); }, 5s);
+    ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP, false, false);
+    app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
+    HelpListLayer* top = listOf("1");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(rows(top), (std::vector<std::string>{"1-12", "1-15", "1-17", "30"}));
+    EXPECT_EQ(top->getScrollBar(), nullptr) << "four rows fit";
+    EXPECT_EQ(named("btn_top"), nullptr) << "help opened without the menus";
+
+    top->openEntry("1-15");
+    HelpListLayer* rules = listOf("1-15", top);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rows(rules), (std::vector<std::string>{"1-15-6", "1-15-8", "1-15-9", "1-15-10", "1-15-11"}));
+
+    rules->keyBackClicked(nullptr);
+    HelpListLayer* again = listOf("1", rules);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(rows(again).size(), 4u);
+    // "1" has no parent in the table: the selection stays, the history leads out of help.
+    again->pressedBack(nullptr);
+    EXPECT_TRUE(reach(SCENE_MISSION_TOP));
+    EXPECT_EQ(ConfigHelp::getInstance()->selectHelpCode, "1");
+}
+
+TEST_F(HelpListLayerTest, ARowThatScrollsDoesNotOpen) {
+    ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP);
+    app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
+    HelpListLayer* top = listOf("1");
+    ASSERT_NE(top, nullptr);
+    HelpMenuListItem* guilds = row(top, "1-12");
+    ASSERT_NE(guilds, nullptr);
+    std::vector<std::string> opened;
+    guilds->setCallbackOnClick([&](std::string code) { opened.push_back(code); });
+    engine::Node* button = findNamed(guilds, "_helpMenuButton");
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    struct Case {
+        float moved;
+        bool opens;
+    } cases[] = {{0.f, true}, {6.f, true}, {7.f, false}};
+    for (const Case& c : cases) {
+        opened.clear();
+        engine::Touch touch;
+        touch.setTouchInfo(0, at);
+        ASSERT_TRUE(guilds->touchBegan(&touch, nullptr)) << "the touch is on the row's button";
+        touch.setTouchInfo(0, engine::Vec2(at.x, at.y + c.moved));
+        guilds->touchMoved(&touch, nullptr);
+        touch.setTouchInfo(0, at);
+        guilds->touchMoved(&touch, nullptr);
+        guilds->onClickedHelpButton(button, 32); // the button's touch-up inside
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{"1-12"} : std::vector<std::string>{}) << c.moved;
+        EXPECT_EQ(guilds->hasTouchMoved(), !c.opens);
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The help page and web view on a running director: the web view's frame with and without
+// the menus, the terms fetched only when not held and shown without a file base, back to a
+// gacha screen rebuilt from the record (consumed once), and back from an entry reached
+// inside help to its parent; the page's text and its back; the policy page centred below
+// the caption.
+#include "Classes/pelmora/Scene/help/HelpWebView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Scene/help/HelpPage.h"
+#include "Classes/pelmora/Scene/help/HelpScreens.h"
+#include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
+#include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class HelpWebViewTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        ConfigHelp::destroyInstance();
+        ConfigTerms::destroyInstance();
+        ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                                  server->baseUrl() + "terms/content.json");
+        web = std::make_unique<FakeWebView>();
+    }
+    void TearDown() override {
+        web.reset();
+        ConfigTerms::destroyInstance();
+        ConfigHelp::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    template <class T> T* open(int type) {
+        pumpUntil([&] { return idle(); }, 5s);
+        app->changeSceneExec(SceneBuildInfo(type, nullptr));
+        T* layer = nullptr;
+        pumpUntil(
+            [&] {
+                engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+                if (!scene) return false;
+                for (engine::Node* child : scene->getChildren())
+                    if ((layer = dynamic_cast<T*>(child))) break;
+                return layer && idle();
+            },
+            10s);
+        frames(30);
+        return layer;
+    }
+    long termsAsked() const {
+        long n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.path.find("terms/content.json") != std::string::npos) ++n;
+        return n;
+    }
+    std::unique_ptr<FakeWebView> web;
+};
+
+TEST_F(HelpWebViewTest, TheFrameLeavesRoomForTheMenuWhenShown) {
+    const float win = engine::Director::getInstance()->getWinSize().height;
+    struct Case {
+        bool menus;
+        float bottom;
+    } cases[] = {{true, 160.f}, {false, 95.f}};
+    for (const Case& c : cases) {
+        ConfigHelp::getInstance()->setHelpConfig("1-15-11", SCENE_SHOP_COIN, c.menus, c.menus);
+        HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(web->shown);
+        const float scale = static_cast<float>(web->width) / 300.f; // the layout's web view node
+        EXPECT_NEAR(web->height, (win - c.bottom) * scale, 1.0) << c.menus;
+        EXPECT_EQ(view->getChildByName("_underSeparateSprite") == nullptr ||
+                      view->getChildByName("_underSeparateSprite")->isVisible(),
+                  c.menus);
+        EXPECT_NE(web->html.find("<"), std::string::npos) << "the age-limit page's html";
+        EXPECT_FALSE(web->baseUrl.empty()) << "our own page may show cached pictures";
+    }
+}
+
+TEST_F(HelpWebViewTest, TheTermsAreFetchedOnceAndShownWithoutAFileBase) {
+    server->setReply("/terms/content.json", R"({"version":3,"content":"<b>A & B</b>"})");
+    ConfigHelp* help = ConfigHelp::getInstance();
+    help->setHelpConfig("1", SCENE_TOP_PAGE);
+    help->setSelectHelpCode("1-15-6");
+    HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return web->shown && !web->html.empty(); }, 5s));
+    EXPECT_EQ(termsAsked(), 1);
+    EXPECT_EQ(web->baseUrl, "") << "the server's text gets no file base";
+    EXPECT_EQ(web->html.find("<b>"), std::string::npos) << "the terms stay text";
+
+    // Held now: the page opens without asking again.
+    open<HelpWebView>(SCENE_HELP_WEB);
+    EXPECT_EQ(termsAsked(), 1);
+    EXPECT_EQ(web->baseUrl, "");
+}
+
+TEST_F(HelpWebViewTest, BackToTheGachaScreenRebuildsItOnceFromTheRecord) {
+    GachaPrinceLayerParameter handed;
+    PickupPrinceSelectLayerParameter pickup;
+    int pickups = 0;
+    recordScreen(SCENE_GACHA_PRINCE, [&](SceneParameter* p) {
+        if (auto* g = dynamic_cast<GachaPrinceLayerParameter*>(p)) handed = *g;
+    });
+    recordScreen(SCENE_PICKUP_PRINCE_SELECT, [&](SceneParameter* p) {
+        ++pickups;
+        if (auto* g = dynamic_cast<PickupPrinceSelectLayerParameter*>(p)) pickup = *g;
+    });
+    ConfigHelp* help = ConfigHelp::getInstance();
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_PRINCE, nullptr));
+    ASSERT_TRUE(reach(SCENE_GACHA_PRINCE));
+    help->setGachaReturnParameter(77, {{"gachaId", engine::Value(77)}}, {{"pickup", engine::Value("x")}});
+    help->setHelpConfig("1-15-8", SCENE_PICKUP_PRINCE_SELECT);
+    HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
+    ASSERT_NE(view, nullptr);
+    view->keyBackClicked(nullptr);
+    ASSERT_TRUE(reach(SCENE_PICKUP_PRINCE_SELECT));
+    EXPECT_EQ(pickups, 1);
+    EXPECT_EQ(pickup.gachaId, 77);
+    EXPECT_EQ(pickup.gachaRewardDto.count("gachaId"), 1u);
+    EXPECT_EQ(pickup.pickupCustomGachaDto.count("pickup"), 1u);
+    EXPECT_EQ(help->getGachaReturnParameter(), nullptr) << "consumed by the first return";
+    EXPECT_FALSE(web->shown) << "the native view went before the next screen";
+}
+
+TEST_F(HelpWebViewTest, AnEntryReachedInsideHelpGoesBackToItsParent) {
+    recordScreen(SCENE_OTHERS_MENU);
+    ConfigHelp* help = ConfigHelp::getInstance();
+    help->setHelpConfig("1", SCENE_OTHERS_MENU);
+    help->setSelectHelpCode("1-15-11");
+    HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
+    ASSERT_NE(view, nullptr);
+    view->pressedBack(nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return help->selectHelpCode == "1-15" && currentType() == SCENE_HELP_LIST; }, 10s));
+}
+
+TEST_F(HelpWebViewTest, ThePageShowsItsTextAndGoesBackToItsParent) {
+    ConfigHelp* help = ConfigHelp::getInstance();
+    help->setHelpConfig("1", SCENE_TOP_PAGE);
+    help->setSelectHelpCode("1-17-1");
+    HelpPage* page = open<HelpPage>(SCENE_HELP_PAGE);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getScrollView(), nullptr);
+    EXPECT_EQ(page->getScrollBar(), nullptr) << "a short text fits";
+    EXPECT_GE(page->getScrollView()->getContentOffset().y, 0.f);
+    page->pressedBack(nullptr);
+    EXPECT_EQ(help->selectHelpCode, "1-17");
+}
+
+TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {
+    registerHelpScreens();
+    PolicyOfExternalSendLayer* policy = open<PolicyOfExternalSendLayer>(SCENE_POLICY_OF_EXTERNAL_SEND);
+    PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
+    PelmoraSceneFactory::unregisterScreen(SCENE_POLICY_OF_EXTERNAL_SEND);
+    ASSERT_NE(policy, nullptr);
+    ASSERT_TRUE(web->shown);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float scale = static_cast<float>(web->width) / 300.f;
+    EXPECT_NEAR(2 * web->x + web->width, win.width * scale, 1.0) << "equal margins";
+    EXPECT_NEAR(web->y, 95 * scale, 1.0);
+    EXPECT_NEAR(web->height, (win.height - 95) * scale, 1.0);
+    EXPECT_NE(web->html.find("outside parties"), std::string::npos);
+    EXPECT_EQ(web->html.find("replaceURL"), std::string::npos);
+    const int shows = web->shows;
+    policy->onExit();
+    policy->onEnter(); // again: a fresh view and the page once more
+    EXPECT_EQ(web->shows, shows + 1);
+    EXPECT_TRUE(web->shown);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The suggestion post against the fixture server: the post button only with a comment and a
+// category, the length in UTF-16 units, the category popup's initial and kept choice, one
+// post while its reply is awaited, and what a success or a refusal leaves behind.
+#include "Classes/pelmora/Scene/help/SuggestionboxPostLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SuggestionboxPostLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("startup");
+        ConfigSuggestionboxTop* top = ConfigSuggestionboxTop::getInstance();
+        top->setMSuggestionCategoryList({{3, "Battles", ""}, {1, "Shop", ""}, {2, "Story", ""}});
+        top->setSuggestionCommentMaxLength(200);
+    }
+    SuggestionboxPostLayer* open() {
+        app->changeSceneExec(SceneBuildInfo(SCENE_SUGGESTIONBOX_POST, nullptr));
+        SuggestionboxPostLayer* layer = nullptr;
+        pumpUntil(
+            [&] {
+                engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+                if (!scene) return false;
+                for (engine::Node* child : scene->getChildren())
+                    if ((layer = dynamic_cast<SuggestionboxPostLayer*>(child))) break;
+                return layer && idle();
+            },
+            10s);
+        frames(20);
+        return layer;
+    }
+    bool postEnabled() const {
+        auto* button = dynamic_cast<engine::ControlButton*>(named("_postButton"));
+        return button && button->isEnabled();
+    }
+    std::string label(const char* name) const {
+        auto* l = dynamic_cast<engine::Label*>(named(name));
+        return l ? l->getString() : "<none>";
+    }
+    long sent() const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "suggestionbox/common/post");
+    }
+    SuggestionboxCategoryPopup* categoryPopup(SuggestionboxPostLayer* layer) {
+        frames(15);
+        return dynamic_cast<SuggestionboxCategoryPopup*>(layer->getChildByName("SuggestionboxCategoryPopup"));
+    }
+};
+
+TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
+    SuggestionboxPostLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(postEnabled());
+    EXPECT_TRUE(named("_dummyText")->isVisible());
+    EXPECT_EQ(label("_inputLengthLabel"), "0/200");
+    layer->setCommentText("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // two emoji: four units
+    layer->refreshTextLengthLabel();
+    layer->refreshDummyLabel();
+    EXPECT_EQ(label("_inputLengthLabel"), "4/200");
+    EXPECT_FALSE(postEnabled()) << "no category yet";
+    EXPECT_FALSE(named("_dummyText")->isVisible());
+
+    // No category chosen: the smallest id is marked and OK takes it.
+    layer->onClickedCategoryButton(nullptr, 32);
+    SuggestionboxCategoryPopup* popup = categoryPopup(layer);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTmpCategoryId(), 1);
+    popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(layer->getCategory(), 1);
+    EXPECT_EQ(label("_categoryLabel"), "Shop");
+    EXPECT_TRUE(postEnabled());
+    frames(20);
+
+    // Chosen: marked again; another radio, then the back key, keeps the first.
+    layer->onClickedCategoryButton(nullptr, 32);
+    popup = categoryPopup(layer);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTmpCategoryId(), 1);
+    popup->getRows().front()->onClickedRadioButton(nullptr, 32); // the greatest id, at the bottom
+    EXPECT_EQ(popup->getTmpCategoryId(), 3);
+    int on = 0;
+    for (SuggestionboxCategoryCellNode* row : popup->getRows())
+        on += row->isOn();
+    EXPECT_EQ(on, 1) << "one radio on";
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getCategory(), 1);
+}
+
+TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
+    // A refused post goes to the error handling: the screen keeps what was written and stays
+    // inert until a reply reaches it.
+    struct Case {
+        const char* reply;
+        bool kept;
+    } cases[] = {{R"({"status":0,"result":{}})", false}, {R"({"status":7,"result":{}})", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        server->clearRequests();
+        server->setReply("suggestionbox/common/post", c.reply);
+        SuggestionboxPostLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        layer->setCommentText("More stages");
+        layer->setCategory(2);
+        ASSERT_TRUE(postEnabled());
+        layer->onClickedPostButton(nullptr, 32);
+        PelmoraPopupBase* confirm = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return (confirm = layer->getCurrentPopup()) && confirm->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        const std::vector<PopupButton*>& choices = confirm->getFirstButtonGroup()->getButtons();
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            if (choices[i]->getString() == "Send") confirm->pressButton(i);
+        frames(1); // the button's action runs after its press
+        EXPECT_TRUE(layer->isPosting());
+        layer->onClickedPostButton(nullptr, 32); // while posting: nothing
+        pumpUntil([&] { return !layer->isPosting(); }, 5s);
+        frames(10);
+        EXPECT_EQ(layer->isPosting(), c.kept) << "only a delivered reply frees the screen";
+        EXPECT_EQ(sent(), 1);
+        EXPECT_EQ(layer->getCommentText().empty(), !c.kept);
+        EXPECT_EQ(layer->getCategory() != 0, c.kept);
+        EXPECT_EQ(postEnabled(), c.kept);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        pumpUntil([&] { return idle() && currentType() == SCENE_TOP_PAGE; }, 5s);
+    }
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The gift-code input screen against the fixture server (scenario gift-code): presses while
+// a code is on its way register it once; the back key closes the error popup, then the
+// presents popup, and only then leaves for the campaigns.
+#include "Classes/pelmora/Scene/serial/SerialInputLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSerial.h"
+#include "Classes/pelmora/Scene/serial/SerialScreens.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/SerialInputParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/serial/SerialGotItemPopup.h"
+#include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SerialInputLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        startServer("gift-code");
+        registerSerialScreens();
+        recordScreen(SCENE_SERIAL_TOP);
+    }
+    void TearDown() override {
+        PelmoraSceneFactory::unregisterScreen(SCENE_SERIAL_INPUT);
+        StartupRoadFixture::TearDown();
+    }
+    SerialInputLayer* open() {
+        auto* parameter = new SerialInputParameter();
+        parameter->campaign.campaignCd = 501;
+        parameter->campaign.tieupImage = "ban_campaign_501.png";
+        parameter->campaign.campaignMessage = "Enter the code.";
+        app->runWithSceneExec(SceneBuildInfo(SCENE_SERIAL_INPUT, parameter));
+        SerialInputLayer* layer = nullptr;
+        pumpUntil([&] { return (layer = screen()) != nullptr && idle(); }, 10s);
+        frames(30); // the caption is in
+        return layer;
+    }
+    SerialInputLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<SerialInputLayer*>(child)) return layer;
+        return nullptr;
+    }
+    void type(const char* code) {
+        auto* box = dynamic_cast<engine::EditBox*>(named("_inputTextField"));
+        ASSERT_NE(box, nullptr);
+        box->setText(code);
+    }
+    SerialGotItemPopup* presents() const {
+        return dynamic_cast<SerialGotItemPopup*>(named(SerialInputLayer::kGotItemPopupName));
+    }
+    long sent() const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "campaign/code/regist");
+    }
+    static bool errorShown(SerialInputLayer* layer) {
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        return popup && popup->isOpen();
+    }
+};
+
+TEST_F(SerialInputLayerTest, PressesWhileSendingRegisterOnce) {
+    SerialInputLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    type("ABCD-1234");
+    layer->onClickedEnterButton(nullptr, 32);
+    layer->onClickedEnterButton(nullptr, 32); // the same frame: the first is on its way
+    EXPECT_TRUE(layer->isSending());
+    ASSERT_TRUE(pumpUntil([&] { return presents() != nullptr; }, 10s));
+    frames(10);
+    EXPECT_EQ(sent(), 1);
+    EXPECT_FALSE(errorShown(layer)); // no "already used" over the presents
+    EXPECT_FALSE(layer->isSending());
+}
+
+TEST_F(SerialInputLayerTest, BackKeyClosesPopupsBeforeLeaving) {
+    SerialInputLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    layer->onClickedEnterButton(nullptr, 32); // nothing typed
+    EXPECT_TRUE(errorShown(layer));
+    EXPECT_EQ(sent(), 0);
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_FALSE(errorShown(layer));
+    EXPECT_EQ(currentType(), SCENE_SERIAL_INPUT);
+
+    type("ABCD-1234");
+    layer->onClickedEnterButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return presents() != nullptr; }, 10s));
+    frames(20);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return presents() == nullptr; }, 5s));
+    EXPECT_EQ(currentType(), SCENE_SERIAL_INPUT);
+
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_SERIAL_TOP));
+}
+
+} // namespace
