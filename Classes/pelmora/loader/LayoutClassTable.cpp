@@ -19,6 +19,9 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1184,13 +1187,13 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildEntrySearchResultCellNode"),
     PENDING("GuildInvitationInboxCellNode"),
     PENDING("EventTopLayer"),
-    PENDING("EventCommonTopLayer"),
+    ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
     PENDING("EventRankingLayer"),
     PENDING("EventRewardLayer"),
     PENDING("EventCommunityTopLayer"),
     PENDING("EventCommunityRankingLayer"),
     PENDING("EventCommunityRewardLayer"),
-    PENDING("EventLoopRewardLayer"),
+    ROW(BaseNode, "EventLoopRewardLayer", EventLoopRewardLayer),
     PENDING("EventCoinRewardLayer"),
     // rows 601-650
     PENDING("CampaignTopLayer"),
@@ -1219,7 +1222,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventRewardItem", EventRewardItem),
     ROW(BaseNode, "EventRewardTitle", EventRewardTitle),
     ROW(BaseNode, "EventRewardNextItem", EventRewardNextItem),
-    PENDING("EventAnimLayer"),
+    ROW(BaseNode, "EventAnimLayer", EventAnimLayer),
     PENDING("EventAnimCoinLayer"),
     PENDING("EventAnimStoryRewardLayer"),
     ROW(BaseNode, "EventTopPrinceNode", EventTopPrinceNode),
