@@ -97,10 +97,9 @@ void EventAnimLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
     if (R::getDataInt(battleResult(), "isEventOpen") == 0) {
-        engine::RefPtr<EventAnimLayer> self(this);
-        viewSingleButtonPopup(lang("00392"), lang("00391"), lang("10001"), engine::CallFunc::create([self] {
-                                  self->hidePopup(false);
-                                  self->goToNextScene();
+        viewSingleButtonPopup(lang("00392"), lang("00391"), lang("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  goToNextScene();
                               }),
                               kClosedPopupName, PartsBaseObj::_color3BMain);
         return;
@@ -158,9 +157,8 @@ void EventAnimLayer::onEnter() {
             AnimNumber::create(1.5f, 0, quest->getPoint(), [](std::int64_t v) { return comma(v); }),
             nullptr));
     }
-    engine::RefPtr<EventAnimLayer> self(this);
     popup->setCallbackOnClickBtn(
-        [self](PartsBase* shown, engine::Ref*, unsigned int) { self->onDetailButton(shown); });
+        [this](PartsBase* shown, engine::Ref*, unsigned int) { onDetailButton(shown); });
     popup->setName(kDetailName);
     addChild(popup);
     sound("13015");
@@ -260,12 +258,11 @@ void EventAnimLayer::showReward(const engine::ValueMap& entry, const engine::Val
     if (full) popup->setDispDataNextReward(next);
     popup->setName(kRewardName);
     popup->setSubTitle(lang(subTitle));
-    engine::RefPtr<EventAnimLayer> self(this);
-    popup->setCallbackOnCenter([self, guild](ScoreModePopup*) {
+    popup->setCallbackOnCenter([this, guild](ScoreModePopup*) {
         if (guild)
-            self->dispGuildRewardPopup();
+            dispGuildRewardPopup();
         else
-            self->dispRewardPopup();
+            dispRewardPopup();
     });
     addChild(popup);
     sound("13013");

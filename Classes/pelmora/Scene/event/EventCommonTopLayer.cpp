@@ -159,8 +159,8 @@ void EventCommonTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         preloader->registerCard(static_cast<long>(card.cardId), 7, false);
     if (event->getNextObjectType() == 1)
         preloader->registerCard(static_cast<long>(event->getNextObjectId()), 7, false);
-    engine::RefPtr<EventCommonTopLayer> self(this);
-    preloader->download([self] { self->onPreloadFinished(); }, false, true);
+    // The preloader goes with the layer, and its callback with it.
+    preloader->download([this] { onPreloadFinished(); }, false, true);
     if (!preloader->isFinished())
         showLoadingLayerWithTipsCategory(
             static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
@@ -557,6 +557,9 @@ bool showListEntry(engine::Node* parent, const engine::ValueVector& list, const 
 
 bool EventCommonTopLayer::dispGuildRewardPopup() {
     ConfigEvent* event = ConfigEvent::getInstance();
+    // Shown and cleared already: the shared index now counts through the point list, which
+    // must not start again from its first entry on every press.
+    if (event->getGuildPointRewardList().empty()) return false;
     engine::RefPtr<EventCommonTopLayer> self(this);
     return showListEntry(
         getParent(), event->getGuildPointRewardList(), event->getNextGuildPointRewardDto(), _rewardPopupIndex,

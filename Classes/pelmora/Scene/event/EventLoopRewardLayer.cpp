@@ -185,13 +185,12 @@ void EventLoopRewardLayer::onEnter() {
         ResourcePreloader* preloader = getResourcePreloader();
         preloader->registerBackgroundImage(row.backgroundImgFile);
         const std::string name = row.backgroundImgFile;
-        engine::RefPtr<EventLoopRewardLayer> self(this);
         preloader->download(
-            [self, name] {
+            [this, name] {
                 engine::Texture2D* texture = ImageManager::addTextureToCache("images/backgrounds/" + name);
-                auto* sprite = self->getObjectAs<engine::Sprite>("imgBackground");
+                auto* sprite = getObjectAs<engine::Sprite>("imgBackground");
                 if (!texture || !sprite) {
-                    self->setNodeVisible("img_bg", false);
+                    setNodeVisible("img_bg", false);
                     return;
                 }
                 sprite->setTexture(texture);
@@ -199,7 +198,7 @@ void EventLoopRewardLayer::onEnter() {
                 const engine::Size size = texture->getContentSize();
                 if (size.width > 0 && size.height > 0)
                     sprite->setScale(std::max(win.width / size.width, win.height / size.height));
-                self->setNodeVisible("img_bg", true);
+                setNodeVisible("img_bg", true);
             },
             false, true);
     }
@@ -434,17 +433,15 @@ engine::TableViewCell* EventLoopRewardLayer::tableCellAtIndex(engine::TableView*
     } else if (layout == kToRepeatLayout || layout == kToFirstLayout) {
         const int to = layout == kToRepeatLayout ? 1 : 0;
         if (auto* button = dynamic_cast<CommonButton*>(part)) {
-            engine::RefPtr<EventLoopRewardLayer> self(this);
-            button->setCallback([self, to](CommonButton*) { self->switchList(to); });
+            button->setCallback([this, to](CommonButton*) { switchList(to); });
         }
     } else if (layout == kCommunityLayout) {
         if (auto* join = dynamic_cast<EventCommunityBtn*>(part)) {
             const bool open = ConfigMypage::getInstance()->isOpenFunction(static_cast<FunctionType>(1));
             join->setJoinValidFlg(open);
             if (open) {
-                engine::RefPtr<EventLoopRewardLayer> self(this);
-                join->communityCallback = [self] {
-                    self->_nextSceneType = SCENE_GUILD_ENTRANCE;
+                join->communityCallback = [this] {
+                    _nextSceneType = SCENE_GUILD_ENTRANCE;
                     ApplicationManager::getInstance()->changeSceneExec(
                         SceneBuildInfo(SCENE_GUILD_ENTRANCE, nullptr));
                 };
@@ -505,9 +502,8 @@ void EventLoopRewardLayer::fillRewardRow(PartsBase* row, const EventReward& rewa
             if (card.enhanceType != 0) {
                 face->setNodeVisible("btn_info", false);
             } else {
-                engine::RefPtr<EventLoopRewardLayer> self(this);
                 const std::int64_t id = reward.objectId;
-                face->setCallbackInfo([self, id](PrinceFace*) { self->openPrinceDetail(id); });
+                face->setCallbackInfo([this, id](PrinceFace*) { openPrinceDetail(id); });
             }
         }
         row->setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
