@@ -147,6 +147,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
@@ -1250,7 +1251,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventNextRewardPopup", EventNextRewardPopup),
     ROW(BaseNode, "EventCommunityPeriodPopup", EventCommunityPeriodPopup),
     ROW(BaseNode, "EventHintPopup", EventHintPopup),
-    PENDING("EscortEventClearPopup"),
+    ROW(BaseNode, "EscortEventClearPopup", EscortEventClearPopup),
     ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
     PENDING("TicketExchangeLayer"),
     ROW(BaseNode, "TicketExchangeCell", TicketExchangeCell),
