@@ -19,9 +19,12 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationTermsLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveLayer.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicMoredetailLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimCoinLayer.h"
 #include "Classes/pelmora/Scene/event/EventAnimLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1099,7 +1102,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScoreAttackRankingCell", ScoreAttackRankingCell),
     ROW(BaseNode, "HintFormationPopup", HintFormationPopup),
     ROW(BaseNode, "HintFormationCell", HintFormationCell),
-    PENDING("EventScoreAttackResultLayer"),
+    ROW(BaseNode, "EventScoreAttackResultLayer", EventScoreAttackResultLayer),
     ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
     ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
     ROW(BaseNode, "TutorialMessageWnd", TutorialMessageWnd),
@@ -1224,8 +1227,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventRewardTitle", EventRewardTitle),
     ROW(BaseNode, "EventRewardNextItem", EventRewardNextItem),
     ROW(BaseNode, "EventAnimLayer", EventAnimLayer),
-    PENDING("EventAnimCoinLayer"),
-    PENDING("EventAnimStoryRewardLayer"),
+    ROW(BaseNode, "EventAnimCoinLayer", EventAnimCoinLayer),
+    ROW(BaseNode, "EventAnimStoryRewardLayer", EventAnimStoryRewardLayer),
     ROW(BaseNode, "EventTopPrinceNode", EventTopPrinceNode),
     PENDING("CampaignTopPrince"),
     PENDING("CampaingnTopInfoPopup"),

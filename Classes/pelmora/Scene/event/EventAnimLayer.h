@@ -2,17 +2,12 @@
 // The event points a battle earned (scene 144, opened by the result sequence): the detail
 // popup counts them up with the per-stage list and the bonus rates, then one popup per point
 // and guild point reward reached, or only the event-closed popup; then the sequence goes on.
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/event/EventGainLayerBase.h"
 
-class PelmoraTableViewDataSource;
-class PelmoraTableViewDelegate;
-
-class EventAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class EventAnimLayer : public EventGainLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventAnimLayer";
     static constexpr const char* kDetailLayout = "ccbi/parts/event/EventGetDetailPointPopup";
@@ -21,8 +16,6 @@ public:
     static constexpr const char* kClosedPopupName = "event-closed-popup";
 
     static EventAnimLayer* create() { return engine::createAutoreleased<EventAnimLayer>(); }
-    EventAnimLayer();
-    ~EventAnimLayer() override;
     const char* getTypeName() const override { return "EventAnimLayer"; }
 
     // "× 1.80" for the buff and facility rates in percent, "--" when neither is valid.
@@ -35,20 +28,14 @@ public:
 
     void onEnter() override;
     void keyBackClicked(engine::Event* event) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void createPointPopupListView(PartsBase* popup, const std::vector<int>& values);
     void dispRewardPopup();
     void dispGuildRewardPopup();
-    void goToNextScene();
 
 private:
-    void onDetailButton(PartsBase* popup);
     void showReward(const engine::ValueMap& entry, const engine::ValueMap& next, bool last,
                     const char* subTitle, bool guild);
 
     int rewardIndex = 0;
-    bool _detailPressed = false; // the detail popup's button acts once
-    std::unique_ptr<PelmoraTableViewDataSource> listDataSource;
-    std::unique_ptr<PelmoraTableViewDelegate> listDelegate;
 };
