@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/Scene/event/EventScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
@@ -418,6 +419,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerComicArchiveScreens();
     // The mission screen.
     registerMissionScreens();
+    // The coin reward list, opened with its event.
+    registerEventScreens();
     // The welcome party list, detail and animation.
     registerWelcomePartyScreens();
     // The support deck editors.

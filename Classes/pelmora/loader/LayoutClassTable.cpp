@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/event/EventAnimCoinLayer.h"
 #include "Classes/pelmora/Scene/event/EventAnimLayer.h"
 #include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
@@ -1198,7 +1199,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventCommunityRankingLayer"),
     PENDING("EventCommunityRewardLayer"),
     ROW(BaseNode, "EventLoopRewardLayer", EventLoopRewardLayer),
-    PENDING("EventCoinRewardLayer"),
+    ROW(BaseNode, "EventCoinRewardLayer", EventCoinRewardLayer),
     // rows 601-650
     PENDING("CampaignTopLayer"),
     PENDING("AwardEventFavoritesListLayer"),

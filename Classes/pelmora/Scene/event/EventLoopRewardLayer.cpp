@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 
+#include "Classes/pelmora/Scene/event/EventRewardRows.h"
+
 #include <algorithm>
 
 #include "Classes/DefineFunc.h"
@@ -59,13 +61,6 @@ std::string comma(std::int64_t v) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
 }
 
-std::size_t utf8Length(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
 MPlanEvent currentEvent() {
     return MPlanEventDao::selectById(ConfigEvent::getInstance()->getEventId());
 }
@@ -102,23 +97,7 @@ void EventLoopRewardLayer::resetForTests() {
 
 std::vector<EventLoopRewardLayer::EventReward>
 EventLoopRewardLayer::readRewards(const engine::ValueVector& entries) {
-    std::vector<EventReward> out;
-    for (const engine::Value& value : entries) {
-        if (value.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& entry = value.asValueMap();
-        for (const engine::Value& object : R::getDataVec(entry, "rewardList")) {
-            if (object.getType() != engine::Value::Type::MAP) continue;
-            const engine::ValueMap& o = object.asValueMap();
-            EventReward row;
-            row.objectType = R::getDataInt(o, "objectType");
-            row.objectId = R::getDataLL(o, "objectId");
-            row.rewardText = R::getDataStr(entry, "rewardText");
-            row.rewardCount = R::getDataInt(o, "rewardCount");
-            row.rewardGetFlg = R::getDataInt(entry, "rewardGetFlg") != 0;
-            out.push_back(row);
-        }
-    }
-    return out;
+    return readEventRewardRows(entries, true);
 }
 
 EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<EventReward>& first,
@@ -452,123 +431,23 @@ engine::TableViewCell* EventLoopRewardLayer::tableCellAtIndex(engine::TableView*
 }
 
 void EventLoopRewardLayer::fillRewardRow(PartsBase* row, const EventReward& reward) {
-    row->setNodeVisible("imgLabStyle", false);
-    row->setNodeVisible("img_item", true);
-    const bool prince = reward.objectType == 1 || reward.objectType == 15;
-    row->setNodeVisible("ccb_prince", prince);
-    row->setNodeVisible("node_attr", prince);
-    row->setNodeVisible("node_memopi", reward.objectType == 16);
-    row->setText("txt_content", reward.rewardText);
-    const std::string name = PelmoraResourceUtil::getObjectName(reward.objectType, reward.objectId, false);
-    const std::string amount = PelmoraResourceUtil::createItemCountAndUnitString(
-        reward.objectType, reward.rewardCount, reward.objectId, false);
-    auto setName = [row](const std::string& text) {
-        if (utf8Length(text) > 11) row->setTextFontSize("txt_content1", 10);
-        row->setText("txt_content1", text);
-    };
-    switch (reward.objectType) {
-    case 14: {
-        const MStory& story = MStoryDao::selectById(reward.objectId);
-        row->setText("txt_content1", story.storyTitle + story.storySubtitle);
-        row->setText("txt_content2", "");
-        row->setImg("img_item", "images/ui/ite_140000001.png");
-        break;
-    }
-    case 10: {
-        std::string half;
-        for (auto [it, end] = MPlanEventDao::selectAll(); it != end; ++it)
-            if (it->second.planEventId == reward.objectId) {
-                half = it->second.halfName;
-                break;
-            }
-        row->setText("txt_content1", half + lang("00505"));
-        row->setText("txt_content2", std::to_string(reward.rewardCount) + "pt");
-        row->setNodeVisible("img_item", true);
-        row->setImg("img_item", "images/ui/ite_94000024.png");
-        break;
-    }
-    case 9:
-        setName(name);
-        row->setText("txt_content2", PelmoraFormat::format(lang("00506"), comma(reward.rewardCount)));
-        row->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
-        break;
-    case 1: {
-        setName(name);
-        row->setText("txt_content2", amount);
-        row->setNodeVisible("img_item", false);
-        const MCard& card = MCardDao::selectById(reward.objectId);
-        if (auto* face = dynamic_cast<PrinceFace*>(row->getObject("ccb_prince"))) {
-            face->setDispData(reward.objectId, false, false, 0, false);
-            if (card.enhanceType != 0) {
-                face->setNodeVisible("btn_info", false);
-            } else {
-                const std::int64_t id = reward.objectId;
-                face->setCallbackInfo([this, id](PrinceFace*) { openPrinceDetail(id); });
-            }
-        }
-        row->setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
-        if (auto* stars = dynamic_cast<PrinceRarityStars*>(row->getObject("_rarityStars")))
-            stars->setRarity(card.rare);
-        row->setNodePositionY("_contentNode", -9);
-        break;
-    }
-    case 15:
-        setName(name);
-        row->setText("txt_content2", amount);
-        row->setNodeVisible("img_item", false);
-        if (auto* face = dynamic_cast<PrinceFace*>(row->getObject("ccb_prince"))) {
-            face->setStyleImg(reward.objectId);
-            for (const char* m : {"node_rare", "node_limit_break_rare", "img_attr", "img_heart", "btn_info"})
-                face->setNodeVisible(m, false);
-        }
-        row->setNodeVisible("imgLabStyle", true);
-        row->setNodeVisible("_attrSprite", false);
-        row->setNodeVisible("_rarityStars", false);
-        break;
-    case 16:
-        setName(name);
-        row->setText("txt_content2", amount);
-        row->setNodeVisible("img_item", false);
-        if (MMemoryPieceDao::isById(reward.objectId)) {
-            if (auto* face = dynamic_cast<MemopiFace*>(row->getObject("ccb_memopi"))) {
-                face->setDispData(reward.objectId, false);
-                face->setNodeVisible("btn_info", false);
-            }
-            if (auto* stars = dynamic_cast<MemopiRarityStars*>(row->getObject("memopiRarityStars")))
-                stars->setDispData(MMemoryPieceDao::selectById(reward.objectId).rare, false);
-        }
-        row->setNodePositionY("_contentNode", -9);
-        break;
-    default:
-        setName(name);
-        row->setText("txt_content2", amount);
-        row->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
-        break;
-    }
-    if (reward.rewardGetFlg) {
-        row->setNodeVisible("_getNode", true);
-        row->setNodeVisible("_targetItemNode", false);
-    } else if (reward.nextRewardFlg) {
-        row->setNodeVisible("_getNode", false);
-        row->setNodeVisible("_targetItemNode", true);
+    std::string next;
+    if (reward.nextRewardFlg) {
         if (_tabType == kGuildTab) {
-            const engine::ValueMap& next = ConfigEvent::getInstance()->getNextGuildPointRewardDto();
-            const bool plain = R::getDataInt(next, "isNotEnoughGuildPoint") != 0 ||
-                               R::getDataInt(next, "isNonNeedPointReward") == 0;
-            row->setText("nextAnnounce",
-                         PelmoraFormat::format(lang(plain ? "00507" : "00508"),
-                                               comma(R::getDataLL(next, "needItemCountForNextReward"))));
+            const engine::ValueMap& guild = ConfigEvent::getInstance()->getNextGuildPointRewardDto();
+            const bool plain = R::getDataInt(guild, "isNotEnoughGuildPoint") != 0 ||
+                               R::getDataInt(guild, "isNonNeedPointReward") == 0;
+            next = PelmoraFormat::format(lang(plain ? "00507" : "00508"),
+                                         comma(R::getDataLL(guild, "needItemCountForNextReward")));
         } else {
-            row->setText(
-                "nextAnnounce",
-                PelmoraFormat::format(lang("00507"),
-                                      comma(R::getDataLL(ConfigEvent::getInstance()->getNextPointRewardDto(),
-                                                         "needItemCountForNextReward"))));
+            next = PelmoraFormat::format(
+                lang("00507"), comma(R::getDataLL(ConfigEvent::getInstance()->getNextPointRewardDto(),
+                                                  "needItemCountForNextReward")));
         }
-    } else {
-        row->setNodeVisible("_getNode", false);
-        row->setNodeVisible("_targetItemNode", false);
     }
+    EventRewardRowStyle style;
+    style.timedEventPoints = true;
+    fillEventRewardRow(row, reward, style, next, [this](std::int64_t id) { openPrinceDetail(id); });
 }
 
 void EventLoopRewardLayer::openPrinceDetail(std::int64_t cardId) {

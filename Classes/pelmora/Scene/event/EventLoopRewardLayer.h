@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/event/EventRewardRows.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
@@ -27,14 +28,7 @@ public:
     static constexpr int kScrollBarTag = 201;
     static constexpr float kRowHeight = 88;
 
-    struct EventReward {
-        int objectType = 0;
-        std::int64_t objectId = 0;
-        std::string rewardText;
-        int rewardCount = 0;
-        bool rewardGetFlg = false;
-        bool nextRewardFlg = false;
-    };
+    using EventReward = EventRewardRowData;
     enum RewardTabType : int { kSelfTab = 0, kGuildTab = 1 };
 
     // What a fresh entry opens on: the list, the distance to scroll each list down by, and the
