@@ -26,6 +26,7 @@
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1191,7 +1192,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildEntryCommentEditPopup"),
     PENDING("GuildEntrySearchResultCellNode"),
     PENDING("GuildInvitationInboxCellNode"),
-    PENDING("EventTopLayer"),
+    ROW(BaseNode, "EventTopLayer", EventTopLayer),
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
     PENDING("EventRankingLayer"),
     PENDING("EventRewardLayer"),

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 
+#include "Classes/pelmora/Scene/event/EventTopStory.h"
+
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -43,7 +45,6 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 bool EventCommonTopLayer::_princeRandomDispFlg = false;
-std::int64_t EventCommonTopLayer::_storyLeftFor = 0;
 
 namespace {
 
@@ -67,7 +68,7 @@ EventCommonTopLayer::~EventCommonTopLayer() {
 
 void EventCommonTopLayer::resetForTests() {
     _princeRandomDispFlg = false;
-    _storyLeftFor = 0;
+    eventtopstory::resetForTests();
 }
 
 MPlanEvent EventCommonTopLayer::currentEvent() const {
@@ -115,28 +116,9 @@ void EventCommonTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         PelmoraCoreLayer::eventConnectionError(apiPath, event);
         return;
     }
-    const bool storyLeftFor = _storyLeftFor != 0;
-    const std::int64_t leftFor = _storyLeftFor;
-    _storyLeftFor = 0;
-    _pendingStoryId = 0;
-    const std::int64_t stories[] = {event->getBeforeStoryId(), event->getAfterStoryId(),
-                                    event->getGuildBeforeStoryId(), event->getGuildAfterStoryId()};
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (stories[i] == 0) continue;
-        const long long account = PlatformUtils::getAccountId<long long>();
-        if (TStoryStatusDao::selectById(account, stories[i]).playStatus != 2) {
-            if (storyLeftFor && stories[i] == leftFor) {
-                // The reader came back without marking it read: once per visit is enough.
-                engine::log(engine::LogLevel::Warn,
-                            "EventCommonTopLayer: story %lld still unread, page built",
-                            static_cast<long long>(stories[i]));
-            } else {
-                _pendingStoryId = stories[i];
-                if (i == 0) event->setPlayBeforeStory(true);
-            }
-        }
-        break;
-    }
+    const eventtopstory::Pending pending = eventtopstory::take();
+    _pendingStoryId = pending.storyId;
+    if (pending.isBefore) event->setPlayBeforeStory(true);
     setCaption(SCENE_EVENT_TOP, true, this);
     hideCaptionTitle();
     if (caption) caption->setCaptionName("");
@@ -370,7 +352,7 @@ void EventCommonTopLayer::moveTopPage() {
 
 void EventCommonTopLayer::moveSceneScenario() {
     hideLoadingLayer(0.2f, 0.2f);
-    _storyLeftFor = _pendingStoryId;
+    eventtopstory::leavingFor(_pendingStoryId);
     auto* parameter = new ScenarioSecondLayerParameter();
     parameter->storyId = _pendingStoryId;
     parameter->nextSceneType = SCENE_EVENT_TOP;

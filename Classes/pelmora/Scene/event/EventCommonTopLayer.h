@@ -131,9 +131,6 @@ private:
     MPlanEvent currentEvent() const;
 
     static bool _princeRandomDispFlg;
-    // The story the reader was last sent to from this screen: a reply that still names it
-    // unread builds the page instead of sending the player back into it.
-    static std::int64_t _storyLeftFor;
 
     int _pendingSceneType = 0;
     int _eventStatus = 3;
