@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
@@ -1195,7 +1196,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventTopLayer", EventTopLayer),
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
     PENDING("EventRankingLayer"),
-    PENDING("EventRewardLayer"),
+    ROW(BaseNode, "EventRewardLayer", EventRewardLayer),
     PENDING("EventCommunityTopLayer"),
     PENDING("EventCommunityRankingLayer"),
     PENDING("EventCommunityRewardLayer"),
