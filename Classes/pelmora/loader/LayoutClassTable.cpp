@@ -25,6 +25,7 @@
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
@@ -1195,7 +1196,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildInvitationInboxCellNode"),
     ROW(BaseNode, "EventTopLayer", EventTopLayer),
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
-    PENDING("EventRankingLayer"),
+    ROW(BaseNode, "EventRankingLayer", EventRankingLayer),
     ROW(BaseNode, "EventRewardLayer", EventRewardLayer),
     PENDING("EventCommunityTopLayer"),
     PENDING("EventCommunityRankingLayer"),

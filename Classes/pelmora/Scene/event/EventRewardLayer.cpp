@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 
+#include "Classes/pelmora/Scene/event/EventPrinceLines.h"
+
 #include <cmath>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -31,11 +33,7 @@ std::string lang(const char* id) {
 }
 
 const MEventCard* featuredPrince() {
-    const std::int64_t eventId = ConfigEvent::getInstance()->getEventId();
-    for (const MEventCard& card :
-         MEventCardCustomDao::selectByEventCardType(eventId, EventCardType::RewardPrince))
-        return &MEventCardDao::selectById(card.eventCardId);
-    return nullptr;
+    return eventprince::featured(EventCardType::RewardPrince);
 }
 
 } // namespace
@@ -80,25 +78,11 @@ void EventRewardLayer::onEnter() {
     setCaption(SCENE_EVENT_REWARD, true, this);
     setNodeVisible("node_top", false);
     setupButton();
-    _voiceLines.clear();
-    if (const MEventCard* prince = featuredPrince()) {
+    const MEventCard* prince = featuredPrince();
+    if (prince)
         if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
             PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, 2302);
-        const auto term =
-            static_cast<EventVoiceTermType>(ConfigEvent::getInstance()->getEventStatus() != 0 ? 1 : 0);
-        for (int i = 0; i < 14; ++i) {
-            const auto disp = static_cast<EventVoiceDispType>(i);
-            std::string line;
-            if (MEventCardVoiceDao::isById(prince->eventCardId, disp, term)) {
-                const MEventCardVoice& voice =
-                    MEventCardVoiceDao::selectById(prince->eventCardId, disp, term);
-                line = MVoiceDao::selectById(
-                           MCardVoiceDao::selectById(prince->cardId, voice.voiceType, voice.seqNo).voiceId)
-                           .voiceText;
-            }
-            _voiceLines.push_back(line);
-        }
-    }
+    _voiceLines = eventprince::lines(prince);
     if (!_eventReward) _eventReward = engine::createAutoreleased<ConfigEventReward>();
     request(1);
 }
