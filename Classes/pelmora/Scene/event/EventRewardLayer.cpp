@@ -154,19 +154,19 @@ void EventRewardLayer::updateVoice() {
         setNodeVisible("node_message", false);
         return;
     }
-    const std::string line = _selectedTab == 0 ? _voiceLines[6] : _selectedTab == 1 ? _voiceLines[7] : "";
+    const std::size_t index = static_cast<std::size_t>(6 + _selectedTab);
+    const std::string line = _selectedTab >= 0 && index < _voiceLines.size() ? _voiceLines[index] : "";
     setText("txt_wards", line);
     setNodeVisible("node_message", !line.empty());
 }
 
-engine::ScrollView* EventRewardLayer::openView(const char* view, const char* other, const char* enabledTab) {
+engine::ScrollView* EventRewardLayer::openView(const char* view, std::initializer_list<const char*> others) {
     updateVoice();
     setNodeVisible(view, true);
-    setNodeVisible(other, false);
-    for (int i = 0; i < 2; ++i)
-        if (_scrollBars[i]) _scrollBars[i]->setVisible(i == _selectedTab);
-    setBtnEnable(enabledTab, true);
-    setBtnEnable(std::string(enabledTab) == "btn_event" ? "btn_ranking" : "btn_event", false);
+    for (const char* other : others)
+        setNodeVisible(other, false);
+    for (std::size_t i = 0; i < _scrollBars.size(); ++i)
+        if (_scrollBars[i]) _scrollBars[i]->setVisible(static_cast<int>(i) == _selectedTab);
     auto* scroll = getObjectAs<engine::ScrollView>(view);
     if (!scroll || scroll->getTag() == kFilledTag) return nullptr; // filled once for the screen's life
     scroll->setTag(kFilledTag);
@@ -179,10 +179,7 @@ engine::ScrollView* EventRewardLayer::openView(const char* view, const char* oth
     return scroll;
 }
 
-namespace {
-
-// Places the node at the running height, centred, and grows the height by it.
-void stack(engine::ScrollView* view, engine::Node* node, float& y) {
+void EventRewardLayer::stack(engine::ScrollView* view, engine::Node* node, float& y) {
     if (!node || !view->getContainer()) return;
     const float w = view->getViewSize().width;
     node->setAnchorPoint(engine::Vec2(0, 0));
@@ -191,7 +188,43 @@ void stack(engine::ScrollView* view, engine::Node* node, float& y) {
     y = std::trunc(y + node->getContentSize().height);
 }
 
-} // namespace
+void EventRewardLayer::stackGroups(engine::ScrollView* view, const engine::ValueVector& groups, bool received,
+                                   float& y) {
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (group->getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& g = group->asValueMap();
+        for (const engine::Value& reward : R::getDataVec(g, "rewardList")) {
+            if (reward.getType() != engine::Value::Type::MAP) continue;
+            EventRewardItem* row = EventRewardItem::createFromFile();
+            if (!row) continue;
+            row->setDispData(reward.asValueMap(), R::getDataStr(g, "rewardText"),
+                             received && R::getDataInt(g, "rewardGetFlg") != 0);
+            stack(view, row, y);
+        }
+    }
+}
+
+void EventRewardLayer::stackBands(engine::ScrollView* view, const engine::ValueVector& bands, bool received,
+                                  float& y) {
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+        if (band->getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& b = band->asValueMap();
+        for (const engine::Value& reward : R::getDataVec(b, "rewardList")) {
+            if (reward.getType() != engine::Value::Type::MAP) continue;
+            EventRewardItem* row = EventRewardItem::createFromFile();
+            if (!row) continue;
+            row->setDispData(reward.asValueMap(), "", received && R::getDataInt(b, "rewardGetFlg") != 0);
+            stack(view, row, y);
+        }
+        if (auto* title =
+                dynamic_cast<EventRewardTitle*>(PartsBase::loadUI("ccbi/parts/event/EventRewardTitle"))) {
+            title->setDispData(R::getDataStr(b, "rewardText"));
+            const float before = y;
+            stack(view, title, y);
+            y = std::trunc(before + title->getContentSize().height + 20);
+        }
+    }
+}
 
 void EventRewardLayer::finishView(engine::ScrollView* view, float height) {
     view->setContentSize(engine::Size(view->getContentSize().width, height));
@@ -211,22 +244,12 @@ void EventRewardLayer::createViewEvent() {
     setText("txt_ranking",
             PelmoraFormat::format(
                 "%lldpt", R::getDataLL(ConfigEvent::getInstance()->getNextPointRewardDto(), "currentPoint")));
-    engine::ScrollView* view = openView("scroll_reward", "scroll_ranking", "btn_ranking");
+    engine::ScrollView* view = openView("scroll_reward", {"scroll_ranking"});
+    setBtnEnable("btn_event", false);
+    setBtnEnable("btn_ranking", true);
     if (!view) return;
     float y = 0;
-    const engine::ValueVector& groups = _eventReward->getRewardListEvent();
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        if (group->getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& g = group->asValueMap();
-        for (const engine::Value& reward : R::getDataVec(g, "rewardList")) {
-            if (reward.getType() != engine::Value::Type::MAP) continue;
-            EventRewardItem* row = EventRewardItem::createFromFile();
-            if (!row) continue;
-            row->setDispData(reward.asValueMap(), R::getDataStr(g, "rewardText"),
-                             R::getDataInt(g, "rewardGetFlg") != 0);
-            stack(view, row, y);
-        }
-    }
+    stackGroups(view, _eventReward->getRewardListEvent(), true, y);
     if (auto* footer =
             dynamic_cast<EventRewardNextItem*>(PartsBase::loadUI("ccbi/parts/event/EventRewardNextItem"))) {
         footer->dispData(false);
@@ -241,28 +264,12 @@ void EventRewardLayer::createViewRanking() {
     setText("txt_ranking", rank != 0
                                ? PelmoraFormat::format(lang("00482"), R::longToStringWithComma(rank, false))
                                : lang("00483"));
-    engine::ScrollView* view = openView("scroll_ranking", "scroll_reward", "btn_event");
+    engine::ScrollView* view = openView("scroll_ranking", {"scroll_reward"});
+    setBtnEnable("btn_ranking", false);
+    setBtnEnable("btn_event", true);
     if (!view) return;
     float y = 0;
-    const engine::ValueVector& bands = _eventReward->getRewardListRanking();
-    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
-        if (band->getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& b = band->asValueMap();
-        for (const engine::Value& reward : R::getDataVec(b, "rewardList")) {
-            if (reward.getType() != engine::Value::Type::MAP) continue;
-            EventRewardItem* row = EventRewardItem::createFromFile();
-            if (!row) continue;
-            row->setDispData(reward.asValueMap(), "", false);
-            stack(view, row, y);
-        }
-        if (auto* title =
-                dynamic_cast<EventRewardTitle*>(PartsBase::loadUI("ccbi/parts/event/EventRewardTitle"))) {
-            title->setDispData(R::getDataStr(b, "rewardText"));
-            const float before = y;
-            stack(view, title, y);
-            y = std::trunc(before + title->getContentSize().height + 20);
-        }
-    }
+    stackBands(view, _eventReward->getRewardListRanking(), false, y);
     finishView(view, y);
 }
 

@@ -2,6 +2,7 @@
 // The point and ranking rewards of the current event (scene 143) on two tabs, each list asked
 // for when first needed ("rankingevent/disp/rewardList"), with the featured prince's line.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,20 @@ public:
     int getSelectedTab() const { return _selectedTab; }
     const std::vector<std::string>& getVoiceLines() const { return _voiceLines; }
 
-private:
+protected:
     void request(int rewardType);
-    // Shows the tab's view and fills it once, from the bottom up: returns the running height.
-    engine::ScrollView* openView(const char* view, const char* other, const char* enabledTab);
+    // The common frame of a tab's view: the line, the view shown and the others hidden, each
+    // scroll bar with its tab; the view to fill, or null when it is filled already.
+    engine::ScrollView* openView(const char* view, std::initializer_list<const char*> others);
+    // Places the node at the running height, centred, and grows the height by it.
+    static void stack(engine::ScrollView* view, engine::Node* node, float& y);
+    void stackGroups(engine::ScrollView* view, const engine::ValueVector& groups, bool received, float& y);
+    void stackBands(engine::ScrollView* view, const engine::ValueVector& bands, bool received, float& y);
     void finishView(engine::ScrollView* view, float height);
 
     int _selectedTab = 0;
     int _nextSceneType = 0;
     std::vector<std::string> _voiceLines;
-    std::array<SpriteBuilderScrollBar*, 2> _scrollBars{nullptr, nullptr}; // children of "node_position"
+    std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // children of "node_position"
     engine::RefPtr<ConfigEventReward> _eventReward;
 };
