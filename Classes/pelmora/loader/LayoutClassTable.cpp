@@ -24,6 +24,7 @@
 #include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommunityRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventRankingLayer.h"
@@ -1200,7 +1201,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventRankingLayer", EventRankingLayer),
     ROW(BaseNode, "EventRewardLayer", EventRewardLayer),
     PENDING("EventCommunityTopLayer"),
-    PENDING("EventCommunityRankingLayer"),
+    ROW(BaseNode, "EventCommunityRankingLayer", EventCommunityRankingLayer),
     ROW(BaseNode, "EventCommunityRewardLayer", EventCommunityRewardLayer),
     ROW(BaseNode, "EventLoopRewardLayer", EventLoopRewardLayer),
     ROW(BaseNode, "EventCoinRewardLayer", EventCoinRewardLayer),

@@ -170,6 +170,41 @@ void EventRankingLayer::updateVoice() {
     setNodeVisible("node_message", !line.empty());
 }
 
+bool EventRankingLayer::ensureTable(int tab) {
+    const std::size_t i = static_cast<std::size_t>(tab);
+    if (_tables[i]) return true;
+    engine::Node* holder = getObject("node_position");
+    if (!holder) return false;
+    engine::Size size = getNodeContentSize("node_scroll");
+    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    PelmoraTableView* table = PelmoraTableView::create(this, size);
+    if (!table) return false;
+    table->setPosition(0, getNodePositionY("node_scroll"));
+    table->setDelegate(this);
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tables[i] = table; // the rows it loads are the tab's
+    holder->addChild(table);
+    table->reloadData();
+    table->setVisible(false);
+    if (table->getContentOffset().y < 0)
+        if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile()) {
+            holder->addChild(bar);
+            bar->init(table, 0);
+            bar->setPosition(table->getPositionX() + table->getContentSize().width - 5,
+                             table->getPositionY());
+            _scrollBars[i] = bar;
+        }
+    return true;
+}
+
+void EventRankingLayer::showOnlyTable(int tab) {
+    for (std::size_t i = 0; i < _tables.size(); ++i) {
+        if (_tables[i]) _tables[i]->setVisible(static_cast<int>(i) == tab);
+        if (_scrollBars[i]) _scrollBars[i]->setVisible(static_cast<int>(i) == tab);
+    }
+}
+
 void EventRankingLayer::createTableView() {
     updateVoice();
     setNodeVisible("node_rank", true);
@@ -183,37 +218,14 @@ void EventRankingLayer::createTableView() {
                                ? "node_commu"
                                : "node_not_join",
                            true);
-        } else if (engine::Node* holder = getObject("node_position")) {
-            engine::Size size = getNodeContentSize("node_scroll");
-            size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-            PelmoraTableView* table = PelmoraTableView::create(this, size);
-            if (table) {
-                table->setPosition(0, getNodePositionY("node_scroll"));
-                table->setDelegate(this);
-                table->setDirection(engine::ScrollView::Direction::VERTICAL);
-                table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-                holder->addChild(table);
-                table->reloadData();
-                table->setVisible(false);
-                _tables[tab] = table;
-                if (table->getContentOffset().y < 0)
-                    if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile()) {
-                        holder->addChild(bar);
-                        bar->init(table, 0);
-                        bar->setPosition(table->getPositionX() + table->getContentSize().width - 5,
-                                         table->getPositionY());
-                        _scrollBars[tab] = bar;
-                    }
-            }
+        } else {
+            ensureTable(_currentTab);
         }
     }
     if (_currentTab == 1 && listOf(1).empty()) setNodeVisible("txt_not_rank", true);
     for (int i = 0; i < 4; ++i)
         setBtnEnable(kTabButtons[i], i != _currentTab);
-    for (std::size_t i = 0; i < _tables.size(); ++i) {
-        if (_tables[i]) _tables[i]->setVisible(i == tab);
-        if (_scrollBars[i]) _scrollBars[i]->setVisible(i == tab);
-    }
+    showOnlyTable(_currentTab);
 }
 
 void EventRankingLayer::showList() {
@@ -253,8 +265,12 @@ engine::TableViewCell* EventRankingLayer::tableCellAtIndex(engine::TableView* ta
     const engine::ValueVector& list = listOf(tab);
     if (idx >= 0 && static_cast<std::size_t>(idx) < list.size() &&
         list[static_cast<std::size_t>(idx)].getType() == engine::Value::Type::MAP)
-        row->setDispData(list[static_cast<std::size_t>(idx)].asValueMap());
+        fillRow(row, list[static_cast<std::size_t>(idx)].asValueMap());
     return cell;
+}
+
+void EventRankingLayer::fillRow(EventRankingItem* row, const engine::ValueMap& entry) {
+    row->setDispData(entry);
 }
 
 void EventRankingLayer::scrollViewDidScroll(engine::ScrollView* view) {

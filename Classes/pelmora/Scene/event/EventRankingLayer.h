@@ -11,6 +11,7 @@
 #include "engine/ui/TableView.h"
 
 class ConfigEventRanking;
+class EventRankingItem;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
@@ -53,7 +54,7 @@ public:
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
     void sendRankingDataApi(int planEventType, int rankingType, int offset, int limit);
-    void createTableView();
+    virtual void createTableView();
     void showList();
     void hideList();
     void updateVoice();
@@ -61,8 +62,12 @@ public:
     int getCurrentTab() const { return _currentTab; }
     int getOffset(int tab) const { return _offsets[static_cast<std::size_t>(tab)]; }
 
-private:
-    const engine::ValueVector& listOf(int tab) const;
+protected:
+    virtual const engine::ValueVector& listOf(int tab) const;
+    virtual void fillRow(EventRankingItem* row, const engine::ValueMap& entry);
+    // The tab's table, made the first time it is shown: true when it exists.
+    bool ensureTable(int tab);
+    void showOnlyTable(int tab);
 
     std::array<PelmoraTableView*, 6> _tables{}; // owned by the node tree
     std::array<SpriteBuilderScrollBar*, 6> _scrollBars{};
