@@ -26,6 +26,7 @@
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommunityRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommunityTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
@@ -1200,7 +1201,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
     ROW(BaseNode, "EventRankingLayer", EventRankingLayer),
     ROW(BaseNode, "EventRewardLayer", EventRewardLayer),
-    PENDING("EventCommunityTopLayer"),
+    ROW(BaseNode, "EventCommunityTopLayer", EventCommunityTopLayer),
     ROW(BaseNode, "EventCommunityRankingLayer", EventCommunityRankingLayer),
     ROW(BaseNode, "EventCommunityRewardLayer", EventCommunityRewardLayer),
     ROW(BaseNode, "EventLoopRewardLayer", EventLoopRewardLayer),

@@ -150,7 +150,7 @@ void EventTopLayer::setPicture(const char* member, const char* folder, const std
     setNodeVisible(member, texture != nullptr);
 }
 
-void EventTopLayer::dispData() {
+bool EventTopLayer::dispFrame(int princeSituation) {
     ConfigEvent* event = ConfigEvent::getInstance();
     const MPlanEvent row = MPlanEventDao::selectById(event->getEventId());
     setPicture("img_bg", "images/backgrounds/", row.backgroundImgFile);
@@ -161,10 +161,10 @@ void EventTopLayer::dispData() {
             cards.push_back(it->second.cardId);
     if (!cards.empty())
         if (auto* first = getObjectAs<engine::Sprite>("img_prince1"))
-            PelmoraResourceUtil::setCardFullImage(first, cards[0], 2300);
+            PelmoraResourceUtil::setCardFullImage(first, cards[0], princeSituation);
     if (cards.size() >= 2) {
         if (auto* second = getObjectAs<engine::Sprite>("img_prince2"))
-            PelmoraResourceUtil::setCardFullImage(second, cards[1], 2300);
+            PelmoraResourceUtil::setCardFullImage(second, cards[1], princeSituation);
     } else {
         setNodeVisible("img_prince2", false);
     }
@@ -182,6 +182,23 @@ void EventTopLayer::dispData() {
     } else {
         setNodeVisible("node_effect", false);
     }
+    return pointEvent;
+}
+
+void EventTopLayer::installEventButton() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    auto* button = getObjectAs<PartsBase>("ccb_eventBtn");
+    if (!button) return;
+    if (MPlanEventDao::isById(event->getEventId()) && areaGroupOf(event->getEventId())) {
+        engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
+        if (icon) button->setImg("btn_mypage_00013", icon);
+    }
+    button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onEventButton(); });
+}
+
+void EventTopLayer::dispData() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const bool pointEvent = dispFrame(2300);
     _eventStatus = event->getEventStatus();
     const std::string point = comma(R::getDataLL(event->getNextPointRewardDto(), "currentPoint"));
     switch (_eventStatus) {
@@ -200,14 +217,7 @@ void EventTopLayer::dispData() {
         setNodeVisible("node_param1", true);
         setNodeVisible("node_event", true);
         setText("txt_term", event->getEventPeriod());
-        if (auto* button = getObjectAs<PartsBase>("ccb_eventBtn")) {
-            if (row.planEventId != 0 && areaGroupOf(event->getEventId())) {
-                engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
-                if (icon) button->setImg("btn_mypage_00013", icon);
-            }
-            button->setCallbackOnClickBtn(
-                [this](PartsBase*, engine::Ref*, unsigned int) { onEventButton(); });
-        }
+        installEventButton();
         const int rank = event->getMyRanking();
         setNodeVisible("txt_ranking", rank != 0);
         setNodeVisible("txt_defaultRanking", rank == 0);
@@ -410,25 +420,30 @@ void EventTopLayer::dispEventDetailPopup() {
     _noticePopup->openPopup();
 }
 
-void EventTopLayer::dispGuildRewardPopup() {
+bool EventTopLayer::showGuildRewardPopup(const char* subTitle, std::function<void()> onCenter) {
     ConfigEvent* event = ConfigEvent::getInstance();
     const engine::ValueVector& list = event->getGuildPointRewardList();
     if (_guildRewardIndex < 0 || static_cast<std::size_t>(_guildRewardIndex) >= list.size() || !getParent())
-        return;
+        return false;
     const engine::Value& value = list[static_cast<std::size_t>(_guildRewardIndex++)];
     const engine::ValueMap entry =
         value.getType() == engine::Value::Type::MAP ? value.asValueMap() : engine::ValueMap();
     const bool full = static_cast<std::size_t>(_guildRewardIndex) == list.size() &&
                       R::getDataInt(event->getNextGuildPointRewardDto(), "isExistNextPointReward") != 0;
     EventRewardPopup* popup = EventRewardPopup::createFromFile(full);
-    if (!popup) return;
+    if (!popup) return false;
     popup->setDispData(entry);
     if (full) popup->setDispDataNextReward(event->getNextGuildPointRewardDto());
     popup->setName("EventRewardPopup");
-    popup->setSubTitle(lang("00490"));
-    engine::RefPtr<EventTopLayer> self(this);
-    popup->setCallbackOnCenter([self](ScoreModePopup*) { self->dispGuildRewardPopup(); });
+    popup->setSubTitle(lang(subTitle));
+    popup->setCallbackOnCenter([onCenter](ScoreModePopup*) { onCenter(); });
     getParent()->addChild(popup, kPopupZOrder);
+    return true;
+}
+
+void EventTopLayer::dispGuildRewardPopup() {
+    engine::RefPtr<EventTopLayer> self(this);
+    showGuildRewardPopup("00490", [self] { self->dispGuildRewardPopup(); });
 }
 
 void EventTopLayer::moveTopPage() {

@@ -4,7 +4,9 @@
 // guild part, and otherwise shows rank, points and the next reward by event status, with the
 // ways to the quests, the ranking, the rewards, the gacha and the notice.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -44,18 +46,31 @@ public:
 
     int getPendingSceneType() const { return _pendingSceneType; }
 
-private:
-    void onPicturesLoaded();
+protected:
+    // The frame both tops share: background, logo, princes (full pictures of the situation),
+    // bonus text; true for a point event.
+    bool dispFrame(int princeSituation);
+    void installEventButton();
     void onEventButton();
-    void dispEnded(bool fixed, bool pointEvent, const std::string& point);
-    void dispRewardSlots();
     void leaveFor(int sceneType);
     void setPicture(const char* member, const char* folder, const std::string& name);
+    // The reward popup of the guild list's next entry; false when none is left.
+    bool showGuildRewardPopup(const char* subTitle, std::function<void()> onCenter);
 
+private:
+    void onPicturesLoaded();
+    void dispEnded(bool fixed, bool pointEvent, const std::string& point);
+    void dispRewardSlots();
+
+protected:
     int _pendingSceneType = 0;
+
+private:
     int _eventStatus = 0;
     std::int64_t _pendingStoryId = 0;
     engine::RefPtr<EventImageLoader> _imageLoader;
     int _guildRewardIndex = 0;
+
+protected:
     InformationPopup* _noticePopup = nullptr; // child of this layer
 };
