@@ -32,6 +32,7 @@
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
+#include "Classes/pelmora/Scene/event/SpecialEffectLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1280,7 +1281,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionExchangeLayer"),
     PENDING("EventPuzzleMissionExchangeCell"),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
-    PENDING("SpecialEffectLayer"),
+    ROW(BaseNode, "SpecialEffectLayer", SpecialEffectLayer),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
     PENDING("EventRaffleTopLayer"),
     PENDING("EventRaffleTopParts"),

@@ -1,3 +1,4 @@
 #pragma once
-// Hands the scene factory the builder of the coin reward list, which takes its event.
+// Hands the scene factory the builders of the event screens that take a parameter: the coin
+// reward list (its event) and the special-effect presentation (its cards).
 void registerEventScreens();
