@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
 #include "Classes/pelmora/Scene/event/AwardEventScreens.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionScreens.h"
+#include "Classes/pelmora/Scene/event/EventScreens.h"
 #include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
@@ -431,6 +432,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerComicArchiveScreens();
     // The mission screen.
     registerMissionScreens();
+    // The coin reward list, opened with its event.
+    registerEventScreens();
     // The welcome party list, detail and animation.
     registerWelcomePartyScreens();
     // The support deck editors.

@@ -33,6 +33,15 @@
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimCoinLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommunityRankingLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommunityTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
@@ -40,6 +49,11 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventRankingLayer.h"
+#include "Classes/pelmora/Scene/event/EventRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
+#include "Classes/pelmora/Scene/event/SpecialEffectLayer.h"
 #include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/Scene/friend/FriendMailListLayer.h"
@@ -207,6 +221,7 @@
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
 #include "Classes/pelmora/parts/event/AwardEventTopBtn.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+#include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
@@ -1193,7 +1208,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScoreAttackRankingCell", ScoreAttackRankingCell),
     ROW(BaseNode, "HintFormationPopup", HintFormationPopup),
     ROW(BaseNode, "HintFormationCell", HintFormationCell),
-    PENDING("EventScoreAttackResultLayer"),
+    ROW(BaseNode, "EventScoreAttackResultLayer", EventScoreAttackResultLayer),
     ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
     ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
     ROW(BaseNode, "TutorialMessageWnd", TutorialMessageWnd),
@@ -1281,15 +1296,15 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildEntryCommentEditPopup"),
     PENDING("GuildEntrySearchResultCellNode"),
     PENDING("GuildInvitationInboxCellNode"),
-    PENDING("EventTopLayer"),
-    PENDING("EventCommonTopLayer"),
-    PENDING("EventRankingLayer"),
-    PENDING("EventRewardLayer"),
-    PENDING("EventCommunityTopLayer"),
-    PENDING("EventCommunityRankingLayer"),
-    PENDING("EventCommunityRewardLayer"),
-    PENDING("EventLoopRewardLayer"),
-    PENDING("EventCoinRewardLayer"),
+    ROW(BaseNode, "EventTopLayer", EventTopLayer),
+    ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
+    ROW(BaseNode, "EventRankingLayer", EventRankingLayer),
+    ROW(BaseNode, "EventRewardLayer", EventRewardLayer),
+    ROW(BaseNode, "EventCommunityTopLayer", EventCommunityTopLayer),
+    ROW(BaseNode, "EventCommunityRankingLayer", EventCommunityRankingLayer),
+    ROW(BaseNode, "EventCommunityRewardLayer", EventCommunityRewardLayer),
+    ROW(BaseNode, "EventLoopRewardLayer", EventLoopRewardLayer),
+    ROW(BaseNode, "EventCoinRewardLayer", EventCoinRewardLayer),
     // rows 601-650
     ROW(BaseNode, "CampaignTopLayer", CampaignTopLayer),
     ROW(BaseNode, "AwardEventFavoritesListLayer", AwardEventFavoritesListLayer),
@@ -1317,9 +1332,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventRewardItem", EventRewardItem),
     ROW(BaseNode, "EventRewardTitle", EventRewardTitle),
     ROW(BaseNode, "EventRewardNextItem", EventRewardNextItem),
-    PENDING("EventAnimLayer"),
-    PENDING("EventAnimCoinLayer"),
-    PENDING("EventAnimStoryRewardLayer"),
+    ROW(BaseNode, "EventAnimLayer", EventAnimLayer),
+    ROW(BaseNode, "EventAnimCoinLayer", EventAnimCoinLayer),
+    ROW(BaseNode, "EventAnimStoryRewardLayer", EventAnimStoryRewardLayer),
     ROW(BaseNode, "EventTopPrinceNode", EventTopPrinceNode),
     ROW(BaseNode, "CampaignTopPrince", CampaignTopPrince),
     ROW(BaseNode, "CampaingnTopInfoPopup", CampaingnTopInfoPopup),
@@ -1345,7 +1360,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventNextRewardPopup", EventNextRewardPopup),
     ROW(BaseNode, "EventCommunityPeriodPopup", EventCommunityPeriodPopup),
     ROW(BaseNode, "EventHintPopup", EventHintPopup),
-    PENDING("EscortEventClearPopup"),
+    ROW(BaseNode, "EscortEventClearPopup", EscortEventClearPopup),
     ROW(BaseNode, "EventCommunityBtn", EventCommunityBtn),
     ROW(BaseNode, "TicketExchangeLayer", TicketExchangeLayer),
     ROW(BaseNode, "TicketExchangeCell", TicketExchangeCell),
@@ -1364,7 +1379,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionExchangeLayer"),
     PENDING("EventPuzzleMissionExchangeCell"),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
-    PENDING("SpecialEffectLayer"),
+    ROW(BaseNode, "SpecialEffectLayer", SpecialEffectLayer),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
     ROW(BaseNode, "EventRaffleTopLayer", RaffleTopLayer),
     ROW(BaseNode, "EventRaffleTopParts", RaffleTopParts),

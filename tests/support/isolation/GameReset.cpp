@@ -171,6 +171,9 @@
 // The archive's selection screen and its prince detail's argument.
 #include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
+#include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayer.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 // The outfit parts of the prince detail.
@@ -381,6 +384,11 @@ void resetGame() {
     PrinceGalleryLayer::_serchParamGallery.reset();
     StoryArchiveLayer::resetForTests();
     ArchivePrinceDetailParameter::getInstance()->setParameter(ArchiveType::Card, 0);
+    // the event screens' state kept for the run: the princes' pair, the story left for, the
+    // reward lists' scroll offsets
+    EventCommonTopLayer::resetForTests();
+    EventLoopRewardLayer::resetForTests();
+    EventCoinRewardLayer::resetForTests();
     // The style release popup's hook, filled with the prince detail screens.
     CardStyleLogic::setStyleReleasePopupHook(nullptr);
     // The tables and their registries, newest first.

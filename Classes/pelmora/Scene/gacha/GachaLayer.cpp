@@ -32,6 +32,7 @@
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
@@ -646,9 +647,10 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             if (getIsMovePage()) return;
             setIsMovePage(true);
             ConfigGacha::getInstance()->setReturnGachaId(cell->getGachaId());
-            // waits for EventCoinRewardLayerParameter: the event's plan id for its reward list.
+            auto* parameter = new EventCoinRewardLayerParameter();
+            parameter->planEventId = cell->getPlanEventId();
             ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_EVENT_COIN_REWARD, nullptr));
+                SceneBuildInfo(SCENE_EVENT_COIN_REWARD, parameter));
         });
         event->setPositionY(event->getPositionY() - 30);
         return engine::RefPtr<engine::Node>(event);

@@ -61,7 +61,11 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // Ranking-event points and score-attack totals wait for the configuration's modes.
+    // The event points the battle earned go with its finish, as they do with a retire.
+    if (_config && _config->isRankingEventBattle()) {
+        quest->setPoint(_config->getRankingPoint());
+        quest->setPointBase(_config->getRankingPointBase());
+    }
     if (!isSpecial()) showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     setHideoutPieceCounts(quest);
     _finishSent = true;

@@ -227,6 +227,7 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void changeScene(int sceneType);
     bool showNextPrinceStoryPopup();
+    void showEscortEventClearPopup();
     // The story is the one that closes its quest's group (the before-story of a story-only
     // chapter, else the after-story of the group's last quest).
     bool isShowClearEffect() const;

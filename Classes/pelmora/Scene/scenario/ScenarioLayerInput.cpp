@@ -57,6 +57,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -76,6 +77,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/Control.h"
 
 namespace {
@@ -131,9 +133,7 @@ void ScenarioLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (_isEscortClearPending && _eventStillId != -1) {
         _isTouchEnabled = false;
         _isEscortClearPending = false;
-        // waits for EscortEventClearPopup: the escort event's clear popup; until then the
-        // quest's result steps go on, so the reader never stays on the still.
-        QuestResultSequenceManager::getInstance()->resumeSequence(this);
+        showEscortEventClearPopup();
         return;
     }
     if (_eventStillId != -1) return;
@@ -492,7 +492,12 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         skip->pressButton(0);
         return;
     }
-    // waits for EscortEventClearPopup: its close button answers the back key before the menu.
+    if (auto* clear = dynamic_cast<EscortEventClearPopup*>(
+            getParent() ? getParent()->getChildByName(EscortEventClearPopup::kName) : nullptr)) {
+        engine::LayoutAnimationManager* timelines = clear->getAnimationManager();
+        if (!timelines || !timelines->getRunningSequenceName()) clear->invokeButtonEvent("btn_close");
+        return;
+    }
     const bool menuButton = getNodeVisible("_menuButton");
     if (!menuButton && !menuOpen()) return;
     if (getNodeVisible("_menuBaseNode")) {
@@ -1203,4 +1208,60 @@ void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
             setUnDisplayButtonEnable(true);
         },
         false);
+}
+
+namespace {
+
+// Off the screen at once, gone at the end of the frame: the callback running in it ends first.
+void removeLater(engine::Node* node) {
+    node->retain();
+    node->autorelease();
+    node->removeFromParent();
+}
+
+} // namespace
+
+void ScenarioLayer::showEscortEventClearPopup() {
+    auto* popup = dynamic_cast<EscortEventClearPopup*>(PartsBase::loadUI(EscortEventClearPopup::kLayout));
+    if (!popup || !getParent()) {
+        // Without the popup the reader would stay on the still: the result steps go on.
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s does not load; the result steps go on",
+                    EscortEventClearPopup::kLayout);
+        QuestResultSequenceManager::getInstance()->resumeSequence(this);
+        return;
+    }
+    popup->setDispData(_eventStillId);
+    popup->setName(EscortEventClearPopup::kName);
+    EscortEventClearPopup* held = popup; // its callbacks live in it
+    popup->setCallbackOnClose([this, held] {
+        _isTouchEnabled = true;
+        _isEscortClearPending = true; // the next tap opens it again
+        held->setAnimCallback([held](const char*) { removeLater(held); });
+    });
+    popup->setCallbackOnNext([this, held] {
+        held->setAnimCallback([this, held](const char*) {
+            auto goOn = [this] { QuestResultSequenceManager::getInstance()->resumeSequence(this); };
+            const int status = ConfigQuest::getInstance()->getUpdateEscortStatus();
+            const char* layout = status == 1   ? "ccbi/parts/event/escort/EscortEventAllClearPopup"
+                                 : status == 0 ? "ccbi/parts/event/escort/EscortEventSelectPrincePopup"
+                                               : nullptr;
+            ScenarioLayer* reader = this;
+            removeLater(held);
+            auto* next = layout ? dynamic_cast<PartsBase*>(PartsBase::loadUI(layout)) : nullptr;
+            if (!next) {
+                goOn();
+                return;
+            }
+            auto done = std::make_shared<bool>(false);
+            next->setCallbackOnClickBtn([goOn, done](PartsBase*, engine::Ref*, unsigned int) {
+                if (*done) return;
+                *done = true;
+                sound("11001");
+                goOn();
+            });
+            reader->addChild(next, kPopupZOrder);
+        });
+    });
+    ConfigEvent::getInstance()->setEventCardId(0);
+    getParent()->addChild(popup, kPopupZOrder);
 }

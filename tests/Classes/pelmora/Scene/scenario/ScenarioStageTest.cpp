@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
@@ -498,7 +499,7 @@ TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) 
     EXPECT_TRUE(r->isTouchEnabled());
 }
 
-TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndTheTapAfterItLeavesTheReader) {
+TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndItsClearPopupLeadsOnOnce) {
     startRoad();
     MStill still;
     still.stillId = 5;
@@ -518,7 +519,34 @@ TEST_F(ScenarioStageTest, AQuestsEscortStillIsShownAndTheTapAfterItLeavesTheRead
     frames(5);
     EXPECT_NE(reader(), nullptr) << "a tap during the animation does nothing";
     ASSERT_TRUE(pumpUntil([&] { return reader()->isEscortClearPending(); }, 10s));
+    auto clearPopup = [&]() -> EscortEventClearPopup* {
+        engine::Node* scene = reader() ? reader()->getParent() : nullptr;
+        return scene
+                   ? dynamic_cast<EscortEventClearPopup*>(scene->getChildByName(EscortEventClearPopup::kName))
+                   : nullptr;
+    };
+    // Close: the still again, and the next tap opens the popup again.
     tapScreen();
+    ASSERT_NE(clearPopup(), nullptr);
+    clearPopup()->invokeButtonEvent("btn_close");
+    ASSERT_TRUE(pumpUntil([&] { return clearPopup() == nullptr; }, 10s));
+    EXPECT_TRUE(reader()->isEscortClearPending());
+    tapScreen();
+    EscortEventClearPopup* popup = clearPopup();
+    ASSERT_NE(popup, nullptr);
+    // Next, then close while it closes: the reader goes on once, through the prince choice.
+    popup->invokeButtonEvent("btn_next");
+    popup->invokeButtonEvent("btn_close");
+    EXPECT_FALSE(reader()->isEscortClearPending());
+    auto princeChoice = [&]() -> PartsBase* {
+        for (engine::Node* child : reader()->getChildren())
+            if (auto* part = dynamic_cast<PartsBase*>(child); part && part->getObject("btn_ok")) return part;
+        return nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return princeChoice() != nullptr; }, 10s));
+    PartsBase* choice = princeChoice();
+    choice->invokeButtonEvent("btn_ok");
+    choice->invokeButtonEvent("btn_ok");
     EXPECT_TRUE(pumpUntil([&] { return reader() == nullptr; }, 10s)) << "the reader never stays on the still";
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// The top of an event with a guild part (scene 147): from the ranking top's reply, the
+// player's and the guild's rank and points while the event runs, is tallied and is fixed, the
+// guild rewards just granted one popup each, then the result notices. Sends nothing itself.
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
+
+class EventCommunityTopLayer : public EventTopLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/EventCommunityTopLayer";
+
+    static EventCommunityTopLayer* create() { return engine::createAutoreleased<EventCommunityTopLayer>(); }
+    const char* getTypeName() const override { return "EventCommunityTopLayer"; }
+
+    void buildViews() override;
+    void onEnter() override;
+    void keyBackClicked(engine::Event* event) override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+
+    void dispData();
+    void dispPopup();
+    bool dispGuildRewardPopup();
+    void dispNextRewardPopup();
+    void dispCommunityPeriod();
+
+private:
+    // The guild rows of a block ("", "2" ended, "3" tallying).
+    void dispGuildRows(const std::string& block);
+    void dispRankingRows(const char* area, const char* rank, const char* guildRank);
+    void rankShown(const std::string& label, const std::string& fallback, int rank);
+
+    int _shownEventStatus = 0;
+};

@@ -1,0 +1,115 @@
+#pragma once
+// The point rewards of the current event (scene 149): the first-time list, the repeating
+// rewards with their cycle count, and the guild's list, each row with its received mark and
+// the next reward's balloon. Asks "rankingevent/disp/rewardList", then the guild list.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/event/EventRewardRows.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class ConfigEventGuildReward;
+class ConfigEventReward;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class EventLoopRewardLayer : public PartsBaseObj,
+                             public PelmoraCoreLayer,
+                             public engine::TableViewDataSource,
+                             public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventPointRewardLayer";
+    static constexpr const char* kRewardListPath = "rankingevent/disp/rewardList";
+    static constexpr const char* kGuildRewardListPath = "rankingevent/disp/guildRewardList";
+    static constexpr int kScrollBarTag = 201;
+    static constexpr float kRowHeight = 88;
+
+    using EventReward = EventRewardRowData;
+    enum RewardTabType : int { kSelfTab = 0, kGuildTab = 1 };
+
+    // What a fresh entry opens on: the list, the distance to scroll each list down by, and the
+    // extra height of the first rows.
+    struct Opening {
+        int listType = 0;
+        std::array<float, 3> scroll{0, 0, 0};
+        float firstRowExtraHeight = 0;
+        float guildFirstRowExtraHeight = 0;
+    };
+    // One row per granted object of each entry, in order.
+    static std::vector<EventReward> readRewards(const engine::ValueVector& entries);
+    // Sets the next marks (one over the first-time then repeat rows, one over the guild rows)
+    // and works out the opening.
+    static Opening markNextRewards(std::vector<EventReward>& first, std::vector<EventReward>& loop,
+                                   std::vector<EventReward>& guild);
+
+    static EventLoopRewardLayer* create() { return engine::createAutoreleased<EventLoopRewardLayer>(); }
+    EventLoopRewardLayer();
+    ~EventLoopRewardLayer() override;
+    const char* getTypeName() const override { return "EventLoopRewardLayer"; }
+    static void resetForTests();
+
+    void buildViews() override {}
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
+
+    void setDispItems();
+    void createTableView();
+    void updateScrollBar();
+    void setTab(RewardTabType tab);
+    void onClickedRewardTabButton(RewardTabType tab);
+    void showList();
+    void hideList();
+
+    int getListType() const { return _listType; }
+    const std::vector<EventReward>& getFirstTimeRewards() const { return _firstTimeRewards; }
+    const std::vector<EventReward>& getLoopRewards() const { return _loopRewards; }
+    const std::vector<EventReward>& getGuildRewards() const { return _guildRewards; }
+    PelmoraTableView* getTableView(int listType) const { return _tableViews[listType]; }
+    static float getScrollOffsetY(int listType) { return _scrollOffsetY[listType]; }
+
+private:
+    void onClickedSelfRewardTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedGuildRewardTabButton(engine::Ref* sender, unsigned int event);
+    void switchList(int to);
+    void fillRewardRow(PartsBase* row, const EventReward& reward);
+    void openPrinceDetail(std::int64_t cardId);
+    int tableListType(engine::TableView* table) const;
+    void leave(int sceneType);
+
+    static std::array<float, 3> _scrollOffsetY;
+    static bool _keepScrollOffsetY;
+
+    std::array<PelmoraTableView*, 3> _tableViews{nullptr, nullptr, nullptr}; // owned by the node tree
+    SpriteBuilderScrollBar* _scrollBar = nullptr;
+    std::vector<EventReward> _firstTimeRewards;
+    std::vector<EventReward> _loopRewards;
+    std::vector<EventReward> _guildRewards;
+    int _listType = 0;
+    int _selfListType = 0;
+    engine::RefPtr<ConfigEventReward> _eventReward;
+    engine::RefPtr<ConfigEventGuildReward> _guildEventReward;
+    int _nextSceneType = 141;
+    float _firstRowExtraHeight = 0;
+    float _guildFirstRowExtraHeight = 0;
+    RewardTabType _tabType = kSelfTab;
+    bool _guildRequested = false;
+};

@@ -1,0 +1,315 @@
+#include "Classes/pelmora/Scene/event/EventRankingLayer.h"
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigEventRanking.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/event/EventPrinceLines.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/event/MEventCard.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/logic/EventRewardLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/event/EventRankingItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+
+constexpr const char* kTabButtons[] = {"btn_total", "btn_personal", "btn_friend", "btn_community"};
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+const MEventCard* rankingPrince() {
+    return eventprince::featured(EventCardType::RankingPrince);
+}
+
+} // namespace
+
+EventRankingLayer::EventRankingLayer() = default;
+
+EventRankingLayer::~EventRankingLayer() {
+    if (_ranking) _ranking->setDelegate(nullptr);
+}
+
+bool EventRankingLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler EventRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(EventRankingLayer::btnEvent);
+}
+
+void EventRankingLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    auto menu = [this](PelmoraSceneType type) {
+        _pendingSceneType = type;
+        hideCaption();
+        hideList();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
+    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    setCaption(SCENE_EVENT_RANKING, true, this);
+    setNodeVisible("node_top", false);
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const int rank = event->getMyRanking();
+    setText("txt_ranking", rank != 0
+                               ? PelmoraFormat::format(lang("00478"), longToStringWithComma(rank, false))
+                               : lang("00479"));
+    const MEventCard* prince = rankingPrince();
+    if (prince)
+        if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
+            PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, 2301);
+    _princeLines = eventprince::lines(prince);
+    setNodeVisible("txt_not_rank", false);
+    const int guild = event->getGuildEventStatus();
+    setNodeVisible("btn_community_ranking", guild != 1 && EventRewardLogic::existCommunityRankingReward(
+                                                              static_cast<long>(event->getEventId()), guild));
+    sendRankingDataApi(1, 1, _offsets[0], _limits[0]);
+}
+
+void EventRankingLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void EventRankingLayer::sendRankingDataApi(int planEventType, int rankingType, int offset, int limit) {
+    if (!_ranking) _ranking = engine::createAutoreleased<ConfigEventRanking>();
+    _ranking->setDelegate(this);
+    _ranking->setParam(planEventType, rankingType, offset, limit);
+    _ranking->sendApi(ConfigEventRanking::kEventRankingList);
+}
+
+const engine::ValueVector& EventRankingLayer::listOf(int tab) const {
+    static const engine::ValueVector kNone;
+    if (!_ranking) return kNone;
+    switch (tab) {
+    case 0:
+        return _ranking->getTopRankingList();
+    case 1:
+        return _ranking->getNearRankingList();
+    case 2:
+        return _ranking->getFriendRankingList();
+    case 3:
+        return _ranking->getCommunityRankingList();
+    default:
+        return kNone;
+    }
+}
+
+void EventRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (!_ranking) return;
+    if (_ranking->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, _ranking.get());
+        return;
+    }
+    createTableView();
+    showList();
+    setNodeVisible("node_top", true);
+}
+
+void EventRankingLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!sender || getIsMovePage() || !button) return;
+    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    const std::string name = button->getName();
+    for (int tab : {0, 2, 3})
+        if (name == kTabButtons[tab]) {
+            _currentTab = tab;
+            if (listOf(tab).empty())
+                sendRankingDataApi(1, tab + 1, _offsets[static_cast<std::size_t>(tab)],
+                                   _limits[static_cast<std::size_t>(tab)]);
+            else
+                createTableView();
+            return;
+        }
+    if (name == "btn_personal") {
+        _currentTab = 1;
+        if (!listOf(1).empty()) {
+            createTableView();
+            return;
+        }
+        _offsets[1] = nearOffset(ConfigEvent::getInstance()->getMyRanking());
+        sendRankingDataApi(1, 2, _offsets[1], _limits[1]);
+    } else if (name == "btn_commu") {
+        setIsMovePage(true);
+        _pendingSceneType =
+            GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE;
+        hideCaption();
+    } else if (name == "btn_community_ranking") {
+        setIsMovePage(true);
+        _pendingSceneType = SCENE_EVENT_COMMUNITY_RANKING;
+        hideCaption();
+    }
+}
+
+void EventRankingLayer::updateVoice() {
+    if (_princeLines.empty()) {
+        setText("txt_wards", "");
+        setNodeVisible("node_message", false);
+        return;
+    }
+    const std::string line = _currentTab >= 0 && _currentTab < static_cast<int>(_princeLines.size())
+                                 ? _princeLines[_currentTab]
+                                 : "";
+    setText("txt_wards", line);
+    setNodeVisible("node_message", !line.empty());
+}
+
+bool EventRankingLayer::ensureTable(int tab) {
+    const std::size_t i = static_cast<std::size_t>(tab);
+    if (_tables[i]) return true;
+    engine::Node* holder = getObject("node_position");
+    if (!holder) return false;
+    engine::Size size = getNodeContentSize("node_scroll");
+    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    PelmoraTableView* table = PelmoraTableView::create(this, size);
+    if (!table) return false;
+    table->setPosition(0, getNodePositionY("node_scroll"));
+    table->setDelegate(this);
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tables[i] = table; // the rows it loads are the tab's
+    holder->addChild(table);
+    table->reloadData();
+    table->setVisible(false);
+    if (table->getContentOffset().y < 0)
+        if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile()) {
+            holder->addChild(bar);
+            bar->init(table, 0);
+            bar->setPosition(table->getPositionX() + table->getContentSize().width - 5,
+                             table->getPositionY());
+            _scrollBars[i] = bar;
+        }
+    return true;
+}
+
+void EventRankingLayer::showOnlyTable(int tab) {
+    for (std::size_t i = 0; i < _tables.size(); ++i) {
+        if (_tables[i]) _tables[i]->setVisible(static_cast<int>(i) == tab);
+        if (_scrollBars[i]) _scrollBars[i]->setVisible(static_cast<int>(i) == tab);
+    }
+}
+
+void EventRankingLayer::createTableView() {
+    updateVoice();
+    setNodeVisible("node_rank", true);
+    setNodeVisible("node_commu", false);
+    setNodeVisible("txt_not_rank", false);
+    const std::size_t tab = static_cast<std::size_t>(_currentTab);
+    if (!_tables[tab]) {
+        if (_currentTab == 3 && !GuildBelongingDao::getInstance()->isJoinedGuild()) {
+            setNodeVisible("node_rank", false);
+            setNodeVisible(ConfigMypage::getInstance()->isOpenFunction(static_cast<FunctionType>(1))
+                               ? "node_commu"
+                               : "node_not_join",
+                           true);
+        } else {
+            ensureTable(_currentTab);
+        }
+    }
+    if (_currentTab == 1 && listOf(1).empty()) setNodeVisible("txt_not_rank", true);
+    for (int i = 0; i < 4; ++i)
+        setBtnEnable(kTabButtons[i], i != _currentTab);
+    showOnlyTable(_currentTab);
+}
+
+void EventRankingLayer::showList() {
+    PelmoraTableView* table = _tables[static_cast<std::size_t>(_currentTab)];
+    if (!table) return;
+    table->showListItem();
+    table->setVisible(true);
+}
+
+void EventRankingLayer::hideList() {
+    if (PelmoraTableView* table = _tables[static_cast<std::size_t>(_currentTab)]) table->hideListItem();
+}
+
+ssize_t EventRankingLayer::numberOfCellsInTableView(engine::TableView* table) {
+    for (std::size_t i = 0; i < _tables.size(); ++i)
+        if (_tables[i] == table) return static_cast<ssize_t>(listOf(static_cast<int>(i)).size());
+    return static_cast<ssize_t>(listOf(_currentTab).size());
+}
+
+engine::TableViewCell* EventRankingLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    int tab = _currentTab;
+    for (std::size_t i = 0; i < _tables.size(); ++i)
+        if (_tables[i] == table) tab = static_cast<int>(i);
+    engine::TableViewCell* cell = table->dequeueCell();
+    EventRankingItem* row = nullptr;
+    if (cell) {
+        row = dynamic_cast<EventRankingItem*>(cell->getChildByTag(kRowTag));
+        if (!row) return cell;
+    } else {
+        cell = engine::TableViewCell::create();
+        row = dynamic_cast<EventRankingItem*>(PartsBase::loadUI("ccbi/parts/event/EventRankingItem"));
+        if (!row) return cell;
+        row->setTag(kRowTag);
+        cell->addChild(row);
+    }
+    row->setPositionX((table->getContentSize().width - row->getContentSize().width) * 0.5f);
+    const engine::ValueVector& list = listOf(tab);
+    if (idx >= 0 && static_cast<std::size_t>(idx) < list.size() &&
+        list[static_cast<std::size_t>(idx)].getType() == engine::Value::Type::MAP)
+        fillRow(row, list[static_cast<std::size_t>(idx)].asValueMap());
+    return cell;
+}
+
+void EventRankingLayer::fillRow(EventRankingItem* row, const engine::ValueMap& entry) {
+    row->setDispData(entry);
+}
+
+void EventRankingLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    for (std::size_t i = 0; i < _tables.size(); ++i)
+        if (_tables[i] == view && _scrollBars[i]) _scrollBars[i]->scrollViewDidScroll(view);
+}
+
+void EventRankingLayer::startPreloadResource() {
+    if (const MEventCard* prince = rankingPrince()) {
+        ResourcePreloader* preloader = getResourcePreloader();
+        preloader->registerCard(static_cast<long>(prince->cardId), 1, false);
+        preloader->download([] {}, true, true);
+    }
+}
+
+bool EventRankingLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void EventRankingLayer::pressedBack(Caption*) {
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    _pendingSceneType =
+        ConfigEvent::getInstance()->getGuildEventStatus() == 5 ? SCENE_EVENT_TOP : SCENE_EVENT_COMMUNITY_TOP;
+    hideCaption();
+    hideList();
+}
+
+void EventRankingLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void EventRankingLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void EventRankingLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
+}

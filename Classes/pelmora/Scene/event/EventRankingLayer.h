@@ -1,0 +1,80 @@
+#pragma once
+// The ranking of the current ranking event (scene 142) on four tabs: the top, around the
+// player, friends, the guild; each tab's rows asked for once ("rankingevent/disp/rankingList")
+// and kept in its own table, with the player's rank and the event prince's line per tab.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/TableView.h"
+
+class ConfigEventRanking;
+class EventRankingItem;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class EventRankingLayer : public PelmoraCoreLayer,
+                          public PartsBaseObj,
+                          public engine::TableViewDataSource,
+                          public engine::TableViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/EventRankingLayer";
+    static constexpr const char* kApiPath = "rankingevent/disp/rankingList";
+    static constexpr int kRowTag = 100;
+
+    static EventRankingLayer* create() { return engine::createAutoreleased<EventRankingLayer>(); }
+    EventRankingLayer();
+    ~EventRankingLayer() override;
+    const char* getTypeName() const override { return "EventRankingLayer"; }
+
+    // The offset asked for around the player: ten ranks above, never below 0.
+    static int nearOffset(int rank) { return rank - 10 < 0 ? 0 : rank - 10; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(280, 60); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    void sendRankingDataApi(int planEventType, int rankingType, int offset, int limit);
+    virtual void createTableView();
+    void showList();
+    void hideList();
+    void updateVoice();
+
+    int getCurrentTab() const { return _currentTab; }
+    int getOffset(int tab) const { return _offsets[static_cast<std::size_t>(tab)]; }
+
+protected:
+    virtual const engine::ValueVector& listOf(int tab) const;
+    virtual void fillRow(EventRankingItem* row, const engine::ValueMap& entry);
+    // The tab's table, made the first time it is shown: true when it exists.
+    bool ensureTable(int tab);
+    void showOnlyTable(int tab);
+
+    std::array<PelmoraTableView*, 6> _tables{}; // owned by the node tree
+    std::array<SpriteBuilderScrollBar*, 6> _scrollBars{};
+    std::array<int, 6> _offsets{};
+    std::array<int, 6> _limits{20, 20, 20, 20, 20, 20};
+    int _currentTab = 0;
+    int _pendingSceneType = 0;
+    engine::RefPtr<ConfigEventRanking> _ranking;
+    std::vector<std::string> _princeLines;
+};

@@ -1,0 +1,313 @@
+#include "Classes/pelmora/Scene/event/EventRewardLayer.h"
+
+#include "Classes/pelmora/Scene/event/EventPrinceLines.h"
+
+#include <cmath>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigEventReward.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/event/MEventCardCustomDao.h"
+#include "Classes/pelmora/data/event/MEventCardVoiceDao.h"
+#include "Classes/pelmora/data/event/MEventPointRewardCustomDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+using R = PartsBaseReader;
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+const MEventCard* featuredPrince() {
+    return eventprince::featured(EventCardType::RewardPrince);
+}
+
+} // namespace
+
+EventRewardLayer::EventRewardLayer() = default;
+
+EventRewardLayer::~EventRewardLayer() {
+    if (_eventReward) _eventReward->setDelegate(nullptr);
+}
+
+bool EventRewardLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler EventRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(EventRewardLayer::btnEvent);
+}
+
+bool EventRewardLayer::offersTabs() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (event->getPlanEventType() == 3) return false;
+    const auto kind = static_cast<EventPointType>(0);
+    const auto points =
+        MEventPointRewardCustomDao::selectByRewardType(event->getEventId(), kind, RewardType::Point);
+    const auto ranks =
+        MEventPointRewardCustomDao::selectByRewardType(event->getEventId(), kind, RewardType::Ranking);
+    return points.begin() != points.end() && ranks.begin() != ranks.end();
+}
+
+void EventRewardLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    auto menu = [this](PelmoraSceneType type) {
+        _nextSceneType = type;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
+    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    setCaption(SCENE_EVENT_REWARD, true, this);
+    setNodeVisible("node_top", false);
+    setupButton();
+    const MEventCard* prince = featuredPrince();
+    if (prince)
+        if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
+            PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, 2302);
+    _voiceLines = eventprince::lines(prince);
+    if (!_eventReward) _eventReward = engine::createAutoreleased<ConfigEventReward>();
+    request(1);
+}
+
+void EventRewardLayer::request(int rewardType) {
+    _eventReward->setDelegate(this);
+    _eventReward->setPlanEventType(1);
+    _eventReward->setRewardType(rewardType);
+    _eventReward->sendTo(kApiPath, false, false);
+}
+
+void EventRewardLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void EventRewardLayer::setupButton() {
+    const bool tabs = offersTabs();
+    setNodeVisible("node_event", tabs);
+    setNodeVisible("node_ranking", tabs);
+}
+
+void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (!_eventReward) return;
+    if (_eventReward->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());
+        return;
+    }
+    const int type = ConfigEvent::getInstance()->getPlanEventType();
+    if (type == 1) {
+        const bool ranks = !_eventReward->getRewardListRanking().empty();
+        setNodeVisible("node_event", ranks);
+        setNodeVisible("node_ranking", ranks);
+    } else if (type == 3) {
+        setNodeVisible("node_event", false);
+        setNodeVisible("node_ranking", false);
+    }
+    if (_selectedTab == 0)
+        createViewEvent();
+    else
+        createViewRanking();
+    setNodeVisible("node_top", true);
+}
+
+void EventRewardLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!sender || getIsMovePage() || !button) return;
+    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    const std::string name = button->getName();
+    if (name == "btn_event") {
+        _selectedTab = 0;
+        if (!_eventReward->getRewardListEvent().empty())
+            createViewEvent();
+        else
+            request(1);
+    } else if (name == "btn_ranking") {
+        _selectedTab = 1;
+        if (!_eventReward->getRewardListRanking().empty())
+            createViewRanking();
+        else
+            request(2);
+    }
+}
+
+void EventRewardLayer::updateVoice() {
+    if (_voiceLines.empty()) {
+        setText("txt_wards", "");
+        setNodeVisible("node_message", false);
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(6 + _selectedTab);
+    const std::string line = _selectedTab >= 0 && index < _voiceLines.size() ? _voiceLines[index] : "";
+    setText("txt_wards", line);
+    setNodeVisible("node_message", !line.empty());
+}
+
+engine::ScrollView* EventRewardLayer::openView(const char* view, std::initializer_list<const char*> others) {
+    updateVoice();
+    setNodeVisible(view, true);
+    for (const char* other : others)
+        setNodeVisible(other, false);
+    for (std::size_t i = 0; i < _scrollBars.size(); ++i)
+        if (_scrollBars[i]) _scrollBars[i]->setVisible(static_cast<int>(i) == _selectedTab);
+    auto* scroll = getObjectAs<engine::ScrollView>(view);
+    if (!scroll || scroll->getTag() == kFilledTag) return nullptr; // filled once for the screen's life
+    scroll->setTag(kFilledTag);
+    if (engine::Node* container = scroll->getContainer()) container->setColor(engine::Color3B::WHITE);
+    engine::Size size = scroll->getViewSize();
+    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    scroll->setViewSize(size);
+    scroll->setDelegate(this);
+    scroll->setDirection(engine::ScrollView::Direction::VERTICAL);
+    return scroll;
+}
+
+void EventRewardLayer::stack(engine::ScrollView* view, engine::Node* node, float& y) {
+    if (!node || !view->getContainer()) return;
+    const float w = view->getViewSize().width;
+    node->setAnchorPoint(engine::Vec2(0, 0));
+    node->setPosition((w - node->getContentSize().width) * 0.5f, y);
+    view->getContainer()->addChild(node, 1, 1);
+    y = std::trunc(y + node->getContentSize().height);
+}
+
+void EventRewardLayer::stackGroups(engine::ScrollView* view, const engine::ValueVector& groups, bool received,
+                                   float& y) {
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (group->getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& g = group->asValueMap();
+        for (const engine::Value& reward : R::getDataVec(g, "rewardList")) {
+            if (reward.getType() != engine::Value::Type::MAP) continue;
+            EventRewardItem* row = EventRewardItem::createFromFile();
+            if (!row) continue;
+            row->setDispData(reward.asValueMap(), R::getDataStr(g, "rewardText"),
+                             received && R::getDataInt(g, "rewardGetFlg") != 0);
+            stack(view, row, y);
+        }
+    }
+}
+
+void EventRewardLayer::stackBands(engine::ScrollView* view, const engine::ValueVector& bands, bool received,
+                                  float& y) {
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+        if (band->getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& b = band->asValueMap();
+        for (const engine::Value& reward : R::getDataVec(b, "rewardList")) {
+            if (reward.getType() != engine::Value::Type::MAP) continue;
+            EventRewardItem* row = EventRewardItem::createFromFile();
+            if (!row) continue;
+            row->setDispData(reward.asValueMap(), "", received && R::getDataInt(b, "rewardGetFlg") != 0);
+            stack(view, row, y);
+        }
+        if (auto* title =
+                dynamic_cast<EventRewardTitle*>(PartsBase::loadUI("ccbi/parts/event/EventRewardTitle"))) {
+            title->setDispData(R::getDataStr(b, "rewardText"));
+            const float before = y;
+            stack(view, title, y);
+            y = std::trunc(before + title->getContentSize().height + 20);
+        }
+    }
+}
+
+void EventRewardLayer::finishView(engine::ScrollView* view, float height) {
+    view->setContentSize(engine::Size(view->getContentSize().width, height));
+    view->setContentOffset(engine::Vec2(0, -(height - view->getViewSize().height)), false);
+    if (view->getContentOffset().y >= 0) return;
+    SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile();
+    if (!bar) return;
+    bar->init(view, 0);
+    bar->setPosition(view->getPositionX() + engine::Director::getInstance()->getWinSize().width - 5,
+                     view->getPositionY());
+    addChildObject("node_position", bar);
+    _scrollBars[static_cast<std::size_t>(_selectedTab)] = bar;
+}
+
+void EventRewardLayer::createViewEvent() {
+    setText("txt_title", lang("00480"));
+    setText("txt_ranking",
+            PelmoraFormat::format(
+                "%lldpt", R::getDataLL(ConfigEvent::getInstance()->getNextPointRewardDto(), "currentPoint")));
+    engine::ScrollView* view = openView("scroll_reward", {"scroll_ranking"});
+    setBtnEnable("btn_event", false);
+    setBtnEnable("btn_ranking", true);
+    if (!view) return;
+    float y = 0;
+    stackGroups(view, _eventReward->getRewardListEvent(), true, y);
+    if (auto* footer =
+            dynamic_cast<EventRewardNextItem*>(PartsBase::loadUI("ccbi/parts/event/EventRewardNextItem"))) {
+        footer->dispData(false);
+        stack(view, footer, y);
+    }
+    finishView(view, y);
+}
+
+void EventRewardLayer::createViewRanking() {
+    setText("txt_title", lang("00481"));
+    const int rank = ConfigEvent::getInstance()->getMyRanking();
+    setText("txt_ranking", rank != 0
+                               ? PelmoraFormat::format(lang("00482"), R::longToStringWithComma(rank, false))
+                               : lang("00483"));
+    engine::ScrollView* view = openView("scroll_ranking", {"scroll_reward"});
+    setBtnEnable("btn_ranking", false);
+    setBtnEnable("btn_event", true);
+    if (!view) return;
+    float y = 0;
+    stackBands(view, _eventReward->getRewardListRanking(), false, y);
+    finishView(view, y);
+}
+
+void EventRewardLayer::startPreloadResource() {
+    if (const MEventCard* prince = featuredPrince()) {
+        ResourcePreloader* preloader = getResourcePreloader();
+        preloader->registerCard(static_cast<long>(prince->cardId), 1, false);
+        preloader->download([] {}, true, true);
+    }
+}
+
+bool EventRewardLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void EventRewardLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    const std::size_t i = view == getObject("scroll_reward") ? 0 : 1;
+    if (_scrollBars[i]) _scrollBars[i]->scrollViewDidScroll(view);
+}
+
+void EventRewardLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void EventRewardLayer::pressedBack(Caption*) {
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    _nextSceneType = SCENE_EVENT_TOP;
+    hideCaption();
+}
+
+void EventRewardLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void EventRewardLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+}

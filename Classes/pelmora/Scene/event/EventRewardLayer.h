@@ -1,0 +1,71 @@
+#pragma once
+// The point and ranking rewards of the current event (scene 143) on two tabs, each list asked
+// for when first needed ("rankingevent/disp/rewardList"), with the featured prince's line.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/ui/ScrollView.h"
+
+class ConfigEventReward;
+class SpriteBuilderScrollBar;
+
+class EventRewardLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/EventRewardLayer";
+    static constexpr const char* kApiPath = "rankingevent/disp/rewardList";
+    static constexpr int kFilledTag = 100;
+
+    static EventRewardLayer* create() { return engine::createAutoreleased<EventRewardLayer>(); }
+    EventRewardLayer();
+    ~EventRewardLayer() override;
+    const char* getTypeName() const override { return "EventRewardLayer"; }
+
+    // Whether the tabs are offered: not for a point event, and only when the event has both
+    // point and ranking rewards.
+    static bool offersTabs();
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    void setupButton();
+    void updateVoice();
+    void createViewEvent();
+    void createViewRanking();
+
+    int getSelectedTab() const { return _selectedTab; }
+    const std::vector<std::string>& getVoiceLines() const { return _voiceLines; }
+
+protected:
+    void request(int rewardType);
+    // The common frame of a tab's view: the line, the view shown and the others hidden, each
+    // scroll bar with its tab; the view to fill, or null when it is filled already.
+    engine::ScrollView* openView(const char* view, std::initializer_list<const char*> others);
+    // Places the node at the running height, centred, and grows the height by it.
+    static void stack(engine::ScrollView* view, engine::Node* node, float& y);
+    void stackGroups(engine::ScrollView* view, const engine::ValueVector& groups, bool received, float& y);
+    void stackBands(engine::ScrollView* view, const engine::ValueVector& bands, bool received, float& y);
+    void finishView(engine::ScrollView* view, float height);
+
+    int _selectedTab = 0;
+    int _nextSceneType = 0;
+    std::vector<std::string> _voiceLines;
+    std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // children of "node_position"
+    engine::RefPtr<ConfigEventReward> _eventReward;
+};

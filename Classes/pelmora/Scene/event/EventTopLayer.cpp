@@ -1,0 +1,524 @@
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/EventImageLoader.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/event/EventTopStory.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventNoticePopups.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/ControlButton.h"
+#include "file-magic-pro/SafePathJoin.h"
+
+namespace {
+
+using R = PartsBaseReader;
+
+void sound(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+std::string comma(std::int64_t v) {
+    return PartsBaseReader::longToStringWithComma(static_cast<long>(v), false);
+}
+
+const MAreaGroup* areaGroupOf(std::int64_t eventId) {
+    for (auto [it, end] = MAreaGroupDao::selectAll(); it != end; ++it)
+        if (it->second.planEventId == eventId) return &it->second;
+    return nullptr;
+}
+
+bool idle(engine::Node* node) {
+    auto* part = dynamic_cast<PartsBase*>(node);
+    if (!part) return false;
+    engine::LayoutAnimationManager* manager = part->getAnimationManager();
+    return !manager || !manager->getRunningSequenceName();
+}
+
+} // namespace
+
+EventTopLayer::EventTopLayer() : _imageLoader(engine::RefPtr<EventImageLoader>(new EventImageLoader())) {
+    _imageLoader->release(); // the RefPtr holds the one reference
+}
+
+EventTopLayer::~EventTopLayer() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (event->getDelegate() == this) event->setDelegate(nullptr);
+}
+
+bool EventTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler EventTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(EventTopLayer::btnEvent);
+}
+
+void EventTopLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    auto menu = [this](PelmoraSceneType type) {
+        if (!caption) return false;
+        _pendingSceneType = type;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
+    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    setNodeVisible("node_base", false);
+    showLoadingLayerWithTipsCategory(static_cast<ConfigTips::Category>(0), 0.2f, 0.2f);
+    ConfigEvent* event = ConfigEvent::getInstance();
+    event->setDelegate(this);
+    event->sendTo(kApiPath);
+}
+
+void EventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath != kApiPath) return;
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (event->getResultCode() != 0) {
+        hideLoadingLayer(0.2f, 0.2f);
+        PelmoraCoreLayer::eventConnectionError(apiPath, event);
+        return;
+    }
+    _pendingStoryId = eventtopstory::take().storyId;
+    setCaption(SCENE_EVENT_TOP, true, this);
+    if (caption) caption->setCaptionName(MPlanEventDao::selectById(event->getEventId()).planEventName);
+    if (_pendingStoryId != 0 && MStoryDao::isById(_pendingStoryId)) {
+        showCaption();
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                           engine::CallFunc::create([this] { moveSceneScenario(); }),
+                                           nullptr));
+        return;
+    }
+    PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(event->getEventId()), true);
+    // The loader goes with the layer, and its callback with it.
+    _imageLoader->load([this] { onPicturesLoaded(); });
+}
+
+void EventTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void EventTopLayer::onPicturesLoaded() {
+    if (ConfigEvent::getInstance()->getGuildEventStatus() == 5) {
+        hideLoadingLayer(0.2f, 0.2f);
+        showCaption();
+        dispData();
+        return;
+    }
+    showCaption();
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                       engine::CallFunc::create([this] { moveSceneCommunityEvent(); }),
+                                       nullptr));
+}
+
+void EventTopLayer::setPicture(const char* member, const char* folder, const std::string& name) {
+    std::string path;
+    engine::Texture2D* texture = !name.empty() && SafePathJoin::join(folder, name, path)
+                                     ? ImageManager::addTextureToCache(path)
+                                     : nullptr;
+    if (texture) setImg(member, texture);
+    setNodeVisible(member, texture != nullptr);
+}
+
+bool EventTopLayer::dispFrame(int princeSituation) {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const MPlanEvent row = MPlanEventDao::selectById(event->getEventId());
+    setPicture("img_bg", "images/backgrounds/", row.backgroundImgFile);
+    setPicture("img_title", "images/ui/", row.introductionFile);
+    std::vector<std::int64_t> cards;
+    for (auto [it, end] = MEventCardDao::selectAll(); it != end; ++it)
+        if (it->second.planEventId == row.planEventId && it->second.eventCardType == EventCardType::TopPrince)
+            cards.push_back(it->second.cardId);
+    if (!cards.empty())
+        if (auto* first = getObjectAs<engine::Sprite>("img_prince1"))
+            PelmoraResourceUtil::setCardFullImage(first, cards[0], princeSituation);
+    if (cards.size() >= 2) {
+        if (auto* second = getObjectAs<engine::Sprite>("img_prince2"))
+            PelmoraResourceUtil::setCardFullImage(second, cards[1], princeSituation);
+    } else {
+        setNodeVisible("img_prince2", false);
+    }
+    const bool pointEvent = event->getPlanEventType() == 3;
+    if (pointEvent) {
+        setNodeVisible("node_ranking", false);
+        const engine::Vec2 at = getNodePosition("node_ranking");
+        setNodePosition("node_reward", at.x, at.y);
+    }
+    if (!event->getBonusEffect().empty()) {
+        std::string text = event->getBonusEffect();
+        for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+            text.replace(at, 2, "\n");
+        setText("txt_effect", text);
+    } else {
+        setNodeVisible("node_effect", false);
+    }
+    return pointEvent;
+}
+
+void EventTopLayer::installEventButton() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    auto* button = getObjectAs<PartsBase>("ccb_eventBtn");
+    if (!button) return;
+    if (MPlanEventDao::isById(event->getEventId()) && areaGroupOf(event->getEventId())) {
+        engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
+        if (icon) button->setImg("btn_mypage_00013", icon);
+    }
+    button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onEventButton(); });
+}
+
+void EventTopLayer::dispData() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const bool pointEvent = dispFrame(2300);
+    _eventStatus = event->getEventStatus();
+    const std::string point = comma(R::getDataLL(event->getNextPointRewardDto(), "currentPoint"));
+    switch (_eventStatus) {
+    case 1:
+    case 2:
+        dispEnded(_eventStatus == 2, pointEvent, point);
+        break;
+    case 0: {
+        setNodeVisible("node_param2", false);
+        setNodeVisible("node_param3", false);
+        if (pointEvent) {
+            setNodeVisible("node_param_rank", false);
+            const engine::Vec2 at = getNodePosition("node_param_event");
+            setNodePosition("node_param_point", at.x, at.y);
+        }
+        setNodeVisible("node_param1", true);
+        setNodeVisible("node_event", true);
+        setText("txt_term", event->getEventPeriod());
+        installEventButton();
+        const int rank = event->getMyRanking();
+        setNodeVisible("txt_ranking", rank != 0);
+        setNodeVisible("txt_defaultRanking", rank == 0);
+        if (rank != 0)
+            setText("txt_ranking", std::to_string(rank));
+        else
+            setText("txt_defaultRanking", "--");
+        setText("txt_point", point);
+        const engine::ValueMap& next = event->getNextPointRewardDto();
+        if (R::getDataInt(next, "isExistNextPointReward") != 0)
+            setText("txt_reward", PelmoraFormat::format(
+                                      lang("00485"), comma(R::getDataLL(next, "needItemCountForNextReward")),
+                                      ConfigEvent::getItemName(
+                                          static_cast<GameObjectType>(R::getDataInt(next, "objectType")),
+                                          R::getDataInt(next, "count"),
+                                          static_cast<long>(R::getDataLL(next, "objectId")))));
+        else
+            setText("txt_reward", lang("00486"));
+        break;
+    }
+    default:
+        setNodeVisible("node_base", false);
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                           engine::CallFunc::create([this] { moveTopPage(); }), nullptr));
+        return;
+    }
+    setNodeVisible("node_base", true);
+}
+
+void EventTopLayer::dispEnded(bool fixed, bool pointEvent, const std::string& point) {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const int rank = event->getMyRanking();
+    setText("txt_term", PelmoraFormat::format(lang("00487"), event->getEventPeriod()));
+    for (const char* m : {"node_event", "node_param1", "node_color1"})
+        setNodeVisible(m, false);
+    setNodeVisible("node_color2", true);
+    if (!fixed) {
+        setNodeVisible("node_param_rank3", !pointEvent);
+        if (pointEvent) {
+            const engine::Vec2 at = getNodePosition("node_param_event3");
+            setNodePosition("node_param_point3", at.x, at.y);
+        }
+        setText("txt_time", event->getSummaryfixPeriod());
+        setNodeVisible("node_param2", false);
+        setNodeVisible("node_param3", true);
+        const bool ranked = rank != 0;
+        setNodeVisible("txt_ranking3", ranked);
+        setNodeVisible("txt_point3", ranked);
+        setNodeVisible("txt_defaultRanking3", !ranked);
+        setNodeVisible("txt_defaultPoint3", !ranked);
+        setNodeVisible("txt_ended_event3", !ranked);
+        if (ranked) {
+            setText("txt_ranking3", std::to_string(rank));
+            setText("txt_point3", point);
+        } else {
+            setText("txt_defaultRanking3", "--");
+            setText("txt_defaultPoint3", "--");
+        }
+        setBtnEnable("btn_ranking", false);
+        return;
+    }
+    setNodeVisible("node_param3", false);
+    setNodeVisible("node_param2", true);
+    setNodeVisible("node_param_rank2", true);
+    const bool noRewards = event->getRewardResultDtoList().empty();
+    if (pointEvent) {
+        setNodeVisible("node_param_rank2", false);
+        setNodeVisible("txt_defaultPoint2", false);
+        setNodeVisible("txt_point2", true);
+        setText("txt_point2", point);
+        setNodeVisible("txt_ended_event2", true);
+        setNodeVisible("node_reward2", false);
+    } else if (rank != 0) {
+        setNodeVisible("txt_ranking2", true);
+        setText("txt_ranking2", std::to_string(rank));
+        setNodeVisible("txt_defaultRanking2", false);
+        setNodeVisible("txt_defaultPoint2", false);
+        setNodeVisible("txt_point2", true);
+        setText("txt_point2", point);
+        setNodeVisible("txt_ended_event2", noRewards);
+        setNodeVisible("node_reward2", !noRewards);
+    } else {
+        setNodeVisible("txt_ranking2", false);
+        setNodeVisible("txt_defaultRanking2", true);
+        setText("txt_defaultRanking2", "--");
+        setNodeVisible("txt_point2", false);
+        setNodeVisible("txt_defaultPoint2", true);
+        setText("txt_defaultPoint2", "0");
+        setNodeVisible("txt_ended_event2", true);
+        setNodeVisible("node_reward2", false);
+    }
+    dispRewardSlots();
+    if (!pointEvent && event->getAddRewardFlg() && getParent()) {
+        if (auto* notify =
+                dynamic_cast<EventResultNotifyPopup*>(PartsBase::loadUI(EventResultNotifyPopup::kLayout))) {
+            notify->setName("EventResultNotifyPopup");
+            notify->setTitle(lang("00489"));
+            getParent()->addChild(notify, kPopupZOrder);
+        }
+    }
+}
+
+void EventTopLayer::dispRewardSlots() {
+    const engine::ValueVector& rewards = ConfigEvent::getInstance()->getRewardResultDtoList();
+    const std::size_t n = rewards.size();
+    auto x = [this](const char* m) { return getNodePositionX(m); };
+    if (n == 0) {
+        setNodeVisible("txt_notice", false);
+    } else if (n == 1) {
+        setNodePositionX("ccb_reward1", x("ccb_reward2") + (x("ccb_reward3") - x("ccb_reward2")) * 0.5f);
+        for (const char* m : {"ccb_reward2", "ccb_reward3", "ccb_reward4"})
+            setNodeVisible(m, false);
+    } else if (n == 2) {
+        const engine::Vec2 second = getNodePosition("node_item2");
+        const engine::Vec2 third = getNodePosition("node_item3");
+        setNodePosition("node_item1", second.x, second.y);
+        setNodePosition("node_item2", third.x, third.y);
+        setNodeVisible("node_item3", false);
+        setNodeVisible("ccb_reward4", false);
+    } else if (n == 3) {
+        setNodePositionX("node_item1", x("node_item1") + (x("node_item2") - x("node_item1")) * 0.5f);
+        setNodePositionX("node_item2", x("node_item2") + (x("node_item3") - x("node_item2")) * 0.5f);
+        setNodePositionX("node_item3", x("node_item3") + (x("ccb_reward4") - x("node_item3")) * 0.5f);
+        setNodeVisible("ccb_reward4", false);
+    }
+    for (std::size_t k = 1; k <= 4; ++k) {
+        const std::string slot = "ccb_reward" + std::to_string(k);
+        const std::string label = "txt_reward" + std::to_string(k);
+        if (k > n || rewards[k - 1].getType() != engine::Value::Type::MAP) {
+            setNodeVisible(slot, false);
+            setNodeVisible(label, false);
+            continue;
+        }
+        const engine::ValueMap& entry = rewards[k - 1].asValueMap();
+        if (auto* item = getObjectAs<EventTopRewardItem>(slot)) item->setDispData(entry);
+        setText(label,
+                ConfigEvent::getItemName(static_cast<GameObjectType>(R::getDataInt(entry, "objectType")),
+                                         R::getDataInt(entry, "count"),
+                                         static_cast<long>(R::getDataLL(entry, "objectId"))));
+    }
+}
+
+void EventTopLayer::onEventButton() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (getIsMovePage() || !MPlanEventDao::isById(event->getEventId())) return;
+    const MPlanEvent& row = MPlanEventDao::selectById(event->getEventId());
+    sound("11001");
+    setIsMovePage(true);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (const MAreaGroup* group = areaGroupOf(event->getEventId())) {
+        quest->areaGroupId = group->areaGroupId;
+        _pendingSceneType = SCENE_QUEST_MAP_DETAIL;
+    } else if (row.playKeyquestId > 0 && MKeyquestDao::isById(row.playKeyquestId)) {
+        quest->keyquestId = row.playKeyquestId;
+        _pendingSceneType = SCENE_KEYQUEST_QUEST_LIST;
+    } else {
+        quest->selectAreaId = row.playStartArea;
+        _pendingSceneType = SCENE_QUEST_LIST;
+    }
+    hideCaption();
+}
+
+void EventTopLayer::leaveFor(int sceneType) {
+    setIsMovePage(true);
+    _pendingSceneType = sceneType;
+    hideCaption();
+}
+
+void EventTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!sender || getIsMovePage() || !button) return;
+    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
+    sound("11001");
+    const std::string name = button->getName();
+    if (name == "btn_ranking") {
+        leaveFor(SCENE_EVENT_RANKING);
+    } else if (name == "btn_reward") {
+        leaveFor(SCENE_EVENT_COMMUNITY_REWARD);
+    } else if (name == "btn_rule") {
+        if (!_noticePopup || _noticePopup->getPopupStatus() == InformationPopup::CLOSED)
+            dispEventDetailPopup();
+    } else if (name == "btn_gacha") {
+        ConfigGacha::getInstance()->setGachaMode(GachaKinds::GACHA_MODE_PRINCE);
+        ConfigGacha::getInstance()->setReturnGachaId(0);
+        leaveFor(SCENE_GACHA_TOP);
+    }
+}
+
+void EventTopLayer::dispEventDetailPopup() {
+    if (!_noticePopup) {
+        _noticePopup = InformationPopup::createFromFile();
+        if (!_noticePopup) return;
+        _noticePopup->setDelegate(this);
+        _noticePopup->setName("InformationPopup");
+        _noticePopup->setCallbackOnClosed([this] { _noticePopup->setVisible(false); });
+        addChild(_noticePopup, InformationPopup::getDefaultZOrder());
+    }
+    _noticePopup->showInformationDetail(ConfigEvent::getInstance()->getinformationId(), false, false, false);
+    _noticePopup->setVisible(true);
+    _noticePopup->openPopup();
+}
+
+bool EventTopLayer::showGuildRewardPopup(const char* subTitle, std::function<void()> onCenter) {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const engine::ValueVector& list = event->getGuildPointRewardList();
+    if (_guildRewardIndex < 0 || static_cast<std::size_t>(_guildRewardIndex) >= list.size() || !getParent())
+        return false;
+    const engine::Value& value = list[static_cast<std::size_t>(_guildRewardIndex++)];
+    const engine::ValueMap entry =
+        value.getType() == engine::Value::Type::MAP ? value.asValueMap() : engine::ValueMap();
+    const bool full = static_cast<std::size_t>(_guildRewardIndex) == list.size() &&
+                      R::getDataInt(event->getNextGuildPointRewardDto(), "isExistNextPointReward") != 0;
+    EventRewardPopup* popup = EventRewardPopup::createFromFile(full);
+    if (!popup) return false;
+    popup->setDispData(entry);
+    if (full) popup->setDispDataNextReward(event->getNextGuildPointRewardDto());
+    popup->setName("EventRewardPopup");
+    popup->setSubTitle(lang(subTitle));
+    popup->setCallbackOnCenter([onCenter](ScoreModePopup*) { onCenter(); });
+    getParent()->addChild(popup, kPopupZOrder);
+    return true;
+}
+
+void EventTopLayer::dispGuildRewardPopup() {
+    engine::RefPtr<EventTopLayer> self(this);
+    showGuildRewardPopup("00490", [self] { self->dispGuildRewardPopup(); });
+}
+
+void EventTopLayer::moveTopPage() {
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+}
+
+void EventTopLayer::moveSceneScenario() {
+    hideLoadingLayer(0.2f, 0.2f);
+    eventtopstory::leavingFor(_pendingStoryId);
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->storyId = _pendingStoryId;
+    parameter->nextSceneType = SCENE_EVENT_TOP;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+}
+
+void EventTopLayer::moveSceneCommunityEvent() {
+    hideLoadingLayer(0.2f, 0.2f);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_EVENT_COMMUNITY_TOP, nullptr));
+}
+
+void EventTopLayer::pressedBack(Caption*) {
+    sound("11002");
+    _pendingSceneType = SCENE_TOP_PAGE;
+    hideCaption();
+}
+
+void EventTopLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void EventTopLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    switch (_pendingSceneType) {
+    case SCENE_QUEST_LIST:
+        app->changeSceneExec(
+            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_EVENT_TOP, 0, false)));
+        return;
+    case SCENE_GACHA_TOP: {
+        auto* parameter = new GachaLayerParameter();
+        parameter->returnSceneType = SCENE_EVENT_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
+        return;
+    }
+    case SCENE_SCENARIO_SECOND_TOP: {
+        auto* parameter = new ScenarioSecondLayerParameter();
+        parameter->storyId = ConfigEvent::getInstance()->getBeforeStoryId();
+        parameter->nextSceneType = SCENE_EVENT_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+        return;
+    }
+    default:
+        app->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
+        return;
+    }
+}
+
+void EventTopLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (_noticePopup && _noticePopup->isOpen()) {
+        _noticePopup->closePopup();
+        return;
+    }
+    if (engine::Node* parent = getParent()) {
+        if (engine::Node* reward = parent->getChildByName("EventRewardPopup"); reward && idle(reward)) {
+            static_cast<PartsBase*>(reward)->invokeButtonEvent("btn_center");
+            return;
+        }
+        if (engine::Node* notify = parent->getChildByName("EventResultNotifyPopup"); notify && idle(notify)) {
+            static_cast<PartsBase*>(notify)->invokeButtonEvent("btn_ok");
+            return;
+        }
+    }
+    pressedBack(nullptr);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A server-defined presentation of princes (scene 230): an opening that waits for a tap, then
+// card by card the prince enters, speaks its line while the text types, and leaves on a tap;
+// then back to the login sequence or home.
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class CharByCharLabel;
+
+class SpecialEffectLayer : public PelmoraCoreLayer, private PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/event/specialEffect/SpecialEffectLayer";
+    static constexpr int kStartPartTag = 1000;
+
+    static SpecialEffectLayer* create() { return engine::createAutoreleased<SpecialEffectLayer>(); }
+    const char* getTypeName() const override { return "SpecialEffectLayer"; }
+
+    // Kept by value: the parameter may go before the screen does.
+    void setSceneParameter(const SpecialEffectLayerParameter* parameter);
+
+    void onEnter() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void buildViews() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+
+    void startBaseCcbAnimation(float);
+    void startCardEffect(float);
+    void showNodeTap(float);
+    void runEndAnimation(float);
+    void playPrinceMessage();
+    void processNextScene();
+
+    bool isTapArmed() const { return static_cast<bool>(tapHandler); }
+    int getPrinceIndex() const { return princeIndex; }
+    int getPendingFaceLoads() const { return pendingFaceLoads; }
+
+private:
+    static void loop(PartsBase* part);
+    void prepareMasksAndLoops(PartsBase* part, bool start);
+
+    SpecialEffectLayerParameter _parameter;
+    std::function<void()> tapHandler;
+    int princeIndex = 0;
+    PartsBase* basePart = nullptr;           // child of "base_node"
+    CharByCharLabel* messageLabel = nullptr; // child of "message_area"
+    std::map<std::int64_t, engine::Vec2> faceAnchors;
+    int pendingFaceLoads = 0;
+    engine::Vec2 imageBasePosition;
+};

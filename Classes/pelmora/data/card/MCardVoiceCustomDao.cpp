@@ -1,0 +1,9 @@
+#include "Classes/pelmora/data/card/MCardVoiceCustomDao.h"
+
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+
+const MCardVoice* MCardVoiceCustomDao::selectByVoiceTypeSeq(CardVoiceType voiceType, int seqNo) {
+    for (auto [it, end] = MCardVoiceDao::selectAll(); it != end; ++it)
+        if (it->second.voiceType == voiceType && it->second.seqNo == seqNo) return &it->second;
+    return nullptr;
+}

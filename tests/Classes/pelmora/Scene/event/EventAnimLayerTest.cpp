@@ -1,0 +1,120 @@
+// The point gain screen from its layout: the combined rate, which point rewards get a popup
+// and which the full one, the reward chain started once however often the detail's button is
+// pressed, and the event-closed popup resuming the result sequence once.
+#include "Classes/pelmora/Scene/event/EventAnimLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+// Point reward entries: 'r' a reward, 's' a story reward.
+engine::ValueVector entries(const std::string& kinds) {
+    engine::ValueVector list;
+    for (char k : kinds) {
+        engine::ValueMap object{{"objectType", engine::Value(k == 's' ? 14 : 2)},
+                                {"objectId", engine::Value(1)}};
+        list.push_back(engine::Value(engine::ValueMap{
+            {"pointRewardResultDtoList", engine::Value(engine::ValueVector{engine::Value(object)})}}));
+    }
+    return list;
+}
+
+TEST(EventAnimLayerRules, TheCombinedRateRoundsUp) {
+    EXPECT_EQ(EventAnimLayer::rateText(true, 150, true, 120), "\xC3\x97 1.80");
+    EXPECT_EQ(EventAnimLayer::rateText(true, 101, true, 101), "\xC3\x97 1.03");
+    EXPECT_EQ(EventAnimLayer::rateText(true, 150, false, 100), "\xC3\x97 1.50");
+    EXPECT_EQ(EventAnimLayer::rateText(false, 100, false, 100), "--");
+}
+
+TEST(EventAnimLayerRules, StoryRewardsArePassedOverAndTheLastShownGetsTheNextReward) {
+    struct Case {
+        const char* kinds;
+        std::vector<std::pair<int, bool>> shown; // entry, last
+    };
+    const Case cases[] = {
+        {"r", {{0, true}}},   {"rr", {{0, false}, {1, true}}},
+        {"rss", {{0, true}}}, {"srs", {{1, true}}},
+        {"ss", {}},           {"", {}},
+    };
+    for (const Case& c : cases) {
+        const engine::ValueVector list = entries(c.kinds);
+        int index = 0;
+        std::vector<std::pair<int, bool>> shown;
+        for (bool last = false;;) {
+            const int taken = EventAnimLayer::nextPointRewardEntry(list, index, last);
+            if (taken < 0) break;
+            shown.emplace_back(taken, last);
+        }
+        EXPECT_EQ(shown, c.shown) << c.kinds;
+    }
+}
+
+class EventAnimLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    void battle(int open, const std::string& points) {
+        const std::string reply =
+            R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":)" + std::to_string(open) +
+            R"(,"pointRewardList":)" + points +
+            R"(,"guildPointRewardList":[],"nextPointRewardDto":{"isExistNextPointReward":1}}}})";
+        ConfigEvent::getInstance()->setupRankingBattleResult(
+            CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+        ConfigQuest::getInstance()->setPoint(1200);
+        ConfigQuest::getInstance()->setPointBase(1000);
+    }
+    int popups(const char* name) {
+        int n = 0;
+        for (engine::Node* child : screen->getChildren())
+            n += child->getName() == name ? 1 : 0;
+        return n;
+    }
+    EventAnimLayer* screen = nullptr;
+};
+
+TEST_F(EventAnimLayerTest, ASecondPressWhileTheDetailClosesStartsNothing) {
+    const std::string reward = R"({"pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
+    battle(1, "[" + reward + "," + reward + "]");
+    screen = openScreen<EventAnimLayer>(EventAnimLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    frames(80);
+    auto* detail = dynamic_cast<PartsBase*>(screen->getChildByName(EventAnimLayer::kDetailName));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getText("txt_num"), "1,200");
+    detail->invokeButtonEvent("btn_center");
+    detail->invokeButtonEvent("btn_center"); // while its "end" timeline runs
+    EXPECT_EQ(popups(EventAnimLayer::kRewardName), 1);
+    frames(10);
+    EXPECT_EQ(screen->getChildByName(EventAnimLayer::kDetailName), nullptr);
+    EXPECT_FALSE(screen->getIsMovePage());
+}
+
+TEST_F(EventAnimLayerTest, TheClosedEventShowsOnePopupAndGoesOnOnce) {
+    battle(0, "[]");
+    screen = openScreen<EventAnimLayer>(EventAnimLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    frames(10);
+    EXPECT_EQ(screen->getChildByName(EventAnimLayer::kDetailName), nullptr);
+    PelmoraPopupBase* popup = screen->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getName(), EventAnimLayer::kClosedPopupName);
+    screen->keyBackClicked(nullptr);
+    EXPECT_TRUE(screen->getIsMovePage());
+    const std::size_t changes = manager->types.size();
+    screen->keyBackClicked(nullptr);
+    screen->goToNextScene();
+    EXPECT_EQ(manager->types.size(), changes);
+}
+
+} // namespace

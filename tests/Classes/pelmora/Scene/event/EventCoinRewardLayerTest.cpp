@@ -1,0 +1,93 @@
+// The coin reward list: where the next marks go, how far it opens scrolled and how its rows
+// shift; and the request it sends for the event it was opened with.
+#include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Reward = EventCoinRewardLayer::EventReward;
+
+std::vector<Reward> rows(const std::string& marks) {
+    std::vector<Reward> out;
+    for (char m : marks) {
+        Reward r;
+        r.rewardGetFlg = m == 'g';
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::string marks(const std::vector<Reward>& list) {
+    std::string out;
+    for (const Reward& r : list)
+        out += r.nextRewardFlg ? 'N' : '.';
+    return out;
+}
+
+TEST(EventCoinRewardLayerRules, NextMarksScrollAndShift) {
+    struct Case {
+        const char *once, *super;
+        std::vector<bool> superNext;
+        float scroll, shift;
+        const char *onceMarks, *superMarks;
+    };
+    const Case cases[] = {
+        {"---", "--", {true, true}, 0, -13, "N..", ".."}, // nothing received: rows shifted
+        {"g--", "-", {true}, 55, 0, ".N.", "."},
+        {"ggg-", "-", {true}, 231, 0, "...N", "."},
+        {"gg", "---", {true, false, true}, 143, 0, "..", "N.N"}, // every once row received
+    };
+    for (const Case& c : cases) {
+        std::vector<Reward> once = rows(c.once), super = rows(c.super);
+        const EventCoinRewardLayer::Opening o =
+            EventCoinRewardLayer::markNextRewards(once, super, c.superNext);
+        EXPECT_FLOAT_EQ(o.scroll, c.scroll) << c.once;
+        EXPECT_FLOAT_EQ(o.rowShift, c.shift) << c.once;
+        EXPECT_EQ(marks(once), c.onceMarks) << c.once;
+        EXPECT_EQ(marks(super), c.superMarks) << c.once;
+    }
+}
+
+class EventCoinRewardLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        EventCoinRewardLayer::resetForTests();
+        ScreenRequestTest::TearDown();
+    }
+    EventCoinRewardLayer* screen = nullptr;
+};
+
+TEST_F(EventCoinRewardLayerTest, AsksForTheEventItWasOpenedWithAndListsItsRows) {
+    server->setReply(
+        EventCoinRewardLayer::kApiPath,
+        R"({"status":0,"result":{"coinEventRewardDto":{"coinEventStatusDto":{"gachaRemainCount":0,)"
+        R"("firstCoinCountDto":{"count":12,"itemId":"1"}},"rewardList":[)"
+        R"({"rewardList":[{"objectType":2,"objectId":"1","rewardCount":1}],"rewardText":"a","rewardGetFlg":1}],)"
+        R"("superRewardList":[{"rewardList":[{"objectType":2,"objectId":"1","rewardCount":2}],)"
+        R"("rewardText":"s","nextRewardFlg":1}]}}})");
+    auto* layer = dynamic_cast<EventCoinRewardLayer*>(PartsBase::loadUI(EventCoinRewardLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    EventCoinRewardLayerParameter parameter;
+    parameter.planEventId = 4001;
+    layer->setSceneParameter(&parameter);
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    screen = layer;
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getSuperRewards().empty(); }, 10s));
+    EXPECT_EQ(lastBody(), R"({"eventId":"4001","planEventType":4,"rewardType":3})");
+    ASSERT_EQ(layer->getOnceRewards().size(), 1u);
+    EXPECT_TRUE(layer->getOnceRewards()[0].rewardGetFlg);
+    EXPECT_TRUE(layer->getSuperRewards()[0].nextRewardFlg); // every once row received
+    EXPECT_EQ(layer->getText("txt_event_coin_count"), "12");
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The guild event top from its layout, on the ranking top's reply: the guild rows by guild
+// status, each guild reward granted in its own popup and then the result notices, and the
+// ranking button's target by the event's ranking rewards.
+#include "Classes/pelmora/Scene/event/EventCommunityTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MEventGuildPointRewardDao.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+class EventCommunityTopLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        MPlanEvent row;
+        row.planEventId = 5001;
+        row.planEventType = 1;
+        MPlanEventDao::updateEntity(row);
+    }
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    EventCommunityTopLayer* open(const std::string& result) {
+        ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            (R"({"status":0,"result":{"planEventType":1,"eventId":"5001",)" + result + "}}").c_str()));
+        screen = openScreen<EventCommunityTopLayer>(EventCommunityTopLayer::kLayout);
+        frames(10);
+        return screen;
+    }
+    engine::Node* scene() { return engine::Director::getInstance()->getRunningScene(); }
+    EventCommunityTopLayer* screen = nullptr;
+};
+
+TEST_F(EventCommunityTopLayerTest, AGuildBeingTalliedShowsItsSummaryAndPoints) {
+    ASSERT_NE(open(R"("eventStatus":0,"guildEventStatus":1,"joinGuildFlg":true,"guildRanking":4,)"
+                   R"("nextGuildPointRewardDto":{"currentPoint":"1500"})"),
+              nullptr);
+    EXPECT_TRUE(screen->getNodeVisible("node_base"));
+    EXPECT_TRUE(screen->getNodeVisible("txt_community_ranking_summary"));
+    EXPECT_FALSE(screen->getNodeVisible("txt_community_ranking"));
+    EXPECT_EQ(screen->getText("txt_community_point"), "1,500");
+}
+
+TEST_F(EventCommunityTopLayerTest, EachGuildRewardThenTheResultNotices) {
+    const std::string entry =
+        R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
+    ASSERT_NE(open(R"("eventStatus":2,"guildEventStatus":2,"joinGuildFlg":true,"addRewardFlg":true,)"
+                   R"("guildAddRewardFlg":true,"nextGuildPointRewardDto":{"isExistNextPointReward":1},)"
+                   R"("guildPointRewardList":[)" +
+                   entry + "," + entry + "," + entry + "]"),
+              nullptr);
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+        auto* popup = dynamic_cast<EventRewardPopup*>(scene()->getChildByName("EventRewardPopup"));
+        if (!popup) break;
+        ++shown;
+        popup->setName("shown");
+        popup->invokeButtonEvent("btn_center");
+        frames(10);
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(ConfigEvent::getInstance()->getGuildPointRewardList().empty());
+    int notices = 0;
+    for (engine::Node* child : scene()->getChildren())
+        notices += child->getName() == "EventResultNotifyPopup" ? 1 : 0;
+    EXPECT_EQ(notices, 2); // the player's and the guild's
+    EXPECT_FALSE(ConfigEvent::getInstance()->getAddRewardFlg());
+}
+
+TEST_F(EventCommunityTopLayerTest, TheRankingButtonLeadsToTheGuildRankingWithoutPersonalRewards) {
+    MEventGuildPointReward guild;
+    guild.eventGuildPointRewardId = 1;
+    guild.planEventId = 5001;
+    guild.rewardType = RewardType::Ranking;
+    MEventGuildPointRewardDao::updateEntity(guild);
+    ASSERT_NE(open(R"("eventStatus":0,"guildEventStatus":0,"joinGuildFlg":true)"), nullptr);
+    EXPECT_FALSE(screen->getNodeVisible("node_param_rank")); // no personal ranking rewards
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(screen->getPendingSceneType(), SCENE_EVENT_COMMUNITY_RANKING);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// The point reward list: where the next mark goes and how far each list opens scrolled, and a
+// refused first list taking the error road instead of showing empty lists.
+#include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Reward = EventLoopRewardLayer::EventReward;
+
+// Rows from marks: 'g' received, '-' not.
+std::vector<Reward> rows(const std::string& marks) {
+    std::vector<Reward> out;
+    for (char m : marks) {
+        Reward r;
+        r.rewardGetFlg = m == 'g';
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::string nextMarks(const std::vector<Reward>& list) {
+    std::string out;
+    for (const Reward& r : list)
+        out += r.nextRewardFlg ? 'N' : '.';
+    return out;
+}
+
+TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
+    struct Case {
+        const char *first, *loop, *guild;
+        int listType;
+        float scroll0, scroll1, scroll2, firstExtra;
+        const char *firstMarks, *loopMarks;
+    };
+    const Case cases[] = {
+        {"---", "", "", 0, 0, 0, 0, 13, "N..", ""},        // nothing received: row 0 is 101 high
+        {"g--", "", "", 0, 55, 0, 0, 0, ".N.", ""},        // one received: 88 - 33
+        {"ggg", "", "", 0, 231, 0, 0, 13, "...", ""},      // all received, no repeats: 88 x 3 - 33
+        {"gg", "gg-", "", 1, 0, 203, 0, 0, "..", "..N"},   // the repeat list: 88 x 2 + 60 - 33
+        {"gg", "---", "", 1, 0, 0, 0, 0, "..", "N.."},     // no repeat row received: its top
+        {"", "-", "", 1, 0, 0, 0, 0, "", "N"},             // no first-time rows: the repeat list
+        {"g-", "--", "gg-", 0, 55, 0, 143, 0, ".N", ".."}, // the guild list has its own mark
+    };
+    for (const Case& c : cases) {
+        std::vector<Reward> first = rows(c.first), loop = rows(c.loop), guild = rows(c.guild);
+        const EventLoopRewardLayer::Opening o = EventLoopRewardLayer::markNextRewards(first, loop, guild);
+        const std::string what = std::string(c.first) + "/" + c.loop + "/" + c.guild;
+        EXPECT_EQ(o.listType, c.listType) << what;
+        EXPECT_FLOAT_EQ(o.scroll[0], c.scroll0) << what;
+        EXPECT_FLOAT_EQ(o.scroll[1], c.scroll1) << what;
+        EXPECT_FLOAT_EQ(o.scroll[2], c.scroll2) << what;
+        EXPECT_FLOAT_EQ(o.firstRowExtraHeight, c.firstExtra) << what;
+        EXPECT_EQ(nextMarks(first), c.firstMarks) << what;
+        EXPECT_EQ(nextMarks(loop), c.loopMarks) << what;
+    }
+}
+
+TEST(EventLoopRewardLayerRules, EveryGrantedObjectIsARow) {
+    engine::ValueMap object{{"objectType", engine::Value(2)},
+                            {"objectId", engine::Value("94001")},
+                            {"rewardCount", engine::Value(5)}};
+    engine::ValueMap entry{
+        {"rewardText", engine::Value("1,000pt")},
+        {"rewardGetFlg", engine::Value(1)},
+        {"rewardList", engine::Value(engine::ValueVector{engine::Value(object), engine::Value(object)})}};
+    const std::vector<Reward> out = EventLoopRewardLayer::readRewards({engine::Value(entry)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].objectId, 94001);
+    EXPECT_EQ(out[1].rewardCount, 5);
+    EXPECT_EQ(out[1].rewardText, "1,000pt");
+    EXPECT_TRUE(out[1].rewardGetFlg);
+}
+
+class EventLoopRewardLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        EventLoopRewardLayer::resetForTests();
+        ScreenRequestTest::TearDown();
+    }
+    int count(const std::string& path) {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path ? 1 : 0;
+        return n;
+    }
+    EventLoopRewardLayer* screen = nullptr;
+};
+
+TEST_F(EventLoopRewardLayerTest, ARefusedListTakesTheErrorRoad) {
+    ConfigEvent::getInstance()->setEventId(3001);
+    server->setReply(EventLoopRewardLayer::kRewardListPath, R"({"status":66,"result":{}})");
+    server->setReply(EventLoopRewardLayer::kGuildRewardListPath,
+                     R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventLoopRewardLayer>(EventLoopRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    pumpUntil([this] { return count(EventLoopRewardLayer::kRewardListPath) >= 1; }, 10s);
+    waitIdle();
+    frames(30);
+    EXPECT_EQ(count(EventLoopRewardLayer::kGuildRewardListPath), 0);
+    EXPECT_NE(screen->getCurrentPopup(), nullptr);
+    EXPECT_EQ(screen->getTableView(0), nullptr);
+}
+
+TEST_F(EventLoopRewardLayerTest, TheListsFromBothRepliesInOrder) {
+    ConfigEvent::getInstance()->setEventId(3001);
+    server->setReply(
+        EventLoopRewardLayer::kRewardListPath,
+        R"({"status":0,"result":{"rewardList":[)"
+        R"({"rewardList":[{"objectType":2,"objectId":"1","rewardCount":1}],"rewardText":"a","rewardGetFlg":1},)"
+        R"({"rewardList":[{"objectType":2,"objectId":"1","rewardCount":2}],"rewardText":"b","rewardGetFlg":0}]}})");
+    server->setReply(EventLoopRewardLayer::kGuildRewardListPath,
+                     R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventLoopRewardLayer>(EventLoopRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return screen->getTableView(0) != nullptr; }, 10s));
+    const auto paths = server->apiPaths();
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[paths.size() - 2], EventLoopRewardLayer::kRewardListPath);
+    EXPECT_EQ(paths.back(), EventLoopRewardLayer::kGuildRewardListPath);
+    ASSERT_EQ(screen->getFirstTimeRewards().size(), 2u);
+    EXPECT_TRUE(screen->getFirstTimeRewards()[1].nextRewardFlg);
+    EXPECT_TRUE(screen->getNodeVisible("_withoutGuildRewardNode"));
+}
+
+} // namespace

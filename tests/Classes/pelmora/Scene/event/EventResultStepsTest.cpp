@@ -1,0 +1,126 @@
+// The result sequence's coin, story-reward and score-attack screens from their layouts: each
+// hands control back once, the coin screen's rate at rest without a bonus, the story screen
+// offers the first story reward and plays it, the score-attack result waits for its opening
+// and for its badges.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/Scene/event/EventAnimCoinLayer.h"
+#include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+class EventResultStepsTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    template <class T> T* open(const char* layout) {
+        T* layer = openScreen<T>(layout);
+        screen = layer;
+        return layer;
+    }
+    engine::Node* screen = nullptr;
+};
+
+TEST_F(EventResultStepsTest, TheCoinScreenRestsItsRateAndGoesOnOnce) {
+    ConfigQuest::getInstance()->setEventCoinTotal(0);
+    auto* layer = open<EventAnimCoinLayer>(EventAnimCoinLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    frames(70);
+    auto* detail = dynamic_cast<PartsBase*>(layer->getChildByName(EventAnimCoinLayer::kDetailName));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getText("txt_numUpEffect"), "--");
+    EXPECT_EQ(detail->getText("txt_num"), "0");
+    EXPECT_FALSE(detail->getNodeVisible("node_base_point_area"));
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->getIsMovePage());
+    const std::size_t changes = manager->types.size();
+    layer->keyBackClicked(nullptr);
+    detail->invokeButtonEvent("btn_center");
+    EXPECT_EQ(manager->types.size(), changes);
+}
+
+TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {
+    const std::string reply =
+        R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":1,"pointRewardList":[)"
+        R"({"pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]},)"
+        R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"801","count":1}]},)"
+        R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"802","count":1}]}],"guildPointRewardList":[]}}})";
+    ConfigEvent::getInstance()->setupRankingBattleResult(
+        CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+    EXPECT_EQ(
+        EventAnimStoryRewardLayer::getStoryRewardGameObjectId(EventAnimStoryRewardLayer::getStoryReward()),
+        801);
+    auto* layer = open<EventAnimStoryRewardLayer>(EventAnimStoryRewardLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    frames(10);
+    auto* popup =
+        dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName));
+    ASSERT_NE(popup, nullptr);
+    manager->types.clear();
+    layer->goToScenarioScene();
+    layer->goToScenarioScene();
+    layer->goToNextScene();
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    auto* story = dynamic_cast<ScenarioSecondLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->storyId, 801);
+    EXPECT_EQ(story->nextSceneType, EventAnimStoryRewardLayer::storyReturnScene());
+}
+
+TEST(EventScoreAttackResultRules, WhereTheBadgePopupsStart) {
+    auto badges = [](std::vector<int> statuses) {
+        std::vector<QuestBadgeRewardDto> out;
+        for (int s : statuses) {
+            QuestBadgeRewardDto d;
+            d.status = s;
+            out.push_back(d);
+        }
+        return out;
+    };
+    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({})), 0);
+    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({1})), 0);
+    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({0, 1})), 1);
+    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({0, 0})), 2); // none due
+    // Three area rewards, five of nine owned after the play: 3, 4 and 5 of 9.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(EventScoreAttackResultLayer::areaBadgeCountAt(5, 3, i), 3 + i);
+}
+
+TEST_F(EventResultStepsTest, TheScoreResultWaitsForItsOpeningAndGoesOnOnce) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setTotalScore(0);
+    quest->setTotalDamage(1234);
+    auto* layer = open<EventScoreAttackResultLayer>(EventScoreAttackResultLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    engine::Node* next = layer->getObject("btn_next");
+    ASSERT_NE(next, nullptr);
+    manager->types.clear();
+    layer->btnEvent(next, PartsBase::kTouchUpInside); // the opening still runs
+    EXPECT_FALSE(layer->getIsMovePage());
+    frames(30);
+    EXPECT_EQ(layer->getText("txt_base_score"), "1,234");
+    EXPECT_EQ(layer->getText("txt_score"), "0"); // a score of 0 is not counted
+    EXPECT_TRUE(layer->isSkipped());
+    layer->btnEvent(next, PartsBase::kTouchUpOutside);
+    EXPECT_TRUE(layer->getIsMovePage());
+    const std::size_t changes = manager->types.size();
+    layer->btnEvent(next, PartsBase::kTouchUpInside);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(manager->types.size(), changes);
+}
+
+} // namespace

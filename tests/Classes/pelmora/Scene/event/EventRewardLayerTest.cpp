@@ -1,0 +1,88 @@
+// The ranking reward list from its layout: the tabs offered by the event's reward tables, each
+// list asked for once when first needed, its rows from the bottom up with the first group on top.
+#include "Classes/pelmora/Scene/event/EventRewardLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/data/event/MEventPointRewardDao.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class EventRewardLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        ConfigEvent::getInstance()->setEventId(5001);
+        ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            R"({"status":0,"result":{"planEventType":1,"eventId":"5001","myRanking":3}})"));
+        for (auto [id, type] : {std::pair{1, RewardType::Point}, std::pair{2, RewardType::Ranking}}) {
+            MEventPointReward r;
+            r.eventPointRewardId = id;
+            r.planEventId = 5001;
+            r.rewardType = type;
+            MEventPointRewardDao::updateEntity(r);
+        }
+    }
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    int count(const std::string& path) {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path ? 1 : 0;
+        return n;
+    }
+    EventRewardLayer* screen = nullptr;
+};
+
+std::string group(const char* text) {
+    return std::string(R"({"rewardList":[{"objectType":2,"objectId":"1","rewardCount":1}],"rewardText":")") +
+           text + R"(","rewardGetFlg":0})";
+}
+
+TEST_F(EventRewardLayerTest, EachListIsAskedForOnceAndTheFirstGroupIsOnTop) {
+    server->setReply(EventRewardLayer::kApiPath,
+                     R"({"status":0,"result":{"rewardList":[)" + group("A") + "," + group("B") + "]}}");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    auto* points = dynamic_cast<engine::ScrollView*>(screen->getObject("scroll_reward"));
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getTag(), EventRewardLayer::kFilledTag);
+    // Rows of B, then A, then the footer, from the bottom up.
+    std::vector<float> heights;
+    for (engine::Node* row : points->getContainer()->getChildren())
+        heights.push_back(row->getPositionY());
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[2]);
+    // No ranking list yet: the tabs wait for it.
+    EXPECT_FALSE(screen->getNodeVisible("node_ranking"));
+
+    server->setReply(EventRewardLayer::kApiPath,
+                     R"({"status":0,"result":{"rewardList":[)" + group("1st") + "]}}");
+    engine::Node* ranking = screen->getObject("btn_ranking");
+    screen->btnEvent(ranking, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return count(EventRewardLayer::kApiPath) == 2; }, 10s));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":2})");
+    EXPECT_TRUE(screen->getNodeVisible("scroll_ranking"));
+    EXPECT_TRUE(screen->getNodeVisible("node_ranking"));
+    screen->btnEvent(screen->getObject("btn_event"), PartsBase::kTouchUpInside);
+    screen->btnEvent(ranking, PartsBase::kTouchUpOutside);
+    frames(10);
+    EXPECT_EQ(count(EventRewardLayer::kApiPath), 2); // both lists held: nothing asked again
+}
+
+} // namespace

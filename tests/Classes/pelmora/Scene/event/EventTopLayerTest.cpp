@@ -1,0 +1,108 @@
+// The ranking event's top from its layout against the fixture server: the page by event
+// status (running, tallying, fixed with its rewards, closed), the forward to the guild top
+// when the event has a guild part, and an unread story played first.
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Scene/event/EventTopStory.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string reply(int status, int guildStatus, const std::string& extra = "") {
+    return R"({"status":0,"result":{"planEventType":1,"eventId":"5001","eventPeriod":"p","myRanking":12,)"
+           R"("guildEventStatus":)" +
+           std::to_string(guildStatus) + R"(,"eventStatus":)" + std::to_string(status) +
+           R"(,"nextPointRewardDto":{"currentPoint":"1234","isExistNextPointReward":0})" + extra + "}}";
+}
+
+class EventTopLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        eventtopstory::resetForTests();
+        MPlanEvent row;
+        row.planEventId = 5001;
+        row.planEventType = 1;
+        row.planEventName = "Ranking";
+        MPlanEventDao::updateEntity(row);
+        ConfigEvent::getInstance()->setEventId(5001);
+    }
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    EventTopLayer* open(const std::string& body) {
+        manager->types.clear();
+        server->setReply(EventTopLayer::kApiPath, body);
+        screen = openScreen<EventTopLayer>(EventTopLayer::kLayout);
+        if (!screen) return nullptr;
+        pumpUntil([this] { return screen->getNodeVisible("node_base") || !manager->types.empty(); }, 10s);
+        frames(20);
+        return screen;
+    }
+    void close() {
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+    EventTopLayer* screen = nullptr;
+};
+
+TEST_F(EventTopLayerTest, ThePageFollowsTheEventStatus) {
+    ASSERT_NE(open(reply(0, 5)), nullptr);
+    EXPECT_TRUE(screen->getNodeVisible("node_param1"));
+    EXPECT_EQ(screen->getText("txt_ranking"), "12");
+    EXPECT_EQ(screen->getText("txt_point"), "1,234");
+    close();
+
+    ASSERT_NE(open(reply(1, 5)), nullptr); // tallying: no ranking list yet
+    EXPECT_TRUE(screen->getNodeVisible("node_param3"));
+    auto* ranking = dynamic_cast<engine::ControlButton*>(screen->getObject("btn_ranking"));
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_FALSE(ranking->isEnabled());
+    close();
+
+    // Fixed with one reward: its slot between the second and third places, the rest hidden.
+    ASSERT_NE(open(reply(2, 5, R"(,"rewardResultDtoList":[{"objectType":2,"objectId":"1","count":3}])")),
+              nullptr);
+    EXPECT_TRUE(screen->getNodeVisible("node_reward2"));
+    EXPECT_FALSE(screen->getNodeVisible("ccb_reward2"));
+    const float mid = screen->getNodePositionX("ccb_reward1");
+    EXPECT_FLOAT_EQ(mid, 10); // halfway between the layout's -10 and 30
+    close();
+
+    ASSERT_NE(open(reply(7, 5)), nullptr);
+    frames(10);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+    EXPECT_FALSE(screen->getNodeVisible("node_base"));
+}
+
+TEST_F(EventTopLayerTest, AGuildPartForwardsToTheGuildTop) {
+    ASSERT_NE(open(reply(0, 0)), nullptr);
+    frames(20);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_EVENT_COMMUNITY_TOP});
+    EXPECT_FALSE(screen->getNodeVisible("node_base"));
+}
+
+TEST_F(EventTopLayerTest, AnUnreadStoryComesFirst) {
+    MStory story;
+    story.storyId = 5901;
+    MStoryDao::updateEntity(story);
+    ASSERT_NE(open(reply(0, 5, R"(,"beforeStoryId":"5901")")), nullptr);
+    frames(20);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The escort clear popup from its layout: the still's name in corner brackets (empty for an
+// unknown still), and one press in all: its callback once, the other button then ignored.
+#include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/data/story/MStillDao.h"
+#include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+
+namespace {
+
+class EscortEventClearPopupTest : public scoremodetest::PartsTest {
+protected:
+    EscortEventClearPopup* open(int stillId) {
+        auto* popup = dynamic_cast<EscortEventClearPopup*>(PartsBase::loadUI(EscortEventClearPopup::kLayout));
+        if (!popup) return nullptr;
+        popup->setDispData(stillId);
+        popup->setCallbackOnClose([this] { presses += "c"; });
+        popup->setCallbackOnNext([this] { presses += "n"; });
+        scene->addChild(popup);
+        return popup;
+    }
+    std::string presses;
+};
+
+TEST_F(EscortEventClearPopupTest, NamesTheStillOrNothing) {
+    MStill still;
+    still.stillId = 5;
+    still.stillName = "Lake";
+    MStillDao::updateEntity(still);
+    EscortEventClearPopup* known = open(5);
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(text(*known, "txt_event_still_name"), "\xE3\x80\x8ELake\xE3\x80\x8F");
+    EscortEventClearPopup* unknown = open(6);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(text(*unknown, "txt_event_still_name"), "");
+}
+
+TEST_F(EscortEventClearPopupTest, OnePressInAll) {
+    for (const char* first : {"btn_close", "btn_next"}) {
+        presses.clear();
+        EscortEventClearPopup* popup = open(0);
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent(first);
+        popup->invokeButtonEvent("btn_close");
+        popup->invokeButtonEvent("btn_next");
+        EXPECT_EQ(presses, std::string(first) == "btn_close" ? "c" : "n");
+    }
+    // While the page moves, a press does nothing.
+    presses.clear();
+    EscortEventClearPopup* busy = open(0);
+    ASSERT_NE(busy, nullptr);
+    busy->setIsMovePage(true);
+    busy->invokeButtonEvent("btn_next");
+    EXPECT_EQ(presses, "");
+}
+
+} // namespace
