@@ -57,10 +57,6 @@ const ValueMap* firstItem(const ValueMap& row) {
     if (items.empty() || items.front().getType() != Value::Type::MAP) return nullptr;
     return &items.front().asValueMap();
 }
-engine::Node* topParent(engine::Node* fallback) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? static_cast<engine::Node*>(scene) : fallback;
-}
 int currentSceneType() {
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_ULTIMATE_EXCHANGE;
@@ -286,67 +282,22 @@ void UltimateExchangeLayer::scrollViewDidScroll(engine::ScrollView* view) {
 // --- exchanging ---
 
 void UltimateExchangeLayer::dispConformPopup(const ValueMap& row) {
-    if (_isExchanging) return;
     // An offer without rewards has nothing to take.
-    const ValueMap* item = firstItem(row);
-    if (!item) return;
-    const auto type = static_cast<GameObjectType>(R::getDataInt(*item, "objectType"));
-    const std::int64_t id = R::getDataLL(*item, "objectId");
-    const int rewardCount = static_cast<int>(R::getDataLL(*item, "rewardCount"));
-    const int price = R::getDataInt(row, "objectCount");
+    if (_isExchanging || !firstItem(row)) return;
     const int held = balance();
-    if (held < price) {
-        GachaPopupBase* popup = GachaPopupBase::createFromFile();
-        if (!popup) return;
-        topParent(this)->addChild(popup);
-        popup->setName(kPopupName);
-        popup->setDispData(ValueMap{{"dispType", Value(7)}, {"message", Value(lang("10084"))}}, nullptr);
+    if (held < R::getDataInt(row, "objectCount")) {
+        EditionExchangeDialog::showShortage(this, lang("10084"));
         return;
     }
-    int max = 0, made = 0;
-    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
-        const ValueMap& m = valueAsMap(v);
-        if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(row, "objectExchangeId")) continue;
-        max = R::getDataInt(m, "maxExchangeCount");
-        made = R::getDataInt(m, "userExchangeCount");
-        break;
-    }
-    RingExchangePopupZaDu* chooser = RingExchangePopupZaDu::createFromFile();
-    if (!chooser) return;
-    chooser->setDispData(price, held, type, id, rewardCount, max, made);
-    // The popup owns its callback: a plain pointer, or it would keep itself alive.
-    chooser->setCallbackOnOkButton([this, chooser, row] {
-        playSE("11001");
-        chooser->close();
-        confirmExchange(row, chooser->getAmount());
-    });
-    chooser->setName(kPopupName);
-    topParent(this)->addChild(chooser, kPopupZOrder);
-    chooser->open();
+    EditionExchangeDialog::chooseAmount(row, held, kPopupZOrder, this,
+                                        [this, row](int amount) { confirmExchange(row, amount); });
 }
 
 void UltimateExchangeLayer::confirmExchange(const ValueMap& row, int amount) {
-    const ValueMap* item = firstItem(row);
-    if (!item || amount < 1) return;
-    const int price = R::getDataInt(row, "objectCount");
-    CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
-    if (!popup) return;
-    popup->setCallbackOnOkButton([this, popup, row, amount] {
-        playSE("11001");
+    EditionExchangeDialog::confirm(row, amount, kPopupZOrder, this, [this, row, amount] {
         sendExchange(row, amount);
-        popup->close();
+        return true;
     });
-    popup->setCallbackOnCancelButton([popup] {
-        playSE("11002");
-        popup->close();
-    });
-    popup->setDispData(GameObjectType::Item, kCurrencyItemId, amount * price,
-                       static_cast<GameObjectType>(R::getDataInt(*item, "objectType")),
-                       static_cast<long>(R::getDataLL(*item, "objectId")),
-                       amount * static_cast<int>(R::getDataLL(*item, "rewardCount")));
-    popup->setName(kPopupName);
-    topParent(this)->addChild(popup, kPopupZOrder);
-    popup->open();
 }
 
 bool UltimateExchangeLayer::sendExchange(const ValueMap& row, int amount) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
@@ -22,12 +23,11 @@ class UltimateExchangeLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/scoremode/UltimateExchangeLayer";
     static constexpr const char* kCellLayout = "ccbi/cn/GachaCellExchangeItemZaDu";
-    static constexpr const char* kPopupName = "GachaPopupConfirm";
+    static constexpr const char* kPopupName = EditionExchangeDialog::kPopupName;
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTutorialZOrder = 2147483643;
     static constexpr int kTutorialTag = 101;
     static constexpr int kScrollBarTag = 102;
-    static constexpr long kCurrencyItemId = 200000017;
     static constexpr float kCellWidth = 300;
     static constexpr float kCellHeight = 130;
     static constexpr int kResultCodeRefused = 61;
