@@ -191,40 +191,12 @@ void GachaCellExchangeZaDu::release() {
     const int price = R::getDataInt(pressRow, "objectCount");
     const int held = balance();
     if (held < price) {
-        GachaPopupBase* popup = GachaPopupBase::createFromFile();
-        if (!popup) return;
-        topParent(this)->addChild(popup);
-        popup->setName(kPopupName);
-        ValueMap disp{{"dispType", Value(7)}, {"message", Value(lang("10095"))}};
-        popup->setDispData(disp, nullptr);
+        EditionExchangeDialog::showShortage(this, lang("10095"));
         return;
     }
     // An offer without rewards has nothing to take: the press is ignored.
-    const ValueMap* item = firstItem(pressRow);
-    if (!item) return;
-    const auto type = static_cast<GameObjectType>(R::getDataInt(*item, "objectType"));
-    const std::int64_t id = R::getDataLL(*item, "objectId");
-    const int rewardCount = R::getDataInt(*item, "rewardCount");
-    int max = 0, made = 0;
-    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
-        const ValueMap& m = valueAsMap(v);
-        if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(pressRow, "objectExchangeId")) continue;
-        max = R::getDataInt(m, "maxExchangeCount");
-        made = R::getDataInt(m, "userExchangeCount");
-        break;
-    }
-    RingExchangePopupZaDu* chooser = RingExchangePopupZaDu::createFromFile();
-    if (!chooser) return;
-    chooser->setDispData(price, held, type, id, rewardCount, max, made);
-    // The popup owns its callback: a plain pointer, or it would keep itself alive.
-    chooser->setCallbackOnOkButton([this, chooser] {
-        playSE("11001");
-        chooser->close();
-        confirm(chooser->getAmount());
-    });
-    chooser->setName(kPopupName);
-    topParent(this)->addChild(chooser, kPopupZOrder);
-    chooser->open();
+    EditionExchangeDialog::chooseAmount(pressRow, held, kPopupZOrder, this,
+                                        [this](int amount) { confirm(amount); });
 }
 
 bool GachaCellExchangeZaDu::handOver(int amount) {
@@ -239,14 +211,62 @@ bool GachaCellExchangeZaDu::handOver(int amount) {
 }
 
 void GachaCellExchangeZaDu::confirm(int amount) {
-    const ValueMap* item = firstItem(pressRow);
-    if (!item) return;
-    const int price = R::getDataInt(pressRow, "objectCount");
+    EditionExchangeDialog::confirm(pressRow, amount, kPopupZOrder, this,
+                                   [this, amount] { return handOver(amount); });
+}
+
+// --- the dialogue ---
+
+namespace EditionExchangeDialog {
+
+void showShortage(engine::Node* fallback, const std::string& message) {
+    GachaPopupBase* popup = GachaPopupBase::createFromFile();
+    if (!popup) return;
+    topParent(fallback)->addChild(popup);
+    popup->setName(kPopupName);
+    popup->setDispData(ValueMap{{"dispType", Value(7)}, {"message", Value(message)}}, nullptr);
+}
+
+bool chooseAmount(const ValueMap& row, int balance, int zOrder, engine::Node* fallback,
+                  std::function<void(int)> onAmount) {
+    const ValueMap* item = firstItem(row);
+    if (!item) return false;
+    const auto type = static_cast<GameObjectType>(R::getDataInt(*item, "objectType"));
+    const std::int64_t id = R::getDataLL(*item, "objectId");
+    const int rewardCount = R::getDataInt(*item, "rewardCount");
+    int max = 0, made = 0;
+    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& m = valueAsMap(v);
+        if (R::getDataInt(m, "objectExchangeId") != R::getDataInt(row, "objectExchangeId")) continue;
+        max = R::getDataInt(m, "maxExchangeCount");
+        made = R::getDataInt(m, "userExchangeCount");
+        break;
+    }
+    RingExchangePopupZaDu* chooser = RingExchangePopupZaDu::createFromFile();
+    if (!chooser) return false;
+    chooser->setDispData(R::getDataInt(row, "objectCount"), balance, type, id, rewardCount, max, made);
+    // The popup owns its callback: a plain pointer, or it would keep itself alive.
+    chooser->setCallbackOnOkButton([chooser, onAmount = std::move(onAmount)] {
+        playSE("11001");
+        chooser->close();
+        if (onAmount) onAmount(chooser->getAmount());
+    });
+    chooser->setName(kPopupName);
+    topParent(fallback)->addChild(chooser, zOrder);
+    chooser->open();
+    return true;
+}
+
+void confirm(const ValueMap& row, int amount, int zOrder, engine::Node* fallback,
+             std::function<bool()> onOk) {
+    const ValueMap* item = firstItem(row);
+    if (!item || amount < 1) return;
+    const int price = R::getDataInt(row, "objectCount");
     CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
     if (!popup) return;
-    popup->setCallbackOnOkButton([this, popup, amount] {
+    popup->setCallbackOnOkButton([popup, onOk = std::move(onOk)] {
         playSE("11001");
-        if (handOver(amount)) popup->close();
+        if (onOk && onOk()) popup->close();
     });
     popup->setCallbackOnCancelButton([popup] {
         playSE("11002");
@@ -257,6 +277,8 @@ void GachaCellExchangeZaDu::confirm(int amount) {
                        static_cast<long>(R::getDataLL(*item, "objectId")),
                        amount * R::getDataInt(*item, "rewardCount"));
     popup->setName(kPopupName);
-    topParent(this)->addChild(popup, kPopupZOrder);
+    topParent(fallback)->addChild(popup, zOrder);
     popup->open();
 }
+
+} // namespace EditionExchangeDialog

@@ -4,8 +4,27 @@
 // screen; and the release cell, which runs the whole dialogue itself (a shortage message, or
 // the amount and a final confirmation) and hands the exchange body to its owner once.
 #include <functional>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+
+// The dialogue the shop and its release cell share, each popup named "GachaPopupConfirm" over
+// the running scene (over `fallback` without one).
+namespace EditionExchangeDialog {
+inline constexpr const char* kPopupName = "GachaPopupConfirm";
+inline constexpr long kCurrencyItemId = 200000017;
+// The generic one-button popup with `message`.
+void showShortage(engine::Node* fallback, const std::string& message);
+// The amount chooser for the row's first reward, bounded by the balance and the row's limit as
+// the exchange list gives it; OK hands the amount on. False, and nothing opens, for a row
+// without rewards.
+bool chooseAmount(const engine::ValueMap& row, int balance, int zOrder, engine::Node* fallback,
+                  std::function<void(int)> onAmount);
+// The final confirmation of `amount` exchanges: the currency paid and the reward obtained.
+// OK plays the cue and closes it once `onOk` answers true.
+void confirm(const engine::ValueMap& row, int amount, int zOrder, engine::Node* fallback,
+             std::function<bool()> onOk);
+} // namespace EditionExchangeDialog
 
 class GachaCellExchangeStoryZaDu : public PartsBase {
 public:
@@ -28,9 +47,9 @@ private:
 
 class GachaCellExchangeZaDu : public PartsBase {
 public:
-    static constexpr const char* kPopupName = "GachaPopupConfirm";
+    static constexpr const char* kPopupName = EditionExchangeDialog::kPopupName;
     static constexpr int kPopupZOrder = 2147483647;
-    static constexpr long kCurrencyItemId = 200000017;
+    static constexpr long kCurrencyItemId = EditionExchangeDialog::kCurrencyItemId;
     using GachaCallback = std::function<void(engine::ValueMap, GachaCellExchangeZaDu*)>;
     using BeforeCheck = std::function<bool()>;
     static GachaCellExchangeZaDu* create() { return engine::createAutoreleased<GachaCellExchangeZaDu>(); }

@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "Classes/CN/Ultimate/EditionRuleParts.h"
+#include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -380,15 +383,19 @@ void ScoreModeTopLayer_Ultimate::awardItemBtn(engine::Ref*, unsigned int) {
 }
 
 void ScoreModeTopLayer_Ultimate::showGotItems() {
-    // waits for UltimateSerialGotItemPopup: the received items and the last rank; a one-button
-    // popup with the last rank stands in.
+    UltimateSerialGotItemPopup* popup = UltimateSerialGotItemPopup::createPopup();
+    if (!popup) return;
+    popup->setName(kGotItemPopupName);
+    popup->setCallbackOnOk([](UltimateSerialGotItemPopup* p) {
+        playSE("11001");
+        p->close();
+    });
+    if (!configScoreUltimate) return;
     const TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
-    viewSingleButtonPopup(lang("10146") + "\n" + rankText(record.lastRanking), lang("10001"),
-                          engine::CallFunc::create([this] {
-                              playSE("11001");
-                              hidePopup(false);
-                          }),
-                          kGotItemPopupName);
+    popup->setItemList(configScoreUltimate->presentResultList);
+    popup->open();
+    addChild(popup, kPopupZOrder);
+    popup->setRank_CN(record.lastRanking);
 }
 
 // ---- ranking lists
@@ -540,24 +547,22 @@ void ScoreModeTopLayer_Ultimate::ultimateChallenge(engine::Ref* sender, unsigned
 void ScoreModeTopLayer_Ultimate::btnEvent_Rule(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     playSE("11001");
-    // waits for RulePopup: the rules with their profile text; a one-button popup stands in.
-    viewSingleButtonPopup(lang("10139"), lang("10001"), engine::CallFunc::create([this] {
-                              playSE("11002");
-                              hidePopup(false);
-                          }),
-                          kRulePopupName);
+    RulePopup* popup = RulePopup::createPopup();
+    if (!popup) return;
+    popup->setName(kRulePopupName);
+    popup->setProfileText(lang("10139"));
+    popup->setCallbackOnClose([](RulePopup* p) {
+        playSE("11002");
+        p->close();
+    });
+    popup->open();
+    addChild(popup, kPopupZOrder);
 }
 
 void ScoreModeTopLayer_Ultimate::btnEvent_exchange(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     playSE("11001");
-    // waits for UltimateExchangeLayer: the challenge's exchange (scene 245) opens at once here; an
-    // empty one-button popup stands in.
-    viewSingleButtonPopup("", lang("10001"), engine::CallFunc::create([this] {
-                              playSE("11002");
-                              hidePopup(false);
-                          }),
-                          "pelmora-popup-UltimateExchange");
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_ULTIMATE_EXCHANGE, nullptr));
 }
 
 void ScoreModeTopLayer_Ultimate::pressedBack(Caption*) {
@@ -583,6 +588,13 @@ void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
         engine::LayoutAnimationManager* manager = high->getAnimationManager();
         const char* running = manager ? manager->getRunningSequenceName() : nullptr;
         if (!running || !*running) high->hide(0);
+        return;
+    }
+    for (const char* name : {kRulePopupName, kGotItemPopupName}) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!popup || !popup->isOpen()) continue;
+        playSE("11001");
+        popup->close();
         return;
     }
     if (!getIsMovePage()) pressedBack(caption);

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kLayout = "ccbi/cn/ScoreModeTopLayer_Ultimate";
     static constexpr const char* kGotItemPopupName = "pelmora-popup-UltimateSerialGotItemPopup";
     static constexpr const char* kRulePopupName = "pelmora-popup-RulePopup";
+    static constexpr int kPopupZOrder = 2147483647;
     static constexpr int kTabServer = 0;
     static constexpr int kTabFriend = 1;
     static constexpr int kRowTag = 100;

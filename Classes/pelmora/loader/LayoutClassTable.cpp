@@ -18,6 +18,8 @@
 #include "Classes/CN/Ultimate/ScoreModeResultLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/ScoreModeSelectLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
+#include "Classes/CN/Ultimate/UltimateExchangeLayer.h"
+#include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
 #include "Classes/CN/shop/PelmoraPurchaseLoading.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
@@ -1528,12 +1530,12 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ScoreModeTopLayer_Ultimate", ScoreModeTopLayer_Ultimate),
     ROW(BaseNode, "RulePopup", RulePopup),
     ROW(BaseNode, "SupportSelectAtOnceLayer", SupportSelectAtOnceLayer),
-    PENDING("UltimateExchangeLayer"),
+    ROW(BaseNode, "UltimateExchangeLayer", UltimateExchangeLayer),
     ROW(BaseNode, "SupportPrinceThumbnailViewItem", SupportPrinceThumbnailViewItem),
     ROW(BaseNode, "SupportMemopiThumbnailViewItem", SupportMemopiThumbnailViewItem),
     ROW(BaseNode, "SupportDeckTotalStatusNode", SupportDeckTotalStatusNode),
-    PENDING("UltimateSerialGotItemPopup"),
-    PENDING("UltimateSerialPopupItem"),
+    ROW(BaseNode, "UltimateSerialGotItemPopup", UltimateSerialGotItemPopup),
+    ROW(BaseNode, "UltimateSerialPopupItem", UltimateSerialPopupItem),
     ROW(BaseNode, "myPageShopSale", myPageShopSale),
     ROW(BaseNode, "CN_topShopLimitSale", CN_topShopLimitSale),
     ROW(BaseNode, "ShopVipCardLayer", ShopVipCardLayer),

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
@@ -82,14 +83,16 @@ void JewelExchangeItemCell::setupDispInfo() {
     setNodeVisible("_icon", !clothes);
     setNodeVisible("hideout_cloth_item", clothes);
     if (clothes) {
-        // waits for HideoutClothesTableViewItem: the clothes group's picture in "hideout_cloth_item"
-        // (setData, and the parcel image on its "_clothesImage"); without it the set-up ends here.
+        auto* cloth = getObjectAs<HideoutClothesTableViewItem>("hideout_cloth_item");
+        if (cloth) cloth->setData(reward.objectId, false);
         if (prize.parcelName.empty()) {
             const MHideoutClothesGroup& group = MHideoutClothesGroupDao::selectById(reward.objectId);
             setText("_name", group.displayClothesName.str());
             setText("_description", group.clothesText.str());
             if (TAccountHideoutClothesDao::isById(accountId(), reward.objectId)) setOwnedLook();
         } else {
+            // The parcel's own picture, as the server names it.
+            if (cloth) cloth->setImg(std::string("_clothesImage"), prize.parcelImage);
             setText("_name", prize.parcelName);
             setText("_description", prize.parcelText);
             setNodeVisible("_btnInfo", true);

@@ -3,12 +3,14 @@
 #include <chrono>
 
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
+#include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
 
@@ -99,6 +101,40 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, WithoutASeasonNothingToPlayOrCollect) {
     EXPECT_EQ(count("scoremodeultimate/present/receive"), 0);
     top->keyBackClicked(nullptr);
     EXPECT_EQ(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
+}
+
+TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTheTopAndTheBackKeyClosesThem) {
+    server->setScenario(fixture::Scenario::path("ultimate-reward"));
+    season();
+    ASSERT_NE(open(), nullptr);
+    top->btnEvent_Rule(nullptr, 0);
+    auto* rules =
+        dynamic_cast<PelmoraPopupBase*>(top->getChildByName(ScoreModeTopLayer_Ultimate::kRulePopupName));
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->isOpen());
+    top->keyBackClicked(nullptr);
+    EXPECT_FALSE(rules->isOpen());
+    frames(30);
+
+    top->awardItemBtn(nullptr, 0);
+    UltimateSerialGotItemPopup* got = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            got = dynamic_cast<UltimateSerialGotItemPopup*>(
+                top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName));
+            return got != nullptr;
+        },
+        5s));
+    EXPECT_EQ(count("scoremodeultimate/present/receive"), 1);
+    EXPECT_TRUE(got->isOpen());
+    EXPECT_FALSE(top->getIsMovePage());
+    top->keyBackClicked(nullptr);
+    EXPECT_FALSE(got->isOpen());
+    EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP) << "the key closed the popup only";
+
+    top->btnEvent_exchange(nullptr, 0);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_ULTIMATE_EXCHANGE);
 }
 
 } // namespace

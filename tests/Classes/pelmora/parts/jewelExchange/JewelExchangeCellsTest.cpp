@@ -8,10 +8,12 @@
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
@@ -28,9 +30,9 @@ protected:
     }
     void TearDown() override {
         ConfigJewelExchangeTop::destroyInstance();
-        for (auto destroy :
-             {&MAppConfigDao::destroyInstance, &MCardDao::destroyInstance, &MPrinceStyleDao::destroyInstance,
-              &TUserPrinceStyleDao::destroyInstance, &MMemoryPieceDao::destroyInstance})
+        for (auto destroy : {&MAppConfigDao::destroyInstance, &MCardDao::destroyInstance,
+                             &MPrinceStyleDao::destroyInstance, &TUserPrinceStyleDao::destroyInstance,
+                             &MMemoryPieceDao::destroyInstance, &MHideoutClothesGroupDao::destroyInstance})
             destroy();
         PartsTest::TearDown();
     }
@@ -234,6 +236,29 @@ TEST_F(JewelExchangeCellsTest, ASetContentLineShowsCountAndUnitTogether) {
     info.unit = "个";
     row->setDispData(info);
     EXPECT_EQ(text(*row, "txt_itemCount"), "12个");
+}
+
+TEST_F(JewelExchangeCellsTest, AClothesPrizeShowsItsGroupThroughTheHideoutTile) {
+    MHideoutClothesGroup g;
+    g.hideoutClothesGroupId = 5;
+    g.displayClothesName = "Coat";
+    g.clothesImageId = "clothes_1.png";
+    MHideoutClothesGroupDao::updateEntity(g);
+    for (const char* parcel : {"", "Parcel"}) {
+        SCOPED_TRACE(parcel);
+        JewelExchangePrize p = prize(1, 26, 5);
+        p.parcelName = parcel;
+        p.parcelImage = "parcel_1.png";
+        auto* c = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
+        ASSERT_NE(c, nullptr);
+        auto* tile = dynamic_cast<HideoutClothesTableViewItem*>(c->getObject("hideout_cloth_item"));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->isVisible());
+        ASSERT_NE(tile->getData(), nullptr);
+        EXPECT_EQ(tile->getData()->hideoutClothesGroupId, 5);
+        EXPECT_FALSE(shown(*c, "_icon"));
+        EXPECT_EQ(text(*c, "_name"), *parcel ? "Parcel" : "Coat");
+    }
 }
 
 } // namespace

@@ -1,0 +1,458 @@
+#include "Classes/CN/Ultimate/UltimateExchangeLayer.h"
+
+#include <algorithm>
+
+#include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
+#include "Classes/CN/Ultimate/RingExchangePopupZaDu.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigGachaExchange.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ValueAsMap.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TableViewCell.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using R = PartsBaseReader;
+
+namespace {
+
+constexpr const char* kTutorialKey = "UltimateExchangeLayer.tutorial";
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+const ValueMap* firstItem(const ValueMap& row) {
+    const ValueVector& items = R::getDataVec(row, "exchangeItems");
+    if (items.empty() || items.front().getType() != Value::Type::MAP) return nullptr;
+    return &items.front().asValueMap();
+}
+int currentSceneType() {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_ULTIMATE_EXCHANGE;
+}
+
+} // namespace
+
+UltimateExchangeLayer::~UltimateExchangeLayer() {
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
+    if (ConfigGachaExchange::getInstance()->getDelegate() == this)
+        ConfigGachaExchange::getInstance()->setDelegate(nullptr);
+}
+
+bool UltimateExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+int UltimateExchangeLayer::balance() {
+    return GachaCellExchangeZaDu::balance();
+}
+
+PelmoraCoreLayer::SceneCallback UltimateExchangeLayer::menuCallback() {
+    return [this](PelmoraSceneType type) {
+        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+}
+
+void UltimateExchangeLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    setCaption(SCENE_ULTIMATE_EXCHANGE, true, this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    listenPayingErrorClosed();
+    requestList();
+}
+
+void UltimateExchangeLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void UltimateExchangeLayer::onEnterTransitionDidFinish() {
+    PurgeUtil::purgeCachedDataWithoutFont();
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    const int type = currentSceneType();
+    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
+    if (!tutorials->checkShowSectionTutorial(type, 0)) return;
+    if (tutorials->notStartedSectionTutorial(type, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
+    else
+        setSectionTutorialParts(0);
+}
+
+void UltimateExchangeLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void UltimateExchangeLayer::requestList() {
+    ConfigGachaExchange* list = ConfigGachaExchange::getInstance();
+    list->setDelegate(this);
+    list->sendTo(reqpath::ConfigGachaExchange::nabilist, false, false);
+}
+
+void UltimateExchangeLayer::listenPayingErrorClosed() {
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this) return;
+            if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
+            // The exchange may have been charged: the list brings the server's holding.
+            _isExchanging = false;
+            requestList();
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+// --- the list ---
+
+void UltimateExchangeLayer::updateLabel() {
+    if (auto* label = dynamic_cast<engine::Label*>(getObject("zaduLabel")))
+        label->setString(intToCommaSeparateString(balance()));
+}
+
+std::string UltimateExchangeLayer::intToCommaSeparateString(int value) {
+    // The server sends no negative balance; one would keep its sign in front.
+    long long rest = value < 0 ? -static_cast<long long>(value) : value;
+    std::string reversed;
+    int taken = 0;
+    do {
+        if (taken > 0 && taken % 3 == 0) reversed.push_back(',');
+        reversed.push_back(static_cast<char>('0' + rest % 10));
+        rest /= 10;
+        ++taken;
+    } while (rest > 0);
+    if (value < 0) reversed.push_back('-');
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+void UltimateExchangeLayer::downloadZaDuCardResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const Value& rv : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& row = valueAsMap(rv);
+        if (R::getDataInt(row, "openFlg") == 0) continue;
+        for (const Value& iv : R::getDataVec(row, "exchangeItems")) {
+            const ValueMap& item = valueAsMap(iv);
+            if (R::getDataInt(item, "objectType") == 1)
+                preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 7, false);
+        }
+    }
+    preloader->download(
+        [this] {
+            createTableViewData();
+            createTableView();
+            hideLoadingLayer(0.2f, 0.2f);
+        },
+        false, true);
+    if (preloader->isBusy())
+        showLoadingLayerWithTipsCategory(
+            static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
+            false);
+}
+
+void UltimateExchangeLayer::createTableViewData() {
+    // A list asked anew (after a lost exchange reply) replaces the rows, never adds to them.
+    _rows.clear();
+    for (const Value& v : ConfigGachaExchange::getInstance()->getMObjectExchange()) {
+        const ValueMap& row = valueAsMap(v);
+        _rows.emplace_back(row, R::getDataInt(row, "openFlg") != 0);
+    }
+    if (_tableView) _tableView->reloadData();
+}
+
+void UltimateExchangeLayer::createTableView() {
+    if (_tableView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    engine::Node* base = getObject("node_base");
+    engine::Node* baseScroll = getObject("node_baseScroll");
+    if (!scroll || !base || !baseScroll) {
+        engine::log(engine::LogLevel::Error,
+                    "UltimateExchangeLayer: the layout lacks node_scroll, node_base or node_baseScroll");
+        return;
+    }
+    engine::Size size = scroll->getContentSize();
+    size.height += base->getContentSize().height - baseScroll->getContentSize().height;
+    _tableView = gachascreen::createList(this, this, size, "exchange_table");
+    const float inset = (base->getContentSize().width - baseScroll->getContentSize().width) * 0.5f;
+    _tableView->setPosition(engine::Vec2(scroll->getPositionX() + inset, scroll->getPositionY()));
+    base->addChild(_tableView);
+    _tableView->reloadData();
+    _scrollBar = gachascreen::addScrollBar(
+        _tableView, base, engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
+    if (_scrollBar) _scrollBar->setTag(kScrollBarTag);
+}
+
+ssize_t UltimateExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_rows.size());
+}
+
+engine::Size UltimateExchangeLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return engine::Size(kCellWidth, kCellHeight);
+}
+
+engine::TableViewCell* UltimateExchangeLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    if (engine::TableViewCell* old = table->dequeueCell()) old->removeFromParent();
+    auto* cell = new engine::TableViewCell();
+    cell->autorelease();
+    // A closed offer is shown as such (its opening date or quests, its button off).
+    if (idx >= 0 && static_cast<std::size_t>(idx) < _rows.size()) makeCellItem(table, idx, cell, false);
+    return cell;
+}
+
+void UltimateExchangeLayer::makeCellItem(engine::TableView* table, long index, engine::TableViewCell* cell,
+                                         bool) {
+    auto* part = dynamic_cast<GachaCellExchangeStoryZaDu*>(PartsBase::loadUI(kCellLayout));
+    if (!part) {
+        engine::log(engine::LogLevel::Error, "UltimateExchangeLayer: no cell from %s", kCellLayout);
+        return;
+    }
+    cell->addChild(part);
+    const Row& entry = _rows[static_cast<std::size_t>(index)];
+    const ValueMap row = entry.first;
+    const bool open = entry.second;
+    part->setDispData(row, open);
+    if (open && balance() >= R::getDataInt(row, "objectCount")) {
+        part->setNodeColor("btn_exchange", PartsBaseObj::_color3BWhite);
+        part->setNodeColor("txt_exchange", PartsBaseObj::_color3BWhite);
+        part->setCallbackOnExchange([this, row](GachaCellExchangeStoryZaDu*) {
+            playSE("11001");
+            dispConformPopup(row);
+        });
+        part->setBtnEnable("btn_exchange", true);
+    } else {
+        part->setNodeColor("btn_exchange", PartsBaseObj::_color3BGray);
+        part->setNodeColor("txt_exchange", PartsBaseObj::_color3BGray);
+        if (open) {
+            part->setCallbackOnExchange([this](GachaCellExchangeStoryZaDu*) {
+                playSE("11001");
+                viewSingleButtonPopup(lang("10080"), lang("10081"), engine::CallFunc::create([this] {
+                                          playSE("11001");
+                                          hidePopup(false);
+                                      }),
+                                      "");
+            });
+        } else {
+            part->setBtnEnable("btn_exchange", false);
+        }
+    }
+    const float width = table ? table->getViewSize().width : kCellWidth;
+    part->setPosition(engine::Vec2((width - part->getContentSize().width) * 0.5f, part->getPositionY() + 20));
+}
+
+void UltimateExchangeLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+// --- exchanging ---
+
+void UltimateExchangeLayer::dispConformPopup(const ValueMap& row) {
+    // An offer without rewards has nothing to take.
+    if (_isExchanging || !firstItem(row)) return;
+    const int held = balance();
+    if (held < R::getDataInt(row, "objectCount")) {
+        EditionExchangeDialog::showShortage(this, lang("10084"));
+        return;
+    }
+    EditionExchangeDialog::chooseAmount(row, held, kPopupZOrder, this,
+                                        [this, row](int amount) { confirmExchange(row, amount); });
+}
+
+void UltimateExchangeLayer::confirmExchange(const ValueMap& row, int amount) {
+    EditionExchangeDialog::confirm(row, amount, kPopupZOrder, this, [this, row, amount] {
+        sendExchange(row, amount);
+        return true;
+    });
+}
+
+bool UltimateExchangeLayer::sendExchange(const ValueMap& row, int amount) {
+    // Paid for: one on its way at a time, never a count of nothing.
+    if (_isExchanging || amount < 1) return false;
+    ValueMap body;
+    body["objectExchangeId"] = Value(R::getDataInt(row, "objectExchangeId"));
+    body["count"] = Value(amount);
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->setDelegate(this);
+    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(19));
+    _isExchanging = true;
+    gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    return true;
+}
+
+// --- replies ---
+
+void UltimateExchangeLayer::removeTutorial() {
+    if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
+}
+
+void UltimateExchangeLayer::setSectionTutorialParts(float) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    const int type = currentSceneType();
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
+    parts->initializeSectionParts(this, static_cast<PelmoraSceneType>(type), 0, 0);
+    parts->setCallbackMessageFinish([this, type](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<PelmoraSceneType>(type),
+                                                                        this, 0);
+    });
+}
+
+void UltimateExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
+        return;
+    }
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorial();
+        return;
+    }
+    if (apiPath == reqpath::ConfigGachaExchange::nabilist || apiPath == reqpath::ConfigGachaExchange::list) {
+        if (ConfigGachaExchange::getInstance()->getResultCode() != 0) {
+            PelmoraCoreLayer::eventConnectionError(apiPath, ConfigGachaExchange::getInstance());
+            return;
+        }
+        updateLabel();
+        downloadZaDuCardResource();
+        return;
+    }
+    // Only the exchange's own reply is an exchange result.
+    if (apiPath != reqpath::Paying::objectMultipleExchange) return;
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    const int code = gacha->getResultCode();
+    if (code == 0) {
+        int cards = 0;
+        for (const Value& v : gacha->getResultList())
+            cards += v.getType() == Value::Type::MAP && v.asValueMap().count("cardId") ? 1 : 0;
+        gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
+        gacha->setReturnGachaId(0);
+        setIsMovePage(true);
+        ApplicationManager* app = ApplicationManager::getInstance();
+        if (cards > 0) {
+            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+        } else {
+            gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(20));
+            auto* parameter = new GachaResultLayerParameter();
+            parameter->returnSceneType = SCENE_ULTIMATE_EXCHANGE;
+            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        }
+        return;
+    }
+    _isExchanging = false;
+    if (code == kResultCodeRefused) {
+        viewSingleButtonPopup(lang("10081"), lang("10083"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  // The sending cover goes with the popup, so the player goes on.
+                                  hideLoadingLayer(0.2f, 0.2f);
+                              }),
+                              "");
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, gacha);
+}
+
+void UltimateExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        removeTutorial();
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// --- leaving ---
+
+void UltimateExchangeLayer::leave(std::function<void()> next) {
+    _nextSceneFunc = std::move(next);
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
+
+void UltimateExchangeLayer::pressedBack(Caption*) {
+    playSE("11002");
+    leave([] {
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_SCORE_MODE_ULTIMATE_MAIN, nullptr));
+    });
+}
+
+void UltimateExchangeLayer::notifyCaptionStartComplete(Caption* c) {
+    if (c) c->setButtonEnable(true);
+}
+
+void UltimateExchangeLayer::notifyCaptionEndComplete(Caption*) {
+    if (_nextSceneFunc) {
+        std::function<void()> next = std::move(_nextSceneFunc);
+        _nextSceneFunc = nullptr;
+        next();
+        return;
+    }
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+}
+
+void UltimateExchangeLayer::keyBackClicked(engine::Event*) {
+    if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        engine::Node* open = scene->getChildByName(kPopupName);
+        if (auto* shortage = dynamic_cast<GachaPopupBase*>(open)) {
+            shortage->hide(0);
+            return;
+        }
+        if (auto* chooser = dynamic_cast<RingExchangePopupZaDu*>(open)) {
+            chooser->close();
+            return;
+        }
+        if (auto* confirm = dynamic_cast<CommonConfirmPopup*>(open)) {
+            confirm->close();
+            return;
+        }
+    }
+    // An exchange on its way finishes first.
+    if (_isExchanging) return;
+    pressedBack(nullptr);
+}

@@ -1,0 +1,238 @@
+#include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "engine/base/Log.h"
+
+using engine::ValueMap;
+using R = PartsBaseReader;
+
+namespace {
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+template <class T> bool keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed)
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
+                    UltimateSerialGotItemPopup::kSourcePath, "onAssignCCBMemberVariable", line, name);
+    slot = typed;
+    return true; // the name is ours; a wrong kind leaves the member empty
+}
+
+bool setImage(engine::Sprite* sprite, const std::string& path) {
+    if (!sprite || path.empty()) return false;
+    engine::Texture2D* texture = ImageManager::addTextureToCache(path);
+    if (!texture) return false;
+    sprite->setTexture(texture);
+    return true;
+}
+
+// A name or unit: a fixed text, a language text, or none.
+struct Word {
+    const char* text = nullptr;
+    bool isLang = false;
+    std::string str() const { return !text ? std::string() : isLang ? lang(text) : std::string(text); }
+};
+constexpr Word fixed(const char* t) {
+    return {t, false};
+}
+constexpr Word text(const char* id) {
+    return {id, true};
+}
+struct Naming {
+    int objectType;
+    Word scoreName, scoreUnit, serialName, serialUnit;
+};
+// Types 1 and 2 name themselves from their master rows; a serial item's unit is by item type.
+const Naming kNamings[] = {
+    {1, {}, fixed("人"), {}, text("02470")},
+    {2, {}, {}, {}, {}},
+    {3, {}, fixed("金币"), {}, text("02471")},
+    {5, fixed("妖精石"), fixed("个"), text("02472"), text("02473")},
+    {6, {}, fixed("金币"), {}, text("02471")},
+    {7, fixed("晶球"), fixed("个"), text("02475"), text("02473")},
+    {9, {}, fixed("友情币"), {}, text("02477")},
+    {999, fixed("妖精石"), text("10310"), text("10308"), text("10309")},
+};
+
+} // namespace
+
+// --- one reward ---
+
+bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_itemSprite") return keep(_itemSprite, node, name, __LINE__);
+    if (n == "_attrSprite") return keep(_attrSprite, node, name, __LINE__);
+    if (n == "_rarityStars") return keep(_rarityStars, node, name, __LINE__);
+    return false;
+}
+
+void UltimateSerialPopupItem::show(int objectType, const ValueMap& master) {
+    if (_attrSprite) _attrSprite->setVisible(false);
+    if (_rarityStars) _rarityStars->setVisible(false);
+    engine::Sprite* sprite = _itemSprite.get();
+    switch (objectType) {
+    case 1:
+        // A card picture that does not load leaves the layout's.
+        setImage(sprite, PelmoraResourceUtil::getCardImagePath(R::getDataLL(master, "cardId"), 1));
+        if (_attrSprite) {
+            setImage(_attrSprite.get(),
+                     PelmoraResourceUtil::getCardAttrImagePath(R::getDataInt(master, "attr"), 1));
+            _attrSprite->setVisible(true);
+        }
+        if (_rarityStars) {
+            _rarityStars->setRarity(R::getDataInt(master, "rare"));
+            _rarityStars->setVisible(true);
+        }
+        break;
+    case 2:
+        if (!setImage(sprite, "images/ui/" + R::getDataStr(master, "itemImageId")))
+            setImage(sprite, "images/ui/ite_30000001.png");
+        break;
+    case 3:
+    case 6:
+        setImage(sprite, "images/ui/ite_90000002.png");
+        break;
+    case 5:
+    case 999:
+        setImage(sprite, "images/ui/ite_90000001.png");
+        break;
+    case 7:
+        setImage(sprite, "images/ui/ico_00126.png");
+        break;
+    case 9:
+        setImage(sprite, "images/ui/ite_90000005.png");
+        break;
+    default:
+        break; // the layout's picture
+    }
+}
+
+// --- the popup ---
+
+UltimateSerialGotItemPopup* UltimateSerialGotItemPopup::createPopup() {
+    auto* popup = dynamic_cast<UltimateSerialGotItemPopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "UltimateSerialGotItemPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+void UltimateSerialGotItemPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    resetMyRank();
+}
+
+bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                           engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        for (int i = 0; i < kSlotCount; ++i)
+            if (n == "_itemNode" + std::to_string(i + 1)) return keep(_itemNode[i], node, name, __LINE__);
+        if (n == "_itemNames") return keep(_itemNames, node, name, __LINE__);
+        if (n == "titleLabel2") return keep(titleLabel2, node, name, __LINE__);
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler UltimateSerialGotItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                       const char* name) {
+    if (target == this && name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(UltimateSerialGotItemPopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void UltimateSerialGotItemPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (callbackOnOk) callbackOnOk(this);
+}
+
+std::string UltimateSerialGotItemPopup::lineOf(int objectType, int count, const ValueMap& master,
+                                               bool serial) {
+    std::string name;
+    std::string unit;
+    for (const Naming& n : kNamings) {
+        if (n.objectType != objectType) continue;
+        name = (serial ? n.serialName : n.scoreName).str();
+        unit = (serial ? n.serialUnit : n.scoreUnit).str();
+    }
+    if (objectType == 1) name = R::getDataStr(master, "name");
+    if (objectType == 2) {
+        name = R::getDataStr(master, "itemName");
+        if (serial) {
+            const int itemType = R::getDataInt(master, "itemType");
+            unit = itemType == 0 ? lang("02478") : itemType >= 1 && itemType <= 3 ? lang("02473") : "";
+        }
+    }
+    return name + PelmoraResourceUtil::withComma(count) + unit;
+}
+
+template <class Item> void UltimateSerialGotItemPopup::fill(const std::vector<Item>& items, bool serial) {
+    if (items.empty()) {
+        for (auto& node : _itemNode)
+            if (node) node->setVisible(false);
+        return;
+    }
+    const int n = std::min<int>(slotCount, static_cast<int>(items.size()));
+    std::string names;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (i < n) {
+            if (_itemNode[i]) {
+                _itemNode[i]->setItem(items[static_cast<std::size_t>(i)]);
+                _itemNode[i]->setVisible(true);
+            }
+            const Item& item = items[static_cast<std::size_t>(i)];
+            names += lineOf(item.objectType, item.count, item.master, serial);
+        } else if (_itemNode[i]) {
+            _itemNode[i]->setVisible(false);
+        }
+        if (i + 1 < n) names += "\n";
+    }
+    if (_itemNames) _itemNames->setString(names);
+    if (!_itemNode[0] || !_itemNode[1]) return;
+    // Centred on the parent's origin with the layout's spacing.
+    const float spacing = _itemNode[1]->getPositionX() - _itemNode[0]->getPositionX();
+    for (int i = 0; i < kSlotCount; ++i)
+        if (_itemNode[i])
+            _itemNode[i]->setPositionX(static_cast<float>(i) * spacing -
+                                       spacing * static_cast<float>(n - 1) / 2);
+}
+
+void UltimateSerialGotItemPopup::setItemList(const std::vector<ConfigScoreUltimate::ItemInfo>& items) {
+    fill(items, false);
+}
+
+void UltimateSerialGotItemPopup::setItemList(const std::vector<ConfigSerial::ItemInfo>& items) {
+    fill(items, true);
+}
+
+void UltimateSerialGotItemPopup::setRank_CN(int r) {
+    rank = r;
+    resetMyRank();
+}
+
+void UltimateSerialGotItemPopup::resetMyRank() {
+    if (!titleLabel2) return;
+    if (rank < 1) {
+        titleLabel2->setVisible(false);
+        return;
+    }
+    titleLabel2->setVisible(true);
+    const std::string number = std::to_string(rank);
+    titleLabel2->setString(rank > 5000
+                               ? lang("10311")
+                               : CCINIParserManager::getInstance()->getCNLang("10312", "1", number.c_str()));
+}
