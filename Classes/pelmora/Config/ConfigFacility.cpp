@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/GuildRequestFields.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -14,11 +15,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
-const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
-    auto it = reply.find("result");
-    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
-                                                                                 : nullptr;
-}
+using guildrequest::resultOf;
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }

@@ -1,17 +1,12 @@
 #include "Classes/pelmora/Config/ConfigGuildChat.h"
 
+#include "Classes/pelmora/Config/GuildRequestFields.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 
 namespace {
-const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
-    auto it = reply.find("result");
-    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
-                                                                                 : nullptr;
-}
-engine::Value idText(std::int64_t id) {
-    return engine::Value(std::to_string(static_cast<long long>(id)));
-}
+using guildrequest::idText;
+using guildrequest::resultOf;
 GuildChatDao* chat() {
     return GuildChatDao::getInstance();
 }

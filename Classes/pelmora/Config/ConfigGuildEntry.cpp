@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigGuildEntry.h"
 
+#include "Classes/pelmora/Config/GuildRequestFields.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
@@ -7,14 +8,8 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 
 namespace {
-const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
-    auto it = reply.find("result");
-    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
-                                                                                 : nullptr;
-}
-engine::Value idText(std::int64_t id) {
-    return engine::Value(std::to_string(static_cast<long long>(id)));
-}
+using guildrequest::idText;
+using guildrequest::resultOf;
 } // namespace
 
 engine::ValueMap ConfigGuildEntryCandidate::putBack() {

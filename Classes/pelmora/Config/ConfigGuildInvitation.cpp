@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 
+#include "Classes/pelmora/Config/GuildRequestFields.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TGuildInviteAwaitingDao.h"
@@ -12,11 +13,7 @@ const std::string& ConfigGuildInvitationReply::API_ACCEPT = reqpath::Guild::invi
 const std::string& ConfigGuildInvitationReply::API_CANCEL = reqpath::Guild::inviteCancel;
 
 namespace {
-const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
-    auto it = reply.find("result");
-    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
-                                                                                 : nullptr;
-}
+using guildrequest::resultOf;
 } // namespace
 
 engine::ValueMap ConfigGuildAwaiting::putBack() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/Config/GuildRequestFields.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
@@ -9,16 +10,10 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 
 namespace {
-const engine::ValueMap* resultOf(const engine::ValueMap& reply) {
-    auto it = reply.find("result");
-    return it != reply.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
-                                                                                 : nullptr;
-}
+using guildrequest::idText;
+using guildrequest::resultOf;
 int statusOf(const engine::ValueMap& reply) {
     return PartsBaseReader::getDataInt(reply, "status");
-}
-engine::Value idText(std::int64_t id) {
-    return engine::Value(std::to_string(static_cast<long long>(id)));
 }
 } // namespace
 
