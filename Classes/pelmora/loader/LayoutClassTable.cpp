@@ -84,6 +84,7 @@
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
+#include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
@@ -1002,6 +1003,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
+    ROW(Named, "DateQuestView", DateQuestViewLoader),
     ROW(Named, "QuestSkillConfirmPopup", QuestSkillConfirmPopupLoader),
     ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
     ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
