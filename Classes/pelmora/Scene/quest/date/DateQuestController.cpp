@@ -46,9 +46,11 @@ DateQuestController::~DateQuestController() {
 }
 
 bool DateQuestController::init() {
-    if (!PelmoraCoreLayer::init() || !initModel() || !initView()) return false;
+    if (!PelmoraCoreLayer::init() || !initModel()) return false;
+    // The listeners come before the preload: a preload that ends at once enters the view,
+    // whose first event must find them.
     registerEventListeners();
-    return true;
+    return initView();
 }
 
 bool DateQuestController::initModel() {

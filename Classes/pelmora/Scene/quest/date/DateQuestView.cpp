@@ -61,7 +61,12 @@ void DateQuestView::post(const char* name, void* payload) {
 
 void DateQuestView::postLater(const char* name, float delay, int payload, bool hasPayload) {
     const std::string key = std::string("DateQuestViewPost") + std::to_string(++postSerial);
-    ScheduleUtil::scheduleOne(this, delay, key, [name, payload, hasPayload](float) {
+    ScheduleUtil::scheduleOne(this, delay, key, [this, name, payload, hasPayload](float) {
+        // A scene transition holds the dispatcher off; the event waits for its end.
+        if (!engine::Director::getInstance()->getEventDispatcher()->isEnabled()) {
+            postLater(name, 0.0f, payload, hasPayload);
+            return;
+        }
         int value = payload;
         post(name, hasPayload ? &value : nullptr);
     });
@@ -75,7 +80,7 @@ void DateQuestView::onEnter() {
     // The date keeps no resume data, and leaving it must not drop a stored battle's.
     setKeepSaveDataOnExit(true);
     setupQuestView();
-    post(kEventEndSceneSetup);
+    postLater(kEventEndSceneSetup, 0.0f);
 }
 
 void DateQuestView::onEnterTransitionDidFinish() {
@@ -145,8 +150,10 @@ PeaceView* DateQuestView::findPieceView(int pieceId) const {
 
 int DateQuestView::pieceIdAt(const engine::Vec2& location) const {
     const engine::Vec2 point = pieceParent()->convertToNodeSpace(location);
+    // A piece answers within its cell's circle, whatever size its picture has.
+    const float radius = model && model->peaceBoard ? model->peaceBoard->peaceWidth / 2.0f : 36.0f;
     for (const auto& [id, view] : pieceViews)
-        if (view->getBoundingBox().containsPoint(point)) return id;
+        if (!view->isErasing() && view->getPosition().distance(point) <= radius) return id;
     return 0;
 }
 
@@ -499,7 +506,7 @@ bool DateQuestView::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     }
     static const char* const kBattleMembers[] = {"_questBackLayer", "_peaceBoard",  "_peaceLayer",
                                                  "_puzzleBoardDim", "_puzzleLayer", "_headerBar",
-                                                 "_feverMeter"};
+                                                 "_menuButton",     "_feverMeter"};
     for (const char* battle : kBattleMembers)
         if (member == battle) return QuestBattle::onAssignCCBMemberVariable(target, name, node);
     return false;
