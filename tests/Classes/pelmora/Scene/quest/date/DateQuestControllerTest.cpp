@@ -207,4 +207,30 @@ TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     save->removeQuestSaveData();
 }
 
+TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResumes) {
+    ASSERT_NE(open(), nullptr);
+    auto background = [] {
+        int value = DateQuestController::kAppEnteredBackground;
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE",
+                                                                                   &value);
+    };
+    auto menuShown = [&] { return view()->getChildByName(View::kMenuName) != nullptr; };
+    tapPiece(); // the first tap starts play
+    ASSERT_TRUE(
+        pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
+    int other = 1003;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE", &other);
+    EXPECT_FALSE(menuShown());
+    background();
+    EXPECT_EQ(model()->state, Model::DateQuestState::Menu);
+    EXPECT_TRUE(menuShown());
+    background(); // already paused: nothing more opens
+    EXPECT_EQ(model()->savedState, Model::DateQuestState::Playing);
+    frames(30);
+    view()->keyBackClicked(nullptr);
+    EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
+    EXPECT_FALSE(model()->menuOpen);
+    EXPECT_FALSE(view()->isBusy());
+}
+
 } // namespace
