@@ -124,6 +124,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeHighScoreLayer.h"
@@ -1043,6 +1044,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
+    ROW(Named, "DateQuestView", DateQuestViewLoader),
     ROW(Named, "QuestSkillConfirmPopup", QuestSkillConfirmPopupLoader),
     ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
     ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),

@@ -1,0 +1,53 @@
+#pragma once
+// The date puzzle's screen (scene 266): owns the model and the view and joins them, one
+// listener per named event turning it into a model call and then a view call; sends the
+// date tutorial's finish and the date quest's finish, whose reply opens the date's story.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/quest/date/DateQuestModel.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+namespace engine {
+class EventListenerCustom;
+}
+class DateQuestView;
+
+class DateQuestController : public PelmoraCoreLayer {
+public:
+    static constexpr int kAppEnteredBackground = 1002;
+    static constexpr int kListenerPriority = 1;
+
+    static DateQuestController* create();
+    ~DateQuestController() override;
+    const char* getTypeName() const override { return "DateQuestController"; }
+
+    bool init() override;
+    bool initModel();
+    bool initView();
+    void registerEventListeners();
+    void unregisterEventListeners();
+    void execShowMenuPopup();
+    void systemWillResignActive() { execShowMenuPopup(); }
+    void sendQuestFinishApi();
+
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+
+    const std::shared_ptr<DateQuestModel>& getModel() const { return model; }
+    DateQuestView* getView() const { return view; }
+    bool isFinishSending() const { return finishSending; }
+
+private:
+    DateQuestController() = default;
+    // Loads the view once the prince's card and the background are in.
+    void addView();
+
+    std::shared_ptr<DateQuestModel> model;
+    DateQuestView* view = nullptr; // a child
+    std::vector<engine::EventListenerCustom*> eventListeners;
+    bool finishSending = false; // the finish is in flight; a second tap waits for its answer
+};
