@@ -495,6 +495,7 @@
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
@@ -1145,7 +1146,7 @@ const LayoutClassRow kRows[] = {
     // rows 551-600
     PENDING("GuildAwaitingLayer"),
     PENDING("GuildCreationLayer"),
-    PENDING("GuildEntranceLayer"),
+    ROW(BaseNode, "GuildEntranceLayer", GuildEntranceLayer),
     PENDING("GuildEntrySearchResultLayer"),
     PENDING("GuildEntrySearchTopLayer"),
     PENDING("GuildInvitationInboxLayer"),
