@@ -162,9 +162,12 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -496,6 +499,7 @@
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
@@ -1149,7 +1153,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildEntranceLayer", GuildEntranceLayer),
     PENDING("GuildEntrySearchResultLayer"),
     PENDING("GuildEntrySearchTopLayer"),
-    PENDING("GuildInvitationInboxLayer"),
+    ROW(BaseNode, "GuildInvitationInboxLayer", GuildInvitationInboxLayer),
     PENDING("CharaDetailMotion"),
     PENDING("FacilityInfoPopup"),
     PENDING("FacilityInvestAddButton"),
@@ -1159,7 +1163,7 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityInvestRankingCellNode"),
     PENDING("FacilityLevelupPopup"),
     PENDING("FacilityListCellNode"),
-    PENDING("FacilityNameLevelNode"),
+    ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
     PENDING("FacilityVisitPrinceNode"),
     PENDING("GuildAgreementPolicyEditPopup"),
     PENDING("GuildChatBalloonNode"),
@@ -1167,7 +1171,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildCommentEditPopup"),
     ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
     PENDING("GuildFavoriteCardEditPopup"),
-    PENDING("GuildInfoPopup"),
+    ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),
     PENDING("GuildInvitationBaseCellNode"),
     PENDING("GuildInvitationCandidateCellNode"),
     PENDING("GuildInvitationOutboxCellNode"),
@@ -1184,7 +1188,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildCreationConfirmPopup"),
     PENDING("GuildEntryCommentEditPopup"),
     PENDING("GuildEntrySearchResultCellNode"),
-    PENDING("GuildInvitationInboxCellNode"),
+    ROW(BaseNode, "GuildInvitationInboxCellNode", GuildInvitationInboxCellNode),
     PENDING("EventTopLayer"),
     PENDING("EventCommonTopLayer"),
     PENDING("EventRankingLayer"),
