@@ -167,6 +167,8 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
@@ -498,6 +500,7 @@
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
@@ -1146,7 +1149,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildMemberLayer"),
     PENDING("GuildMemberManageLayer"),
     PENDING("GuildNewsLayer"),
-    PENDING("GuildTopLayer"),
+    ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
     PENDING("GuildAwaitingLayer"),
     PENDING("GuildCreationLayer"),
@@ -1182,8 +1185,8 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildNewsFeedNode"),
     PENDING("GuildOptionCellNode"),
     PENDING("GuildPlayingPolicyEditPopup"),
-    PENDING("GuildTopFacilityNode"),
-    PENDING("GuildTopSelfyNode"),
+    ROW(BaseNode, "GuildTopFacilityNode", GuildTopFacilityNode),
+    ROW(BaseNode, "GuildTopSelfyNode", GuildTopSelfyNode),
     PENDING("NewVisitorPopup"),
     PENDING("GuildCreationConfirmPopup"),
     PENDING("GuildEntryCommentEditPopup"),
