@@ -163,6 +163,7 @@
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
@@ -500,6 +501,7 @@
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
@@ -1139,7 +1141,7 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityInvestLayer"),
     PENDING("FacilityInvestRecordLayer"),
     PENDING("FacilityListLayer"),
-    PENDING("GuildChatLayer"),
+    ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
     PENDING("GuildConfigLayer"),
     PENDING("GuildEntryInboxLayer"),
     PENDING("GuildInvitationOutboxLayer"),
@@ -1169,7 +1171,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
     PENDING("FacilityVisitPrinceNode"),
     PENDING("GuildAgreementPolicyEditPopup"),
-    PENDING("GuildChatBalloonNode"),
+    ROW(BaseNode, "GuildChatBalloonNode", GuildChatBalloonNode),
     PENDING("GuildChatPostingPopup"),
     PENDING("GuildCommentEditPopup"),
     ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
