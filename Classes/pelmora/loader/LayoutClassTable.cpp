@@ -164,6 +164,8 @@
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
@@ -1172,8 +1174,8 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityVisitPrinceNode"),
     PENDING("GuildAgreementPolicyEditPopup"),
     ROW(BaseNode, "GuildChatBalloonNode", GuildChatBalloonNode),
-    PENDING("GuildChatPostingPopup"),
-    PENDING("GuildCommentEditPopup"),
+    ROW(BaseNode, "GuildChatPostingPopup", GuildChatPostingPopup),
+    ROW(BaseNode, "GuildCommentEditPopup", GuildCommentEditPopup),
     ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
     PENDING("GuildFavoriteCardEditPopup"),
     ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -140,8 +141,23 @@ bool GuildChatLayer::send(ConfigBase* request, const std::string& path) {
 }
 
 void GuildChatLayer::showPostingPopup() {
-    // waits for GuildChatPostingPopup: "pelmora-popup-GuildChatPostingPopup" with an empty text; OK plays
-    // "11001", closes it and posts its text after fullWidth2HalfWidth; cancel plays "11002" and closes it
+    GuildChatPostingPopup* popup = GuildChatPostingPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kPostingPopupName);
+    popup->setText("");
+    popup->setCallbackOnOk([this, popup] {
+        playSE("11001");
+        popup->close();
+        std::string half;
+        PlatformUtils::fullWidth2HalfWidth(popup->getText(), half);
+        doPostChat(half);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, 2147483647);
 }
 
 void GuildChatLayer::doPostChat(const std::string& message) {

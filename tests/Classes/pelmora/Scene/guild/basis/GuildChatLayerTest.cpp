@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -154,6 +155,32 @@ TEST_F(GuildChatLayerTest, AnEmptyOlderPageClosesTheHistory) {
     layer->doFindPastChatLog();
     settle();
     EXPECT_TRUE(paths().empty());
+}
+
+TEST_F(GuildChatLayerTest, PostingThroughThePopupAndTheBackKey) {
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    layer->onClickedPostButton(nullptr, 32);
+    auto* popup =
+        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+    ASSERT_NE(popup, nullptr);
+    // The back key closes only the popup.
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByName(GuildChatLayer::kPostingPopupName), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+
+    layer->onClickedPostButton(nullptr, 32);
+    popup = dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+    ASSERT_NE(popup, nullptr);
+    frames(20);
+    popup->setText(std::string("\xEF\xBC\xA8") + "ello"); // a full-width H goes out as H
+    popup->onClickedOkButton(nullptr, 32);
+    pumpUntil([&] { return !paths().empty(); }, 3s);
+    settle();
+    EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/post"});
+    EXPECT_EQ(lastBody(),
+              R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
 }
 
 } // namespace
