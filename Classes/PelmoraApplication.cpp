@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/comicArchive/ComicArchiveScreens.h"
+#include "Classes/pelmora/Scene/guild/GuildScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
@@ -424,6 +425,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerSupportScreens();
     // The present box and its history.
     registerPresentScreens();
+    // The guild screens that take a parameter.
+    registerGuildScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -12,3 +12,12 @@ MFacilityLevel MFacilityLevelCustomDao::selectByInvestPoint(int facilityId, int 
     }
     return best ? *best : MFacilityLevel();
 }
+
+MFacilityLevel MFacilityLevelCustomDao::selectMaxLevelMaster(int facilityId) {
+    const MFacilityLevel* top = nullptr;
+    auto [begin, end] = MFacilityLevelDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.facilityId == facilityId && (!top || it->second.facilityLevel > top->facilityLevel))
+            top = &it->second;
+    return top ? *top : MFacilityLevel();
+}

@@ -162,6 +162,7 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
@@ -503,6 +504,7 @@
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
@@ -1140,7 +1142,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CountAdventlLoginBonus", CountAdventlLoginBonus),
     ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
     ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
-    PENDING("FacilityInvestLayer"),
+    ROW(BaseNode, "FacilityInvestLayer", FacilityInvestLayer),
     PENDING("FacilityInvestRecordLayer"),
     PENDING("FacilityListLayer"),
     ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
@@ -1163,9 +1165,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildInvitationInboxLayer", GuildInvitationInboxLayer),
     PENDING("CharaDetailMotion"),
     PENDING("FacilityInfoPopup"),
-    PENDING("FacilityInvestAddButton"),
-    PENDING("FacilityInvestAnimation"),
-    PENDING("FacilityInvestConfirmPopup"),
+    ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
+    ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
+    ROW(BaseNode, "FacilityInvestConfirmPopup", FacilityInvestConfirmPopup),
     PENDING("FacilityInvestHistoryCellNode"),
     PENDING("FacilityInvestRankingCellNode"),
     PENDING("FacilityLevelupPopup"),
