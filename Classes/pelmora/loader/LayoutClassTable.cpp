@@ -162,8 +162,10 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
@@ -1164,7 +1166,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildEntrySearchTopLayer"),
     ROW(BaseNode, "GuildInvitationInboxLayer", GuildInvitationInboxLayer),
     PENDING("CharaDetailMotion"),
-    PENDING("FacilityInfoPopup"),
+    ROW(BaseNode, "FacilityInfoPopup", FacilityInfoPopup),
     ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
     ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
     ROW(BaseNode, "FacilityInvestConfirmPopup", FacilityInvestConfirmPopup),
@@ -1173,7 +1175,7 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityLevelupPopup"),
     PENDING("FacilityListCellNode"),
     ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
-    PENDING("FacilityVisitPrinceNode"),
+    ROW(BaseNode, "FacilityVisitPrinceNode", FacilityVisitPrinceNode),
     PENDING("GuildAgreementPolicyEditPopup"),
     ROW(BaseNode, "GuildChatBalloonNode", GuildChatBalloonNode),
     ROW(BaseNode, "GuildChatPostingPopup", GuildChatPostingPopup),

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/MFacilityVisitCardCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
@@ -383,9 +385,23 @@ void GuildTopLayer::doReceiveFacilityItem(int facilityId) {
 }
 
 void GuildTopLayer::showFacilityInfoPopup(const TGuildFacility& facility) {
-    // waits for FacilityInfoPopup: "pelmora-popup-FacilityInfoPopup" of the facility, whose OK leads to 133
-    // with a FacilityInvestLayerParameter (busy) and whose cancel closes it
-    (void)facility;
+    const bool withPrinces = !MFacilityVisitCardCustomDao::selectByFacilityId(facility.facilityId).empty();
+    FacilityInfoPopup* popup = FacilityInfoPopup::createFromFile(withPrinces);
+    if (!popup) return;
+    popup->setName(kFacilityInfoPopupName);
+    popup->setDispData(facility);
+    const int facilityId = facility.facilityId;
+    popup->setCallbackOnOk([this, popup, facilityId] {
+        playSE("11001");
+        popup->close();
+        leaveTo(SCENE_GUILD_FACILITY_INVEST, new FacilityInvestLayerParameter(facilityId), true);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, kTopZOrder);
 }
 
 void GuildTopLayer::showItemReceivePopup() {
@@ -550,6 +566,11 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(findByName(this, kGuildInfoPopupName))) {
+        playSE("11002");
+        popup->close();
+        return;
+    }
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(kFacilityInfoPopupName))) {
         playSE("11002");
         popup->close();
         return;

@@ -34,6 +34,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildTopLayer";
     static constexpr const char* kNotInGuildPopupName = "guild-organize-inclusive";
     static constexpr const char* kGuildInfoPopupName = "pelmora-popup-GuildInfoPopup";
+    static constexpr const char* kFacilityInfoPopupName = "pelmora-popup-FacilityInfoPopup";
     static constexpr const char* kItemReceivePopupName = "pelmora-popup-PartyPopupItem";
     static constexpr std::int64_t kNewMemberSeconds = 259200;
     static constexpr std::size_t kSlotCount = 4;

@@ -17,9 +17,11 @@
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -202,6 +204,31 @@ TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
     tap("btn_chat");
     pumpUntil([&] { return !manager->types.empty(); }, 3s);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_CHAT});
+}
+
+TEST_F(GuildTopLayerTest, AnOpenFacilityLeadsThroughItsInformationToTheInvestment) {
+    MFacility master;
+    master.facilityId = 1;
+    master.showPosition = 0;
+    master.investStartDate = kNow - 10;
+    master.investEndDate = kNow + 10;
+    MFacilityDao::updateEntity(master);
+    ASSERT_NE(open(memberReply(R"([{"guildId":301,"facilityId":1,"facilityLevel":0,"investPoint":0}])")),
+              nullptr);
+    GuildTopFacilityNode* slot = layer->getFacilityNode(0);
+    ASSERT_TRUE(slot->canInvest());
+    EXPECT_FALSE(slot->canReceiveItem()); // no item bonus at this level
+    slot->onClickedFacilityButton(nullptr, 32);
+    auto* info =
+        dynamic_cast<FacilityInfoPopup*>(layer->getChildByName(GuildTopLayer::kFacilityInfoPopupName));
+    ASSERT_NE(info, nullptr);
+    info->onClickedOkButton(nullptr, 32);
+    EXPECT_TRUE(layer->isBusy());
+    pumpUntil([&] { return !manager->types.empty(); }, 3s);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_GUILD_FACILITY_INVEST});
+    auto* parameter = dynamic_cast<FacilityInvestLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->facilityId, 1);
 }
 
 } // namespace
