@@ -5,7 +5,9 @@
 
 #include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -13,6 +15,7 @@
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityVisitCardCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/event/MEventGuildPointRewardCustomDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
@@ -258,9 +261,22 @@ void GuildTopLayer::updateContent() {
         show(_guildEventNode, true);
         show(_guildPointNode, true);
         setText(_guildPointLabel, PelmoraFormat::format("%s", points));
-        // waits for MEventGuildPointRewardDao: the rank panel of a ranking event whose guild rank
-        // rewards exist ("00649" while status 1, "00650" with the rank, "00651" before a rank)
-        show(_guildRankingNode, false);
+        const bool ranking = event.planEventType == 1 && event.eventStatus != 5;
+        const MEventGuildPointRewardCustomDao::View rankRewards =
+            MEventGuildPointRewardCustomDao::selectByRewardType(
+                event.planEventId, static_cast<EventPointType>(0), RewardType::Ranking);
+        const bool rankShown = ranking && rankRewards.begin() != rankRewards.end();
+        show(_guildRankingNode, rankShown);
+        if (rankShown) {
+            if (event.eventStatus == 1)
+                setText(_guildRankingLabel, text("00649"));
+            else if (event.ranking >= 1)
+                setText(_guildRankingLabel,
+                        PelmoraFormat::format(text("00650"),
+                                              PartsBaseReader::longToStringWithComma(event.ranking, false)));
+            else
+                setText(_guildRankingLabel, text("00651"));
+        }
     }
     updateMemberButtonBadge();
     updateChatButtonBadge();
@@ -456,6 +472,8 @@ void GuildTopLayer::leaveTo(int sceneType, SceneParameter* parameter, bool setBu
             handed = new FacilityInvestLayerParameter(*invest);
         else if (auto* record = dynamic_cast<FacilityInvestRecordLayerParameter*>(held.get()))
             handed = new FacilityInvestRecordLayerParameter(*record);
+        else if (auto* party = dynamic_cast<ImprovePartyLayerParameter*>(held.get()))
+            handed = new ImprovePartyLayerParameter(*party);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, handed));
     };
     hideCaption();
@@ -532,8 +550,8 @@ void GuildTopLayer::onClickedNewsButton(engine::Ref*, unsigned int) {
 void GuildTopLayer::onClickedPartyButton(engine::Ref*, unsigned int) {
     if (!canAct()) return;
     playSE("11001");
-    // waits for ConfigPartyList: party type 1 and an ImprovePartyLayerParameter (true, 2, 0, 0.0) for 48
-    leaveTo(SCENE_PARTY_TOP, nullptr, true);
+    ConfigPartyList::getInstance()->setPartyType(ConfigPartyList::PARTY_TYPE_GUILD);
+    leaveTo(SCENE_PARTY_TOP, new ImprovePartyLayerParameter(true, 2, 0, 0.0f), true);
 }
 
 void GuildTopLayer::onClickedBannerButton(engine::Ref*, unsigned int) {

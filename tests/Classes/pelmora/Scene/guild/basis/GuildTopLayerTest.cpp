@@ -14,6 +14,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/event/MEventGuildPointRewardDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
@@ -229,6 +230,41 @@ TEST_F(GuildTopLayerTest, AnOpenFacilityLeadsThroughItsInformationToTheInvestmen
     auto* parameter = dynamic_cast<FacilityInvestLayerParameter*>(manager->parameters.back().get());
     ASSERT_NE(parameter, nullptr);
     EXPECT_EQ(parameter->facilityId, 1);
+}
+
+TEST_F(GuildTopLayerTest, TheEventPanel) {
+    ASSERT_NE(open(memberReply()), nullptr);
+    MEventGuildPointReward reward;
+    reward.planEventId = 44;
+    reward.rewardType = RewardType::Ranking;
+    MEventGuildPointRewardDao::updateEntity(reward);
+    struct Case {
+        int type, status, ranking;
+        bool panel, rank;
+        const char* rankText;
+    };
+    const Case cases[] = {{1, 5, 0, true, false, ""},     {1, 1, 0, true, true, "00649"},
+                          {1, 2, 0, true, true, "00651"}, {1, 2, 1234, true, true, "00650"},
+                          {3, 2, 0, true, false, ""},     {2, 2, 0, false, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.status));
+        GuildEvent event;
+        event.guildEventOpened = true;
+        event.planEventId = 44;
+        event.planEventType = c.type;
+        event.eventStatus = c.status;
+        event.ranking = c.ranking;
+        event.point = 12345;
+        GuildBelongingDao::getInstance()->setGuildEvent(event);
+        layer->updateContent();
+        EXPECT_EQ(visible("_guildEventNode"), c.panel);
+        if (!c.panel) continue;
+        EXPECT_EQ(labelText("_guildPointLabel"), "12,345");
+        EXPECT_EQ(visible("_guildRankingNode"), c.rank);
+        if (c.rank) {
+            EXPECT_EQ(labelText("_guildRankingLabel"), c.rankText);
+        }
+    }
 }
 
 } // namespace
