@@ -14,3 +14,11 @@ std::vector<MFacilityVisitCard> MFacilityVisitCardCustomDao::selectByFacilityId(
     });
     return out;
 }
+
+std::vector<MFacilityVisitCard> MFacilityVisitCardCustomDao::selectNewVisitor(int facilityId, int beforeLevel,
+                                                                              int afterLevel) {
+    std::vector<MFacilityVisitCard> out;
+    for (const MFacilityVisitCard& card : selectByFacilityId(facilityId))
+        if (card.facilityLevel > beforeLevel && card.facilityLevel <= afterLevel) out.push_back(card);
+    return out;
+}

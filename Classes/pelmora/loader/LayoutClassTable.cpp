@@ -164,6 +164,7 @@
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
@@ -175,6 +176,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
@@ -1172,7 +1174,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "FacilityInvestConfirmPopup", FacilityInvestConfirmPopup),
     PENDING("FacilityInvestHistoryCellNode"),
     PENDING("FacilityInvestRankingCellNode"),
-    PENDING("FacilityLevelupPopup"),
+    ROW(BaseNode, "FacilityLevelupPopup", FacilityLevelupPopup),
     PENDING("FacilityListCellNode"),
     ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
     ROW(BaseNode, "FacilityVisitPrinceNode", FacilityVisitPrinceNode),
@@ -1195,7 +1197,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildPlayingPolicyEditPopup"),
     ROW(BaseNode, "GuildTopFacilityNode", GuildTopFacilityNode),
     ROW(BaseNode, "GuildTopSelfyNode", GuildTopSelfyNode),
-    PENDING("NewVisitorPopup"),
+    ROW(BaseNode, "NewVisitorPopup", NewVisitorPopup),
     PENDING("GuildCreationConfirmPopup"),
     PENDING("GuildEntryCommentEditPopup"),
     PENDING("GuildEntrySearchResultCellNode"),

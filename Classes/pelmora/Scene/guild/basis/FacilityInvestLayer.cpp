@@ -16,7 +16,10 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/PayingSend.h"
@@ -53,6 +56,7 @@ float clamped(float value) {
 FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMaterialCounterModel>()) {}
 
 FacilityInvestLayer::~FacilityInvestLayer() {
+    _levelupView.reset();
     if (_observed) _observed->detach(this);
     if (_invest) _invest->setDelegate(nullptr);
     if (_refresh) _refresh->setDelegate(nullptr);
@@ -314,9 +318,17 @@ void FacilityInvestLayer::showInvestAnimation() {
     FacilityInvestAnimation* animation =
         FacilityInvestAnimation::createFromFile(_facilityId, _invest->beforeLevel, _invest->afterLevel);
     auto finish = [this] {
-        // waits for FacilityLevelupViewLogic: the level-up and new-visitor popups of the reply's
-        // level-ups, the busy flag cleared after the last one
-        _busy = false;
+        if (_invest->levelupList.empty()) {
+            _busy = false;
+        } else {
+            _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+            _levelupView->processLevelup(_invest->levelupList, [this] {
+                _busy = false;
+                // Deleted after this frame: its popups' callbacks are still on the stack.
+                FacilityLevelupViewLogic* done = _levelupView.release();
+                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
+            });
+        }
         resetFacilityData();
         if (_facilityImage) _facilityImage->setVisible(true);
     };
@@ -347,6 +359,16 @@ void FacilityInvestLayer::keyBackClicked(engine::Event*) {
     if (auto* confirm = dynamic_cast<FacilityInvestConfirmPopup*>(getChildByName(kConfirmPopupName));
         confirm && confirm->isOpen()) {
         confirm->invokeEventCancelButton();
+        return;
+    }
+    if (auto* levelup = dynamic_cast<FacilityLevelupPopup*>(getChildByName(FacilityLevelupPopup::kName));
+        levelup && levelup->isOpen()) {
+        levelup->invokeEventOkButton();
+        return;
+    }
+    if (auto* visitor = dynamic_cast<NewVisitorPopup*>(getChildByName(NewVisitorPopup::kName));
+        visitor && visitor->isOpen()) {
+        visitor->invokeEventOkButton();
         return;
     }
     pressedBack(nullptr);

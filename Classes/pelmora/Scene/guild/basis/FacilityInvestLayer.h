@@ -17,6 +17,7 @@
 class ConfigFacilityInvest;
 class ConfigGuildInclusive;
 class FacilityInvestAddButton;
+class FacilityLevelupViewLogic;
 class FacilityInvestLayerParameter;
 namespace engine {
 class ControlButton;
@@ -91,4 +92,5 @@ private:
     std::unique_ptr<FacilityMaterialCounterModel> _model;
     bool _busy = false;
     bool _investErrorOpen = false;
+    std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
 };

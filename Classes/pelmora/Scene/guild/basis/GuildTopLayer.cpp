@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
@@ -95,6 +96,7 @@ long long ownAccountId() {
 GuildTopLayer::GuildTopLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
 
 GuildTopLayer::~GuildTopLayer() {
+    _levelupView.reset();
     if (_refresh) _refresh->setDelegate(nullptr);
     if (_itemReceive) _itemReceive->setDelegate(nullptr);
     for (engine::Node* node :

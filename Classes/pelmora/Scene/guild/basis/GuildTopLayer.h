@@ -21,6 +21,7 @@
 class ConfigFacilityItemReceive;
 class ConfigGuildInclusive;
 class EventBannerLoader;
+class FacilityLevelupViewLogic;
 class GuildTopFacilityNode;
 class GuildTopSelfyNode;
 class SceneParameter;
@@ -111,6 +112,7 @@ private:
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
     std::function<void()> _pendingCaptionAction;
+    std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
 
     engine::Label* _guildNameLabel = nullptr;                      // retained
     engine::Label* _masterNickNameLabel = nullptr;                 // retained

@@ -13,11 +13,14 @@
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/pelmora/data/MFacilityVisitCardDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -158,6 +161,34 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) 
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), 1);
     EXPECT_EQ(paths.back(), "guild/organize/refresh");
     EXPECT_EQ(items(), 50);
+}
+
+TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
+    MFacilityVisitCard visitor;
+    visitor.facilityId = 1;
+    visitor.facilityLevel = 1;
+    visitor.seq = 1;
+    visitor.cardId = 2001;
+    MFacilityVisitCardDao::updateEntity(visitor);
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    // The level-up popup, then the new visitor, each after the previous one's OK.
+    for (const char* name : {FacilityLevelupPopup::kName, NewVisitorPopup::kName}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                auto* p = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(name));
+                return p && p->isOpen();
+            },
+            5s));
+        EXPECT_TRUE(layer->isBusy());
+        layer->keyBackClicked(nullptr); // acts as its OK
+        frames(20);
+    }
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
 }
 
 } // namespace
