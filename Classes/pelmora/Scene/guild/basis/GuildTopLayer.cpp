@@ -603,8 +603,14 @@ void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
             updateContent();
             // waits for GuildNewsFeedNode: reloadHistory of the news feed
-            // waits for FacilityLevelupViewLogic: the level-up and new-visitor popups of the reply's
-            // level-ups
+            if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
+                _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+                _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
+                    // Deleted after this frame: its popups' callbacks are still on the stack.
+                    FacilityLevelupViewLogic* done = _levelupView.release();
+                    scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
+                });
+            }
         } else {
             viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {
                                       hidePopup(false);

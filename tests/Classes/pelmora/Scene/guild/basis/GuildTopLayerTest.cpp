@@ -267,4 +267,14 @@ TEST_F(GuildTopLayerTest, TheEventPanel) {
     }
 }
 
+TEST_F(GuildTopLayerTest, ARefreshWithALevelUpShowsItsPopupAfterTheRedraw) {
+    std::string reply = memberReply();
+    reply.insert(reply.rfind("}}"),
+                 R"(,"facilityLevelupList":[{"facilityId":1,"beforeLevel":0,"afterLevel":1}])");
+    ASSERT_NE(open(reply), nullptr);
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("FacilityLevelupPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(labelText("_guildNameLabel"), "Rose");
+}
+
 } // namespace
