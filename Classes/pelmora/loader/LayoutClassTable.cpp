@@ -174,6 +174,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNewsFeedNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
@@ -1192,7 +1193,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     PENDING("GuildNameEditPopup"),
     ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
-    PENDING("GuildNewsFeedNode"),
+    ROW(BaseNode, "GuildNewsFeedNode", GuildNewsFeedNode),
     PENDING("GuildOptionCellNode"),
     PENDING("GuildPlayingPolicyEditPopup"),
     ROW(BaseNode, "GuildTopFacilityNode", GuildTopFacilityNode),

@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNewsFeedNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -602,7 +603,7 @@ void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
     if (apiPath == ConfigGuildInclusive::kRefreshPath) {
         if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
             updateContent();
-            // waits for GuildNewsFeedNode: reloadHistory of the news feed
+            if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
             if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
                 _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
                 _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
