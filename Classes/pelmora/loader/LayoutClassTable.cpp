@@ -172,6 +172,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsFeedNode.h"
@@ -1189,7 +1190,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildInvitationBaseCellNode"),
     PENDING("GuildInvitationCandidateCellNode"),
     PENDING("GuildInvitationOutboxCellNode"),
-    PENDING("GuildMemberCellNode"),
+    ROW(BaseNode, "GuildMemberCellNode", GuildMemberCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     PENDING("GuildNameEditPopup"),
     ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
