@@ -512,6 +512,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
@@ -1158,7 +1159,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildInvitationSearchResultLayer"),
     PENDING("GuildInvitationSearchTopLayer"),
     PENDING("GuildManagementMenuLayer"),
-    PENDING("GuildMemberLayer"),
+    ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
     PENDING("GuildMemberManageLayer"),
     PENDING("GuildNewsLayer"),
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
