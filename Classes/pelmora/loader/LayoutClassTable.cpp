@@ -172,6 +172,8 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
@@ -1188,8 +1190,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
     PENDING("GuildFavoriteCardEditPopup"),
     ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),
-    PENDING("GuildInvitationBaseCellNode"),
-    PENDING("GuildInvitationCandidateCellNode"),
+    ROW(BaseNode, "GuildInvitationBaseCellNode", GuildInvitationBaseCellNode),
+    ROW(BaseNode, "GuildInvitationCandidateCellNode", GuildInvitationCandidateCellNode),
     PENDING("GuildInvitationOutboxCellNode"),
     ROW(BaseNode, "GuildMemberCellNode", GuildMemberCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
