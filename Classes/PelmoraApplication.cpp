@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventScreens.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionScreens.h"
 #include "Classes/pelmora/Scene/event/EventScreens.h"
+#include "Classes/pelmora/Scene/guild/GuildScreens.h"
 #include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
@@ -458,6 +459,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerHelpScreens();
     // The campaign top.
     registerCampaignScreens();
+    // The guild screens that take a parameter.
+    registerGuildScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

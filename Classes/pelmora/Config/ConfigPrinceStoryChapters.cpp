@@ -1,5 +1,6 @@
 // The quest-group chapters of the main and side story lists.
 #include <algorithm>
+#include <set>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -10,11 +11,13 @@
 #include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
 namespace {
 constexpr int kMainRootType = 0;
+constexpr int kSideStoryRootType = 6;
 constexpr std::int64_t kFirstChapterRoot = 1;
 constexpr int kLeftOutRootSeqNo = 99;
 constexpr std::int64_t kFirstChapterSecondStory = 10000104;
@@ -172,5 +175,13 @@ std::vector<std::vector<ConfigPrinceStory::ReadStory>> ConfigPrinceStory::getAre
 
 void ConfigPrinceStory::createSideStoryData() {
     _sideList.clear();
-    // waits for FacilityBonusLogic::getReadableSideStoryList: the readable groups of each side-story root.
+    std::set<std::int64_t> readable;
+    for (const MQuestGroup& group : FacilityBonusLogic::getReadableSideStoryList())
+        readable.insert(group.questGroupId);
+    for (const MQuestRoot& root : MQuestRootCustomDao::selectByRootTypeId(kSideStoryRootType)) {
+        QuestGroupChapter chapter;
+        for (const MQuestGroup& group : MQuestGroupCustomDao::selectByRootId(root.questRootId))
+            if (readable.count(group.questGroupId)) chapter.push_back(group);
+        if (!chapter.empty()) _sideList.push_back(std::move(chapter));
+    }
 }

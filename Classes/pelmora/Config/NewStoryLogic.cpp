@@ -10,9 +10,11 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
+#include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -39,9 +41,19 @@ std::vector<std::int64_t> NewStoryLogic::currentCorrelativeStoryIds() {
     return ids;
 }
 
+std::vector<std::int64_t> NewStoryLogic::currentSideStoryIds() {
+    // At most one: the first readable side story still to clear.
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    for (const MQuestGroup& group : FacilityBonusLogic::getReadableSideStoryList()) {
+        const TQuestGroupStatus& status = TQuestGroupStatusDao::selectById(accountId, group.questGroupId);
+        if (status.questGroupId > 0 && status.playStatus != 2) return {group.questGroupId};
+    }
+    return {};
+}
+
 bool NewStoryLogic::hasNewSideStory() {
-    // waits for FacilityBonusLogic::getReadableSideStoryList: the readable side-story groups.
-    return hasNewIds(kSideStoryKey, {});
+    const std::vector<std::int64_t> ids = currentSideStoryIds();
+    return !ids.empty() && hasNewIds(kSideStoryKey, ids);
 }
 
 bool NewStoryLogic::hasNewStory() {
@@ -53,8 +65,7 @@ int NewStoryLogic::getPrinceStoryBadgeCount() {
 }
 
 int NewStoryLogic::getSideStoryBadgeCount() {
-    // waits for FacilityBonusLogic::getReadableSideStoryList: the readable side-story groups.
-    return 0;
+    return static_cast<int>(currentSideStoryIds().size());
 }
 
 int NewStoryLogic::getMemopiStoryBadgeCount() {

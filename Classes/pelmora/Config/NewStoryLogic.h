@@ -44,4 +44,5 @@ public:
     static std::vector<std::int64_t> currentMemopiStoryIds();
     // The first unread story of each released prince-to-prince group, as the list shows them.
     static std::vector<std::int64_t> currentCorrelativeStoryIds();
+    static std::vector<std::int64_t> currentSideStoryIds();
 };

@@ -253,9 +253,26 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNewsFeedNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
 #include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
@@ -600,6 +617,12 @@
 // The choice gacha's crystal buttons, big crystal and ring; the dream animation and its part;
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/Dream10ConfirmPopup.h"
@@ -1243,62 +1266,62 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CountAdventlLoginBonus", CountAdventlLoginBonus),
     ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
     ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
-    PENDING("FacilityInvestLayer"),
+    ROW(BaseNode, "FacilityInvestLayer", FacilityInvestLayer),
     PENDING("FacilityInvestRecordLayer"),
     PENDING("FacilityListLayer"),
-    PENDING("GuildChatLayer"),
+    ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
     PENDING("GuildConfigLayer"),
     PENDING("GuildEntryInboxLayer"),
     PENDING("GuildInvitationOutboxLayer"),
     PENDING("GuildInvitationSearchResultLayer"),
     PENDING("GuildInvitationSearchTopLayer"),
     PENDING("GuildManagementMenuLayer"),
-    PENDING("GuildMemberLayer"),
+    ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
     PENDING("GuildMemberManageLayer"),
     PENDING("GuildNewsLayer"),
-    PENDING("GuildTopLayer"),
+    ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
     PENDING("GuildAwaitingLayer"),
     PENDING("GuildCreationLayer"),
-    PENDING("GuildEntranceLayer"),
+    ROW(BaseNode, "GuildEntranceLayer", GuildEntranceLayer),
     PENDING("GuildEntrySearchResultLayer"),
     PENDING("GuildEntrySearchTopLayer"),
-    PENDING("GuildInvitationInboxLayer"),
+    ROW(BaseNode, "GuildInvitationInboxLayer", GuildInvitationInboxLayer),
     PENDING("CharaDetailMotion"),
-    PENDING("FacilityInfoPopup"),
-    PENDING("FacilityInvestAddButton"),
-    PENDING("FacilityInvestAnimation"),
-    PENDING("FacilityInvestConfirmPopup"),
+    ROW(BaseNode, "FacilityInfoPopup", FacilityInfoPopup),
+    ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
+    ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
+    ROW(BaseNode, "FacilityInvestConfirmPopup", FacilityInvestConfirmPopup),
     PENDING("FacilityInvestHistoryCellNode"),
     PENDING("FacilityInvestRankingCellNode"),
-    PENDING("FacilityLevelupPopup"),
+    ROW(BaseNode, "FacilityLevelupPopup", FacilityLevelupPopup),
     PENDING("FacilityListCellNode"),
-    PENDING("FacilityNameLevelNode"),
-    PENDING("FacilityVisitPrinceNode"),
+    ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
+    ROW(BaseNode, "FacilityVisitPrinceNode", FacilityVisitPrinceNode),
     PENDING("GuildAgreementPolicyEditPopup"),
-    PENDING("GuildChatBalloonNode"),
-    PENDING("GuildChatPostingPopup"),
-    PENDING("GuildCommentEditPopup"),
+    ROW(BaseNode, "GuildChatBalloonNode", GuildChatBalloonNode),
+    ROW(BaseNode, "GuildChatPostingPopup", GuildChatPostingPopup),
+    ROW(BaseNode, "GuildCommentEditPopup", GuildCommentEditPopup),
     ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
     PENDING("GuildFavoriteCardEditPopup"),
-    PENDING("GuildInfoPopup"),
-    PENDING("GuildInvitationBaseCellNode"),
-    PENDING("GuildInvitationCandidateCellNode"),
+    ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),
+    ROW(BaseNode, "GuildInvitationBaseCellNode", GuildInvitationBaseCellNode),
+    ROW(BaseNode, "GuildInvitationCandidateCellNode", GuildInvitationCandidateCellNode),
     PENDING("GuildInvitationOutboxCellNode"),
-    PENDING("GuildMemberCellNode"),
+    ROW(BaseNode, "GuildMemberCellNode", GuildMemberCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     PENDING("GuildNameEditPopup"),
     ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
-    PENDING("GuildNewsFeedNode"),
+    ROW(BaseNode, "GuildNewsFeedNode", GuildNewsFeedNode),
     PENDING("GuildOptionCellNode"),
     PENDING("GuildPlayingPolicyEditPopup"),
-    PENDING("GuildTopFacilityNode"),
-    PENDING("GuildTopSelfyNode"),
-    PENDING("NewVisitorPopup"),
+    ROW(BaseNode, "GuildTopFacilityNode", GuildTopFacilityNode),
+    ROW(BaseNode, "GuildTopSelfyNode", GuildTopSelfyNode),
+    ROW(BaseNode, "NewVisitorPopup", NewVisitorPopup),
     PENDING("GuildCreationConfirmPopup"),
     PENDING("GuildEntryCommentEditPopup"),
     PENDING("GuildEntrySearchResultCellNode"),
-    PENDING("GuildInvitationInboxCellNode"),
+    ROW(BaseNode, "GuildInvitationInboxCellNode", GuildInvitationInboxCellNode),
     ROW(BaseNode, "EventTopLayer", EventTopLayer),
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),
     ROW(BaseNode, "EventRankingLayer", EventRankingLayer),

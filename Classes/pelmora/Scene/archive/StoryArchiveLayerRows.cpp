@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
+#include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/pelmora/parts/archive/story/ArchiveStoryCellBase.h"
 #include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 
@@ -109,8 +110,8 @@ bool StoryArchiveLayer::appendReadRelatedStories(const MQuestGroup& group, int t
 }
 
 void StoryArchiveLayer::setupDataSourceSideStory() {
-    // waits for FacilityBonusLogic: getReadableSideStoryList, whose groups each give their read
-    // related stories (appendReadRelatedStories with kSideStory, every one listed).
+    for (const MQuestGroup& group : FacilityBonusLogic::getReadableSideStoryList())
+        appendReadRelatedStories(group, Row::kSideStory, false);
 }
 
 void StoryArchiveLayer::appendEventRows(int eventStoryType, int type, bool firstOnly) {

@@ -15,10 +15,12 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
@@ -244,7 +246,15 @@ void NewStoryListLayer::createCorrelationStoryList() {
 
 void NewStoryListLayer::createSideStoryList() {
     _sideRows.clear();
-    // waits for FacilityBonusLogic::getReadableSideStoryList: the first uncleared readable side story.
+    // Only the first readable side story still to clear is listed.
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    for (const MQuestGroup& group : FacilityBonusLogic::getReadableSideStoryList()) {
+        if (!TQuestGroupStatusDao::isById(accountId, group.questGroupId) ||
+            TQuestGroupStatusDao::selectById(accountId, group.questGroupId).playStatus == 2)
+            continue;
+        _sideRows.push_back(CellQuestStory::mQuestToCell(group));
+        break;
+    }
     setMarks(STORY_MODE_SIDE, "_nodeNewSide", "_sideBadge", NewStoryLogic::hasNewSideStory(),
              _sideRows.size());
 }

@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/data/MFacilityBonusDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
@@ -89,6 +96,45 @@ TEST_F(NewStoryLogicTest, OneIdIsAddedOrTakenOutOnlyWhereAListIsSaved) {
         NewStoryLogic::saveIdsToLocalData(kKey, c.id, c.add);
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(kKey, ""), c.after) << c.what;
     }
+}
+
+TEST_F(NewStoryLogicTest, TheSideStoryTabListsTheFirstReadableSideStoryStillToClear) {
+    PlatformUtils::set64AccoutId("77");
+    MQuestRoot root;
+    root.questRootId = 10;
+    root.questRootType = 6;
+    MQuestRootDao::updateEntity(root);
+    for (std::int64_t id : {101, 102, 103}) {
+        MQuestGroup group;
+        group.questGroupId = id;
+        group.questRootId = 10;
+        group.questRootSeqNo = static_cast<int>(id - 100);
+        MQuestGroupDao::updateEntity(group);
+        TQuestGroupStatus status;
+        status.accountId = 77;
+        status.questGroupId = id;
+        status.playStatus = id == 101 ? 2 : 1;
+        TQuestGroupStatusDao::updateEntity(status);
+    }
+    MFacilityBonus bonus;
+    bonus.facilityId = 1;
+    bonus.facilityLevel = 1;
+    bonus.bonusType = 3;
+    bonus.bonusParam2 = 102; // 103 stays closed
+    MFacilityBonusDao::updateEntity(bonus);
+    GuildBasis guild;
+    guild.facilityList.resize(1);
+    guild.facilityList[0].facilityId = 1;
+    guild.facilityList[0].facilityLevel = 1;
+    GuildBasisDao::getInstance()->update(guild);
+
+    EXPECT_EQ(NewStoryLogic::getSideStoryBadgeCount(), 0); // outside a guild nothing is readable
+    EXPECT_FALSE(NewStoryLogic::hasNewSideStory());
+    GuildBelongingDao::getInstance()->setJoinedGuild(true);
+    EXPECT_EQ(NewStoryLogic::currentSideStoryIds(), (std::vector<std::int64_t>{102}));
+    EXPECT_EQ(NewStoryLogic::getSideStoryBadgeCount(), 1);
+    EXPECT_TRUE(NewStoryLogic::hasNewSideStory());
+    engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kSideStoryKey);
 }
 
 } // namespace

@@ -1,0 +1,386 @@
+#include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigFacility.h"
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer";
+constexpr const char* kInvestErrorWatch = "watchInvestError";
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+std::string comma(long long value) {
+    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+}
+
+float clamped(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
+
+} // namespace
+
+FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMaterialCounterModel>()) {}
+
+FacilityInvestLayer::~FacilityInvestLayer() {
+    _levelupView.reset();
+    if (_observed) _observed->detach(this);
+    if (_invest) _invest->setDelegate(nullptr);
+    if (_refresh) _refresh->setDelegate(nullptr);
+    for (engine::Node* node :
+         {_facilityAnimationPoint, static_cast<engine::Node*>(_facilityImage),
+          static_cast<engine::Node*>(_facilityNameLabel), static_cast<engine::Node*>(_beforeGaugeImage),
+          static_cast<engine::Node*>(_afterGaugeImage), static_cast<engine::Node*>(_beforeLevelLabel),
+          static_cast<engine::Node*>(_afterLevelLabel), static_cast<engine::Node*>(_remainPointLabel),
+          static_cast<engine::Node*>(_investPointLabel), static_cast<engine::Node*>(_maxInvestPointLabel),
+          static_cast<engine::Node*>(_investButton), static_cast<engine::Node*>(_investButtonLabel)})
+        if (node) node->release();
+    for (FacilityInvestAddButton* button : _addButton)
+        if (button) button->release();
+}
+
+FacilityInvestLayer* FacilityInvestLayer::create() {
+    return engine::createAutoreleased<FacilityInvestLayer>();
+}
+
+void FacilityInvestLayer::setSceneParameter(FacilityInvestLayerParameter* parameter) {
+    if (parameter) _facilityId = parameter->facilityId;
+}
+
+bool FacilityInvestLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_facilityAnimationPoint")
+            return guildcell::bindRetained(_facilityAnimationPoint, node, name, kSource, __LINE__);
+        const struct {
+            const char* name;
+            engine::Sprite** field;
+        } sprites[] = {{"_facilityImage", &_facilityImage},
+                       {"_beforeGaugeImage", &_beforeGaugeImage},
+                       {"_afterGaugeImage", &_afterGaugeImage}};
+        for (const auto& s : sprites)
+            if (n == s.name) return guildcell::bindRetained(*s.field, node, name, kSource, __LINE__);
+        const struct {
+            const char* name;
+            engine::Label** field;
+        } labels[] = {
+            {"_facilityNameLabel", &_facilityNameLabel}, {"_beforeLevelLabel", &_beforeLevelLabel},
+            {"_afterLevelLabel", &_afterLevelLabel},     {"_remainPointLabel", &_remainPointLabel},
+            {"_investPointLabel", &_investPointLabel},   {"_maxInvestPointLabel", &_maxInvestPointLabel},
+            {"_investButtonLabel", &_investButtonLabel}};
+        for (const auto& l : labels)
+            if (n == l.name) return guildcell::bindRetained(*l.field, node, name, kSource, __LINE__);
+        if (n == "_investButton")
+            return guildcell::bindRetained(_investButton, node, name, kSource, __LINE__);
+        for (std::size_t i = 0; i < _addButton.size(); ++i)
+            if (n == "_addButton[" + std::to_string(i) + "]")
+                return guildcell::bindRetained(_addButton[i], node, name, kSource, __LINE__);
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler FacilityInvestLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedClearButton") return cccontrol_selector(FacilityInvestLayer::onClickedClearButton);
+    if (n == "onClickedInvestButton") return cccontrol_selector(FacilityInvestLayer::onClickedInvestButton);
+    return nullptr;
+}
+
+void FacilityInvestLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const SceneCallback onMenu = [this](PelmoraSceneType type) {
+        _pendingCaptionAction = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(SCENE_GUILD_FACILITY_INVEST, true, this);
+    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    resetFacilityData();
+    resetCounter();
+    if (_observed) _observed->detach(this);
+    _observed = _model.get();
+    _observed->attach(this);
+    for (std::size_t i = 0; i < _addButton.size(); ++i)
+        if (_addButton[i]) _addButton[i]->attachInvestAmount(_model.get(), kAmounts[i]);
+    _busy = false;
+}
+
+void FacilityInvestLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void FacilityInvestLayer::onExit() {
+    if (_observed) _observed->detach(this);
+    _observed = nullptr;
+    PelmoraCoreLayer::onExit();
+}
+
+void FacilityInvestLayer::resetFacilityData() {
+    TGuildFacility facility;
+    for (const TGuildFacility& f : GuildBasisDao::getInstance()->find().facilityList)
+        if (f.facilityId == _facilityId) {
+            facility = f;
+            break;
+        }
+    if (_facilityNameLabel)
+        _facilityNameLabel->setString(std::string(MFacilityDao::selectById(_facilityId).facilityName));
+    const std::string image =
+        std::string(MFacilityLevelDao::selectById(_facilityId, facility.facilityLevel).imageName);
+    if (_facilityImage && !image.empty()) _facilityImage->setTexture(image);
+    _model->setFacility(facility);
+}
+
+void FacilityInvestLayer::resetCounter() {
+    const std::int64_t item = MFacilityDao::selectById(_facilityId).investItemId;
+    const int count = TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item).num;
+    if (_maxInvestPointLabel) _maxInvestPointLabel->setString(PelmoraFormat::format("/%s", comma(count)));
+    _model->setOwnMaterialCount(count);
+    _model->clear();
+}
+
+void FacilityInvestLayer::onUpdateSubject(const FacilityMaterialCounterModel* model) {
+    if (!model) return;
+    if (_beforeLevelLabel) _beforeLevelLabel->setString(PelmoraFormat::format("%d", model->getBeforeLevel()));
+    if (_investPointLabel) _investPointLabel->setString(comma(model->getCurrentInvestPoint()));
+    const int low = model->getBeforeLevelMinPoint();
+    const int high = model->getNextLevelMinPoint();
+    const float before =
+        low < high ? clamped(static_cast<float>(model->getBeforePoint() - low) / (high - low)) : 1.f;
+    const float after =
+        low < high ? clamped(static_cast<float>(model->getAfterPoint() - low) / (high - low)) : 1.f;
+    if (_beforeGaugeImage) _beforeGaugeImage->setScaleX(before);
+    if (_afterGaugeImage) _afterGaugeImage->setScaleX(after);
+    if (_afterLevelLabel) {
+        _afterLevelLabel->setString(model->getCurrentInvestPoint() < 1
+                                        ? std::string("--")
+                                        : PelmoraFormat::format("%d", model->getAfterLevel()));
+        _afterLevelLabel->setColor(model->getAfterLevel() > model->getBeforeLevel()
+                                       ? PartsBaseObj::_color3BGreen
+                                       : engine::Color3B(255, 255, 255));
+    }
+    if (_remainPointLabel)
+        _remainPointLabel->setString(model->getAfterPoint() < high ? comma(high - model->getAfterPoint())
+                                                                   : "0");
+    const bool belowMax = model->getBeforeLevel() < model->getMaxLevel();
+    if (_investButton) _investButton->setEnabled(belowMax && model->getCurrentInvestPoint() > 0);
+    if (_investButtonLabel) _investButtonLabel->setString(text(belowMax ? "00564" : "00563"));
+}
+
+void FacilityInvestLayer::onClickedClearButton(engine::Ref*, unsigned int) {
+    if (_busy) return;
+    playSE("11002");
+    _model->clear();
+}
+
+void FacilityInvestLayer::onClickedInvestButton(engine::Ref*, unsigned int) {
+    if (_busy) return;
+    playSE("11001");
+    showConfirmPopup();
+}
+
+void FacilityInvestLayer::showConfirmPopup() {
+    FacilityInvestConfirmPopup* popup = FacilityInvestConfirmPopup::createFromFile();
+    if (!popup) return;
+    popup->setModel(_model.get());
+    popup->setName(kConfirmPopupName);
+    popup->setCallbackOnOk([this, popup] {
+        playSE("11001");
+        popup->close();
+        doInvest();
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, 2147483647);
+}
+
+void FacilityInvestLayer::doInvest() {
+    if (_busy) return;
+    _busy = true;
+    if (!_invest) {
+        _invest = engine::createAutoreleased<ConfigFacilityInvest>();
+        if (!_invest) return;
+        _invest->setDelegate(this);
+        // It spends the player's items: never sent again without the player seeing it.
+        PayingSend::setPaying(_invest.get(), true);
+    }
+    _invest->facilityId = _facilityId;
+    _invest->amount = _model->getCurrentInvestPoint();
+    _invest->sendTo(reqpath::Guild::facilityInvest, false, false);
+}
+
+void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (apiPath == reqpath::Guild::refresh && request == _refresh.get()) {
+        // After a failed investment: what the server holds now, items included.
+        resetFacilityData();
+        resetCounter();
+        _busy = false;
+        return;
+    }
+    if (config && config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00565"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                                  _busy = false;
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath != reqpath::Guild::facilityInvest || !_invest) return;
+    if (_invest->beforeInvestPoint < _invest->afterInvestPoint) {
+        resetCounter();
+        showInvestAnimation();
+        return;
+    }
+    viewSingleButtonPopup(text("00566"), text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE("11001");
+                              _busy = false;
+                          }),
+                          "");
+}
+
+void FacilityInvestLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (apiPath != reqpath::Guild::facilityInvest || !_busy) return;
+    // The reply may have been lost after the server counted the items: once the error popup
+    // has gone, the guild is read again before another investment.
+    _investErrorOpen = true;
+    schedule([this](float dt) { watchInvestError(dt); }, kInvestErrorWatch);
+}
+
+void FacilityInvestLayer::watchInvestError(float) {
+    if (!_investErrorOpen) {
+        unschedule(kInvestErrorWatch);
+        return;
+    }
+    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
+    _investErrorOpen = false;
+    unschedule(kInvestErrorWatch);
+    if (!_refresh) {
+        _refresh = engine::createAutoreleased<ConfigGuildInclusive>();
+        if (!_refresh) {
+            _busy = false;
+            return;
+        }
+        _refresh->setDelegate(this);
+    }
+    _refresh->sendTo(reqpath::Guild::refresh, false, false);
+}
+
+void FacilityInvestLayer::showInvestAnimation() {
+    playSE("11007");
+    FacilityInvestAnimation* animation =
+        FacilityInvestAnimation::createFromFile(_facilityId, _invest->beforeLevel, _invest->afterLevel);
+    auto finish = [this] {
+        if (_invest->levelupList.empty()) {
+            _busy = false;
+        } else {
+            _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+            _levelupView->processLevelup(_invest->levelupList, [this] {
+                _busy = false;
+                // Deleted after this frame: its popups' callbacks are still on the stack.
+                FacilityLevelupViewLogic* done = _levelupView.release();
+                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
+            });
+        }
+        resetFacilityData();
+        if (_facilityImage) _facilityImage->setVisible(true);
+    };
+    if (!animation || !_facilityAnimationPoint) {
+        finish();
+        return;
+    }
+    if (_facilityImage) _facilityImage->setVisible(false);
+    animation->runAnimation([finish, animation] {
+        finish();
+        animation->removeFromParentAndCleanup(true);
+    });
+    _facilityAnimationPoint->addChild(animation);
+}
+
+void FacilityInvestLayer::pressedBack(Caption*) {
+    if (_busy) return;
+    playSE("11002");
+    _pendingCaptionAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    hideCaption();
+}
+
+void FacilityInvestLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    if (auto* confirm = dynamic_cast<FacilityInvestConfirmPopup*>(getChildByName(kConfirmPopupName));
+        confirm && confirm->isOpen()) {
+        confirm->invokeEventCancelButton();
+        return;
+    }
+    if (auto* levelup = dynamic_cast<FacilityLevelupPopup*>(getChildByName(FacilityLevelupPopup::kName));
+        levelup && levelup->isOpen()) {
+        levelup->invokeEventOkButton();
+        return;
+    }
+    if (auto* visitor = dynamic_cast<NewVisitorPopup*>(getChildByName(NewVisitorPopup::kName));
+        visitor && visitor->isOpen()) {
+        visitor->invokeEventOkButton();
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void FacilityInvestLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void FacilityInvestLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_pendingCaptionAction) return;
+    const std::function<void()> action = std::move(_pendingCaptionAction);
+    _pendingCaptionAction = nullptr;
+    action();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Investing a facility's item into it (133): the amount chosen with six add buttons, the
+// level and progress it would give, one confirmed investment at a time, then the level
+// animation. An investment spends the player's items: it is never sent again by itself;
+// after a failure the guild is refreshed before the next one, so a reply that was lost
+// after the server had counted it is seen before anything is invested again.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/logic/FacilityMaterialCounterModel.h"
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
+
+class ConfigFacilityInvest;
+class ConfigGuildInclusive;
+class FacilityInvestAddButton;
+class FacilityLevelupViewLogic;
+class FacilityInvestLayerParameter;
+namespace engine {
+class ControlButton;
+class Label;
+class Sprite;
+} // namespace engine
+
+class FacilityInvestLayer : public PelmoraCoreLayer,
+                            public BackgroundReplacerMixin,
+                            public CommonObserver<FacilityMaterialCounterModel> {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityInvestLayer";
+    static constexpr const char* kConfirmPopupName = "FacilityInvestConfirmPopup";
+    static constexpr std::array<int, 6> kAmounts{10, 100, 1000, 10000, 100000, -1};
+
+    FacilityInvestLayer();
+    ~FacilityInvestLayer() override;
+    static FacilityInvestLayer* create();
+    const char* getTypeName() const override { return "FacilityInvestLayer"; }
+
+    void setSceneParameter(FacilityInvestLayerParameter* parameter);
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void onUpdateSubject(const FacilityMaterialCounterModel* model) override;
+
+    void onClickedClearButton(engine::Ref* sender, unsigned int event);
+    void onClickedInvestButton(engine::Ref* sender, unsigned int event);
+    void resetFacilityData();
+    void resetCounter();
+    void showConfirmPopup();
+    void doInvest();
+    void showInvestAnimation();
+
+    bool isBusy() const { return _busy; }
+    FacilityMaterialCounterModel* getModel() const { return _model.get(); }
+    FacilityInvestAddButton* getAddButton(std::size_t i) const {
+        return i < _addButton.size() ? _addButton[i] : nullptr;
+    }
+
+private:
+    void watchInvestError(float dt);
+
+    std::function<void()> _pendingCaptionAction;
+    FacilityMaterialCounterModel* _observed = nullptr;    // not owned: _model
+    engine::Node* _facilityAnimationPoint = nullptr;      // retained
+    engine::Sprite* _facilityImage = nullptr;             // retained
+    engine::Label* _facilityNameLabel = nullptr;          // retained
+    engine::Sprite* _beforeGaugeImage = nullptr;          // retained
+    engine::Sprite* _afterGaugeImage = nullptr;           // retained
+    engine::Label* _beforeLevelLabel = nullptr;           // retained
+    engine::Label* _afterLevelLabel = nullptr;            // retained
+    engine::Label* _remainPointLabel = nullptr;           // retained
+    engine::Label* _investPointLabel = nullptr;           // retained
+    engine::Label* _maxInvestPointLabel = nullptr;        // retained
+    engine::ControlButton* _investButton = nullptr;       // retained
+    engine::Label* _investButtonLabel = nullptr;          // retained
+    std::array<FacilityInvestAddButton*, 6> _addButton{}; // retained
+    engine::RefPtr<ConfigFacilityInvest> _invest;         // made on first use, this screen its delegate
+    engine::RefPtr<ConfigGuildInclusive> _refresh;        // made after a failed investment
+    int _facilityId = 0;
+    std::unique_ptr<FacilityMaterialCounterModel> _model;
+    bool _busy = false;
+    bool _investErrorOpen = false;
+    std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
+};

@@ -1,0 +1,303 @@
+#include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildChat.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+
+namespace {
+
+constexpr const char* kChatErrorWatch = "watchChatError";
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+template <class T> T* made(engine::RefPtr<T>& slot, INetworkManager* delegate) {
+    if (!slot) {
+        slot = engine::createAutoreleased<T>();
+        if (slot) slot->setDelegate(delegate);
+    }
+    return slot.get();
+}
+
+bool isChatPath(const std::string& path) {
+    return path == reqpath::Guild::chatUpdate || path == reqpath::Guild::chatPost ||
+           path == reqpath::Guild::chatLog || path == reqpath::Guild::chatDelete;
+}
+
+} // namespace
+
+GuildChatLayer* GuildChatLayer::create() {
+    return engine::createAutoreleased<GuildChatLayer>();
+}
+
+GuildChatLayer::~GuildChatLayer() {
+    for (ConfigBase* request :
+         {static_cast<ConfigBase*>(_read.get()), static_cast<ConfigBase*>(_post.get()),
+          static_cast<ConfigBase*>(_log.get()), static_cast<ConfigBase*>(_delete.get())})
+        if (request) request->setDelegate(nullptr);
+}
+
+bool GuildChatLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_headerArea") return (_headerArea = node), true;
+        if (n == "_historyArea") return (_historyArea = node), true;
+        if (n == "_historyBackImage") return (_historyBackImage = dynamic_cast<engine::Sprite*>(node)), true;
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler GuildChatLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedPostButton") return cccontrol_selector(GuildChatLayer::onClickedPostButton);
+    if (n == "onClickedReloadButton") return cccontrol_selector(GuildChatLayer::onClickedReloadButton);
+    return nullptr;
+}
+
+void GuildChatLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    if (!_headerArea || !_historyArea) return;
+    engine::Size size = _historyArea->getContentSize();
+    size.height = _headerArea->getPositionY() - _historyArea->getPositionY();
+    _historyArea->setContentSize(size);
+    if (_historyBackImage)
+        _historyBackImage->setTextureRect(
+            engine::Rect(0, 0, _historyBackImage->getContentSize().width, size.height));
+}
+
+void GuildChatLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const SceneCallback onMenu = [this](PelmoraSceneType type) {
+        _pendingCaptionAction = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(SCENE_GUILD_CHAT, true, this);
+    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    initChatLogView();
+    doReadChat();
+    getEventDispatcher()->addCustomEventListener(
+        GuildChatBalloonNode::kDeleteEvent, [this](engine::EventCustom* event) {
+            // The id is valid only during the dispatch; the confirmation comes later.
+            const auto* id = static_cast<const std::int64_t*>(event ? event->getUserData() : nullptr);
+            if (!id) return;
+            confirmDelete(*id);
+        });
+}
+
+void GuildChatLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void GuildChatLayer::onExitTransitionDidStart() {
+    PelmoraCoreLayer::onExitTransitionDidStart();
+    getEventDispatcher()->removeCustomEventListeners(GuildChatBalloonNode::kDeleteEvent);
+}
+
+void GuildChatLayer::initChatLogView() {
+    if (!_historyArea) return;
+    if (_logView) _logView->removeFromParent();
+    _logView = GuildChatLogScrollView::create(_historyArea->getContentSize());
+    if (!_logView) return;
+    _logView->setCallbackOnReachOldest([this] { doFindPastChatLog(); });
+    _logView->setLogList(GuildChatDao::getInstance()->findAll());
+    _historyArea->addChild(_logView.get());
+}
+
+bool GuildChatLayer::send(ConfigBase* request, const std::string& path) {
+    if (!request) return false;
+    _chatRequestRunning = true;
+    request->sendTo(path, false, false);
+    return true;
+}
+
+void GuildChatLayer::showPostingPopup() {
+    GuildChatPostingPopup* popup = GuildChatPostingPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kPostingPopupName);
+    popup->setText("");
+    popup->setCallbackOnOk([this, popup] {
+        playSE("11001");
+        popup->close();
+        std::string half;
+        PlatformUtils::fullWidth2HalfWidth(popup->getText(), half);
+        doPostChat(half);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, 2147483647);
+}
+
+void GuildChatLayer::doPostChat(const std::string& message) {
+    if (message.empty() || _chatRequestRunning) return;
+    ConfigGuildChatPost* post = made(_post, this);
+    if (!post) return;
+    post->message = message;
+    send(post, reqpath::Guild::chatPost);
+}
+
+void GuildChatLayer::doReadChat() {
+    if (_chatRequestRunning) return;
+    send(made(_read, this), reqpath::Guild::chatUpdate);
+}
+
+void GuildChatLayer::doFindPastChatLog() {
+    if (!_paging || _chatRequestRunning) return;
+    send(made(_log, this), reqpath::Guild::chatLog);
+}
+
+void GuildChatLayer::confirmDelete(std::int64_t guildChatId) {
+    playSE("11001");
+    viewDoubleButtonPopup(
+        text("10375"), text("10002"), engine::CallFunc::create([this] { hidePopup(false); }), text("10001"),
+        engine::CallFunc::create([this, guildChatId] {
+            if (ConfigGuildChatDelCN* request = made(_delete, this); request && !_chatRequestRunning) {
+                request->clientGuildChatId = guildChatId;
+                send(request, reqpath::Guild::chatDelete);
+                showLoadingConnect();
+            }
+            hidePopup(false);
+        }),
+        "");
+}
+
+void GuildChatLayer::showCampaignReceiptPopup(int index) {
+    if (!_post || index < 0 || index >= static_cast<int>(_post->campaignReceipts.size())) return;
+    const GuildCampaignReceipt& receipt = _post->campaignReceipts[static_cast<std::size_t>(index)];
+    viewSingleButtonPopup(receipt.title, receipt.body, text("10001"), engine::CallFunc::create([this, index] {
+                              hidePopup(false);
+                              playSE("11001");
+                              showCampaignReceiptPopup(index + 1);
+                          }),
+                          "", PartsBaseObj::_color3BMain);
+}
+
+void GuildChatLayer::onClickedPostButton(engine::Ref*, unsigned int) {
+    if (_chatRequestRunning) return;
+    playSE("11001");
+    showPostingPopup();
+}
+
+void GuildChatLayer::onClickedReloadButton(engine::Ref*, unsigned int) {
+    if (_chatRequestRunning) return;
+    playSE("11001");
+    doReadChat();
+}
+
+void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (isChatPath(apiPath)) {
+        _chatRequestRunning = false;
+        _chatErrorOpen = false;
+    }
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (isChatPath(apiPath) && config && config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00567"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
+        return;
+    }
+    if (apiPath == reqpath::Guild::chatPost) {
+        if (_logView && _post) _logView->addNewLog(_post->addedChats);
+        if (_post && !_post->campaignReceipts.empty()) showCampaignReceiptPopup(0);
+    } else if (apiPath == reqpath::Guild::chatUpdate) {
+        initChatLogView();
+    } else if (apiPath == reqpath::Guild::chatLog) {
+        if (!_logView || !_log) return;
+        if (_log->addedChats.empty() || _logView->addOldLog(_log->addedChats)) {
+            _logView->addStubMessage();
+            _paging = false;
+        }
+    } else if (apiPath == reqpath::Guild::chatDelete) {
+        hideLoadingConnect();
+        initChatLogView();
+    }
+}
+
+void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (!isChatPath(apiPath)) return;
+    // The request may be sent again from the error popup: the guard stays until the popup
+    // has gone and nothing is on its way.
+    _chatErrorOpen = true;
+    schedule([this](float dt) { watchChatError(dt); }, kChatErrorWatch);
+}
+
+void GuildChatLayer::watchChatError(float) {
+    if (!_chatErrorOpen) {
+        unschedule(kChatErrorWatch);
+        return;
+    }
+    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
+    _chatErrorOpen = false;
+    _chatRequestRunning = false;
+    unschedule(kChatErrorWatch);
+}
+
+void GuildChatLayer::pressedBack(Caption*) {
+    playSE("11002");
+    _pendingCaptionAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    hideCaption();
+}
+
+void GuildChatLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    for (engine::Node* child : getChildren())
+        if (child->getName() == kPostingPopupName)
+            if (auto* popup = dynamic_cast<PelmoraPopupBase*>(child)) {
+                playSE("11002");
+                popup->close();
+                return;
+            }
+    pressedBack(nullptr);
+}
+
+void GuildChatLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void GuildChatLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_pendingCaptionAction) return;
+    const std::function<void()> action = std::move(_pendingCaptionAction);
+    _pendingCaptionAction = nullptr;
+    action();
+}

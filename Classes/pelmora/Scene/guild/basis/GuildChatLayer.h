@@ -1,0 +1,78 @@
+#pragma once
+// The guild chat (119): the stored log, refreshed on entry, posting, fetching the newest
+// posts, paging back at the oldest end and deleting where the guild allows it. Only one
+// chat request runs at a time: a post or reload tapped meanwhile is ignored, so the request
+// object on its way is never changed under it.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
+
+class ConfigGuildChatDelCN;
+class ConfigGuildChatLog;
+class ConfigGuildChatPost;
+class ConfigGuildChatRead;
+class GuildChatLogScrollView;
+namespace engine {
+class Sprite;
+}
+
+class GuildChatLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildChatLayer";
+    static constexpr const char* kPostingPopupName = "pelmora-popup-GuildChatPostingPopup";
+
+    ~GuildChatLayer() override;
+    static GuildChatLayer* create();
+    const char* getTypeName() const override { return "GuildChatLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void initChatLogView();
+    void showPostingPopup();
+    void doPostChat(const std::string& text);
+    void doReadChat();
+    void doFindPastChatLog();
+    void showCampaignReceiptPopup(int index);
+    // The delete confirmation for a post; the id is the listener's own copy.
+    void confirmDelete(std::int64_t guildChatId);
+
+    void onClickedPostButton(engine::Ref* sender, unsigned int event);
+    void onClickedReloadButton(engine::Ref* sender, unsigned int event);
+
+    GuildChatLogScrollView* getLogView() const { return _logView.get(); }
+    bool isPaging() const { return _paging; }
+    bool isChatRequestRunning() const { return _chatRequestRunning; }
+
+private:
+    bool send(ConfigBase* request, const std::string& path);
+    void watchChatError(float dt);
+
+    bool _paging = true;
+    bool _chatRequestRunning = false;
+    bool _chatErrorOpen = false;
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _historyArea;
+    engine::RefPtr<engine::Sprite> _historyBackImage;
+    engine::RefPtr<GuildChatLogScrollView> _logView;
+    engine::RefPtr<ConfigGuildChatRead> _read; // each made on first use, this screen its delegate
+    engine::RefPtr<ConfigGuildChatPost> _post;
+    engine::RefPtr<ConfigGuildChatLog> _log;
+    engine::RefPtr<ConfigGuildChatDelCN> _delete;
+    std::function<void()> _pendingCaptionAction;
+};

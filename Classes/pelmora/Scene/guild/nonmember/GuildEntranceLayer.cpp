@@ -1,0 +1,297 @@
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerAction.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer";
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+int currentSceneType() {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return scenes && scenes->getCurrentPelmoraSceneType() ? scenes->getCurrentPelmoraSceneType()
+                                                          : SCENE_GUILD_ENTRANCE;
+}
+
+// Only a button's touch ending inside or outside it counts.
+bool pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
+}
+
+void reportMissing(const char* name) {
+    engine::log(engine::LogLevel::Error, "%s function:%s line:%d (%s)", kSource, "onAssignCCBMemberVariable",
+                __LINE__, name);
+}
+
+} // namespace
+
+GuildEntranceLayer::GuildEntranceLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+
+GuildEntranceLayer::~GuildEntranceLayer() {
+    if (_refresh) _refresh->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(this);
+}
+
+GuildEntranceLayer* GuildEntranceLayer::create() {
+    return engine::createAutoreleased<GuildEntranceLayer>();
+}
+
+bool GuildEntranceLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_invitationButtonBadge") {
+            _invitationButtonBadge = dynamic_cast<LabeledAttensionBadge*>(node);
+            if (!_invitationButtonBadge) reportMissing(name);
+            return true;
+        }
+        if (n == "_bannerButton") {
+            _bannerButton = dynamic_cast<engine::ControlButton*>(node);
+            if (!_bannerButton) reportMissing(name);
+            return true;
+        }
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler GuildEntranceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedCreateButton") return cccontrol_selector(GuildEntranceLayer::onClickedCreateButton);
+    if (n == "onClickedSearchButton") return cccontrol_selector(GuildEntranceLayer::onClickedSearchButton);
+    if (n == "onClickedAwaitingButton")
+        return cccontrol_selector(GuildEntranceLayer::onClickedAwaitingButton);
+    if (n == "onClickedInvitationButton")
+        return cccontrol_selector(GuildEntranceLayer::onClickedInvitationButton);
+    if (n == "onClickedHelpButton") return cccontrol_selector(GuildEntranceLayer::onClickedHelpButton);
+    if (n == "onClickedBannerButton") return cccontrol_selector(GuildEntranceLayer::onClickedBannerButton);
+    return nullptr;
+}
+
+void GuildEntranceLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const SceneCallback onMenu = [this](PelmoraSceneType type) {
+        leaveTo(type);
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(SCENE_GUILD_ENTRANCE, true, this);
+    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    updateContent();
+    updateBanner();
+    reloadGuildInfo();
+}
+
+void GuildEntranceLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    const int type = currentSceneType();
+    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
+    if (tutorials->checkShowSectionTutorial(type, 0)) {
+        if (tutorials->notStartedSectionTutorial(type, 0))
+            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
+        else
+            setSectionTutorialParts(0);
+    }
+    if (tutorials->isSectionTutorialFinished(SCENE_GUILD_ENTRANCE, 0)) DateBoundaryLogic::checkChangeDate();
+}
+
+void GuildEntranceLayer::setSectionTutorialParts(float) {
+    const int type = currentSceneType();
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, 2147483643);
+    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) { removeChild(shown, true); });
+    parts->setCallbackMessageFinish([this, type](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(type, this, 0);
+    });
+    parts->initializeSectionParts(this, type, 0, 0);
+}
+
+void GuildEntranceLayer::updateContent() {
+    if (!_invitationButtonBadge) return;
+    const int count = static_cast<int>(GuildInvitationInboxDao::getInstance()->findAll().size());
+    _invitationButtonBadge->setVisible(count > 0);
+    if (count > 0) _invitationButtonBadge->setLabelNumText(count, 99);
+}
+
+void GuildEntranceLayer::updateBanner() {
+    if (!_bannerButton) return;
+    _bannerButton->setVisible(false);
+    const std::list<MBanner> banners = BannerLogic::findBannerList(BANNER_PLACE_GUILD_ENTRANCE);
+    if (banners.empty()) return;
+    _banner = banners.front();
+    engine::RefPtr<GuildEntranceLayer> keep(this);
+    const MBanner banner = _banner;
+    _bannerLoader->load(banner, [keep, banner] {
+        engine::ControlButton* button = keep->_bannerButton.get();
+        if (!button || banner.imageId.empty() ||
+            !engine::FileUtils::getInstance()->isFileExist(banner.imageId))
+            return;
+        if (!engine::TextureCache::getInstance()->addImage(banner.imageId)) return;
+        button->setVisible(true);
+        for (engine::Control::State state :
+             {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+              engine::Control::State::DISABLED, engine::Control::State::SELECTED})
+            button->setBackgroundSpriteForState(engine::Scale9Sprite::create(banner.imageId), state);
+    });
+}
+
+void GuildEntranceLayer::reloadGuildInfo() {
+    if (!_refresh) {
+        _refresh = engine::createAutoreleased<ConfigGuildInclusive>();
+        if (!_refresh) return;
+        _refresh->setDelegate(this);
+    }
+    _refresh->sendTo(ConfigGuildInclusive::kRefreshPath, false, false);
+}
+
+void GuildEntranceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigGuildInclusive::kRefreshPath) {
+        if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
+            viewSingleButtonPopup(text("00677"), text("10001"), engine::CallFunc::create([this] {
+                                      hidePopup(false);
+                                      goToGuildTop();
+                                  }),
+                                  kJoinedPopupName);
+        } else {
+            updateContent();
+        }
+    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
+        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
+    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            removeChild(parts, true);
+    }
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildEntranceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigSectionTutorial::kFinishPath)
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+            removeChild(parts, true);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GuildEntranceLayer::goToGuildTop() {
+    playSE("11001");
+    leaveTo(SCENE_GUILD_TOP);
+}
+
+void GuildEntranceLayer::leaveTo(int sceneType, std::shared_ptr<SceneParameter> parameter) {
+    _pendingSceneAction = [sceneType, parameter] {
+        SceneParameter* handed = nullptr;
+        if (auto* criteria = dynamic_cast<GuildEntrySearchTopLayerParameter*>(parameter.get()))
+            handed = new GuildEntrySearchTopLayerParameter(*criteria);
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, handed));
+    };
+    hideCaption();
+}
+
+void GuildEntranceLayer::onClickedCreateButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event)) return;
+    playSE("11001");
+    leaveTo(SCENE_GUILD_CREATION);
+}
+
+void GuildEntranceLayer::onClickedSearchButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event)) return;
+    playSE("11001");
+    // Always a fresh form: no name, any policies.
+    leaveTo(SCENE_GUILD_ENTRY_SEARCH_TOP, std::make_shared<GuildEntrySearchTopLayerParameter>());
+}
+
+void GuildEntranceLayer::onClickedAwaitingButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event)) return;
+    playSE("11001");
+    leaveTo(SCENE_GUILD_AWAITING);
+}
+
+void GuildEntranceLayer::onClickedInvitationButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event)) return;
+    playSE("11001");
+    leaveTo(SCENE_GUILD_INVITATION_INBOX);
+}
+
+void GuildEntranceLayer::onClickedHelpButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event)) return;
+    playSE("11001");
+    // waits for ConfigHelp::setHelpConfig: help code "1-12" returning to 126, menu and status bar shown
+    leaveTo(SCENE_HELP_LIST);
+}
+
+void GuildEntranceLayer::onClickedBannerButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event)) return;
+    playSE("11001");
+    BannerLogic::getBannerAction(_banner, 0).execute(this);
+}
+
+void GuildEntranceLayer::pressedBack(Caption*) {
+    playSE("11002");
+    leaveTo(SCENE_TOP_PAGE);
+}
+
+void GuildEntranceLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup) {
+        const bool joined = currentPopup->getName() == kJoinedPopupName;
+        hidePopup(true);
+        if (joined) goToGuildTop();
+        return;
+    }
+    if (auto* info = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
+        info && info->isOpen()) {
+        info->closePopup();
+        return;
+    }
+    pressedBack(nullptr);
+}
+
+void GuildEntranceLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void GuildEntranceLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_pendingSceneAction) return;
+    const std::function<void()> action = std::move(_pendingSceneAction);
+    _pendingSceneAction = nullptr;
+    action();
+}

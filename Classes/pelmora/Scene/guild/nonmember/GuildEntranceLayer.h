@@ -1,0 +1,72 @@
+#pragma once
+// The guild hub of a player outside any guild (126): search, create, await invitations,
+// read them (with their count), help and the guild banner. Every entry refreshes the guild
+// state; a player found to be a member by then is told so and led to the guild top.
+// Every scene change waits for the caption to slide out.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
+
+class ConfigGuildInclusive;
+class EventBannerLoader;
+class LabeledAttensionBadge;
+class SceneParameter;
+namespace engine {
+class ControlButton;
+}
+
+class GuildEntranceLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildEntranceLayer";
+    static constexpr const char* kJoinedPopupName = "guild-organize-inclusive";
+    static constexpr int kTutorialTag = 101;
+
+    GuildEntranceLayer();
+    ~GuildEntranceLayer() override;
+    static GuildEntranceLayer* create();
+    const char* getTypeName() const override { return "GuildEntranceLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void onClickedCreateButton(engine::Ref* sender, unsigned int event);
+    void onClickedSearchButton(engine::Ref* sender, unsigned int event);
+    void onClickedAwaitingButton(engine::Ref* sender, unsigned int event);
+    void onClickedInvitationButton(engine::Ref* sender, unsigned int event);
+    void onClickedHelpButton(engine::Ref* sender, unsigned int event);
+    void onClickedBannerButton(engine::Ref* sender, unsigned int event);
+
+    void updateContent();
+    void updateBanner();
+    void reloadGuildInfo();
+    void setSectionTutorialParts(float dt);
+
+    LabeledAttensionBadge* getInvitationBadge() const { return _invitationButtonBadge.get(); }
+
+private:
+    // Stores the change and hides the caption; the change runs once the caption is gone.
+    void leaveTo(int sceneType, std::shared_ptr<SceneParameter> parameter = nullptr);
+    void goToGuildTop();
+
+    std::function<void()> _pendingSceneAction;
+    engine::RefPtr<LabeledAttensionBadge> _invitationButtonBadge;
+    engine::RefPtr<engine::ControlButton> _bannerButton;
+    engine::RefPtr<ConfigGuildInclusive> _refresh; // made on the first refresh, this screen its delegate
+    std::unique_ptr<EventBannerLoader> _bannerLoader;
+    MBanner _banner;
+};

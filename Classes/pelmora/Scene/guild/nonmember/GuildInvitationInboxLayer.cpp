@@ -1,0 +1,218 @@
+#include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigGuildInvitation.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void changeTo(int sceneType) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+}
+
+} // namespace
+
+GuildInvitationInboxLayer* GuildInvitationInboxLayer::create() {
+    return engine::createAutoreleased<GuildInvitationInboxLayer>();
+}
+
+GuildInvitationInboxLayer::~GuildInvitationInboxLayer() {
+    if (_reply) _reply->setDelegate(nullptr);
+    if (_refresh) _refresh->setDelegate(nullptr);
+}
+
+bool GuildInvitationInboxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_headerArea") return (_headerArea = node), true;
+        if (n == "_invitationListArea") return (_invitationListArea = node), true;
+        if (n == "_noresultMessageNode") return (_noresultMessageNode = node), true;
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+void GuildInvitationInboxLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    // The list reaches up to the header.
+    if (_headerArea && _invitationListArea) {
+        engine::Size size = _invitationListArea->getContentSize();
+        size.height = _headerArea->getPositionY() - _invitationListArea->getPositionY();
+        _invitationListArea->setContentSize(size);
+    }
+    if (_noresultMessageNode) _noresultMessageNode->setVisible(false);
+}
+
+void GuildInvitationInboxLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const SceneCallback onMenu = [this](PelmoraSceneType type) {
+        leave([type] { changeTo(type); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(SCENE_GUILD_INVITATION_INBOX, true, this);
+    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    buildList();
+}
+
+void GuildInvitationInboxLayer::buildList() {
+    if (_list || !_invitationListArea) return;
+    std::vector<GuildInvitationInbox> rows = GuildInvitationInboxDao::getInstance()->findAll();
+    _list = ListboxView<GuildInvitationInbox>::create(_invitationListArea->getContentSize());
+    if (!_list) return;
+    _list->setCellLoader([this]() -> ListboxCell<GuildInvitationInbox>* {
+        GuildInvitationInboxCellNode* cell = GuildInvitationInboxCellNode::createFromFile();
+        if (cell)
+            cell->setCallbackOnClickedAcceptButton([this](const GuildInvitationInbox& invitation) {
+                playSE("11001");
+                showConfirmPopup(invitation);
+            });
+        return cell;
+    });
+    const bool empty = rows.empty();
+    _list->setCellCount(static_cast<long long>(rows.size()));
+    _list->setRows(std::move(rows));
+    _list->reloadData();
+    _list->setListVisible(false);
+    _invitationListArea->addChild(_list.get());
+    if (empty && _noresultMessageNode) _noresultMessageNode->setVisible(true);
+}
+
+void GuildInvitationInboxLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    if (_list) _list->showList();
+}
+
+void GuildInvitationInboxLayer::showConfirmPopup(const GuildInvitationInbox& invitation) {
+    GuildInfoPopup* popup = GuildInfoPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kConfirmPopupName);
+    popup->setGuildInfo(invitation.guildInfo);
+    popup->setFacilityButtonVisible(false);
+    popup->setButtonSetToDouble();
+    popup->setYesButtonText(text("00691"));
+    const GuildInvitationInbox kept = invitation;
+    popup->setCallbackOnYesButton([this, popup, kept] {
+        playSE("11001");
+        popup->close();
+        doAccept(kept);
+    });
+    popup->setNoButtonText(text("00692"));
+    popup->setCallbackOnNoButton([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, 2147483647);
+}
+
+void GuildInvitationInboxLayer::doAccept(const GuildInvitationInbox& invitation) {
+    if (!_reply) {
+        _reply = engine::createAutoreleased<ConfigGuildInvitationReply>();
+        if (!_reply) return;
+        _reply->setDelegate(this);
+    }
+    _acceptedGuildName = invitation.guildInfo.guildName;
+    const std::int64_t inviteId = invitation.guildInviteId;
+    viewDoubleButtonPopup(PelmoraFormat::format(text("00693"), _acceptedGuildName), text("00694"),
+                          engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE("11002");
+                          }),
+                          text("10001"), engine::CallFunc::create([this, inviteId] {
+                              hidePopup(false);
+                              playSE("11001");
+                              _reply->setGuildInviteId(inviteId);
+                              _reply->sendTo(ConfigGuildInvitationReply::API_ACCEPT, false, false);
+                          }),
+                          "");
+}
+
+void GuildInvitationInboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00692"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath == ConfigGuildInvitationReply::API_ACCEPT) {
+        viewSingleButtonPopup(PelmoraFormat::format(text("00696"), _acceptedGuildName), text("10001"),
+                              engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  scheduleOnce([this](float dt) { reloadGuildData(dt); }, 0.1f,
+                                               "reloadGuildData");
+                              }),
+                              kWelcomePopupName);
+    } else if (apiPath == ConfigGuildInclusive::kApiPath) {
+        scheduleOnce([this](float dt) { moveGuildTopScene(dt); }, 0.1f, "moveGuildTopScene");
+    }
+}
+
+void GuildInvitationInboxLayer::reloadGuildData(float) {
+    if (!_refresh) {
+        _refresh = engine::createAutoreleased<ConfigGuildInclusive>();
+        if (!_refresh) return;
+        _refresh->setDelegate(this);
+    }
+    _refresh->sendTo(ConfigGuildInclusive::kApiPath, false, false);
+}
+
+void GuildInvitationInboxLayer::moveGuildTopScene(float) {
+    leave([] { changeTo(SCENE_GUILD_ENTRANCE); });
+}
+
+void GuildInvitationInboxLayer::leave(std::function<void()> change) {
+    _pendingSceneChange = std::move(change);
+    hideCaption();
+    if (_list) _list->hideList();
+}
+
+void GuildInvitationInboxLayer::pressedBack(Caption*) {
+    playSE("11002");
+    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void GuildInvitationInboxLayer::keyBackClicked(engine::Event*) {
+    // Only the screen's own popup counts; the guild's profile popup does not.
+    if (!currentPopup || !currentPopup->isOpen()) {
+        pressedBack(nullptr);
+        return;
+    }
+    const bool welcome = currentPopup->getName() == kWelcomePopupName;
+    hidePopup(true);
+    if (welcome) scheduleOnce([this](float dt) { reloadGuildData(dt); }, 0.1f, "reloadGuildData");
+}
+
+void GuildInvitationInboxLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void GuildInvitationInboxLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_pendingSceneChange) return;
+    const std::function<void()> change = std::move(_pendingSceneChange);
+    _pendingSceneChange = nullptr;
+    change();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Guild option queries beyond the key lookup.
+#include <vector>
+
+#include "Classes/pelmora/data/MGuildOption.h"
+
+class MGuildOptionCustomDao {
+public:
+    MGuildOptionCustomDao() = delete;
+    // The options of one group by sortOrder, option id order among equals.
+    static std::vector<MGuildOption> selectByOptionGroupType(int groupType);
+};

@@ -1,0 +1,166 @@
+#include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MFacilityBonusDao.h"
+#include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/pelmora/data/TConversationBookDao.h"
+#include "Classes/pelmora/data/TFacilityItemStatusDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+
+namespace {
+
+constexpr int kItemIntervalBonus = 1;
+constexpr const char* kUpdateKey = "updateRemainTime";
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+} // namespace
+
+GuildTopFacilityNode* GuildTopFacilityNode::create() {
+    return engine::createAutoreleased<GuildTopFacilityNode>();
+}
+
+GuildTopFacilityNode::~GuildTopFacilityNode() {
+    for (engine::Node* node : {static_cast<engine::Node*>(_facilityImage), _itemEffect, _visitIconNode,
+                               _visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon,
+                               static_cast<engine::Node*>(_remainTimeLabel), _receivableIcon})
+        if (node) node->release();
+}
+
+bool GuildTopFacilityNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_facilityImage")
+        return guildcell::bindRetained(_facilityImage, node, name, kSourcePath, __LINE__);
+    if (n == "_remainTimeLabel")
+        return guildcell::bindRetained(_remainTimeLabel, node, name, kSourcePath, __LINE__);
+    const struct {
+        const char* name;
+        engine::Node** field;
+    } nodes[] = {{"_itemEffect", &_itemEffect},
+                 {"_visitIconNode", &_visitIconNode},
+                 {"_visitIconNoBonus", &_visitIconNoBonus},
+                 {"_visitIconWithBonus", &_visitIconWithBonus},
+                 {"_newIcon", &_newIcon},
+                 {"_specialIcon", &_specialIcon},
+                 {"_receivableIcon", &_receivableIcon}};
+    for (const auto& m : nodes)
+        if (n == m.name) return guildcell::bindRetained(*m.field, node, name, kSourcePath, __LINE__);
+    return false;
+}
+
+engine::SEL_CCControlHandler GuildTopFacilityNode::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedFacilityButton")
+        return cccontrol_selector(GuildTopFacilityNode::onClickedFacilityButton);
+    if (n == "onClickedVisitButton") return cccontrol_selector(GuildTopFacilityNode::onClickedVisitButton);
+    return nullptr;
+}
+
+void GuildTopFacilityNode::setFacility(const TGuildFacility& facility) {
+    _facility = facility;
+    unschedule(kUpdateKey);
+    show(_itemEffect, false);
+    show(_receivableIcon, false);
+    show(_remainTimeLabel, false);
+    if (MFacilityBonusDao::isById(facility.facilityId, facility.facilityLevel, kItemIntervalBonus)) {
+        updateRemainTime(0);
+        if (!canReceiveItem()) schedule([this](float dt) { updateRemainTime(dt); }, 0.1f, kUpdateKey);
+    }
+    if (_facilityImage) {
+        const std::string image =
+            canInvest()
+                ? std::string(
+                      MFacilityLevelDao::selectById(facility.facilityId, facility.facilityLevel).imageName)
+                : std::string(kOutOfPeriodImage);
+        if (!image.empty()) _facilityImage->setTexture(image);
+    }
+}
+
+void GuildTopFacilityNode::updateRemainTime(float) {
+    const MFacilityBonus& bonus =
+        MFacilityBonusDao::selectById(_facility.facilityId, _facility.facilityLevel, kItemIntervalBonus);
+    const std::int64_t last =
+        TFacilityItemStatusDao::selectById(PlatformUtils::getAccountId<long long>(), _facility.facilityId)
+            .lastReceivedDate;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const std::int64_t due = last + static_cast<std::int64_t>(bonus.bonusParam1) + 1;
+    if (now < due) {
+        show(_itemEffect, false);
+        show(_receivableIcon, false);
+        show(_remainTimeLabel, true);
+        const int remaining = static_cast<int>(due - now);
+        if (_remainTimeLabel)
+            _remainTimeLabel->setString(
+                PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02106"), remaining / 3600,
+                                      (remaining % 3600) / 60, remaining % 60));
+        return;
+    }
+    show(_itemEffect, true);
+    show(_receivableIcon, true);
+    show(_remainTimeLabel, false);
+    unschedule(kUpdateKey);
+}
+
+bool GuildTopFacilityNode::canReceiveItem() const {
+    return _receivableIcon && _receivableIcon->isVisible();
+}
+
+bool GuildTopFacilityNode::canInvest() const {
+    return FacilityNameLevelNode::isInvestOpen(_facility.facilityId);
+}
+
+void GuildTopFacilityNode::setVisitStatus(bool visiting, const FacilityVisitStatus& status) {
+    if (!visiting) {
+        show(_visitIconNode, false);
+        return;
+    }
+    _visitStatus = status;
+    show(_visitIconNode, true);
+    show(_visitIconWithBonus, status.bonus);
+    show(_visitIconNoBonus, !status.bonus);
+    if (status.conversationType == 2) {
+        show(_specialIcon, true);
+        show(_newIcon, false);
+    } else {
+        const bool read =
+            TConversationBookDao::isById(PlatformUtils::getAccountId<long long>(), status.conversationId);
+        show(_specialIcon, false);
+        show(_newIcon, !read);
+    }
+}
+
+void GuildTopFacilityNode::pauseAnimation() {
+    for (engine::Node* node :
+         {_visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon, _receivableIcon})
+        if (node) node->stopAllActions();
+}
+
+void GuildTopFacilityNode::startAnimation() {
+    for (engine::Node* node :
+         {_visitIconNoBonus, _visitIconWithBonus, _newIcon, _specialIcon, _receivableIcon})
+        if (auto* part = dynamic_cast<PartsBase*>(node)) part->runAnimationsForSequenceNamed("idle", 0);
+}
+
+void GuildTopFacilityNode::onClickedFacilityButton(engine::Ref*, unsigned int) {
+    if (_onFacility) _onFacility(this);
+}
+
+void GuildTopFacilityNode::onClickedVisitButton(engine::Ref*, unsigned int) {
+    if (_onVisit) _onVisit(this);
+}

@@ -1,0 +1,60 @@
+#include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
+
+#include <string>
+
+#include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+
+GuildTopSelfyNode* GuildTopSelfyNode::create() {
+    return engine::createAutoreleased<GuildTopSelfyNode>();
+}
+
+GuildTopSelfyNode::~GuildTopSelfyNode() {
+    if (_selfyBase) _selfyBase->release();
+    if (_emoionIcon) _emoionIcon->release();
+}
+
+bool GuildTopSelfyNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_selfyBase") return guildcell::bindRetained(_selfyBase, node, name, kSourcePath, __LINE__);
+    if (n == "_emoionIcon") return guildcell::bindRetained(_emoionIcon, node, name, kSourcePath, __LINE__);
+    return false;
+}
+
+engine::SEL_CCControlHandler GuildTopSelfyNode::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name && std::string(name) == "onClickedSerifButton")
+        return cccontrol_selector(GuildTopSelfyNode::onClickedSerifButton);
+    return nullptr;
+}
+
+void GuildTopSelfyNode::setDispData(const GuildMemberDto& member) {
+    _member = member;
+    if (_selfy) _selfy->removeFromParent();
+    _selfy = nullptr;
+    if (!_selfyBase) return;
+    ChibiSelfy* selfy = ChibiSelfy::create();
+    if (!selfy) return;
+    selfy->setupView(member.princeStyleId != 0 ? member.princeStyleId : member.leaderCardId);
+    _selfyBase->addChild(selfy);
+    _selfy = selfy;
+}
+
+void GuildTopSelfyNode::setEmotionVisible(bool visible) {
+    if (_emoionIcon) _emoionIcon->setVisible(visible);
+}
+
+void GuildTopSelfyNode::pauseAnimation() {
+    if (_selfy) _selfy->pause();
+}
+
+void GuildTopSelfyNode::startAnimation() {
+    if (!_selfy) return;
+    _selfy->resume();
+    _selfy->doWaitAction();
+}
+
+void GuildTopSelfyNode::onClickedSerifButton(engine::Ref*, unsigned int) {
+    if (_onSerif) _onSerif(this);
+}

@@ -1,0 +1,194 @@
+// The facility investment on a running director: the add buttons never let the amount pass
+// the stock, one confirmed investment spends what its reply shows, and a lost reply is not
+// sent again: the guild is read anew before the next investment can go.
+#include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/pelmora/data/MFacilityVisitCardDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const kGuild =
+    R"({"status":0,"result":{"joinedGuild":true,"basisDto":{"guildId":301,"guildName":"Rose",
+    "facilityList":[{"guildId":301,"facilityId":1,"facilityLevel":0,"investPoint":0}]},
+    "memberList":[{"accountId":"100001","guildRole":0,"joinedDate":"2026-05-06 12:00:00"}]}})";
+
+const char* const kInvested = R"({"status":0,"result":{"investResult":{"beforeLevel":0,"beforeInvestPoint":0,
+    "afterFacility":{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}},
+    "facilityLevelupList":[{"facilityId":1,"beforeLevel":0,"afterLevel":1}]}})";
+
+class FacilityInvestLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        MFacility facility;
+        facility.facilityId = 1;
+        facility.investItemId = 9101;
+        MFacilityDao::updateEntity(facility);
+        for (auto [level, point] : {std::pair{0, 0}, std::pair{1, 10}, std::pair{2, 100}}) {
+            MFacilityLevel row;
+            row.facilityId = 1;
+            row.facilityLevel = level;
+            row.investPoint = point;
+            MFacilityLevelDao::updateEntity(row);
+        }
+        TUserItem item;
+        item.accountId = 100001;
+        item.itemId = 9101;
+        item.num = 50;
+        TUserItemDao::updateEntity(item);
+        ConfigGuildInclusive state;
+        state.setup(CCJSONConverter::getInstance()->dictionaryFrom(kGuild));
+        server->setReply("guild/organize/refresh", kGuild);
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    FacilityInvestLayer* open() {
+        layer = dynamic_cast<FacilityInvestLayer*>(PartsBase::loadUI(FacilityInvestLayer::kLayout));
+        if (!layer) return nullptr;
+        FacilityInvestLayerParameter parameter(1);
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(20);
+        return layer;
+    }
+    // Invest, then OK on the confirmation.
+    void investConfirmed() {
+        layer->onClickedInvestButton(nullptr, 32);
+        auto* confirm = dynamic_cast<FacilityInvestConfirmPopup*>(
+            layer->getChildByName(FacilityInvestLayer::kConfirmPopupName));
+        ASSERT_NE(confirm, nullptr);
+        confirm->onClickedOkButton(nullptr, 32);
+    }
+    std::vector<std::string> guildPaths() {
+        std::vector<std::string> out;
+        for (const std::string& p : server->apiPaths())
+            if (p.rfind("guild/", 0) == 0) out.push_back(p);
+        return out;
+    }
+    int items() { return TUserItemDao::selectById(100001, 9101).num; }
+
+    FacilityInvestLayer* layer = nullptr;
+};
+
+TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        int counted;
+        std::vector<bool> enabled; // +10, +100, ..., all
+    };
+    const Case cases[] = {{0, {true, false, false, false, false, true}},
+                          {45, {false, false, false, false, false, true}},
+                          {50, {false, false, false, false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counted);
+        layer->getModel()->clear();
+        layer->getModel()->addMaterial(c.counted);
+        std::vector<bool> enabled;
+        for (std::size_t i = 0; i < 6; ++i)
+            enabled.push_back(layer->getAddButton(i)->isAddEnabled());
+        EXPECT_EQ(enabled, c.enabled);
+    }
+    layer->getModel()->clear();
+    layer->getModel()->addMaterial(45);
+    layer->getAddButton(5)->onClickedAddButton(nullptr, 32); // all that is left
+    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 50);
+}
+
+TEST_F(FacilityInvestLayerTest, OneInvestmentSpendsWhatItsReplyShows) {
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    EXPECT_TRUE(layer->isBusy());
+    layer->onClickedInvestButton(nullptr, 32); // busy: no second confirmation
+    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
+    EXPECT_EQ(lastBody(), R"({"amount":10,"facilityId":1})");
+    EXPECT_EQ(items(), 40);
+    EXPECT_EQ(layer->getModel()->getBeforeLevel(), 1); // redrawn from the stored guild
+    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 0);
+}
+
+TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) {
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    server->setFault("guild/facility/invest", drop);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        20s);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    ASSERT_NE(error, nullptr);
+    const std::vector<std::string> labels = error->getButtonLabels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "10076"), 0); // no retry of a spending request
+    const std::vector<std::string> sent = guildPaths();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "guild/facility/invest"), 1);
+    EXPECT_TRUE(layer->isBusy());
+    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(close, labels.end());
+    error->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    const std::vector<std::string> paths = guildPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), 1);
+    EXPECT_EQ(paths.back(), "guild/organize/refresh");
+    EXPECT_EQ(items(), 50);
+}
+
+TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
+    MFacilityVisitCard visitor;
+    visitor.facilityId = 1;
+    visitor.facilityLevel = 1;
+    visitor.seq = 1;
+    visitor.cardId = 2001;
+    MFacilityVisitCardDao::updateEntity(visitor);
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    // The level-up popup, then the new visitor, each after the previous one's OK.
+    for (const char* name : {FacilityLevelupPopup::kName, NewVisitorPopup::kName}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                auto* p = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(name));
+                return p && p->isOpen();
+            },
+            5s));
+        EXPECT_TRUE(layer->isBusy());
+        layer->keyBackClicked(nullptr); // acts as its OK
+        frames(20);
+    }
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The guild chat on a running director: the stored log rebuilt from the update on entry,
+// one chat request at a time (a second post or a reload meanwhile is ignored), a delete
+// confirmed after the balloon has gone still naming the right post, and paging that stops
+// at an empty page.
+#include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGuildChat.h"
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/events/EventDispatcher.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string chat(int id, int type = 1) {
+    return R"({"guildChatId":")" + std::to_string(id) +
+           R"(","accountId":"200","nickName":"Aster","chatType":)" + std::to_string(type) +
+           R"(,"message":"line )" + std::to_string(id) + R"(","chatDate":"2026-05-06 12:00:00"})";
+}
+
+const char* const kMember = R"({"status":0,"result":{"joinedGuild":true,
+    "basisDto":{"guildId":301,"guildName":"Rose","isDeleteChatEnabledCN":true},
+    "memberList":[{"accountId":"100001","guildRole":0,"joinedDate":"2026-05-06 12:00:00"}]}})";
+
+class GuildChatLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        ConfigGuildInclusive state;
+        state.setup(CCJSONConverter::getInstance()->dictionaryFrom(kMember));
+        ConfigGuildChatRead stored;
+        stored.setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            (R"({"status":0,"result":{"chatList":[)" + chat(5002) + "," + chat(5001) + "]}}").c_str()));
+        server->setReply("guild/chat/update", R"({"status":0,"result":{"chatList":[)" + chat(5003) + "," +
+                                                  chat(5002) + "," + chat(5001) + "]}}");
+        server->setReply("guild/chat/post", R"({"status":0,"result":{"chatList":[)" + chat(5004) + "]}}");
+        server->setReply("guild/chat/log", R"({"status":0,"result":{"chatList":[]}})");
+        server->setReply("guild/chat/delete",
+                         R"({"status":0,"result":{"chat":{"guildChatId":"5002","chatType":0}}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+    }
+    GuildChatLayer* open() {
+        layer = dynamic_cast<GuildChatLayer*>(PartsBase::loadUI(GuildChatLayer::kLayout));
+        if (!layer) return nullptr;
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        settle();
+        return layer;
+    }
+    void settle() {
+        frames(2);
+        waitIdle();
+        frames(5);
+    }
+    std::size_t balloons() const {
+        std::size_t n = 0;
+        for (engine::Node* entry : layer->getLogView()->getLogLayout()->getEntries())
+            n += dynamic_cast<GuildChatBalloonNode*>(entry) ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> paths() {
+        std::vector<std::string> out;
+        for (const std::string& p : server->apiPaths())
+            if (p.rfind("guild/chat/", 0) == 0) out.push_back(p);
+        return out;
+    }
+
+    GuildChatLayer* layer = nullptr;
+};
+
+TEST_F(GuildChatLayerTest, TheLogIsRebuiltFromTheUpdateOnEntry) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/update"});
+    EXPECT_EQ(homefixture::ownFields(server->requests().back()),
+              R"({"clientMaxGuildChatId":"5002","clientMinGuildChatId":"5001"})");
+    EXPECT_EQ(balloons(), 3u);
+}
+
+TEST_F(GuildChatLayerTest, OneChatRequestAtATime) {
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    layer->doPostChat("Hello");
+    EXPECT_TRUE(layer->isChatRequestRunning());
+    layer->doPostChat("Hello again"); // would change the request on its way
+    layer->onClickedReloadButton(nullptr, 32);
+    layer->doPostChat("");
+    settle();
+    EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/post"});
+    EXPECT_EQ(lastBody(),
+              R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
+    EXPECT_FALSE(layer->isChatRequestRunning());
+    EXPECT_EQ(balloons(), 4u);
+    layer->onClickedReloadButton(nullptr, 32); // free again once the reply is in
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/post", "guild/chat/update"}));
+}
+
+TEST_F(GuildChatLayerTest, ADeleteConfirmedAfterTheBalloonHasGoneNamesItsPost) {
+    ASSERT_NE(open(), nullptr);
+    GuildChatBalloonNode* balloon = nullptr;
+    for (engine::Node* entry : layer->getLogView()->getLogLayout()->getEntries())
+        if (auto* b = dynamic_cast<GuildChatBalloonNode*>(entry); b && b->getGuildChatId() == 5002)
+            balloon = b;
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->getChildByName("node_delete")->isVisible());
+    balloon->onClickedDeleteButton(nullptr, 32);
+    layer->initChatLogView(); // the log is rebuilt: that balloon is gone
+    pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        3s);
+    PelmoraPopupBase* confirm = layer->getCurrentPopup();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getTexts().front(), "10375");
+    ASSERT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"10002", "10001"}));
+    server->clearRequests();
+    confirm->pressButton(1);
+    pumpUntil([&] { return !paths().empty(); }, 3s);
+    settle();
+    EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/delete"});
+    EXPECT_EQ(lastBody(), R"({"clientGuildChatId":"5002"})");
+    EXPECT_EQ(balloons(), 2u); // its chat type became 0
+}
+
+TEST_F(GuildChatLayerTest, AnEmptyOlderPageClosesTheHistory) {
+    ASSERT_NE(open(), nullptr);
+    layer->doFindPastChatLog();
+    settle();
+    EXPECT_EQ(lastBody(), R"({"baseGuildChatId":"5001"})");
+    EXPECT_FALSE(layer->isPaging());
+    // The stub closes the top of the log.
+    EXPECT_EQ(dynamic_cast<GuildChatBalloonNode*>(layer->getLogView()->getLogLayout()->getEntries().back()),
+              nullptr);
+    EXPECT_EQ(balloons(), 3u);
+    server->clearRequests();
+    layer->doFindPastChatLog();
+    settle();
+    EXPECT_TRUE(paths().empty());
+}
+
+TEST_F(GuildChatLayerTest, PostingThroughThePopupAndTheBackKey) {
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    layer->onClickedPostButton(nullptr, 32);
+    auto* popup =
+        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+    ASSERT_NE(popup, nullptr);
+    // The back key closes only the popup.
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByName(GuildChatLayer::kPostingPopupName), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+
+    layer->onClickedPostButton(nullptr, 32);
+    popup = dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+    ASSERT_NE(popup, nullptr);
+    frames(20);
+    popup->setText(std::string("\xEF\xBC\xA8") + "ello"); // a full-width H goes out as H
+    popup->onClickedOkButton(nullptr, 32);
+    pumpUntil([&] { return !paths().empty(); }, 3s);
+    settle();
+    EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/post"});
+    EXPECT_EQ(lastBody(),
+              R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The guild's checked text popups from their layouts: the counter in UTF-16 units over the
+// maximum, OK only for a text the check accepts (else the reason in the popup's own small
+// popup), and the text taken over from the edit box when typing ends.
+#include "Classes/pelmora/parts/guild/basis/GuildTextEditPopupBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+class GuildTextEditPopupBaseTest : public screenfixture::ScreenRequestTest {
+protected:
+    std::string counter(GuildTextEditPopupBase* popup) {
+        auto* label = dynamic_cast<engine::Label*>(findNode(popup, "_inputLengthLabel"));
+        return label ? label->getString() : "<none>";
+    }
+    static engine::Node* findNode(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = findNode(child, name)) return found;
+        return nullptr;
+    }
+};
+
+TEST_F(GuildTextEditPopupBaseTest, TheChatPostIsCheckedBeforeItGoes) {
+    GuildChatPostingPopup* popup = GuildChatPostingPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    popup->open();
+    frames(2);
+    int oks = 0;
+    popup->setCallbackOnOk([&] { ++oks; });
+    struct Case {
+        std::string text;
+        const char* error; // null: accepted
+    };
+    const Case cases[] = {{"", "10359"},
+                          {"   ", "10360"},
+                          {std::string(257, 'a'), "10361"},
+                          {std::string(256, 'a'), nullptr},
+                          {"Hello", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        const int before = oks;
+        popup->setText(c.text);
+        popup->onClickedOkButton(nullptr, 32);
+        frames(2);
+        if (c.error) {
+            EXPECT_EQ(oks, before);
+            ASSERT_NE(popup->getErrorPopup(), nullptr);
+            EXPECT_EQ(popup->getErrorPopup()->getTexts().front(), c.error);
+            EXPECT_TRUE(popup->hideErrorPopup());
+            frames(20);
+            EXPECT_EQ(popup->getErrorPopup(), nullptr);
+        } else {
+            EXPECT_EQ(oks, before + 1);
+            EXPECT_EQ(popup->getErrorPopup(), nullptr);
+        }
+    }
+    EXPECT_EQ(popup->getParent(), engine::Director::getInstance()->getRunningScene()); // never closes itself
+    popup->removeFromParent();
+}
+
+TEST_F(GuildTextEditPopupBaseTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
+    GuildChatPostingPopup* popup = GuildChatPostingPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    frames(1);
+    EXPECT_EQ(GuildTextEditPopupBase::utf16Length("abc"), 3);
+    EXPECT_EQ(GuildTextEditPopupBase::utf16Length("a\xF0\x9F\x98\x80"), 3); // outside the basic plane: two
+    EXPECT_EQ(GuildTextEditPopupBase::utf16Length("\xE3\x81\x82"), 1);
+    // The counter text "02103" has no conversions here: the format is refused and shown as is.
+    popup->setText("abc");
+    EXPECT_EQ(counter(popup), "02103");
+
+    // Typing: the edit box's text becomes the popup's when editing ends.
+    engine::EditBox* box = popup->getEditBox();
+    ASSERT_NE(box, nullptr);
+    popup->editBoxEditingDidBegin(box);
+    box->setText("Hello");
+    popup->editBoxTextChanged(box, "Hello");
+    EXPECT_EQ(popup->getText(), "Hello");
+    popup->editBoxEditingDidEnd(box);
+    EXPECT_EQ(popup->getText(), "Hello");
+    EXPECT_EQ(box->getText(), "");
+    popup->removeFromParent();
+}
+
+} // namespace
