@@ -34,6 +34,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
@@ -1333,7 +1334,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionTopLayer", EventPuzzleMissionTopLayer),
     ROW(BaseNode, "EventPuzzleMissionSelectLayer", EventPuzzleMissionSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
-    PENDING("EventPuzzleMissionRewardLayer"),
+    ROW(BaseNode, "EventPuzzleMissionRewardLayer", EventPuzzleMissionRewardLayer),
     ROW(BaseNode, "EventPuzzleMissionStillSelectLayer", EventPuzzleMissionStillSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
