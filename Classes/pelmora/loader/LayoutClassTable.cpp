@@ -199,6 +199,7 @@
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
@@ -1339,7 +1340,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
     PENDING("EventPuzzleMissionExchangeLayer"),
-    PENDING("EventPuzzleMissionExchangeCell"),
+    ROW(BaseNode, "EventPuzzleMissionExchangeCell", EventPuzzleMissionExchangeCell),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
     PENDING("SpecialEffectLayer"),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
