@@ -32,6 +32,7 @@
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRewardLayer.h"
@@ -1339,7 +1340,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionStillSelectLayer", EventPuzzleMissionStillSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
-    PENDING("EventPuzzleMissionExchangeLayer"),
+    ROW(BaseNode, "EventPuzzleMissionExchangeLayer", EventPuzzleMissionExchangeLayer),
     ROW(BaseNode, "EventPuzzleMissionExchangeCell", EventPuzzleMissionExchangeCell),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
     PENDING("SpecialEffectLayer"),
