@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
@@ -578,6 +579,7 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
             sprite->setTextureRect(
                 engine::Rect((picture.width - window.width) * 0.5f, 0, window.width, window.height));
         sprite->setContentSize(window);
+        if (DefineFunc::getInstance()->isFullScreen()) sprite->setScale(1.3f);
         auto* page = engine::Layout::create();
         page->setContentSize(window);
         page->addChild(sprite);
