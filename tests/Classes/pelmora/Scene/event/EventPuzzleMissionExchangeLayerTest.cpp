@@ -1,7 +1,8 @@
 // The medal exchange screen against the fixture server: the exchange sent once (a second
 // press, a second OK and any press before the answer send nothing), too few medals refused
 // without a request, the remembered tab against resetTab with an empty tab's note, short and
-// long lists restored, and a refused top whose error the back key closes towards the start.
+// long lists restored, the reply's route (a prince to the draw, in a set to the set's
+// result), and a refused top whose error the back key closes towards the start.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
@@ -169,6 +171,53 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, ShortListsKeepTheirTopAndLongOnesCom
     const float overflow = shortList->getContentSize().height - shortList->getViewSize().height;
     ASSERT_LT(overflow, 0);
     EXPECT_FLOAT_EQ(shortList->getContentOffset().y, -overflow) << "its first cell at the top";
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, APrinceGoesToTheDrawUnlessItCameInASet) {
+    MCard prince;
+    prince.cardId = 10002;
+    prince.enhanceType = 0;
+    MCardDao::updateEntity(prince);
+    MCard fairy;
+    fairy.cardId = 10003;
+    fairy.enhanceType = 1;
+    MCardDao::updateEntity(fairy);
+    struct Case {
+        const char* name;
+        std::string result;
+        bool drawn;
+        const char* popup;
+    } cases[] = {
+        {"a prince alone",
+         R"("gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":"10002"},"newFlg":1}])", true,
+         nullptr},
+        {"the same prince in a set",
+         R"("parcelName":"Box","gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":"10002"},"newFlg":1}])",
+         false, "popup_exchange_set_result"},
+        {"a fairy is no prince",
+         R"("gachaResultCardDtos":[{"tUserCard":{"userCardId":"2","cardId":"10003"},"newFlg":1}])", false,
+         "popup_exchange_result"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+        server->setReply("event/exchange-event/exchange", R"({"status":0,"result":{)" + c.result + "}}");
+        cellAt(0, 0)->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_NE(confirmation(), nullptr);
+        frames(20);
+        confirmation()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(pumpUntil([this] { return !layer->isExchanging(); }, 10s));
+        frames(5);
+        const bool drawn = !manager->types.empty() && manager->types.back() == SCENE_GACHA_ANIM;
+        EXPECT_EQ(drawn, c.drawn);
+        if (c.popup) {
+            EXPECT_NE(layer->getChildByName(c.popup), nullptr);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+        server->clearRequests();
+    }
 }
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, ARefusedTopShowsTheErrorAndItsBackKeyLeadsToTheStart) {
