@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
@@ -37,6 +38,9 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -131,6 +135,18 @@ void EventPuzzleMissionExchangeLayer::onEnter() {
     setCaption(SCENE_PUZZLE_MISSION_EXCHANGE, true, this);
     ConfigJewelExchangeTop::getInstance()->setDelegate(this);
     ConfigJewelExchangeTop::getInstance()->request(static_cast<long>(eventId));
+    // A lost exchange reply may have been charged: when its error popup closes, the exchange
+    // state is asked for anew so that the medals and counts shown are the server's.
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this ||
+                closed->apiPath != ConfigJewelExchangeExchange::RequestTag)
+                return;
+            ConfigJewelExchangeTop::getInstance()->setDelegate(this);
+            ConfigJewelExchangeTop::getInstance()->request(static_cast<long>(eventId));
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     if (DefineFunc::getInstance()->isFullScreen())
         if (engine::Node* scroll = getObject("node_scroll"))
             scroll->setContentSize(
@@ -146,6 +162,12 @@ void EventPuzzleMissionExchangeLayer::eventConnectionEnd(std::string apiPath, en
             hideLoadingLayer(0.2f, 0.2f);
             setNodeVisible("node_base", true);
             openTermFinishedMessage();
+            return;
+        }
+        if (tableViews[static_cast<std::size_t>(_dispType)]) {
+            // Asked for again after a lost exchange reply: the lists stand, their contents follow.
+            if (!info().itemList.empty()) configureMedalBar(info().itemList.front().itemId);
+            refresh();
             return;
         }
         ResourcePreloader* preloader = getResourcePreloader();

@@ -1,8 +1,8 @@
 // The medal exchange screen against the fixture server: the exchange sent once (a second
 // press, a second OK and any press before the answer send nothing), too few medals refused
-// without a request, the remembered tab against resetTab with an empty tab's note, short and
-// long lists restored, the reply's route (a prince to the draw, in a set to the set's
-// result), and a refused top whose error the back key closes towards the start.
+// without a request, a lost reply not sent again but the state asked for anew, the remembered tab against
+// resetTab with an empty tab's note, short and long lists restored, the reply's route (a prince to the draw,
+// in a set to the set's result), and a refused top whose error the back key closes towards the start.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 
 #include <string>
@@ -218,6 +218,28 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, APrinceGoesToTheDrawUnlessItCameInAS
         manager->types.clear();
         server->clearRequests();
     }
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheStateAnew) {
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("event/exchange-event/exchange", lost);
+    cellAt(0, 0)->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(confirmation(), nullptr);
+    frames(20);
+    confirmation()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 15s));
+    frames(30);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
+    EXPECT_FALSE(layer->isExchanging());
+    layer->getCurrentPopup()->pressButton(1); // close
+    ASSERT_TRUE(pumpUntil([this] { return count("event/exchange-event/top") == 2; }, 10s));
+    frames(10);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+    EXPECT_NE(cellAt(0, 0), nullptr);
 }
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, ARefusedTopShowsTheErrorAndItsBackKeyLeadsToTheStart) {
