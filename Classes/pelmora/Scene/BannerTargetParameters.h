@@ -43,6 +43,8 @@ public:
     std::int64_t eventId = 0;
     bool flag = false;
     bool resetTab = false;
+    // The lists' scroll positions of tabs 0 to 2, written by the screen for its way back.
+    float scrollPositions[3] = {0, 0, 0};
 };
 
 class EventPuzzleMissionTopLayerParameter : public SceneParameter {

@@ -44,8 +44,10 @@
 #include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommunityTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
@@ -229,6 +231,7 @@
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
@@ -1398,12 +1401,12 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "EventPuzzleMissionTopLayer", EventPuzzleMissionTopLayer),
     ROW(BaseNode, "EventPuzzleMissionSelectLayer", EventPuzzleMissionSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingLayer", EventPuzzleMissionRankingLayer),
-    PENDING("EventPuzzleMissionRewardLayer"),
+    ROW(BaseNode, "EventPuzzleMissionRewardLayer", EventPuzzleMissionRewardLayer),
     ROW(BaseNode, "EventPuzzleMissionStillSelectLayer", EventPuzzleMissionStillSelectLayer),
     ROW(BaseNode, "EventPuzzleMissionResultLayer", EventPuzzleMissionResultLayer),
     ROW(BaseNode, "EventPuzzleMissionRankingItem", EventPuzzleMissionRankingItem),
-    PENDING("EventPuzzleMissionExchangeLayer"),
-    PENDING("EventPuzzleMissionExchangeCell"),
+    ROW(BaseNode, "EventPuzzleMissionExchangeLayer", EventPuzzleMissionExchangeLayer),
+    ROW(BaseNode, "EventPuzzleMissionExchangeCell", EventPuzzleMissionExchangeCell),
     ROW(BaseNode, "MedalNecessary", MedalNecessary),
     ROW(BaseNode, "SpecialEffectLayer", SpecialEffectLayer),
     ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 #include "Classes/pelmora/navigation/EventPuzzleMissionRankingLayerParameter.h"
@@ -25,4 +26,5 @@ void registerEventPuzzleMissionScreens() {
                 layer->setSceneParameter(dynamic_cast<EventPuzzleMissionRankingLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
+    registerEventPuzzleMissionExchangeScreen();
 }

@@ -1,0 +1,256 @@
+// The medal exchange screen against the fixture server: the exchange sent once (a second
+// press, a second OK and any press before the answer send nothing), too few medals refused
+// without a request, a lost reply not sent again but the state asked for anew, the remembered tab against
+// resetTab with an empty tab's note, short and long lists restored, the reply's route (a prince to the draw,
+// in a set to the set's result), and a refused top whose error the back key closes towards the start.
+#include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Layer = EventPuzzleMissionExchangeLayer;
+
+std::string prize(int prizeId, int cost) {
+    return R"({"prizeId":)" + std::to_string(prizeId) +
+           R"(,"changeableStatus":1,"maxExchangeCount":0,"exchangeCount":0,"seq":1,"prizeDetailDtoList":[)"
+           R"({"objectType":2,"objectId":3,"ammount":1,"seqNo":1}],"needItemList":[{"itemId":60001,"seq":1,"needNums":[)" +
+           std::to_string(cost) + "]}]}";
+}
+
+std::string prizes(int n, int cost) {
+    std::string list;
+    for (int i = 0; i < n; ++i)
+        list += (i ? "," : "") + prize(11 + i, cost);
+    return list;
+}
+
+std::string top(const std::string& first, const std::string& second, int status = 0) {
+    return R"({"status":)" + std::to_string(status) +
+           R"(,"result":{"itemList":[{"itemId":60001,"num":50,"seq":1}],"title":"Medals",)"
+           R"("showEndDateFlg":false,"dateBoundaryMinute":240,"bgImageId":"","exchangeEventId":7,)"
+           R"("categoryList":[{"categoryId":1,"categoryText":"A","seq":1,"prizeList":[)" +
+           first + R"(]},{"categoryId":2,"categoryText":"B","seq":2,"prizeList":[)" + second + "]}]}}";
+}
+
+class EventPuzzleMissionExchangeLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        Layer::_dispType = Layer::DISP_EVENT;
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        PrinceScreenTest::TearDown();
+        ConfigGacha::destroyInstance();
+        ConfigJewelExchangeTop::destroyInstance();
+        ConfigJewelExchangeExchange::destroyInstance();
+    }
+    Layer* open(const std::string& reply, bool resetTab = false) {
+        server->setReply("event/exchange-event/top", reply);
+        parameter.eventId = 4294967297LL;
+        parameter.resetTab = resetTab;
+        layer = dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(&parameter);
+        addToScene(layer);
+        pumpUntil(
+            [this] { return layer->getNodeVisible("node_base") && count("event/exchange-event/top") == 1; },
+            10s);
+        frames(5);
+        return layer;
+    }
+    EventPuzzleMissionExchangeCell* cellAt(int tab, ssize_t index) {
+        PelmoraTableView* table = layer->getTableView(tab);
+        engine::TableViewCell* cell = table ? table->cellAtIndex(index) : nullptr;
+        return cell ? dynamic_cast<EventPuzzleMissionExchangeCell*>(cell->getChildByTag(Layer::kCellTag))
+                    : nullptr;
+    }
+    ReleaseConfirmationPopup* confirmation() {
+        return dynamic_cast<ReleaseConfirmationPopup*>(layer->getChildByName("popup_exchange_prize"));
+    }
+    EventPuzzleMissionExchangeLayerParameter parameter;
+    Layer* layer = nullptr;
+};
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseStartsBeforeItsAnswer) {
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    const auto requests = server->requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(homefixture::ownFields(requests.front()).find(R"("exchangeEventId":"4294967297")"),
+              std::string::npos)
+        << homefixture::ownFields(requests.front());
+    EventPuzzleMissionExchangeCell* cell = cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    server->setReply("event/exchange-event/exchange",
+                     R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":2}]}})");
+    cell->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+    ReleaseConfirmationPopup* confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    cell->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside); // a double tap
+    int confirmations = 0;
+    for (engine::Node* child : layer->getChildren())
+        confirmations += child->getName() == "popup_exchange_prize";
+    EXPECT_EQ(confirmations, 1);
+    frames(20);
+    confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(layer->isExchanging());
+    frames(20);
+    cell->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside); // before the answer
+    EXPECT_EQ(confirmation(), nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !layer->isExchanging(); }, 10s));
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath != "event/exchange-event/exchange") continue;
+        EXPECT_NE(homefixture::ownFields(r).find(R"("prizeId":"11")"), std::string::npos)
+            << homefixture::ownFields(r);
+    }
+    ASSERT_TRUE(pumpUntil([this] { return layer->getChildByName("popup_exchange_result") != nullptr; }, 5s));
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, TooFewMedalsAreRefusedWithoutARequest) {
+    ASSERT_NE(open(top(prize(11, 60), "")), nullptr);
+    EventPuzzleMissionExchangeCell* cell = cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    cell->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(confirmation(), nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+    frames(20);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 0);
+    layer->keyBackClicked(nullptr); // closes the message and stays
+    EXPECT_TRUE(manager->types.empty());
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, TheTabIsRememberedUnlessReset) {
+    struct Case {
+        const char* name;
+        bool resetTab;
+        int tab;
+        bool note;
+    } cases[] = {{"the fairy tab again", false, Layer::DISP_FAIRY, true},
+                 {"reset to the event tab", true, Layer::DISP_EVENT, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layer::_dispType = Layer::DISP_FAIRY;
+        ASSERT_NE(open(top(prize(11, 10), ""), c.resetTab), nullptr);
+        EXPECT_EQ(Layer::_dispType, c.tab);
+        EXPECT_EQ(layer->getNodeVisible("node_fairy_tab"), c.tab == Layer::DISP_FAIRY);
+        EXPECT_EQ(layer->getNodeVisible("node_event_tab"), c.tab == Layer::DISP_EVENT);
+        EXPECT_EQ(layer->getNodeVisible("label_info"), c.note) << "the fairy category is empty";
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearRequests();
+    }
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, ShortListsKeepTheirTopAndLongOnesComeBackInBounds) {
+    parameter.scrollPositions[0] = 100000; // past any end
+    parameter.scrollPositions[1] = 500;
+    ASSERT_NE(open(top(prizes(12, 10), prize(30, 10))), nullptr);
+    PelmoraTableView* list = layer->getTableView(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, 0) << "scrolled to its end, not past it";
+    layer->onClickedFairyButton(nullptr, PartsBase::kTouchUpInside);
+    PelmoraTableView* shortList = layer->getTableView(1);
+    ASSERT_NE(shortList, nullptr);
+    const float overflow = shortList->getContentSize().height - shortList->getViewSize().height;
+    ASSERT_LT(overflow, 0);
+    EXPECT_FLOAT_EQ(shortList->getContentOffset().y, -overflow) << "its first cell at the top";
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, APrinceGoesToTheDrawUnlessItCameInASet) {
+    MCard prince;
+    prince.cardId = 10002;
+    prince.enhanceType = 0;
+    MCardDao::updateEntity(prince);
+    MCard fairy;
+    fairy.cardId = 10003;
+    fairy.enhanceType = 1;
+    MCardDao::updateEntity(fairy);
+    struct Case {
+        const char* name;
+        std::string result;
+        bool drawn;
+        const char* popup;
+    } cases[] = {
+        {"a prince alone",
+         R"("gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":"10002"},"newFlg":1}])", true,
+         nullptr},
+        {"the same prince in a set",
+         R"("parcelName":"Box","gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":"10002"},"newFlg":1}])",
+         false, "popup_exchange_set_result"},
+        {"a fairy is no prince",
+         R"("gachaResultCardDtos":[{"tUserCard":{"userCardId":"2","cardId":"10003"},"newFlg":1}])", false,
+         "popup_exchange_result"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+        server->setReply("event/exchange-event/exchange", R"({"status":0,"result":{)" + c.result + "}}");
+        cellAt(0, 0)->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_NE(confirmation(), nullptr);
+        frames(20);
+        confirmation()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+        ASSERT_TRUE(pumpUntil([this] { return !layer->isExchanging(); }, 10s));
+        frames(5);
+        const bool drawn = !manager->types.empty() && manager->types.back() == SCENE_GACHA_ANIM;
+        EXPECT_EQ(drawn, c.drawn);
+        if (c.popup) {
+            EXPECT_NE(layer->getChildByName(c.popup), nullptr);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+        server->clearRequests();
+    }
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheStateAnew) {
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("event/exchange-event/exchange", lost);
+    cellAt(0, 0)->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(confirmation(), nullptr);
+    frames(20);
+    confirmation()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 15s));
+    frames(30);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
+    EXPECT_FALSE(layer->isExchanging());
+    layer->getCurrentPopup()->pressButton(1); // close
+    ASSERT_TRUE(pumpUntil([this] { return count("event/exchange-event/top") == 2; }, 10s));
+    frames(10);
+    EXPECT_EQ(count("event/exchange-event/exchange"), 1);
+    EXPECT_NE(cellAt(0, 0), nullptr);
+}
+
+TEST_F(EventPuzzleMissionExchangeLayerTest, ARefusedTopShowsTheErrorAndItsBackKeyLeadsToTheStart) {
+    ASSERT_NE(open(top("", "", 3)), nullptr);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+    EXPECT_NE(layer->getLastResultCode(), 0);
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+}
+
+} // namespace
