@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
@@ -383,15 +385,15 @@ TEST_F(PrincePartnerSelectLayerTest, BackgroundsStayInsideTheirFolder) {
     fs::copy_file(fs::path(src) / picture, dir / "images/backgrounds/bg_a.png",
                   fs::copy_options::overwrite_existing);
     engine::FileUtils::getInstance()->addSearchPath(dir.string() + "/", true);
-    cards({{11, 1, 1011}, {12, 2, 1012}});
-    MEventCardSceneConfig a;
-    a.eventCardId = 11;
-    a.escortSelectBackgroundImgId = "bg_a.png";
-    MEventCardSceneConfigDao::updateEntity(a);
-    MEventCardSceneConfig b;
-    b.eventCardId = 12;
-    b.escortSelectBackgroundImgId = "../hideout/room/default/hideout_bg_001_day.png";
-    MEventCardSceneConfigDao::updateEntity(b);
+    cards({{11, 1, 1011}, {12, 2, 1012}, {13, 3, 1013}, {14, 4, 1014}});
+    const std::vector<std::pair<std::int64_t, std::string>> names = {
+        {11, "bg_a.png"}, {12, "../hideout/room/default/hideout_bg_001_day.png"}, {13, "bg_a.png"}};
+    for (const auto& [id, name] : names) {
+        MEventCardSceneConfig config;
+        config.eventCardId = id;
+        config.escortSelectBackgroundImgId = name;
+        MEventCardSceneConfigDao::updateEntity(config);
+    }
     escort(0, {});
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(screen->getBackgroundName(0), "bg_a.png");
@@ -399,7 +401,51 @@ TEST_F(PrincePartnerSelectLayerTest, BackgroundsStayInsideTheirFolder) {
     EXPECT_EQ(screen->getBackground(0)->getOpacity(), 255);
     EXPECT_EQ(screen->getBackgroundName(1), "");
     EXPECT_EQ(screen->getBackground(1), nullptr);
+    ASSERT_NE(screen->getBackground(2), nullptr);
+    EXPECT_EQ(screen->getBackground(2)->getOpacity(), 0);
+
+    // The same picture on the next slot switches at once; a slot without one fades it out.
+    TurnTableView* table = screen->getTurnTableView();
+    table->adjustAt(2);
+    table->onSwipeEnded(table);
+    EXPECT_EQ(screen->getBackground(2)->getOpacity(), 255);
+    EXPECT_EQ(screen->getBackground(0)->getOpacity(), 0);
+    EXPECT_EQ(screen->getBackground(2)->getNumberOfRunningActions(), 0u);
+    table->adjustAt(3);
+    table->onSwipeEnded(table);
+    EXPECT_GT(screen->getBackground(2)->getNumberOfRunningActions(), 0u);
+    frames(40);
+    EXPECT_EQ(screen->getBackground(2)->getOpacity(), 0);
+    // Back to the picture, and a swipe while it fades in: it stands at once.
+    table->adjustAt(0);
+    table->onSwipeEnded(table);
+    EXPECT_GT(screen->getBackground(0)->getNumberOfRunningActions(), 0u);
+    table->onSwipeBegan(table);
+    EXPECT_EQ(screen->getBackground(0)->getOpacity(), 255);
+    EXPECT_EQ(screen->getBackground(0)->getNumberOfRunningActions(), 0u);
     fs::remove_all(dir);
+}
+
+TEST_F(PrincePartnerSelectLayerTest, TheFactoryBuildsItAndItPreloadsTheEventsPrinces) {
+    cards({{11, 1, 1011}, {12, 2, 1012}});
+    MEventCard other;
+    other.eventCardId = 30;
+    other.planEventId = kEvent + 1;
+    other.eventCardType = EventCardType(4);
+    other.cardId = 1030;
+    MEventCardDao::updateEntity(other);
+    engine::RefPtr<engine::Layer> built(
+        PelmoraSceneFactory::build(*manager, SCENE_PRINCE_PARTNER_SELECT, nullptr));
+    auto* layer = dynamic_cast<PrincePartnerSelectLayer*>(built.get());
+    ASSERT_NE(layer, nullptr);
+    ResourcePreloader* preloader = layer->getResourcePreloader();
+    preloader->registerEventCard();
+    std::vector<std::int64_t> ids;
+    for (const ResourcePreloader::DownloadCardInfo& info : preloader->getCardInfos())
+        ids.push_back(info.cardId);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{1011, 1012}));
+    layer->startPreloadResource();
+    EXPECT_TRUE(pumpUntil([&] { return layer->isFinishedPreloadResource(); }, 10s));
 }
 
 } // namespace
