@@ -451,6 +451,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceFullLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+#include "Classes/pelmora/Scene/prince/PrincePartnerSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTopLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
@@ -841,7 +842,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceNewStoryPopup", PrinceNewStoryPopup),
     ROW(BaseNode, "PrinceNewStoryListItem", PrinceNewStoryListItem),
     ROW(BaseNode, "PrinceNewStorySearchTypePopup", PrinceNewStorySearchTypePopup),
-    PENDING("PrincePartnerSelectLayer"),
+    ROW(BaseNode, "PrincePartnerSelectLayer", PrincePartnerSelectLayer),
     ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),
     ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
     ROW(BaseNode, "PrinceSimpleDetailPopup", PrinceSimpleDetailPopup),

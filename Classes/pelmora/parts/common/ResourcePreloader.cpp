@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/event/MEventCardCustomDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
@@ -159,6 +160,12 @@ void ResourcePreloader::registerUserCardAll(unsigned flags) {
     sortUnique(ids);
     for (std::int64_t id : ids)
         registerCard(static_cast<long>(id), flags, false);
+}
+
+void ResourcePreloader::registerEventCard() {
+    for (const MEventCard& card :
+         MEventCardCustomDao::selectByPlanEventId(ConfigEvent::getInstance()->getEventId()))
+        registerCard(static_cast<long>(card.cardId), FLAG_ALL, false);
 }
 
 void ResourcePreloader::registerMemopi(long memoryPieceId) {

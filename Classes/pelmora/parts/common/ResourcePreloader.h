@@ -59,6 +59,8 @@ public:
     void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
     // The background and introduction pictures of a plan event.
     void registerEventImages(long planEventId);
+    // Every prince of the current event, all of its archives.
+    void registerEventCard();
     // What the login bonus screen shows for the parameter: the princes of the beginner and
     // series blocks and, for every event, its princes and its pictures.
     void registerLoginBonusResource(const LogInBonusParameter* parameter);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+
 TurnTableShadingObject* TurnTableShadingObject::create() {
     return engine::createAutoreleased<TurnTableShadingObject>();
 }
@@ -28,4 +30,12 @@ void TurnTableShadingObject::updateShade(float shade) {
     const float x = std::clamp(shade, 0.0f, 1.0f);
     const auto grey = static_cast<unsigned char>(std::lround((1.0f - x) * 255.0f));
     _bodyObject->setColor(engine::Color3B(grey, grey, grey));
+}
+
+void TurnTableShadingObject::startBlinking() {
+    if (auto* prince = dynamic_cast<EmotionalPrince*>(_bodyObject)) prince->startBlinking();
+}
+
+void TurnTableShadingObject::stopBlinking() {
+    if (auto* prince = dynamic_cast<EmotionalPrince*>(_bodyObject)) prince->stopBlinking();
 }

@@ -13,6 +13,9 @@ public:
     engine::Node* getBodyObject() const { return _bodyObject; }
     // 0 is full light, 1 black; values outside are clamped.
     void updateShade(float shade);
+    // The eyes of a prince body blink; any other body has none.
+    void startBlinking();
+    void stopBlinking();
 
 private:
     engine::Node* _bodyObject = nullptr; // the child, not owned
