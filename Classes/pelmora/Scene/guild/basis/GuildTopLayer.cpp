@@ -39,6 +39,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -426,14 +427,16 @@ void GuildTopLayer::showFacilityInfoPopup(const TGuildFacility& facility) {
 void GuildTopLayer::showItemReceivePopup() {
     const std::string name =
         std::string(MFacilityDao::selectById(_itemReceive ? _itemReceive->facilityId : 0).facilityName);
-    // waits for PartyPopupItem: the received rewards ("rewardList") under the title and message; a one-button
-    // popup stands in
-    viewSingleButtonPopup(PelmoraFormat::format(text("00653"), name) + "\n" + text("00654"), text("10001"),
-                          engine::CallFunc::create([this] {
-                              hidePopup(false);
-                              _busy = false;
-                          }),
-                          kItemReceivePopupName);
+    auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+    if (!popup) {
+        _busy = false;
+        return;
+    }
+    popup->setName(kItemReceivePopupName);
+    popup->setDispData(PelmoraFormat::format(text("00653"), name), text("00654"),
+                       _itemReceive ? _itemReceive->rewardList : engine::ValueVector());
+    popup->setCallbackOnOk([this](PartyPopupItem*) { _busy = false; });
+    addChild(popup, kTopZOrder);
 }
 
 void GuildTopLayer::moveScenarioScene(const FacilityVisitStatus& visit) {
@@ -576,9 +579,13 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
         if (name == kNotInGuildPopupName) {
             playSE("11001");
             leaveTo(SCENE_GUILD_ENTRANCE, nullptr, false);
-        } else if (name == kItemReceivePopupName) {
-            _busy = false; // the received-items popup closed by the back key
         }
+        return;
+    }
+    if (auto* received = dynamic_cast<PartyPopupItem*>(getChildByName(kItemReceivePopupName))) {
+        playSE("11002");
+        received->hide(0);
+        _busy = false;
         return;
     }
     if (auto* info = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));

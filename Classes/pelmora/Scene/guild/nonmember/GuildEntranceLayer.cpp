@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -255,7 +256,7 @@ void GuildEntranceLayer::onClickedInvitationButton(engine::Ref* sender, unsigned
 void GuildEntranceLayer::onClickedHelpButton(engine::Ref* sender, unsigned int event) {
     if (!pressed(sender, event)) return;
     playSE("11001");
-    // waits for ConfigHelp::setHelpConfig: help code "1-12" returning to 126, menu and status bar shown
+    ConfigHelp::getInstance()->setHelpConfig("1-12", SCENE_GUILD_ENTRANCE);
     leaveTo(SCENE_HELP_LIST);
 }
 
