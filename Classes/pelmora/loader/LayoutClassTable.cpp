@@ -52,6 +52,12 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
@@ -1524,12 +1530,12 @@ const LayoutClassRow kRows[] = {
     // rows 851-900
     PENDING("HideoutStoryLayer"),
     PENDING("HideoutPrinceSelectConfirmPopup"),
-    PENDING("HideoutLifeTimePopup"),
-    PENDING("HideoutLifeTimeSelectPopup"),
-    PENDING("HideoutLifeTimeSelectedPopup"),
+    ROW(BaseNode, "HideoutLifeTimePopup", HideoutLifeTimePopup),
+    ROW(BaseNode, "HideoutLifeTimeSelectPopup", HideoutLifeTimeSelectPopup),
+    ROW(BaseNode, "HideoutLifeTimeSelectedPopup", HideoutLifeTimeSelectedPopup),
     ROW(BaseNode, "HideoutGiftDetailPopup", HideoutGiftDetailPopup),
     PENDING("HideoutPrinceItemDetailPopup"),
-    PENDING("HideoutRecordPlayerPopup"),
+    ROW(BaseNode, "HideoutRecordPlayerPopup", HideoutRecordPlayerPopup),
     PENDING("HideoutPrinceSearchPopup"),
     PENDING("HideoutPrinceItemSearchPopup"),
     PENDING("HideoutClothesSelectPopup"),
@@ -1543,7 +1549,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutLifeTimeSelectItem"),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
-    PENDING("HideoutPrinceSleepingPopup"),
+    ROW(BaseNode, "HideoutPrinceSleepingPopup", HideoutPrinceSleepingPopup),
     PENDING("HideoutGiftPage"),
     PENDING("HideoutGiftBonusGauge"),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
@@ -1553,7 +1559,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "HideoutWakeUpLayer", HideoutWakeUpLayerLoader),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
     ROW(Named, "HideoutPresentAnimationLayer", HideoutPresentAnimationLayerLoader),
-    PENDING("HideoutLifeTimeNotChangePopup"),
+    ROW(BaseNode, "HideoutLifeTimeNotChangePopup", HideoutLifeTimeNotChangePopup),
     ROW(BaseNode, "HideoutZOrderNodeView", HideoutZOrderNodeView),
     ROW(BaseNode, "HideoutSeasonAndTimeVisibleNode", HideoutSeasonAndTimeVisibleNode),
     PENDING("HideoutFurnitureReleasePopup"),

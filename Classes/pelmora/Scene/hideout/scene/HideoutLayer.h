@@ -161,6 +161,7 @@ public:
     void startDate();
     void changeSceneToScenario();
     void pressedRecordPlayer();
+    void displayRecordPlayerPopup();
     void pressedDearnessFountain();
     void pressedCloset();
     void pressedBed();

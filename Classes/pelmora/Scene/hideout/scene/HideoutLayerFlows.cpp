@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -312,7 +313,25 @@ void HideoutLayer::takeWalk(bool alone) {
 }
 
 void HideoutLayer::pressedRecordPlayer() {
-    // waits for HideoutRecordPlayerPopup: the room music chooser.
+    if (!_isControlEnabled) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayRecordPlayerPopup();
+}
+
+void HideoutLayer::displayRecordPlayerPopup() {
+    HideoutRecordPlayerPopup* popup = HideoutRecordPlayerPopup::createFromCcb();
+    if (!popup) {
+        showInterfaceAgain();
+        return;
+    }
+    // Ends any preview: the stored music plays again after either button.
+    popup->callbackOnClose = [this] {
+        HideoutWork::playHideoutBgm();
+        showInterfaceAgain();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void HideoutLayer::pressedCloset() {
