@@ -52,6 +52,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
@@ -1514,8 +1516,8 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
     ROW(Named, "HideoutCaption", HideoutCaptionLoader),
     PENDING("HideoutGiftLayer"),
-    PENDING("HideoutGetDreamPopup"),
-    PENDING("HideoutGiveDreamPopup"),
+    ROW(BaseNode, "HideoutGetDreamPopup", HideoutGetDreamPopup),
+    ROW(BaseNode, "HideoutGiveDreamPopup", HideoutGiveDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
     ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
     PENDING("HideoutMenuTopLayer"),

@@ -52,6 +52,7 @@ public:
     static constexpr const char* kStartFocusKey = "START_FOCUS";
     static constexpr float kMaxZoom = 2.4f;
     static constexpr float kMinZoom = 0.45f;
+    static constexpr int kFountainTutorialId = 151;
     static constexpr float kStartZoom = 0.7f;
     static const engine::Vec2 kBedAnchor;
     static const engine::Vec2 kBedFocusAnchor;
@@ -163,6 +164,12 @@ public:
     void pressedRecordPlayer();
     void displayRecordPlayerPopup();
     void pressedDearnessFountain();
+    void displayGiveDreamPopup();
+    void displayGetDreamPopup();
+    void playGiveDreamEffect();
+    void onFinishedGiveDream();
+    void displayLevelUpPopup();
+    void displayDearnessFountainFullPopup();
     void pressedCloset();
     void pressedBed();
     void wakeUpSequence();
@@ -180,6 +187,11 @@ public:
     PinchScrollView* getScrollView() const { return _scrollView; }
     HideoutCharacterController* getCharacterController() const { return _characterController.get(); }
     HideoutCaption* getCaption() const { return _caption.get(); }
+    const std::deque<std::shared_ptr<HideoutRewardDto>>& getLevelUpRewardQueue() const { return _levelUpRewardQueue; }
+    const std::deque<std::int64_t>& getReleasedStoryQueue() const { return _releasedStoryQueue; }
+    const std::deque<std::shared_ptr<MHideoutFurniture>>& getReleasedFurnitureQueue() const {
+        return _releasedFurnitureQueue;
+    }
 
 protected:
     HideoutLayerParameter* _parameter = nullptr; // not owned

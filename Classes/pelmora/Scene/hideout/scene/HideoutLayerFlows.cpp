@@ -2,6 +2,15 @@
 // dream giving and the fountain, walks, music and clothes. Each starts by locking the room
 // or hiding its interface and ends by giving them back or handing over.
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
+#include "Classes/pelmora/data/MDearnessStoryReward.h"
+#include "Classes/pelmora/data/MHideoutFurniture.h"
+#include <algorithm>
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
@@ -342,12 +351,173 @@ void HideoutLayer::pressedCloset() {
 
 void HideoutLayer::pressedGiveDream(engine::Ref* sender, unsigned int event) {
     (void)sender;
-    if (event != PartsBase::kTouchUpInside || !_isControlEnabled) return;
-    // waits for HideoutGiveDreamPopup: the dream popup, its "send" call and the level-up chain.
+    if (event != PartsBase::kTouchUpInside || !_isControlEnabled || !_characterController) return;
+    if (_characterController->getModel()->getState() == HideoutCharacterState::TAP) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayGiveDreamPopup();
+}
+
+void HideoutLayer::displayGiveDreamPopup() {
+    HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
+    if (!popup) return;
+    popup->_decisionCallback = [this] { playGiveDreamEffect(); };
+    popup->_cancelCallback = [this] { showInterfaceAgain(); };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void HideoutLayer::pressedDearnessFountain() {
-    // waits for HideoutGetDreamPopup: the fountain's "getPoint" call and the points taken.
+    if (!_isControlEnabled) return;
+    const std::int64_t points =
+        HideoutWork::getDearnessFountainPoint() + HideoutWork::getSimulatedDearnessFountainPoint();
+    if (_sectionTutorialId != kFountainTutorialId && points <= 0) return;
+    playSE("11001");
+    setUIVisible(false);
+    HideoutApiRequest* request =
+        HideoutApiRequest::create(HideoutApiRequest::ApiType::GetPoint, HideoutApiRequest::LoadingType::Dim,
+                                  HideoutApiRequestParameterFactory::createGetDearnessPoint());
+    if (!request) return;
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        if (_content) _content->updateDearnssFountain();
+        displayGetDreamPopup();
+        if (_sectionTutorialId == kFountainTutorialId) {
+            lockControl(true);
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kFountainTutorialId, this);
+        }
+    };
+    request->sendRequest();
+}
+
+void HideoutLayer::displayGetDreamPopup() {
+    HideoutGetDreamPopup* popup = HideoutGetDreamPopup::createFromCcb();
+    if (!popup) return;
+    popup->_decisionCallback = [this] { displayGiveDreamPopup(); };
+    popup->_cancelCallback = [this] {
+        if (HideoutTutorialWork::isFinishedTutorialAtFirstTransition())
+            showInterfaceAgain();
+        else
+            tryPlayTutorial();
+    };
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::playGiveDreamEffect() {
+    if (!_characterController || !_scrollView) {
+        onFinishedGiveDream();
+        return;
+    }
+    _characterController->suspend();
+    engine::Node* target = nullptr;
+    engine::Vec2 anchor;
+    float scale = 0.9f;
+    if (HideoutWork::isSleeping() && _content && _content->getBed()) {
+        target = _content->getBed()->getView();
+        anchor = engine::Vec2(0.4f - 0.1f, 0.6f - 0.2f);
+        scale = 0.8f;
+    }
+    if (!target) {
+        HideoutCharacterView* view = _characterController->getView();
+        target = view;
+        const float height = _scrollView->getViewSize().height;
+        const float rect = view ? view->getCharacterRect().size.height : 0.0f;
+        anchor = engine::Vec2(0.5f, 0.5f - rect * 0.9f * 0.5f / height);
+        scale = 0.9f;
+    }
+    if (!target) {
+        onFinishedGiveDream();
+        return;
+    }
+    scrollToTargetAndScaleObject(target, 1.0f, anchor, scale, [this, target] {
+        HideoutGiveDreamEffect* effect = HideoutGiveDreamEffect::createFromCcb();
+        if (!effect) {
+            onFinishedGiveDream();
+            return;
+        }
+        lockControl(true);
+        engine::RefPtr<TemporaryGlobalZOrder> lift(TemporaryGlobalZOrder::create(target, 10.0f));
+        effect->_finishCallback = [this, lift]() mutable {
+            lift = nullptr;
+            onFinishedGiveDream();
+            unlockControl();
+        };
+        effect->setTriggerAction([this](const std::map<std::string, engine::Value>& properties) {
+            if (!_characterController) return;
+            engine::ValueMap map(properties.begin(), properties.end());
+            _characterController->playAnimationByUI(map);
+        });
+        addChild(effect);
+        effect->play();
+    });
+}
+
+void HideoutLayer::onFinishedGiveDream() {
+    if (_caption) {
+        _caption->showBottomInfoNode();
+        _caption->updateMenuBadgeView();
+    }
+    HideoutBadgeWork::updateGiveDreamBadgeView(getObjectAs<LabeledAttensionBadge>("_giveDreamBadge"));
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    const int before = replies->beforeDearnessLevel;
+    const int after = replies->afterDearnessLevel;
+    replies->beforeDearnessLevel = 0;
+    replies->afterDearnessLevel = 0;
+    if (before >= after) {
+        if (_characterController) _characterController->resume();
+        showInterfaceAgain();
+        return;
+    }
+    _levelUpRewardQueue.clear();
+    for (const std::shared_ptr<HideoutRewardDto>& reward : replies->hideoutRewardList)
+        if (reward && reward->needDearnessLevel > before && reward->needDearnessLevel <= after)
+            _levelUpRewardQueue.push_back(reward);
+    const std::int64_t totalBefore = replies->beforeTotalDearnessLevel;
+    const std::int64_t totalAfter = replies->afterTotalDearnessLevel;
+    replies->beforeTotalDearnessLevel = 0;
+    replies->afterTotalDearnessLevel = 0;
+    std::vector<MDearnessStoryReward> stories;
+    for (const MDearnessStoryReward& row : HideoutWork::getEnabledStoryList())
+        if (row.needTotalDearnessLevel > totalBefore && row.needTotalDearnessLevel <= totalAfter) stories.push_back(row);
+    std::stable_sort(stories.begin(), stories.end(), [](const auto& a, const auto& b) {
+        return a.needTotalDearnessLevel < b.needTotalDearnessLevel;
+    });
+    _releasedStoryQueue.clear();
+    for (const MDearnessStoryReward& row : stories)
+        _releasedStoryQueue.push_back(row.dearnessStoryRewardId);
+    std::vector<MHideoutFurniture> furniture;
+    for (const MHideoutFurniture& row : HideoutWork::getHideoutFurnitureList(false))
+        if (row.needDearnessLevel > before && row.needDearnessLevel <= after) furniture.push_back(row);
+    std::stable_sort(furniture.begin(), furniture.end(),
+                     [](const auto& a, const auto& b) { return a.needDearnessLevel < b.needDearnessLevel; });
+    for (const MHideoutFurniture& row : furniture)
+        _releasedFurnitureQueue.push_back(std::make_shared<MHideoutFurniture>(row));
+    displayLevelUpPopup();
+}
+
+void HideoutLayer::displayLevelUpPopup() {
+    // waits for HideoutLevelUpPopup: the level-up chain over the queued rewards, stories and
+    // furniture; until then the room comes back as after a gift without a level-up.
+    if (_characterController) _characterController->resume();
+    showInterfaceAgain();
+}
+
+void HideoutLayer::displayDearnessFountainFullPopup() {
+    if (HideoutWork::getDearnessFountainPoint() < HideoutWork::getDearnessFountainLimit()) return;
+    HideoutDearnessFountainFullPopup* popup = HideoutDearnessFountainFullPopup::createFromCcb();
+    if (!popup) return;
+    setUIVisible(false);
+    if (_characterController) _characterController->suspend();
+    popup->callbackOnClose = [this] {
+        focusDearnessFountain([this] {
+            showInterfaceAgain();
+            if (_characterController) _characterController->resume();
+        });
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void HideoutLayer::displayReleasedFurnitureListPopup() {

@@ -15,7 +15,10 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
+#include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -294,6 +297,63 @@ TEST(HideoutLayerCameraTest, OffsetsKeepTheRoomInView) {
     EXPECT_EQ(crossed, engine::Vec2(10, 30));
     const engine::Vec2 below = HideoutLayer::clampOffset({-200, -200}, {-100, -100}, {0, 0});
     EXPECT_EQ(below, engine::Vec2(-100, -100));
+}
+
+} // namespace
+
+namespace {
+
+// A gift from level 3 to 5 queues what levels 4 and 5 release (lowest first, never level 3)
+// and the stories of the total levels passed; a gift without a level-up queues nothing.
+TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
+    const int furnitureLevels[] = {5, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        MHideoutFurniture row;
+        row.hideoutFurnitureId = 700 + i;
+        row.needDearnessLevel = furnitureLevels[i];
+        MHideoutFurnitureDao::updateEntity(row);
+    }
+    const int storyLevels[] = {12, 10, 11, 13};
+    for (int i = 0; i < 4; ++i) {
+        MDearnessStoryReward row;
+        row.dearnessStoryRewardId = 50 + i;
+        row.needTotalDearnessLevel = storyLevels[i];
+        MDearnessStoryRewardDao::updateEntity(row);
+    }
+    ASSERT_NE(openRoom(), nullptr);
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    for (bool levelUp : {false, true}) {
+        replies->beforeDearnessLevel = 3;
+        replies->afterDearnessLevel = levelUp ? 5 : 3;
+        replies->beforeTotalDearnessLevel = 10;
+        replies->afterTotalDearnessLevel = 12;
+        replies->hideoutRewardList.clear();
+        for (int level : {3, 4, 5}) {
+            auto reward = std::make_shared<HideoutRewardDto>();
+            reward->needDearnessLevel = level;
+            replies->hideoutRewardList.push_back(reward);
+        }
+        room->onFinishedGiveDream();
+        EXPECT_EQ(replies->beforeDearnessLevel, 0);
+        EXPECT_EQ(replies->afterDearnessLevel, 0);
+        std::vector<int> rewards, furniture;
+        for (const auto& r : room->getLevelUpRewardQueue())
+            rewards.push_back(r->needDearnessLevel);
+        for (const auto& f : room->getReleasedFurnitureQueue())
+            furniture.push_back(static_cast<int>(f->needDearnessLevel));
+        const std::vector<std::int64_t> stories(room->getReleasedStoryQueue().begin(),
+                                                room->getReleasedStoryQueue().end());
+        if (!levelUp) {
+            EXPECT_TRUE(rewards.empty());
+            EXPECT_TRUE(furniture.empty());
+            EXPECT_TRUE(stories.empty());
+            continue;
+        }
+        EXPECT_EQ(rewards, (std::vector<int>{4, 5}));
+        EXPECT_EQ(furniture, (std::vector<int>{4, 5}));
+        EXPECT_EQ(stories, (std::vector<std::int64_t>{52, 50}));
+        EXPECT_EQ(replies->afterTotalDearnessLevel, 0);
+    }
 }
 
 } // namespace
