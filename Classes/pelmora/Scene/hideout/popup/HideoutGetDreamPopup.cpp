@@ -28,8 +28,10 @@ HideoutGetDreamPopup* HideoutGetDreamPopup::createFromCcb() {
 engine::SEL_CCControlHandler HideoutGetDreamPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
     if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0) return cccontrol_selector(HideoutGetDreamPopup::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0) return cccontrol_selector(HideoutGetDreamPopup::pressedCancel);
+    if (std::strcmp(name, "pressedDecision:") == 0)
+        return cccontrol_selector(HideoutGetDreamPopup::pressedDecision);
+    if (std::strcmp(name, "pressedCancel:") == 0)
+        return cccontrol_selector(HideoutGetDreamPopup::pressedCancel);
     return nullptr;
 }
 
@@ -47,7 +49,8 @@ void HideoutGetDreamPopup::onNodeLoaded() {
 
 void HideoutGetDreamPopup::onEnter() {
     AbstractPopupBase::onEnter();
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(_isTutorial ? "tutorial" : "default");
+    if (m_animationManager)
+        m_animationManager->runAnimationsForSequenceNamed(_isTutorial ? "tutorial" : "default");
 }
 
 void HideoutGetDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {

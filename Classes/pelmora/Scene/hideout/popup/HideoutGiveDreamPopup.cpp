@@ -64,10 +64,12 @@ engine::SEL_CCControlHandler HideoutGiveDreamPopup::onResolveCCBCCControlSelecto
     return nullptr;
 }
 
-bool HideoutGiveDreamPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool HideoutGiveDreamPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger) engine::log(engine::LogLevel::Error, "HideoutGiveDreamPopup: _triggerNode is not a trigger node");
+        if (!trigger)
+            engine::log(engine::LogLevel::Error, "HideoutGiveDreamPopup: _triggerNode is not a trigger node");
         _triggerNode = trigger;
         return true;
     }
@@ -91,7 +93,8 @@ void HideoutGiveDreamPopup::onNodeLoaded() {
     _ownedDreamCount = HideoutWork::getDearnessPoint();
     _ownedItemCount = HideoutWork::getCharacterPrinceItemCount(HideoutWork::getCurrentCharacterId());
     setText("_itemCountLabel", withComma(_ownedItemCount));
-    setText("_convertedCountLabel", PelmoraFormat::format(_convertedCountFormat, withComma(_ownedItemCount * rate())));
+    setText("_convertedCountLabel",
+            PelmoraFormat::format(_convertedCountFormat, withComma(_ownedItemCount * rate())));
     setText("_dreamCountLabel", PelmoraFormat::format(_dreamCountFormat, withComma(_ownedDreamCount)));
     const MItem item = HideoutWork::getCurrentCharacterPrinceItem();
     setText("_thirdTitleLabel", item.itemName);
@@ -130,8 +133,9 @@ void HideoutGiveDreamPopup::setupSpine() {
     parent->addChild(_princeView);
 }
 
-void HideoutGiveDreamPopup::setupCommonPressButton(CommonPressButton* button, const std::string& label, int tapStep,
-                                                   int holdStep, std::function<void(int)> action) {
+void HideoutGiveDreamPopup::setupCommonPressButton(CommonPressButton* button, const std::string& label,
+                                                   int tapStep, int holdStep,
+                                                   std::function<void(int)> action) {
     if (!button || !action) return;
     button->setLabel(label);
     button->setCallbackOnButton([action, tapStep](CommonPressButton*) { action(tapStep); });
@@ -143,14 +147,14 @@ std::int64_t HideoutGiveDreamPopup::addedPoints() const {
 }
 
 std::int64_t HideoutGiveDreamPopup::getRequiredDreamToLevel(int level) const {
-    const std::int64_t missing =
-        std::max<std::int64_t>(0, HideoutWork::getDearnessLevelRequiredPoint(level) - (_currentPoint + addedPoints()));
+    const std::int64_t missing = std::max<std::int64_t>(0, HideoutWork::getDearnessLevelRequiredPoint(level) -
+                                                               (_currentPoint + addedPoints()));
     return std::min(missing, _ownedDreamCount - _useDreamCount);
 }
 
 std::int64_t HideoutGiveDreamPopup::getRequiredItemToLevel(int level) const {
-    const std::int64_t missing =
-        std::max<std::int64_t>(0, HideoutWork::getDearnessLevelRequiredPoint(level) - (_currentPoint + addedPoints()));
+    const std::int64_t missing = std::max<std::int64_t>(0, HideoutWork::getDearnessLevelRequiredPoint(level) -
+                                                               (_currentPoint + addedPoints()));
     const std::int64_t r = rate();
     // A rate of 0 or less converts nothing: no item helps.
     const std::int64_t items =
@@ -170,7 +174,8 @@ void HideoutGiveDreamPopup::updateView() {
     const int current = HideoutWork::getCurrentCharacterDearnessLevel();
     _afterLevel = std::min(cap, HideoutWork::getPointToDearnessLevel(total));
     const std::int64_t base = HideoutWork::getDearnessLevelRequiredPoint(_afterLevel);
-    const std::int64_t next = HideoutWork::getDearnessLevelRequiredPoint(_afterLevel < cap ? _afterLevel + 1 : cap);
+    const std::int64_t next =
+        HideoutWork::getDearnessLevelRequiredPoint(_afterLevel < cap ? _afterLevel + 1 : cap);
 
     setText("_useDreamCountLabel", PelmoraFormat::format(_useDreamCountFormat, withComma(_useDreamCount)));
     setText("_useItemCountLabel", PelmoraFormat::format(_useItemCountFormat, withComma(_useItemCount)));
@@ -186,13 +191,15 @@ void HideoutGiveDreamPopup::updateView() {
         // Two levels of equal totals give next == base: the gauge reads as full then.
         gauge->setPermyriadBefore(maximum ? HideoutGauge::kFull
                                           : HideoutGauge::progressPermyriad(_currentPoint, base, next));
-        gauge->setPermyriadAfter(maximum ? HideoutGauge::kFull : HideoutGauge::progressPermyriad(total, base, next));
+        gauge->setPermyriadAfter(maximum ? HideoutGauge::kFull
+                                         : HideoutGauge::progressPermyriad(total, base, next));
         gauge->setIsMaximum(maximum);
     }
 
     const auto pressButtons = [this](const char* up, const char* down, bool upEnabled, bool downEnabled) {
         if (auto* b = getObjectAs<CommonPressButton>(up)) upEnabled ? b->enableButton() : b->disableButton();
-        if (auto* b = getObjectAs<CommonPressButton>(down)) downEnabled ? b->enableButton() : b->disableButton();
+        if (auto* b = getObjectAs<CommonPressButton>(down))
+            downEnabled ? b->enableButton() : b->disableButton();
     };
     const bool dreams = !maximum && _useDreamCount < _ownedDreamCount;
     pressButtons("_upDreamButton", "_downDreamButton", dreams, _useDreamCount >= 1);
@@ -218,11 +225,13 @@ void HideoutGiveDreamPopup::stepCount(std::int64_t& count, std::int64_t required
 }
 
 void HideoutGiveDreamPopup::countUpOrDownDreamButtonAction(int step) {
-    stepCount(_useDreamCount, getRequiredDreamToLevel(HideoutWork::getCurrentCharacterLimitDearnessLevel()), step);
+    stepCount(_useDreamCount, getRequiredDreamToLevel(HideoutWork::getCurrentCharacterLimitDearnessLevel()),
+              step);
 }
 
 void HideoutGiveDreamPopup::countUpOrDownItemButtonAction(int step) {
-    stepCount(_useItemCount, getRequiredItemToLevel(HideoutWork::getCurrentCharacterLimitDearnessLevel()), step);
+    stepCount(_useItemCount, getRequiredItemToLevel(HideoutWork::getCurrentCharacterLimitDearnessLevel()),
+              step);
 }
 
 void HideoutGiveDreamPopup::pressedNextLevelDream(engine::Ref*, unsigned int event) {
@@ -272,9 +281,9 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
     // last one runs (its cover keeps taps off; the flag keeps a second decision off).
     if (!isAllowInput(event) || _isDecided || addedPoints() <= 0) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    HideoutApiRequest* request =
-        HideoutApiRequest::create(HideoutApiRequest::ApiType::Send, HideoutApiRequest::LoadingType::Dim,
-                                  HideoutApiRequestParameterFactory::createGiveDearnessPoint(_useDreamCount, _useItemCount));
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::Send, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createGiveDearnessPoint(_useDreamCount, _useItemCount));
     if (!request) return;
     _isDecided = true;
     request->addTargetScene(dynamic_cast<PelmoraCoreLayer*>(getParent()));

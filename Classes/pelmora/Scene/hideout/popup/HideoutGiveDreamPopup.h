@@ -44,8 +44,8 @@ public:
     void updateView();
     void countUpOrDownDreamButtonAction(int step);
     void countUpOrDownItemButtonAction(int step);
-    void setupCommonPressButton(CommonPressButton* button, const std::string& label, int tapStep, int holdStep,
-                                std::function<void(int)> action);
+    void setupCommonPressButton(CommonPressButton* button, const std::string& label, int tapStep,
+                                int holdStep, std::function<void(int)> action);
     void setupSpine();
 
     int getAfterLevel() const { return _afterLevel; }

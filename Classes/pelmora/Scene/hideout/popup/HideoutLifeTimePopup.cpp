@@ -4,13 +4,13 @@
 
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
@@ -45,12 +45,16 @@ HideoutLifeTimePopup::~HideoutLifeTimePopup() = default;
 engine::SEL_CCControlHandler HideoutLifeTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
     if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0) return cccontrol_selector(HideoutLifeTimePopup::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0) return cccontrol_selector(HideoutLifeTimePopup::pressedCancel);
+    if (std::strcmp(name, "pressedDecision:") == 0)
+        return cccontrol_selector(HideoutLifeTimePopup::pressedDecision);
+    if (std::strcmp(name, "pressedCancel:") == 0)
+        return cccontrol_selector(HideoutLifeTimePopup::pressedCancel);
     if (std::strcmp(name, "pressedWakeUpTime:") == 0)
         return cccontrol_selector(HideoutLifeTimePopup::pressedWakeUpTime);
-    if (std::strcmp(name, "pressedBedTime:") == 0) return cccontrol_selector(HideoutLifeTimePopup::pressedBedTime);
-    if (std::strcmp(name, "pressedCheck:") == 0) return cccontrol_selector(HideoutLifeTimePopup::pressedCheck);
+    if (std::strcmp(name, "pressedBedTime:") == 0)
+        return cccontrol_selector(HideoutLifeTimePopup::pressedBedTime);
+    if (std::strcmp(name, "pressedCheck:") == 0)
+        return cccontrol_selector(HideoutLifeTimePopup::pressedCheck);
     return nullptr;
 }
 
@@ -69,7 +73,8 @@ void HideoutLifeTimePopup::onNodeLoaded() {
 
 void HideoutLifeTimePopup::onEnter() {
     AbstractPopupBase::onEnter();
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed(_isTutorial ? "tutorial" : "default");
+    if (m_animationManager)
+        m_animationManager->runAnimationsForSequenceNamed(_isTutorial ? "tutorial" : "default");
 }
 
 void HideoutLifeTimePopup::updateTimeLabel(const std::string& member,
@@ -148,9 +153,9 @@ void HideoutLifeTimePopup::pressedDecision(engine::Ref*, unsigned int event) {
     _isDecided = true;
     const std::string wakeUpText = _wakeUpTime ? _wakeUpTime->toString() : std::string();
     const std::string bedText = _bedTime ? _bedTime->toString() : std::string();
-    HideoutApiRequest* request =
-        HideoutApiRequest::create(HideoutApiRequest::ApiType::LifeStyle, HideoutApiRequest::LoadingType::Dim,
-                                  HideoutApiRequestParameterFactory::createChangeLifeTime(wakeUpText, bedText));
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::LifeStyle, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createChangeLifeTime(wakeUpText, bedText));
     if (!request) return;
     request->addTargetScene(dynamic_cast<PelmoraCoreLayer*>(getParent()));
     std::weak_ptr<HideoutLifeTimePopup*> self = _self;

@@ -43,7 +43,9 @@ public:
 
     const std::shared_ptr<HideoutLifeTimeData>& getWakeUpTime() const { return _wakeUpTime; }
     const std::shared_ptr<HideoutLifeTimeData>& getBedTime() const { return _bedTime; }
-    const std::vector<std::shared_ptr<HideoutLifeTimeData>>& getWakeUpTimeList() const { return _wakeUpTimeList; }
+    const std::vector<std::shared_ptr<HideoutLifeTimeData>>& getWakeUpTimeList() const {
+        return _wakeUpTimeList;
+    }
     const std::vector<std::shared_ptr<HideoutLifeTimeData>>& getBedTimeList() const { return _bedTimeList; }
     bool isDecided() const { return _isDecided; }
 

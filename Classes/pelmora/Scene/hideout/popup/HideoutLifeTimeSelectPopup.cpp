@@ -18,7 +18,8 @@ void HideoutLifeTimeSelectPopup::setData(const std::string& title,
     setupListBox(times);
 }
 
-void HideoutLifeTimeSelectPopup::setupListBox(const std::vector<std::shared_ptr<HideoutLifeTimeData>>& times) {
+void HideoutLifeTimeSelectPopup::setupListBox(
+    const std::vector<std::shared_ptr<HideoutLifeTimeData>>& times) {
     std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>> rows;
     for (const auto& time : times)
         if (time) rows.push_back(std::make_shared<HideoutLifeTimeSelectItemData>(time->hour, time->minute));

@@ -16,7 +16,8 @@ HideoutRecordPlayerPopup* HideoutRecordPlayerPopup::createFromCcb() {
 
 void HideoutRecordPlayerPopup::onNodeLoaded() {
     std::vector<MHideoutBgm> masters = HideoutWork::getEnabledBgmMasterList();
-    std::sort(masters.begin(), masters.end(), [](const MHideoutBgm& a, const MHideoutBgm& b) { return a.seq < b.seq; });
+    std::sort(masters.begin(), masters.end(),
+              [](const MHideoutBgm& a, const MHideoutBgm& b) { return a.seq < b.seq; });
     _itemList.clear();
     for (const MHideoutBgm& master : masters) {
         auto row = std::make_shared<HideoutRecordPlayerItemData>();
@@ -30,7 +31,8 @@ void HideoutRecordPlayerPopup::onNodeLoaded() {
         _itemList.back()->isLast = true;
     }
     const auto find = [this](std::int64_t id) {
-        auto it = std::find_if(_itemList.begin(), _itemList.end(), [id](const auto& r) { return r->hideoutBgmId == id; });
+        auto it = std::find_if(_itemList.begin(), _itemList.end(),
+                               [id](const auto& r) { return r->hideoutBgmId == id; });
         return it == _itemList.end() ? nullptr : *it;
     };
     _selectedItem = find(HideoutWork::getHideoutBgmId());

@@ -11,8 +11,9 @@
 void HideoutSavedLifeTimePopupBase::onNodeLoaded() {
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     const auto show = [&](const char* member, const std::shared_ptr<HideoutLifeTimeData>& time) {
-        setText(member, time ? PelmoraFormat::format(texts->getCNLang(timeFormatId()), time->hour, time->minute)
-                             : texts->getCNLang(missingTimeId()));
+        setText(member,
+                time ? PelmoraFormat::format(texts->getCNLang(timeFormatId()), time->hour, time->minute)
+                     : texts->getCNLang(missingTimeId()));
     };
     show("_wakeUpTimeLabel", HideoutWork::getWakeUpTime());
     show("_bedTimeLabel", HideoutWork::getBedTime());

@@ -187,7 +187,9 @@ public:
     PinchScrollView* getScrollView() const { return _scrollView; }
     HideoutCharacterController* getCharacterController() const { return _characterController.get(); }
     HideoutCaption* getCaption() const { return _caption.get(); }
-    const std::deque<std::shared_ptr<HideoutRewardDto>>& getLevelUpRewardQueue() const { return _levelUpRewardQueue; }
+    const std::deque<std::shared_ptr<HideoutRewardDto>>& getLevelUpRewardQueue() const {
+        return _levelUpRewardQueue;
+    }
     const std::deque<std::int64_t>& getReleasedStoryQueue() const { return _releasedStoryQueue; }
     const std::deque<std::shared_ptr<MHideoutFurniture>>& getReleasedFurnitureQueue() const {
         return _releasedFurnitureQueue;

@@ -2,18 +2,14 @@
 // dream giving and the fountain, walks, music and clothes. Each starts by locking the room
 // or hiding its interface and ends by giving them back or handing over.
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
+#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
-#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
-#include "Classes/pelmora/data/MDearnessStoryReward.h"
-#include "Classes/pelmora/data/MHideoutFurniture.h"
-#include <algorithm>
-#include "Classes/pelmora/Config/ConfigScenario.h"
-#include "Classes/pelmora/Config/HideoutApiRequest.h"
-#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
@@ -26,8 +22,11 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MDearnessStoryReward.h"
+#include "Classes/pelmora/data/MHideoutFurniture.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -46,6 +45,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
+#include <algorithm>
 
 namespace {
 
@@ -480,7 +480,8 @@ void HideoutLayer::onFinishedGiveDream() {
     replies->afterTotalDearnessLevel = 0;
     std::vector<MDearnessStoryReward> stories;
     for (const MDearnessStoryReward& row : HideoutWork::getEnabledStoryList())
-        if (row.needTotalDearnessLevel > totalBefore && row.needTotalDearnessLevel <= totalAfter) stories.push_back(row);
+        if (row.needTotalDearnessLevel > totalBefore && row.needTotalDearnessLevel <= totalAfter)
+            stories.push_back(row);
     std::stable_sort(stories.begin(), stories.end(), [](const auto& a, const auto& b) {
         return a.needTotalDearnessLevel < b.needTotalDearnessLevel;
     });

@@ -111,8 +111,8 @@ TEST_F(HideoutDreamPopupsTest, AtTheCapTheGaugeIsFullAndNothingCanBeAdded) {
     auto* gauge = popup->getObject("_gauge");
     ASSERT_NE(gauge, nullptr);
     EXPECT_TRUE(dynamic_cast<PartsBaseObj*>(gauge)->getObject("_maximumNode")->isVisible());
-    for (const char* b : {"_nextLevelDreamButton", "_allDreamButton", "_nextLevelItemButton", "_allItemButton",
-                          "_decisionButton"})
+    for (const char* b : {"_nextLevelDreamButton", "_allDreamButton", "_nextLevelItemButton",
+                          "_allItemButton", "_decisionButton"})
         EXPECT_FALSE(enabled(popup.get(), b)) << b;
     popup->countUpOrDownDreamButtonAction(1);
     popup->pressedAllItem(nullptr, kUp);
@@ -142,7 +142,8 @@ TEST_F(HideoutDreamPopupsTest, OneSendPerDecisionAndTheBackKeyWaitsForItsAnswer)
         popup->pressedDecision(nullptr, kUp);
         popup->pressedDecision(nullptr, kUp);
         popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/send") >= 1; }, std::chrono::seconds(5)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return count("hideout/information/send") >= 1; }, std::chrono::seconds(5)));
         frames(30);
         if (c.fails) {
             EXPECT_TRUE(ran.empty());

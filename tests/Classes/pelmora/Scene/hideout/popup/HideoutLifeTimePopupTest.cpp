@@ -159,7 +159,8 @@ TEST_F(HideoutLifeTimePopupTest, TheBackKeyDuringTheSaveLeavesTheReplyNothingToT
     popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     // The popup closes and is freed while the call runs; its reply must not reach it.
-    ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/lifeStyle") == 1; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("hideout/information/lifeStyle") == 1; }, std::chrono::seconds(5)));
     waitIdle();
     frames(5);
     EXPECT_EQ(closed, 0);
@@ -190,7 +191,9 @@ TEST_F(HideoutLifeTimePopupTest, APickerHandsBackARowOrTheEditedTime) {
         EXPECT_EQ(text(picker, "_titleLabel"), "Wake-up time");
         ASSERT_EQ(picker->getRows().size(), 48u);
         std::string handed = "<none>";
-        picker->callbackOnClose = [&](std::shared_ptr<HideoutLifeTimeData> t) { handed = t ? t->toString() : "null"; };
+        picker->callbackOnClose = [&](std::shared_ptr<HideoutLifeTimeData> t) {
+            handed = t ? t->toString() : "null";
+        };
         if (tapRow)
             picker->selectActionFromCell(*picker->getRows()[3]);
         else

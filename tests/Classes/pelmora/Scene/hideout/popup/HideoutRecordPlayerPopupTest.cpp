@@ -25,9 +25,12 @@ class HideoutRecordPlayerPopupTest : public princescreentest::PrinceScreenTest<H
 protected:
     void SetUp() override {
         PrinceScreenTest::SetUp();
-        cues = std::make_unique<SoundCues>(std::vector<middleware::soundbank::Cue>{
-            {1, "11001", 500, false, 1, 0}, {2, "11002", 500, false, 1, 0}, {3, "00201", 5000, true, 0, 0},
-            {4, "00202", 5000, true, 0, 0}, {5, "00117", 5000, true, 0, 0}});
+        cues = std::make_unique<SoundCues>(
+            std::vector<middleware::soundbank::Cue>{{1, "11001", 500, false, 1, 0},
+                                                    {2, "11002", 500, false, 1, 0},
+                                                    {3, "00201", 5000, true, 0, 0},
+                                                    {4, "00202", 5000, true, 0, 0},
+                                                    {5, "00117", 5000, true, 0, 0}});
         // seq 3, 1, 2; the one with the configured default cue "00117" in the middle.
         addMusic(10, 3, "00201", "Rain");
         addMusic(11, 1, "00202", "Sun");
