@@ -53,6 +53,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
@@ -1564,9 +1566,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutLifeTimeNotChangePopup", HideoutLifeTimeNotChangePopup),
     ROW(BaseNode, "HideoutZOrderNodeView", HideoutZOrderNodeView),
     ROW(BaseNode, "HideoutSeasonAndTimeVisibleNode", HideoutSeasonAndTimeVisibleNode),
-    PENDING("HideoutFurnitureReleasePopup"),
+    ROW(BaseNode, "HideoutFurnitureReleasePopup", HideoutFurnitureReleasePopup),
     ROW(BaseNode, "HideoutWakeUpTimeLabel", HideoutWakeUpTimeLabel),
-    PENDING("HideoutReleasedFurnitureListPopup"),
+    ROW(BaseNode, "HideoutReleasedFurnitureListPopup", HideoutReleasedFurnitureListPopup),
     ROW(BaseNode, "HideoutReleasedFurnitureListCell", HideoutReleasedFurnitureListCell),
     ROW(BaseNode, "HideoutDearnessFountainFullPopup", HideoutDearnessFountainFullPopup),
     PENDING("HideoutClothDetailPopup"),

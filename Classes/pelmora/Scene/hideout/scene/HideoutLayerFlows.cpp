@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -522,7 +523,24 @@ void HideoutLayer::displayDearnessFountainFullPopup() {
 }
 
 void HideoutLayer::displayReleasedFurnitureListPopup() {
-    // waits for HideoutReleasedFurnitureListPopup: the furniture released since the last visit.
+    if (HideoutWork::getNewReleasedFurnitureList().empty()) {
+        displayDearnessFountainFullPopup();
+        return;
+    }
+    HideoutReleasedFurnitureListPopup* popup = HideoutReleasedFurnitureListPopup::createFromCcb();
+    if (!popup) {
+        displayDearnessFountainFullPopup();
+        return;
+    }
+    setUIVisible(false);
+    if (_characterController) _characterController->suspend();
+    popup->callbackOnClose = [this] {
+        showInterfaceAgain();
+        if (_characterController) _characterController->resume();
+        displayDearnessFountainFullPopup();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 // --- tutorials ---
