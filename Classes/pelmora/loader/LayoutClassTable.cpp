@@ -55,6 +55,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
@@ -1523,8 +1525,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
     ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
     PENDING("HideoutMenuTopLayer"),
-    PENDING("HideoutLevelUpPopup"),
-    PENDING("HideoutLevelUpRewardPopup"),
+    ROW(BaseNode, "HideoutLevelUpPopup", HideoutLevelUpPopup),
+    ROW(BaseNode, "HideoutLevelUpRewardPopup", HideoutLevelUpRewardPopup),
     ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
     ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),

@@ -169,6 +169,9 @@ public:
     void playGiveDreamEffect();
     void onFinishedGiveDream();
     void displayLevelUpPopup();
+    void displayLevelUpRewardPopup();
+    void displayStoryReleasePopup();
+    void displayFurnitureReleasePopup();
     void displayDearnessFountainFullPopup();
     void pressedCloset();
     void pressedBed();

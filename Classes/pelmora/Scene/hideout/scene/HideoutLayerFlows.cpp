@@ -8,10 +8,14 @@
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -500,10 +504,72 @@ void HideoutLayer::onFinishedGiveDream() {
 }
 
 void HideoutLayer::displayLevelUpPopup() {
-    // waits for HideoutLevelUpPopup: the level-up chain over the queued rewards, stories and
-    // furniture; until then the room comes back as after a gift without a level-up.
-    if (_characterController) _characterController->resume();
-    showInterfaceAgain();
+    HideoutLevelUpPopup* popup = HideoutLevelUpPopup::createFromCcb();
+    if (!popup) {
+        displayLevelUpRewardPopup();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayLevelUpRewardPopup(); };
+    addChild(popup, kPopupZOrder);
+    playSE("16004");
+    popup->open();
+}
+
+void HideoutLayer::displayLevelUpRewardPopup() {
+    if (_levelUpRewardQueue.empty()) {
+        displayStoryReleasePopup();
+        return;
+    }
+    const std::shared_ptr<HideoutRewardDto> reward = _levelUpRewardQueue.front();
+    _levelUpRewardQueue.pop_front();
+    HideoutLevelUpRewardPopup* popup = HideoutLevelUpRewardPopup::createFromCcb();
+    if (!popup) {
+        if (_characterController) _characterController->resume();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayLevelUpRewardPopup(); };
+    popup->setRewardData(reward);
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::displayStoryReleasePopup() {
+    if (_releasedStoryQueue.empty()) {
+        displayFurnitureReleasePopup();
+        return;
+    }
+    const std::int64_t id = _releasedStoryQueue.front();
+    _releasedStoryQueue.pop_front();
+    HideoutStoryReleasePopup* popup = HideoutStoryReleasePopup::createFromCcb();
+    if (!popup) {
+        if (_characterController) _characterController->resume();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayStoryReleasePopup(); };
+    popup->setStoryData(id);
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::displayFurnitureReleasePopup() {
+    if (_releasedFurnitureQueue.empty()) {
+        if (_characterController) _characterController->resume();
+        showInterfaceAgain();
+        return;
+    }
+    // One notice however many pieces: its close finds the queue empty and ends the chain.
+    _releasedFurnitureQueue.clear();
+    HideoutFurnitureReleasePopup* popup = HideoutFurnitureReleasePopup::createFromCcb();
+    if (!popup) {
+        if (_characterController) _characterController->resume();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayFurnitureReleasePopup(); };
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
 }
 
 void HideoutLayer::displayDearnessFountainFullPopup() {

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -353,6 +354,30 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
         EXPECT_EQ(furniture, (std::vector<int>{4, 5}));
         EXPECT_EQ(stories, (std::vector<std::int64_t>{52, 50}));
         EXPECT_EQ(replies->afterTotalDearnessLevel, 0);
+
+        // The chain shows them one by one, then one furniture notice however many pieces.
+        std::vector<std::string> shown;
+        for (int step = 0; step < 10; ++step) {
+            AbstractPopupBase* open = nullptr;
+            pumpUntil(
+                [&] {
+                    for (engine::Node* child : room->getChildren())
+                        if (auto* p = dynamic_cast<AbstractPopupBase*>(child); p && p->getState() == 1)
+                            open = p;
+                    return open != nullptr;
+                },
+                std::chrono::seconds(2));
+            if (!open) break;
+            shown.push_back(open->getTypeName());
+            open->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+            pumpUntil([&] { return open->getState() != 1; }, std::chrono::seconds(2));
+            frames(1);
+        }
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"HideoutLevelUpPopup", "HideoutLevelUpRewardPopup",
+                                            "HideoutLevelUpRewardPopup", "HideoutStoryReleasePopup",
+                                            "HideoutStoryReleasePopup", "HideoutFurnitureReleasePopup"}));
+        EXPECT_TRUE(room->getReleasedFurnitureQueue().empty());
     }
 }
 
