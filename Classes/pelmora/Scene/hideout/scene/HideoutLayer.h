@@ -53,6 +53,9 @@ public:
     static constexpr float kMaxZoom = 2.4f;
     static constexpr float kMinZoom = 0.45f;
     static constexpr int kFountainTutorialId = 151;
+    static constexpr int kHowToTutorialId = 150;
+    static constexpr int kClothesTutorialId = 152;
+    static constexpr int kDateTutorialId = 159;
     static constexpr float kStartZoom = 0.7f;
     static const engine::Vec2 kBedAnchor;
     static const engine::Vec2 kBedFocusAnchor;
@@ -180,6 +183,12 @@ public:
     bool tryPlayClothesTutorial();
     bool tryPlayDateTutorial();
     void playTutorial();
+    void onTutorialMessageFinished(TutorialMessageParts* parts);
+    void displayHowToPlayPopup();
+    void displayClothesHowToPopup();
+    void displayDateHowToPopup();
+    void displayLifeTimePopup();
+    void displayLifeTimeSelectedPopup();
     void showInterfaceAgain();
 
     // Read by tests and the flows.
@@ -224,6 +233,9 @@ protected:
     engine::RefPtr<engine::Action> _captionFadeAction;
 
 private:
+    // Takes up the section: its start request first, or play at once when it was started.
+    bool startSectionTutorial(int id, const std::function<void()>& play);
+    void displayHowToPopup(int groupId, int sectionId, bool lock);
     void sendTop();
     void onTopReceived();
     engine::Node* characterView() const;

@@ -13,6 +13,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
@@ -27,29 +29,36 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MDearnessStoryReward.h"
 #include "Classes/pelmora/data/MHideoutFurniture.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
 #include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
+#include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include <algorithm>
 
 namespace {
@@ -610,22 +619,189 @@ void HideoutLayer::displayReleasedFurnitureListPopup() {
 }
 
 // --- tutorials ---
-// waits for HideoutLifeTimePopup: the room's section tutorials (144-159), whose life-time step
-// opens it; until then none starts and the set-up goes on to the date invitation.
 
-bool HideoutLayer::tryPlayTutorial() {
-    return false;
+bool HideoutLayer::startSectionTutorial(int id, const std::function<void()>& play) {
+    _sectionTutorialId = id;
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(static_cast<TutorialId>(id))) {
+        lockControl(true);
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(id, this);
+    } else {
+        play();
+    }
+    return true;
 }
 
+bool HideoutLayer::tryPlayTutorial() {
+    if (HideoutTutorialWork::isFinishedTutorialAtFirstTransition()) return false;
+    return startSectionTutorial(HideoutTutorialWork::getTutorialIdAtFirstTransition(),
+                                [this] { playTutorial(); });
+}
+
+// A section the tutorial table does not hold is never started: its start request would go
+// unsent and leave the room locked.
 bool HideoutLayer::tryPlayClothesTutorial() {
-    return false;
+    if (!MTutorialDao::isById(kClothesTutorialId) ||
+        ConfigTutorialState::getInstance()->isSectionTutorialFinished(kClothesTutorialId) ||
+        !HideoutWork::hasAnyClothesGroup())
+        return false;
+    return startSectionTutorial(kClothesTutorialId, [this] { displayClothesHowToPopup(); });
 }
 
 bool HideoutLayer::tryPlayDateTutorial() {
-    return false;
+    if (!MTutorialDao::isById(kDateTutorialId) ||
+        ConfigTutorialState::getInstance()->isSectionTutorialFinished(kDateTutorialId) ||
+        !HideoutWork::openedDate())
+        return false;
+    return startSectionTutorial(kDateTutorialId, [this] { displayDateHowToPopup(); });
 }
 
-void HideoutLayer::playTutorial() {}
+void HideoutLayer::playTutorial() {
+    switch (_sectionTutorialId) {
+    case kHowToTutorialId:
+        displayHowToPlayPopup();
+        return;
+    case kClothesTutorialId:
+        tryPlayClothesTutorial();
+        return;
+    case kDateTutorialId:
+        tryPlayDateTutorial();
+        return;
+    default:
+        break;
+    }
+    if (_tutorialMessage) _tutorialMessage->removeFromParent();
+    _tutorialMessage = TutorialMessageParts::createMsgParts();
+    if (!_tutorialMessage) return;
+    _tutorialMessage->setWindowVisible(false);
+    _tutorialMessage->setWaitManager(this);
+    addChild(_tutorialMessage, kTutorialZOrder);
+    _tutorialMessage->setCallbackSectionInitialError([this](TutorialMessageParts* parts) {
+        if (parts) parts->removeFromParent();
+        if (_tutorialMessage == parts) _tutorialMessage = nullptr;
+    });
+    _tutorialMessage->setCallbackSetNextMessage([](TutorialMessageParts* parts) {
+        if (parts) parts->setNextStoryImage();
+    });
+    _tutorialMessage->setCallbackMessageFinish(
+        [this](TutorialMessageParts* parts) { onTutorialMessageFinished(parts); });
+    _tutorialMessage->initializeSectionParts(this, _sectionTutorialId);
+}
+
+void HideoutLayer::onTutorialMessageFinished(TutorialMessageParts* parts) {
+    if (parts) {
+        parts->setWindowVisible(false);
+        parts->setCallbackMessageFinish(nullptr);
+    }
+    switch (_sectionTutorialId) {
+    case 144:
+        changeScene(SCENE_HIDEOUT_PRINCE_SELECT);
+        break;
+    case 145:
+        displayLifeTimePopup();
+        break;
+    case 146: {
+        HideoutImageFurnitureViewController* fountain = _content ? _content->getDearnessFountain() : nullptr;
+        HideoutCharacterView* view = _characterController ? _characterController->getView() : nullptr;
+        const int id = _sectionTutorialId;
+        auto finish = [this, id] {
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(id, this);
+        };
+        if (!fountain || !view || !_scrollView) {
+            finish();
+            break;
+        }
+        scrollToTargetAndScaleObject(view, 1.0f, princeFocusAnchor(0.9f), kMinZoom, [this, finish] {
+            lockControl(true);
+            runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.5f),
+                engine::CallFunc::create([this, finish] { focusDearnessFountain(finish); }), nullptr));
+        });
+        break;
+    }
+    case kFountainTutorialId: {
+        HideoutImageFurnitureViewController* fountain = _content ? _content->getDearnessFountain() : nullptr;
+        if (!fountain || !parts || !_scrollView) {
+            pressedDearnessFountain();
+            break;
+        }
+        parts->createGuideArrow();
+        const engine::Rect box = fountain->getBoundingBox();
+        const float zoom = _scrollView->getZoomScale();
+        const engine::Size size(box.size.width * zoom, box.size.height * zoom);
+        const engine::Vec2 anchor = fountain->convertToWorldSpace(
+            engine::Vec2(fountain->getAnchorPoint().x * fountain->getContentSize().width,
+                         fountain->getAnchorPoint().y * fountain->getContentSize().height));
+        const engine::Rect target(anchor.x - size.width * fountain->getAnchorPoint().x,
+                                  anchor.y - size.height * fountain->getAnchorPoint().y, size.width,
+                                  size.height);
+        parts->setArrowAdjustPosition(target, 0, 0);
+        parts->clearTouchEnableArea();
+        parts->setTouchEnableArea(target, true);
+        // A tap inside goes through to the fountain, whose call finishes the section.
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void HideoutLayer::displayHowToPopup(int groupId, int sectionId, bool lock) {
+    setUIVisible(false);
+    const auto pages = HowToPlayPopup::getHowToInformationList(groupId);
+    HowToPlayPopup* popup = pages.empty() ? nullptr : HowToPlayPopup::createPopup();
+    if (!popup) {
+        showInterfaceAgain();
+        return;
+    }
+    if (lock) lockControl(true);
+    popup->setHowToList(pages);
+    popup->setDispData(0);
+    popup->setCallBackOnOk([popup] { popup->close(); });
+    popup->setOnExitCallback([this, sectionId] {
+        if (_sectionTutorialId == sectionId) {
+            lockControl(true);
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sectionId, this);
+        }
+        showInterfaceAgain();
+    });
+    addChild(popup, kPopupZOrder);
+    popup->openPopup(0);
+}
+
+void HideoutLayer::displayHowToPlayPopup() {
+    displayHowToPopup(HideoutConfigWork::getHowToInfoGroupId(), kHowToTutorialId, false);
+}
+
+void HideoutLayer::displayClothesHowToPopup() {
+    displayHowToPopup(HideoutConfigWork::getClothesHowToInfoGroupId(), kClothesTutorialId, true);
+}
+
+void HideoutLayer::displayDateHowToPopup() {
+    displayHowToPopup(HideoutConfigWork::getDateHowToInfoGroupId(), kDateTutorialId, true);
+}
+
+void HideoutLayer::displayLifeTimePopup() {
+    HideoutLifeTimePopup* popup = HideoutLifeTimePopup::createFromCcb();
+    if (!popup) return;
+    // Only after the times were saved.
+    popup->callbackOnClose = [this] {
+        lockControl(true);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(_sectionTutorialId, this);
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void HideoutLayer::displayLifeTimeSelectedPopup() {
+    HideoutLifeTimeSelectedPopup* popup = HideoutLifeTimeSelectedPopup::createFromCcb();
+    if (!popup) return;
+    popup->callbackOnClose = [this] {
+        showInterfaceAgain();
+        tryPlayTutorial();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
 
 // --- dates ---
 
