@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
@@ -379,6 +383,50 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
                                             "HideoutStoryReleasePopup", "HideoutFurnitureReleasePopup"}));
         EXPECT_TRUE(room->getReleasedFurnitureQueue().empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The first visit's life-time step: the times are saved, the section finishes, and its
+// reply brings the confirmation of the saved times with the room unlocked.
+TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
+    MTutorial row;
+    row.tutorialId = 145;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(145, ConfigTutorialState::kStatusStarted);
+    server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    room->displayLifeTimePopup();
+    auto find = [&](auto* typed) {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        T* found = nullptr;
+        pumpUntil(
+            [&] {
+                for (engine::Node* child : room->getChildren())
+                    if (auto* p = dynamic_cast<T*>(child); p && p->getState() == AbstractPopupBase::kAtRest)
+                        found = p;
+                return found != nullptr;
+            },
+            std::chrono::seconds(3));
+        return found;
+    };
+    HideoutLifeTimePopup* times = find(static_cast<HideoutLifeTimePopup*>(nullptr));
+    ASSERT_NE(times, nullptr);
+    // The first visit cannot leave the step without saving.
+    times->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    frames(10);
+    EXPECT_EQ(times->getState(), AbstractPopupBase::kAtRest);
+    times->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":145})");
+    HideoutLifeTimeSelectedPopup* saved = find(static_cast<HideoutLifeTimeSelectedPopup*>(nullptr));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
 }
 
 } // namespace
