@@ -46,6 +46,8 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
@@ -1544,7 +1546,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutRecordPlayerPopup", HideoutRecordPlayerPopup),
     PENDING("HideoutPrinceSearchPopup"),
     PENDING("HideoutPrinceItemSearchPopup"),
-    PENDING("HideoutClothesSelectPopup"),
+    ROW(BaseNode, "HideoutClothesSelectPopup", HideoutClothesSelectPopup),
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     PENDING("HideoutPrinceSelectTableViewItem"),
     PENDING("HideoutPrinceItemTableViewItem"),
@@ -1573,7 +1575,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutReleasedFurnitureListPopup", HideoutReleasedFurnitureListPopup),
     ROW(BaseNode, "HideoutReleasedFurnitureListCell", HideoutReleasedFurnitureListCell),
     ROW(BaseNode, "HideoutDearnessFountainFullPopup", HideoutDearnessFountainFullPopup),
-    PENDING("HideoutClothDetailPopup"),
+    ROW(BaseNode, "HideoutClothDetailPopup", HideoutClothDetailPopup),
     ROW(Named, "HideoutDateAskLayer", HideoutDateAskLayerLoader),
     PENDING("HideoutDateHistoryLayer"),
     PENDING("HideoutDateHistoryPageView"),

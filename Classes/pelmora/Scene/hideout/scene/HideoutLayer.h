@@ -177,6 +177,7 @@ public:
     void displayFurnitureReleasePopup();
     void displayDearnessFountainFullPopup();
     void pressedCloset();
+    void displayClothesSelectPopup();
     void pressedBed();
     void wakeUpSequence();
     bool tryPlayTutorial();

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
@@ -39,6 +40,7 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
@@ -358,7 +360,25 @@ void HideoutLayer::displayRecordPlayerPopup() {
 }
 
 void HideoutLayer::pressedCloset() {
-    // waits for HideoutClothesSelectPopup: the clothes chooser and its "princeClothes" call.
+    if (!_isControlEnabled) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayClothesSelectPopup();
+}
+
+void HideoutLayer::displayClothesSelectPopup() {
+    HideoutClothesSelectPopup* popup = HideoutClothesSelectPopup::createFromCcb();
+    if (!popup) return;
+    // The room is built anew and the prince enters in his new clothes.
+    popup->_decisionCallback = [this] {
+        _isControlEnabled = false;
+        changeScene(SCENE_HIDEOUT, new HideoutLayerParameter(true, false));
+    };
+    popup->_cancelCallback = [this] {
+        if (_isControlEnabled) showInterfaceAgain();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 // --- dream giving and the fountain ---
