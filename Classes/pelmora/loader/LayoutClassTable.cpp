@@ -63,6 +63,9 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemSearchPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceNameSearchPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
@@ -1544,8 +1547,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutGiftDetailPopup", HideoutGiftDetailPopup),
     PENDING("HideoutPrinceItemDetailPopup"),
     ROW(BaseNode, "HideoutRecordPlayerPopup", HideoutRecordPlayerPopup),
-    PENDING("HideoutPrinceSearchPopup"),
-    PENDING("HideoutPrinceItemSearchPopup"),
+    ROW(BaseNode, "HideoutPrinceSearchPopup", HideoutPrinceSearchPopup),
+    ROW(BaseNode, "HideoutPrinceItemSearchPopup", HideoutPrinceItemSearchPopup),
     ROW(BaseNode, "HideoutClothesSelectPopup", HideoutClothesSelectPopup),
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     PENDING("HideoutPrinceSelectTableViewItem"),
