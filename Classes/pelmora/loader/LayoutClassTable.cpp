@@ -63,9 +63,11 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceNameSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSelectConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
@@ -1540,12 +1542,12 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutPrinceItemLayer"),
     // rows 851-900
     PENDING("HideoutStoryLayer"),
-    PENDING("HideoutPrinceSelectConfirmPopup"),
+    ROW(BaseNode, "HideoutPrinceSelectConfirmPopup", HideoutPrinceSelectConfirmPopup),
     ROW(BaseNode, "HideoutLifeTimePopup", HideoutLifeTimePopup),
     ROW(BaseNode, "HideoutLifeTimeSelectPopup", HideoutLifeTimeSelectPopup),
     ROW(BaseNode, "HideoutLifeTimeSelectedPopup", HideoutLifeTimeSelectedPopup),
     ROW(BaseNode, "HideoutGiftDetailPopup", HideoutGiftDetailPopup),
-    PENDING("HideoutPrinceItemDetailPopup"),
+    ROW(BaseNode, "HideoutPrinceItemDetailPopup", HideoutPrinceItemDetailPopup),
     ROW(BaseNode, "HideoutRecordPlayerPopup", HideoutRecordPlayerPopup),
     ROW(BaseNode, "HideoutPrinceSearchPopup", HideoutPrinceSearchPopup),
     ROW(BaseNode, "HideoutPrinceItemSearchPopup", HideoutPrinceItemSearchPopup),
