@@ -73,12 +73,31 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemSearchPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceNameSearchPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSelectConfirmPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
@@ -1577,13 +1596,13 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
     ROW(Named, "HideoutCaption", HideoutCaptionLoader),
     PENDING("HideoutGiftLayer"),
-    PENDING("HideoutGetDreamPopup"),
-    PENDING("HideoutGiveDreamPopup"),
+    ROW(BaseNode, "HideoutGetDreamPopup", HideoutGetDreamPopup),
+    ROW(BaseNode, "HideoutGiveDreamPopup", HideoutGiveDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
     ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
     PENDING("HideoutMenuTopLayer"),
-    PENDING("HideoutLevelUpPopup"),
-    PENDING("HideoutLevelUpRewardPopup"),
+    ROW(BaseNode, "HideoutLevelUpPopup", HideoutLevelUpPopup),
+    ROW(BaseNode, "HideoutLevelUpRewardPopup", HideoutLevelUpRewardPopup),
     ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
     ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
@@ -1592,16 +1611,16 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutPrinceItemLayer"),
     // rows 851-900
     PENDING("HideoutStoryLayer"),
-    PENDING("HideoutPrinceSelectConfirmPopup"),
-    PENDING("HideoutLifeTimePopup"),
-    PENDING("HideoutLifeTimeSelectPopup"),
-    PENDING("HideoutLifeTimeSelectedPopup"),
+    ROW(BaseNode, "HideoutPrinceSelectConfirmPopup", HideoutPrinceSelectConfirmPopup),
+    ROW(BaseNode, "HideoutLifeTimePopup", HideoutLifeTimePopup),
+    ROW(BaseNode, "HideoutLifeTimeSelectPopup", HideoutLifeTimeSelectPopup),
+    ROW(BaseNode, "HideoutLifeTimeSelectedPopup", HideoutLifeTimeSelectedPopup),
     ROW(BaseNode, "HideoutGiftDetailPopup", HideoutGiftDetailPopup),
-    PENDING("HideoutPrinceItemDetailPopup"),
-    PENDING("HideoutRecordPlayerPopup"),
-    PENDING("HideoutPrinceSearchPopup"),
-    PENDING("HideoutPrinceItemSearchPopup"),
-    PENDING("HideoutClothesSelectPopup"),
+    ROW(BaseNode, "HideoutPrinceItemDetailPopup", HideoutPrinceItemDetailPopup),
+    ROW(BaseNode, "HideoutRecordPlayerPopup", HideoutRecordPlayerPopup),
+    ROW(BaseNode, "HideoutPrinceSearchPopup", HideoutPrinceSearchPopup),
+    ROW(BaseNode, "HideoutPrinceItemSearchPopup", HideoutPrinceItemSearchPopup),
+    ROW(BaseNode, "HideoutClothesSelectPopup", HideoutClothesSelectPopup),
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     PENDING("HideoutPrinceSelectTableViewItem"),
     PENDING("HideoutPrinceItemTableViewItem"),
@@ -1612,7 +1631,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutLifeTimeSelectItem"),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
-    PENDING("HideoutPrinceSleepingPopup"),
+    ROW(BaseNode, "HideoutPrinceSleepingPopup", HideoutPrinceSleepingPopup),
     PENDING("HideoutGiftPage"),
     PENDING("HideoutGiftBonusGauge"),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
@@ -1622,15 +1641,15 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "HideoutWakeUpLayer", HideoutWakeUpLayerLoader),
     ROW(BaseNode, "HideoutCharacterActionAlertIcon", HideoutCharacterActionAlertIcon),
     ROW(Named, "HideoutPresentAnimationLayer", HideoutPresentAnimationLayerLoader),
-    PENDING("HideoutLifeTimeNotChangePopup"),
+    ROW(BaseNode, "HideoutLifeTimeNotChangePopup", HideoutLifeTimeNotChangePopup),
     ROW(BaseNode, "HideoutZOrderNodeView", HideoutZOrderNodeView),
     ROW(BaseNode, "HideoutSeasonAndTimeVisibleNode", HideoutSeasonAndTimeVisibleNode),
-    PENDING("HideoutFurnitureReleasePopup"),
+    ROW(BaseNode, "HideoutFurnitureReleasePopup", HideoutFurnitureReleasePopup),
     ROW(BaseNode, "HideoutWakeUpTimeLabel", HideoutWakeUpTimeLabel),
-    PENDING("HideoutReleasedFurnitureListPopup"),
+    ROW(BaseNode, "HideoutReleasedFurnitureListPopup", HideoutReleasedFurnitureListPopup),
     ROW(BaseNode, "HideoutReleasedFurnitureListCell", HideoutReleasedFurnitureListCell),
     ROW(BaseNode, "HideoutDearnessFountainFullPopup", HideoutDearnessFountainFullPopup),
-    PENDING("HideoutClothDetailPopup"),
+    ROW(BaseNode, "HideoutClothDetailPopup", HideoutClothDetailPopup),
     ROW(Named, "HideoutDateAskLayer", HideoutDateAskLayerLoader),
     PENDING("HideoutDateHistoryLayer"),
     PENDING("HideoutDateHistoryPageView"),

@@ -30,6 +30,8 @@ public:
 
 struct HideoutRecordPlayerItemData {
     std::string title;
+    std::int64_t hideoutBgmId = 0;
+    std::string bgmId; // the music's cue
     bool isSelected = false;
     bool isTop = false;
     bool isLast = false;

@@ -577,6 +577,10 @@ void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
         if (!tryPlayDateTutorial()) displayDateInvitePopup(true);
     };
     switch (id) {
+    case 145:
+        displayLifeTimeSelectedPopup();
+        unlockControl();
+        break;
     case 146:
         tryPlayTutorial();
         break;

@@ -52,6 +52,10 @@ public:
     static constexpr const char* kStartFocusKey = "START_FOCUS";
     static constexpr float kMaxZoom = 2.4f;
     static constexpr float kMinZoom = 0.45f;
+    static constexpr int kFountainTutorialId = 151;
+    static constexpr int kHowToTutorialId = 150;
+    static constexpr int kClothesTutorialId = 152;
+    static constexpr int kDateTutorialId = 159;
     static constexpr float kStartZoom = 0.7f;
     static const engine::Vec2 kBedAnchor;
     static const engine::Vec2 kBedFocusAnchor;
@@ -161,14 +165,31 @@ public:
     void startDate();
     void changeSceneToScenario();
     void pressedRecordPlayer();
+    void displayRecordPlayerPopup();
     void pressedDearnessFountain();
+    void displayGiveDreamPopup();
+    void displayGetDreamPopup();
+    void playGiveDreamEffect();
+    void onFinishedGiveDream();
+    void displayLevelUpPopup();
+    void displayLevelUpRewardPopup();
+    void displayStoryReleasePopup();
+    void displayFurnitureReleasePopup();
+    void displayDearnessFountainFullPopup();
     void pressedCloset();
+    void displayClothesSelectPopup();
     void pressedBed();
     void wakeUpSequence();
     bool tryPlayTutorial();
     bool tryPlayClothesTutorial();
     bool tryPlayDateTutorial();
     void playTutorial();
+    void onTutorialMessageFinished(TutorialMessageParts* parts);
+    void displayHowToPlayPopup();
+    void displayClothesHowToPopup();
+    void displayDateHowToPopup();
+    void displayLifeTimePopup();
+    void displayLifeTimeSelectedPopup();
     void showInterfaceAgain();
 
     // Read by tests and the flows.
@@ -179,6 +200,13 @@ public:
     PinchScrollView* getScrollView() const { return _scrollView; }
     HideoutCharacterController* getCharacterController() const { return _characterController.get(); }
     HideoutCaption* getCaption() const { return _caption.get(); }
+    const std::deque<std::shared_ptr<HideoutRewardDto>>& getLevelUpRewardQueue() const {
+        return _levelUpRewardQueue;
+    }
+    const std::deque<std::int64_t>& getReleasedStoryQueue() const { return _releasedStoryQueue; }
+    const std::deque<std::shared_ptr<MHideoutFurniture>>& getReleasedFurnitureQueue() const {
+        return _releasedFurnitureQueue;
+    }
 
 protected:
     HideoutLayerParameter* _parameter = nullptr; // not owned
@@ -206,6 +234,9 @@ protected:
     engine::RefPtr<engine::Action> _captionFadeAction;
 
 private:
+    // Takes up the section: its start request first, or play at once when it was started.
+    bool startSectionTutorial(int id, const std::function<void()>& play);
+    void displayHowToPopup(int groupId, int sectionId, bool lock);
     void sendTop();
     void onTopReceived();
     engine::Node* characterView() const;

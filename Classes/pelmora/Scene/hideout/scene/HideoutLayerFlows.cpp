@@ -3,8 +3,22 @@
 // or hiding its interface and ends by giving them back or handing over.
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDearnessFountainFullPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutStoryReleasePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -16,26 +30,38 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MDearnessStoryReward.h"
+#include "Classes/pelmora/data/MHideoutFurniture.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutConfigWork.h"
+#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
 #include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
+#include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include <algorithm>
 
 namespace {
 
@@ -312,46 +338,490 @@ void HideoutLayer::takeWalk(bool alone) {
 }
 
 void HideoutLayer::pressedRecordPlayer() {
-    // waits for HideoutRecordPlayerPopup: the room music chooser.
+    if (!_isControlEnabled) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayRecordPlayerPopup();
+}
+
+void HideoutLayer::displayRecordPlayerPopup() {
+    HideoutRecordPlayerPopup* popup = HideoutRecordPlayerPopup::createFromCcb();
+    if (!popup) {
+        showInterfaceAgain();
+        return;
+    }
+    // Ends any preview: the stored music plays again after either button.
+    popup->callbackOnClose = [this] {
+        HideoutWork::playHideoutBgm();
+        showInterfaceAgain();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void HideoutLayer::pressedCloset() {
-    // waits for HideoutClothesSelectPopup: the clothes chooser and its "princeClothes" call.
+    if (!_isControlEnabled) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayClothesSelectPopup();
+}
+
+void HideoutLayer::displayClothesSelectPopup() {
+    HideoutClothesSelectPopup* popup = HideoutClothesSelectPopup::createFromCcb();
+    if (!popup) return;
+    // The room is built anew and the prince enters in his new clothes.
+    popup->_decisionCallback = [this] {
+        _isControlEnabled = false;
+        changeScene(SCENE_HIDEOUT, new HideoutLayerParameter(true, false));
+    };
+    popup->_cancelCallback = [this] {
+        if (_isControlEnabled) showInterfaceAgain();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 // --- dream giving and the fountain ---
 
 void HideoutLayer::pressedGiveDream(engine::Ref* sender, unsigned int event) {
     (void)sender;
-    if (event != PartsBase::kTouchUpInside || !_isControlEnabled) return;
-    // waits for HideoutGiveDreamPopup: the dream popup, its "send" call and the level-up chain.
+    if (event != PartsBase::kTouchUpInside || !_isControlEnabled || !_characterController) return;
+    if (_characterController->getModel()->getState() == HideoutCharacterState::TAP) return;
+    playSE("11001");
+    setUIVisible(false);
+    displayGiveDreamPopup();
+}
+
+void HideoutLayer::displayGiveDreamPopup() {
+    HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
+    if (!popup) return;
+    popup->_decisionCallback = [this] { playGiveDreamEffect(); };
+    popup->_cancelCallback = [this] { showInterfaceAgain(); };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void HideoutLayer::pressedDearnessFountain() {
-    // waits for HideoutGetDreamPopup: the fountain's "getPoint" call and the points taken.
+    if (!_isControlEnabled) return;
+    const std::int64_t points =
+        HideoutWork::getDearnessFountainPoint() + HideoutWork::getSimulatedDearnessFountainPoint();
+    if (_sectionTutorialId != kFountainTutorialId && points <= 0) return;
+    playSE("11001");
+    setUIVisible(false);
+    HideoutApiRequest* request =
+        HideoutApiRequest::create(HideoutApiRequest::ApiType::GetPoint, HideoutApiRequest::LoadingType::Dim,
+                                  HideoutApiRequestParameterFactory::createGetDearnessPoint());
+    if (!request) return;
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        if (_content) _content->updateDearnssFountain();
+        displayGetDreamPopup();
+        if (_sectionTutorialId == kFountainTutorialId) {
+            lockControl(true);
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kFountainTutorialId, this);
+        }
+    };
+    request->sendRequest();
+}
+
+void HideoutLayer::displayGetDreamPopup() {
+    HideoutGetDreamPopup* popup = HideoutGetDreamPopup::createFromCcb();
+    if (!popup) return;
+    popup->_decisionCallback = [this] { displayGiveDreamPopup(); };
+    popup->_cancelCallback = [this] {
+        if (HideoutTutorialWork::isFinishedTutorialAtFirstTransition())
+            showInterfaceAgain();
+        else
+            tryPlayTutorial();
+    };
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::playGiveDreamEffect() {
+    if (!_characterController || !_scrollView) {
+        onFinishedGiveDream();
+        return;
+    }
+    _characterController->suspend();
+    engine::Node* target = nullptr;
+    engine::Vec2 anchor;
+    float scale = 0.9f;
+    if (HideoutWork::isSleeping() && _content && _content->getBed()) {
+        target = _content->getBed()->getView();
+        anchor = engine::Vec2(0.4f - 0.1f, 0.6f - 0.2f);
+        scale = 0.8f;
+    }
+    if (!target) {
+        HideoutCharacterView* view = _characterController->getView();
+        target = view;
+        const float height = _scrollView->getViewSize().height;
+        const float rect = view ? view->getCharacterRect().size.height : 0.0f;
+        anchor = engine::Vec2(0.5f, 0.5f - rect * 0.9f * 0.5f / height);
+        scale = 0.9f;
+    }
+    if (!target) {
+        onFinishedGiveDream();
+        return;
+    }
+    scrollToTargetAndScaleObject(target, 1.0f, anchor, scale, [this, target] {
+        HideoutGiveDreamEffect* effect = HideoutGiveDreamEffect::createFromCcb();
+        if (!effect) {
+            onFinishedGiveDream();
+            return;
+        }
+        lockControl(true);
+        engine::RefPtr<TemporaryGlobalZOrder> lift(TemporaryGlobalZOrder::create(target, 10.0f));
+        effect->_finishCallback = [this, lift]() mutable {
+            lift = nullptr;
+            onFinishedGiveDream();
+            unlockControl();
+        };
+        effect->setTriggerAction([this](const std::map<std::string, engine::Value>& properties) {
+            if (!_characterController) return;
+            engine::ValueMap map(properties.begin(), properties.end());
+            _characterController->playAnimationByUI(map);
+        });
+        addChild(effect);
+        effect->play();
+    });
+}
+
+void HideoutLayer::onFinishedGiveDream() {
+    if (_caption) {
+        _caption->showBottomInfoNode();
+        _caption->updateMenuBadgeView();
+    }
+    HideoutBadgeWork::updateGiveDreamBadgeView(getObjectAs<LabeledAttensionBadge>("_giveDreamBadge"));
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    const int before = replies->beforeDearnessLevel;
+    const int after = replies->afterDearnessLevel;
+    replies->beforeDearnessLevel = 0;
+    replies->afterDearnessLevel = 0;
+    if (before >= after) {
+        if (_characterController) _characterController->resume();
+        showInterfaceAgain();
+        return;
+    }
+    _levelUpRewardQueue.clear();
+    for (const std::shared_ptr<HideoutRewardDto>& reward : replies->hideoutRewardList)
+        if (reward && reward->needDearnessLevel > before && reward->needDearnessLevel <= after)
+            _levelUpRewardQueue.push_back(reward);
+    const std::int64_t totalBefore = replies->beforeTotalDearnessLevel;
+    const std::int64_t totalAfter = replies->afterTotalDearnessLevel;
+    replies->beforeTotalDearnessLevel = 0;
+    replies->afterTotalDearnessLevel = 0;
+    std::vector<MDearnessStoryReward> stories;
+    for (const MDearnessStoryReward& row : HideoutWork::getEnabledStoryList())
+        if (row.needTotalDearnessLevel > totalBefore && row.needTotalDearnessLevel <= totalAfter)
+            stories.push_back(row);
+    std::stable_sort(stories.begin(), stories.end(), [](const auto& a, const auto& b) {
+        return a.needTotalDearnessLevel < b.needTotalDearnessLevel;
+    });
+    _releasedStoryQueue.clear();
+    for (const MDearnessStoryReward& row : stories)
+        _releasedStoryQueue.push_back(row.dearnessStoryRewardId);
+    std::vector<MHideoutFurniture> furniture;
+    for (const MHideoutFurniture& row : HideoutWork::getHideoutFurnitureList(false))
+        if (row.needDearnessLevel > before && row.needDearnessLevel <= after) furniture.push_back(row);
+    std::stable_sort(furniture.begin(), furniture.end(),
+                     [](const auto& a, const auto& b) { return a.needDearnessLevel < b.needDearnessLevel; });
+    for (const MHideoutFurniture& row : furniture)
+        _releasedFurnitureQueue.push_back(std::make_shared<MHideoutFurniture>(row));
+    displayLevelUpPopup();
+}
+
+void HideoutLayer::displayLevelUpPopup() {
+    HideoutLevelUpPopup* popup = HideoutLevelUpPopup::createFromCcb();
+    if (!popup) {
+        displayLevelUpRewardPopup();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayLevelUpRewardPopup(); };
+    addChild(popup, kPopupZOrder);
+    playSE("16004");
+    popup->open();
+}
+
+void HideoutLayer::displayLevelUpRewardPopup() {
+    if (_levelUpRewardQueue.empty()) {
+        displayStoryReleasePopup();
+        return;
+    }
+    const std::shared_ptr<HideoutRewardDto> reward = _levelUpRewardQueue.front();
+    _levelUpRewardQueue.pop_front();
+    HideoutLevelUpRewardPopup* popup = HideoutLevelUpRewardPopup::createFromCcb();
+    if (!popup) {
+        if (_characterController) _characterController->resume();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayLevelUpRewardPopup(); };
+    popup->setRewardData(reward);
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::displayStoryReleasePopup() {
+    if (_releasedStoryQueue.empty()) {
+        displayFurnitureReleasePopup();
+        return;
+    }
+    const std::int64_t id = _releasedStoryQueue.front();
+    _releasedStoryQueue.pop_front();
+    HideoutStoryReleasePopup* popup = HideoutStoryReleasePopup::createFromCcb();
+    if (!popup) {
+        if (_characterController) _characterController->resume();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayStoryReleasePopup(); };
+    popup->setStoryData(id);
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::displayFurnitureReleasePopup() {
+    if (_releasedFurnitureQueue.empty()) {
+        if (_characterController) _characterController->resume();
+        showInterfaceAgain();
+        return;
+    }
+    // One notice however many pieces: its close finds the queue empty and ends the chain.
+    _releasedFurnitureQueue.clear();
+    HideoutFurnitureReleasePopup* popup = HideoutFurnitureReleasePopup::createFromCcb();
+    if (!popup) {
+        if (_characterController) _characterController->resume();
+        return;
+    }
+    popup->callbackOnClose = [this] { displayFurnitureReleasePopup(); };
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+}
+
+void HideoutLayer::displayDearnessFountainFullPopup() {
+    if (HideoutWork::getDearnessFountainPoint() < HideoutWork::getDearnessFountainLimit()) return;
+    HideoutDearnessFountainFullPopup* popup = HideoutDearnessFountainFullPopup::createFromCcb();
+    if (!popup) return;
+    setUIVisible(false);
+    if (_characterController) _characterController->suspend();
+    popup->callbackOnClose = [this] {
+        focusDearnessFountain([this] {
+            showInterfaceAgain();
+            if (_characterController) _characterController->resume();
+        });
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 void HideoutLayer::displayReleasedFurnitureListPopup() {
-    // waits for HideoutReleasedFurnitureListPopup: the furniture released since the last visit.
+    if (HideoutWork::getNewReleasedFurnitureList().empty()) {
+        displayDearnessFountainFullPopup();
+        return;
+    }
+    HideoutReleasedFurnitureListPopup* popup = HideoutReleasedFurnitureListPopup::createFromCcb();
+    if (!popup) {
+        displayDearnessFountainFullPopup();
+        return;
+    }
+    setUIVisible(false);
+    if (_characterController) _characterController->suspend();
+    popup->callbackOnClose = [this] {
+        showInterfaceAgain();
+        if (_characterController) _characterController->resume();
+        displayDearnessFountainFullPopup();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
 }
 
 // --- tutorials ---
-// waits for HideoutLifeTimePopup: the room's section tutorials (144-159), whose life-time step
-// opens it; until then none starts and the set-up goes on to the date invitation.
 
-bool HideoutLayer::tryPlayTutorial() {
-    return false;
+bool HideoutLayer::startSectionTutorial(int id, const std::function<void()>& play) {
+    _sectionTutorialId = id;
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(static_cast<TutorialId>(id))) {
+        lockControl(true);
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(id, this);
+    } else {
+        play();
+    }
+    return true;
 }
 
+bool HideoutLayer::tryPlayTutorial() {
+    if (HideoutTutorialWork::isFinishedTutorialAtFirstTransition()) return false;
+    return startSectionTutorial(HideoutTutorialWork::getTutorialIdAtFirstTransition(),
+                                [this] { playTutorial(); });
+}
+
+// A section the tutorial table does not hold is never started: its start request would go
+// unsent and leave the room locked.
 bool HideoutLayer::tryPlayClothesTutorial() {
-    return false;
+    if (!MTutorialDao::isById(kClothesTutorialId) ||
+        ConfigTutorialState::getInstance()->isSectionTutorialFinished(kClothesTutorialId) ||
+        !HideoutWork::hasAnyClothesGroup())
+        return false;
+    return startSectionTutorial(kClothesTutorialId, [this] { displayClothesHowToPopup(); });
 }
 
 bool HideoutLayer::tryPlayDateTutorial() {
-    return false;
+    if (!MTutorialDao::isById(kDateTutorialId) ||
+        ConfigTutorialState::getInstance()->isSectionTutorialFinished(kDateTutorialId) ||
+        !HideoutWork::openedDate())
+        return false;
+    return startSectionTutorial(kDateTutorialId, [this] { displayDateHowToPopup(); });
 }
 
-void HideoutLayer::playTutorial() {}
+void HideoutLayer::playTutorial() {
+    switch (_sectionTutorialId) {
+    case kHowToTutorialId:
+        displayHowToPlayPopup();
+        return;
+    case kClothesTutorialId:
+        tryPlayClothesTutorial();
+        return;
+    case kDateTutorialId:
+        tryPlayDateTutorial();
+        return;
+    default:
+        break;
+    }
+    if (_tutorialMessage) _tutorialMessage->removeFromParent();
+    _tutorialMessage = TutorialMessageParts::createMsgParts();
+    if (!_tutorialMessage) return;
+    _tutorialMessage->setWindowVisible(false);
+    _tutorialMessage->setWaitManager(this);
+    addChild(_tutorialMessage, kTutorialZOrder);
+    _tutorialMessage->setCallbackSectionInitialError([this](TutorialMessageParts* parts) {
+        if (parts) parts->removeFromParent();
+        if (_tutorialMessage == parts) _tutorialMessage = nullptr;
+    });
+    _tutorialMessage->setCallbackSetNextMessage([](TutorialMessageParts* parts) {
+        if (parts) parts->setNextStoryImage();
+    });
+    _tutorialMessage->setCallbackMessageFinish(
+        [this](TutorialMessageParts* parts) { onTutorialMessageFinished(parts); });
+    _tutorialMessage->initializeSectionParts(this, _sectionTutorialId);
+}
+
+void HideoutLayer::onTutorialMessageFinished(TutorialMessageParts* parts) {
+    if (parts) {
+        parts->setWindowVisible(false);
+        parts->setCallbackMessageFinish(nullptr);
+    }
+    switch (_sectionTutorialId) {
+    case 144:
+        changeScene(SCENE_HIDEOUT_PRINCE_SELECT);
+        break;
+    case 145:
+        displayLifeTimePopup();
+        break;
+    case 146: {
+        HideoutImageFurnitureViewController* fountain = _content ? _content->getDearnessFountain() : nullptr;
+        HideoutCharacterView* view = _characterController ? _characterController->getView() : nullptr;
+        const int id = _sectionTutorialId;
+        auto finish = [this, id] {
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(id, this);
+        };
+        if (!fountain || !view || !_scrollView) {
+            finish();
+            break;
+        }
+        scrollToTargetAndScaleObject(view, 1.0f, princeFocusAnchor(0.9f), kMinZoom, [this, finish] {
+            lockControl(true);
+            runAction(engine::Sequence::create(
+                engine::DelayTime::create(0.5f),
+                engine::CallFunc::create([this, finish] { focusDearnessFountain(finish); }), nullptr));
+        });
+        break;
+    }
+    case kFountainTutorialId: {
+        HideoutImageFurnitureViewController* fountain = _content ? _content->getDearnessFountain() : nullptr;
+        if (!fountain || !parts || !_scrollView) {
+            pressedDearnessFountain();
+            break;
+        }
+        parts->createGuideArrow();
+        const engine::Rect box = fountain->getBoundingBox();
+        const float zoom = _scrollView->getZoomScale();
+        const engine::Size size(box.size.width * zoom, box.size.height * zoom);
+        const engine::Vec2 anchor = fountain->convertToWorldSpace(
+            engine::Vec2(fountain->getAnchorPoint().x * fountain->getContentSize().width,
+                         fountain->getAnchorPoint().y * fountain->getContentSize().height));
+        const engine::Rect target(anchor.x - size.width * fountain->getAnchorPoint().x,
+                                  anchor.y - size.height * fountain->getAnchorPoint().y, size.width,
+                                  size.height);
+        parts->setArrowAdjustPosition(target, 0, 0);
+        parts->clearTouchEnableArea();
+        parts->setTouchEnableArea(target, true);
+        // A tap inside goes through to the fountain, whose call finishes the section.
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void HideoutLayer::displayHowToPopup(int groupId, int sectionId, bool lock) {
+    setUIVisible(false);
+    const auto pages = HowToPlayPopup::getHowToInformationList(groupId);
+    HowToPlayPopup* popup = pages.empty() ? nullptr : HowToPlayPopup::createPopup();
+    if (!popup) {
+        showInterfaceAgain();
+        return;
+    }
+    if (lock) lockControl(true);
+    popup->setHowToList(pages);
+    popup->setDispData(0);
+    popup->setCallBackOnOk([popup] { popup->close(); });
+    popup->setOnExitCallback([this, sectionId] {
+        if (_sectionTutorialId == sectionId) {
+            lockControl(true);
+            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sectionId, this);
+        }
+        showInterfaceAgain();
+    });
+    addChild(popup, kPopupZOrder);
+    popup->openPopup(0);
+}
+
+void HideoutLayer::displayHowToPlayPopup() {
+    displayHowToPopup(HideoutConfigWork::getHowToInfoGroupId(), kHowToTutorialId, false);
+}
+
+void HideoutLayer::displayClothesHowToPopup() {
+    displayHowToPopup(HideoutConfigWork::getClothesHowToInfoGroupId(), kClothesTutorialId, true);
+}
+
+void HideoutLayer::displayDateHowToPopup() {
+    displayHowToPopup(HideoutConfigWork::getDateHowToInfoGroupId(), kDateTutorialId, true);
+}
+
+void HideoutLayer::displayLifeTimePopup() {
+    HideoutLifeTimePopup* popup = HideoutLifeTimePopup::createFromCcb();
+    if (!popup) return;
+    // Only after the times were saved.
+    popup->callbackOnClose = [this] {
+        lockControl(true);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(_sectionTutorialId, this);
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void HideoutLayer::displayLifeTimeSelectedPopup() {
+    HideoutLifeTimeSelectedPopup* popup = HideoutLifeTimeSelectedPopup::createFromCcb();
+    if (!popup) return;
+    popup->callbackOnClose = [this] {
+        showInterfaceAgain();
+        tryPlayTutorial();
+    };
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
 
 // --- dates ---
 

@@ -12,15 +12,23 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
+#include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -294,6 +302,131 @@ TEST(HideoutLayerCameraTest, OffsetsKeepTheRoomInView) {
     EXPECT_EQ(crossed, engine::Vec2(10, 30));
     const engine::Vec2 below = HideoutLayer::clampOffset({-200, -200}, {-100, -100}, {0, 0});
     EXPECT_EQ(below, engine::Vec2(-100, -100));
+}
+
+} // namespace
+
+namespace {
+
+// A gift from level 3 to 5 queues what levels 4 and 5 release (lowest first, never level 3)
+// and the stories of the total levels passed; a gift without a level-up queues nothing.
+TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
+    const int furnitureLevels[] = {5, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        MHideoutFurniture row;
+        row.hideoutFurnitureId = 700 + i;
+        row.needDearnessLevel = furnitureLevels[i];
+        MHideoutFurnitureDao::updateEntity(row);
+    }
+    const int storyLevels[] = {12, 10, 11, 13};
+    for (int i = 0; i < 4; ++i) {
+        MDearnessStoryReward row;
+        row.dearnessStoryRewardId = 50 + i;
+        row.needTotalDearnessLevel = storyLevels[i];
+        MDearnessStoryRewardDao::updateEntity(row);
+    }
+    ASSERT_NE(openRoom(), nullptr);
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    for (bool levelUp : {false, true}) {
+        replies->beforeDearnessLevel = 3;
+        replies->afterDearnessLevel = levelUp ? 5 : 3;
+        replies->beforeTotalDearnessLevel = 10;
+        replies->afterTotalDearnessLevel = 12;
+        replies->hideoutRewardList.clear();
+        for (int level : {3, 4, 5}) {
+            auto reward = std::make_shared<HideoutRewardDto>();
+            reward->needDearnessLevel = level;
+            replies->hideoutRewardList.push_back(reward);
+        }
+        room->onFinishedGiveDream();
+        EXPECT_EQ(replies->beforeDearnessLevel, 0);
+        EXPECT_EQ(replies->afterDearnessLevel, 0);
+        std::vector<int> rewards, furniture;
+        for (const auto& r : room->getLevelUpRewardQueue())
+            rewards.push_back(r->needDearnessLevel);
+        for (const auto& f : room->getReleasedFurnitureQueue())
+            furniture.push_back(static_cast<int>(f->needDearnessLevel));
+        const std::vector<std::int64_t> stories(room->getReleasedStoryQueue().begin(),
+                                                room->getReleasedStoryQueue().end());
+        if (!levelUp) {
+            EXPECT_TRUE(rewards.empty());
+            EXPECT_TRUE(furniture.empty());
+            EXPECT_TRUE(stories.empty());
+            continue;
+        }
+        EXPECT_EQ(rewards, (std::vector<int>{4, 5}));
+        EXPECT_EQ(furniture, (std::vector<int>{4, 5}));
+        EXPECT_EQ(stories, (std::vector<std::int64_t>{52, 50}));
+        EXPECT_EQ(replies->afterTotalDearnessLevel, 0);
+
+        // The chain shows them one by one, then one furniture notice however many pieces.
+        std::vector<std::string> shown;
+        for (int step = 0; step < 10; ++step) {
+            AbstractPopupBase* open = nullptr;
+            pumpUntil(
+                [&] {
+                    for (engine::Node* child : room->getChildren())
+                        if (auto* p = dynamic_cast<AbstractPopupBase*>(child); p && p->getState() == 1)
+                            open = p;
+                    return open != nullptr;
+                },
+                std::chrono::seconds(2));
+            if (!open) break;
+            shown.push_back(open->getTypeName());
+            open->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+            pumpUntil([&] { return open->getState() != 1; }, std::chrono::seconds(2));
+            frames(1);
+        }
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"HideoutLevelUpPopup", "HideoutLevelUpRewardPopup",
+                                            "HideoutLevelUpRewardPopup", "HideoutStoryReleasePopup",
+                                            "HideoutStoryReleasePopup", "HideoutFurnitureReleasePopup"}));
+        EXPECT_TRUE(room->getReleasedFurnitureQueue().empty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The first visit's life-time step: the times are saved, the section finishes, and its
+// reply brings the confirmation of the saved times with the room unlocked.
+TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
+    MTutorial row;
+    row.tutorialId = 145;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(145, ConfigTutorialState::kStatusStarted);
+    server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    room->displayLifeTimePopup();
+    auto find = [&](auto* typed) {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        T* found = nullptr;
+        pumpUntil(
+            [&] {
+                for (engine::Node* child : room->getChildren())
+                    if (auto* p = dynamic_cast<T*>(child); p && p->getState() == AbstractPopupBase::kAtRest)
+                        found = p;
+                return found != nullptr;
+            },
+            std::chrono::seconds(3));
+        return found;
+    };
+    HideoutLifeTimePopup* times = find(static_cast<HideoutLifeTimePopup*>(nullptr));
+    ASSERT_NE(times, nullptr);
+    // The first visit cannot leave the step without saving.
+    times->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    frames(10);
+    EXPECT_EQ(times->getState(), AbstractPopupBase::kAtRest);
+    times->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":145})");
+    HideoutLifeTimeSelectedPopup* saved = find(static_cast<HideoutLifeTimeSelectedPopup*>(nullptr));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
 }
 
 } // namespace

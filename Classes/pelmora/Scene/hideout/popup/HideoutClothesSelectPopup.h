@@ -1,0 +1,69 @@
+#pragma once
+// Dresses the hideout prince: his figure over the menu background and a grid of the clothes
+// he owns (the default clothes first). A tap dresses the figure, a hold shows the detail; the
+// decision sends "hideout/information/princeClothes" and closes on its answer.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+#include "engine/base/Ref.h"
+
+class HideoutUICharacterViewController;
+class PelmoraTriggerNode;
+class ThumbnailView;
+class ThumbnailViewItem;
+struct HideoutClothesTableViewItemData;
+
+class HideoutClothesSelectPopup : public AbstractPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutClothesSelectPopup";
+    static constexpr const char* kChangeEffect = "ccbi/parts/hideout/HideoutClothesChangeEffect";
+    static constexpr int kColumns = 5;
+    static HideoutClothesSelectPopup* create();
+    static HideoutClothesSelectPopup* createFromCcb();
+    ~HideoutClothesSelectPopup() override;
+    const char* getTypeName() const override { return "HideoutClothesSelectPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    using AbstractPopupBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded() override;
+    void onTouchedOutOfFrame() override;
+    void onCompletedOpen() override {}
+    void onCompletedClose() override;
+    void onKeyBackClicked(engine::Event* event) override;
+
+    void pressedDecision(engine::Ref* sender, unsigned int event);
+    void pressedCancel(engine::Ref* sender, unsigned int event);
+    // A tap on an entry dresses the figure in it; a hold shows its detail.
+    void selectEntry(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
+    void showDetail(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
+
+    const std::vector<std::shared_ptr<HideoutClothesTableViewItemData>>& getDataList() const {
+        return _dataList;
+    }
+    std::int64_t getSelectedClothesId() const { return _selectedClothesId; }
+
+    std::function<void()> _decisionCallback;
+    std::function<void()> _cancelCallback;
+
+private:
+    void setupClothesId();
+    void setupSpine();
+    void setupSpineAction();
+    void setupMaskBackground();
+    void createDataList();
+    void setupTableView();
+    ThumbnailViewItem* createTableViewItem(ThumbnailView* view, int column, int row);
+    void playChangeEffect();
+
+    std::unique_ptr<ThumbnailView> _thumbnailView;
+    std::vector<std::shared_ptr<HideoutClothesTableViewItemData>> _dataList;
+    HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
+    engine::RefPtr<PelmoraTriggerNode> _openTriggerNode;
+    std::int64_t _selectedClothesId = 0;
+    bool _isDecided = false;
+};

@@ -1,0 +1,91 @@
+#include "Classes/pelmora/Scene/hideout/popup/HideoutFurnitureReleasePopup.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+
+HideoutFurnitureReleasePopup* HideoutFurnitureReleasePopup::create() {
+    return engine::createAutoreleased<HideoutFurnitureReleasePopup>();
+}
+
+HideoutFurnitureReleasePopup* HideoutFurnitureReleasePopup::createFromCcb() {
+    return dynamic_cast<HideoutFurnitureReleasePopup*>(PartsBase::loadUI(kLayout));
+}
+
+HideoutFurnitureReleasePopup::~HideoutFurnitureReleasePopup() = default;
+
+engine::SEL_CCControlHandler HideoutFurnitureReleasePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                         const char* name) {
+    if (target == this && name && std::strcmp(name, "pressedDecision:") == 0)
+        return cccontrol_selector(HideoutFurnitureReleasePopup::pressedDecision);
+    return nullptr;
+}
+
+bool HideoutFurnitureReleasePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                             engine::Node* node) {
+    if (target == this && name &&
+        (std::strcmp(name, "_openTriggerNode") == 0 || std::strcmp(name, "_decisionTriggerNode") == 0)) {
+        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
+        if (!trigger)
+            engine::log(engine::LogLevel::Error, "%s:%d %s: %s is not a trigger node", __FILE__, __LINE__,
+                        __func__, name);
+        (std::strcmp(name, "_openTriggerNode") == 0 ? _openTriggerNode : _decisionTriggerNode) = trigger;
+        return true;
+    }
+    return AbstractPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void HideoutFurnitureReleasePopup::onNodeLoaded() {
+    setupSpine();
+    const auto react = [this](const std::map<std::string, engine::Value>& properties) {
+        if (_princeView) _princeView->playMotionByTriggerNode(properties);
+    };
+    if (_openTriggerNode) _openTriggerNode->triggerAction = react;
+    if (_decisionTriggerNode) _decisionTriggerNode->triggerAction = react;
+}
+
+void HideoutFurnitureReleasePopup::setupSpine() {
+    engine::Node* parent = getObject("_spineNode");
+    if (!parent) return;
+    if (_princeView) _princeView->removeFromParent();
+    _princeView = HideoutUICharacterViewController::create(HideoutWork::getCurrentCharacterId());
+    if (!_princeView) return;
+    _princeView->setPosition(0, 0);
+    parent->addChild(_princeView);
+}
+
+void HideoutFurnitureReleasePopup::pressedDecision(engine::Ref*, unsigned int event) {
+    if (!_isDecisionEnabled || !isAllowInput(event)) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    _isDecisionEnabled = false;
+    if (m_animationManager)
+        m_animationManager->runAnimationsForSequenceNamed("decision");
+    else
+        close();
+}
+
+void HideoutFurnitureReleasePopup::completedAnimationSequenceNamed(const char* name) {
+    if (name && std::strcmp(name, "decision") == 0) close();
+}
+
+void HideoutFurnitureReleasePopup::onTouchedOutOfFrame() {
+    pressedDecision(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutFurnitureReleasePopup::onKeyBackClicked(engine::Event*) {
+    pressedDecision(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutFurnitureReleasePopup::onCompletedClose() {
+    std::function<void()> callback = std::move(callbackOnClose);
+    callbackOnClose = nullptr;
+    retain();
+    autorelease();
+    removeFromParent();
+    if (callback) callback();
+}

@@ -1,0 +1,86 @@
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+
+#include <cstring>
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
+
+namespace {
+std::string withComma(std::int64_t value) {
+    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+}
+} // namespace
+
+HideoutGetDreamPopup* HideoutGetDreamPopup::create() {
+    return engine::createAutoreleased<HideoutGetDreamPopup>();
+}
+
+HideoutGetDreamPopup* HideoutGetDreamPopup::createFromCcb() {
+    return dynamic_cast<HideoutGetDreamPopup*>(PartsBase::loadUI(kLayout));
+}
+
+engine::SEL_CCControlHandler HideoutGetDreamPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::strcmp(name, "pressedDecision:") == 0)
+        return cccontrol_selector(HideoutGetDreamPopup::pressedDecision);
+    if (std::strcmp(name, "pressedCancel:") == 0)
+        return cccontrol_selector(HideoutGetDreamPopup::pressedCancel);
+    return nullptr;
+}
+
+void HideoutGetDreamPopup::onNodeLoaded() {
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    const std::int64_t got = replies->getDearnessFountainPoint;
+    replies->getDearnessFountainPoint = 0;
+    if (auto* label = dynamic_cast<engine::Label*>(getObject("_itemNumLabel")))
+        label->setString(PelmoraFormat::format(label->getString(), withComma(got)));
+    setText("_levelLabel", withComma(HideoutWork::getMaxDearnessLevel()));
+    setText("_maxLabel", withComma(HideoutWork::getDearnessFountainLimit()));
+    setText("_speedLabel", withComma(HideoutWork::getDearnessFountainPointPerMinutes()));
+    _isTutorial = !HideoutTutorialWork::isFinishedTutorialAtFirstTransition();
+}
+
+void HideoutGetDreamPopup::onEnter() {
+    AbstractPopupBase::onEnter();
+    if (m_animationManager)
+        m_animationManager->runAnimationsForSequenceNamed(_isTutorial ? "tutorial" : "default");
+}
+
+void HideoutGetDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event) || _isTutorial) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    _isDecided = true;
+    close();
+}
+
+void HideoutGetDreamPopup::pressedCancel(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    _isDecided = false;
+    close();
+}
+
+void HideoutGetDreamPopup::onTouchedOutOfFrame() {
+    pressedCancel(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutGetDreamPopup::onKeyBackClicked(engine::Event*) {
+    pressedCancel(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutGetDreamPopup::onCompletedClose() {
+    std::function<void()> callback = _isDecided ? std::move(_decisionCallback) : std::move(_cancelCallback);
+    _decisionCallback = nullptr;
+    _cancelCallback = nullptr;
+    retain();
+    autorelease();
+    removeFromParent();
+    if (callback) callback();
+}

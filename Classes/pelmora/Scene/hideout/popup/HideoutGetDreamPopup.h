@@ -1,0 +1,33 @@
+#pragma once
+// The dreams the last fountain collection brought, with the fountain's level, capacity and
+// speed; its decision goes on to giving dreams. The collected amount is read once.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+
+class HideoutGetDreamPopup : public AbstractPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGetDreamPopup";
+    static HideoutGetDreamPopup* create();
+    static HideoutGetDreamPopup* createFromCcb();
+    const char* getTypeName() const override { return "HideoutGetDreamPopup"; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onNodeLoaded() override;
+    void onEnter() override;
+    void onTouchedOutOfFrame() override;
+    void onKeyBackClicked(engine::Event* event) override;
+    void onCompletedOpen() override {}
+    void onCompletedClose() override;
+
+    void pressedDecision(engine::Ref* sender, unsigned int event);
+    void pressedCancel(engine::Ref* sender, unsigned int event);
+
+    std::function<void()> _decisionCallback;
+    std::function<void()> _cancelCallback;
+
+private:
+    bool _isTutorial = false;
+    bool _isDecided = false;
+};

@@ -1,0 +1,66 @@
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpPopup.h"
+
+#include <cstring>
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+
+HideoutLevelUpPopup* HideoutLevelUpPopup::create() {
+    return engine::createAutoreleased<HideoutLevelUpPopup>();
+}
+
+HideoutLevelUpPopup* HideoutLevelUpPopup::createFromCcb() {
+    return dynamic_cast<HideoutLevelUpPopup*>(PartsBase::loadUI(kLayout));
+}
+
+HideoutLevelUpPopup::~HideoutLevelUpPopup() = default;
+
+bool HideoutLevelUpPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
+        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
+        if (!trigger)
+            engine::log(engine::LogLevel::Error, "%s:%d %s: _triggerNode is not a trigger node", __FILE__,
+                        __LINE__, __func__);
+        _triggerNode = trigger;
+        return true;
+    }
+    return HideoutDecisionPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void HideoutLevelUpPopup::onNodeLoaded() {
+    setupSpine();
+    const std::string name = HideoutWork::getCurrentCharacterName();
+    setText("_nameLabel", name);
+    setText("_levelLabel", PelmoraFormat::format("%d", HideoutWork::getCurrentCharacterDearnessLevel()));
+    if (auto* bonus = dynamic_cast<engine::Label*>(getObject("_bonusLabel")))
+        bonus->setString(PelmoraFormat::format(
+            bonus->getString(), static_cast<double>(HideoutWork::getCurrentCharacterDearnessBonusPercent())));
+    if (auto* annotation = dynamic_cast<engine::Label*>(getObject("_annotationLabel2")))
+        annotation->setString(PelmoraFormat::format(annotation->getString(), name));
+    if (_triggerNode)
+        _triggerNode->triggerAction = [this](const std::map<std::string, engine::Value>& properties) {
+            if (_princeView) _princeView->playMotionByTriggerNode(properties);
+        };
+}
+
+void HideoutLevelUpPopup::setupSpine() {
+    engine::Node* parent = getObject("_spineNode");
+    if (!parent) return;
+    if (_princeView) _princeView->removeFromParent();
+    _princeView = HideoutUICharacterViewController::create(HideoutWork::getCurrentCharacterId());
+    if (!_princeView) return;
+    _princeView->setPosition(0, 0);
+    parent->addChild(_princeView);
+}
+
+std::function<void()> HideoutLevelUpPopup::takeCloseCallback() {
+    auto callback = std::move(callbackOnClose);
+    callbackOnClose = nullptr;
+    return callback;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One reward of a dearness level: its picture, name, count and unit, and the level; a
+// hideout action reward plays the "action" timeline instead of "normal".
+#include <functional>
+#include <memory>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+
+class HideoutRewardDto;
+
+class HideoutLevelUpRewardPopup : public HideoutDecisionPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutLevelUpRewardPopup";
+    static HideoutLevelUpRewardPopup* create();
+    static HideoutLevelUpRewardPopup* createFromCcb();
+    const char* getTypeName() const override { return "HideoutLevelUpRewardPopup"; }
+
+    void onEnter() override;
+    // Before the popup enters the scene: the timeline is chosen then.
+    void setRewardData(const std::shared_ptr<HideoutRewardDto>& reward);
+    int getDisplayMode() const { return _displayMode; }
+
+    std::function<void()> callbackOnClose;
+
+protected:
+    const char* cancelSound() const override { return "11001"; }
+    std::function<void()> takeCloseCallback() override;
+
+private:
+    int _displayMode = 0;
+};

@@ -1,0 +1,43 @@
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
+
+#include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
+
+HideoutLifeTimeSelectPopup* HideoutLifeTimeSelectPopup::create() {
+    return engine::createAutoreleased<HideoutLifeTimeSelectPopup>();
+}
+
+HideoutLifeTimeSelectPopup* HideoutLifeTimeSelectPopup::createFromCcb() {
+    return dynamic_cast<HideoutLifeTimeSelectPopup*>(PartsBase::loadUI(kLayout));
+}
+
+void HideoutLifeTimeSelectPopup::setData(const std::string& title,
+                                         const std::vector<std::shared_ptr<HideoutLifeTimeData>>& times,
+                                         std::shared_ptr<HideoutLifeTimeData> current) {
+    setText("_titleLabel", title);
+    _selectedTime = std::move(current);
+    setupListBox(times);
+}
+
+void HideoutLifeTimeSelectPopup::setupListBox(
+    const std::vector<std::shared_ptr<HideoutLifeTimeData>>& times) {
+    std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>> rows;
+    for (const auto& time : times)
+        if (time) rows.push_back(std::make_shared<HideoutLifeTimeSelectItemData>(time->hour, time->minute));
+    if (rows.empty()) return;
+    _rows = std::move(rows);
+    // waits for HideoutLifeTimeSelectItem: the list box of these rows in "_scrollArea", whose
+    // cells call selectActionFromCell.
+}
+
+void HideoutLifeTimeSelectPopup::selectActionFromCell(const HideoutLifeTimeSelectItemData& row) {
+    if (getState() != kAtRest) return;
+    _selectedTime = HideoutLifeTimeData::makeShared(row.hour, row.minute);
+    close();
+}
+
+std::function<void()> HideoutLifeTimeSelectPopup::takeCloseCallback() {
+    auto callback = std::move(callbackOnClose);
+    callbackOnClose = nullptr;
+    if (!callback) return nullptr;
+    return [callback = std::move(callback), time = _selectedTime] { callback(time); };
+}

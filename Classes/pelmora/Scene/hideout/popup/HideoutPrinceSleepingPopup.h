@@ -1,0 +1,17 @@
+#pragma once
+// The prince cannot be changed while he sleeps or his good morning is due; the message is
+// the layout's own and both buttons only close it.
+#include <functional>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+
+class HideoutPrinceSleepingPopup : public HideoutDecisionPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutPrinceSleepingPopup";
+    static HideoutPrinceSleepingPopup* create();
+    static HideoutPrinceSleepingPopup* createFromCcb();
+    const char* getTypeName() const override { return "HideoutPrinceSleepingPopup"; }
+
+protected:
+    std::function<void()> takeCloseCallback() override { return nullptr; }
+};

@@ -1,0 +1,124 @@
+#include "Classes/pelmora/Scene/hideout/popup/HideoutSearchPopupBase.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceNameSearchPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+
+namespace {
+void se(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+} // namespace
+
+engine::SEL_CCControlHandler HideoutSearchPopupCommon::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                     const char* name) {
+    if (target != this || !name) return nullptr;
+    struct Row {
+        const char* name;
+        engine::SEL_CCControlHandler handler;
+    };
+    static const Row rows[] = {
+        {"pressedDecision:", cccontrol_selector(HideoutSearchPopupCommon::pressedDecision)},
+        {"pressedCancel:", cccontrol_selector(HideoutSearchPopupCommon::pressedCancel)},
+        {"pressedReset:", cccontrol_selector(HideoutSearchPopupCommon::pressedReset)},
+        {"pressedPrinceName:", cccontrol_selector(HideoutSearchPopupCommon::pressedPrinceName)},
+        {"pressedPrinceNameSort:", cccontrol_selector(HideoutSearchPopupCommon::pressedPrinceNameSort)},
+        {"pressedAsc:", cccontrol_selector(HideoutSearchPopupCommon::pressedAsc)},
+        {"pressedDesc:", cccontrol_selector(HideoutSearchPopupCommon::pressedDesc)},
+    };
+    for (const Row& row : rows)
+        if (std::strcmp(name, row.name) == 0) return row.handler;
+    return nullptr;
+}
+
+void HideoutSearchPopupCommon::onNodeLoaded() {
+    if (auto* label = dynamic_cast<engine::Label*>(getObject("_princeNameButtonLabel")))
+        _defaultPrinceNameText = label->getString();
+}
+
+void HideoutSearchPopupCommon::pressedDecision(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11001");
+    _isDecided = true;
+    close();
+}
+
+void HideoutSearchPopupCommon::pressedCancel(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11002");
+    _isDecided = false;
+    close();
+}
+
+void HideoutSearchPopupCommon::pressedReset(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11002");
+    resetParameter();
+    updateView();
+}
+
+void HideoutSearchPopupCommon::pressedPrinceName(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11001");
+    HideoutPrinceNameSearchPopup* names = HideoutPrinceNameSearchPopup::createFromCcb();
+    engine::Node* parent = getParent();
+    if (!names || !parent) return;
+    engine::RefPtr<HideoutSearchPopupCommon> self(this);
+    names->_callbackOnClose = [self](const std::string& name) {
+        self->nameField() = name;
+        self->updateView();
+    };
+    names->setDefaultSelectedName(nameField());
+    parent->addChild(names, getLocalZOrder());
+    names->open();
+}
+
+void HideoutSearchPopupCommon::pressedPrinceNameSort(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11001");
+    sortField() = 0;
+    orderField() = true;
+    updateView();
+}
+
+void HideoutSearchPopupCommon::chooseSecondSort(unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11001");
+    orderField() = false;
+    sortField() = 1;
+    updateView();
+}
+
+void HideoutSearchPopupCommon::pressedAsc(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11001");
+    orderField() = true;
+    updateView();
+}
+
+void HideoutSearchPopupCommon::pressedDesc(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    se("11001");
+    orderField() = false;
+    updateView();
+}
+
+void HideoutSearchPopupCommon::onTouchedOutOfFrame() {
+    pressedCancel(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutSearchPopupCommon::onKeyBackClicked(engine::Event*) {
+    pressedCancel(nullptr, PartsBase::kTouchUpInside);
+}
+
+void HideoutSearchPopupCommon::drawCommon(const char* secondSortMarker) {
+    const std::string& name = nameField();
+    setText("_princeNameButtonLabel", name.empty() ? _defaultPrinceNameText : name);
+    setBtnimg("_princeNameButton", name.empty() ? "images/ui/btn_00255.png" : "images/ui/btn_00254.png");
+    setNodeVisible("_princeNameSortOn", sortField() == 0);
+    setNodeVisible(secondSortMarker, sortField() == 1);
+    setNodeVisible("_ascOnSprite", orderField());
+    setNodeVisible("_descOnSprite", !orderField());
+}

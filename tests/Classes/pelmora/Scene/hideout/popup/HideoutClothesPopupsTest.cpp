@@ -1,0 +1,141 @@
+// The clothes popups: the grid holds the default clothes first and then only the clothes
+// whose rows and group exist and whose group the player owns; a prince without any shows
+// the empty state. A tap on another entry dresses him, the decision sends the choice once.
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
+#include "Classes/pelmora/data/MHideoutClothesDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+class HideoutClothesPopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        TAccountHideout hideout;
+        hideout.accountId = PlatformUtils::getAccountId<long long>();
+        hideout.setCharacterId = "c001";
+        TAccountHideoutDao::updateEntity(hideout);
+    }
+    // A select-clothes row of c001 for clothes id (group = id + 100); owned or not.
+    static void clothes(std::int64_t id, bool clothesRow, bool groupRow, bool owned) {
+        MHideoutPrinceClothes prince;
+        prince.hideoutPrinceClothesId = "pc" + std::to_string(id);
+        prince.characterId = "c001";
+        prince.hideoutClothesId = id;
+        prince.clothesType = ClothesType::Select;
+        MHideoutPrinceClothesDao::updateEntity(prince);
+        if (clothesRow) {
+            MHideoutClothes row;
+            row.hideoutClothesId = id;
+            row.hideoutClothesGroupId = id + 100;
+            MHideoutClothesDao::updateEntity(row);
+        }
+        if (groupRow) {
+            MHideoutClothesGroup group;
+            group.hideoutClothesGroupId = id + 100;
+            group.displayClothesName = "look " + std::to_string(id);
+            group.addLimitDearnessLevel = 3;
+            MHideoutClothesGroupDao::updateEntity(group);
+        }
+        if (owned) {
+            TAccountHideoutClothes mine;
+            mine.accountId = PlatformUtils::getAccountId<long long>();
+            mine.hideoutClothesGroupId = id + 100;
+            TAccountHideoutClothesDao::updateEntity(mine);
+        }
+    }
+    HideoutClothesSelectPopup* openPopup() {
+        HideoutClothesSelectPopup* popup = HideoutClothesSelectPopup::createFromCcb();
+        if (!popup) return nullptr;
+        addToScene(popup);
+        popup->open();
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        return popup;
+    }
+    static std::string ids(HideoutClothesSelectPopup* popup) {
+        std::string out;
+        for (const auto& e : popup->getDataList())
+            out += std::to_string(e->hideoutClothesId) + (e->isSelected ? "* " : " ");
+        return out;
+    }
+};
+
+TEST_F(HideoutClothesPopupsTest, OnlyOwnedClothesFollowTheDefaultEntry) {
+    engine::RefPtr<HideoutClothesSelectPopup> none(HideoutClothesSelectPopup::createFromCcb());
+    ASSERT_NE(none.get(), nullptr);
+    EXPECT_TRUE(none->getDataList().empty());
+    EXPECT_TRUE(none->getObject("_emptyTextNode")->isVisible());
+
+    clothes(1, true, true, true);
+    clothes(2, false, true, true); // no clothes row
+    clothes(3, true, false, true); // no group row
+    clothes(4, true, true, false); // not owned
+    clothes(5, true, true, true);
+    engine::RefPtr<HideoutClothesSelectPopup> some(HideoutClothesSelectPopup::createFromCcb());
+    ASSERT_NE(some.get(), nullptr);
+    EXPECT_EQ(ids(some.get()), "0* 1 5 ");
+    EXPECT_FALSE(some->getObject("_emptyTextNode")->isVisible());
+}
+
+TEST_F(HideoutClothesPopupsTest, ATapDressesHimAndTheDecisionSendsItOnce) {
+    clothes(1, true, true, true);
+    server->setReply("hideout/information/princeClothes", R"({"status":0,"result":{}})");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("hideout/information/princeClothes", slow);
+    HideoutClothesSelectPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->selectEntry(popup->getDataList()[1]);
+    EXPECT_EQ(ids(popup), "0 1* ");
+    EXPECT_EQ(popup->getSelectedClothesId(), 1);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(ran, "decided");
+    EXPECT_EQ(count("hideout/information/princeClothes"), 1);
+    EXPECT_EQ(lastBody(), R"({"characterId":"c001","hideoutClothesId":1})");
+}
+
+TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {
+    engine::RefPtr<HideoutClothDetailPopup> detail(HideoutClothDetailPopup::createFromCcb());
+    ASSERT_NE(detail.get(), nullptr);
+    auto entry = std::make_shared<HideoutClothesTableViewItemData>();
+    entry->displayClothesName = "Rain coat";
+    entry->addLimitDearnessLevel = 0;
+    entry->hasGift = true;
+    entry->clothesText = "short";
+    detail->setData(entry);
+    auto text = [&](const char* m) {
+        return dynamic_cast<engine::Label*>(detail->getObject(m))->getString();
+    };
+    EXPECT_EQ(text("_displayClothesNameLabel"), "Rain coat");
+    EXPECT_EQ(text("_addLimitDearnessLevelLabel"), "No");
+    EXPECT_FALSE(detail->getObject("_addLimitDearnessLevelNoteLabel")->isVisible());
+    EXPECT_EQ(text("_addPresentLabel"), "Yes");
+    EXPECT_FALSE(detail->isTextScrolling());
+    entry->addLimitDearnessLevel = 3;
+    entry->clothesText = std::string(2000, 'x');
+    detail->setData(entry);
+    EXPECT_EQ(text("_addLimitDearnessLevelLabel"), "+3");
+    EXPECT_TRUE(detail->isTextScrolling());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// The dream popups: the give-dream preview (points still missing, the items a next level
+// needs rounded up, the cap's maximum state), one "send" per decision with the back key held
+// off until it is answered, and the get-dream popup reading the collected dreams once.
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+class HideoutDreamPopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        const std::int64_t totals[] = {0, 1000, 2500, 4000, 6000};
+        for (int level = 1; level <= 5; ++level) {
+            MDearnessLevel row;
+            row.dearnessLevelId = level;
+            row.dearnessLevel = level;
+            row.totalExp = totals[level - 1];
+            MDearnessLevelDao::updateEntity(row);
+        }
+        HideoutApiResponseManager::getInstance()->limitDearnessLevel = 5;
+        setPrince(2, 1000, 500, 3);
+    }
+    static void setPrince(int level, std::int64_t points, std::int64_t dreams, int items) {
+        const auto account = PlatformUtils::getAccountId<long long>();
+        TAccountHideout hideout;
+        hideout.accountId = account;
+        hideout.setCharacterId = "c001";
+        hideout.dearnessPoint = dreams;
+        TAccountHideoutDao::updateEntity(hideout);
+        TAccountHideoutPrince prince;
+        prince.accountId = account;
+        prince.characterId = "c001";
+        prince.dearnessLevel = level;
+        prince.totalDearnessPoint = points;
+        prince.hideoutItemNum = items;
+        TAccountHideoutPrinceDao::updateEntity(prince);
+    }
+    template <class P> P* openPopup() {
+        P* popup = P::createFromCcb();
+        if (!popup) return nullptr;
+        addToScene(popup);
+        popup->open();
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        return popup;
+    }
+    static std::string text(PartsBaseObj* popup, const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject(member));
+        return label ? label->getString() : "<none>";
+    }
+    static bool enabled(PartsBaseObj* popup, const char* member) {
+        auto* button = dynamic_cast<engine::ControlButton*>(popup->getObject(member));
+        return button && button->isEnabled();
+    }
+    static constexpr unsigned int kUp = PartsBase::kTouchUpInside;
+};
+
+TEST_F(HideoutDreamPopupsTest, ThePreviewFollowsThePlannedGift) {
+    engine::RefPtr<HideoutGiveDreamPopup> popup(openPopup<HideoutGiveDreamPopup>());
+    ASSERT_NE(popup.get(), nullptr);
+    // Nothing planned: 1500 points to level 3, nothing to give.
+    EXPECT_EQ(text(popup.get(), "_pointLabel"), "1,500 to the next level");
+    EXPECT_FALSE(enabled(popup.get(), "_decisionButton"));
+    EXPECT_FALSE(popup->getObject("_afterLevelNode")->isVisible());
+
+    // 1500 missing at 1000 a piece: two items, 500 past level 3.
+    popup->pressedNextLevelItem(nullptr, kUp);
+    EXPECT_EQ(popup->getUseItemCount(), 2);
+    EXPECT_EQ(popup->getAfterLevel(), 3);
+    EXPECT_EQ(text(popup.get(), "_pointLabel"), "1,000 to the next level");
+    EXPECT_TRUE(popup->getObject("_afterLevelNode")->isVisible());
+    EXPECT_EQ(text(popup.get(), "_limitLevelLabel"), "");
+    EXPECT_EQ(text(popup.get(), "_afterLimitLevelLabel"), "/5");
+    EXPECT_TRUE(enabled(popup.get(), "_decisionButton"));
+
+    // Dreams run out before the cap: all of them are planned, never more.
+    popup->pressedAllDream(nullptr, kUp);
+    EXPECT_EQ(popup->getUseDreamCount(), 500);
+    popup->countUpOrDownDreamButtonAction(100);
+    EXPECT_EQ(popup->getUseDreamCount(), 500);
+    popup->countUpOrDownDreamButtonAction(-100);
+    EXPECT_EQ(popup->getUseDreamCount(), 400);
+
+    popup->pressedReset(nullptr, kUp);
+    EXPECT_EQ(popup->getUseDreamCount(), 0);
+    EXPECT_EQ(popup->getUseItemCount(), 0);
+    EXPECT_FALSE(enabled(popup.get(), "_decisionButton"));
+    popup->removeFromParent();
+}
+
+TEST_F(HideoutDreamPopupsTest, AtTheCapTheGaugeIsFullAndNothingCanBeAdded) {
+    setPrince(5, 6000, 500, 3);
+    engine::RefPtr<HideoutGiveDreamPopup> popup(openPopup<HideoutGiveDreamPopup>());
+    ASSERT_NE(popup.get(), nullptr);
+    auto* gauge = popup->getObject("_gauge");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(dynamic_cast<PartsBaseObj*>(gauge)->getObject("_maximumNode")->isVisible());
+    for (const char* b : {"_nextLevelDreamButton", "_allDreamButton", "_nextLevelItemButton",
+                          "_allItemButton", "_decisionButton"})
+        EXPECT_FALSE(enabled(popup.get(), b)) << b;
+    popup->countUpOrDownDreamButtonAction(1);
+    popup->pressedAllItem(nullptr, kUp);
+    EXPECT_EQ(popup->getUseDreamCount(), 0);
+    EXPECT_EQ(popup->getUseItemCount(), 0);
+    popup->removeFromParent();
+}
+
+TEST_F(HideoutDreamPopupsTest, OneSendPerDecisionAndTheBackKeyWaitsForItsAnswer) {
+    struct Case {
+        bool fails;
+        const char* callback;
+    } cases[] = {{false, "decided"}, {true, "cancelled"}};
+    for (const Case& c : cases) {
+        server->clearRequests();
+        fixture::Fault fault;
+        fault.delay = std::chrono::milliseconds(300);
+        if (c.fails) fault.httpStatus = 500;
+        server->setFault("hideout/information/send", fault);
+        server->setReply("hideout/information/send", R"({"status":0,"result":{}})");
+        HideoutGiveDreamPopup* popup = openPopup<HideoutGiveDreamPopup>();
+        ASSERT_NE(popup, nullptr);
+        std::string ran;
+        popup->_decisionCallback = [&] { ran += "decided"; };
+        popup->_cancelCallback = [&] { ran += "cancelled"; };
+        popup->pressedNextLevelDream(nullptr, kUp);
+        popup->pressedDecision(nullptr, kUp);
+        popup->pressedDecision(nullptr, kUp);
+        popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return count("hideout/information/send") >= 1; }, std::chrono::seconds(5)));
+        frames(30);
+        if (c.fails) {
+            EXPECT_TRUE(ran.empty());
+            popup->onTouchedOutOfFrame();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5))) << c.fails;
+        EXPECT_EQ(ran, c.callback);
+        EXPECT_EQ(count("hideout/information/send"), 1);
+        EXPECT_EQ(lastBody(), R"({"useItem":0,"usePoint":500})");
+    }
+}
+
+TEST_F(HideoutDreamPopupsTest, TheCollectedDreamsAreShownOnce) {
+    HideoutApiResponseManager::getInstance()->getDearnessFountainPoint = 1234;
+    engine::RefPtr<HideoutGetDreamPopup> first(HideoutGetDreamPopup::createFromCcb());
+    engine::RefPtr<HideoutGetDreamPopup> second(HideoutGetDreamPopup::createFromCcb());
+    ASSERT_NE(first.get(), nullptr);
+    EXPECT_EQ(text(first.get(), "_itemNumLabel"), "You got 1,234 dreams");
+    EXPECT_EQ(text(second.get(), "_itemNumLabel"), "You got 0 dreams");
+}
+
+TEST_F(HideoutDreamPopupsTest, DuringTheFirstVisitTheGetDreamDecisionIsOff) {
+    MTutorial row;
+    row.tutorialId = 144;
+    MTutorialDao::updateEntity(row);
+    HideoutGetDreamPopup* popup = openPopup<HideoutGetDreamPopup>();
+    ASSERT_NE(popup, nullptr);
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->pressedDecision(nullptr, kUp);
+    frames(20);
+    EXPECT_TRUE(ran.empty());
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(ran, "cancelled");
+}
+
+} // namespace
