@@ -325,6 +325,8 @@ void HideoutDateHistoryLayer::keyBackClicked(engine::Event* event) {
 
 void HideoutDateHistoryLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
+    // The caption's button stays live while it hides: a second press must not leave again.
+    if (!touchEnabled) return;
     playSE("11002");
     if (_captionView) _captionView->hide();
     afterCaptionHideAction = [] {

@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateHistoryDetailPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/MDatePresentDao.h"
 #include "Classes/pelmora/data/MDatePrinceDao.h"
@@ -316,6 +319,7 @@ TEST_F(HideoutDateHistoryLayerTest, BackLeavesForTheDateTopOnce) {
     ASSERT_NE(open(), nullptr);
     layer->keyBackClicked(nullptr);
     layer->keyBackClicked(nullptr);
+    layer->pressedBack(static_cast<HideoutCaption*>(nullptr)); // the caption's button, still live
     EXPECT_FALSE(layer->touchEnabled);
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     frames(30);
@@ -334,6 +338,60 @@ TEST_F(HideoutDateHistoryLayerTest, TheChosenTabIsKeptForTheNextVisit) {
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(entries(), (std::vector<Entry>{{2, 2}}));
     EXPECT_FALSE(visible("_dateTabNode"));
+}
+
+TEST_F(HideoutDateHistoryLayerTest, APresentWithoutCountKeepsItsLookAndIgnoresTaps) {
+    HideoutDateHistoryItem* cell = HideoutDateHistoryItem::createFromCcb();
+    ASSERT_NE(cell, nullptr);
+    addToScene(cell);
+    int taps = 0;
+    cell->cellCallback = [&](HideoutDateHistoryItem*) { ++taps; };
+    auto none = std::make_shared<HideoutDateHistoryItemData>();
+    none->itemId = 501;
+    cell->setData(none);
+    cell->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(cell->getObject("_countLabel"))->getString(), "-");
+    EXPECT_EQ(taps, 0);
+    auto two = std::make_shared<HideoutDateHistoryItemData>(*none);
+    two->presentNum = 2;
+    cell->setData(two);
+    cell->btnEvent(nullptr, PartsBase::kTouchUpOutside);
+    EXPECT_EQ(taps, 0);
+    cell->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(taps, 1);
+    EXPECT_NE(dynamic_cast<engine::Label*>(cell->getObject("_countLabel"))->getString(), "-");
+    cell->removeFromParent();
+}
+
+TEST_F(HideoutDateHistoryLayerTest, APresentOpensItsDetailAndCancelLeavesNothingToReplay) {
+    spot(1, 2);
+    presentKinds(1, DateTimeType::NIGHT, 2);
+    memories(1, DateTimeType::NIGHT, 2);
+    ASSERT_NE(open(), nullptr);
+    cellAt(0, 0)->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    HideoutDateHistoryDetailPopup* detail = popup();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return detail->getState() == AbstractPopupBase::kAtRest; }, 3s));
+    dynamic_cast<HideoutDateHistoryItem*>(detail->getObject("_dateHistoryItem[2]"))
+        ->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    bool gift = false;
+    for (engine::Node* child : detail->getChildren())
+        gift = gift || dynamic_cast<HideoutGiftDetailPopup*>(child);
+    EXPECT_TRUE(gift);
+    // The back key belongs to the open popup, not to the screen beneath.
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->touchEnabled);
+    detail->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return popup() == nullptr; }, 3s));
+    frames(10);
+    EXPECT_TRUE(manager->types.empty());
+}
+
+TEST_F(HideoutDateHistoryLayerTest, TheSceneFactoryBuildsTheHistory) {
+    registerHideoutScreens();
+    engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_DATE_HISTORY, nullptr);
+    EXPECT_NE(dynamic_cast<HideoutDateHistoryLayer*>(built), nullptr);
+    PelmoraSceneFactory::unregisterAllScreens();
 }
 
 } // namespace
