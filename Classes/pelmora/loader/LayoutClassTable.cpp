@@ -69,12 +69,14 @@
 #include "Classes/pelmora/Scene/help/SuggestionboxListLayer.h"
 #include "Classes/pelmora/Scene/help/SuggestionboxPostLayer.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateHistoryDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
@@ -103,6 +105,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
@@ -1651,14 +1654,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutDearnessFountainFullPopup", HideoutDearnessFountainFullPopup),
     ROW(BaseNode, "HideoutClothDetailPopup", HideoutClothDetailPopup),
     ROW(Named, "HideoutDateAskLayer", HideoutDateAskLayerLoader),
-    PENDING("HideoutDateHistoryLayer"),
-    PENDING("HideoutDateHistoryPageView"),
-    PENDING("HideoutDateHistoryPageViewItem"),
+    ROW(Named, "HideoutDateHistoryLayer", HideoutDateHistoryLayerLoader),
+    ROW(BaseNode, "HideoutDateHistoryPageView", HideoutDateHistoryPageView),
+    ROW(BaseNode, "HideoutDateHistoryPageViewItem", HideoutDateHistoryPageViewItem),
     ROW(Named, "HideoutDateTopLayer", HideoutDateTopLayerLoader),
     ROW(BaseNode, "HideoutDateReservePopup", HideoutDateReservePopup),
     ROW(BaseNode, "HideoutDateStartConfirmPopup", HideoutDateStartConfirmPopup),
-    PENDING("HideoutDateHistoryItem"),
-    PENDING("HideoutDateHistoryDetailPopup"),
+    ROW(BaseNode, "HideoutDateHistoryItem", HideoutDateHistoryItem),
+    ROW(BaseNode, "HideoutDateHistoryDetailPopup", HideoutDateHistoryDetailPopup),
     ROW(BaseNode, "HideoutDatePushNotificationSettingPopup", HideoutDatePushNotificationSettingPopup),
     // rows 901-901
     ROW(Named, "HideoutDateInviteLayer", HideoutDateInviteLayerLoader),

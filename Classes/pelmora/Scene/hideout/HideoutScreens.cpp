@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
@@ -21,6 +22,12 @@ void registerHideoutScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(
                 dynamic_cast<HideoutDateTopLayer*>(manager.readSpriteBuilder(HideoutDateTopLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_DATE_HISTORY,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(dynamic_cast<HideoutDateHistoryLayer*>(
+                manager.readSpriteBuilder(HideoutDateHistoryLayer::kLayout)));
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {

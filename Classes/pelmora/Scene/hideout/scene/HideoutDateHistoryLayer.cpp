@@ -1,0 +1,346 @@
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateHistoryDetailPopup.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDateSpot.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LayoutWidget.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+constexpr int kDaytime = static_cast<int>(DateTimeType::DAYTIME);
+constexpr int kNight = static_cast<int>(DateTimeType::NIGHT);
+
+} // namespace
+
+bool HideoutDateHistoryLayer::selectedTabIsSpecial = false;
+
+HideoutDateHistoryLayer* HideoutDateHistoryLayer::create() {
+    return engine::createAutoreleased<HideoutDateHistoryLayer>();
+}
+
+HideoutDateHistoryLayer* HideoutDateHistoryLayer::createFromCcb() {
+    return dynamic_cast<HideoutDateHistoryLayer*>(PartsBase::loadUI(kLayout));
+}
+
+HideoutDateHistoryLayer::~HideoutDateHistoryLayer() {
+    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
+}
+
+bool HideoutDateHistoryLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
+        auto* caption = dynamic_cast<HideoutCaption*>(node);
+        if (!caption)
+            engine::log(engine::LogLevel::Error,
+                        "HideoutDateHistoryLayer: _captionView is not a HideoutCaption");
+        _captionView = caption;
+        return true;
+    }
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                    const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickedTabButton") == 0)
+        return cccontrol_selector(HideoutDateHistoryLayer::onClickedTabButton);
+    return nullptr;
+}
+
+void HideoutDateHistoryLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (_captionView) {
+        _captionView->setDelegate(this);
+        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
+        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
+        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03148"));
+    }
+    HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
+                                          "images/backgrounds/bgh_menu_%s.jpg");
+    setupTab();
+    createDataListOrigin();
+    setupPageView();
+    setupPageButtons();
+}
+
+void HideoutDateHistoryLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    HideoutWork::playHideoutBgm();
+}
+
+void HideoutDateHistoryLayer::setupTab() {
+    const bool normal = !selectedTabIsSpecial;
+    setNodeVisible("_dateTabNode", normal);
+    setNodeVisible("_specialTabNode", !normal);
+    engine::Node* button = getObject(normal ? "_dateTabButton" : "_specialTabButton");
+    auto* right = getObjectAs<engine::Scale9Sprite>("barRight");
+    auto* left = getObjectAs<engine::Scale9Sprite>("barLeft");
+    if (!button || !right || !left) {
+        engine::log(engine::LogLevel::Error,
+                    "HideoutDateHistoryLayer: the tab button or its bars are missing");
+        return;
+    }
+    const engine::Vec2 p = button->getPosition();
+    const float w = button->getContentSize().width;
+    right->setPositionX((p.x - 5) - 0.5f * w);
+    left->setPositionX(p.x - 1.5f * w - 2);
+    const float window = engine::Director::getInstance()->getWinSize().width;
+    right->setPreferredSize(engine::Size(window - right->getPosition().x, right->getContentSize().height));
+    const float leftWorld = left->getParent() ? left->getParent()->convertToWorldSpace(left->getPosition()).x
+                                              : left->getPosition().x;
+    left->setPreferredSize(engine::Size(leftWorld, left->getContentSize().height));
+}
+
+void HideoutDateHistoryLayer::onClickedTabButton(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    (void)event;
+    playSE("11001");
+    selectedTabIsSpecial = !selectedTabIsSpecial;
+    setupTab();
+    createDataListOrigin();
+    setupPageView();
+    setupPageButtons();
+}
+
+void HideoutDateHistoryLayer::createDataListOrigin() {
+    const std::vector<MDateSpot> spots = HideoutWork::getDateSpotListByDateSpotType(
+        selectedTabIsSpecial ? DateSpotType::SPECIAL : DateSpotType::NORMAL);
+    entryList.clear();
+    entryList.reserve(spots.size());
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const bool nightOnly = HideoutWork::isNightDateOnlyPrince();
+    const bool dayOnly = HideoutWork::isDaytimeDateOnlyPrince();
+    for (const MDateSpot& spot : spots) {
+        if (!HideoutWork::equalsDatePrinceTypeforCurrentPrince(spot.datePrinceType)) continue;
+        if (now < DateUtil::timeValueOf(spot.startDate)) continue;
+        const int condition = static_cast<int>(spot.dateConditionType);
+        const bool daySpot = condition == 1 || condition == 3;
+        const bool nightSpot = condition == 2 || condition == 4;
+        if (nightOnly) {
+            if (!daySpot) addEntry(spot, kNight, now);
+        } else if (dayOnly) {
+            if (!nightSpot) addEntry(spot, kDaytime, now);
+        } else if (nightSpot) {
+            addEntry(spot, kNight, now);
+        } else if (daySpot) {
+            addEntry(spot, kDaytime, now);
+        } else {
+            addEntry(spot, kDaytime, now);
+            addEntry(spot, kNight, now);
+        }
+    }
+}
+
+void HideoutDateHistoryLayer::addEntry(const MDateSpot& spot, int dateTimeType, std::int64_t now) {
+    const auto time = static_cast<DateTimeType>(dateTimeType);
+    const std::shared_ptr<DateMemoriesDto> memories =
+        selectedTabIsSpecial ? HideoutWork::getCurrentSpecialDatePresentList(spot.dateSpotId, time)
+                             : HideoutWork::getCurrentNormalDatePresentList(spot.dateSpotId, time);
+    const bool received = memories && !memories->tAccountDatePresentList.empty();
+    if (now > DateUtil::timeValueOf(spot.endDate) && !received) return;
+    auto entry = std::make_shared<HideoutDateHistoryPageViewItemData>();
+    entry->dateSpotId = spot.dateSpotId;
+    entry->spotName = spot.name;
+    entry->backgroundImage =
+        dateTimeType == kDaytime ? std::string(spot.daytimeBackground) : std::string(spot.nightBackground);
+    entry->dateSpotType = static_cast<int>(spot.dateSpotType);
+    entry->dateTimeType = dateTimeType;
+    if (memories) {
+        entry->dateStoryId = memories->dateStoryId;
+        entry->presentList = memories->tAccountDatePresentList;
+        entry->presentCount = static_cast<int>(entry->presentList.size());
+    }
+    entry->presentKindCount = HideoutWork::getDatePresentKindCount(spot.dateSpotId, time);
+    entry->isComplete = entry->presentCount >= entry->presentKindCount;
+    entry->hasMemories = entry->presentCount > 0;
+    entryList.push_back(std::move(entry));
+}
+
+int HideoutDateHistoryLayer::getPageCount() const {
+    if (!pageView) return 0;
+    return static_cast<int>(pageView->getPages().size());
+}
+
+void HideoutDateHistoryLayer::setupPageView() {
+    engine::Node* area = getObject("_scrollArea");
+    if (!area) return;
+    if (pageView) {
+        pageView->removeFromParent();
+        pageView = nullptr;
+    }
+    setNodeVisible("_emptyLabel", entryList.empty());
+    const engine::Size size = area->getContentSize();
+    ImprovedPageView* view = ImprovedPageView::create();
+    if (!view) return;
+    view->setTouchEnabled(true);
+    view->setContentSize(size);
+    view->pageChangedCallback = [this](std::int64_t page, int) { changePage(static_cast<int>(page)); };
+    view->pageChangeStartCallback = [](std::int64_t, std::int64_t) {};
+    const std::size_t per = static_cast<std::size_t>(HideoutDateHistoryPageView::getMaxItemCount());
+    const std::size_t pages = (entryList.size() + per - 1) / per;
+    for (std::size_t i = 0; i < pages; ++i) {
+        engine::Layout* page = engine::Layout::create();
+        if (!page) continue;
+        page->setContentSize(size);
+        view->addPage(page);
+    }
+    area->addChild(view);
+    pageView = view;
+    // The view reports its first page as changed on its first update; until then the
+    // arrows follow the empty build.
+    updatePageIndex();
+}
+
+void HideoutDateHistoryLayer::changePage(int index) {
+    const int count = getPageCount();
+    const int first = std::max(index - 1, 0);
+    const int last = std::min(index + 1, count - 1);
+    for (int i = first; i <= last; ++i)
+        createPageContent(i);
+    updatePageIndex();
+}
+
+void HideoutDateHistoryLayer::createPageContent(int index) {
+    if (!pageView || index < 0 || index >= getPageCount()) return;
+    engine::Layout* page = pageView->getPage(index);
+    if (!page || !page->getChildren().empty()) return;
+    const int per = HideoutDateHistoryPageView::getMaxItemCount();
+    const int n = static_cast<int>(entryList.size());
+    std::vector<HideoutDateHistoryPageViewItem*> cells;
+    for (int e = per * index; e <= std::min(per * index + per - 1, n - 1); ++e) {
+        HideoutDateHistoryPageViewItem* cell = HideoutDateHistoryPageViewItem::createFromCcb();
+        if (!cell) continue;
+        cell->setData(entryList[static_cast<std::size_t>(e)]);
+        cell->cellCallback = [this, index](HideoutDateHistoryPageViewItem* tapped) {
+            onTappedEntry(index, tapped);
+        };
+        cells.push_back(cell);
+    }
+    HideoutDateHistoryPageView* view = HideoutDateHistoryPageView::createFromCcb();
+    if (!view) return;
+    const engine::Size size = pageView->getContentSize();
+    view->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    view->setDispData(cells);
+    page->addChild(view);
+}
+
+void HideoutDateHistoryLayer::updatePageIndex() {
+    if (!pageView) {
+        setNodeVisible("_prevPageButton", false);
+        setNodeVisible("_nextPageButton", false);
+        return;
+    }
+    const int current = static_cast<int>(pageView->getCurPageIndex());
+    setNodeVisible("_prevPageButton", current > 0);
+    setNodeVisible("_nextPageButton", current < getPageCount() - 1);
+}
+
+void HideoutDateHistoryLayer::setupPageButtons() {
+    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"); prev && !dynamic_cast<SwipeRight*>(prev))
+        prev->callback = [this](SwipeLeft*) {
+            if (!touchEnabled || !pageView) return;
+            const int current = static_cast<int>(pageView->getCurPageIndex());
+            scroll(current > 0 ? current - 1 : 0);
+        };
+    if (auto* next = getObjectAs<SwipeRight>("_nextPageButton"))
+        next->callback = [this](SwipeLeft*) {
+            if (!touchEnabled || !pageView) return;
+            const int current = static_cast<int>(pageView->getCurPageIndex());
+            scroll(current < getPageCount() - 1 ? current + 1 : getPageCount() - 1);
+        };
+}
+
+void HideoutDateHistoryLayer::scroll(int index) {
+    if (!touchEnabled || !pageView || pageView->isMovingPage()) return;
+    if (index < 0 || index >= getPageCount()) return;
+    pageView->scrollToPage(index);
+}
+
+void HideoutDateHistoryLayer::onTappedEntry(int page, HideoutDateHistoryPageViewItem* cell) {
+    if (!touchEnabled || !pageView || !cell || static_cast<int>(pageView->getCurPageIndex()) != page) return;
+    const std::shared_ptr<HideoutDateHistoryPageViewItemData>& entry = cell->getData();
+    if (!entry || entry->presentList.empty()) return;
+    playSE("11001");
+    displayDetailPopup(cell);
+}
+
+void HideoutDateHistoryLayer::displayDetailPopup(HideoutDateHistoryPageViewItem* cell) {
+    if (!cell || !cell->getData()) return;
+    HideoutDateHistoryDetailPopup* popup = HideoutDateHistoryDetailPopup::createFromCcb();
+    if (!popup) return;
+    std::shared_ptr<HideoutDateHistoryPageViewItemData> entry = cell->getData();
+    auto data = std::make_shared<HideoutDateHistoryDetailPopupData>();
+    data->dateStoryId = entry->dateStoryId;
+    data->spotName = entry->spotName;
+    data->backgroundName = entry->backgroundImage;
+    data->datePresentList = entry->presentList;
+    popup->_reminisceCallback = [entry] {
+        auto* parameter = new ScenarioSecondLayerParameter();
+        parameter->storyId = entry->dateStoryId;
+        parameter->nextSceneType = SCENE_HIDEOUT_DATE_HISTORY;
+        parameter->campaignId = 1;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    };
+    popup->setData(data);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void HideoutDateHistoryLayer::setTouchEnabled(bool enabled) {
+    touchEnabled = enabled;
+    if (pageView) pageView->setTouchEnabled(enabled);
+}
+
+void HideoutDateHistoryLayer::keyBackClicked(engine::Event* event) {
+    if (!touchEnabled) return;
+    // An open detail popup takes the back key itself.
+    for (engine::Node* child : getChildren())
+        if (dynamic_cast<HideoutDateHistoryDetailPopup*>(child)) return;
+    if (event) event->stopPropagation();
+    pressedBack(static_cast<HideoutCaption*>(nullptr));
+}
+
+void HideoutDateHistoryLayer::pressedBack(HideoutCaption* caption) {
+    (void)caption;
+    // The caption's button stays live while it hides: a second press must not leave again.
+    if (!touchEnabled) return;
+    playSE("11002");
+    if (_captionView) _captionView->hide();
+    afterCaptionHideAction = [] {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_HIDEOUT_DATE_TOP, nullptr));
+    };
+    setTouchEnabled(false);
+    if (!_captionView) onCompletedAnimationHide(nullptr);
+}
+
+void HideoutDateHistoryLayer::onCompletedAnimationHide(HideoutCaption* caption) {
+    (void)caption;
+    if (!afterCaptionHideAction) return;
+    std::function<void()> action = std::move(afterCaptionHideAction);
+    afterCaptionHideAction = nullptr;
+    action();
+}
