@@ -111,6 +111,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -676,6 +677,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
+#include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/pelmora/parts/hideout/HideoutRouteNodeView.h"
 #include "Classes/pelmora/parts/hideout/HideoutZOrderNodeView.h"
 #include "Classes/pelmora/parts/mission/MissionClearMessagePopup.h"
@@ -1609,7 +1611,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
     ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
-    PENDING("HideoutPrinceSelectLayer"),
+    ROW(Named, "HideoutPrinceSelectLayer", HideoutPrinceSelectLayerLoader),
     PENDING("HideoutRewardLayer"),
     PENDING("HideoutPrinceItemLayer"),
     // rows 851-900
@@ -1625,7 +1627,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutPrinceItemSearchPopup", HideoutPrinceItemSearchPopup),
     ROW(BaseNode, "HideoutClothesSelectPopup", HideoutClothesSelectPopup),
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
-    PENDING("HideoutPrinceSelectTableViewItem"),
+    ROW(BaseNode, "HideoutPrinceSelectTableViewItem", HideoutPrinceSelectTableViewItem),
     PENDING("HideoutPrinceItemTableViewItem"),
     PENDING("HideoutGiftPageItem"),
     PENDING("HideoutRewardCell"),

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -28,6 +29,12 @@ void registerHideoutScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(dynamic_cast<HideoutDateHistoryLayer*>(
                 manager.readSpriteBuilder(HideoutDateHistoryLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_PRINCE_SELECT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(dynamic_cast<HideoutPrinceSelectLayer*>(
+                manager.readSpriteBuilder(HideoutPrinceSelectLayer::kLayout)));
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
