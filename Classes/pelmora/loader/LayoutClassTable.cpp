@@ -111,6 +111,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceItemLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
@@ -1613,7 +1614,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
     ROW(Named, "HideoutPrinceSelectLayer", HideoutPrinceSelectLayerLoader),
     PENDING("HideoutRewardLayer"),
-    PENDING("HideoutPrinceItemLayer"),
+    ROW(Named, "HideoutPrinceItemLayer", HideoutPrinceItemLayerLoader),
     // rows 851-900
     PENDING("HideoutStoryLayer"),
     ROW(BaseNode, "HideoutPrinceSelectConfirmPopup", HideoutPrinceSelectConfirmPopup),
@@ -1628,7 +1629,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutClothesSelectPopup", HideoutClothesSelectPopup),
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     ROW(BaseNode, "HideoutPrinceSelectTableViewItem", HideoutPrinceSelectTableViewItem),
-    PENDING("HideoutPrinceItemTableViewItem"),
+    ROW(BaseNode, "HideoutPrinceItemTableViewItem", HideoutPrinceItemTableViewItem),
     PENDING("HideoutGiftPageItem"),
     PENDING("HideoutRewardCell"),
     PENDING("HideoutStoryCell"),

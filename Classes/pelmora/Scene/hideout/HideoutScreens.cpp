@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceItemLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -35,6 +36,12 @@ void registerHideoutScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(dynamic_cast<HideoutPrinceSelectLayer*>(
                 manager.readSpriteBuilder(HideoutPrinceSelectLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_PRINCE_ITEM,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(dynamic_cast<HideoutPrinceItemLayer*>(
+                manager.readSpriteBuilder(HideoutPrinceItemLayer::kLayout)));
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {

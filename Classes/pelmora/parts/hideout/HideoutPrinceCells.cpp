@@ -1,23 +1,32 @@
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+
+namespace {
+constexpr int kItemObjectType = 19;
+} // namespace
 
 HideoutPrinceSelectTableViewItem* HideoutPrinceSelectTableViewItem::create() {
     return engine::createAutoreleased<HideoutPrinceSelectTableViewItem>();
 }
 
-HideoutPrinceSelectTableViewItem* HideoutPrinceSelectTableViewItem::createFromCcb(
-    ThumbnailViewItemDelegate* delegate) {
-    return dynamic_cast<HideoutPrinceSelectTableViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
+HideoutPrinceSelectTableViewItem*
+HideoutPrinceSelectTableViewItem::createFromCcb(ThumbnailViewItemDelegate* delegate) {
+    return dynamic_cast<HideoutPrinceSelectTableViewItem*>(
+        ThumbnailViewItem::createFromFile(kLayout, delegate));
 }
 
 HideoutPrinceSelectTableViewItem::HideoutPrinceSelectTableViewItem() {
     setButtonEnabled(true);
 }
 
-void HideoutPrinceSelectTableViewItem::setData(const std::shared_ptr<HideoutPrinceSelectTableViewItemData>& data) {
+void HideoutPrinceSelectTableViewItem::setData(
+    const std::shared_ptr<HideoutPrinceSelectTableViewItemData>& data) {
     if (!data) return;
     _data = data;
     setImg(std::string("_iconSprite"), PelmoraResourceUtil::getCardImagePath(_data->cardId, 1));
@@ -34,5 +43,52 @@ void HideoutPrinceSelectTableViewItem::setData(const std::shared_ptr<HideoutPrin
 void HideoutPrinceSelectTableViewItem::btnEvent(engine::ControlButton* button) {
     // A prince who cannot be chosen takes no tap at all.
     if (!_data || !_data->isSelectable) return;
+    ThumbnailViewItem::btnEvent(button);
+}
+
+// ---- one prince's item
+
+HideoutPrinceItemTableViewItem* HideoutPrinceItemTableViewItem::create() {
+    return engine::createAutoreleased<HideoutPrinceItemTableViewItem>();
+}
+
+HideoutPrinceItemTableViewItem*
+HideoutPrinceItemTableViewItem::createFromCcb(ThumbnailViewItemDelegate* delegate) {
+    return dynamic_cast<HideoutPrinceItemTableViewItem*>(
+        ThumbnailViewItem::createFromFile(kLayout, delegate));
+}
+
+HideoutPrinceItemTableViewItem::HideoutPrinceItemTableViewItem() {
+    setButtonEnabled(true);
+}
+
+void HideoutPrinceItemTableViewItem::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    convertMaskNode("_mask", "_iconSprite", 0.01f);
+}
+
+bool HideoutPrinceItemTableViewItem::isItemValidNow(std::int64_t itemId) {
+    if (!MItemDao::isById(itemId)) return false;
+    const MItem& item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return true;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    return DateUtil::timeValueOf(item.validStartDate) <= now &&
+           now <= DateUtil::timeValueOf(item.validEndDate);
+}
+
+void HideoutPrinceItemTableViewItem::setData(
+    const std::shared_ptr<HideoutPrinceItemTableViewItemData>& data) {
+    if (!data) return;
+    _data = data;
+    setImg(std::string("_iconSprite"), PelmoraResourceUtil::getCardImagePath(_data->cardId, 1));
+    setImg(std::string("_itemSprite"),
+           isItemValidNow(_data->itemId)
+               ? PelmoraResourceUtil::getObjectImagePath(kItemObjectType, _data->itemId)
+               : std::string(kPlaceholderImage));
+    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(
+                               kItemObjectType, _data->itemCount, _data->itemId, false));
+}
+
+void HideoutPrinceItemTableViewItem::btnEvent(engine::ControlButton* button) {
+    if (!_data) return;
     ThumbnailViewItem::btnEvent(button);
 }

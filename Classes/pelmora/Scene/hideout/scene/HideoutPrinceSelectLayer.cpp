@@ -3,13 +3,9 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
-#include "Classes/pelmora/Config/HideoutApiRequest.h"
-#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSelectConfirmPopup.h"
-#include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceGridList.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -18,16 +14,10 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
-#include "Classes/pelmora/navigation/HideoutLayerParameter.h"
-#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
-#include "Classes/zelklib/widget/PelmoraTableView.h"
-#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
-#include "Classes/pelmora/parts/prince/ClickEventNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -49,29 +39,17 @@ HideoutPrinceSelectLayer* HideoutPrinceSelectLayer::createFromCcb() {
     return dynamic_cast<HideoutPrinceSelectLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutPrinceSelectLayer::HideoutPrinceSelectLayer() = default;
-
-HideoutPrinceSelectLayer::~HideoutPrinceSelectLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
 bool HideoutPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "HideoutPrinceSelectLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error, "HideoutPrinceSelectLayer: _triggerNode is not a trigger node");
+            engine::log(engine::LogLevel::Error,
+                        "HideoutPrinceSelectLayer: _triggerNode is not a trigger node");
         _triggerNode = trigger;
         return true;
     }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return HideoutPrinceGridLayerBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 engine::SEL_CCControlHandler HideoutPrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -84,12 +62,7 @@ engine::SEL_CCControlHandler HideoutPrinceSelectLayer::onResolveCCBCCControlSele
 void HideoutPrinceSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
                                           "images/backgrounds/bgh_menu_%s.jpg");
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03048"));
-    }
+    setupCaption("03048");
     const MCharacter character = HideoutWork::getCurrentCharacterMaster();
     int cvId = 0;
     for (const auto& link : MCvInsideCustomDao::selectByCardId(character.cardId)) {
@@ -185,47 +158,21 @@ void HideoutPrinceSelectLayer::updateDataList() {
         originList, filter.name, filter.sort, filter.orderState,
         [](const HideoutPrinceSelectTableViewItemData& e) { return e.dearnessLevel; },
         [](const HideoutPrinceSelectTableViewItemData&) { return true; });
-    if (grid) {
-        grid->reloadData();
-        grid->updateAllItems();
-    }
+    reloadGrid();
     setNodeVisible("_emptyLabel", shownList.empty());
 }
 
 void HideoutPrinceSelectLayer::setupTableView() {
-    engine::Node* area = getObject(tutorialMode ? "_scrollAreaTutorial" : "_scrollArea");
-    if (!area) return;
-    ThumbnailViewDelegate* delegate = ThumbnailViewDelegate::create();
-    delegate->columnNum = [] { return kColumns; };
-    delegate->rowNum = [this] { return (static_cast<int>(shownList.size()) + 2) / kColumns; };
-    delegate->cellSize = [](int) { return engine::Size(304, 120); };
-    delegate->viewSize = [area] { return area->getContentSize(); };
-    delegate->onTableViewCreated = [area](PelmoraTableView* table) {
-        area->addChild(table);
-        // Touches over the grid reach the table without being swallowed.
-        if (ClickEventNode* click = ClickEventNode::create()) {
-            click->setTableView(table);
-            click->setContentSize(table->getContentSize());
-            area->addChild(click);
-        }
-    };
-    delegate->onScrollBarCreated = [area](SpriteBuilderScrollBar* bar) { area->addChild(bar); };
-    delegate->createItem = [this](ThumbnailView* view, int column, int row) {
-        return createTableViewItem(view, column, row);
-    };
-    delegate->updateItem = [this](ThumbnailView*, ThumbnailViewItem* item, int column, int row) {
-        auto* cell = dynamic_cast<HideoutPrinceSelectTableViewItem*>(item);
-        if (!cell) return;
-        const std::size_t index = static_cast<std::size_t>(column + row * kColumns);
-        if (index < shownList.size()) {
-            cell->setVisible(true);
-            cell->setData(shownList[index]);
-        } else {
-            cell->setVisible(false);
-        }
-    };
-    grid.reset(ThumbnailView::create(delegate));
-    if (grid) grid->setScrollBarOffset(engine::Vec2(8, 0));
+    setupGrid(
+        getObject(tutorialMode ? "_scrollAreaTutorial" : "_scrollArea"),
+        [this] { return static_cast<int>(shownList.size()); }, engine::Size(304, 120),
+        [this](ThumbnailView* view, int column, int row) { return createTableViewItem(view, column, row); },
+        [this](ThumbnailViewItem* item, std::size_t index) {
+            auto* cell = dynamic_cast<HideoutPrinceSelectTableViewItem*>(item);
+            if (!cell) return;
+            cell->setVisible(index < shownList.size());
+            if (index < shownList.size()) cell->setData(shownList[index]);
+        });
 }
 
 ThumbnailViewItem* HideoutPrinceSelectLayer::createTableViewItem(ThumbnailView*, int column, int) {
@@ -254,39 +201,15 @@ void HideoutPrinceSelectLayer::displayConfirmPopup(HideoutPrinceSelectTableViewI
     popup->open();
 }
 
-void HideoutPrinceSelectLayer::displaySleepingPopup() {
-    HideoutPrinceSleepingPopup* popup = HideoutPrinceSleepingPopup::createFromCcb();
-    if (!popup) return;
-    addChild(popup, kPopupZOrder);
-    popup->open();
-}
-
-void HideoutPrinceSelectLayer::changePrince(const std::string& characterId, std::int64_t cardId) {
-    if (HideoutWork::isSleeping() || HideoutWork::canGoodMorning()) {
-        displaySleepingPopup();
+void HideoutPrinceSelectLayer::onPrinceChanged() {
+    if (!tutorialMode) {
+        changeToRoom();
         return;
     }
-    HideoutApiRequest* request =
-        HideoutApiRequest::create(HideoutApiRequest::ApiType::Prince, HideoutApiRequest::LoadingType::Dim,
-                                  HideoutApiRequestParameterFactory::createChangePrince(characterId, cardId));
-    if (!request) return;
-    request->addTargetScene(this);
-    request->successCallback = [this] {
-        if (!tutorialMode) {
-            changeToRoom();
-            return;
-        }
-        // The room opens once the tutorial section is finished.
-        setTouchEnabled(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(
-            HideoutTutorialWork::getTutorialIdAtFirstTransition(), this);
-    };
-    request->sendRequest();
-}
-
-void HideoutPrinceSelectLayer::changeToRoom() {
-    ApplicationManager::getInstance()->changeSceneExec(
-        SceneBuildInfo(SCENE_HIDEOUT, new HideoutLayerParameter(true, false)));
+    // The room opens once the tutorial section is finished.
+    setTouchEnabled(false);
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(
+        HideoutTutorialWork::getTutorialIdAtFirstTransition(), this);
 }
 
 void HideoutPrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
@@ -294,7 +217,8 @@ void HideoutPrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::R
 }
 
 void HideoutPrinceSelectLayer::pressedSearch(engine::Ref*, unsigned int event) {
-    if (event != static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) || !touchEnabled) return;
+    if (event != static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) || !touchEnabled)
+        return;
     playSE("11001");
     HideoutPrinceSearchPopup* popup = HideoutPrinceSearchPopup::createFromCcb();
     if (!popup) return;
@@ -309,32 +233,4 @@ void HideoutPrinceSelectLayer::pressedSearch(engine::Ref*, unsigned int event) {
     popup->setParameter(filter);
     addChild(popup, kPopupZOrder);
     popup->open();
-}
-
-void HideoutPrinceSelectLayer::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (_captionView) _captionView->setButtonEnable(enabled);
-}
-
-void HideoutPrinceSelectLayer::keyBackClicked(engine::Event*) {
-    if (touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
-}
-
-void HideoutPrinceSelectLayer::pressedBack(HideoutCaption*) {
-    // A second press while the caption hides must not leave twice.
-    if (tutorialMode || !touchEnabled) return;
-    playSE("11002");
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (_captionView)
-        _captionView->hide();
-    else
-        onCompletedAnimationHide(nullptr);
-}
-
-void HideoutPrinceSelectLayer::onCompletedAnimationHide(HideoutCaption*) {
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The hideout prince item screen (scene 260): the current prince's item above a grid of the
+// other princes' items with their counts; an item's detail can make its prince the hideout's.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceGridLayerBase.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/hideout/HideoutPrinceItemSearchParameter.h"
+#include "engine/layout/StockLoaders.h"
+
+class HideoutPrinceItemTableViewItem;
+class ThumbnailView;
+class ThumbnailViewItem;
+struct HideoutPrinceItemTableViewItemData;
+
+class HideoutPrinceItemLayer : public HideoutPrinceGridLayerBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutPrinceItemLayer";
+
+    static HideoutPrinceItemLayer* create();
+    static HideoutPrinceItemLayer* createFromCcb();
+    const char* getTypeName() const override { return "HideoutPrinceItemLayer"; }
+
+    void onEnter() override;
+    void eventConnectionEnd(std::string, engine::Ref*) override {}
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void startPreloadResource() override {}
+    bool isFinishedPreloadResource() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    void pressedSearch(engine::Ref* sender, unsigned int event);
+    void updateSearchState();
+    void createDataListOrigin();
+    void updateDataList();
+    void setupTableView();
+    ThumbnailViewItem* createTableViewItem(ThumbnailView* view, int column, int row);
+    void displayDetailPopup(HideoutPrinceItemTableViewItem* cell);
+
+    // Lives as long as the app and is never stored: each launch starts from the default.
+    static HideoutPrinceItemSearchParameter filter;
+
+    std::vector<std::shared_ptr<HideoutPrinceItemTableViewItemData>> originList;
+    std::vector<std::shared_ptr<HideoutPrinceItemTableViewItemData>> shownList;
+
+private:
+    void onTapped(ThumbnailViewItem* item);
+};
+
+PELMORA_NAMED_NODE_LOADER(HideoutPrinceItemLayerLoader, HideoutPrinceItemLayer, engine::LayerLoader);
