@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -221,6 +225,33 @@ TEST_F(HideoutPrinceSelectLayerTest, BackLeavesOnce) {
     layer->onCompletedAnimationHide(nullptr);
     frames(5);
     EXPECT_EQ(layer->afterCaptionHideAction, nullptr);
+}
+
+TEST_F(HideoutPrinceSelectLayerTest, TheTutorialCannotBeLeftAndOpensTheRoomAfterTheFinish) {
+    MTutorial section;
+    section.tutorialId = 144;
+    MTutorialDao::updateEntity(section);
+    server->setReply("hideout/information/prince", R"({"status":0,"result":{}})");
+    server->setReply(ConfigSectionTutorial::kFinishPath,
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":144,"tutorialStatus":1}}})");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(layer->tutorialMode);
+    layer->keyBackClicked(nullptr);
+    layer->pressedBack(static_cast<HideoutCaption*>(nullptr));
+    EXPECT_TRUE(layer->touchEnabled);
+    EXPECT_EQ(layer->afterCaptionHideAction, nullptr);
+    layer->changePrince("c002", 1002);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(count("hideout/information/prince"), 1);
+    EXPECT_EQ(count(ConfigSectionTutorial::kFinishPath), 1);
+    EXPECT_FALSE(layer->touchEnabled);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_HIDEOUT}));
+    layer->removeFromParent();
+    layer = nullptr;
+    ConfigSectionTutorial::destroyInstance();
+    ConfigTutorialState::destroyInstance();
+    MTutorialDao::destroyInstance();
+    TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(HideoutPrinceSelectLayerTest, TheSceneFactoryBuildsTheScreen) {
