@@ -110,6 +110,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
@@ -1603,7 +1604,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutGiveDreamPopup", HideoutGiveDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
     ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
-    PENDING("HideoutMenuTopLayer"),
+    ROW(Named, "HideoutMenuTopLayer", HideoutMenuTopLayerLoader),
     ROW(BaseNode, "HideoutLevelUpPopup", HideoutLevelUpPopup),
     ROW(BaseNode, "HideoutLevelUpRewardPopup", HideoutLevelUpRewardPopup),
     ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
