@@ -112,6 +112,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1614,7 +1615,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutRewardLayer"),
     PENDING("HideoutPrinceItemLayer"),
     // rows 851-900
-    PENDING("HideoutStoryLayer"),
+    ROW(Named, "HideoutStoryLayer", HideoutStoryLayerLoader),
     ROW(BaseNode, "HideoutPrinceSelectConfirmPopup", HideoutPrinceSelectConfirmPopup),
     ROW(BaseNode, "HideoutLifeTimePopup", HideoutLifeTimePopup),
     ROW(BaseNode, "HideoutLifeTimeSelectPopup", HideoutLifeTimeSelectPopup),
@@ -1630,7 +1631,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutPrinceItemTableViewItem"),
     PENDING("HideoutGiftPageItem"),
     PENDING("HideoutRewardCell"),
-    PENDING("HideoutStoryCell"),
+    ROW(BaseNode, "HideoutStoryCell", HideoutStoryCell),
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
     PENDING("HideoutLifeTimeSelectItem"),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -39,5 +40,11 @@ void registerHideoutScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(
                 dynamic_cast<HideoutMenuTopLayer*>(manager.readSpriteBuilder(HideoutMenuTopLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_STORY,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutStoryLayer*>(manager.readSpriteBuilder(HideoutStoryLayer::kLayout)));
         });
 }
