@@ -105,7 +105,8 @@ void HideoutMenuTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
     }
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     if (auto* label = getObjectAs<engine::Label>("_levelLabel"))
-        label->setString(PelmoraFormat::format(label->getString(), HideoutWork::getCurrentCharacterDearnessLevel(),
+        label->setString(PelmoraFormat::format(label->getString(),
+                                               HideoutWork::getCurrentCharacterDearnessLevel(),
                                                HideoutWork::getCurrentCharacterLimitDearnessLevel()));
     // The mask's shape clips the picture: the picture moves under a clipping node in its place.
     engine::Node* mask = getObject("_maskNode");

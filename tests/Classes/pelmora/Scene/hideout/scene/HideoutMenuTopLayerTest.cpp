@@ -116,8 +116,8 @@ TEST_F(HideoutMenuTopLayerTest, LifeTimeCannotChangeWhileAsleepOrBeforeTheGreeti
         int sleep, morning;
         bool changeable;
     };
-    for (const Case& c : {Case{"awake", 0, 0, true}, Case{"asleep", 1, 0, false},
-                          Case{"greeting pending", 0, 1, false}}) {
+    for (const Case& c :
+         {Case{"awake", 0, 0, true}, Case{"asleep", 1, 0, false}, Case{"greeting pending", 0, 1, false}}) {
         SCOPED_TRACE(c.name);
         hideout(c.sleep, c.morning);
         prince(1, 0);
