@@ -112,6 +112,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
@@ -1612,7 +1613,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
     PENDING("HideoutPrinceSelectLayer"),
-    PENDING("HideoutRewardLayer"),
+    ROW(Named, "HideoutRewardLayer", HideoutRewardLayerLoader),
     PENDING("HideoutPrinceItemLayer"),
     // rows 851-900
     ROW(Named, "HideoutStoryLayer", HideoutStoryLayerLoader),
@@ -1630,7 +1631,7 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutPrinceSelectTableViewItem"),
     PENDING("HideoutPrinceItemTableViewItem"),
     PENDING("HideoutGiftPageItem"),
-    PENDING("HideoutRewardCell"),
+    ROW(BaseNode, "HideoutRewardCell", HideoutRewardCell),
     ROW(BaseNode, "HideoutStoryCell", HideoutStoryCell),
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
     PENDING("HideoutLifeTimeSelectItem"),

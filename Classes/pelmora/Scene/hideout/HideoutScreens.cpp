@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -46,5 +47,11 @@ void registerHideoutScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(
                 dynamic_cast<HideoutStoryLayer*>(manager.readSpriteBuilder(HideoutStoryLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_REWARD,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
         });
 }
