@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
@@ -163,6 +167,19 @@ TEST_F(HideoutMenuTopLayerTest, BackLeavesOnceAndLocksEveryButton) {
     layer->onCompletedAnimationHide(nullptr);
     EXPECT_EQ(returns, 1);
     EXPECT_TRUE(manager->types.empty());
+}
+
+// The menu's three screens come from the scene factory by type.
+TEST_F(HideoutMenuTopLayerTest, TheSceneFactoryBuildsTheMenuScreens) {
+    prince(1, 0);
+    registerHideoutScreens();
+    engine::Layer* menu = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_MENU_TOP, nullptr);
+    EXPECT_NE(dynamic_cast<HideoutMenuTopLayer*>(menu), nullptr);
+    engine::Layer* story = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_STORY, nullptr);
+    EXPECT_NE(dynamic_cast<HideoutStoryLayer*>(story), nullptr);
+    engine::Layer* reward = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_REWARD, nullptr);
+    EXPECT_NE(dynamic_cast<HideoutRewardLayer*>(reward), nullptr);
+    PelmoraSceneFactory::unregisterAllScreens();
 }
 
 } // namespace
