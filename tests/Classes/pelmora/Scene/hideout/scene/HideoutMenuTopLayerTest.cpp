@@ -182,4 +182,19 @@ TEST_F(HideoutMenuTopLayerTest, TheSceneFactoryBuildsTheMenuScreens) {
     PelmoraSceneFactory::unregisterAllScreens();
 }
 
+// An open help popup takes the back key alone; the screen stays and can still leave after.
+TEST_F(HideoutMenuTopLayerTest, BackClosesTheHelpPopupFirst) {
+    prince(1, 0);
+    ASSERT_NE(open(), nullptr);
+    engine::Node* help = engine::Node::create();
+    help->setName("HowToPlayPopup");
+    layer->addChild(help, HideoutMenuTopLayer::kPopupZOrder);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getChildByName("HowToPlayPopup"), nullptr);
+    EXPECT_TRUE(layer->isTouchEnabledNow());
+    EXPECT_FALSE(static_cast<bool>(layer->afterCaptionHideAction));
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->isTouchEnabledNow());
+}
+
 } // namespace
