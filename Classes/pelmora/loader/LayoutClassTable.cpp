@@ -110,9 +110,12 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceItemLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
@@ -1606,17 +1609,17 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutGiveDreamPopup", HideoutGiveDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
     ROW(Named, "HideoutTakeWalkLayer", HideoutTakeWalkLayerLoader),
-    PENDING("HideoutMenuTopLayer"),
+    ROW(Named, "HideoutMenuTopLayer", HideoutMenuTopLayerLoader),
     ROW(BaseNode, "HideoutLevelUpPopup", HideoutLevelUpPopup),
     ROW(BaseNode, "HideoutLevelUpRewardPopup", HideoutLevelUpRewardPopup),
     ROW(BaseNode, "HideoutStoryReleasePopup", HideoutStoryReleasePopup),
     ROW(BaseNode, "HideoutTakeWalkLimitPopup", HideoutTakeWalkLimitPopup),
     ROW(BaseNode, "HideoutTakeWalkSoloPopup", HideoutTakeWalkSoloPopup),
     ROW(Named, "HideoutPrinceSelectLayer", HideoutPrinceSelectLayerLoader),
-    PENDING("HideoutRewardLayer"),
+    ROW(Named, "HideoutRewardLayer", HideoutRewardLayerLoader),
     ROW(Named, "HideoutPrinceItemLayer", HideoutPrinceItemLayerLoader),
     // rows 851-900
-    PENDING("HideoutStoryLayer"),
+    ROW(Named, "HideoutStoryLayer", HideoutStoryLayerLoader),
     ROW(BaseNode, "HideoutPrinceSelectConfirmPopup", HideoutPrinceSelectConfirmPopup),
     ROW(BaseNode, "HideoutLifeTimePopup", HideoutLifeTimePopup),
     ROW(BaseNode, "HideoutLifeTimeSelectPopup", HideoutLifeTimeSelectPopup),
@@ -1631,8 +1634,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutPrinceSelectTableViewItem", HideoutPrinceSelectTableViewItem),
     ROW(BaseNode, "HideoutPrinceItemTableViewItem", HideoutPrinceItemTableViewItem),
     PENDING("HideoutGiftPageItem"),
-    PENDING("HideoutRewardCell"),
-    PENDING("HideoutStoryCell"),
+    ROW(BaseNode, "HideoutRewardCell", HideoutRewardCell),
+    ROW(BaseNode, "HideoutStoryCell", HideoutStoryCell),
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
     PENDING("HideoutLifeTimeSelectItem"),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),

@@ -5,8 +5,11 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceItemLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -46,5 +49,23 @@ void registerHideoutScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(DateQuestController::create());
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_MENU_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutMenuTopLayer*>(manager.readSpriteBuilder(HideoutMenuTopLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_STORY,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutStoryLayer*>(manager.readSpriteBuilder(HideoutStoryLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_REWARD,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
         });
 }
