@@ -71,6 +71,7 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
@@ -90,6 +91,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectItem.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemDetailPopup.h"
@@ -1631,12 +1633,12 @@ const LayoutClassRow kRows[] = {
     PENDING("HideoutRewardCell"),
     PENDING("HideoutStoryCell"),
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
-    PENDING("HideoutLifeTimeSelectItem"),
+    ROW(BaseNode, "HideoutLifeTimeSelectItem", HideoutLifeTimeSelectItem),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
     ROW(BaseNode, "HideoutPrinceSleepingPopup", HideoutPrinceSleepingPopup),
     PENDING("HideoutGiftPage"),
-    PENDING("HideoutGiftBonusGauge"),
+    ROW(BaseNode, "HideoutGiftBonusGauge", HideoutGiftBonusGauge),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
     ROW(BaseNode, "HideoutGiftBonusPopup", HideoutGiftBonusPopup),
