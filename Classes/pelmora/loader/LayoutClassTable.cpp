@@ -72,6 +72,7 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftPage.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
@@ -1629,7 +1630,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     PENDING("HideoutPrinceSelectTableViewItem"),
     PENDING("HideoutPrinceItemTableViewItem"),
-    PENDING("HideoutGiftPageItem"),
+    ROW(BaseNode, "HideoutGiftPageItem", HideoutGiftPageItem),
     PENDING("HideoutRewardCell"),
     PENDING("HideoutStoryCell"),
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
@@ -1637,7 +1638,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
     ROW(BaseNode, "HideoutPrinceSleepingPopup", HideoutPrinceSleepingPopup),
-    PENDING("HideoutGiftPage"),
+    ROW(BaseNode, "HideoutGiftPage", HideoutGiftPage),
     ROW(BaseNode, "HideoutGiftBonusGauge", HideoutGiftBonusGauge),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
