@@ -111,6 +111,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGiftLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
@@ -1601,7 +1602,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "HideoutContent", HideoutContentLoader),
     ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
     ROW(Named, "HideoutCaption", HideoutCaptionLoader),
-    PENDING("HideoutGiftLayer"),
+    ROW(Named, "HideoutGiftLayer", HideoutGiftLayerLoader),
     ROW(BaseNode, "HideoutGetDreamPopup", HideoutGetDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamPopup", HideoutGiveDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),

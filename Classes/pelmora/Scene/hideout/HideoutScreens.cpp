@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGiftLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestController.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -32,5 +33,11 @@ void registerHideoutScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(DateQuestController::create());
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_HIDEOUT_GIFT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutGiftLayer*>(manager.readSpriteBuilder(HideoutGiftLayer::kLayout)));
         });
 }
