@@ -9,11 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -127,6 +130,24 @@ TEST_F(HideoutGiftLayerTest, AFailedClaimGivesTheButtonBack) {
     ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/presentBonus") == 1; }, 5s));
     ASSERT_TRUE(pumpUntil([&] { return enabled("_receiveButton"); }, 5s));
     EXPECT_EQ(bonusPopups(), 0);
+}
+
+TEST_F(HideoutGiftLayerTest, TheBackKeyLocksTheScreenWhileItLeaves) {
+    ASSERT_NE(open(6, 5), nullptr);
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->touchEnabled);
+    ASSERT_TRUE(static_cast<bool>(layer->afterCaptionHideAction));
+    // While it leaves, a claim does nothing.
+    layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    EXPECT_EQ(count("hideout/information/presentBonus"), 0);
+}
+
+TEST_F(HideoutGiftLayerTest, TheSceneFactoryBuildsTheGiftScreen) {
+    registerHideoutScreens();
+    engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_GIFT, nullptr);
+    EXPECT_NE(dynamic_cast<HideoutGiftLayer*>(built), nullptr);
+    PelmoraSceneFactory::unregisterAllScreens();
 }
 
 } // namespace
