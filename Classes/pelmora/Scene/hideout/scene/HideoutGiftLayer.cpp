@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -20,6 +22,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -92,6 +95,58 @@ void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* load
         bonusFormat = describe->getString();
     updateBonusView();
     HideoutWork::saveNewGiftReceivedFlag(false);
+}
+
+void HideoutGiftLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    tryPlayTutorial();
+}
+
+void HideoutGiftLayer::tryPlayTutorial() {
+    const auto id = static_cast<TutorialId>(kTutorialId);
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(id)) return;
+    setTouchEnabled(false);
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(id))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(kTutorialId, this);
+    else
+        playTutorial();
+}
+
+void HideoutGiftLayer::playTutorial() {
+    if (tutorial) return;
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        // Without the overlay the screen stays usable.
+        engine::log(engine::LogLevel::Error, "HideoutGiftLayer: the tutorial overlay cannot be read");
+        setTouchEnabled(true);
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    tutorial = parts;
+    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) {
+        shown->removeFromParent();
+        if (tutorial == shown) tutorial = nullptr;
+        setTouchEnabled(true);
+    });
+    parts->setCallbackSetNextMessage([](TutorialMessageParts* shown) { shown->setNextStoryImage(); });
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kTutorialId, this);
+    });
+    parts->initializeSectionParts(this, kTutorialId);
+}
+
+void HideoutGiftLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    (void)request;
+    if (apiPath == "tutorial/exec/start") {
+        playTutorial();
+    } else if (apiPath == "tutorial/exec/finish") {
+        if (tutorial) tutorial->removeFromParent();
+        tutorial = nullptr;
+        setTouchEnabled(true);
+    }
 }
 
 bool HideoutGiftLayer::isFinishedPreloadResource() {

@@ -14,6 +14,7 @@
 #include "engine/layout/StockLoaders.h"
 
 class ImprovedPageView;
+class TutorialMessageParts;
 class HideoutGiftPageItem;
 struct HideoutGiftPageItemData;
 
@@ -21,14 +22,17 @@ class HideoutGiftLayer : public PelmoraCoreLayer, public PartsBaseObj, public Hi
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutGiftLayer";
     static constexpr int kPopupZOrder = 2147483642;
+    static constexpr int kTutorialZOrder = 2147483641;
+    static constexpr int kTutorialId = 149;
 
     static HideoutGiftLayer* create();
     static HideoutGiftLayer* createFromCcb();
     ~HideoutGiftLayer() override;
     const char* getTypeName() const override { return "HideoutGiftLayer"; }
 
+    void onEnter() override;
     void eventConnectionStart(std::string) override {}
-    void eventConnectionEnd(std::string, engine::Ref*) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -61,12 +65,15 @@ public:
     void updateBonusView();
     void displayBonusPopup();
     int getPageCount() const;
+    void tryPlayTutorial();
+    void playTutorial();
 
     std::vector<std::shared_ptr<HideoutGiftPageItemData>> dataList;
     ImprovedPageView* pageView = nullptr; // owned by "_scrollArea"
     bool touchEnabled = true;
     std::string bonusFormat;
     std::function<void()> afterCaptionHideAction;
+    TutorialMessageParts* tutorial = nullptr; // a child while the explanation runs
 
 private:
     engine::RefPtr<HideoutCaption> _captionView;

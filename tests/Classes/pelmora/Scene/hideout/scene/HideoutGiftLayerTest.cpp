@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/hideout/HideoutScreens.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -34,6 +35,7 @@ protected:
         hideout.accountId = 100001;
         hideout.setCharacterId = "c001";
         TAccountHideoutDao::updateEntity(hideout);
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, true);
         HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
         replies->presentBonusInfo = std::make_shared<HideoutRewardDto>();
         replies->presentBonusInfo->objectType = 20;
@@ -141,6 +143,21 @@ TEST_F(HideoutGiftLayerTest, TheBackKeyLocksTheScreenWhileItLeaves) {
     layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
     frames(5);
     EXPECT_EQ(count("hideout/information/presentBonus"), 0);
+}
+
+TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocked) {
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    ASSERT_NE(open(6, 5), nullptr);
+    EXPECT_FALSE(layer->touchEnabled);
+    layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    EXPECT_EQ(count("hideout/information/presentBonus"), 0);
+    EXPECT_FALSE(static_cast<bool>(layer->afterCaptionHideAction));
+    // The finish answered: the screen is the player's.
+    layer->eventConnectionEnd("tutorial/exec/finish", nullptr);
+    EXPECT_TRUE(layer->touchEnabled);
+    EXPECT_EQ(layer->tutorial, nullptr);
 }
 
 TEST_F(HideoutGiftLayerTest, TheSceneFactoryBuildsTheGiftScreen) {
