@@ -14,12 +14,15 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MHideoutPrincePresentDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -158,6 +161,30 @@ TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocke
     layer->eventConnectionEnd("tutorial/exec/finish", nullptr);
     EXPECT_TRUE(layer->touchEnabled);
     EXPECT_EQ(layer->tutorial, nullptr);
+}
+
+TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
+    HideoutApiResponseManager::getInstance()->limitDearnessLevel = 3;
+    for (int i = 0; i < 13; ++i) {
+        MHideoutPrincePresent row;
+        row.hideoutPrincePresentId = "p" + std::to_string(100 + i);
+        row.characterId = "c001";
+        row.needDearnessLevel = 1;
+        row.itemId = 40401 + i;
+        MHideoutPrincePresentDao::updateEntity(row);
+    }
+    ASSERT_NE(open(0, 5), nullptr);
+    EXPECT_EQ(textOf("_kindNumeratorLabel"), "0");
+    EXPECT_EQ(textOf("_kindDenominatorLabel"), "13");
+    EXPECT_EQ(textOf("_countLabel"), "0");
+    EXPECT_TRUE(layer->getObject("_pagerNode")->isVisible());
+    ASSERT_EQ(layer->getPageCount(), 2);
+    layer->changePage(0);
+    ASSERT_NE(layer->pageView, nullptr);
+    EXPECT_FALSE(layer->pageView->getPage(0)->getChildren().empty());
+    EXPECT_FALSE(layer->pageView->getPage(1)->getChildren().empty());
+    EXPECT_FALSE(layer->getObject("_prevPageButton")->isVisible());
+    EXPECT_TRUE(layer->getObject("_nextPageButton")->isVisible());
 }
 
 TEST_F(HideoutGiftLayerTest, TheSceneFactoryBuildsTheGiftScreen) {
