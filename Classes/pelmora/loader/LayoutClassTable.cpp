@@ -71,6 +71,8 @@
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftPage.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiveDreamEffect.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutSeasonAndTimeVisibleNode.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutWakeUpTimeLabel.h"
@@ -90,6 +92,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLevelUpRewardPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectItem.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemDetailPopup.h"
@@ -108,6 +111,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGiftLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
@@ -1604,7 +1608,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "HideoutContent", HideoutContentLoader),
     ROW(Named, "HideoutRouteNodeView", HideoutRouteNodeViewLoader),
     ROW(Named, "HideoutCaption", HideoutCaptionLoader),
-    PENDING("HideoutGiftLayer"),
+    ROW(Named, "HideoutGiftLayer", HideoutGiftLayerLoader),
     ROW(BaseNode, "HideoutGetDreamPopup", HideoutGetDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamPopup", HideoutGiveDreamPopup),
     ROW(BaseNode, "HideoutGiveDreamEffect", HideoutGiveDreamEffect),
@@ -1633,16 +1637,16 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutClothesTableViewItem", HideoutClothesTableViewItem),
     ROW(BaseNode, "HideoutPrinceSelectTableViewItem", HideoutPrinceSelectTableViewItem),
     ROW(BaseNode, "HideoutPrinceItemTableViewItem", HideoutPrinceItemTableViewItem),
-    PENDING("HideoutGiftPageItem"),
+    ROW(BaseNode, "HideoutGiftPageItem", HideoutGiftPageItem),
     ROW(BaseNode, "HideoutRewardCell", HideoutRewardCell),
     ROW(BaseNode, "HideoutStoryCell", HideoutStoryCell),
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
-    PENDING("HideoutLifeTimeSelectItem"),
+    ROW(BaseNode, "HideoutLifeTimeSelectItem", HideoutLifeTimeSelectItem),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
     PENDING("AbstractPrinceNameSearchPopup"),
     ROW(BaseNode, "HideoutPrinceSleepingPopup", HideoutPrinceSleepingPopup),
-    PENDING("HideoutGiftPage"),
-    PENDING("HideoutGiftBonusGauge"),
+    ROW(BaseNode, "HideoutGiftPage", HideoutGiftPage),
+    ROW(BaseNode, "HideoutGiftBonusGauge", HideoutGiftBonusGauge),
     ROW(BaseNode, "HideoutCharacterMessageBalloon", HideoutCharacterMessageBalloon),
     ROW(BaseNode, "HideoutFurnitureNodeView", HideoutFurnitureNodeView),
     ROW(BaseNode, "HideoutGiftBonusPopup", HideoutGiftBonusPopup),

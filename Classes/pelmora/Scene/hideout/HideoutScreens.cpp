@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateHistoryLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGiftLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceItemLayer.h"
@@ -65,7 +66,11 @@ void registerHideoutScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_HIDEOUT_REWARD,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
+        return static_cast<engine::Layer*>(
+            dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
+        SCENE_HIDEOUT_GIFT,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(
-                dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
+                dynamic_cast<HideoutGiftLayer*>(manager.readSpriteBuilder(HideoutGiftLayer::kLayout)));
         });
 }

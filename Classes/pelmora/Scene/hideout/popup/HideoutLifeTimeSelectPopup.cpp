@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectItem.h"
 #include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 
 HideoutLifeTimeSelectPopup* HideoutLifeTimeSelectPopup::create() {
     return engine::createAutoreleased<HideoutLifeTimeSelectPopup>();
@@ -25,8 +27,29 @@ void HideoutLifeTimeSelectPopup::setupListBox(
         if (time) rows.push_back(std::make_shared<HideoutLifeTimeSelectItemData>(time->hour, time->minute));
     if (rows.empty()) return;
     _rows = std::move(rows);
-    // waits for HideoutLifeTimeSelectItem: the list box of these rows in "_scrollArea", whose
-    // cells call selectActionFromCell.
+    if (_listView) {
+        _listView->removeFromParent();
+        _listView = nullptr;
+    }
+    engine::Node* area = getObject("_scrollArea");
+    if (!area) return;
+    using Rows = ListboxView<std::shared_ptr<HideoutLifeTimeSelectItemData>>;
+    Rows* list = Rows::create(area->getContentSize());
+    if (!list) return;
+    list->setCellLoader([this]() -> ListboxCell<std::shared_ptr<HideoutLifeTimeSelectItemData>>* {
+        HideoutLifeTimeSelectItem* cell = HideoutLifeTimeSelectItem::createFromCcb();
+        if (cell) cell->selectFunction = [this](HideoutLifeTimeSelectItem* c) { selectActionFromCell(c); };
+        return cell;
+    });
+    list->setRows(_rows);
+    list->setCellCount(static_cast<long long>(_rows.size()));
+    list->reloadData();
+    area->addChild(list);
+    _listView = list;
+}
+
+void HideoutLifeTimeSelectPopup::selectActionFromCell(HideoutLifeTimeSelectItem* cell) {
+    if (cell && cell->getData()) selectActionFromCell(*cell->getData());
 }
 
 void HideoutLifeTimeSelectPopup::selectActionFromCell(const HideoutLifeTimeSelectItemData& row) {

@@ -9,6 +9,8 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
 
 class HideoutLifeTimeData;
+class HideoutLifeTimeSelectItem;
+template <class T> class ListboxView;
 
 struct HideoutLifeTimeSelectItemData {
     int hour = 0;
@@ -27,8 +29,11 @@ public:
     void setupListBox(const std::vector<std::shared_ptr<HideoutLifeTimeData>>& times);
     // What a tapped row does; the row's hour and minute.
     void selectActionFromCell(const HideoutLifeTimeSelectItemData& row);
+    // The row callback of the list's cells.
+    void selectActionFromCell(HideoutLifeTimeSelectItem* cell);
 
     const std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>>& getRows() const { return _rows; }
+    ListboxView<std::shared_ptr<HideoutLifeTimeSelectItemData>>* getListView() const { return _listView; }
     const std::shared_ptr<HideoutLifeTimeData>& getSelectedTime() const { return _selectedTime; }
 
     std::function<void(std::shared_ptr<HideoutLifeTimeData>)> callbackOnClose;
@@ -38,5 +43,6 @@ protected:
 
 private:
     std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>> _rows;
+    ListboxView<std::shared_ptr<HideoutLifeTimeSelectItemData>>* _listView = nullptr;
     std::shared_ptr<HideoutLifeTimeData> _selectedTime;
 };

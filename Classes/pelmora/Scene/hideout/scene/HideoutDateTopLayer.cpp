@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
@@ -176,7 +177,10 @@ void HideoutDateTopLayer::updateBonusView() {
                                   PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false),
                                   info->rewardCount));
     setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
-    // waits for HideoutGiftBonusGauge: "_gauge" at min(n × 10000 / d, 10000), full when due.
+    if (auto* gauge = getObjectAs<HideoutGiftBonusGauge>("_gauge")) {
+        gauge->setPermyriad(HideoutGiftBonusGauge::bonusPermyriad(n, d));
+        gauge->setIsMaximum(due);
+    }
     setNodeVisible("_clearNode", due);
     if (auto* badge = getObjectAs<LabeledAttensionBadge>("_bonusBadge")) {
         badge->setVisible(due);

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectItem.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
@@ -194,9 +196,20 @@ TEST_F(HideoutLifeTimePopupTest, APickerHandsBackARowOrTheEditedTime) {
         picker->callbackOnClose = [&](std::shared_ptr<HideoutLifeTimeData> t) {
             handed = t ? t->toString() : "null";
         };
-        if (tapRow)
-            picker->selectActionFromCell(*picker->getRows()[3]);
-        else
+        if (tapRow) {
+            // Through the fourth row's own button, as a player taps it.
+            HideoutLifeTimeSelectItem* cell = nullptr;
+            ASSERT_NE(picker->getListView(), nullptr);
+            EXPECT_EQ(picker->getListView()->getParent(), picker->getObject("_scrollArea"));
+            NodeUtility::recursiveFunction(picker->getListView(), [&](engine::Node* n) {
+                auto* c = dynamic_cast<HideoutLifeTimeSelectItem*>(n);
+                if (c && c->getData() == picker->getRows()[3]) cell = c;
+            });
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(text(cell, "_titleLabel"), "06:30");
+            cell->pressedSelect(nullptr, PartsBase::kTouchUpInside);
+        } else
+
             picker->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
         ASSERT_TRUE(pumpUntil([&] { return handed != "<none>"; }, std::chrono::seconds(2)));
         EXPECT_EQ(handed, tapRow ? "06:30" : "07:00");

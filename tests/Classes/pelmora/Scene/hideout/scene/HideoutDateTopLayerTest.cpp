@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -99,6 +101,12 @@ TEST_F(HideoutDateTopLayerTest, BonusAreaFromTheTopReply) {
         EXPECT_EQ(layer->getObject("_clearNode")->isVisible(), c.due);
         EXPECT_EQ(layer->getObject("_bonusBadge")->isVisible(), c.due);
         EXPECT_EQ(enabled("_receiveButton"), c.due);
+        auto* gauge = dynamic_cast<HideoutGiftBonusGauge*>(layer->getObject("_gauge"));
+        ASSERT_NE(gauge, nullptr);
+        auto* bar = dynamic_cast<engine::Sprite*>(gauge->getObject("_progressBar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->getTextureRect().size.width, gauge->getFullWidth() * (c.due ? 1.0f : 0.6f));
+        EXPECT_EQ(gauge->getObject("_maximumNode")->isVisible(), c.due);
         layer->removeFromParent();
         layer = nullptr;
         frames(2);

@@ -1,0 +1,384 @@
+#include "Classes/pelmora/Scene/hideout/scene/HideoutGiftLayer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/HideoutApiRequest.h"
+#include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGiftPage.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PageController.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutWidget.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+} // namespace
+
+HideoutGiftLayer* HideoutGiftLayer::create() {
+    return engine::createAutoreleased<HideoutGiftLayer>();
+}
+
+HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
+    return dynamic_cast<HideoutGiftLayer*>(PartsBase::loadUI(kLayout));
+}
+
+HideoutGiftLayer::~HideoutGiftLayer() {
+    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
+}
+
+bool HideoutGiftLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
+        auto* caption = dynamic_cast<HideoutCaption*>(node);
+        if (!caption)
+            engine::log(engine::LogLevel::Error, "HideoutGiftLayer: _captionView is not a HideoutCaption");
+        _captionView = caption;
+        return true;
+    }
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target == this && name && std::strcmp(name, "pressedReceive:") == 0)
+        return cccontrol_selector(HideoutGiftLayer::pressedReceive);
+    return nullptr;
+}
+
+void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (_captionView) {
+        _captionView->setDelegate(this);
+        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
+        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
+        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03049"));
+    }
+    setText("_nameLabel", HideoutWork::getCurrentCharacterName());
+    createDataListOrigin();
+    setupPageView();
+    setupPageButtons();
+    int kinds = 0;
+    long total = 0;
+    for (const auto& gift : dataList) {
+        if (gift->hasCount > 0) ++kinds;
+        total += std::max(0, gift->hasCount);
+    }
+    const int listed = static_cast<int>(dataList.size());
+    setText("_kindNumeratorLabel", PelmoraFormat::format("%d", kinds));
+    setTextColor("_kindNumeratorLabel", kinds == listed ? _color3BGreen : _color3BWhite);
+    setText("_kindDenominatorLabel", PelmoraFormat::format("%d", listed));
+    setText("_countLabel", PartsBaseReader::longToStringWithComma(total, false));
+    if (auto* describe = getObjectAs<engine::Label>("_bonusDescribeLabel"))
+        bonusFormat = describe->getString();
+    updateBonusView();
+    HideoutWork::saveNewGiftReceivedFlag(false);
+}
+
+void HideoutGiftLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    tryPlayTutorial();
+}
+
+void HideoutGiftLayer::tryPlayTutorial() {
+    const auto id = static_cast<TutorialId>(kTutorialId);
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(id)) return;
+    setTouchEnabled(false);
+    if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(id))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(kTutorialId, this);
+    else
+        playTutorial();
+}
+
+void HideoutGiftLayer::playTutorial() {
+    if (tutorial) return;
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        // Without the overlay the screen stays usable.
+        engine::log(engine::LogLevel::Error, "HideoutGiftLayer: the tutorial overlay cannot be read");
+        setTouchEnabled(true);
+        return;
+    }
+    parts->setWindowVisible(false);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    tutorial = parts;
+    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) {
+        shown->removeFromParent();
+        if (tutorial == shown) tutorial = nullptr;
+        setTouchEnabled(true);
+    });
+    parts->setCallbackSetNextMessage([](TutorialMessageParts* shown) { shown->setNextStoryImage(); });
+    parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+        shown->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kTutorialId, this);
+    });
+    parts->initializeSectionParts(this, kTutorialId);
+}
+
+void HideoutGiftLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    (void)request;
+    if (apiPath == "tutorial/exec/start") {
+        playTutorial();
+    } else if (apiPath == "tutorial/exec/finish") {
+        if (tutorial) tutorial->removeFromParent();
+        tutorial = nullptr;
+        setTouchEnabled(true);
+    }
+}
+
+bool HideoutGiftLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void HideoutGiftLayer::createDataListOrigin() {
+    dataList.clear();
+    const int level = HideoutWork::getCurrentCharacterDearnessLevel();
+    for (const MHideoutPrincePresent& row : HideoutWork::getCurrentCharacterGiftList()) {
+        auto data = std::make_shared<HideoutGiftPageItemData>();
+        data->itemId = row.itemId;
+        data->hasCount = HideoutWork::getGiftHasCount(row.itemId);
+        data->needDearnessLevel = static_cast<std::int32_t>(row.needDearnessLevel);
+        data->isReleased = data->needDearnessLevel <= level;
+        dataList.push_back(std::move(data));
+    }
+}
+
+int HideoutGiftLayer::getPageCount() const {
+    const std::size_t per = static_cast<std::size_t>(HideoutGiftPage::getMaxItemCount());
+    return static_cast<int>((dataList.size() + per - 1) / per);
+}
+
+void HideoutGiftLayer::setupPageView() {
+    engine::Node* area = getObject("_scrollArea");
+    if (!area) return;
+    if (pageView) {
+        pageView->removeFromParent();
+        pageView = nullptr;
+    }
+    const engine::Size size = area->getContentSize();
+    ImprovedPageView* view = ImprovedPageView::create();
+    if (!view) return;
+    view->setTouchEnabled(true);
+    view->setContentSize(size);
+    view->pageChangedCallback = [this](std::int64_t page, int) { changePage(static_cast<int>(page)); };
+    view->pageChangeStartCallback = [](std::int64_t, std::int64_t) {};
+    const int pages = getPageCount();
+    for (int i = 0; i < pages; ++i) {
+        engine::Layout* page = engine::Layout::create();
+        if (!page) continue;
+        page->setContentSize(size);
+        view->addPage(page);
+    }
+    area->addChild(view);
+    pageView = view;
+    if (engine::Node* pager = getObject("_pagerNode")) {
+        pager->removeAllChildren();
+        if (PageController* dots = PageController::create()) {
+            dots->setConfig(PageControllerConfig{pages, 10.0f});
+            dots->setCurrentPage(0);
+            dots->setName("_pageController");
+            pager->addChild(dots);
+        }
+        pager->setVisible(pages > 1);
+    }
+    updatePageIndex();
+}
+
+void HideoutGiftLayer::setupPageButtons() {
+    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"); prev && !dynamic_cast<SwipeRight*>(prev))
+        prev->callback = [this](SwipeLeft*) {
+            if (!touchEnabled || !pageView) return;
+            const int current = static_cast<int>(pageView->getCurPageIndex());
+            scroll(current > 0 ? current - 1 : 0);
+        };
+    if (auto* next = getObjectAs<SwipeRight>("_nextPageButton"))
+        next->callback = [this](SwipeLeft*) {
+            if (!touchEnabled || !pageView) return;
+            const int current = static_cast<int>(pageView->getCurPageIndex());
+            scroll(current < getPageCount() - 1 ? current + 1 : getPageCount() - 1);
+        };
+}
+
+void HideoutGiftLayer::scroll(int index) {
+    if (!touchEnabled || !pageView || pageView->isMovingPage()) return;
+    if (index < 0 || index >= getPageCount()) return;
+    pageView->scrollToPage(index);
+}
+
+void HideoutGiftLayer::changePage(int index) {
+    const int first = std::max(index - 1, 0);
+    const int last = std::min(index + 1, getPageCount() - 1);
+    for (int i = first; i <= last; ++i)
+        createPageContent(i);
+    updatePageIndex();
+}
+
+void HideoutGiftLayer::createPageContent(int index) {
+    if (!pageView || index < 0 || index >= getPageCount()) return;
+    engine::Layout* page = pageView->getPage(index);
+    if (!page || !page->getChildren().empty()) return;
+    const int per = HideoutGiftPage::getMaxItemCount();
+    const int n = static_cast<int>(dataList.size());
+    std::vector<HideoutGiftPageItem*> items;
+    for (int i = per * index; i < std::min(per * index + per, n); ++i) {
+        HideoutGiftPageItem* item = HideoutGiftPageItem::createFromCcb();
+        if (!item) continue;
+        item->setData(dataList[static_cast<std::size_t>(i)]);
+        item->tapCallback = [this, index](HideoutGiftPageItem* tapped) { onTappedItem(index, tapped); };
+        items.push_back(item);
+    }
+    HideoutGiftPage* view = HideoutGiftPage::createFromCcb();
+    if (!view) return;
+    const engine::Size size = pageView->getContentSize();
+    view->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    view->setDispData(items);
+    page->addChild(view);
+}
+
+void HideoutGiftLayer::updatePageIndex() {
+    if (!pageView) {
+        setNodeVisible("_prevPageButton", false);
+        setNodeVisible("_nextPageButton", false);
+        return;
+    }
+    const int current = static_cast<int>(pageView->getCurPageIndex());
+    if (engine::Node* pager = getObject("_pagerNode"))
+        if (auto* dots = dynamic_cast<PageController*>(pager->getChildByName("_pageController")))
+            dots->setCurrentPage(current);
+    setNodeVisible("_prevPageButton", current > 0);
+    setNodeVisible("_nextPageButton", current < getPageCount() - 1);
+}
+
+void HideoutGiftLayer::onTappedItem(int page, HideoutGiftPageItem* item) {
+    if (!touchEnabled || !pageView || !item || static_cast<int>(pageView->getCurPageIndex()) != page) return;
+    playSE("11001");
+    displayDetailPopup(item);
+}
+
+void HideoutGiftLayer::displayDetailPopup(HideoutGiftPageItem* item) {
+    if (!item || !item->getData()) return;
+    HideoutGiftDetailPopup* popup = HideoutGiftDetailPopup::createFromCcb();
+    if (!popup) return;
+    popup->setData(item->getData()->itemId, true);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void HideoutGiftLayer::updateBonusView() {
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
+    if (!info) return;
+    const int n = replies->presentBonusNumerator;
+    const int d = replies->presentBonusDenominator;
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
+    // The layout's text is a format (unsigned, int, text), checked against these arguments.
+    setText(
+        "_bonusDescribeLabel",
+        PelmoraFormat::format(bonusFormat, static_cast<unsigned>(std::max(0, d)), info->rewardCount,
+                              PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false)));
+    setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
+    // A reply without a denominator offers nothing to claim.
+    const bool claimable = d > 0 && n >= d;
+    if (auto* gauge = getObjectAs<HideoutGiftBonusGauge>("_gauge")) {
+        gauge->setPermyriad(HideoutGiftBonusGauge::bonusPermyriad(n, d));
+        gauge->setIsMaximum(claimable);
+    }
+    setNodeVisible("_clearNode", claimable);
+    setNodeVisible("_bonusBadge", claimable);
+    if (auto* badge = getObjectAs<LabeledAttensionBadge>("_bonusBadge"))
+        badge->setLabelNumText(d > 0 ? n / d : 0, 99);
+    setBtnEnable("_receiveButton", claimable);
+}
+
+void HideoutGiftLayer::pressedReceive(engine::Ref* sender, unsigned int event) {
+    (void)sender;
+    if (event != PartsBase::kTouchUpInside || !touchEnabled || _isReceiving) return;
+    playSE("11001");
+    HideoutApiRequest* request = HideoutApiRequest::create(
+        HideoutApiRequest::ApiType::PresentBonus, HideoutApiRequest::LoadingType::Dim,
+        HideoutApiRequestParameterFactory::createGiftBonus());
+    if (!request) return;
+    // One claim at a time: the button stays off until the answer or the error.
+    _isReceiving = true;
+    setBtnEnable("_receiveButton", false);
+    request->addTargetScene(this);
+    request->successCallback = [this] {
+        _isReceiving = false;
+        displayBonusPopup();
+        updateBonusView();
+    };
+    request->sendRequest();
+}
+
+void HideoutGiftLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (_isReceiving && apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::PresentBonus)) {
+        _isReceiving = false;
+        updateBonusView();
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void HideoutGiftLayer::displayBonusPopup() {
+    HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
+    if (!replies->presentBonusReward) return;
+    HideoutGiftBonusPopup* popup = HideoutGiftBonusPopup::createFromCcb();
+    if (!popup) return;
+    const HideoutRewardDto& reward = *replies->presentBonusReward;
+    popup->setData(reward.objectType, reward.objectId, reward.rewardCount);
+    addChild(popup, kPopupZOrder);
+    playSE("13013");
+    popup->open();
+    // Shown once per reward.
+    replies->presentBonusReward = nullptr;
+}
+
+void HideoutGiftLayer::setTouchEnabled(bool enabled) {
+    touchEnabled = enabled;
+    if (pageView) pageView->setTouchEnabled(enabled);
+}
+
+void HideoutGiftLayer::keyBackClicked(engine::Event* event) {
+    if (!touchEnabled) return;
+    if (event) event->stopPropagation();
+    pressedBack(static_cast<HideoutCaption*>(nullptr));
+}
+
+void HideoutGiftLayer::pressedBack(HideoutCaption* caption) {
+    (void)caption;
+    playSE("11002");
+    if (_captionView) _captionView->hide();
+    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    setTouchEnabled(false);
+    if (!_captionView) onCompletedAnimationHide(nullptr);
+}
+
+void HideoutGiftLayer::onCompletedAnimationHide(HideoutCaption* caption) {
+    (void)caption;
+    if (!afterCaptionHideAction) return;
+    std::function<void()> action = std::move(afterCaptionHideAction);
+    afterCaptionHideAction = nullptr;
+    action();
+}
