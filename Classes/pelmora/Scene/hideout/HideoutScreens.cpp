@@ -66,8 +66,10 @@ void registerHideoutScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_HIDEOUT_REWARD,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-        return static_cast<engine::Layer*>(
-            dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
+            return static_cast<engine::Layer*>(
+                dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
+        });
+    PelmoraSceneFactory::registerScreen(
         SCENE_HIDEOUT_GIFT,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(
