@@ -31,6 +31,17 @@ std::string format(const char* fmt, ...) {
     return out;
 }
 
+int utf16Length(const std::string& utf8) {
+    std::u16string units;
+    if (UTF8ToUTF16(utf8, units)) return static_cast<int>(units.size());
+    int count = 0;
+    for (unsigned char c : utf8) {
+        if ((c & 0xC0) == 0x80) continue; // a continuation byte
+        count += c >= 0xF0 ? 2 : 1;
+    }
+    return count;
+}
+
 bool UTF8ToUTF16(const std::string& utf8, std::u16string& outUtf16) {
     std::u16string result;
     result.reserve(utf8.size());

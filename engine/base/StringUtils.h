@@ -15,6 +15,9 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // U+10FFFF, stray or missing continuation bytes and lone surrogates are invalid.
 // On invalid input they return false and leave the output untouched.
 bool UTF8ToUTF16(const std::string& utf8, std::u16string& outUtf16);
+// How many UTF-16 units the text takes (a character outside the basic plane takes two); text
+// that is not valid UTF-8 is counted by its lead bytes.
+int utf16Length(const std::string& utf8);
 bool UTF16ToUTF8(const std::u16string& utf16, std::string& outUtf8);
 
 // Standard base64 with padding, for binary data inside text files.

@@ -67,6 +67,15 @@ TEST(StringUtilsTest, InvalidUtf16LeavesOutputUntouched) {
 
 namespace {
 
+TEST(StringUtilsTest, Utf16LengthCountsPairsTwiceAndInvalidTextByItsLeadBytes) {
+    struct Case {
+        const char* text;
+        int units;
+    } cases[] = {{"", 0}, {"abc", 3}, {"\xE3\x81\x82", 1}, {"a\xF0\x9F\x98\x80", 3}, {"a\xFF", 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(su::utf16Length(c.text), c.units) << c.text;
+}
+
 TEST(StringUtilsTest, Base64) {
     const struct {
         std::string bytes;

@@ -7,6 +7,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
@@ -120,12 +121,7 @@ void ImprovePartyEditCommentPopup::onEnter() {
 }
 
 int ImprovePartyEditCommentPopup::utf16Length(const std::string& text) {
-    int units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue; // a continuation byte
-        units += c >= 0xF0 ? 2 : 1;       // four-byte sequences lie outside the basic plane
-    }
-    return units;
+    return engine::StringUtils::utf16Length(text);
 }
 
 std::string ImprovePartyEditCommentPopup::sanitizeText() const {

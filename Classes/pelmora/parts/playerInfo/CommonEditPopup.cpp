@@ -106,9 +106,7 @@ void CommonEditPopup::setKeyboardMode(engine::EditBox::InputMode mode) {
 }
 
 int CommonEditPopup::utf16Length(const std::string& text) {
-    std::u16string units;
-    if (!engine::StringUtils::UTF8ToUTF16(text, units)) return static_cast<int>(text.size());
-    return static_cast<int>(units.size());
+    return engine::StringUtils::utf16Length(text);
 }
 
 CommonEditPopup::EditStringErrorCode CommonEditPopup::checkInputString(const char* text) const {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/event/raffle/RafflePopupSupport.h"
 
+#include "engine/base/StringUtils.h"
 #include "engine/ui/ControlButton.h"
 
 namespace rafflepopup {
@@ -10,12 +11,7 @@ void press(engine::Ref* sender, std::function<void()> action) {
 }
 
 int utf16Length(const std::string& text) {
-    int units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue; // a continuation byte
-        units += c >= 0xF0 ? 2 : 1;       // outside the basic plane: a surrogate pair
-    }
-    return units;
+    return engine::StringUtils::utf16Length(text);
 }
 
 } // namespace rafflepopup

@@ -70,9 +70,7 @@ void GuildTextEditPopupBase::onEnter() {
 }
 
 int GuildTextEditPopupBase::utf16Length(const std::string& text) {
-    std::u16string units;
-    if (!engine::StringUtils::UTF8ToUTF16(text, units)) return static_cast<int>(text.size());
-    return static_cast<int>(units.size());
+    return engine::StringUtils::utf16Length(text);
 }
 
 void GuildTextEditPopupBase::showInLabel() {
