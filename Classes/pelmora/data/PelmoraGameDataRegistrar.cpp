@@ -1,8 +1,11 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 
+#include <string>
+
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrarParts.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 
 namespace {
@@ -20,6 +23,23 @@ PlayerTableReader ultimateRecordReader() {
     };
     reader.hasColumn = [](std::string_view column) {
         return TScoremodeUltimateRecode::schema().indexOf(column) >= 0;
+    };
+    return reader;
+}
+
+// Whether the player is in a guild and the last chat post read: kept in memory from the guild
+// replies, read as one row like the tables. Flags are 1 or 0, ids decimal text.
+PlayerTableReader guildBelongingReader() {
+    PlayerTableReader reader;
+    reader.rows = [] {
+        const GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
+        return std::vector<engine::ValueMap>{
+            {{"joinedGuild", engine::Value(belonging->isJoinedGuild() ? 1 : 0)},
+             {"partyOpened", engine::Value(belonging->isPartyOpened() ? 1 : 0)},
+             {"readChatId", engine::Value(std::to_string(belonging->getReadChatId()))}}};
+    };
+    reader.hasColumn = [](std::string_view column) {
+        return column == "joinedGuild" || column == "partyOpened" || column == "readChatId";
     };
     return reader;
 }
@@ -63,6 +83,7 @@ void PelmoraGameDataRegistrar::registAll() {
         PlayerTableReaders::add(e.name, e.reader);
     }
     PlayerTableReaders::add("TScoremodeUltimateRecode", ultimateRecordReader());
+    PlayerTableReaders::add("GuildBelonging", guildBelongingReader());
     for (const Entry& e : master)
         MasterDataManager::getInstance()->registRepository(e.name, e.repository);
 }
