@@ -68,8 +68,13 @@ FacilityInvestLayer::~FacilityInvestLayer() {
           static_cast<engine::Node*>(_investPointLabel), static_cast<engine::Node*>(_maxInvestPointLabel),
           static_cast<engine::Node*>(_investButton), static_cast<engine::Node*>(_investButtonLabel)})
         if (node) node->release();
+    // The model goes with this screen, before its children: a screen torn down without
+    // onExit (the app closed on it) would leave the buttons pointing at it.
     for (FacilityInvestAddButton* button : _addButton)
-        if (button) button->release();
+        if (button) {
+            button->detach();
+            button->release();
+        }
 }
 
 FacilityInvestLayer* FacilityInvestLayer::create() {

@@ -31,10 +31,11 @@ public:
     void attachInvestAmount(FacilityMaterialCounterModel* model, int amount);
     void onClickedAddButton(engine::Ref* sender, unsigned int event);
     bool isAddEnabled() const;
-
-private:
+    // Lets go of the model; its owner calls it before the model goes, as a screen torn down
+    // without leaving (the app closed) frees its model before its children.
     void detach();
 
+private:
     engine::ControlButton* _addButton = nullptr;    // retained
     engine::Label* _buttonLabel = nullptr;          // retained
     FacilityMaterialCounterModel* _model = nullptr; // not owned

@@ -118,6 +118,21 @@ TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
     EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 50);
 }
 
+// The app closed on the screen: the screen goes without onExit, its model before its add
+// buttons, which must not reach the model on their way.
+TEST_F(FacilityInvestLayerTest, TornDownWithoutLeavingTheButtonsLetGoOfTheModel) {
+    engine::RefPtr<engine::Scene> scene(engine::Scene::create());
+    auto* torn = dynamic_cast<FacilityInvestLayer*>(PartsBase::loadUI(FacilityInvestLayer::kLayout));
+    ASSERT_NE(torn, nullptr);
+    FacilityInvestLayerParameter parameter(1);
+    torn->setSceneParameter(&parameter);
+    scene->addChild(torn);
+    torn->onEnter(); // as a running scene's child: the buttons attached to the model
+    frames(2);
+    scene = nullptr; // released with the scene, never told to exit
+    frames(2);
+}
+
 TEST_F(FacilityInvestLayerTest, OneInvestmentSpendsWhatItsReplyShows) {
     server->setReply("guild/facility/invest", kInvested);
     ASSERT_NE(open(), nullptr);

@@ -1,7 +1,7 @@
 // The guild chat on a running director: the stored log rebuilt from the update on entry,
 // one chat request at a time (a second post or a reload meanwhile is ignored), a delete
-// confirmed after the balloon has gone still naming the right post, and paging that stops
-// at an empty page.
+// confirmed after the balloon has gone still naming the right post, paging that stops at an
+// empty page, and messages broken at the balloon's width.
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,25 @@ TEST_F(GuildChatLayerTest, TheLogIsRebuiltFromTheUpdateOnEntry) {
     EXPECT_EQ(homefixture::ownFields(server->requests().back()),
               R"({"clientMaxGuildChatId":"5002","clientMinGuildChatId":"5001"})");
     EXPECT_EQ(balloons(), 3u);
+}
+
+// The message is broken at the balloon's width: a short post stays on one line, a long one
+// takes several lines no wider than the balloon's text.
+TEST_F(GuildChatLayerTest, AMessageIsBrokenAtTheBalloonsWidth) {
+    ASSERT_NE(open(), nullptr);
+    GuildChatBalloonNode* balloon = nullptr;
+    for (engine::Node* entry : layer->getLogView()->getLogLayout()->getEntries())
+        if (!balloon) balloon = dynamic_cast<GuildChatBalloonNode*>(entry);
+    ASSERT_NE(balloon, nullptr);
+    auto* label = dynamic_cast<engine::Label*>(balloon->getChildByName("_messageLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString().find('\n'), std::string::npos) << label->getString();
+    const std::string longPost(120, 'a');
+    balloon->setMessage(longPost);
+    const std::string shown = label->getString();
+    EXPECT_NE(shown.find('\n'), std::string::npos);
+    EXPECT_LT(shown.find('\n'), longPost.size() / 2) << shown;
+    EXPECT_LE(label->getContentSize().width, label->getWidth());
 }
 
 TEST_F(GuildChatLayerTest, OneChatRequestAtATime) {
