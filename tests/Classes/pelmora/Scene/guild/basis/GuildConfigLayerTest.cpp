@@ -111,6 +111,17 @@ TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
     EXPECT_EQ(layer->getValidation()->guildName, "Rose");
     EXPECT_EQ(labelText(layer, "_guildNameLabel"), "Rose");
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/validateCreation"});
+
+    // A refusal closed by the back key opens no popup again.
+    tap(layer, "btn_guildName");
+    enter<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName, "Lily");
+    settle();
+    ASSERT_NE(ownPopup(layer), nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByName(GuildProfileFormLayer::kNamePopupName), nullptr);
+    EXPECT_FALSE(layer->isLeaving());
+    EXPECT_EQ(guildPaths().size(), 2u);
 }
 
 } // namespace

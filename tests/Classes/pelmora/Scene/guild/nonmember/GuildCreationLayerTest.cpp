@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
@@ -172,6 +174,33 @@ TEST_F(GuildCreationLayerTest, AFailedCreationLeavesTheFormAsItWas) {
     EXPECT_TRUE(manager->types.empty());
     EXPECT_EQ(guildPaths(),
               (std::vector<std::string>{"guild/organize/validateCreation", "guild/organize/create"}));
+}
+
+// An error status goes to the common error popup; closed without a retry, the form is free.
+TEST_F(GuildCreationLayerTest, AFailedCheckClosedWithoutRetryFreesTheForm) {
+    server->setReply("guild/organize/validateCreation",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    ASSERT_NE(open(), nullptr);
+    tap(layer, "btn_create");
+    settle();
+    PelmoraPopupBase* error = ownPopup(layer);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(layer->isRequesting());
+    tap(layer, "btn_create"); // the popup is still up: nothing goes
+    const std::vector<std::string> labels = error->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(closeAt, labels.end());
+    error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_FALSE(layer->isRequesting());
+    server->setReply("guild/organize/validateCreation", validation(1, 0));
+    tap(layer, "btn_create");
+    settle();
+    EXPECT_EQ(guildPaths(), (std::vector<std::string>{"guild/organize/validateCreation",
+                                                      "guild/organize/validateCreation"}));
+    PelmoraPopupBase* refusal = ownPopup(layer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->getTexts().front(), "00657");
 }
 
 TEST_F(GuildCreationLayerTest, TheBackKey) {
