@@ -160,8 +160,9 @@ bool GuildProfileFormLayer::closeEditPopupByBackKey() {
 bool GuildProfileFormLayer::send(ConfigBase* request, const std::string& path) {
     if (!request || _requesting) return false;
     _requesting = true;
-    request->sendTo(path, false, false);
-    return true;
+    // A send refused at once leaves nothing on its way.
+    if (!request->sendTo(path, false, false)) _requesting = false;
+    return _requesting;
 }
 
 void GuildProfileFormLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
