@@ -316,6 +316,17 @@ void ControlButton::setHighlighted(bool highlighted) {
 
 // --- touches ---
 
+bool ControlButton::isTouchInside(Touch* touch) {
+    if (!touch) return false;
+    Vec2 p = getParent() ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    Rect box = getBoundingBox();
+    box.origin.x -= _touchExtendMargin;
+    box.origin.y -= _touchExtendMargin;
+    box.size.width += _touchExtendMargin * 2.f;
+    box.size.height += _touchExtendMargin * 2.f;
+    return box.containsPoint(p);
+}
+
 bool ControlButton::onTouchBegan(Touch* touch, Event*) {
     if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
     _isPushed = true;
@@ -359,6 +370,7 @@ void ControlButton::onTouchCancelled(Touch*, Event*) {
 void ControlButton::dumpProperties(DumpWriter& out) const {
     Control::dumpProperties(out);
     out.add("title", _currentTitle);
+    if (_touchExtendMargin > 0.f) out.add("touchExtendMargin", _touchExtendMargin);
 }
 
 } // namespace engine

@@ -71,6 +71,10 @@ public:
     int getHorizontalOrigin() const { return static_cast<int>(_marginH); }
     int getVerticalMargin() const { return static_cast<int>(_marginV); }
     bool isPushed() const { return _isPushed; }
+    // Touches this far outside the button still count (a small button a thumb may miss).
+    void setTouchExtendMargin(float margin) { _touchExtendMargin = margin > 0.f ? margin : 0.f; }
+    float getTouchExtendMargin() const { return _touchExtendMargin; }
+    bool isTouchInside(Touch* touch) override;
 
     void setEnabled(bool enabled) override;
     void setSelected(bool selected) override;
@@ -96,6 +100,7 @@ protected:
     Size _preferredSize;
     Vec2 _labelAnchorPoint{0.5f, 0.5f};
     float _marginH = MARGIN_LR, _marginV = MARGIN_TB;
+    float _touchExtendMargin = 0.f;
     std::string _currentTitle;
     Color3B _currentTitleColor = Color3B::WHITE;
     Node* _titleLabel = nullptr;               // the current state's (a child)

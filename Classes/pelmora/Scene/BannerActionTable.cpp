@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigFriendInviteReview.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
@@ -63,7 +64,6 @@ using Run = std::function<void(PelmoraCoreLayer*)>;
 
 constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
 constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
-constexpr const char* kApiFriendInviteReview = "account/friend-invite/review";
 constexpr int kPlanEventPuzzleMission = 6;
 constexpr const char* kConfirmSe = "11001";
 
@@ -474,9 +474,14 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
             popup->setDispData(inviteCode);
             popup->setCallbackOnOk([layer](FriendReviewPopup*) {
                 ReviewInterface::openReviewPage();
-                // waits for ConfigFriendInviteReview: its "inviteCd" body field, left empty here.
-                send(plainRequest(kApiFriendInviteReview), attach(layer, false, nullptr),
-                     kApiFriendInviteReview);
+                // One object for the app: the banner's review sends no code of its own.
+                static ConfigFriendInviteReview* review = [] {
+                    auto* request = new ConfigFriendInviteReview();
+                    request->init();
+                    return request;
+                }();
+                review->inviteCd.clear();
+                send(review, attach(layer, false, nullptr), ConfigFriendInviteReview::API_PATH);
             });
             popup->setCallbackOnCopy([layer, inviteCode](FriendReviewPopup*) {
                 ReviewInterface::copyToClipBorad(inviteCode);

@@ -195,6 +195,7 @@
 #include "Classes/pelmora/parts/SNSIntegration/SNSTopNode.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
+#include "Classes/pelmora/parts/common/AbstractPrinceNameSelectItem.h"
 #include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
@@ -1033,7 +1034,7 @@ const LayoutClassRow kRows[] = {
     ROW(ScrollButton, "ScrollButton", ScrollButton),
     ROW(ScrollButton, "ScrollSoundButton", ScrollSoundButton),
     ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
-    PENDING("AbstractPrinceNameSelectItem"),
+    ROW(BaseNode, "AbstractPrinceNameSelectItem", AbstractPrinceNameSelectItem),
     ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
     ROW(Named, "ScenarioTopLayer", ScenarioTopLayerLoader),
     ROW(BaseNode, "ScenarioSecondLayer", ScenarioSecondLayer),
@@ -1575,7 +1576,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
     ROW(BaseNode, "CN_GGMenuPopup", CN_GGMenuPopup),
     PENDING("CN_SerListPopup_Dev"),
-    PENDING("CN_UserAgreementPopup"),
+    ROW(BaseNode, "CN_UserAgreementPopup", CN_UserAgreementPopup),
     ROW(BaseNode, "CN_UserAgreementPopupConfirm", CN_UserAgreementPopupConfirm),
     ROW(BaseNode, "CN_UserAgeLimitPopupConfirm", CN_UserAgeLimitPopupConfirm),
     ROW(BaseNode, "CN_UserPrivacyPopupConfirm", CN_UserPrivacyPopupConfirm),
@@ -1651,7 +1652,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "HideoutGauge", HideoutGauge),
     ROW(BaseNode, "HideoutLifeTimeSelectItem", HideoutLifeTimeSelectItem),
     ROW(BaseNode, "HideoutRecordPlayerItem", HideoutRecordPlayerItem),
-    PENDING("AbstractPrinceNameSearchPopup"),
+    // The shared name search layout names the abstract base; the hideout's popup reads it.
+    ROW(BaseNode, "AbstractPrinceNameSearchPopup", HideoutPrinceNameSearchPopup),
     ROW(BaseNode, "HideoutPrinceSleepingPopup", HideoutPrinceSleepingPopup),
     ROW(BaseNode, "HideoutGiftPage", HideoutGiftPage),
     ROW(BaseNode, "HideoutGiftBonusGauge", HideoutGiftBonusGauge),

@@ -100,6 +100,29 @@ TEST_F(ControlButtonTest, EventsFollowTheFinger) {
     }
 }
 
+TEST_F(ControlButtonTest, TouchExtendMarginWidensWhereATouchBegins) {
+    struct Case {
+        const char* name;
+        float margin, x, y;
+        std::vector<unsigned> events;
+    };
+    const Case cases[] = {
+        {"no margin, just outside", 0, 214, 240, {}},
+        {"inside the margin right", 5, 214, 240, {1, 32}},
+        {"inside the margin below", 5, 160, 216, {1, 32}},
+        {"past the margin", 5, 216, 240, {}},
+        {"a negative margin is none", -5, 214, 240, {}},
+        {"a negative margin keeps the button", -5, 208, 240, {1, 32}},
+    };
+    ControlButton* b = place(ControlButton::create());
+    for (const Case& c : cases) {
+        b->setTouchExtendMargin(c.margin);
+        events.clear();
+        input::tap(c.x, c.y);
+        EXPECT_EQ(events, c.events) << c.name;
+    }
+}
+
 TEST_F(ControlButtonTest, DisabledOrHiddenButtonsGetNothing) {
     ControlButton* b = place(ControlButton::create());
     b->setEnabled(false);

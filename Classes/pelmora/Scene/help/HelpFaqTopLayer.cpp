@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -94,10 +95,10 @@ HelpFaqInformation* HelpFaqTopLayer::createScrollNode() {
     HelpFaqInformation* information = HelpFaqInformation::createFromFile();
     if (!information) return nullptr;
     information->setCallbackOnModelChangeButton([] {
-        // waits for TakeoverIntegratedLayerParameter: the guide without menus (its flag false) when this
-        // screen hides them; until then the guide opens as from the menus.
+        // Opened without menus, the guide is told so; from the menus it takes no parameter.
         ApplicationManager::getInstance()->changeSceneExec(
-            SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_GUID, nullptr));
+            SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_GUID,
+                           _isVisibleMenu ? nullptr : new TakeoverIntegratedLayerParameter(false)));
     });
     information->setCallbackOnHelpButton([] {
         ConfigHelp* help = ConfigHelp::getInstance();

@@ -381,6 +381,7 @@ void WorldMapLayer::setDispData() {
             if (!button) continue;
             button->setName(left ? "arrow_left" : "arrow_right");
             button->setVisible(false);
+            button->setTouchExtendMargin(10.f);
             button->addTargetWithActionForControlEvents(this, cccontrol_selector(WorldMapLayer::pressedArrow),
                                                         engine::Control::EventType::TOUCH_UP_INSIDE);
             (left ? _arrowLeftButton : _arrowRightButton) = button;

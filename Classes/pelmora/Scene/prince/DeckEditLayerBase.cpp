@@ -88,7 +88,9 @@ void DeckEditLayerBase::loadLists(
 }
 
 void DeckEditLayerBase::showGrids() {
-    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
+    // A thumb just missing the small sort button still sorts.
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("btn_sort")))
+        sort->setTouchExtendMargin(5.f);
     if (auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"))) {
         const auto prince = createPrinceTabTouchedCallback();
         const auto memopi = createMemopiTabTouchedCallback();

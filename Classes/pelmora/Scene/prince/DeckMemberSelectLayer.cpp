@@ -145,7 +145,9 @@ void DeckMemberSelectLayer::onEnter() {
     refreshTotalStatus();
     setupScrollBar();
     setSortButtonColorByFiltering();
-    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
+    // A thumb just missing the small sort button still sorts.
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("_sortButton")))
+        sort->setTouchExtendMargin(5.f);
 }
 
 // --- the deck ---

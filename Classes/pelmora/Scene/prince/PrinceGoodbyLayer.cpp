@@ -193,6 +193,8 @@ void PrinceGoodbyLayer::createView() {
     if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
         lesson->setNowGuidingFlg(true);
     createTableView();
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("_sortButton")))
+        sort->setTouchExtendMargin(5.f);
     if (lesson->getGuidedSeq() <= 4) setupBeginnerLesson();
 }
 

@@ -152,7 +152,9 @@ void PrinceListAllLayer::setupDisp() {
     // The introductions point at the memory-piece tab button: the list opens on the princes.
     if (_sectionTutorialOption != kNoTutorial) s_isPrinceTab = true;
     setupTab();
-    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
+    // A thumb just missing the small sort button still sorts.
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("btn_sort")))
+        sort->setTouchExtendMargin(5.f);
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
         module->setCallbackWarehouseExpanded(
             [this] { setNodeVisible("_warehouseButton", PrinceWarehouseLogic::isVisibleWarehouseButton()); });

@@ -833,7 +833,12 @@ float StartPelmoraLayer::loginSequenceProgress() {
 // ---- back key and layout
 
 void StartPelmoraLayer::keyBackClicked(engine::Event*) {
-    // waits for CN_UserAgreementPopup (menus and settings): its own back action comes first.
+    if (auto* agreement =
+            dynamic_cast<CN_UserAgreementPopup*>(getChildByName(CN_UserAgreementPopup::kNodeName));
+        agreement && agreement->isOpen()) {
+        agreement->execBackKey();
+        return;
+    }
     if (auto* age = dynamic_cast<CN_UserAgeLimitPopupConfirm*>(
             getChildByName(CN_UserAgeLimitPopupConfirm::kNodeName));
         age && age->isOpen()) {

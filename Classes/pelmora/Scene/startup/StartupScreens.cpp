@@ -12,6 +12,7 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
+#include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
@@ -63,9 +64,12 @@ void registerStartupScreens() {
         });
     PelmoraSceneFactory::registerScreen(SCENE_LOADING_QUEST_BATTLE, loading);
     // The account transfer scene: one host, its panel chosen by the scene type.
-    auto takeover = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+    auto takeover = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row,
+                       SceneParameter* parameter) {
         auto* layer = dynamic_cast<TakeoverIntegratedLayer*>(manager.readSpriteBuilder(row.layoutPath));
-        if (layer) layer->setSceneType(row.type);
+        if (!layer) return static_cast<engine::Layer*>(nullptr);
+        layer->setSceneType(row.type);
+        layer->setSceneParameter(dynamic_cast<TakeoverIntegratedLayerParameter*>(parameter));
         return static_cast<engine::Layer*>(layer);
     };
     for (int type : {SCENE_TAKEOVER_INTEGRATED, SCENE_TAKEOVER_INTEGRATED_TOP, SCENE_TAKEOVER_INTEGRATED_GUID,

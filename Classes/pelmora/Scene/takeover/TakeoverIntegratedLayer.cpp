@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
@@ -51,6 +52,10 @@ TakeoverIntegratedLayer* TakeoverIntegratedLayer::create() {
     }
     layer->autorelease();
     return layer;
+}
+
+void TakeoverIntegratedLayer::setSceneParameter(TakeoverIntegratedLayerParameter* parameter) {
+    if (parameter) _isVisibleMenu = parameter->isVisibleMenu;
 }
 
 void TakeoverIntegratedLayer::onEnter() {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class TakeoverIntegratedNode;
+class TakeoverIntegratedLayerParameter;
 namespace engine {
 class ScrollView;
 }
@@ -29,6 +30,9 @@ public:
 
     void setSceneType(int type) { _sceneType = type; }
     int getSceneType() const { return _sceneType; }
+    // Kept from the parameter the screen was opened with; without one the menus count as shown.
+    void setSceneParameter(TakeoverIntegratedLayerParameter* parameter);
+    bool isVisibleMenu() const { return _isVisibleMenu; }
     void onEnter() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -46,6 +50,7 @@ public:
 private:
     int _sceneType = 0;
     bool _isLeaving = false;
+    bool _isVisibleMenu = true;
     TakeoverIntegratedNode* _panel = nullptr;  // inside _scrollView
     engine::ScrollView* _scrollView = nullptr; // child of the layer
 };

@@ -16,7 +16,7 @@ AbstractPrinceNameSelectItem* AbstractPrinceNameSelectItem::create() {
 
 AbstractPrinceNameSelectItem* AbstractPrinceNameSelectItem::createFromCcb() {
     auto* library = engine::NodeLoaderLibrary::getInstance();
-    // The cell is no row of the layout class table; its loader comes with it.
+    // Read without the layout class table (a test's own library), the cell brings its loader.
     if (!library->hasNodeLoader("AbstractPrinceNameSelectItem"))
         library->registerNodeLoader("AbstractPrinceNameSelectItem",
                                     BaseNodeLoader<AbstractPrinceNameSelectItem>::loader());

@@ -67,8 +67,9 @@ QuestSupporterListCell* QuestSupporterListCell::create() {
 }
 
 void QuestSupporterListCell::onEnter() {
-    // The support-list button's wider touch margin waits for the engine's button to have one.
     PartsBase::onEnter();
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("support_list_button")))
+        button->setTouchExtendMargin(10.f);
 }
 
 engine::SEL_CCControlHandler QuestSupporterListCell::onResolveCCBCCControlSelector(engine::Ref* target,

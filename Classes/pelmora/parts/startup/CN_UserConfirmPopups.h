@@ -46,6 +46,14 @@ public:
     void showUserAgreementPopupConfirm(engine::Node* parent) { showPage(parent, kPage); }
 };
 
+// The user agreement as the settings show it; the title asks an open one for its back key
+// before its own.
+class CN_UserAgreementPopup : public CN_UserConfirmPopupBase {
+public:
+    static constexpr const char* kNodeName = "pelmora-cn-useragreement";
+    const char* getTypeName() const override { return "CN_UserAgreementPopup"; }
+};
+
 class CN_UserPrivacyPopupConfirm : public CN_UserConfirmPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/CN_UserPrivacyPopupConfirm";

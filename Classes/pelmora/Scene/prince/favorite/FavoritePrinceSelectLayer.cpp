@@ -180,6 +180,8 @@ void FavoritePrinceSelectLayer::onEnter() {
     }
     setDeckLayout();
     setupScrollBar();
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("btn_sort")))
+        sort->setTouchExtendMargin(5.f);
     showSamePrincePopup();
     setButtonState();
     setSortButtonColorByFiltering();

@@ -191,7 +191,9 @@ void MemberReplaceLayer::onEnter() {
     }
     updateTableContents();
     restoreScrollPosition();
-    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
+    // A thumb just missing the small sort button still sorts.
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("_sortButton")))
+        sort->setTouchExtendMargin(5.f);
     changeTab(_currentTab);
     setSortButtonColorByFiltering();
 

@@ -20,6 +20,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
 
 ConfigSortPrince PrinceWarehouseLayer::g_configSort(ConfigSortPrince::SortType::Attr, true, false);
 
@@ -83,7 +84,9 @@ void PrinceWarehouseLayer::onEnter() {
             updateCardCount();
         }
     }
-    // waits for ControlButton::setTouchMargin: the sort button takes touches 5 points around it.
+    // A thumb just missing the small sort button still sorts.
+    if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("_sortButton")))
+        sort->setTouchExtendMargin(5.f);
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this)) {
         module->setCallbackWarehouseRenamed([this] {
             _box = TUserCardWarehouseDao::selectById(_box.accountId, _box.houseId);

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
 #include "Classes/pelmora/Scene/help/HelpScreens.h"
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
+#include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -27,8 +28,12 @@ protected:
         startServer("startup");
         registerHelpScreens();
         ConfigHelp::destroyInstance();
-        for (int type : {SCENE_HELP_LIST, SCENE_SUGGESTIONBOX_TOP, SCENE_TAKEOVER_INTEGRATED_GUID})
+        for (int type : {SCENE_HELP_LIST, SCENE_SUGGESTIONBOX_TOP})
             recordScreen(type);
+        recordScreen(SCENE_TAKEOVER_INTEGRATED_GUID, [this](SceneParameter* parameter) {
+            auto* guide = dynamic_cast<TakeoverIntegratedLayerParameter*>(parameter);
+            guideMenus = guide ? (guide->isVisibleMenu ? "shown" : "hidden") : "no parameter";
+        });
     }
     void TearDown() override {
         // The menu choice outlives the screen: back to the program's start.
@@ -57,6 +62,7 @@ protected:
     engine::ControlButton* button(const char* name) const {
         return dynamic_cast<engine::ControlButton*>(named(name));
     }
+    std::string guideMenus;
 };
 
 TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
@@ -82,6 +88,17 @@ TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
     layer->getInformation()->onClickedSuggestionBoxButton(button("btn_suggestion_box"), 32);
     EXPECT_FALSE(ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu());
     EXPECT_TRUE(reach(SCENE_SUGGESTIONBOX_TOP));
+}
+
+TEST_F(HelpFaqTopLayerTest, TheDeviceChangeGuideIsToldWhenTheMenusAreHidden) {
+    for (bool menus : {false, true}) {
+        HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(menus));
+        ASSERT_NE(layer, nullptr);
+        guideMenus.clear();
+        layer->getInformation()->onClickedModelChangeButton(button("btn_model_change"), 32);
+        ASSERT_TRUE(reach(SCENE_TAKEOVER_INTEGRATED_GUID)) << menus;
+        EXPECT_EQ(guideMenus, menus ? "no parameter" : "hidden");
+    }
 }
 
 TEST_F(HelpFaqTopLayerTest, WithMenusHelpShowsThem) {

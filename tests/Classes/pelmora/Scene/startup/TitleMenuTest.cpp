@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -112,6 +113,31 @@ TEST_F(TitleMenuTest, ConfirmationPagesOpenAndClose) {
         frames(2);
         EXPECT_EQ(layer->getChildByName(c.name), nullptr);
     }
+}
+
+// An open user agreement takes the back key: the title neither leaves nor closes it.
+TEST_F(TitleMenuTest, AnOpenUserAgreementTakesTheBackKeyFirst) {
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    auto* agreement = engine::createAutoreleased<CN_UserAgreementPopup>();
+    agreement->setName(CN_UserAgreementPopup::kNodeName);
+    layer->addChild(agreement, CN_UserConfirmPopupBase::kZOrder);
+    engine::JniRegistry::getInstance()->setRecording(true);
+    layer->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_TRUE(engine::JniRegistry::getInstance()
+                    ->recordedCalls("com/kolvex/pelmora/android/CommonSDK", "exit")
+                    .empty());
+    EXPECT_EQ(layer->getChildByName(CN_UserAgreementPopup::kNodeName), agreement);
+    EXPECT_EQ(title(), layer);
+    agreement->removeFromParent();
+    layer->keyBackClicked(nullptr); // without it the title's own back key: the app exits
+    EXPECT_FALSE(engine::JniRegistry::getInstance()
+                     ->recordedCalls("com/kolvex/pelmora/android/CommonSDK", "exit")
+                     .empty());
+    engine::JniRegistry::getInstance()->setRecording(false);
+    engine::JniRegistry::getInstance()->clearRecordedCalls();
 }
 
 } // namespace

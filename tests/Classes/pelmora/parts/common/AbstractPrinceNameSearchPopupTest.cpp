@@ -37,6 +37,8 @@ protected:
         CustomClassPartsFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        // The layout names the abstract base: read it as the test's popup, as a screen's own does.
+        engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("AbstractPrinceNameSearchPopup");
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
             "AbstractPrinceNameSearchPopup", BaseNodeLoader<TestNameSearchPopup>::loader());
         g_names = &names;
