@@ -426,4 +426,50 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     EXPECT_TRUE(member("_feverFrameNode")->isVisible());
 }
 
+// An effect's file that cannot be read is logged and skipped: each such date still ends
+// with its finish sent once.
+TEST_F(DateQuestControllerTest, AnUnreadableEffectFileLeavesTheDatePlayable) {
+    server->setReply("hideout/date/questFinish", R"({"status":0,"result":{}})");
+    const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    const char* const files[] = {"ccbi/parts/quest/date/DateQuestStartEffect.ccbi",
+                                 "ccbi/parts/anim/date/DatePrinceCutIn.ccbi",
+                                 "ccbi/parts/anim/date/DatePrinceEndingCutIn.ccbi",
+                                 "ccbi/parts/anim/questEffect/DateNormalPieceEffect.ccbi"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        testsupport::TempDir broken("date-broken");
+        broken.write(file, "{ not a layout");
+        auto first = paths;
+        first.insert(first.begin(), broken.path() + "/");
+        engine::FileUtils::getInstance()->setSearchPaths(first);
+        const int sent = count("hideout/date/questFinish");
+
+        ASSERT_NE(open(), nullptr);
+        for (int i = 0; i < 6 && model()->feverPhase == Model::FeverPhase::Normal; ++i) {
+            tapPiece();
+            pumpUntil([&] { return !view()->isBusy() || model()->feverPhase != Model::FeverPhase::Normal; },
+                      5s);
+        }
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (model()->feverPhase == Model::FeverPhase::CutInShown) tapAt({160, 284});
+                return model()->feverPhase == Model::FeverPhase::Fever;
+            },
+            10s));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (model()->state == Model::DateQuestState::EndingShown) return true;
+                tapAt({160, 284});
+                return false;
+            },
+            60s));
+        tapAt({160, 284});
+        ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/questFinish") == sent + 1; }, 5s));
+        controller->removeFromParent();
+        controller = nullptr;
+        frames(2);
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+    }
+}
+
 } // namespace
