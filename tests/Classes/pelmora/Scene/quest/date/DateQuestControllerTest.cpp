@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -18,6 +19,8 @@
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -470,6 +473,40 @@ TEST_F(DateQuestControllerTest, AnUnreadableEffectFileLeavesTheDatePlayable) {
         frames(2);
         engine::FileUtils::getInstance()->setSearchPaths(paths);
     }
+}
+
+// The date's help pages before its first play: they load in full colour, the back key
+// closes them, and only once they have left is the tutorial's finish sent and play starts.
+TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    MTutorial tutorial;
+    tutorial.tutorialId = Model::kDateTutorialId;
+    MTutorialDao::updateEntity(tutorial);
+    MHowtoInfo page; // group 0: the setting's fallback
+    page.seq = 1;
+    page.imageId = "howto/date_1.png";
+    MHowtoInfoDao::updateEntity(page);
+    // The help popup's layout of the parts' fixtures.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+
+    controller = DateQuestController::create();
+    addToScene(controller);
+    ASSERT_TRUE(pumpUntil([&] { return view() && view()->getChildByName(View::kTutorialName); }, 10s));
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA8888);
+    frames(30);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+    EXPECT_NE(model()->state, Model::DateQuestState::Ready);
+
+    view()->keyBackClicked(nullptr);
+    // Back to the battle screen's own format.
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
+    view()->keyBackClicked(nullptr); // closing already: no second close
+    ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::Ready; }, 10s));
+    EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
 }
 
 } // namespace
