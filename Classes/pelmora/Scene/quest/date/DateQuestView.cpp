@@ -4,7 +4,9 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
@@ -17,6 +19,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -43,6 +46,10 @@ constexpr float kEraseSeconds = 0.002f;
 constexpr float kDefaultFillSeconds = 0.03f;
 constexpr float kFallColumnDelay = 0.0125f;
 constexpr float kMeterSeconds = 0.3f;
+constexpr const char* kBoardStencilImage = "images/ui/quest_00018.png";
+constexpr float kBoardStencilScale = 2.46f;
+constexpr int kBoardZOrder = 14;
+constexpr int kPieceLayerZOrder = 18;
 constexpr int kPopupZOrder = 2147483646;
 constexpr int kTutorialZOrder = 2147483642;
 
@@ -153,18 +160,48 @@ void DateQuestView::setupQuestView() {
     if (_puzzleBoardDim) _puzzleBoardDim->setVisible(false);
     for (engine::Node* node : {_feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
         if (node) node->setVisible(false);
+    auto* director = engine::Director::getInstance();
+    if (_peaceBoard && model && model->peaceBoard && !boardLayer) {
+        if (PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(model->peaceBoard)) {
+            const float scale = director->getContentScaleFactor();
+            board->setPosition(director->getVisibleSize().width / 2,
+                               model->peaceBoard->boardHeight / 2 / (scale > 0 ? scale : 1.0f));
+            _peaceBoard->addChild(board, kBoardZOrder);
+            boardLayer = board;
+        }
+    }
+    if (_peaceLayer && !pieceNode) {
+        engine::Node* pieces = engine::Node::create();
+        pieces->setAnchorPoint(engine::Vec2(0.5f, 0));
+        pieces->setPosition(engine::Vec2::ZERO);
+        // Pieces above the board are cut off by the board's frame; without its picture they
+        // show uncut.
+        engine::Sprite* stencil = engine::Sprite::create(kBoardStencilImage);
+        engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
+        if (clip) {
+            stencil->setScale(kBoardStencilScale);
+            stencil->setPosition(0, stencil->getContentSize().height * kBoardStencilScale / 2);
+            clip->setAlphaThreshold(0.01f);
+            clip->addChild(pieces);
+            _peaceLayer->addChild(clip, kPieceLayerZOrder);
+        } else {
+            _peaceLayer->addChild(pieces, kPieceLayerZOrder);
+        }
+        pieceNode = pieces;
+    }
+    setupRenderEffectNode();
 }
 
 void DateQuestView::setupPuzzlePeace() {
-    for (auto& [id, view] : pieceViews)
-        view->removeFromParent();
     pieceViews.clear();
+    if (pieceNode) pieceNode->removeAllChildren();
     if (!model) return;
     for (const auto& info : model->pieceInfoList)
         makePieceView(info);
 }
 
 engine::Node* DateQuestView::pieceParent() const {
+    if (pieceNode) return pieceNode.get();
     return _peaceLayer ? _peaceLayer.get() : const_cast<DateQuestView*>(this);
 }
 
@@ -208,12 +245,24 @@ PeaceView* DateQuestView::findPieceView(int pieceId) const {
 }
 
 int DateQuestView::pieceIdAt(const engine::Vec2& location) const {
-    const engine::Vec2 point = pieceParent()->convertToNodeSpace(location);
-    // A piece answers within its cell's circle, whatever size its picture has.
-    const float radius = model && model->peaceBoard ? model->peaceBoard->peaceWidth / 2.0f : 36.0f;
-    for (const auto& [id, view] : pieceViews)
-        if (view->isVisible() && !view->isErasing() && view->getPosition().distance(point) <= radius)
-            return id;
+    const ConfigPeaceBoard* board = model ? model->peaceBoard : nullptr;
+    if (!board) return 0;
+    engine::Node* parent = pieceParent();
+    // The board's own hexagon, at the size the piece layer shows it.
+    const float scale = parent->convertToWorldSpace({1, 0}).distance(parent->convertToWorldSpace({0, 0}));
+    // Column by column from the left, each from the top: the first hit wins.
+    std::vector<const DateQuestModel::PieceInfo*> order;
+    for (const auto& info : model->pieceInfoList)
+        order.push_back(&info);
+    std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    for (const auto* info : order) {
+        PeaceView* view = findPieceView(info->pieceId);
+        if (!view || !view->isVisible() || view->isErasing()) continue;
+        const engine::Vec2 centre = parent->convertToWorldSpace(cellPosition(info->column, info->row));
+        if (questboard::isPeaceShapeContainPos(location, centre, scale, 1.0f)) return info->pieceId;
+    }
     return 0;
 }
 

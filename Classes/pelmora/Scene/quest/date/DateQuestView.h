@@ -156,6 +156,8 @@ private:
     int pendingFallCount = 0;
     bool busy = false;
     bool chibiLoading = false;
+    engine::RefPtr<engine::Node> boardLayer; // in _peaceBoard
+    engine::RefPtr<engine::Node> pieceNode;  // the pieces' parent, in _peaceLayer
     engine::RefPtr<engine::ProgressTimer> countMeterTimer, feverMeterTimer;
     engine::RefPtr<EmotionalPrince> prince, cutInPrince;
     engine::Texture2D::PixelFormat savedPixelFormat = engine::Texture2D::PixelFormat::AUTO;

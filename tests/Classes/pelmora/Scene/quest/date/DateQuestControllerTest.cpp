@@ -509,4 +509,39 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
     EXPECT_EQ(count("tutorial/exec/finish"), 1);
 }
 
+TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {
+    ASSERT_NE(open(), nullptr);
+    PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
+    ASSERT_NE(piece, nullptr);
+    const engine::Vec2 centre = piece->getParent()->convertToWorldSpace(piece->getPosition());
+    auto started = [&] {
+        return std::find(events.begin(), events.end(), View::kEventTurnStarted) != events.end();
+    };
+    struct Case {
+        const char* what;
+        engine::Vec2 at;
+        bool blocked;
+    };
+    const Case ignored[] = {
+        {"above the board", {centre.x, 500}, false},
+        {"off every piece", {2, 2}, false},
+        {"while the model takes no taps", centre, true},
+    };
+    for (const Case& c : ignored) {
+        events.clear();
+        model()->touchEnabled = !c.blocked;
+        tapAt(c.at);
+        frames(6);
+        EXPECT_FALSE(started()) << c.what;
+        EXPECT_EQ(model()->state, Model::DateQuestState::Ready) << c.what;
+    }
+    model()->touchEnabled = true;
+    events.clear();
+    tapAt(centre);
+    EXPECT_TRUE(started());
+    tapAt(centre); // busy until the refill has landed
+    ASSERT_TRUE(pumpUntil([&] { return !view()->isBusy(); }, 5s));
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventPieceTapped)), 1);
+}
+
 } // namespace
