@@ -100,8 +100,7 @@ DateQuestView::FullColour::~FullColour() {
 
 void DateQuestView::onEnter() {
     // The battle's own set-up stays off: the date gives it no battle configuration.
-    PelmoraCoreLayer::onEnter();
-    preloadItems();
+    PelmoraCoreLayer::onEnter(); // its entry runs preloadItems
     // The date keeps no resume data, and leaving it must not drop a stored battle's.
     setKeepSaveDataOnExit(true);
     savedPixelFormat = engine::Texture2D::getDefaultAlphaPixelFormat();

@@ -113,6 +113,8 @@ public:
     // The piece under a point of the screen, or 0.
     int pieceIdAt(const engine::Vec2& location) const;
     bool isBusy() const { return busy; }
+    // Whether the menu button and the back key may pause: in play, and not under the fever's cut-in.
+    bool canPause() const;
 
 private:
     DateQuestView() = default;

@@ -289,8 +289,15 @@ bool DateQuestView::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 }
 
 void DateQuestView::pressedMenu(engine::Ref*, unsigned int event) {
-    if (event != static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) || !model) return;
-    if (model->state == State::Ready || model->state == State::Playing) post(kEventMenuClicked);
+    if (event != static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE)) return;
+    if (canPause()) post(kEventMenuClicked);
+}
+
+bool DateQuestView::canPause() const {
+    if (!model || (model->state != State::Ready && model->state != State::Playing)) return false;
+    // The fever's cut-in keeps the state at play; a menu over it would give the board its
+    // taps back before the countdown.
+    return model->feverPhase == Fever::Normal || model->feverPhase == Fever::Fever;
 }
 
 void DateQuestView::execMenuClicked() {
@@ -374,7 +381,7 @@ void DateQuestView::keyBackClicked(engine::Event*) {
         closeMenu(true);
         return;
     }
-    if (model && (model->state == State::Ready || model->state == State::Playing)) post(kEventMenuClicked);
+    if (canPause()) post(kEventMenuClicked);
 }
 
 // --- the help pages ---

@@ -169,6 +169,7 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::Fever; }, 5s));
     tapPiece(); // a fever point counts too
     const int before = model()->datePoint;
+    model()->setting.endingFaceId = 7;
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::TimeUp; }, 30s));
     EXPECT_GT(before, 4);
     // The result closes on a tap after its minimum time; the ending takes the next tap.
@@ -179,6 +180,16 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
             return false;
         },
         30s));
+    // The ending's prince wears the ending face; the back key does nothing here.
+    auto* ending = dynamic_cast<PartsBase*>(view()->getChildByName(View::kEndingCutInName));
+    ASSERT_NE(ending, nullptr);
+    ASSERT_EQ(ending->getObject(View::kCutInPrinceMember)->getChildren().size(), 1u);
+    auto* endingPrince =
+        dynamic_cast<EmotionalPrince*>(ending->getObject(View::kCutInPrinceMember)->getChildren().at(0));
+    ASSERT_NE(endingPrince, nullptr);
+    EXPECT_EQ(endingPrince->getFaceId(), 7);
+    view()->keyBackClicked(nullptr);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
     tapAt({160, 284});
     tapAt({160, 284}); // a second tap sends nothing while the first is answered
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
@@ -416,7 +427,15 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     EXPECT_EQ(inCutIn->getParent(), cutIn->getObject(View::kCutInPrinceMember));
     EXPECT_FALSE(member("_princeNode")->isVisible());
     EXPECT_LT(inCutIn->getOpacity(), 128);
+    // The back key does not pause under the cut-in, which keeps the board's taps off.
+    view()->keyBackClicked(nullptr);
+    frames(1);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
+    EXPECT_FALSE(model()->touchEnabled);
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::CutInShown; }, 5s));
+    view()->keyBackClicked(nullptr);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
     frames(120);
     EXPECT_EQ(inCutIn->getOpacity(), 255); // 2 s to full
     const float princeY = member("_princeNode")->getPositionY();
