@@ -315,6 +315,12 @@ TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsTheP
     frames(60); // 1 s at the play's 60 frames a second: still rising
     EXPECT_FALSE(hearts->getChildren().empty());
     EXPECT_TRUE(pumpUntil([&] { return hearts->getChildren().empty(); }, 2s));
+    // The count meter's radial timer stands in for its sprite and follows the points.
+    ASSERT_NE(view()->getCountMeterTimer(), nullptr);
+    EXPECT_FALSE(member("_meterNode")->getChildByName("_countMeter")->isVisible());
+    EXPECT_FLOAT_EQ(view()->getCountMeterTimer()->getPercentage(),
+                    100.0f * static_cast<float>(model()->datePoint) /
+                        static_cast<float>(model()->setting.feverNeedPiece));
 }
 
 TEST_F(DateQuestControllerTest, AHeartRisesFromTheSeededSourcesPlaceAndLeaves) {
@@ -446,6 +452,10 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     EXPECT_FLOAT_EQ(member("_princeNode")->getScale(), 1.3f);
     EXPECT_FLOAT_EQ(member("_princeNode")->getPositionY(), princeY - 50.0f);
     EXPECT_TRUE(member("_feverFrameNode")->isVisible());
+    // The fever meter fills as the countdown runs.
+    ASSERT_NE(view()->getFeverMeterTimer(), nullptr);
+    frames(120);
+    EXPECT_GT(view()->getFeverMeterTimer()->getPercentage(), 0.0f);
 }
 
 // An effect's file that cannot be read is logged and skipped: each such date still ends
