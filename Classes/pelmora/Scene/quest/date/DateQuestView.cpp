@@ -281,7 +281,7 @@ void DateQuestView::setupClockMeter() {
     };
     for (const Meter& meter : {Meter{_countMeter.get(), &DateQuestView::countMeterTimer},
                                Meter{_feverMeter.get(), &DateQuestView::feverMeterTimer}}) {
-        if (!meter.sprite || !meter.sprite->getParent()) continue;
+        if (!meter.sprite || !meter.sprite->getParent() || this->*meter.timer) continue;
         meter.sprite->setVisible(false);
         engine::ProgressTimer* timer = engine::ProgressTimer::create(meter.sprite);
         if (!timer) continue;
@@ -493,7 +493,8 @@ void DateQuestView::onFallEnded() {
 
 void DateQuestView::execActionAfterGapFilled() {
     busy = false;
-    for (int i = 0; model && i < model->lastErasedCount; ++i)
+    if (!model) return;
+    for (int i = 0; i < model->lastErasedCount; ++i)
         showHeartEffectToPrince();
     {
         FullColour colour(*this);

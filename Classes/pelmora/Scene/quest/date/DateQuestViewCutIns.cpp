@@ -77,6 +77,7 @@ EmotionalPrince* DateQuestView::createEmotionalPrince() {
 
 void DateQuestView::setupPrince() {
     FullColour colour(*this);
+    if (prince) prince->removeFromParent(); // a second entry makes him anew
     prince = createEmotionalPrince();
     if (prince && _princeNode) _princeNode->addChild(prince.get());
 }
