@@ -4,17 +4,23 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -32,8 +38,18 @@ using State = DateQuestModel::DateQuestState;
 using Fever = DateQuestModel::FeverPhase;
 
 constexpr float kDimSeconds = 0.15f;
-constexpr float kVanishSeconds = 0.2f;
-constexpr float kFallSeconds = 0.15f;
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kEntryPrinceSeconds = 18 * kFrame;
+constexpr float kSlideSeconds = 18 * kFrame;
+constexpr float kSlideColumnDelay = 4 * kFrame;
+constexpr float kEraseSeconds = 0.002f;
+constexpr float kDefaultFillSeconds = 0.03f;
+constexpr float kFallColumnDelay = 0.0125f;
+constexpr float kMeterSeconds = 0.3f;
+constexpr const char* kBoardStencilImage = "images/ui/quest_00018.png";
+constexpr float kBoardStencilScale = 2.46f;
+constexpr int kBoardZOrder = 14;
+constexpr int kPieceLayerZOrder = 18;
 constexpr int kPopupZOrder = 2147483646;
 constexpr int kTutorialZOrder = 2147483642;
 
@@ -74,17 +90,41 @@ void DateQuestView::postLater(const char* name, float delay, int payload, bool h
 
 // --- entering and leaving ---
 
+DateQuestView::FullColour::FullColour(const DateQuestView& view) : restore(view.savedPixelFormat) {
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+}
+
+DateQuestView::FullColour::~FullColour() {
+    engine::Texture2D::setDefaultAlphaPixelFormat(restore);
+}
+
 void DateQuestView::onEnter() {
     // The battle's own set-up stays off: the date gives it no battle configuration.
-    PelmoraCoreLayer::onEnter();
+    PelmoraCoreLayer::onEnter(); // its entry runs preloadItems
     // The date keeps no resume data, and leaving it must not drop a stored battle's.
     setKeepSaveDataOnExit(true);
-    setupQuestView();
-    postLater(kEventEndSceneSetup, 0.0f);
+    savedPixelFormat = engine::Texture2D::getDefaultAlphaPixelFormat();
+    {
+        FullColour colour(*this);
+        const auto [background, character] = HideoutWork::getChibiMovingLoadingInfo();
+        chibiLoading = showChibiMovingLoadingLayer(background, character, true);
+    }
+    if (chibiLoading) {
+        moveChibiLoadingLayer(
+            [this] {
+                setup();
+                postLater(kEventEndSceneSetup, 0.0f);
+            },
+            false);
+        return;
+    }
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0.0f, 0.0f);
+    setup();
 }
 
 void DateQuestView::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
+    if (!chibiLoading) postLater(kEventEndSceneSetup, 0.0f);
 }
 
 void DateQuestView::onExit() {
@@ -93,26 +133,74 @@ void DateQuestView::onExit() {
 }
 
 void DateQuestView::preloadItems() {
-    engine::TextureCache::getInstance()->addImage(PeaceView::getDatePieceImagePath(PIECE_KIND_DATE_NORMAL));
+    // Made once and let go, so that the result's layout is read before the time is up.
+    engine::RefPtr<engine::Node> result(PartsBase::loadUI(kResultLayout));
+    if (!result) engine::log(engine::LogLevel::Warn, "DateQuestView: %s could not be read", kResultLayout);
+}
+
+void DateQuestView::setup() {
+    playQuestBgm();
+    setupQuestView();
+    setupPuzzlePeace();
+    if (model) setupBackground(model->setting.backgroundImage);
+    setupPrince();
+    setupClockMeter();
+    hideLoadingConnect();
+}
+
+void DateQuestView::playQuestBgm() {
+    std::string bgm = model ? model->setting.bgm : std::string();
+    auto* sounds = PelmoraSoundManager::getInstance();
+    if (bgm.empty() || !sounds->isExistSoundData(bgm)) bgm = "00002";
+    sounds->playBGM(bgm.c_str(), true);
 }
 
 void DateQuestView::setupQuestView() {
     if (_puzzleBoardDim) _puzzleBoardDim->setVisible(false);
     for (engine::Node* node : {_feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
         if (node) node->setVisible(false);
-    setupPuzzlePeace();
+    auto* director = engine::Director::getInstance();
+    if (_peaceBoard && model && model->peaceBoard && !boardLayer) {
+        if (PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(model->peaceBoard)) {
+            const float scale = director->getContentScaleFactor();
+            board->setPosition(director->getVisibleSize().width / 2,
+                               model->peaceBoard->boardHeight / 2 / (scale > 0 ? scale : 1.0f));
+            _peaceBoard->addChild(board, kBoardZOrder);
+            boardLayer = board;
+        }
+    }
+    if (_peaceLayer && !pieceNode) {
+        engine::Node* pieces = engine::Node::create();
+        pieces->setAnchorPoint(engine::Vec2(0.5f, 0));
+        pieces->setPosition(engine::Vec2::ZERO);
+        // Pieces above the board are cut off by the board's frame; without its picture they
+        // show uncut.
+        engine::Sprite* stencil = engine::Sprite::create(kBoardStencilImage);
+        engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
+        if (clip) {
+            stencil->setScale(kBoardStencilScale);
+            stencil->setPosition(0, stencil->getContentSize().height * kBoardStencilScale / 2);
+            clip->setAlphaThreshold(0.01f);
+            clip->addChild(pieces);
+            _peaceLayer->addChild(clip, kPieceLayerZOrder);
+        } else {
+            _peaceLayer->addChild(pieces, kPieceLayerZOrder);
+        }
+        pieceNode = pieces;
+    }
+    setupRenderEffectNode();
 }
 
 void DateQuestView::setupPuzzlePeace() {
-    for (auto& [id, view] : pieceViews)
-        view->removeFromParent();
     pieceViews.clear();
+    if (pieceNode) pieceNode->removeAllChildren();
     if (!model) return;
     for (const auto& info : model->pieceInfoList)
         makePieceView(info);
 }
 
 engine::Node* DateQuestView::pieceParent() const {
+    if (pieceNode) return pieceNode.get();
     return _peaceLayer ? _peaceLayer.get() : const_cast<DateQuestView*>(this);
 }
 
@@ -134,10 +222,17 @@ PeaceView* DateQuestView::makePieceView(const DateQuestModel::PieceInfo& info) {
     if (!view) return nullptr;
     view->setID(info.pieceId);
     view->setTag(info.pieceId);
+    view->column = info.column;
+    view->row = info.row;
+    view->kind = info.kind;
     view->setPosition(cellPosition(info.column, info.row));
     if (model->peaceBoard)
         view->applyProperPeaceSize(
             engine::Size(model->peaceBoard->peaceContentWidth, model->peaceBoard->peaceContentHeight), 1.0f);
+    // Shown by the slide-in, or by the refill's fall.
+    view->setVisible(false);
+    view->applyDatePiece(info.kind);
+    view->applyDatePieceTwinkleEffect(info.kind);
     pieceParent()->addChild(view);
     pieceViews[info.pieceId] = view;
     return view;
@@ -149,36 +244,108 @@ PeaceView* DateQuestView::findPieceView(int pieceId) const {
 }
 
 int DateQuestView::pieceIdAt(const engine::Vec2& location) const {
-    const engine::Vec2 point = pieceParent()->convertToNodeSpace(location);
-    // A piece answers within its cell's circle, whatever size its picture has.
-    const float radius = model && model->peaceBoard ? model->peaceBoard->peaceWidth / 2.0f : 36.0f;
-    for (const auto& [id, view] : pieceViews)
-        if (!view->isErasing() && view->getPosition().distance(point) <= radius) return id;
+    const ConfigPeaceBoard* board = model ? model->peaceBoard : nullptr;
+    if (!board) return 0;
+    engine::Node* parent = pieceParent();
+    // The board's own hexagon, at the size the piece layer shows it.
+    const float scale = parent->convertToWorldSpace({1, 0}).distance(parent->convertToWorldSpace({0, 0}));
+    // Column by column from the left, each from the top: the first hit wins.
+    std::vector<const DateQuestModel::PieceInfo*> order;
+    for (const auto& info : model->pieceInfoList)
+        order.push_back(&info);
+    std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    for (const auto* info : order) {
+        PeaceView* view = findPieceView(info->pieceId);
+        if (!view || !view->isVisible() || view->isErasing()) continue;
+        const engine::Vec2 centre = parent->convertToWorldSpace(cellPosition(info->column, info->row));
+        if (questboard::isPeaceShapeContainPos(location, centre, scale, 1.0f)) return info->pieceId;
+    }
     return 0;
 }
 
 void DateQuestView::setupBackground(const std::string& name) {
     if (name.empty() || !_imageBackground) return;
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(name);
+    FullColour colour(*this);
+    // A bare name is a picture of the backgrounds' folder; a path is taken as it is.
+    const std::string path = name.find('/') == std::string::npos ? "images/backgrounds/" + name : name;
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
     if (texture) _imageBackground->setTexture(texture); // a missing picture keeps the layout's
+}
+
+void DateQuestView::setupClockMeter() {
+    struct Meter {
+        engine::Sprite* sprite;
+        engine::RefPtr<engine::ProgressTimer> DateQuestView::*timer;
+    };
+    for (const Meter& meter : {Meter{_countMeter.get(), &DateQuestView::countMeterTimer},
+                               Meter{_feverMeter.get(), &DateQuestView::feverMeterTimer}}) {
+        if (!meter.sprite || !meter.sprite->getParent() || this->*meter.timer) continue;
+        meter.sprite->setVisible(false);
+        engine::ProgressTimer* timer = engine::ProgressTimer::create(meter.sprite);
+        if (!timer) continue;
+        timer->setType(engine::ProgressTimer::Type::RADIAL);
+        timer->setPosition(meter.sprite->getPosition());
+        timer->setMidpoint(engine::Vec2(0.5f, 0.5f));
+        timer->setPercentage(0.0f);
+        meter.sprite->getParent()->addChild(timer);
+        this->*meter.timer = timer;
+    }
 }
 
 // --- the entry steps ---
 
 void DateQuestView::execBackgroundSetup() {
-    if (!model) return;
-    setupBackground(model->setting.backgroundImage);
-    const std::string bgm = model->setting.bgm.empty() ? std::string("00002") : model->setting.bgm;
-    PelmoraSoundManager::getInstance()->playBGM(bgm.c_str(), true);
-    postLater(kEventEndEntryPrince, 0.6f);
+    playQuestBgm(); // a cue already playing goes on
+    showPrince();
+}
+
+void DateQuestView::showPrince() {
+    postLater(kEventEndEntryPrince, kEntryPrinceSeconds);
 }
 
 void DateQuestView::execSlideInPuzzlePiece() {
-    postLater(kEventCheckTutorialStatus, 0.0f);
+    float delay = 0.0f;
+    const ConfigPeaceBoard* board = model ? model->peaceBoard : nullptr;
+    const float rise = board ? board->boardHeight : 0.0f;
+    if (board && model) {
+        // The last column comes first; each further column a few frames later.
+        for (int column = board->column - 1; column >= 0; --column) {
+            bool any = false;
+            for (const auto& info : model->pieceInfoList) {
+                if (info.column != column) continue;
+                PeaceView* view = findPieceView(info.pieceId);
+                if (!view) continue;
+                any = true;
+                const engine::Vec2 target = cellPosition(info.column, info.row);
+                view->setPosition(target + engine::Vec2(0, rise));
+                view->setVisible(true);
+                view->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(delay),
+                    engine::EaseCubicActionOut::create(engine::MoveTo::create(kSlideSeconds, target))));
+            }
+            if (any) delay += kSlideColumnDelay;
+        }
+        if (delay > 0.0f) delay -= kSlideColumnDelay;
+    }
+    postLater(kEventCheckTutorialStatus, delay + kSlideSeconds);
 }
 
 void DateQuestView::execStartingEffect() {
-    postLater(kEventReadyToPlay, 0.0f);
+    FullColour colour(*this);
+    PartsBase* effect = DispUtils::PartsLoadUI(this, kStartEffectLayout, [](PartsBase* part) {
+        if (part) post(kEventReadyToPlay);
+    });
+    if (!effect) {
+        engine::log(engine::LogLevel::Error, "DateQuestView: %s could not be read", kStartEffectLayout);
+        postLater(kEventReadyToPlay, 0.0f);
+        return;
+    }
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    effect->setPosition(origin + engine::Vec2(size.width / 2, size.height / 2));
+    effect->setLocalZOrder(kCutInZOrder);
 }
 
 void DateQuestView::execReady() {
@@ -186,34 +353,10 @@ void DateQuestView::execReady() {
     showPuzzleBoardDim(false, kDimSeconds);
 }
 
-void DateQuestView::execShowTutorialPopup() {
-    const auto pages =
-        HowToPlayPopup::getHowToInformationList(HideoutConfigWork::getDateQuestHowToInfoGroupId());
-    HowToPlayPopup* popup = pages.empty() ? nullptr : HowToPlayPopup::createPopup();
-    if (!popup) {
-        // Without pages the tutorial stays unfinished, so the next date asks again.
-        postLater(kEventTutorialCheckFinished, 0.0f);
-        return;
-    }
-    popup->setHowToList(pages);
-    popup->setDispData(0);
-    popup->setCallBackOnOk([this, popup] { closeTutorial(popup); });
-    popup->setName(kTutorialName);
-    addChild(popup, kTutorialZOrder);
-    popup->open();
-}
-
-void DateQuestView::closeTutorial(HowToPlayPopup* popup) {
-    if (popup->getName() != kTutorialName) return; // closed already
-    popup->setName("");
-    popup->close();
-    // Once the pages have closed, the controller reports the tutorial finished.
-    postLater(kEventTutorialCleared, 0.0f);
-}
-
 // --- play ---
 
 bool DateQuestView::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // Every touch is taken: the cut-ins and the ending read a tap anywhere (below).
     return touch != nullptr;
 }
 
@@ -233,14 +376,18 @@ void DateQuestView::onTouchEnded(engine::Touch* touch, engine::Event*) {
         return;
     }
     if (busy || !model->touchEnabled) return;
+    if (model->state != State::Ready && model->state != State::Playing) return;
+    // Above the board nothing is a piece.
+    if (_peaceBoard && touch->getLocation().y >
+                           _peaceBoard->convertToWorldSpace({0, _peaceBoard->getContentSize().height}).y)
+        return;
     const int id = pieceIdAt(touch->getLocation());
     if (id == 0) return;
+    busy = true;
     if (model->state == State::Ready) {
-        busy = true;
         post(kEventTurnStarted);
         postLater(kEventPieceTapped, 0.1f, id, true);
-    } else if (model->state == State::Playing) {
-        busy = true;
+    } else {
         postLater(kEventPieceTapped, 0.0f, id, true);
     }
 }
@@ -254,13 +401,33 @@ void DateQuestView::execPieceDisappearingEffect() {
         busy = false;
         return;
     }
-    const DateQuestModel::PieceInfo tapped = model->getPieceInfoByPieceId(model->erasablePieceIds.front());
-    const std::string cue = model->getPieceDisappearSeId(tapped.kind);
-    if (!cue.empty()) sound(cue.c_str());
-    for (int id : model->erasablePieceIds)
-        if (PeaceView* view = findPieceView(id)) view->runAction(engine::FadeOut::create(kVanishSeconds));
+    const std::vector<int> ids = model->erasablePieceIds;
+    int lastWithView = 0;
+    for (int id : ids)
+        if (findPieceView(id)) lastWithView = id;
+    bool first = true;
+    for (int id : ids) {
+        PeaceView* view = findPieceView(id);
+        if (!view) continue;
+        view->setDatePieceVisible(false);
+        view->addDatePieceDisappearEffect(view->getParent(), view->getPosition());
+        if (first) {
+            const std::string cue = model->getPieceDisappearSeId(view->kind);
+            if (!cue.empty()) sound(cue.c_str());
+            first = false;
+        }
+        if (id == lastWithView)
+            view->applyEraseAction(0.0f, kEraseSeconds, [this](engine::Node*) { afterDisapperAnim(); });
+        else
+            view->applyEraseAction(0.0f, kEraseSeconds, nullptr);
+    }
+    // No view to fade: the step still ends.
+    if (lastWithView == 0) postLater(kEventPieceVanished, 0.0f);
     updateCountMeter();
-    postLater(kEventPieceVanished, kVanishSeconds);
+}
+
+void DateQuestView::afterDisapperAnim() {
+    post(kEventPieceVanished);
 }
 
 void DateQuestView::execRemovePieces() {
@@ -272,40 +439,67 @@ void DateQuestView::execRemovePieces() {
             ++it;
         }
     }
-    post(kEventPieceDeleted);
+    postLater(kEventPieceDeleted, 0.0f);
 }
 
 void DateQuestView::execFillTheGap() {
-    pendingFallCount = 0;
-    std::vector<std::pair<PeaceView*, engine::Vec2>> falls;
+    std::vector<PeaceView*> falls;
+    const float rise = _peaceBoard ? _peaceBoard->getContentSize().height / 6.0f : 0.0f;
     for (const auto& info : model->pieceInfoList) {
-        const engine::Vec2 target = cellPosition(info.column, info.row);
         PeaceView* view = findPieceView(info.pieceId);
         if (!view) {
             view = makePieceView(info);
             if (!view) continue;
-            // New pieces drop in from above the board.
-            view->setPosition(target +
-                              engine::Vec2(0, model->peaceBoard ? model->peaceBoard->boardHeight : 0));
+            // New pieces drop in from a little above their cell.
+            view->setPosition(cellPosition(info.column, info.row) + engine::Vec2(0, rise));
+            view->setVisible(true);
+            falls.push_back(view);
+        } else if (view->row != info.row) {
+            view->row = info.row;
+            falls.push_back(view);
         }
-        if (view->getPosition() != target) falls.emplace_back(view, target);
     }
+    // The falls started here are the ones counted: a piece without a view never lands.
     pendingFallCount = static_cast<int>(falls.size());
     if (falls.empty()) {
+        busy = false;
         postLater(kEventGapFilled, 0.0f);
         return;
     }
-    for (auto& [view, target] : falls)
-        view->runAction(engine::Sequence::create(engine::MoveTo::create(kFallSeconds, target),
-                                                 engine::CallFunc::create([this] { onFallEnded(); })));
+    for (PeaceView* view : falls)
+        peaceFallDown(view, 0.0f);
+}
+
+void DateQuestView::peaceFallDown(PeaceView* view, float delay) {
+    const DebugParam* tuning = DebugParam::getInstance();
+    float duration = tuning && tuning->has("PeaceFillDurationDate")
+                         ? tuning->getAsFloat("PeaceFillDurationDate")
+                         : kDefaultFillSeconds;
+    if (duration <= 0.0f) duration = kDefaultFillSeconds;
+    const int columns = model && model->peaceBoard ? model->peaceBoard->column : 1;
+    const float wait = delay + static_cast<float>(std::max(columns - 1, 0)) * kFallColumnDelay;
+    view->stopAllActions();
+    view->runAction(
+        engine::Sequence::create(engine::DelayTime::create(wait),
+                                 engine::MoveTo::create(duration, cellPosition(view->column, view->row)),
+                                 engine::CallFunc::create([this] { onFallEnded(); })));
 }
 
 void DateQuestView::onFallEnded() {
-    if (--pendingFallCount == 0) post(kEventGapFilled);
+    if (--pendingFallCount != 0) return;
+    post(kEventGapFilled);
+    busy = false;
 }
 
 void DateQuestView::execActionAfterGapFilled() {
     busy = false;
+    if (!model) return;
+    for (int i = 0; i < model->lastErasedCount; ++i)
+        showHeartEffectToPrince();
+    {
+        FullColour colour(*this);
+        refreshPrinceFacialExpression(prince.get(), false);
+    }
     if (model->feverPhase == Fever::Normal && model->datePoint >= model->setting.feverNeedPiece)
         post(kEventFeverNeededPieceCleared);
 }
@@ -327,8 +521,16 @@ void DateQuestView::changePiece(const DateQuestModel::PieceInfo& info, bool play
         const std::string cue = model->getPieceAppearSeId(info.kind);
         if (!cue.empty()) sound(cue.c_str());
     }
+    view->addEffectForChangingDatePiece();
     if (ConfigPeaceLib* lib = model->getPeaceLibWithKind(info.kind)) view->changePeace(lib, 0, false);
+    // A library without the kind's own entry still shows the kind's look.
     view->kind = info.kind;
+    view->addUnderDatePieceEffect();
+    view->applyDatePiece(info.kind);
+    if (model->peaceBoard)
+        view->applyProperPeaceSize(
+            engine::Size(model->peaceBoard->peaceContentWidth, model->peaceBoard->peaceContentHeight), 1.0f);
+    view->applyDatePieceTwinkleEffect(info.kind);
 }
 
 void DateQuestView::switchAllNormalPiecesToGold() {
@@ -340,260 +542,37 @@ void DateQuestView::switchAllNormalPiecesToGold() {
 }
 
 void DateQuestView::updateCountMeter() {
-    if (!model || model->feverPhase != Fever::Normal || !_clockHand) return;
+    if (!model || model->feverPhase != Fever::Normal) return;
     const float need = static_cast<float>(std::max(model->setting.feverNeedPiece, 1));
     const float d = std::clamp(static_cast<float>(model->datePoint) / need, 0.0f, 1.0f);
-    _clockHand->stopAllActions();
-    _clockHand->runAction(engine::EaseCubicActionOut::create(engine::RotateTo::create(0.3f, 360.0f * d)));
+    if (countMeterTimer) {
+        countMeterTimer->stopAllActions();
+        countMeterTimer->runAction(
+            engine::EaseCubicActionOut::create(engine::ProgressTo::create(kMeterSeconds, 100.0f * d)));
+    }
+    if (_clockHand) {
+        _clockHand->stopAllActions();
+        _clockHand->runAction(
+            engine::EaseCubicActionOut::create(engine::RotateTo::create(kMeterSeconds, 360.0f * d)));
+    }
 }
 
 void DateQuestView::updateFeverMeter(double remaining) {
-    if (!model || model->feverPhase != Fever::Fever || !_clockHand || model->setting.limitTime <= 0) return;
+    if (!model || model->feverPhase != Fever::Fever || model->setting.limitTime <= 0) return;
     const float d = std::clamp(
         static_cast<float>((model->setting.limitTime - remaining) / model->setting.limitTime), 0.0f, 1.0f);
-    _clockHand->stopAllActions();
-    _clockHand->runAction(engine::EaseCubicActionOut::create(engine::RotateTo::create(0.3f, 360.0f * d)));
+    if (feverMeterTimer) {
+        feverMeterTimer->stopAllActions();
+        feverMeterTimer->runAction(
+            engine::EaseCubicActionOut::create(engine::ProgressTo::create(kMeterSeconds, 100.0f * d)));
+    }
+    if (_clockHand) {
+        _clockHand->stopAllActions();
+        _clockHand->runAction(
+            engine::EaseCubicActionOut::create(engine::RotateTo::create(kMeterSeconds, 360.0f * d)));
+    }
 }
 
 void DateQuestView::execUpdateRemainTime(double seconds) {
     updateFeverMeter(seconds);
-}
-
-// --- the fever cut-in ---
-
-void DateQuestView::execFeverEffectAppear() {
-    if (_princeNode) _princeNode->setVisible(false);
-    showPrinceCutInEffect();
-    switchAllNormalPiecesToGold();
-}
-
-void DateQuestView::showPrinceCutInEffect() {
-    showPuzzleBoardDim(true, kDimSeconds);
-    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kCutInLayout));
-    if (!part) {
-        // Without the cut-in the fever still starts: its steps follow at once.
-        engine::log(engine::LogLevel::Error, "DateQuestView: %s could not be read", kCutInLayout);
-        post(kEventEndOfCutInPrince);
-        post(kEventScreenTappedAfterPrinceCutIn);
-        return;
-    }
-    part->setName(kCutInName);
-    part->setAnimCallback([this, part](const char* name) {
-        PelmoraSoundManager::getInstance()->stopSENoWait(true);
-        const std::string sequence = name ? name : "";
-        if (sequence == "cut in") {
-            post(kEventEndOfCutInPrince);
-        } else if (sequence == "fade out") {
-            // The part runs this callback: it leaves on the next frame, not under its own call.
-            part->setName("");
-            part->setVisible(false);
-            engine::RefPtr<PartsBase> done(part);
-            ScheduleUtil::scheduleOne(this, 0.0f, "DateQuestViewCutInGone",
-                                      [done](float) { done->removeFromParent(); });
-            showPuzzleBoardDim(false, kDimSeconds);
-            if (_princeNode) {
-                _princeNode->setVisible(true);
-                _princeNode->setScale(1.3f);
-                _princeNode->setPositionY(_princeNode->getPositionY() - 50.0f);
-            }
-            if (_feverFrameNode) _feverFrameNode->setVisible(true);
-            if (_feverEffectNode) _feverEffectNode->setVisible(true);
-            post(kEventEndOfFadeOutPrince);
-        }
-    });
-    addChild(part, kCutInZOrder);
-    if (!DispUtils::PartsRunSequenceNamed(part, "cut in")) post(kEventEndOfCutInPrince);
-}
-
-void DateQuestView::execGetReadyToStartFever() {
-    auto* part = dynamic_cast<PartsBase*>(getChildByName(kCutInName));
-    if (part) {
-        if (!DispUtils::PartsRunSequenceNamed(part, "fade out")) {
-            part->removeFromParent();
-            post(kEventEndOfFadeOutPrince);
-        }
-        return;
-    }
-    // The cut-in could not be made: the fever starts straight away, once.
-    if (model && model->feverPhase == Fever::CutInTapped) {
-        showPuzzleBoardDim(false, kDimSeconds);
-        if (_princeNode) _princeNode->setVisible(true);
-        post(kEventEndOfFadeOutPrince);
-    }
-}
-
-// --- result and ending ---
-
-void DateQuestView::execTimeUp() {
-    changeAnimationInterval(1.0 / 30.0);
-    DateTurnResultCutIn* cutIn = DateTurnResultCutIn::create(model ? model->datePoint : 0,
-                                                             [](int) { post(kEventEndOfShowingResult); });
-    if (!cutIn) {
-        post(kEventEndOfShowingResult);
-        return;
-    }
-    cutIn->setCallbackOnShowEndingPrince([this](DateTurnResultCutIn*) {
-        if (_whiteCoverNode) _whiteCoverNode->setVisible(true);
-    });
-    addChild(cutIn, kCutInZOrder);
-    cutIn->setVisible(true);
-    cutIn->startAnimation();
-}
-
-void DateQuestView::execShowEndingPrince() {
-    for (engine::Node* node : {_puzzleLayer.get(), _princeNode.get(), _headerBar.get(), _meterNode.get(),
-                               _feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
-        if (node) node->setVisible(false);
-    showPrinceEndingCutInEffect();
-}
-
-void DateQuestView::showPrinceEndingCutInEffect() {
-    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kEndingCutInLayout));
-    if (!part) {
-        // Without the ending the date still ends: its step follows at once, and a tap
-        // on the screen (below) finishes it.
-        engine::log(engine::LogLevel::Error, "DateQuestView: %s could not be read", kEndingCutInLayout);
-        auto* stand = engine::Node::create();
-        stand->setName(kEndingCutInName);
-        addChild(stand, kCutInZOrder);
-        post(kEventEndOfEndingPrinceEffect);
-        return;
-    }
-    part->setName(kEndingCutInName);
-    part->setAnimCallback([](const char*) { post(kEventEndOfEndingPrinceEffect); });
-    addChild(part, kCutInZOrder);
-    if (model && !model->setting.dateQuestEndVoice.empty())
-        PelmoraSoundManager::getInstance()->playVOICE(model->setting.dateQuestEndVoice.c_str());
-    if (!DispUtils::PartsRunSequenceNamed(part, "")) post(kEventEndOfEndingPrinceEffect);
-}
-
-// --- pause ---
-
-engine::SEL_CCControlHandler DateQuestView::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "pressedMenu:")
-        return cccontrol_selector(DateQuestView::pressedMenu);
-    return nullptr;
-}
-
-bool DateQuestView::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    struct Row {
-        const char* name;
-        engine::RefPtr<engine::Node> DateQuestView::*slot;
-    };
-    static const Row kRows[] = {
-        {"_princeNode", &DateQuestView::_princeNode},
-        {"_meterNode", &DateQuestView::_meterNode},
-        {"_feverFrameNode", &DateQuestView::_feverFrameNode},
-        {"_feverEffectNode", &DateQuestView::_feverEffectNode},
-        {"_whiteCoverNode", &DateQuestView::_whiteCoverNode},
-        {"_clockHand", &DateQuestView::_clockHand},
-        {"_nodePrinceFrontEffect", &DateQuestView::_nodePrinceFrontEffect},
-        {"_princeLayer", &DateQuestView::_princeLayer},
-        {"_pointCountLabel", &DateQuestView::_pointCountLabel},
-    };
-    for (const Row& row : kRows)
-        if (member == row.name) {
-            this->*row.slot = node;
-            return true;
-        }
-    if (member == "_countMeter" || member == "_imageBackground") {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        (member == "_countMeter" ? _countMeter : _imageBackground) = sprite;
-        return sprite != nullptr;
-    }
-    static const char* const kBattleMembers[] = {"_questBackLayer", "_peaceBoard",  "_peaceLayer",
-                                                 "_puzzleBoardDim", "_puzzleLayer", "_headerBar",
-                                                 "_menuButton",     "_feverMeter"};
-    for (const char* battle : kBattleMembers)
-        if (member == battle) return QuestBattle::onAssignCCBMemberVariable(target, name, node);
-    return false;
-}
-
-void DateQuestView::pressedMenu(engine::Ref*, unsigned int event) {
-    if (event != static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) || !model) return;
-    if (model->state == State::Ready || model->state == State::Playing) post(kEventMenuClicked);
-}
-
-void DateQuestView::execMenuClicked() {
-    changeAnimationInterval(1.0 / 30.0);
-    sound("11001");
-    showMenuPopup();
-    showPuzzleBoardDim(true, kDimSeconds);
-}
-
-void DateQuestView::showMenuPopup() {
-    CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kMenuLayout);
-    if (!popup) {
-        // A menu that cannot open must not leave the quest paused for good.
-        engine::log(engine::LogLevel::Error, "DateQuestView: %s could not be read", kMenuLayout);
-        postLater(kEventMenuClosed, 0.0f);
-        busy = false;
-        return;
-    }
-    popup->setText("_title", CCINIParserManager::getInstance()->getCNLang("03138"));
-    popup->setCallbackOnClose([this](CommonDoubleButtonPopup* p) {
-        p->close();
-        post(kEventMenuClosed);
-        busy = false;
-    });
-    popup->setCallbackOnNext([this](CommonDoubleButtonPopup* p) {
-        p->close();
-        showOptionPopup();
-    });
-    popup->setName(kMenuName);
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    popup->setPosition(win.width / 2, win.height / 2);
-    addChild(popup, kPopupZOrder);
-    popup->open();
-}
-
-void DateQuestView::showOptionPopup() {
-    QuestOptionPopup* popup = QuestOptionPopup::createPopup(
-        true, false,
-        [this] {
-            optionPopup = nullptr;
-            showMenuPopup();
-        },
-        true);
-    if (!popup) {
-        // Back to the menu, so the player can still resume.
-        showMenuPopup();
-        return;
-    }
-    optionPopup = popup;
-    engine::Node* top = this;
-    while (top->getParent())
-        top = top->getParent();
-    top->addChild(popup, kPopupZOrder);
-    popup->open();
-}
-
-void DateQuestView::closeMenu(bool withSound) {
-    auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(getChildByName(kMenuName));
-    if (!menu) return;
-    if (withSound) sound("11002");
-    menu->close();
-    post(kEventMenuClosed);
-    busy = false;
-}
-
-void DateQuestView::execMenuClosed() {
-    showPuzzleBoardDim(false, kDimSeconds);
-    if (model && model->state == State::Playing) changeAnimationInterval(1.0 / 60.0);
-}
-
-void DateQuestView::keyBackClicked(engine::Event*) {
-    if (auto* help = dynamic_cast<HowToPlayPopup*>(getChildByName(kTutorialName))) {
-        closeTutorial(help);
-        return;
-    }
-    if (optionPopup) return; // the option popup takes its own back key
-    if (getChildByName(kMenuName)) {
-        closeMenu(true);
-        return;
-    }
-    if (model && (model->state == State::Ready || model->state == State::Playing)) post(kEventMenuClicked);
 }

@@ -9,6 +9,9 @@
 
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestModel.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/renderer/Texture2D.h"
 
 class PeaceView;
 class PartsBase;
@@ -21,6 +24,11 @@ public:
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/date/DatePrinceCutIn";
     static constexpr const char* kEndingCutInLayout = "ccbi/parts/anim/date/DatePrinceEndingCutIn";
     static constexpr const char* kMenuLayout = "ccbi/parts/quest/date/DateQuestMenuPopup";
+    static constexpr const char* kStartEffectLayout = "ccbi/parts/quest/date/DateQuestStartEffect";
+    static constexpr const char* kResultLayout = "ccbi/parts/quest/date/DateQuestResult";
+    static constexpr const char* kHeartImage = "images/effect/resources-auto/efe_01103.png";
+    static constexpr const char* kCutInPrinceMember = "prince_node";
+    static constexpr int kPrinceSituation = 3001;
     static constexpr const char* kCutInName = "prince_cut_in_effect";
     static constexpr const char* kEndingCutInName = "prince_ending_cut_in_effect";
     static constexpr const char* kMenuName = "date_quest_menu_popup";
@@ -93,16 +101,43 @@ public:
     void execShowTutorialPopup();
     void pressedMenu(engine::Ref* sender, unsigned int event);
 
+    // The date prince above the board, and the one in the fever cut-in while it shows.
+    EmotionalPrince* getPrince() const { return prince.get(); }
+    EmotionalPrince* getCutInPrince() const { return cutInPrince.get(); }
+    engine::ProgressTimer* getCountMeterTimer() const { return countMeterTimer.get(); }
+    engine::ProgressTimer* getFeverMeterTimer() const { return feverMeterTimer.get(); }
+    void showHeartEffectToPrince();
+    void refreshPrinceFacialExpression(EmotionalPrince* picture, bool ending);
+
     PeaceView* findPieceView(int pieceId) const;
     // The piece under a point of the screen, or 0.
     int pieceIdAt(const engine::Vec2& location) const;
     bool isBusy() const { return busy; }
+    // Whether the menu button and the back key may pause: in play, and not under the fever's cut-in.
+    bool canPause() const;
 
 private:
     DateQuestView() = default;
     static void post(const char* name, void* payload = nullptr);
     // Posts on a later frame, so a step's handler has returned first.
     void postLater(const char* name, float delay, int payload = 0, bool hasPayload = false);
+    // Loads in 32-bit colour while it lives, then puts the scene's own format back.
+    class FullColour {
+    public:
+        explicit FullColour(const DateQuestView& view);
+        ~FullColour();
+
+    private:
+        engine::Texture2D::PixelFormat restore;
+    };
+    void setup();
+    void setupPrince();
+    void setupClockMeter();
+    EmotionalPrince* createEmotionalPrince();
+    void playQuestBgm();
+    void showPrince();
+    void afterDisapperAnim();
+    void peaceFallDown(PeaceView* view, float delay);
     engine::Node* pieceParent() const;
     engine::Vec2 cellPosition(int column, int row) const;
     PeaceView* makePieceView(const DateQuestModel::PieceInfo& info);
@@ -122,6 +157,12 @@ private:
     std::map<int, PeaceView*> pieceViews; // children of the piece layer; not owned
     int pendingFallCount = 0;
     bool busy = false;
+    bool chibiLoading = false;
+    engine::RefPtr<engine::Node> boardLayer; // in _peaceBoard
+    engine::RefPtr<engine::Node> pieceNode;  // the pieces' parent, in _peaceLayer
+    engine::RefPtr<engine::ProgressTimer> countMeterTimer, feverMeterTimer;
+    engine::RefPtr<EmotionalPrince> prince, cutInPrince;
+    engine::Texture2D::PixelFormat savedPixelFormat = engine::Texture2D::PixelFormat::AUTO;
     int postSerial = 0;
     QuestOptionPopup* optionPopup = nullptr;
     engine::RefPtr<engine::Node> _princeNode, _meterNode, _feverFrameNode, _feverEffectNode, _whiteCoverNode,

@@ -6,25 +6,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -36,6 +48,20 @@ class DateQuestControllerTest : public princescreentest::PrinceScreenTest<Scenar
 protected:
     void SetUp() override {
         PrinceScreenTest::SetUp();
+        // The pictures the date's looks and hearts read, beside the layouts of the tree.
+        const std::vector<unsigned char> px(8 * 8 * 4, 255);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(px.data(), 8, 8));
+        for (const char* picture :
+             {View::kHeartImage, "images/effect/efe_05014.png", "images/ui/kaifuku_01.png",
+              "images/ui/kaifuku_02.png", "images/ui/kaifuku_03.png"}) {
+            pictures.write(picture, ""); // makes its folders
+            ASSERT_TRUE(image.saveToFile(pictures.file(picture)));
+            engine::FileUtils::noteFileChanged(pictures.file(picture));
+        }
+        auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+        paths.push_back(pictures.path() + "/");
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
         engine::clock::useSteppedTime(2000000);
         engine::random::shared().seed(55);
         TAccountDateStatus status;
@@ -106,6 +132,13 @@ protected:
                                               Model::kEventUpdateRemainTime,
                                               Model::kEventTimeUp};
 
+    // The nodes under a bound member of the view.
+    engine::Node* member(const char* name) const { return view()->getChildByName(name); }
+    engine::Vec2 target(const Model::PieceInfo& info) const {
+        return {model()->peaceBoard->cellCenterX(info.column), model()->peaceBoard->cellCenterY(info.row)};
+    }
+
+    testsupport::TempDir pictures{"date-view"};
     DateQuestController* controller = nullptr;
     std::vector<engine::EventListenerCustom*> listeners;
     std::vector<std::string> events;
@@ -136,6 +169,7 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::Fever; }, 5s));
     tapPiece(); // a fever point counts too
     const int before = model()->datePoint;
+    model()->setting.endingFaceId = 7;
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::TimeUp; }, 30s));
     EXPECT_GT(before, 4);
     // The result closes on a tap after its minimum time; the ending takes the next tap.
@@ -146,6 +180,16 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
             return false;
         },
         30s));
+    // The ending's prince wears the ending face; the back key does nothing here.
+    auto* ending = dynamic_cast<PartsBase*>(view()->getChildByName(View::kEndingCutInName));
+    ASSERT_NE(ending, nullptr);
+    ASSERT_EQ(ending->getObject(View::kCutInPrinceMember)->getChildren().size(), 1u);
+    auto* endingPrince =
+        dynamic_cast<EmotionalPrince*>(ending->getObject(View::kCutInPrinceMember)->getChildren().at(0));
+    ASSERT_NE(endingPrince, nullptr);
+    EXPECT_EQ(endingPrince->getFaceId(), 7);
+    view()->keyBackClicked(nullptr);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
     tapAt({160, 284});
     tapAt({160, 284}); // a second tap sends nothing while the first is answered
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
@@ -231,6 +275,302 @@ TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResum
     EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     EXPECT_FALSE(model()->menuOpen);
     EXPECT_FALSE(view()->isBusy());
+}
+
+TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsThePoints) {
+    ASSERT_NE(open(), nullptr);
+    EmotionalPrince* prince = view()->getPrince();
+    ASSERT_NE(prince, nullptr); // made without his sheets: logged, the date goes on
+    EXPECT_EQ(prince->getParent(), member("_princeNode"));
+    EXPECT_FLOAT_EQ(prince->getScale(), 0.8f);
+    EXPECT_TRUE(prince->isBlinking());
+
+    model()->setupFaceDetailText("1:2,5:3,10000:9");
+    struct Case {
+        int datePoint;
+        bool ending;
+        int face;
+    };
+    // Below every threshold the face stays; the ending takes threshold 10000's.
+    const Case cases[] = {
+        {0, false, prince->getFaceId()}, {1, false, 2}, {7, false, 3}, {4, false, 2}, {0, true, 9}};
+    for (const Case& c : cases) {
+        model()->datePoint = c.datePoint;
+        view()->refreshPrinceFacialExpression(prince, c.ending);
+        EXPECT_EQ(prince->getFaceId(), c.face) << c.datePoint << (c.ending ? " ending" : "");
+    }
+    model()->datePoint = 0;
+
+    // A tap: one heart per piece it cleared, and the face of the new score.
+    model()->setting.faceThresholds.clear();
+    model()->setting.faceIdByThreshold.clear();
+    model()->setupFaceDetailText("1:4");
+    tapPiece();
+    ASSERT_TRUE(
+        pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
+    EXPECT_EQ(prince->getFaceId(), 4);
+    engine::Node* hearts = member("_nodePrinceFrontEffect");
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_EQ(static_cast<int>(hearts->getChildren().size()), model()->lastErasedCount);
+    frames(60); // 1 s at the play's 60 frames a second: still rising
+    EXPECT_FALSE(hearts->getChildren().empty());
+    EXPECT_TRUE(pumpUntil([&] { return hearts->getChildren().empty(); }, 2s));
+    // The count meter's radial timer stands in for its sprite and follows the points.
+    ASSERT_NE(view()->getCountMeterTimer(), nullptr);
+    EXPECT_FALSE(member("_meterNode")->getChildByName("_countMeter")->isVisible());
+    EXPECT_FLOAT_EQ(view()->getCountMeterTimer()->getPercentage(),
+                    100.0f * static_cast<float>(model()->datePoint) /
+                        static_cast<float>(model()->setting.feverNeedPiece));
+}
+
+TEST_F(DateQuestControllerTest, AHeartRisesFromTheSeededSourcesPlaceAndLeaves) {
+    ASSERT_NE(open(), nullptr);
+    engine::Node* hearts = member("_nodePrinceFrontEffect");
+    ASSERT_NE(hearts, nullptr);
+    const engine::Size board = member("_puzzleLayer")->getChildByName("_peaceBoard")->getContentSize();
+    struct Style {
+        engine::Color3B colour;
+        float scale;
+    };
+    const Style styles[] = {{{255, 255, 255}, 0.5f}, {{255, 204, 238}, 0.8f}, {{255, 170, 238}, 1.0f}};
+    for (std::uint32_t seed : {3u, 11u, 2027u}) {
+        engine::random::shared().seed(seed);
+        engine::Random same(seed);
+        const Style& style = styles[same.draw(0, 2)];
+        const std::uint32_t r1 = same.next(), r2 = same.next(), r3 = same.next();
+        const engine::Vec2 at(static_cast<float>(r1 % 2) * (board.width - 130.0f) + (r2 % 13000) / 100.0f,
+                              board.height + (r3 % 10000) / 100.0f);
+        view()->showHeartEffectToPrince();
+        ASSERT_EQ(hearts->getChildren().size(), 1u);
+        auto* heart = dynamic_cast<engine::Sprite*>(hearts->getChildren().at(0));
+        ASSERT_NE(heart, nullptr);
+        EXPECT_EQ(heart->getPosition(), at) << seed;
+        EXPECT_FLOAT_EQ(heart->getScale(), style.scale / 2) << seed;
+        EXPECT_EQ(heart->getColor(), style.colour) << seed;
+        EXPECT_EQ(heart->getOpacity(), 255);
+        frames(20);
+        EXPECT_GT(heart->getPositionY(), at.y);
+        EXPECT_LT(heart->getOpacity(), 255);
+        pumpUntil([&] { return hearts->getChildren().empty(); }, 3s);
+        EXPECT_TRUE(hearts->getChildren().empty()) << seed;
+    }
+}
+
+TEST_F(DateQuestControllerTest, PiecesSlideInFromTheLastColumnAndShowTheirLooks) {
+    ASSERT_NE(open(), nullptr);
+    const ConfigPeaceBoard* board = model()->peaceBoard;
+    ASSERT_NE(board, nullptr);
+    const Model::PieceInfo* last = nullptr;
+    const Model::PieceInfo* first = nullptr;
+    for (const auto& info : model()->pieceInfoList) {
+        PeaceView* piece = view()->findPieceView(info.pieceId);
+        ASSERT_NE(piece, nullptr);
+        // Every piece has come in, with its date look and its twinkle.
+        EXPECT_TRUE(piece->isVisible());
+        EXPECT_EQ(piece->getPosition(), target(info));
+        EXPECT_NE(piece->getTwinkleEffect(), nullptr);
+        if (!last || info.column > last->column) last = &info;
+        if (!first || info.column < first->column) first = &info;
+    }
+    ASSERT_NE(first->column, last->column);
+
+    events.clear();
+    view()->execSlideInPuzzlePiece();
+    PeaceView* lastPiece = view()->findPieceView(last->pieceId);
+    PeaceView* firstPiece = view()->findPieceView(first->pieceId);
+    EXPECT_EQ(lastPiece->getPosition(), target(*last) + engine::Vec2(0, board->boardHeight));
+    EXPECT_EQ(firstPiece->getPosition(), target(*first) + engine::Vec2(0, board->boardHeight));
+    ASSERT_TRUE(pumpUntil([&] { return lastPiece->getPosition() == target(*last); }, 3s));
+    // The first column waits four frames for each column after it.
+    EXPECT_NE(firstPiece->getPosition(), target(*first));
+    EXPECT_TRUE(std::find(events.begin(), events.end(), View::kEventCheckTutorialStatus) == events.end());
+    ASSERT_TRUE(pumpUntil([&] { return firstPiece->getPosition() == target(*first); }, 3s));
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return std::find(events.begin(), events.end(), View::kEventCheckTutorialStatus) != events.end();
+        },
+        1s));
+}
+
+TEST_F(DateQuestControllerTest, ConvertedPiecesTakeTheirNewLookWithTheChangeEffects) {
+    ASSERT_NE(open(), nullptr);
+    // Two golden, then one rainbow: the model changes its pieces, the view shows them.
+    for (int kind : {PIECE_KIND_DATE_GOLDEN, PIECE_KIND_DATE_RAINBOW}) {
+        const std::vector<int> ids =
+            model()->doLogicForChangeFromNormalPiece(kind, kind == PIECE_KIND_DATE_GOLDEN ? 2 : 1);
+        ASSERT_FALSE(ids.empty());
+        std::map<int, std::size_t> childrenBefore;
+        for (int id : ids)
+            childrenBefore[id] = view()->findPieceView(id)->getChildren().size();
+        view()->execChangePieces(ids);
+        for (int id : ids) {
+            PeaceView* piece = view()->findPieceView(id);
+            EXPECT_EQ(piece->kind, kind);
+            ASSERT_NE(piece->getPeaceImage(), nullptr);
+            EXPECT_NE(piece->getTwinkleEffect(), nullptr);
+            // The change ring spreads over the piece, and only a rainbow turns a glow under it.
+            EXPECT_GT(piece->getChildren().size(), childrenBefore[id]);
+            EXPECT_EQ(piece->getUnderDateEffect() != nullptr, kind == PIECE_KIND_DATE_RAINBOW);
+        }
+        // A second call for the same pieces changes nothing more.
+        const std::size_t after = view()->findPieceView(ids.front())->getChildren().size();
+        view()->execChangePieces(ids);
+        EXPECT_EQ(view()->findPieceView(ids.front())->getChildren().size(), after);
+    }
+}
+
+TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
+    ASSERT_NE(open(), nullptr);
+    for (int i = 0; i < 6 && model()->feverPhase == Model::FeverPhase::Normal; ++i) {
+        tapPiece();
+        pumpUntil([&] { return !view()->isBusy() || model()->feverPhase != Model::FeverPhase::Normal; }, 5s);
+    }
+    ASSERT_NE(model()->feverPhase, Model::FeverPhase::Normal);
+    auto* cutIn = dynamic_cast<PartsBase*>(view()->getChildByName(View::kCutInName));
+    ASSERT_NE(cutIn, nullptr);
+    EmotionalPrince* inCutIn = view()->getCutInPrince();
+    ASSERT_NE(inCutIn, nullptr);
+    EXPECT_EQ(inCutIn->getParent(), cutIn->getObject(View::kCutInPrinceMember));
+    EXPECT_FALSE(member("_princeNode")->isVisible());
+    EXPECT_LT(inCutIn->getOpacity(), 128);
+    // The back key does not pause under the cut-in, which keeps the board's taps off.
+    view()->keyBackClicked(nullptr);
+    frames(1);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
+    EXPECT_FALSE(model()->touchEnabled);
+    ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::CutInShown; }, 5s));
+    view()->keyBackClicked(nullptr);
+    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    frames(120);
+    EXPECT_EQ(inCutIn->getOpacity(), 255); // 2 s to full
+    const float princeY = member("_princeNode")->getPositionY();
+    tapAt({160, 284});
+    ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::Fever; }, 5s));
+    EXPECT_EQ(view()->getCutInPrince(), nullptr);
+    EXPECT_TRUE(member("_princeNode")->isVisible());
+    EXPECT_FLOAT_EQ(member("_princeNode")->getScale(), 1.3f);
+    EXPECT_FLOAT_EQ(member("_princeNode")->getPositionY(), princeY - 50.0f);
+    EXPECT_TRUE(member("_feverFrameNode")->isVisible());
+    // The fever meter fills as the countdown runs.
+    ASSERT_NE(view()->getFeverMeterTimer(), nullptr);
+    frames(120);
+    EXPECT_GT(view()->getFeverMeterTimer()->getPercentage(), 0.0f);
+}
+
+// An effect's file that cannot be read is logged and skipped: each such date still ends
+// with its finish sent once.
+TEST_F(DateQuestControllerTest, AnUnreadableEffectFileLeavesTheDatePlayable) {
+    server->setReply("hideout/date/questFinish", R"({"status":0,"result":{}})");
+    const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    const char* const files[] = {"ccbi/parts/quest/date/DateQuestStartEffect.ccbi",
+                                 "ccbi/parts/anim/date/DatePrinceCutIn.ccbi",
+                                 "ccbi/parts/anim/date/DatePrinceEndingCutIn.ccbi",
+                                 "ccbi/parts/anim/questEffect/DateNormalPieceEffect.ccbi"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        testsupport::TempDir broken("date-broken");
+        broken.write(file, "{ not a layout");
+        auto first = paths;
+        first.insert(first.begin(), broken.path() + "/");
+        engine::FileUtils::getInstance()->setSearchPaths(first);
+        const int sent = count("hideout/date/questFinish");
+
+        ASSERT_NE(open(), nullptr);
+        for (int i = 0; i < 6 && model()->feverPhase == Model::FeverPhase::Normal; ++i) {
+            tapPiece();
+            pumpUntil([&] { return !view()->isBusy() || model()->feverPhase != Model::FeverPhase::Normal; },
+                      5s);
+        }
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (model()->feverPhase == Model::FeverPhase::CutInShown) tapAt({160, 284});
+                return model()->feverPhase == Model::FeverPhase::Fever;
+            },
+            10s));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (model()->state == Model::DateQuestState::EndingShown) return true;
+                tapAt({160, 284});
+                return false;
+            },
+            60s));
+        tapAt({160, 284});
+        ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/questFinish") == sent + 1; }, 5s));
+        controller->removeFromParent();
+        controller = nullptr;
+        frames(2);
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+    }
+}
+
+// The date's help pages before its first play: they load in full colour, the back key
+// closes them, and only once they have left is the tutorial's finish sent and play starts.
+TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    MTutorial tutorial;
+    tutorial.tutorialId = Model::kDateTutorialId;
+    MTutorialDao::updateEntity(tutorial);
+    MHowtoInfo page; // group 0: the setting's fallback
+    page.seq = 1;
+    page.imageId = "howto/date_1.png";
+    MHowtoInfoDao::updateEntity(page);
+    // The help popup's layout of the parts' fixtures.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+
+    controller = DateQuestController::create();
+    addToScene(controller);
+    ASSERT_TRUE(pumpUntil([&] { return view() && view()->getChildByName(View::kTutorialName); }, 10s));
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA8888);
+    frames(30);
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
+    EXPECT_NE(model()->state, Model::DateQuestState::Ready);
+
+    view()->keyBackClicked(nullptr);
+    // Back to the battle screen's own format.
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
+    view()->keyBackClicked(nullptr); // closing already: no second close
+    ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::Ready; }, 10s));
+    EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
+}
+
+TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {
+    ASSERT_NE(open(), nullptr);
+    PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
+    ASSERT_NE(piece, nullptr);
+    const engine::Vec2 centre = piece->getParent()->convertToWorldSpace(piece->getPosition());
+    auto started = [&] {
+        return std::find(events.begin(), events.end(), View::kEventTurnStarted) != events.end();
+    };
+    struct Case {
+        const char* what;
+        engine::Vec2 at;
+        bool blocked;
+    };
+    const Case ignored[] = {
+        {"above the board", {centre.x, 500}, false},
+        {"off every piece", {2, 2}, false},
+        {"while the model takes no taps", centre, true},
+    };
+    for (const Case& c : ignored) {
+        events.clear();
+        model()->touchEnabled = !c.blocked;
+        tapAt(c.at);
+        frames(6);
+        EXPECT_FALSE(started()) << c.what;
+        EXPECT_EQ(model()->state, Model::DateQuestState::Ready) << c.what;
+    }
+    model()->touchEnabled = true;
+    events.clear();
+    tapAt(centre);
+    EXPECT_TRUE(started());
+    tapAt(centre); // busy until the refill has landed
+    ASSERT_TRUE(pumpUntil([&] { return !view()->isBusy(); }, 5s));
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventPieceTapped)), 1);
 }
 
 } // namespace
