@@ -183,6 +183,8 @@ void DateQuestController::unregisterEventListeners() {
 
 void DateQuestController::execShowMenuPopup() {
     if (!model || (model->state != State::Ready && model->state != State::Playing)) return;
+    // Going to the background pauses as the menu button does: never under the fever's cut-in.
+    if (view && !view->canPause()) return;
     model->doLogicForMenuClicked();
     if (view) view->execMenuClicked();
 }

@@ -433,8 +433,12 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     EXPECT_EQ(inCutIn->getParent(), cutIn->getObject(View::kCutInPrinceMember));
     EXPECT_FALSE(member("_princeNode")->isVisible());
     EXPECT_LT(inCutIn->getOpacity(), 128);
-    // The back key does not pause under the cut-in, which keeps the board's taps off.
+    // Neither the back key nor going to the background pauses under the cut-in, which keeps
+    // the board's taps off.
     view()->keyBackClicked(nullptr);
+    int background = DateQuestController::kAppEnteredBackground;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE",
+                                                                               &background);
     frames(1);
     EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
     EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
