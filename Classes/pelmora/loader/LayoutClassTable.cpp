@@ -299,6 +299,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationOutboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
@@ -654,7 +655,11 @@
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildMemberManageLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
@@ -1307,13 +1312,13 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityListLayer"),
     ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
     PENDING("GuildConfigLayer"),
-    PENDING("GuildEntryInboxLayer"),
-    PENDING("GuildInvitationOutboxLayer"),
+    ROW(BaseNode, "GuildEntryInboxLayer", GuildEntryInboxLayer),
+    ROW(BaseNode, "GuildInvitationOutboxLayer", GuildInvitationOutboxLayer),
     PENDING("GuildInvitationSearchResultLayer"),
     PENDING("GuildInvitationSearchTopLayer"),
-    PENDING("GuildManagementMenuLayer"),
+    ROW(BaseNode, "GuildManagementMenuLayer", GuildManagementMenuLayer),
     ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
-    PENDING("GuildMemberManageLayer"),
+    ROW(BaseNode, "GuildMemberManageLayer", GuildMemberManageLayer),
     PENDING("GuildNewsLayer"),
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
@@ -1343,7 +1348,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),
     ROW(BaseNode, "GuildInvitationBaseCellNode", GuildInvitationBaseCellNode),
     ROW(BaseNode, "GuildInvitationCandidateCellNode", GuildInvitationCandidateCellNode),
-    PENDING("GuildInvitationOutboxCellNode"),
+    ROW(BaseNode, "GuildInvitationOutboxCellNode", GuildInvitationOutboxCellNode),
     ROW(BaseNode, "GuildMemberCellNode", GuildMemberCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     PENDING("GuildNameEditPopup"),
