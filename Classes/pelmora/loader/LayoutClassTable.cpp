@@ -288,8 +288,11 @@
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestHistoryCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestRankingCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityListCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
@@ -654,12 +657,15 @@
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/FacilityInvestRecordLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/FacilityListLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberManageLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildNewsLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
@@ -1308,8 +1314,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
     ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
     ROW(BaseNode, "FacilityInvestLayer", FacilityInvestLayer),
-    PENDING("FacilityInvestRecordLayer"),
-    PENDING("FacilityListLayer"),
+    ROW(BaseNode, "FacilityInvestRecordLayer", FacilityInvestRecordLayer),
+    ROW(BaseNode, "FacilityListLayer", FacilityListLayer),
     ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
     PENDING("GuildConfigLayer"),
     ROW(BaseNode, "GuildEntryInboxLayer", GuildEntryInboxLayer),
@@ -1319,7 +1325,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildManagementMenuLayer", GuildManagementMenuLayer),
     ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
     ROW(BaseNode, "GuildMemberManageLayer", GuildMemberManageLayer),
-    PENDING("GuildNewsLayer"),
+    ROW(BaseNode, "GuildNewsLayer", GuildNewsLayer),
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
     PENDING("GuildAwaitingLayer"),
@@ -1333,10 +1339,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
     ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
     ROW(BaseNode, "FacilityInvestConfirmPopup", FacilityInvestConfirmPopup),
-    PENDING("FacilityInvestHistoryCellNode"),
-    PENDING("FacilityInvestRankingCellNode"),
+    ROW(BaseNode, "FacilityInvestHistoryCellNode", FacilityInvestHistoryCellNode),
+    ROW(BaseNode, "FacilityInvestRankingCellNode", FacilityInvestRankingCellNode),
     ROW(BaseNode, "FacilityLevelupPopup", FacilityLevelupPopup),
-    PENDING("FacilityListCellNode"),
+    ROW(BaseNode, "FacilityListCellNode", FacilityListCellNode),
     ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
     ROW(BaseNode, "FacilityVisitPrinceNode", FacilityVisitPrinceNode),
     PENDING("GuildAgreementPolicyEditPopup"),
