@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/guild/GuildScreens.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestHistoryCellNode.h"
@@ -119,6 +121,35 @@ TEST_F(FacilityInvestRecordLayerTest, TheRowsTexts) {
         EXPECT_EQ(find(ranking, "_myRankEffectNode")->isVisible(), c.own);
         EXPECT_EQ(textOf(ranking, "_investPointLabel"), "500pt");
     }
+}
+
+TEST_F(FacilityInvestRecordLayerTest, TheSceneFactoryBuildsEachGuildScreenFromItsLayout) {
+    registerGuildScreens();
+    const std::pair<int, const char*> screens[] = {
+        {SCENE_GUILD_MEMBER_MANAGE, "GuildMemberManageLayer"},
+        {SCENE_GUILD_NEWS, "GuildNewsLayer"},
+        {SCENE_GUILD_ENTRY_INBOX, "GuildEntryInboxLayer"},
+        {SCENE_GUILD_INVITATION_OUTBOX, "GuildInvitationOutboxLayer"},
+        {SCENE_GUILD_MANAGEMENT_MENU, "GuildManagementMenuLayer"},
+        {SCENE_GUILD_FACILITY_LIST, "FacilityListLayer"},
+        {SCENE_GUILD_FACILITY_INVEST_RECORD, "FacilityInvestRecordLayer"}};
+    for (const auto& [type, name] : screens) {
+        SCOPED_TRACE(name);
+        FacilityInvestRecordLayerParameter parameter(1);
+        engine::Layer* built = PelmoraSceneFactory::build(*manager, type, &parameter);
+        ASSERT_NE(built, nullptr);
+        EXPECT_STREQ(built->getTypeName(), name);
+    }
+    // The record's builder hands it the first tab.
+    FacilityInvestRecordLayerParameter ranking(1);
+    layer = dynamic_cast<FacilityInvestRecordLayer*>(
+        PelmoraSceneFactory::build(*manager, SCENE_GUILD_FACILITY_INVEST_RECORD, &ranking));
+    ASSERT_NE(layer, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    frames(5);
+    EXPECT_NE(layer->getRankingList(), nullptr);
+    EXPECT_EQ(layer->getHistoryList(), nullptr);
+    PelmoraSceneFactory::unregisterAllScreens();
 }
 
 } // namespace
