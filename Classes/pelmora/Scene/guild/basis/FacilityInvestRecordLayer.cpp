@@ -71,7 +71,7 @@ std::vector<FacilityInvestRankingDto> FacilityInvestRecordLayer::createRankingLi
 
 void FacilityInvestRecordLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    enterScreen(SCENE_GUILD_FACILITY_INVEST_RECORD);
+    enterScreen(SCENE_GUILD_FACILITY_INVEST_RECORD, false);
     if (_historyList || _rankingList) return;
     if (_initialTab != 0)
         showRanking(false);

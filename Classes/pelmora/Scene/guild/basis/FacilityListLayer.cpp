@@ -41,7 +41,7 @@ engine::SEL_CCControlHandler FacilityListLayer::onResolveCCBCCControlSelector(en
 
 void FacilityListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    enterScreen(SCENE_GUILD_FACILITY_LIST);
+    enterScreen(SCENE_GUILD_FACILITY_LIST, false);
     if (_list || !_listArea) return;
     const GuildBasis guild = GuildBasisDao::getInstance()->find();
     if (DefineFunc::getInstance()->isFullScreen()) {

@@ -5,9 +5,9 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
-void GuildListScreenBase::enterScreen(PelmoraSceneType type) {
-    const SceneCallback onMenu = [this](PelmoraSceneType chosen) {
-        return leave([chosen] { changeTo(chosen); });
+void GuildListScreenBase::enterScreen(PelmoraSceneType type, bool menuSlidesListsOut) {
+    const SceneCallback onMenu = [this, menuSlidesListsOut](PelmoraSceneType chosen) {
+        return leave([chosen] { changeTo(chosen); }, menuSlidesListsOut);
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
     showStatusBar(true, 0.5f, 0.2f, onMenu, true);

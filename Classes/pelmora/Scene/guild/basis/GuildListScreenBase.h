@@ -25,8 +25,10 @@ public:
 protected:
     explicit GuildListScreenBase(const char* sourcePath) : _sourcePath(sourcePath) {}
 
-    // The menu, the status bar, the caption of the type and the guild's background.
-    void enterScreen(PelmoraSceneType type);
+    // The menu, the status bar, the caption of the type and the guild's background. A choice
+    // in the menu or the status bar leaves through the caption, sliding the lists out when
+    // menuSlidesListsOut.
+    void enterScreen(PelmoraSceneType type, bool menuSlidesListsOut = true);
     // Keeps the change for the caption's end, hides the caption and slides the lists out.
     // False (nothing kept) while a request of the screen is on its way.
     bool leave(std::function<void()> change, bool slideOut = true);
