@@ -289,8 +289,11 @@
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestHistoryCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityInvestRankingCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityListCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
@@ -302,6 +305,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationOutboxCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
@@ -660,9 +664,16 @@
 // the stamp cards, their lists and popups; the prince's simple detail; the dream confirmation.
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/FacilityInvestRecordLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/FacilityListLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildConfigLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildMemberManageLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildNewsLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildCreationLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
@@ -1312,18 +1323,18 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "LoginBonusItemList", LoginBonusItemList),
     ROW(BaseNode, "LoginBonusItem", LoginBonusItem),
     ROW(BaseNode, "FacilityInvestLayer", FacilityInvestLayer),
-    PENDING("FacilityInvestRecordLayer"),
-    PENDING("FacilityListLayer"),
+    ROW(BaseNode, "FacilityInvestRecordLayer", FacilityInvestRecordLayer),
+    ROW(BaseNode, "FacilityListLayer", FacilityListLayer),
     ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
     ROW(BaseNode, "GuildConfigLayer", GuildConfigLayer),
-    PENDING("GuildEntryInboxLayer"),
-    PENDING("GuildInvitationOutboxLayer"),
+    ROW(BaseNode, "GuildEntryInboxLayer", GuildEntryInboxLayer),
+    ROW(BaseNode, "GuildInvitationOutboxLayer", GuildInvitationOutboxLayer),
     PENDING("GuildInvitationSearchResultLayer"),
     PENDING("GuildInvitationSearchTopLayer"),
-    PENDING("GuildManagementMenuLayer"),
+    ROW(BaseNode, "GuildManagementMenuLayer", GuildManagementMenuLayer),
     ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
-    PENDING("GuildMemberManageLayer"),
-    PENDING("GuildNewsLayer"),
+    ROW(BaseNode, "GuildMemberManageLayer", GuildMemberManageLayer),
+    ROW(BaseNode, "GuildNewsLayer", GuildNewsLayer),
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
     PENDING("GuildAwaitingLayer"),
@@ -1337,10 +1348,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
     ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
     ROW(BaseNode, "FacilityInvestConfirmPopup", FacilityInvestConfirmPopup),
-    PENDING("FacilityInvestHistoryCellNode"),
-    PENDING("FacilityInvestRankingCellNode"),
+    ROW(BaseNode, "FacilityInvestHistoryCellNode", FacilityInvestHistoryCellNode),
+    ROW(BaseNode, "FacilityInvestRankingCellNode", FacilityInvestRankingCellNode),
     ROW(BaseNode, "FacilityLevelupPopup", FacilityLevelupPopup),
-    PENDING("FacilityListCellNode"),
+    ROW(BaseNode, "FacilityListCellNode", FacilityListCellNode),
     ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
     ROW(BaseNode, "FacilityVisitPrinceNode", FacilityVisitPrinceNode),
     ROW(BaseNode, "GuildAgreementPolicyEditPopup", GuildAgreementPolicyEditPopup),
@@ -1352,7 +1363,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),
     ROW(BaseNode, "GuildInvitationBaseCellNode", GuildInvitationBaseCellNode),
     ROW(BaseNode, "GuildInvitationCandidateCellNode", GuildInvitationCandidateCellNode),
-    PENDING("GuildInvitationOutboxCellNode"),
+    ROW(BaseNode, "GuildInvitationOutboxCellNode", GuildInvitationOutboxCellNode),
     ROW(BaseNode, "GuildMemberCellNode", GuildMemberCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
     ROW(BaseNode, "GuildNameEditPopup", GuildNameEditPopup),

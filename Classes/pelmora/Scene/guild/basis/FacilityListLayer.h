@@ -1,0 +1,40 @@
+#pragma once
+// The guild's facilities (132), one row each as the last guild state holds them: a row's
+// information popup, its investment screen, and the investment record. Sends nothing.
+#include "Classes/pelmora/Scene/guild/basis/GuildListScreenBase.h"
+#include "Classes/pelmora/data/TGuildFacility.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+
+class FacilityListLayer : public GuildListScreenBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityListLayer";
+    static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/FacilityListLayer";
+    static constexpr const char* kInfoPopupName = "pelmora-popup-FacilityInfoPopup";
+    static constexpr float kFullScreenExtraHeight = 30.f;
+
+    FacilityListLayer();
+    ~FacilityListLayer() override;
+    static FacilityListLayer* create();
+    const char* getTypeName() const override { return "FacilityListLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
+    void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
+    void showFacilityInfoPopup(const TGuildFacility& facility);
+    void moveFacilityInvestScene(int facilityId);
+
+    ListboxView<TGuildFacility>* getFacilityList() const { return _list.get(); }
+    engine::Node* getListArea() const { return _listArea.get(); }
+
+private:
+    void slideListsOut() override;
+
+    engine::RefPtr<engine::Node> _listArea;
+    engine::RefPtr<ListboxView<TGuildFacility>> _list;
+};

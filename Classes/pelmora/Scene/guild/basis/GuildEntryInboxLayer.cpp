@@ -1,0 +1,218 @@
+#include "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildEntry.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+
+GuildEntryInboxLayer::GuildEntryInboxLayer() : GuildListScreenBase(kSourcePath) {}
+
+GuildEntryInboxLayer* GuildEntryInboxLayer::create() {
+    return engine::createAutoreleased<GuildEntryInboxLayer>();
+}
+
+GuildEntryInboxLayer::~GuildEntryInboxLayer() {
+    if (_reply) _reply->setDelegate(nullptr);
+}
+
+bool GuildEntryInboxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
+        if (n == "_memberListArea") return bindNode(_memberListArea, node, name, __LINE__);
+        if (n == "_memberCountLabel") return bindNode(_memberCountLabel, node, name, __LINE__);
+        if (n == "_noresultMessageNode") return bindNode(_noresultMessageNode, node, name, __LINE__);
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+void GuildEntryInboxLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    fitToHeader(_memberListArea.get(), _headerArea.get());
+    if (_noresultMessageNode) _noresultMessageNode->setVisible(false);
+}
+
+void GuildEntryInboxLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    enterScreen(SCENE_GUILD_ENTRY_INBOX);
+    reloadMemberCount();
+    if (_list || !_memberListArea) return;
+    _list = ListboxView<GuildEntryInbox>::create(_memberListArea->getContentSize());
+    if (!_list) return;
+    _list->setCellLoader([this]() -> ListboxCell<GuildEntryInbox>* {
+        GuildEntryInboxCellNode* cell = GuildEntryInboxCellNode::createFromFile();
+        if (!cell) return nullptr;
+        cell->setCallbackOnClickedConfirmButton([this](const GuildEntryInbox& request) {
+            playSE("11001");
+            showConfirmPopup(request);
+        });
+        cell->setCallbackOnClickedInfoButton([this](const GuildEntryInbox& request) {
+            playSE("11001");
+            movePrinceDetailScene(request);
+        });
+        return cell;
+    });
+    std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
+    const bool empty = rows.empty();
+    _list->setCellCount(static_cast<long long>(rows.size()));
+    _list->setRows(std::move(rows));
+    _list->reloadData();
+    _list->setListVisible(false);
+    const bool scrolls = _list->isNeedScrollBar();
+    _list->setScrollBarVisible(scrolls);
+    _list->setBounceable(scrolls);
+    _memberListArea->addChild(_list.get());
+    if (empty && _noresultMessageNode) _noresultMessageNode->setVisible(true);
+}
+
+void GuildEntryInboxLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    if (_list) _list->showList();
+}
+
+void GuildEntryInboxLayer::slideListsOut() {
+    if (_list) _list->hideList();
+}
+
+void GuildEntryInboxLayer::reloadMemberCount() {
+    const GuildBasis& guild = GuildBasisDao::getInstance()->find();
+    if (_memberCountLabel)
+        _memberCountLabel->setString(
+            PelmoraFormat::format("%d/%d", guild.memberCount, guild.memberCountLimit));
+}
+
+void GuildEntryInboxLayer::reloadList() {
+    if (!_list) return;
+    std::vector<GuildEntryInbox> rows = GuildEntryInboxDao::getInstance()->findAll();
+    _list->setCellCount(static_cast<long long>(rows.size()));
+    _list->setRows(std::move(rows));
+    _list->reloadData();
+}
+
+void GuildEntryInboxLayer::showNoResultWhenEmpty() {
+    if (_noresultMessageNode)
+        _noresultMessageNode->setVisible(GuildEntryInboxDao::getInstance()->findAll().empty());
+}
+
+std::string GuildEntryInboxLayer::withApplicant(const char* id) const {
+    return PelmoraFormat::format(text(id), _selected.userInfo.nickName);
+}
+
+void GuildEntryInboxLayer::showConfirmPopup(const GuildEntryInbox& request) {
+    // While an answer is on its way the question would name another applicant.
+    if (requestOnItsWay()) return;
+    _selected = request;
+    viewDoubleButtonPopup(withApplicant("00595"), text("00596"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              doReject();
+                          }),
+                          text("00597"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              doAccept();
+                          }),
+                          kQuestionPopupName);
+}
+
+void GuildEntryInboxLayer::ensureReply() {
+    if (_reply) return;
+    _reply = engine::createAutoreleased<ConfigGuildEntryReply>();
+    if (_reply) _reply->setDelegate(this);
+}
+
+void GuildEntryInboxLayer::send(const std::string& path, std::int64_t guildEntryId) {
+    if (!_reply || requestOnItsWay()) return;
+    _reply->guildEntryId = guildEntryId;
+    _reply->sendTo(path, false, false);
+}
+
+void GuildEntryInboxLayer::doAccept() {
+    ensureReply();
+    const GuildBasis& guild = GuildBasisDao::getInstance()->find();
+    if (guild.memberCount < guild.memberCountLimit) {
+        send(reqpath::Guild::entryAccept, _selected.guildEntryId);
+        return;
+    }
+    viewSingleButtonPopup(text("00598"), text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          kFullPopupName);
+}
+
+void GuildEntryInboxLayer::doReject() {
+    ensureReply();
+    const std::int64_t entryId = _selected.guildEntryId;
+    viewDoubleButtonPopup(withApplicant("00599"), text("00600"), engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          text("10001"), engine::CallFunc::create([this, entryId] {
+                              playSE("11001");
+                              hidePopup(false);
+                              send(reqpath::Guild::entryReject, entryId);
+                          }),
+                          kRejectPopupName);
+}
+
+void GuildEntryInboxLayer::movePrinceDetailScene(const GuildEntryInbox& request) {
+    const std::int64_t accountId = request.userInfo.accountId;
+    leave([accountId] {
+        changeTo(SCENE_OTHER_FAVORITE_PRINCE,
+                 new OtherFavoritePrinceLayerParameter(accountId, 0, false, false));
+    });
+}
+
+void GuildEntryInboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00600"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath == reqpath::Guild::entryAccept) {
+        viewSingleButtonPopup(withApplicant("00602"), text("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  reloadList();
+                                  reloadMemberCount();
+                                  showNoResultWhenEmpty();
+                                  hidePopup(false);
+                              }),
+                              kAcceptedPopupName);
+    } else if (apiPath == reqpath::Guild::entryReject) {
+        viewSingleButtonPopup(withApplicant("00603"), text("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  reloadList();
+                                  showNoResultWhenEmpty();
+                                  hidePopup(false);
+                              }),
+                              kRejectedPopupName);
+    }
+}
+
+void GuildEntryInboxLayer::keyBackClicked(engine::Event*) {
+    if (!currentPopup || !currentPopup->isOpen()) {
+        pressedBack(nullptr);
+        return;
+    }
+    const std::string name = currentPopup->getName();
+    hidePopup(true);
+    if (name == kFullPopupName)
+        playSE("11001");
+    else if (name == kQuestionPopupName)
+        playSE("11002");
+    else if (name == kAcceptedPopupName || name == kRejectedPopupName)
+        reloadList();
+}

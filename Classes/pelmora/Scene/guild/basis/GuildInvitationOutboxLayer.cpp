@@ -1,0 +1,148 @@
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildInvitation.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationOutboxCellNode.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+
+GuildInvitationOutboxLayer::GuildInvitationOutboxLayer() : GuildListScreenBase(kSourcePath) {}
+
+GuildInvitationOutboxLayer* GuildInvitationOutboxLayer::create() {
+    return engine::createAutoreleased<GuildInvitationOutboxLayer>();
+}
+
+GuildInvitationOutboxLayer::~GuildInvitationOutboxLayer() {
+    if (_cancel) _cancel->setDelegate(nullptr);
+}
+
+bool GuildInvitationOutboxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                           engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
+        if (n == "_memberListArea") return bindNode(_memberListArea, node, name, __LINE__);
+        if (n == "label_info") return bindNode(_labelInfo, node, name, __LINE__);
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+void GuildInvitationOutboxLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    fitToHeader(_memberListArea.get(), _headerArea.get());
+}
+
+void GuildInvitationOutboxLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    enterScreen(SCENE_GUILD_INVITATION_OUTBOX);
+    if (_list || !_memberListArea) return;
+    _list = ListboxView<GuildInvitationOutbox>::create(_memberListArea->getContentSize());
+    if (!_list) return;
+    _list->setCellLoader([this]() -> ListboxCell<GuildInvitationOutbox>* {
+        GuildInvitationOutboxCellNode* cell = GuildInvitationOutboxCellNode::createFromFile();
+        if (!cell) return nullptr;
+        cell->setCallbackOnClickedCancelButton([this](const GuildInvitationOutbox& invitation) {
+            playSE("11001");
+            doCancel(invitation);
+        });
+        cell->setCallbackOnClickedInfoButton([this](const GuildInvitationOutbox& invitation) {
+            playSE("11001");
+            movePrinceDetailScene(invitation);
+        });
+        return cell;
+    });
+    reloadRows();
+    _list->setListVisible(false);
+    const bool scrolls = _list->isNeedScrollBar();
+    _list->setScrollBarVisible(scrolls);
+    _list->setBounceable(scrolls);
+    _memberListArea->addChild(_list.get());
+}
+
+void GuildInvitationOutboxLayer::reloadRows() {
+    if (!_list) return;
+    std::vector<GuildInvitationOutbox> rows = GuildInvitationOutboxDao::getInstance()->findAll();
+    if (_labelInfo) _labelInfo->setVisible(rows.empty());
+    _list->setCellCount(static_cast<long long>(rows.size()));
+    _list->setRows(std::move(rows));
+    _list->reloadData();
+}
+
+void GuildInvitationOutboxLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    if (_list) _list->showList();
+}
+
+void GuildInvitationOutboxLayer::slideListsOut() {
+    if (_list) _list->hideList();
+}
+
+void GuildInvitationOutboxLayer::doCancel(const GuildInvitationOutbox& invitation) {
+    if (requestOnItsWay()) return;
+    if (!_cancel) {
+        _cancel = engine::createAutoreleased<ConfigGuildInvitationReply>();
+        if (!_cancel) return;
+        _cancel->setDelegate(this);
+    }
+    const std::string name = invitation.userInfo.nickName;
+    const std::int64_t inviteId = invitation.guildInviteId;
+    viewDoubleButtonPopup(PelmoraFormat::format(text("00604"), name), text("00605"),
+                          engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          text("10001"), engine::CallFunc::create([this, name, inviteId] {
+                              playSE("11001");
+                              hidePopup(false);
+                              if (requestOnItsWay()) return;
+                              _withdrawnName = name;
+                              _cancel->setGuildInviteId(inviteId);
+                              _cancel->sendTo(ConfigGuildInvitationReply::API_CANCEL, false, false);
+                          }),
+                          "");
+}
+
+void GuildInvitationOutboxLayer::movePrinceDetailScene(const GuildInvitationOutbox& invitation) {
+    const std::int64_t accountId = invitation.userInfo.accountId;
+    leave([accountId] {
+        changeTo(SCENE_OTHER_FAVORITE_PRINCE,
+                 new OtherFavoritePrinceLayerParameter(accountId, 0, false, false));
+    });
+}
+
+void GuildInvitationOutboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00606"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath != ConfigGuildInvitationReply::API_CANCEL) return;
+    viewSingleButtonPopup(PelmoraFormat::format(text("00607"), _withdrawnName), text("10001"),
+                          engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              reloadRows();
+                          }),
+                          kCancelledPopupName);
+}
+
+void GuildInvitationOutboxLayer::keyBackClicked(engine::Event*) {
+    if (!currentPopup || !currentPopup->isOpen()) {
+        pressedBack(nullptr);
+        return;
+    }
+    if (currentPopup->getName() == kCancelledPopupName) {
+        currentPopup->execSingleButtonPressed();
+        return;
+    }
+    hidePopup(true);
+    playSE("11002");
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the guild's list screens share: the global menu, status bar, caption and background
+// of their scene type, and every way out through the caption (the change waits until the
+// caption has slid out). A way out is refused while one of the screen's requests is on its
+// way, so that a reply never reaches a screen that is going.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+
+class SceneParameter;
+
+class GuildListScreenBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+public:
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    bool hasPendingChange() const { return static_cast<bool>(_pendingChange); }
+
+protected:
+    explicit GuildListScreenBase(const char* sourcePath) : _sourcePath(sourcePath) {}
+
+    // The menu, the status bar, the caption of the type and the guild's background. A choice
+    // in the menu or the status bar leaves through the caption, sliding the lists out when
+    // menuSlidesListsOut.
+    void enterScreen(PelmoraSceneType type, bool menuSlidesListsOut = true);
+    // Keeps the change for the caption's end, hides the caption and slides the lists out.
+    // False (nothing kept) while a request of the screen is on its way.
+    bool leave(std::function<void()> change, bool slideOut = true);
+    virtual void slideListsOut() {}
+    bool requestOnItsWay() const;
+
+    // Binds a layout member of kind T: a node of another kind is logged and left out.
+    template <class T>
+    bool bindNode(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
+        T* typed = dynamic_cast<T*>(node);
+        if (!typed) {
+            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
+                        _sourcePath, "onAssignCCBMemberVariable", line, name);
+            return true;
+        }
+        field = typed;
+        return true;
+    }
+    // The area keeps its width and reaches up to the header.
+    static void fitToHeader(engine::Node* area, engine::Node* header);
+
+    static void playSE(const char* cue);
+    static std::string text(const char* id);
+    static void changeTo(int sceneType, SceneParameter* parameter = nullptr);
+    static void changeToPrevious();
+
+private:
+    const char* _sourcePath;
+    std::function<void()> _pendingChange;
+};

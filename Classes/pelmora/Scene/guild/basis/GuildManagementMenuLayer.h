@@ -1,0 +1,57 @@
+#pragma once
+// The guild functions the player's role allows (124): inviting, the sent invitations, the
+// entry requests, the settings, the facilities, and leaving or dissolving the guild, which
+// are confirmed here and sent from here.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/guild/basis/GuildListScreenBase.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
+
+class ConfigGuildDissolve;
+class ConfigGuildLeave;
+
+class GuildManagementMenuLayer : public GuildListScreenBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildManagementMenuLayer";
+    static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer";
+    static constexpr const char* kConfirmPopupName = "normal";
+    static constexpr const char* kDissolvedPopupName = "guild-dissolve";
+    static constexpr const char* kLeftPopupName = "guild-leave";
+
+    GuildManagementMenuLayer();
+    ~GuildManagementMenuLayer() override;
+    static GuildManagementMenuLayer* create();
+    const char* getTypeName() const override { return "GuildManagementMenuLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    std::vector<GuildMenuItem> generateMenuItem();
+    void doLeave();
+    void doDissolve();
+    void viewGuildLeavePopup();
+    void viewGuildDissolvePopup();
+
+    ListboxView<GuildMenuItem>* getMenuList() const { return _list.get(); }
+
+private:
+    void slideListsOut() override;
+    // The confirmation of leaving or dissolving: its lines by the guild event, then cancel and OK.
+    void viewConfirmPopup(const std::vector<const char*>& closedLines,
+                          const std::vector<const char*>& openLines, ConfigBase* request,
+                          const std::string& path);
+    void leaveToEntrance(bool slideOut);
+
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea;
+    engine::RefPtr<ListboxView<GuildMenuItem>> _list;
+    engine::RefPtr<ConfigGuildDissolve> _dissolve; // made on first use, this screen its delegate
+    engine::RefPtr<ConfigGuildLeave> _leave;       // made on first use, this screen its delegate
+};

@@ -1,0 +1,147 @@
+#include "Classes/pelmora/Scene/guild/basis/GuildNewsLayer.h"
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildChatDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
+#include "Classes/pelmora/data/guild/GuildHistoryDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNewsLayout.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+
+GuildNewsLayer::GuildNewsLayer() : GuildListScreenBase(kSourcePath) {}
+
+GuildNewsLayer::~GuildNewsLayer() {
+    if (_scrollView) _scrollView->setDelegate(nullptr);
+}
+
+GuildNewsLayer* GuildNewsLayer::create() {
+    return engine::createAutoreleased<GuildNewsLayer>();
+}
+
+bool GuildNewsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_headerArea") return bindNode(_headerArea, node, name, __LINE__);
+        if (n == "_historyListArea") return bindNode(_historyListArea, node, name, __LINE__);
+        if (n == "_memberCountLabel") return bindNode(_memberCountLabel, node, name, __LINE__);
+        if (n == "_memberButtonBadge") return bindNode(_memberButtonBadge, node, name, __LINE__);
+        if (n == "_chatButtonBadge") return bindNode(_chatButtonBadge, node, name, __LINE__);
+        if (n == "_managementButtonBadge") return bindNode(_managementButtonBadge, node, name, __LINE__);
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler GuildNewsLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedMemberButton") return cccontrol_selector(GuildNewsLayer::onClickedMemberButton);
+    if (n == "onClickedChatButton") return cccontrol_selector(GuildNewsLayer::onClickedChatButton);
+    if (n == "onClickedManagementButton")
+        return cccontrol_selector(GuildNewsLayer::onClickedManagementButton);
+    return nullptr;
+}
+
+void GuildNewsLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    fitToHeader(_historyListArea.get(), _headerArea.get());
+}
+
+void GuildNewsLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    enterScreen(SCENE_GUILD_NEWS);
+    const GuildBasis guild = GuildBasisDao::getInstance()->find();
+    if (_memberCountLabel)
+        _memberCountLabel->setString(
+            PelmoraFormat::format("%d/%d", guild.memberCount, guild.memberCountLimit));
+    buildNews();
+    updateBadges();
+}
+
+void GuildNewsLayer::buildNews() {
+    if (_scrollView || !_historyListArea) return;
+    GuildNewsLayout* layout = GuildNewsLayout::create();
+    if (!layout) return;
+    for (const GuildHistory& entry : GuildHistoryDao::getInstance()->findAll()) {
+        GuildNewsCellNode* cell = GuildNewsCellNode::createFromFile();
+        if (!cell) continue;
+        cell->setMessage(entry.message);
+        cell->setDate(entry.date);
+        layout->addCellNode(cell);
+    }
+    _scrollView = engine::ScrollView::create(_historyListArea->getContentSize(), layout);
+    if (!_scrollView) return;
+    _scrollView->setDelegate(this);
+    _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _scrollView->setContentSize(layout->getContentSize());
+    // The top of the news shows first.
+    _scrollView->setContentOffset(_scrollView->minContainerOffset(), false);
+    _historyListArea->addChild(_scrollView.get());
+    if (_scrollView->getContentOffset().y >= 0) return;
+    _scrollBar = dynamic_cast<SpriteBuilderScrollBar*>(PartsBase::loadUI("ccbi/parts/ScrollBar.ccbi"));
+    if (!_scrollBar) return;
+    _scrollBar->init(_scrollView.get(), 0);
+    _scrollBar->setPosition(_historyListArea->getContentSize().width + 4.5f, _scrollView->getPositionY());
+    _historyListArea->addChild(_scrollBar.get());
+}
+
+void GuildNewsLayer::updateBadges() {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    bool newMember = false;
+    for (const GuildMemberDto& member : GuildMemberDao::getInstance()->findAll()) {
+        if (member.joinedDate > now - kNewMemberSeconds) {
+            newMember = true;
+            break;
+        }
+    }
+    if (_memberButtonBadge) _memberButtonBadge->setVisible(newMember);
+
+    const std::list<GuildChatDto> posts = GuildChatDao::getInstance()->findAll();
+    const bool unread =
+        !posts.empty() && posts.front().guildChatId > GuildBelongingDao::getInstance()->getReadChatId();
+    if (_chatButtonBadge) _chatButtonBadge->setVisible(unread);
+
+    const bool waiting = !GuildEntryInboxDao::getInstance()->findAll().empty() ||
+                         !GuildInvitationOutboxDao::getInstance()->findAll().empty();
+    if (_managementButtonBadge) _managementButtonBadge->setVisible(waiting);
+}
+
+void GuildNewsLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void GuildNewsLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+void GuildNewsLayer::onClickedMemberButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    leave([] { changeTo(SCENE_GUILD_MEMBER); });
+}
+
+void GuildNewsLayer::onClickedChatButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    leave([] { changeTo(SCENE_GUILD_CHAT); });
+}
+
+void GuildNewsLayer::onClickedManagementButton(engine::Ref*, unsigned int) {
+    playSE("11001");
+    leave([] { changeTo(SCENE_GUILD_MANAGEMENT_MENU); });
+}
+
+void GuildNewsLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
+        return;
+    }
+    pressedBack(nullptr);
+}

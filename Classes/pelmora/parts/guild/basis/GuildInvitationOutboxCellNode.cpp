@@ -1,0 +1,51 @@
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationOutboxCellNode.h"
+
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
+
+GuildInvitationOutboxCellNode* GuildInvitationOutboxCellNode::create() {
+    return engine::createAutoreleased<GuildInvitationOutboxCellNode>();
+}
+
+GuildInvitationOutboxCellNode* GuildInvitationOutboxCellNode::createFromFile() {
+    return dynamic_cast<GuildInvitationOutboxCellNode*>(PartsBase::loadUI(kLayout));
+}
+
+GuildInvitationOutboxCellNode::~GuildInvitationOutboxCellNode() {
+    if (_invitationBaseNode) _invitationBaseNode->release();
+}
+
+bool GuildInvitationOutboxCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                              engine::Node* node) {
+    if (target != this || !name) return false;
+    if (std::string(name) == "_invitationBaseNode")
+        return guildcell::bindRetained(_invitationBaseNode, node, name, kSourcePath, __LINE__);
+    return false;
+}
+
+engine::SEL_CCControlHandler GuildInvitationOutboxCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                          const char* name) {
+    if (target == this && name && std::string(name) == "onClickedCancelButton")
+        return cccontrol_selector(GuildInvitationOutboxCellNode::onClickedCancelButton);
+    return nullptr;
+}
+
+void GuildInvitationOutboxCellNode::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (!_invitationBaseNode) return;
+    // Read at the tap: a reused cell reports the row it shows now.
+    _invitationBaseNode->setCallbackOnClickedInfoButton([this] {
+        if (_onInfo) _onInfo(_invitation);
+    });
+}
+
+void GuildInvitationOutboxCellNode::setDispData(GuildInvitationOutbox invitation) {
+    _invitation = std::move(invitation);
+    if (_invitationBaseNode) _invitationBaseNode->setDispData(_invitation.userInfo);
+}
+
+void GuildInvitationOutboxCellNode::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (_onCancel) _onCancel(_invitation);
+}

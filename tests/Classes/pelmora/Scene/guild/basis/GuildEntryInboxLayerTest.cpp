@@ -1,0 +1,164 @@
+// The entry requests on a running director: a row per request or the no-result message, an
+// acceptance asked once (refused on the client when the guild is full), a rejection twice,
+// each sent once; the completion popups refresh by their button, less by the back key.
+#include "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using guildscreen::find;
+using guildscreen::member;
+
+std::string guild(int memberCount, bool withRequests = true) {
+    return R"("basisDto":{"guildId":301,"memberCount":)" + std::to_string(memberCount) +
+           R"(,"memberCountLimit":20},"memberList":[)" + member("100001", 1, "Me") + R"(],"entryInbox":)" +
+           (withRequests
+                ? R"([{"guildEntryId":"11","entryComment":"hi","userInfo":{"accountId":"300","nickName":"Briar"}},
+                            {"guildEntryId":"12","userInfo":{"accountId":"301","nickName":"Cobalt"}}])"
+                : "[]");
+}
+
+class GuildEntryInboxLayerTest : public guildscreen::GuildScreenTest<GuildEntryInboxLayer> {
+protected:
+    void SetUp() override {
+        GuildScreenTest::SetUp();
+        server->setReply("guild/entry/accept",
+                         R"({"status":0,"result":{"accountId":"300","nickName":"Briar","guildRole":0,
+                             "joinedDate":"2026-05-07 12:00:00"}})");
+        server->setReply("guild/entry/reject", R"({"status":0,"result":{}})");
+    }
+    std::string memberCount() {
+        return dynamic_cast<engine::Label*>(find(layer, "_memberCountLabel"))->getString();
+    }
+    std::size_t rows() { return layer->getRequestList()->getRows().size(); }
+    // The confirm button of the first row: the question names its applicant.
+    void askFirst() {
+        auto cells = guildscreen::nodesOf<GuildEntryInboxCellNode>(layer);
+        ASSERT_FALSE(cells.empty());
+        cells.front()->onClickedConfirmButton(nullptr, 32);
+        PelmoraPopupBase* question = ownPopup();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->getName(), GuildEntryInboxLayer::kQuestionPopupName);
+        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"00596", "00597"}));
+    }
+};
+
+TEST_F(GuildEntryInboxLayerTest, ARowPerRequestOrTheNoResultMessage) {
+    loadGuild(guild(2));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_FALSE(layer->getNoResultMessageNode()->isVisible());
+    EXPECT_EQ(memberCount(), "2/20");
+    EXPECT_TRUE(guildPaths().empty()); // the screen asks for nothing
+
+    loadGuild(guild(2, false));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(rows(), 0u);
+    EXPECT_TRUE(layer->getNoResultMessageNode()->isVisible());
+}
+
+TEST_F(GuildEntryInboxLayerTest, AcceptingAsksOnceSendsOnceAndRefreshesByTheButton) {
+    loadGuild(guild(2));
+    ASSERT_NE(open(), nullptr);
+    askFirst();
+    press(1);
+    untilSent();
+    layer->keyBackClicked(nullptr); // no way out while the answer is on its way
+    answered();
+    EXPECT_FALSE(layer->hasPendingChange());
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/entry/accept"});
+    EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
+    PelmoraPopupBase* done = ownPopup();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->getName(), GuildEntryInboxLayer::kAcceptedPopupName);
+    EXPECT_EQ(rows(), 2u); // the list changes once the popup is closed
+    EXPECT_TRUE(GuildMemberDao::getInstance()->containsAccountId(300));
+    done->pressButton(0);
+    frames(20);
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_EQ(memberCount(), "3/20");
+    EXPECT_FALSE(layer->getNoResultMessageNode()->isVisible());
+}
+
+TEST_F(GuildEntryInboxLayerTest, AFullGuildRefusesOnTheClient) {
+    loadGuild(guild(20));
+    ASSERT_NE(open(), nullptr);
+    askFirst();
+    press(1);
+    PelmoraPopupBase* full = nullptr;
+    pumpUntil(
+        [&] {
+            full = layer->getCurrentPopup();
+            return full && full->getName() == GuildEntryInboxLayer::kFullPopupName && full->isOpen();
+        },
+        3s);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->getTexts(), std::vector<std::string>{"00598"});
+    frames(20);
+    EXPECT_TRUE(guildPaths().empty());
+}
+
+TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheList) {
+    loadGuild(guild(2));
+    ASSERT_NE(open(), nullptr);
+    askFirst();
+    press(0);
+    PelmoraPopupBase* second = nullptr;
+    pumpUntil(
+        [&] {
+            second = layer->getCurrentPopup();
+            return second && second->getName() == GuildEntryInboxLayer::kRejectPopupName && second->isOpen();
+        },
+        3s);
+    ASSERT_NE(second, nullptr);
+    layer->keyBackClicked(nullptr); // the second question dismissed: nothing sent
+    frames(20);
+    EXPECT_TRUE(guildPaths().empty());
+
+    askFirst();
+    press(0);
+    frames(20);
+    press(1);
+    answered();
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/entry/reject"});
+    EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
+    PelmoraPopupBase* done = ownPopup();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->getName(), GuildEntryInboxLayer::kRejectedPopupName);
+    EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_EQ(memberCount(), "2/20");
+}
+
+TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
+    server->setReply("guild/entry/accept",
+                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"gone","closeAble":true}})");
+    loadGuild(guild(2));
+    ASSERT_NE(open(), nullptr);
+    askFirst();
+    press(1);
+    answered();
+    PelmoraPopupBase* error = ownPopup();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getName(), "");
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"00600"});
+    error->pressButton(0);
+    frames(20);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_EQ(memberCount(), "2/20");
+    EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/entry/accept"});
+}
+
+} // namespace
