@@ -287,6 +287,7 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
@@ -306,6 +307,8 @@
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
@@ -654,9 +657,14 @@
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchTopLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildAwaitingLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
@@ -1309,21 +1317,21 @@ const LayoutClassRow kRows[] = {
     PENDING("GuildConfigLayer"),
     PENDING("GuildEntryInboxLayer"),
     PENDING("GuildInvitationOutboxLayer"),
-    PENDING("GuildInvitationSearchResultLayer"),
-    PENDING("GuildInvitationSearchTopLayer"),
+    ROW(BaseNode, "GuildInvitationSearchResultLayer", GuildInvitationSearchResultLayer),
+    ROW(BaseNode, "GuildInvitationSearchTopLayer", GuildInvitationSearchTopLayer),
     PENDING("GuildManagementMenuLayer"),
     ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
     PENDING("GuildMemberManageLayer"),
     PENDING("GuildNewsLayer"),
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
-    PENDING("GuildAwaitingLayer"),
+    ROW(BaseNode, "GuildAwaitingLayer", GuildAwaitingLayer),
     PENDING("GuildCreationLayer"),
     ROW(BaseNode, "GuildEntranceLayer", GuildEntranceLayer),
-    PENDING("GuildEntrySearchResultLayer"),
-    PENDING("GuildEntrySearchTopLayer"),
+    ROW(BaseNode, "GuildEntrySearchResultLayer", GuildEntrySearchResultLayer),
+    ROW(BaseNode, "GuildEntrySearchTopLayer", GuildEntrySearchTopLayer),
     ROW(BaseNode, "GuildInvitationInboxLayer", GuildInvitationInboxLayer),
-    PENDING("CharaDetailMotion"),
+    ROW(BaseNode, "CharaDetailMotion", CharaDetailMotion),
     ROW(BaseNode, "FacilityInfoPopup", FacilityInfoPopup),
     ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
     ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
@@ -1355,8 +1363,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildTopSelfyNode", GuildTopSelfyNode),
     ROW(BaseNode, "NewVisitorPopup", NewVisitorPopup),
     PENDING("GuildCreationConfirmPopup"),
-    PENDING("GuildEntryCommentEditPopup"),
-    PENDING("GuildEntrySearchResultCellNode"),
+    ROW(BaseNode, "GuildEntryCommentEditPopup", GuildEntryCommentEditPopup),
+    ROW(BaseNode, "GuildEntrySearchResultCellNode", GuildEntrySearchResultCellNode),
     ROW(BaseNode, "GuildInvitationInboxCellNode", GuildInvitationInboxCellNode),
     ROW(BaseNode, "EventTopLayer", EventTopLayer),
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),

@@ -78,8 +78,13 @@ void GuildTextEditPopupBase::showInLabel() {
         _displayLabel->setString(TextLabelUtil::convertLineBreakedString(_displayLabel, _text, false));
 }
 
+const std::string& GuildTextEditPopupBase::getText() const {
+    return editBoxHoldsText() && _editBox ? _editBox->getText() : _text;
+}
+
 void GuildTextEditPopupBase::setText(const std::string& text) {
     _text = text;
+    if (editBoxHoldsText() && _editBox) _editBox->setText(text);
     showInLabel();
     refreshTextLengthLabel();
 }
@@ -87,10 +92,11 @@ void GuildTextEditPopupBase::setText(const std::string& text) {
 void GuildTextEditPopupBase::refreshTextLengthLabel() {
     if (_inputLengthLabel)
         _inputLengthLabel->setString(
-            PelmoraFormat::format(lang(_texts.counterFormat), utf16Length(_text), _maxLength));
+            PelmoraFormat::format(lang(_texts.counterFormat), utf16Length(getText()), _maxLength));
 }
 
 void GuildTextEditPopupBase::editBoxEditingDidBegin(engine::EditBox* editBox) {
+    if (editBoxHoldsText()) return;
     if (_displayLabel) _displayLabel->setVisible(false);
     if (editBox) editBox->setText(_text);
 }
@@ -106,6 +112,7 @@ void GuildTextEditPopupBase::editBoxReturn(engine::EditBox* editBox) {
 }
 
 void GuildTextEditPopupBase::editBoxEditingDidEnd(engine::EditBox* editBox) {
+    if (editBoxHoldsText()) return;
     if (editBox) _text = editBox->getText();
     showInLabel();
     if (_displayLabel) _displayLabel->setVisible(true);
@@ -115,6 +122,10 @@ void GuildTextEditPopupBase::editBoxEditingDidEnd(engine::EditBox* editBox) {
 
 void GuildTextEditPopupBase::onClickedOkButton(engine::Ref*, unsigned int) {
     if (!_onOk) return;
+    if (editBoxHoldsText()) {
+        _onOk();
+        return;
+    }
     const int result = PartsBaseReader::Dastrel_CheckInputString(_text.c_str(), kCheckLimit);
     if (result == 0) {
         _onOk();

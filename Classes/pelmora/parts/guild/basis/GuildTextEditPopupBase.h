@@ -34,7 +34,8 @@ public:
     void onEnter() override;
 
     void setText(const std::string& text);
-    const std::string& getText() const { return _text; }
+    // The stored text; where the edit box holds the value, its current text.
+    const std::string& getText() const;
     void setCallbackOnOk(const std::function<void()>& callback) { _onOk = callback; }
     void setCallbackOnCancel(const std::function<void()>& callback) { _onCancel = callback; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
@@ -58,6 +59,8 @@ public:
 protected:
     GuildTextEditPopupBase(const Texts& texts) : _texts(texts) {}
     virtual int maxLength() const = 0;
+    // The edit box alone holds the text (no display label) and OK passes it unchecked.
+    virtual bool editBoxHoldsText() const { return false; }
 
 private:
     void removeErrorPopup();
