@@ -19,6 +19,8 @@ public:
     void updateContent();
     void onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event);
     void onClickedFavoriteCardEditButton(engine::Ref* sender, unsigned int event);
+    // The form's own button (search or OK).
+    void onClickedFormButton(engine::Ref* sender, unsigned int event);
 
     int getChosenPlayingPolicy() const { return _chosenPlayingPolicy; }
     int getChosenFavoriteCard() const { return _chosenFavoriteCard; }
@@ -35,8 +37,6 @@ protected:
     int _chosenFavoriteCard = 0;
 
 private:
-    void onClickedFormButton(engine::Ref* sender, unsigned int event);
-
     const char* _buttonSelector;
     const char* _source;
     engine::RefPtr<engine::Label> _playingPolicyLabel;
