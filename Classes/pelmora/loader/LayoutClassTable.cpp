@@ -293,20 +293,26 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildFavoriteCardEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMenuCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsFeedNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildOptionCellNode.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
@@ -657,11 +663,13 @@
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildConfigLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchTopLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildAwaitingLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildCreationLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchTopLayer.h"
@@ -1314,7 +1322,7 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityInvestRecordLayer"),
     PENDING("FacilityListLayer"),
     ROW(BaseNode, "GuildChatLayer", GuildChatLayer),
-    PENDING("GuildConfigLayer"),
+    ROW(BaseNode, "GuildConfigLayer", GuildConfigLayer),
     PENDING("GuildEntryInboxLayer"),
     PENDING("GuildInvitationOutboxLayer"),
     ROW(BaseNode, "GuildInvitationSearchResultLayer", GuildInvitationSearchResultLayer),
@@ -1326,7 +1334,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
     ROW(BaseNode, "GuildAwaitingLayer", GuildAwaitingLayer),
-    PENDING("GuildCreationLayer"),
+    ROW(BaseNode, "GuildCreationLayer", GuildCreationLayer),
     ROW(BaseNode, "GuildEntranceLayer", GuildEntranceLayer),
     ROW(BaseNode, "GuildEntrySearchResultLayer", GuildEntrySearchResultLayer),
     ROW(BaseNode, "GuildEntrySearchTopLayer", GuildEntrySearchTopLayer),
@@ -1342,27 +1350,27 @@ const LayoutClassRow kRows[] = {
     PENDING("FacilityListCellNode"),
     ROW(BaseNode, "FacilityNameLevelNode", FacilityNameLevelNode),
     ROW(BaseNode, "FacilityVisitPrinceNode", FacilityVisitPrinceNode),
-    PENDING("GuildAgreementPolicyEditPopup"),
+    ROW(BaseNode, "GuildAgreementPolicyEditPopup", GuildAgreementPolicyEditPopup),
     ROW(BaseNode, "GuildChatBalloonNode", GuildChatBalloonNode),
     ROW(BaseNode, "GuildChatPostingPopup", GuildChatPostingPopup),
     ROW(BaseNode, "GuildCommentEditPopup", GuildCommentEditPopup),
     ROW(BaseNode, "GuildEntryInboxCellNode", GuildEntryInboxCellNode),
-    PENDING("GuildFavoriteCardEditPopup"),
+    ROW(BaseNode, "GuildFavoriteCardEditPopup", GuildFavoriteCardEditPopup),
     ROW(BaseNode, "GuildInfoPopup", GuildInfoPopup),
     ROW(BaseNode, "GuildInvitationBaseCellNode", GuildInvitationBaseCellNode),
     ROW(BaseNode, "GuildInvitationCandidateCellNode", GuildInvitationCandidateCellNode),
     PENDING("GuildInvitationOutboxCellNode"),
     ROW(BaseNode, "GuildMemberCellNode", GuildMemberCellNode),
     ROW(BaseNode, "GuildMenuCellNode", GuildMenuCellNode),
-    PENDING("GuildNameEditPopup"),
+    ROW(BaseNode, "GuildNameEditPopup", GuildNameEditPopup),
     ROW(BaseNode, "GuildNewsCellNode", GuildNewsCellNode),
     ROW(BaseNode, "GuildNewsFeedNode", GuildNewsFeedNode),
-    PENDING("GuildOptionCellNode"),
-    PENDING("GuildPlayingPolicyEditPopup"),
+    ROW(BaseNode, "GuildOptionCellNode", GuildOptionCellNode),
+    ROW(BaseNode, "GuildPlayingPolicyEditPopup", GuildPlayingPolicyEditPopup),
     ROW(BaseNode, "GuildTopFacilityNode", GuildTopFacilityNode),
     ROW(BaseNode, "GuildTopSelfyNode", GuildTopSelfyNode),
     ROW(BaseNode, "NewVisitorPopup", NewVisitorPopup),
-    PENDING("GuildCreationConfirmPopup"),
+    ROW(BaseNode, "GuildCreationConfirmPopup", GuildCreationConfirmPopup),
     ROW(BaseNode, "GuildEntryCommentEditPopup", GuildEntryCommentEditPopup),
     ROW(BaseNode, "GuildEntrySearchResultCellNode", GuildEntrySearchResultCellNode),
     ROW(BaseNode, "GuildInvitationInboxCellNode", GuildInvitationInboxCellNode),

@@ -6,6 +6,9 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildFavoriteCardEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -80,24 +83,42 @@ void GuildSearchLayerBase::notifyCaptionEndComplete(Caption*) {
     action();
 }
 
+void GuildSearchLayerBase::openOptionPopup(GuildOptionEditPopupBase* popup, const char* name,
+                                           std::function<void(int)> chosen) {
+    if (!popup || getChildByName(name)) return;
+    popup->setName(name);
+    popup->setCallbackOnSelect([popup, chosen](int id) {
+        if (!popup->isOpen()) return;
+        playSE("11001");
+        popup->close();
+        if (chosen) chosen(id);
+    });
+    popup->setCallbackOnCancel([popup] {
+        if (!popup->isOpen()) return;
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, 2147483647);
+}
+
 void GuildSearchLayerBase::openPlayingPolicyPopup(std::function<void(int)> chosen) {
     playSE("11001");
-    // waits for GuildPlayingPolicyEditPopup: the playing-policy choice (wild card allowed), the chosen id
-    // handed on
-    (void)chosen;
+    GuildPlayingPolicyEditPopup* popup = GuildPlayingPolicyEditPopup::createFromFile();
+    if (popup) popup->setAllowWildCard(true); // the search and the registration offer "any"
+    openOptionPopup(popup, kPlayingPolicyPopupName, std::move(chosen));
 }
 
 void GuildSearchLayerBase::openAgreementPolicyPopup(std::function<void(int)> chosen) {
     playSE("11001");
-    // waits for GuildAgreementPolicyEditPopup: the agreement-policy choice (wild card allowed), the chosen id
-    // handed on
-    (void)chosen;
+    GuildAgreementPolicyEditPopup* popup = GuildAgreementPolicyEditPopup::createFromFile();
+    if (popup) popup->setAllowWildCard(true);
+    openOptionPopup(popup, kAgreementPolicyPopupName, std::move(chosen));
 }
 
 void GuildSearchLayerBase::openFavoriteCardPopup(std::function<void(int)> chosen) {
     playSE("11001");
-    // waits for GuildFavoriteCardEditPopup: the favourite-card choice, the chosen id handed on
-    (void)chosen;
+    openOptionPopup(GuildFavoriteCardEditPopup::createFromFile(), kFavoriteCardPopupName, std::move(chosen));
 }
 
 bool GuildSearchLayerBase::closeChildPopup(const char* name) {

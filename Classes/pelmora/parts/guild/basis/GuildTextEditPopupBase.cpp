@@ -34,7 +34,7 @@ bool GuildTextEditPopupBase::onAssignCCBMemberVariable(engine::Ref* target, cons
         const std::string n = name;
         if (n == _texts.editBoxMember)
             return guildcell::bindRetained(_editBox, node, name, kSource, __LINE__);
-        if (n == _texts.displayLabelMember)
+        if (_texts.displayLabelMember && n == _texts.displayLabelMember)
             return guildcell::bindRetained(_displayLabel, node, name, kSource, __LINE__);
         if (n == "_inputLengthLabel")
             return guildcell::bindRetained(_inputLengthLabel, node, name, kSource, __LINE__);
@@ -78,15 +78,16 @@ void GuildTextEditPopupBase::showInLabel() {
         _displayLabel->setString(TextLabelUtil::convertLineBreakedString(_displayLabel, _text, false));
 }
 
-const std::string& GuildTextEditPopupBase::getText() const {
-    return editBoxHoldsText() && _editBox ? _editBox->getText() : _text;
-}
-
 void GuildTextEditPopupBase::setText(const std::string& text) {
     _text = text;
-    if (editBoxHoldsText() && _editBox) _editBox->setText(text);
+    if (boxHoldsText() && _editBox) _editBox->setText(text);
     showInLabel();
     refreshTextLengthLabel();
+}
+
+const std::string& GuildTextEditPopupBase::getText() const {
+    if (boxHoldsText() && _editBox) _text = _editBox->getText();
+    return _text;
 }
 
 void GuildTextEditPopupBase::refreshTextLengthLabel() {
@@ -96,7 +97,7 @@ void GuildTextEditPopupBase::refreshTextLengthLabel() {
 }
 
 void GuildTextEditPopupBase::editBoxEditingDidBegin(engine::EditBox* editBox) {
-    if (editBoxHoldsText()) return;
+    if (boxHoldsText()) return;
     if (_displayLabel) _displayLabel->setVisible(false);
     if (editBox) editBox->setText(_text);
 }
@@ -112,7 +113,7 @@ void GuildTextEditPopupBase::editBoxReturn(engine::EditBox* editBox) {
 }
 
 void GuildTextEditPopupBase::editBoxEditingDidEnd(engine::EditBox* editBox) {
-    if (editBoxHoldsText()) return;
+    if (boxHoldsText()) return;
     if (editBox) _text = editBox->getText();
     showInLabel();
     if (_displayLabel) _displayLabel->setVisible(true);
@@ -122,11 +123,7 @@ void GuildTextEditPopupBase::editBoxEditingDidEnd(engine::EditBox* editBox) {
 
 void GuildTextEditPopupBase::onClickedOkButton(engine::Ref*, unsigned int) {
     if (!_onOk) return;
-    if (editBoxHoldsText()) {
-        _onOk();
-        return;
-    }
-    const int result = PartsBaseReader::Dastrel_CheckInputString(_text.c_str(), kCheckLimit);
+    const int result = PartsBaseReader::Dastrel_CheckInputString(getText().c_str(), kCheckLimit);
     if (result == 0) {
         _onOk();
         return;

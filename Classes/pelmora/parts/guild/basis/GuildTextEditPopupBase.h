@@ -1,7 +1,8 @@
 #pragma once
-// The guild's text popups with a checked text: the profile comment and the chat post. An
-// edit box serves while the player types, a label shows the text otherwise, a counter
-// shows the length in UTF-16 units over the maximum. OK passes only a text the common
+// The guild's text popups with a checked text: the guild name, the profile comment and the
+// chat post. An edit box serves while the player types and, where the popup has a display
+// label, that label shows the text otherwise; the name has none, its box holds the text.
+// A counter shows the length in UTF-16 units over the maximum. OK passes only a text the common
 // check accepts (at most 256 units, whatever the maximum), else says why in a small popup
 // of its own. The popup never closes itself: the opener's callbacks do.
 #include <functional>
@@ -19,10 +20,10 @@ public:
     // What tells the family's members apart.
     struct Texts {
         const char* editBoxMember;
-        const char* displayLabelMember;
-        const char* counterFormat; // two integers: length, maximum
-        const char* errorTexts[3]; // check results 1, 2, 3
-        bool closedSound;          // "11002" once the error popup has closed
+        const char* displayLabelMember; // null: the edit box holds the text
+        const char* counterFormat;      // two integers: length, maximum
+        const char* errorTexts[3];      // check results 1, 2, 3
+        bool closedSound;               // "11002" once the error popup has closed
     };
     static constexpr int kCheckLimit = 256;
 
@@ -34,7 +35,6 @@ public:
     void onEnter() override;
 
     void setText(const std::string& text);
-    // The stored text; where the edit box holds the value, its current text.
     const std::string& getText() const;
     void setCallbackOnOk(const std::function<void()>& callback) { _onOk = callback; }
     void setCallbackOnCancel(const std::function<void()>& callback) { _onCancel = callback; }
@@ -59,18 +59,17 @@ public:
 protected:
     GuildTextEditPopupBase(const Texts& texts) : _texts(texts) {}
     virtual int maxLength() const = 0;
-    // The edit box alone holds the text (no display label) and OK passes it unchecked.
-    virtual bool editBoxHoldsText() const { return false; }
 
 private:
     void removeErrorPopup();
     void showInLabel();
+    bool boxHoldsText() const { return _texts.displayLabelMember == nullptr; }
 
     const Texts& _texts;
     engine::EditBox* _editBox = nullptr;        // retained
     engine::Label* _displayLabel = nullptr;     // retained
     engine::Label* _inputLengthLabel = nullptr; // retained
-    std::string _text;
+    mutable std::string _text;                  // where the box holds the text, its copy as last read
     int _maxLength = 0;
     std::function<void()> _onOk, _onCancel;
     PelmoraPopupBase* _errorPopup = nullptr; // a child of this popup

@@ -1,11 +1,13 @@
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 
+#include <string>
+
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
-// No display label and no check, so no error texts.
-const GuildTextEditPopupBase::Texts kTexts{"_entryCommentField", "", "02107", {"", "", ""}, false};
+// No display label (the edit box holds the text) and no check, so no error texts.
+const GuildTextEditPopupBase::Texts kTexts{"_entryCommentField", nullptr, "02107", {"", "", ""}, false};
 } // namespace
 
 GuildEntryCommentEditPopup::GuildEntryCommentEditPopup() : GuildTextEditPopupBase(kTexts) {}
@@ -21,4 +23,15 @@ GuildEntryCommentEditPopup* GuildEntryCommentEditPopup::createFromFile() {
     popup->setCallback(engine::CallFunc::create([] {}),
                        engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
+}
+
+engine::SEL_CCControlHandler GuildEntryCommentEditPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                       const char* name) {
+    if (target == this && name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(GuildEntryCommentEditPopup::onClickedOkButton);
+    return GuildTextEditPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void GuildEntryCommentEditPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_onOk) _onOk();
 }

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParser.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -93,6 +95,70 @@ TEST_F(GuildTextEditPopupBaseTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
     popup->editBoxEditingDidEnd(box);
     EXPECT_EQ(popup->getText(), "Hello");
     EXPECT_EQ(box->getText(), "");
+    popup->removeFromParent();
+}
+
+// The name has no display label: the box holds the text, as typed.
+TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
+    if (CCINIParser* parser = CCINIParserManager::getInstance()->TextINIManagerCN()) {
+        const std::string entries = "02105=%d/%d\n";
+        parser->parseText(entries.data(), entries.size());
+    }
+    config("guild_name_max_length", "300"); // the box itself cuts a text to its maximum
+    GuildNameEditPopup* popup = GuildNameEditPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    popup->setText("Rose");
+    EXPECT_EQ(counter(popup), "4/0"); // the maximum is read on enter
+    int oks = 0;
+    popup->onClickedOkButton(nullptr, 32); // no callback: not even a check
+    EXPECT_EQ(popup->getErrorPopup(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    popup->open();
+    frames(2);
+    EXPECT_EQ(counter(popup), "4/300");
+    popup->setCallbackOnOk([&] { ++oks; });
+    const std::string emoji = "\xF0\x9F\x98\x80"; // two UTF-16 units
+    std::string units256, units257;
+    for (int i = 0; i < 128; ++i)
+        units256 += emoji;
+    units257 = units256 + "a";
+    struct Case {
+        std::string text;
+        const char* error; // null: accepted
+    };
+    const Case cases[] = {{"", "10253"},
+                          {" \xE3\x80\x80 ", "10254"},
+                          {units257, "10255"},
+                          {units256, nullptr},
+                          {" Rose ", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        const int before = oks;
+        popup->setText(c.text);
+        EXPECT_EQ(popup->getEditBox()->getText(), c.text);
+        popup->onClickedOkButton(nullptr, 32);
+        frames(2);
+        if (c.error) {
+            EXPECT_EQ(oks, before);
+            ASSERT_NE(popup->getErrorPopup(), nullptr);
+            EXPECT_EQ(popup->getErrorPopup()->getTexts().front(), c.error);
+            EXPECT_TRUE(popup->hideErrorPopup());
+            frames(20);
+            EXPECT_EQ(popup->getErrorPopup(), nullptr);
+        } else {
+            EXPECT_EQ(oks, before + 1);
+            EXPECT_EQ(popup->getText(), c.text); // nothing trimmed
+        }
+    }
+    // Typing: the counter follows the box; leaving the box keeps its text there.
+    engine::EditBox* box = popup->getEditBox();
+    popup->editBoxEditingDidBegin(box);
+    box->setText("Lily");
+    popup->editBoxTextChanged(box, "Lily");
+    EXPECT_EQ(counter(popup), "4/300");
+    popup->editBoxEditingDidEnd(box);
+    EXPECT_EQ(box->getText(), "Lily");
+    EXPECT_EQ(popup->getText(), "Lily");
     popup->removeFromParent();
 }
 

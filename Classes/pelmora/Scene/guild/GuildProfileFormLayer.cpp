@@ -1,0 +1,220 @@
+#include "Classes/pelmora/Scene/guild/GuildProfileFormLayer.h"
+
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/pelmora/Scene/guild/GuildProfileFormLayer";
+constexpr const char* kFailedRequestWatch = "guildFormFailedRequest";
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+template <class T> bool bindLabel(T*& field, engine::Node* node, const char* name, int line) {
+    auto* label = dynamic_cast<T*>(node);
+    if (!label) {
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", kSource,
+                    "onAssignCCBMemberVariable", line, name);
+        return true;
+    }
+    label->retain();
+    if (field) field->release();
+    field = label;
+    return true;
+}
+
+template <class Popup>
+void openTextPopup(GuildProfileFormLayer* layer, const char* name, const std::string& text,
+                   std::function<void(const std::string&)> onOk, std::function<void()> onCancel) {
+    Popup* popup = Popup::createFromFile();
+    if (!popup) return;
+    popup->setName(name);
+    popup->setText(text);
+    popup->setCallbackOnOk([popup, onOk] {
+        playSE("11001");
+        popup->close();
+        const std::string entered = popup->getText();
+        if (onOk) onOk(entered);
+    });
+    popup->setCallbackOnCancel([popup, onCancel] {
+        playSE("11002");
+        popup->close();
+        if (onCancel) onCancel();
+    });
+    popup->open();
+    layer->addChild(popup, GuildProfileFormLayer::kPopupZOrder);
+}
+
+} // namespace
+
+GuildProfileFormLayer::~GuildProfileFormLayer() {
+    for (engine::Label* label :
+         {_guildNameLabel, _playingPolicyLabel, _agreementPolicyLabel, _profileCommentLabel})
+        if (label) label->release();
+}
+
+bool GuildProfileFormLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_guildNameLabel") return bindLabel(_guildNameLabel, node, name, __LINE__);
+        if (n == "_playingPolicyLabel") return bindLabel(_playingPolicyLabel, node, name, __LINE__);
+        if (n == "_agreementPolicyLabel") return bindLabel(_agreementPolicyLabel, node, name, __LINE__);
+        if (n == "_profileCommentLabel") return bindLabel(_profileCommentLabel, node, name, __LINE__);
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+void GuildProfileFormLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    const SceneCallback onMenu = [this](PelmoraSceneType type) {
+        leaveTo(type);
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(_sceneType, true, this);
+    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+}
+
+void GuildProfileFormLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void GuildProfileFormLayer::showLabels(const std::string& name, int playingPolicy, int agreementPolicy,
+                                       const std::string& comment) {
+    if (_guildNameLabel) _guildNameLabel->setString(name);
+    if (_playingPolicyLabel)
+        _playingPolicyLabel->setString(
+            GuildOptionLogic::findGuildOption(GUILD_OPTION_GROUP_PLAYING_POLICY, playingPolicy).name);
+    if (_agreementPolicyLabel)
+        _agreementPolicyLabel->setString(
+            GuildOptionLogic::findGuildOption(GUILD_OPTION_GROUP_AGREEMENT_POLICY, agreementPolicy).name);
+    if (_profileCommentLabel)
+        _profileCommentLabel->setString(
+            TextLabelUtil::convertLineBreakedString(_profileCommentLabel, comment, false));
+}
+
+void GuildProfileFormLayer::openNamePopup(const std::string& text,
+                                          std::function<void(const std::string&)> onOk,
+                                          std::function<void()> onCancel) {
+    openTextPopup<GuildNameEditPopup>(this, kNamePopupName, text, std::move(onOk), std::move(onCancel));
+}
+
+void GuildProfileFormLayer::openCommentPopup(const std::string& text,
+                                             std::function<void(const std::string&)> onOk,
+                                             std::function<void()> onCancel) {
+    openTextPopup<GuildCommentEditPopup>(this, kCommentPopupName, text, std::move(onOk), std::move(onCancel));
+}
+
+void GuildProfileFormLayer::openPolicyPopup(GuildOptionGroupType group, std::function<void(int)> onSelect) {
+    GuildPolicyEditPopupBase* popup = nullptr;
+    if (group == GUILD_OPTION_GROUP_PLAYING_POLICY) {
+        popup = GuildPlayingPolicyEditPopup::createFromFile();
+        if (popup) popup->setName(kPlayingPolicyPopupName);
+    } else {
+        popup = GuildAgreementPolicyEditPopup::createFromFile();
+        if (popup) popup->setName(kAgreementPolicyPopupName);
+    }
+    if (!popup) return;
+    popup->setAllowWildCard(false);
+    popup->setCallbackOnSelect([popup, onSelect](int id) {
+        playSE("11001");
+        popup->close();
+        if (onSelect) onSelect(id);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, kPopupZOrder);
+}
+
+bool GuildProfileFormLayer::closeEditPopupByBackKey() {
+    for (const char* name :
+         {kNamePopupName, kPlayingPolicyPopupName, kAgreementPolicyPopupName, kCommentPopupName}) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!popup || !popup->isOpen()) continue;
+        playSE("11002");
+        popup->close();
+        return true;
+    }
+    return false;
+}
+
+bool GuildProfileFormLayer::send(ConfigBase* request, const std::string& path) {
+    if (!request || _requesting) return false;
+    _requesting = true;
+    // A send refused at once leaves nothing on its way.
+    if (!request->sendTo(path, false, false)) _requesting = false;
+    return _requesting;
+}
+
+void GuildProfileFormLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    _requesting = false;
+    unschedule(kFailedRequestWatch);
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildProfileFormLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (!_requesting) return;
+    // The error popup may send the request again; only once it has gone with nothing on
+    // its way is the form free again.
+    schedule([this](float dt) { watchFailedRequest(dt); }, kFailedRequestWatch);
+}
+
+void GuildProfileFormLayer::watchFailedRequest(float) {
+    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
+    unschedule(kFailedRequestWatch);
+    _requesting = false;
+}
+
+void GuildProfileFormLayer::leave(std::function<void()> change) {
+    _leaving = true;
+    _pendingSceneAction = std::move(change);
+    hideCaption();
+}
+
+void GuildProfileFormLayer::leaveTo(int sceneType) {
+    leave([sceneType] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+    });
+}
+
+void GuildProfileFormLayer::pressedBack(Caption*) {
+    playSE("11002");
+    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void GuildProfileFormLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void GuildProfileFormLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_pendingSceneAction) return;
+    const std::function<void()> action = std::move(_pendingSceneAction);
+    _pendingSceneAction = nullptr;
+    action();
+}
+
+std::string GuildProfileFormLayer::halfWidth(const std::string& text) {
+    std::string out;
+    PlatformUtils::fullWidth2HalfWidth(text, out);
+    return out;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What the guild's two profile forms share, the settings of a guild (125) and the creation
+// of one (127): the four labels (name, playing and agreement policy, profile comment), the
+// popups that edit each, the back key that closes them in a fixed order, leaving through the
+// caption, and the screen's one request at a time: a second tap while one runs does nothing,
+// and a reply that arrives while the screen leaves opens nothing.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ConfigBase;
+namespace engine {
+class Label;
+}
+
+class GuildProfileFormLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+public:
+    static constexpr const char* kNamePopupName = "pelmora-popup-GuildNameEditPopup";
+    static constexpr const char* kPlayingPolicyPopupName = "pelmora-popup-GuildPlayingPolicyEditPopup";
+    static constexpr const char* kAgreementPolicyPopupName = "pelmora-popup-GuildAgreementPolicyEditPopup";
+    static constexpr const char* kCommentPopupName = "pelmora-popup-GuildCommentEditPopup";
+    static constexpr int kPopupZOrder = 2147483647;
+
+    ~GuildProfileFormLayer() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void buildViews() override {}
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    bool isRequesting() const { return _requesting; }
+    bool isLeaving() const { return _leaving; }
+
+protected:
+    explicit GuildProfileFormLayer(int sceneType) : _sceneType(sceneType) {}
+
+    void showLabels(const std::string& name, int playingPolicy, int agreementPolicy,
+                    const std::string& comment);
+    // Each plays "11001" and closes the popup before handing over what was chosen, or
+    // "11002" and closes it on cancel.
+    void openNamePopup(const std::string& text, std::function<void(const std::string&)> onOk,
+                       std::function<void()> onCancel = nullptr);
+    void openCommentPopup(const std::string& text, std::function<void(const std::string&)> onOk,
+                          std::function<void()> onCancel = nullptr);
+    void openPolicyPopup(GuildOptionGroupType group, std::function<void(int)> onSelect);
+    // Closes the first open edit popup (name, playing, agreement, comment) with "11002".
+    bool closeEditPopupByBackKey();
+    // Buttons act only when nothing is on its way and the screen is not leaving.
+    bool canAct() const { return !_requesting && !_leaving; }
+    // Sends unless a request of the screen is still running.
+    bool send(ConfigBase* request, const std::string& path);
+    void leave(std::function<void()> change);
+    void leaveTo(int sceneType);
+    static std::string halfWidth(const std::string& text);
+
+    engine::Label* _guildNameLabel = nullptr;       // retained
+    engine::Label* _playingPolicyLabel = nullptr;   // retained
+    engine::Label* _agreementPolicyLabel = nullptr; // retained
+    engine::Label* _profileCommentLabel = nullptr;  // retained
+
+private:
+    void watchFailedRequest(float dt);
+
+    int _sceneType;
+    bool _requesting = false;
+    bool _leaving = false;
+    std::function<void()> _pendingSceneAction;
+};

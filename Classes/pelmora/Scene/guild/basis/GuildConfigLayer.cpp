@@ -1,0 +1,241 @@
+#include "Classes/pelmora/Scene/guild/basis/GuildConfigLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+bool pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
+}
+
+// The refusal of each check result; the name's is looked at first.
+const char* nameRefusal(int result) {
+    static const char* const texts[] = {"00576", "00578", "00580", "00582", "00584"};
+    return result >= 1 && result <= 5 ? texts[result - 1] : nullptr;
+}
+const char* profileRefusal(int result) {
+    static const char* const texts[] = {"00576", "00588", "00590", "00592"};
+    return result >= 1 && result <= 4 ? texts[result - 1] : nullptr;
+}
+
+} // namespace
+
+GuildConfigLayer::GuildConfigLayer() : GuildProfileFormLayer(SCENE_GUILD_CONFIG) {}
+
+GuildConfigLayer::~GuildConfigLayer() {
+    if (_validation) _validation->setDelegate(nullptr);
+    if (_edit) _edit->setDelegate(nullptr);
+}
+
+GuildConfigLayer* GuildConfigLayer::create() {
+    return engine::createAutoreleased<GuildConfigLayer>();
+}
+
+engine::SEL_CCControlHandler GuildConfigLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedGuildNameEditButton")
+        return cccontrol_selector(GuildConfigLayer::onClickedGuildNameEditButton);
+    if (n == "onClickedPlayingPolicyEditButton")
+        return cccontrol_selector(GuildConfigLayer::onClickedPlayingPolicyEditButton);
+    if (n == "onClickedAgreementPolicyEditButton")
+        return cccontrol_selector(GuildConfigLayer::onClickedAgreementPolicyEditButton);
+    if (n == "onClickedProfileCommentEditButton")
+        return cccontrol_selector(GuildConfigLayer::onClickedProfileCommentEditButton);
+    return nullptr;
+}
+
+void GuildConfigLayer::onEnter() {
+    GuildProfileFormLayer::onEnter();
+    if (!_validation) {
+        _validation = engine::createAutoreleased<ConfigGuildCreationValidate>();
+        if (_validation) _validation->setDelegate(this);
+    }
+    if (!_edit) {
+        _edit = engine::createAutoreleased<ConfigGuildEdit>();
+        if (_edit) _edit->setDelegate(this);
+    }
+    const GuildBasis& guild = GuildBasisDao::getInstance()->find();
+    for (ConfigGuildProfileRequest* request : {static_cast<ConfigGuildProfileRequest*>(_validation.get()),
+                                               static_cast<ConfigGuildProfileRequest*>(_edit.get())}) {
+        if (!request) continue;
+        request->guildName = guild.guildName;
+        request->profileComment = guild.profileComment;
+        request->playingPolicy = guild.playingPolicy;
+        request->agreementPolicy = guild.agreementPolicy;
+    }
+    updateContent();
+}
+
+void GuildConfigLayer::updateContent() {
+    if (_edit)
+        showLabels(_edit->guildName, _edit->playingPolicy, _edit->agreementPolicy, _edit->profileComment);
+}
+
+void GuildConfigLayer::onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    showGuildNameEditPopup();
+}
+
+void GuildConfigLayer::onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    showPlayingPolicyEditPopup();
+}
+
+void GuildConfigLayer::onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    showAgreementPolicyEditPopup();
+}
+
+void GuildConfigLayer::onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    showProfileCommentEditPopup();
+}
+
+void GuildConfigLayer::askThenEdit(const std::string& format, const std::string& shown,
+                                   std::function<void()> apply) {
+    viewDoubleButtonPopup(PelmoraFormat::format(format, shown), text("00569"),
+                          engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          text("10001"), engine::CallFunc::create([this, apply] {
+                              playSE("11001");
+                              hidePopup(false);
+                              if (!canAct() || !_edit) return;
+                              apply();
+                              updateContent();
+                              send(_edit.get(), reqpath::Guild::edit);
+                          }),
+                          "");
+}
+
+void GuildConfigLayer::showGuildNameEditPopup() {
+    if (!_validation) return;
+    openNamePopup(
+        _validation->guildName,
+        [this](const std::string& entered) {
+            _validation->guildName = halfWidth(entered);
+            _reEditAction = [this] { showGuildNameEditPopup(); };
+            // The question and the edit carry the name as typed.
+            _confirmAction = [this, entered] {
+                askThenEdit(text("00568"), entered, [this, entered] { _edit->guildName = entered; });
+            };
+            doPrecheck();
+        },
+        [this] {
+            if (_edit) _validation->guildName = _edit->guildName;
+        });
+}
+
+void GuildConfigLayer::showProfileCommentEditPopup() {
+    if (!_validation) return;
+    openCommentPopup(
+        _validation->profileComment,
+        [this](const std::string& entered) {
+            _validation->profileComment = halfWidth(entered);
+            _reEditAction = [this] { showProfileCommentEditPopup(); };
+            _confirmAction = [this, entered] {
+                askThenEdit(text("00574"), entered, [this, entered] { _edit->profileComment = entered; });
+            };
+            doPrecheck();
+        },
+        [this] {
+            if (_edit) _validation->profileComment = _edit->profileComment;
+        });
+}
+
+void GuildConfigLayer::showPlayingPolicyEditPopup() {
+    showPolicyPopup(GUILD_OPTION_GROUP_PLAYING_POLICY);
+}
+
+void GuildConfigLayer::showAgreementPolicyEditPopup() {
+    showPolicyPopup(GUILD_OPTION_GROUP_AGREEMENT_POLICY);
+}
+
+void GuildConfigLayer::showPolicyPopup(GuildOptionGroupType group) {
+    openPolicyPopup(group, [this, group](int id) {
+        _reEditAction = [this, group] { showPolicyPopup(group); };
+        // A policy needs no check by the server.
+        askThenEdit(text("00568"), GuildOptionLogic::findGuildOption(group, id).name, [this, group, id] {
+            if (group == GUILD_OPTION_GROUP_PLAYING_POLICY)
+                _edit->playingPolicy = id;
+            else
+                _edit->agreementPolicy = id;
+        });
+    });
+}
+
+void GuildConfigLayer::doPrecheck() {
+    if (_validation) send(_validation.get(), reqpath::Guild::validateCreation);
+}
+
+void GuildConfigLayer::handleValidationResult() {
+    if (!_validation) return;
+    const char* refusal = nameRefusal(_validation->guildNameValidationResult);
+    if (!refusal) refusal = profileRefusal(_validation->guildProfileValidationResult);
+    if (!refusal) {
+        showConfirmPopup();
+        return;
+    }
+    viewSingleButtonPopup(text(refusal), text("00577"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE("11002");
+                              if (_reEditAction) _reEditAction();
+                          }),
+                          "");
+}
+
+void GuildConfigLayer::showConfirmPopup() {
+    if (_confirmAction) _confirmAction();
+}
+
+void GuildConfigLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    GuildProfileFormLayer::eventConnectionEnd(apiPath, request);
+    const bool ours = apiPath == reqpath::Guild::validateCreation || apiPath == reqpath::Guild::edit;
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!ours || !config || isLeaving()) return;
+    if (config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00577"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath == reqpath::Guild::validateCreation) handleValidationResult();
+}
+
+void GuildConfigLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true); // a refusal closed so opens no popup again
+        return;
+    }
+    if (closeEditPopupByBackKey()) return;
+    pressedBack(nullptr);
+}

@@ -1,0 +1,228 @@
+#include "Classes/pelmora/Scene/guild/nonmember/GuildCreationLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+bool pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
+}
+
+// The refusal of each check result the server gives; 0 and anything else pass.
+const char* nameRefusal(int result) {
+    static const char* const texts[] = {"00657", "00659", "00661", "00663", "00665"};
+    return result >= 1 && result <= 5 ? texts[result - 1] : nullptr;
+}
+const char* profileRefusal(int result) {
+    static const char* const texts[] = {"00657", "00669", "00671", "00673"};
+    return result >= 1 && result <= 4 ? texts[result - 1] : nullptr;
+}
+
+} // namespace
+
+GuildCreationLayer::GuildCreationLayer() : GuildProfileFormLayer(SCENE_GUILD_CREATION) {}
+
+GuildCreationLayer::~GuildCreationLayer() {
+    if (_validation) _validation->setDelegate(nullptr);
+    if (_creation) _creation->setDelegate(nullptr);
+}
+
+GuildCreationLayer* GuildCreationLayer::create() {
+    return engine::createAutoreleased<GuildCreationLayer>();
+}
+
+engine::SEL_CCControlHandler GuildCreationLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedGuildNameEditButton")
+        return cccontrol_selector(GuildCreationLayer::onClickedGuildNameEditButton);
+    if (n == "onClickedPlayingPolicyEditButton")
+        return cccontrol_selector(GuildCreationLayer::onClickedPlayingPolicyEditButton);
+    if (n == "onClickedAgreementPolicyEditButton")
+        return cccontrol_selector(GuildCreationLayer::onClickedAgreementPolicyEditButton);
+    if (n == "onClickedProfileCommentEditButton")
+        return cccontrol_selector(GuildCreationLayer::onClickedProfileCommentEditButton);
+    if (n == "onClickedCreateButton") return cccontrol_selector(GuildCreationLayer::onClickedCreateButton);
+    return nullptr;
+}
+
+void GuildCreationLayer::onEnter() {
+    GuildProfileFormLayer::onEnter();
+    updateContent();
+}
+
+void GuildCreationLayer::updateContent() {
+    showLabels(_guildName, _playingPolicy, _agreementPolicy, _profileComment);
+}
+
+void GuildCreationLayer::onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    openNamePopup(_guildName, [this](const std::string& entered) {
+        _guildName = halfWidth(entered);
+        updateContent();
+    });
+}
+
+void GuildCreationLayer::onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    openPolicyPopup(GUILD_OPTION_GROUP_PLAYING_POLICY, [this](int id) {
+        _playingPolicy = id;
+        updateContent();
+    });
+}
+
+void GuildCreationLayer::onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    openPolicyPopup(GUILD_OPTION_GROUP_AGREEMENT_POLICY, [this](int id) {
+        _agreementPolicy = id;
+        updateContent();
+    });
+}
+
+void GuildCreationLayer::onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    openCommentPopup(_profileComment, [this](const std::string& entered) {
+        _profileComment = halfWidth(entered);
+        updateContent();
+    });
+}
+
+void GuildCreationLayer::onClickedCreateButton(engine::Ref* sender, unsigned int event) {
+    if (!pressed(sender, event) || !canAct()) return;
+    playSE("11001");
+    doPrecheck();
+}
+
+void GuildCreationLayer::doPrecheck() {
+    if (!_validation) {
+        _validation = engine::createAutoreleased<ConfigGuildCreationValidate>();
+        if (!_validation) return;
+        _validation->setDelegate(this);
+    }
+    if (isRequesting()) return; // the values of the check in flight stay as sent
+    _validation->guildName = _guildName;
+    _validation->profileComment = _profileComment;
+    _validation->playingPolicy = _playingPolicy;
+    _validation->agreementPolicy = _agreementPolicy;
+    send(_validation.get(), reqpath::Guild::validateCreation);
+}
+
+void GuildCreationLayer::showMessage(const std::string& message) {
+    viewSingleButtonPopup(message, text("00658"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE("11002");
+                          }),
+                          "");
+}
+
+void GuildCreationLayer::handleValidationResult() {
+    if (!_validation) return;
+    if (const char* refusal = nameRefusal(_validation->guildNameValidationResult)) {
+        showMessage(text(refusal));
+        return;
+    }
+    if (const char* refusal = profileRefusal(_validation->guildProfileValidationResult)) {
+        showMessage(text(refusal));
+        return;
+    }
+    showConfirmPopup();
+}
+
+void GuildCreationLayer::showConfirmPopup() {
+    if (!_validation || getChildByName(kConfirmPopupName)) return;
+    GuildCreationConfirmPopup* popup = GuildCreationConfirmPopup::createFromFile();
+    if (!popup) return;
+    popup->setName(kConfirmPopupName);
+    // What the server has just checked, not the form.
+    popup->setGuildName(_validation->guildName);
+    popup->setPlayingPolicy(_validation->playingPolicy);
+    popup->setAgreementPolicy(_validation->agreementPolicy);
+    popup->setProfileComment(_validation->profileComment);
+    popup->setCallbackOnOkButton([this, popup] {
+        if (!popup->isOpen()) return; // a second tap while it closes
+        playSE("11001");
+        popup->close();
+        doCreate();
+    });
+    popup->setCallbackOnCancelButton([popup] {
+        if (!popup->isOpen()) return;
+        playSE("11002");
+        popup->close();
+    });
+    popup->open();
+    addChild(popup, kPopupZOrder);
+}
+
+void GuildCreationLayer::doCreate() {
+    if (!_validation || isRequesting() || isLeaving()) return;
+    if (!_creation) {
+        _creation = engine::createAutoreleased<ConfigGuildCreate>();
+        if (!_creation) return;
+        _creation->setDelegate(this);
+    }
+    _creation->guildName = _validation->guildName;
+    _creation->profileComment = _validation->profileComment;
+    _creation->playingPolicy = _validation->playingPolicy;
+    _creation->agreementPolicy = _validation->agreementPolicy;
+    send(_creation.get(), reqpath::Guild::create);
+}
+
+void GuildCreationLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    GuildProfileFormLayer::eventConnectionEnd(apiPath, request);
+    const bool ours = apiPath == reqpath::Guild::validateCreation || apiPath == reqpath::Guild::create;
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!ours || !config) return;
+    if (config->getResultCode() != 0) {
+        if (!isLeaving())
+            showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
+        return;
+    }
+    if (apiPath == reqpath::Guild::validateCreation) {
+        if (!isLeaving()) handleValidationResult();
+        return;
+    }
+    if (isLeaving()) return; // the entrance it returns to finds the new guild
+    viewSingleButtonPopup(text("00676"), text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              leaveTo(SCENE_GUILD_TOP);
+                          }),
+                          kCreatedPopupName);
+}
+
+void GuildCreationLayer::keyBackClicked(engine::Event*) {
+    if (currentPopup && currentPopup->isOpen()) {
+        const bool created = currentPopup->getName() == kCreatedPopupName;
+        hidePopup(true);
+        if (created) {
+            playSE("11001");
+            leaveTo(SCENE_GUILD_TOP);
+        }
+        return;
+    }
+    if (closeEditPopupByBackKey()) return;
+    pressedBack(nullptr);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Founding a guild (127): the player fills in name, policies and comment; Create has the
+// server check them, a confirmation shows what was checked, and only its OK creates the
+// guild, which then leads to the guild top. Nothing is spent; each request goes once.
+#include <string>
+
+#include "Classes/pelmora/Scene/guild/GuildProfileFormLayer.h"
+#include "engine/base/Ref.h"
+
+class ConfigGuildCreate;
+class ConfigGuildCreationValidate;
+
+class GuildCreationLayer : public GuildProfileFormLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildCreationLayer";
+    static constexpr const char* kCreatedPopupName = "guild-organize-create";
+    static constexpr const char* kConfirmPopupName = "pelmora-popup-GuildCreationConfirmPopup";
+
+    GuildCreationLayer();
+    ~GuildCreationLayer() override;
+    static GuildCreationLayer* create();
+    const char* getTypeName() const override { return "GuildCreationLayer"; }
+
+    void onEnter() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void onClickedGuildNameEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedProfileCommentEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedCreateButton(engine::Ref* sender, unsigned int event);
+
+    void updateContent();
+    void doPrecheck();
+    void handleValidationResult();
+    void showConfirmPopup();
+    void doCreate();
+
+    const std::string& getGuildName() const { return _guildName; }
+    const std::string& getProfileComment() const { return _profileComment; }
+    int getPlayingPolicy() const { return _playingPolicy; }
+    int getAgreementPolicy() const { return _agreementPolicy; }
+
+private:
+    void showMessage(const std::string& message);
+
+    std::string _guildName;
+    int _playingPolicy = 1;
+    int _agreementPolicy = 1;
+    std::string _profileComment;
+    engine::RefPtr<ConfigGuildCreationValidate> _validation; // made on first use, this screen its delegate
+    engine::RefPtr<ConfigGuildCreate> _creation;             // made on first use, this screen its delegate
+};

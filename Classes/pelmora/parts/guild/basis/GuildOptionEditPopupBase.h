@@ -1,0 +1,56 @@
+#pragma once
+// The guild's option choice popups: a list area from the layout, filled with the options
+// of one group each time the popup enters; a chosen option hands back its id, a touch
+// the popup takes may cancel. The popups never close themselves: the opener's callbacks do.
+#include <functional>
+
+#include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
+
+class GuildOptionEditPopupBase : public PelmoraPopupBase {
+public:
+    ~GuildOptionEditPopupBase() override;
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onEnter() override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    void setCallbackOnSelect(const std::function<void(int)>& callback) { _onSelect = callback; }
+    void setCallbackOnCancel(const std::function<void()>& callback) { _onCancel = callback; }
+    virtual void setupSelectList() = 0;
+
+    engine::Node* getListboxArea() const { return _listboxArea; }
+
+protected:
+    // Whether a touch that reaches the popup cancels it.
+    virtual bool cancelsOn(engine::Touch* touch) const;
+    // The touch began outside the list area: a row touch or a scroll never cancels.
+    bool startedOutsideList(engine::Touch* touch) const;
+    void select(int optionId) const {
+        if (_onSelect) _onSelect(optionId);
+    }
+
+    engine::Node* _listboxArea = nullptr; // retained
+
+private:
+    std::function<void(int)> _onSelect;
+    std::function<void()> _onCancel;
+};
+
+// A short column of option buttons of one policy group; the wild-card option ("any") only
+// where the opener allows it (the search screens).
+class GuildPolicyEditPopupBase : public GuildOptionEditPopupBase {
+public:
+    // Before the popup enters, to take effect.
+    void setAllowWildCard(bool allow) { _allowWildCard = allow; }
+    bool getAllowWildCard() const { return _allowWildCard; }
+    void setupSelectList() override;
+
+protected:
+    explicit GuildPolicyEditPopupBase(GuildOptionGroupType group) : _group(group) {}
+
+private:
+    GuildOptionGroupType _group;
+    bool _allowWildCard = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "Classes/pelmora/parts/guild/basis/GuildOptionEditPopupBase.h"
+
+// The guild's playing policy; a touch that began outside the column cancels.
+class GuildPlayingPolicyEditPopup : public GuildPolicyEditPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/guild/basis/GuildPlayingPolicyEditPopup";
+    GuildPlayingPolicyEditPopup() : GuildPolicyEditPopupBase(GUILD_OPTION_GROUP_PLAYING_POLICY) {}
+    static GuildPlayingPolicyEditPopup* create() {
+        return engine::createAutoreleased<GuildPlayingPolicyEditPopup>();
+    }
+    static GuildPlayingPolicyEditPopup* createFromFile() {
+        return createGuildPopupFromFile<GuildPlayingPolicyEditPopup>(kLayout);
+    }
+    const char* getTypeName() const override { return "GuildPlayingPolicyEditPopup"; }
+};

@@ -1,0 +1,127 @@
+// The guild's settings from their layout: a new name checked by the server (half width),
+// asked about and sent as typed with the other three values; a policy sent after the
+// question alone; a refused name opening its popup again with the refused text.
+#include "Classes/pelmora/Scene/guild/basis/GuildConfigLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "tests/Classes/pelmora/Scene/guild/GuildProfileFormFixture.h"
+
+namespace {
+
+using guildform::labelText;
+using namespace std::chrono_literals;
+
+class GuildConfigLayerTest : public guildform::GuildProfileFormTest {
+protected:
+    void SetUp() override {
+        GuildProfileFormTest::SetUp();
+        GuildBasis guild;
+        guild.guildId = 301;
+        guild.guildName = "Rose";
+        guild.profileComment = "Hi";
+        guild.playingPolicy = 1;
+        guild.agreementPolicy = 1;
+        GuildBasisDao::getInstance()->update(guild);
+        server->setReply("guild/organize/validateCreation", validation(0, 0));
+        server->setReply("guild/organize/edit", R"({"status":0,"result":{}})");
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(2);
+        GuildProfileFormTest::TearDown();
+    }
+    GuildConfigLayer* open() {
+        layer = openScreen<GuildConfigLayer>(GuildConfigLayer::kLayout);
+        frames(20);
+        return layer;
+    }
+    static void expectFields(const std::string& sent, std::initializer_list<const char*> fields) {
+        for (const char* field : fields)
+            EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
+    }
+
+    GuildConfigLayer* layer = nullptr;
+};
+
+TEST_F(GuildConfigLayerTest, ANameIsCheckedAskedAndSentWithTheOtherValues) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(labelText(layer, "_guildNameLabel"), "Rose");
+    EXPECT_EQ(labelText(layer, "_playingPolicyLabel"), "Serious");
+    tap(layer, "btn_guildName");
+    auto* popup = child<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText(), "Rose");
+    const std::string typed = "\xEF\xBC\xAC"
+                              "ily"; // a full-width L
+    enter<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName, typed);
+    settle();
+    ASSERT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/validateCreation"});
+    expectFields(guildRequests()[0].paramText, {R"("guildName":"Lily")"});
+
+    PelmoraPopupBase* question = ownPopup(layer);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"00569", "10001"}));
+    question->pressButton(1);
+    settle();
+    ASSERT_EQ(guildPaths(),
+              (std::vector<std::string>{"guild/organize/validateCreation", "guild/organize/edit"}));
+    expectFields(guildRequests()[1].paramText, {R"("guildName":")", R"("profileComment":"Hi")",
+                                                R"("playingPolicy":1)", R"("agreementPolicy":1)"});
+    EXPECT_NE(guildRequests()[1].paramText.find(typed), std::string::npos); // as typed, not converted
+    EXPECT_EQ(labelText(layer, "_guildNameLabel"), typed);
+    EXPECT_EQ(GuildBasisDao::getInstance()->find().guildName, typed);
+
+    // A policy: the question only, then every value again.
+    tap(layer, "btn_agreementPolicy");
+    choose(layer, GuildProfileFormLayer::kAgreementPolicyPopupName, "By request");
+    question = ownPopup(layer);
+    ASSERT_NE(question, nullptr);
+    question->pressButton(1);
+    settle();
+    ASSERT_EQ(guildPaths().size(), 3u);
+    EXPECT_EQ(guildPaths().back(), "guild/organize/edit");
+    expectFields(guildRequests()[2].paramText, {R"("agreementPolicy":2)", R"("playingPolicy":1)"});
+    EXPECT_NE(guildRequests()[2].paramText.find(typed), std::string::npos);
+    EXPECT_EQ(labelText(layer, "_agreementPolicyLabel"), "By request");
+}
+
+TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
+    server->setReply("guild/organize/validateCreation", validation(2, 3));
+    ASSERT_NE(open(), nullptr);
+    tap(layer, "btn_guildName");
+    enter<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName,
+                              "\xEF\xBC\xAC"
+                              "ily");
+    settle();
+    PelmoraPopupBase* refusal = ownPopup(layer);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->getTexts().front(), "00578"); // the name's, not the profile's
+    EXPECT_EQ(refusal->getButtonLabels(), std::vector<std::string>{"00577"});
+    refusal->pressButton(0);
+    frames(20);
+    auto* again = child<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getText(), "Lily");
+    // Cancelled: the next popup opens with the shown name.
+    again->onClickedCancelButton(nullptr, 32);
+    frames(15);
+    EXPECT_EQ(layer->getValidation()->guildName, "Rose");
+    EXPECT_EQ(labelText(layer, "_guildNameLabel"), "Rose");
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/validateCreation"});
+
+    // A refusal closed by the back key opens no popup again.
+    tap(layer, "btn_guildName");
+    enter<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName, "Lily");
+    settle();
+    ASSERT_NE(ownPopup(layer), nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(layer->getChildByName(GuildProfileFormLayer::kNamePopupName), nullptr);
+    EXPECT_FALSE(layer->isLeaving());
+    EXPECT_EQ(guildPaths().size(), 2u);
+}
+
+} // namespace
