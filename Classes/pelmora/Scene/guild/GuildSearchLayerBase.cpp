@@ -137,6 +137,8 @@ void GuildSearchLayerBase::sendOnce(ConfigBase* request, const std::string& apiP
 }
 
 void GuildSearchLayerBase::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // The connecting cover of the search or the entry must not stay over the error popup.
+    hideLoadingConnect();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     if (!_busy || _errorOpen) return;
     // Free again once the error popup has gone and nothing was sent anew.

@@ -4,12 +4,14 @@
 // failure roads: a refused entry, no guild found.
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using guildsearch::all;
 using guildsearch::find;
 using guildsearch::shown;
@@ -204,6 +207,30 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedEntryKeepsTheListAndOpensNoEdito
     row("Rose")->onClickedEntryButton(nullptr, 32);
     EXPECT_NE(layer->getChildByName(GuildEntrySearchResultLayer::kConfirmPopupName), nullptr);
     EXPECT_TRUE(manager->types.empty());
+}
+
+// An error status: the connecting cover goes, the common popup closed without a retry leaves
+// the rows taking questions again, and nothing is sent twice.
+TEST_F(GuildEntrySearchResultLayerTest, AnEntryAnsweredWithAnErrorStatusFreesTheScreenOnceItsPopupHasGone) {
+    server->setReply("guild/entry/entry", R"({"status":2,"result":{"errorCode":3,"closeAble":true}})");
+    ASSERT_NE(openResult(), nullptr);
+    enter("Lily", "00688");
+    frames(30);
+    LoadingLayerModule* cover = layer->getLoadingLayerModule();
+    EXPECT_TRUE(!cover || cover->getFadeLayer() == nullptr);
+    PelmoraPopupBase* common = layer->getCurrentPopup();
+    ASSERT_TRUE(common && common->isOpen());
+    EXPECT_TRUE(layer->isBusy());
+    const std::vector<std::string> labels = common->getButtonLabels();
+    const auto closeButton = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(closeButton, labels.end()) << ::testing::PrintToString(labels);
+    common->pressButton(static_cast<std::size_t>(closeButton - labels.begin()));
+    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(commentEditor(), nullptr);
+    row("Rose")->onClickedEntryButton(nullptr, 32);
+    EXPECT_NE(layer->getChildByName(GuildEntrySearchResultLayer::kConfirmPopupName), nullptr);
+    EXPECT_EQ(guildPaths(), (std::vector<std::string>{"guild/entry/candidates", "guild/entry/entry"}));
 }
 
 TEST_F(GuildEntrySearchResultLayerTest, NoGuildFoundLeadsBackToTheFormByButtonOrBackKey) {
