@@ -425,12 +425,11 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
         ResourcePreloader* preloader = getResourcePreloader();
         if (!preloader || getChildByName(kCharaDetailMotionName)) return;
         preloader->registerCard(static_cast<long>(cardId), 6, false);
-        engine::RefPtr<QuestMapLayer> keep(this);
+        // The preloader is the map's own and goes with it: the map outlives the callback.
         preloader->download(
-            [keep, cardId, voiceSeq] {
-                QuestMapLayer* layer = keep.get();
-                layer->hideLoadingConnect();
-                if (layer->getChildByName(kCharaDetailMotionName)) return;
+            [this, cardId, voiceSeq] {
+                hideLoadingConnect();
+                if (getChildByName(kCharaDetailMotionName)) return;
                 CharaDetailMotion* viewer = CharaDetailMotion::createFromFile();
                 if (!viewer) return;
                 viewer->setName(kCharaDetailMotionName);
@@ -439,7 +438,7 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
                     PelmoraSoundManager::getInstance()->playSE("11002", false, 0);
                     viewer->removeFromParent();
                 });
-                layer->addChild(viewer, 2147483647);
+                addChild(viewer, 2147483647);
             },
             false, true);
     });
