@@ -35,8 +35,9 @@ engine::ValueMap ConfigGuildEntryExec::putBack() {
 }
 
 void ConfigGuildEntryExec::setup(const engine::ValueMap& reply) {
+    // A refused entry's "result" holds only its error: no request was made.
     const engine::ValueMap* r = resultOf(reply);
-    if (!r) return;
+    if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
     entry = GuildEntryOutbox();
     entry.setup(*r);
     GuildEntryOutboxDao::getInstance()->update(entry);

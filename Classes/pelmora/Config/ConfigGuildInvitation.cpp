@@ -55,8 +55,9 @@ engine::ValueMap ConfigGuildInvitationExec::putBack() {
 
 void ConfigGuildInvitationExec::setup(const engine::ValueMap& reply) {
     _resultCode = PartsBaseReader::getDataInt(reply, "status");
+    // A refused invitation's "result" holds only its error: nothing was sent.
     const engine::ValueMap* r = resultOf(reply);
-    if (!r) return;
+    if (!r || _resultCode != 0) return;
     GuildInvitationOutbox sent;
     sent.setup(*r);
     GuildInvitationOutboxDao::getInstance()->update(sent);

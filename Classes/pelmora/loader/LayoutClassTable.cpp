@@ -288,6 +288,7 @@
 #include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
 #include "Classes/pelmora/parts/friend/ReviewPopup.h"
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestHistoryCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
@@ -317,6 +318,8 @@
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
@@ -670,13 +673,18 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildConfigLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer.h"
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchTopLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildMemberManageLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildNewsLayer.h"
 #include "Classes/pelmora/Scene/guild/basis/GuildTopLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildAwaitingLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildCreationLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
+#include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchTopLayer.h"
 #include "Classes/pelmora/Scene/guild/nonmember/GuildInvitationInboxLayer.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
@@ -1329,21 +1337,21 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildConfigLayer", GuildConfigLayer),
     ROW(BaseNode, "GuildEntryInboxLayer", GuildEntryInboxLayer),
     ROW(BaseNode, "GuildInvitationOutboxLayer", GuildInvitationOutboxLayer),
-    PENDING("GuildInvitationSearchResultLayer"),
-    PENDING("GuildInvitationSearchTopLayer"),
+    ROW(BaseNode, "GuildInvitationSearchResultLayer", GuildInvitationSearchResultLayer),
+    ROW(BaseNode, "GuildInvitationSearchTopLayer", GuildInvitationSearchTopLayer),
     ROW(BaseNode, "GuildManagementMenuLayer", GuildManagementMenuLayer),
     ROW(BaseNode, "GuildMemberLayer", GuildMemberLayer),
     ROW(BaseNode, "GuildMemberManageLayer", GuildMemberManageLayer),
     ROW(BaseNode, "GuildNewsLayer", GuildNewsLayer),
     ROW(BaseNode, "GuildTopLayer", GuildTopLayer),
     // rows 551-600
-    PENDING("GuildAwaitingLayer"),
+    ROW(BaseNode, "GuildAwaitingLayer", GuildAwaitingLayer),
     ROW(BaseNode, "GuildCreationLayer", GuildCreationLayer),
     ROW(BaseNode, "GuildEntranceLayer", GuildEntranceLayer),
-    PENDING("GuildEntrySearchResultLayer"),
-    PENDING("GuildEntrySearchTopLayer"),
+    ROW(BaseNode, "GuildEntrySearchResultLayer", GuildEntrySearchResultLayer),
+    ROW(BaseNode, "GuildEntrySearchTopLayer", GuildEntrySearchTopLayer),
     ROW(BaseNode, "GuildInvitationInboxLayer", GuildInvitationInboxLayer),
-    PENDING("CharaDetailMotion"),
+    ROW(BaseNode, "CharaDetailMotion", CharaDetailMotion),
     ROW(BaseNode, "FacilityInfoPopup", FacilityInfoPopup),
     ROW(BaseNode, "FacilityInvestAddButton", FacilityInvestAddButton),
     ROW(BaseNode, "FacilityInvestAnimation", FacilityInvestAnimation),
@@ -1375,8 +1383,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "GuildTopSelfyNode", GuildTopSelfyNode),
     ROW(BaseNode, "NewVisitorPopup", NewVisitorPopup),
     ROW(BaseNode, "GuildCreationConfirmPopup", GuildCreationConfirmPopup),
-    PENDING("GuildEntryCommentEditPopup"),
-    PENDING("GuildEntrySearchResultCellNode"),
+    ROW(BaseNode, "GuildEntryCommentEditPopup", GuildEntryCommentEditPopup),
+    ROW(BaseNode, "GuildEntrySearchResultCellNode", GuildEntrySearchResultCellNode),
     ROW(BaseNode, "GuildInvitationInboxCellNode", GuildInvitationInboxCellNode),
     ROW(BaseNode, "EventTopLayer", EventTopLayer),
     ROW(BaseNode, "EventCommonTopLayer", EventCommonTopLayer),

@@ -61,6 +61,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
@@ -90,6 +91,7 @@
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
 namespace {
+constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
 
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -419,7 +421,27 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
     });
     _mapDetail->setCallbackFinishedEnteringAnim([this](bool again) { onEnteringAnimFinished(again); });
-    // waits for CharaDetailMotion: an outdoor prince figure's tap (setDispDataForOutdoor).
+    _mapDetail->setCallbackOutdoorChibi([this](std::int64_t cardId, int voiceSeq) {
+        ResourcePreloader* preloader = getResourcePreloader();
+        if (!preloader || getChildByName(kCharaDetailMotionName)) return;
+        preloader->registerCard(static_cast<long>(cardId), 6, false);
+        // The preloader is the map's own and goes with it: the map outlives the callback.
+        preloader->download(
+            [this, cardId, voiceSeq] {
+                hideLoadingConnect();
+                if (getChildByName(kCharaDetailMotionName)) return;
+                CharaDetailMotion* viewer = CharaDetailMotion::createFromFile();
+                if (!viewer) return;
+                viewer->setName(kCharaDetailMotionName);
+                viewer->setDispDataForOutdoor(static_cast<long>(cardId), voiceSeq);
+                viewer->setCallbackOnClose([viewer] {
+                    PelmoraSoundManager::getInstance()->playSE("11002", false, 0);
+                    viewer->removeFromParent();
+                });
+                addChild(viewer, 2147483647);
+            },
+            false, true);
+    });
     if (_isWorld2TypeMap) _mapDetail->mapScale = 1.22f;
 
     engine::Node* area = getObject("_scrollArea");

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -182,6 +183,32 @@ TEST(ConfigGuildRequestsTest, OnlyAnAcceptedEntryWithItsMemberAddsOne) {
         EXPECT_TRUE(GuildEntryInboxDao::getInstance()->findAll().empty());
         EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(77), c.added);
         EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, c.added ? 2 : 1);
+    }
+}
+
+// An entry or an invitation goes into the player's or the guild's sent box only when the server
+// made it; a refusal's "result" carries just its error.
+TEST(ConfigGuildRequestsTest, OnlyAnEntryOrInvitationMadeIsKeptAsSent) {
+    struct Case {
+        const char* reply;
+        std::size_t kept;
+    } cases[] = {
+        {R"({"status":0,"result":{"guildEntryId":"9001","guildInviteId":"7101","entryStatus":1,
+            "guildInfo":{"guildId":302},"userInfo":{"accountId":"200002"}}})",
+         1},
+        {R"({"status":10,"result":{"errorCode":3}})", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        GuildEntryOutboxDao::destroyInstance();
+        GuildInvitationOutboxDao::destroyInstance();
+        ConfigGuildEntryExec entry;
+        entry.fromJSON(c.reply);
+        ConfigGuildInvitationExec invite;
+        invite.fromJSON(c.reply);
+        EXPECT_EQ(GuildEntryOutboxDao::getInstance()->findAll().size(), c.kept);
+        EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), c.kept);
+        EXPECT_EQ(entry.entry.entryStatus, c.kept ? 1 : 0);
     }
 }
 

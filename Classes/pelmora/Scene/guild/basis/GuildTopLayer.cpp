@@ -31,6 +31,7 @@
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -175,10 +176,9 @@ void GuildTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader)
     PelmoraCoreLayer::onNodeLoaded(node, loader);
     for (GuildTopSelfyNode* selfy : _selfyNode)
         if (selfy)
-            selfy->setCallbackOnClickedSerifButton([](GuildTopSelfyNode*) {
+            selfy->setCallbackOnClickedSerifButton([this](GuildTopSelfyNode* slot) {
                 playSE("11001");
-                // waits for CharaDetailMotion: the figure viewer of the slot's member (pause, show, close
-                // restarts)
+                showCharaDetailMotion(slot->getDispData());
             });
     for (GuildTopFacilityNode* facility : _facilityNode) {
         if (!facility) continue;
@@ -451,6 +451,21 @@ void GuildTopLayer::moveScenarioScene(const FacilityVisitStatus& visit) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP, parameter));
 }
 
+void GuildTopLayer::showCharaDetailMotion(const GuildMemberDto& member) {
+    if (getChildByName(kCharaDetailMotionName)) return;
+    CharaDetailMotion* viewer = CharaDetailMotion::createFromFile();
+    if (!viewer) return;
+    pauseAnimations();
+    viewer->setName(kCharaDetailMotionName);
+    viewer->setDispData(member);
+    viewer->setCallbackOnClose([this, viewer] {
+        playSE("11002");
+        startAnimations();
+        viewer->removeFromParent();
+    });
+    addChild(viewer, 2147483647);
+}
+
 void GuildTopLayer::pauseAnimations() {
     for (GuildTopSelfyNode* node : _selfyNode)
         if (node) node->pauseAnimation();
@@ -596,6 +611,12 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(findByName(this, kGuildInfoPopupName))) {
         playSE("11002");
         popup->close();
+        return;
+    }
+    if (auto* viewer = getChildByName(kCharaDetailMotionName)) {
+        playSE("11002");
+        startAnimations();
+        viewer->removeFromParent();
         return;
     }
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(kFacilityInfoPopupName))) {

@@ -37,6 +37,7 @@ public:
     static constexpr const char* kGuildInfoPopupName = "pelmora-popup-GuildInfoPopup";
     static constexpr const char* kFacilityInfoPopupName = "pelmora-popup-FacilityInfoPopup";
     static constexpr const char* kItemReceivePopupName = "pelmora-popup-PartyPopupItem";
+    static constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
     static constexpr std::int64_t kNewMemberSeconds = 259200;
     static constexpr std::size_t kSlotCount = 4;
 
@@ -78,6 +79,7 @@ public:
     void showFacilityInfoPopup(const TGuildFacility& facility);
     void showItemReceivePopup();
     void moveScenarioScene(const FacilityVisitStatus& visit);
+    void showCharaDetailMotion(const GuildMemberDto& member);
     void pauseAnimations();
     void startAnimations();
 

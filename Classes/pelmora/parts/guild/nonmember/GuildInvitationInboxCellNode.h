@@ -5,12 +5,8 @@
 
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildBasisRowParts.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
-
-class UserCell;
-namespace engine {
-class Label;
-}
 
 class GuildInvitationInboxCellNode : public CoreCCBNode, public ListboxCell<GuildInvitationInbox> {
 public:
@@ -21,7 +17,6 @@ public:
 
     static GuildInvitationInboxCellNode* create();
     static GuildInvitationInboxCellNode* createFromFile();
-    ~GuildInvitationInboxCellNode() override;
     const char* getTypeName() const override { return "GuildInvitationInboxCellNode"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -32,11 +27,7 @@ public:
     void onClickedAcceptButton(engine::Ref* sender, unsigned int event);
 
 private:
-    UserCell* _userCellBase = nullptr;            // retained
-    engine::Label* _guildName = nullptr;          // retained
-    engine::Label* _masterNameLabel = nullptr;    // retained
-    engine::Label* _memberCountLabel = nullptr;   // retained
-    engine::Label* _playingPolicyLabel = nullptr; // retained
+    GuildBasisRowParts _guildParts;
     GuildInvitationInbox _invitation;
     AcceptCallback _onAccept;
 };

@@ -45,8 +45,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -1117,3 +1119,34 @@ TEST_F(QuestMapLayerTest, TheListPointsTheMapTutorialsArrowAtItsQuestRow) {
     EXPECT_EQ(opened, std::vector<int>{SCENE_SELECT_SUPPORTER});
     MTutorialDao::deleteEntity(inList);
 }
+
+namespace {
+
+// An outdoor prince's tap opens his viewer over the map once his files are in (one viewer
+// however often he is tapped); a touch on it closes it.
+TEST_F(QuestMapLayerTest, AnOutdoorPrincesTapOpensHisViewerUntilATouch) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_NE(map->getMapDetail(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    const auto tap = map->getMapDetail()->getCallbackOutdoorChibi();
+    ASSERT_TRUE(static_cast<bool>(tap));
+    tap(10001, 2);
+    tap(10001, 2);
+    ASSERT_TRUE(
+        pumpUntil([&] { return map->getChildByName("CharaDetailMotion") != nullptr && idle(); }, 10s));
+    std::size_t viewers = 0;
+    for (engine::Node* child : map->getChildren())
+        viewers += dynamic_cast<CharaDetailMotion*>(child) ? 1 : 0;
+    EXPECT_EQ(viewers, 1u);
+    auto* viewer = dynamic_cast<CharaDetailMotion*>(map->getChildByName("CharaDetailMotion"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->getLocalZOrder(), 2147483647);
+    ASSERT_NE(viewer->getPicture(), nullptr);
+    EXPECT_EQ(viewer->getPicture()->getCardId(), 10001);
+    viewer->onTouchBegan(nullptr, nullptr);
+    viewer->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(map->getChildByName("CharaDetailMotion"), nullptr);
+}
+
+} // namespace

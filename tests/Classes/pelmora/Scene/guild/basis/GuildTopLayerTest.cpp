@@ -22,9 +22,11 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -275,6 +277,45 @@ TEST_F(GuildTopLayerTest, ARefreshWithALevelUpShowsItsPopupAfterTheRedraw) {
     auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("FacilityLevelupPopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(labelText("_guildNameLabel"), "Rose");
+}
+
+} // namespace
+
+namespace {
+
+// A figure's speech opens the viewer of its member over the screen, once; a touch on it or
+// the back key closes it.
+TEST_F(GuildTopLayerTest, AFiguresSpeechOpensItsMembersViewerUntilATouchOrTheBackKey) {
+    ConfigGuildInclusive before;
+    before.setup(CCJSONConverter::getInstance()->dictionaryFrom(memberReply().c_str()));
+    ASSERT_NE(open(memberReply()), nullptr);
+    GuildTopSelfyNode* slot = nullptr;
+    for (std::size_t i = 0; i < GuildTopLayer::kSlotCount && !slot; ++i)
+        if (layer->getSelfyNode(i)->isVisible()) slot = layer->getSelfyNode(i);
+    ASSERT_NE(slot, nullptr);
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        slot->onClickedSerifButton(nullptr, 32);
+        slot->onClickedSerifButton(nullptr, 32); // one viewer, not two
+        frames(2);
+        std::vector<CharaDetailMotion*> viewers;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* viewer = dynamic_cast<CharaDetailMotion*>(child)) viewers.push_back(viewer);
+        ASSERT_EQ(viewers.size(), 1u);
+        EXPECT_EQ(viewers[0]->getName(), GuildTopLayer::kCharaDetailMotionName);
+        EXPECT_EQ(viewers[0]->getLocalZOrder(), 2147483647);
+        ASSERT_NE(viewers[0]->getPicture(), nullptr);
+        EXPECT_EQ(viewers[0]->getPicture()->getCardId(), static_cast<long>(slot->getDispData().leaderCardId));
+        if (byBackKey) {
+            layer->keyBackClicked(nullptr);
+        } else {
+            EXPECT_TRUE(viewers[0]->onTouchBegan(nullptr, nullptr));
+            viewers[0]->onTouchEnded(nullptr, nullptr);
+        }
+        frames(2);
+        EXPECT_EQ(layer->getChildByName(GuildTopLayer::kCharaDetailMotionName), nullptr);
+        EXPECT_TRUE(manager->types.empty()); // the back key closed only the viewer
+    }
 }
 
 } // namespace

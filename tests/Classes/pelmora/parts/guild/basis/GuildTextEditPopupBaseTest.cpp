@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParser.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
+#include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -157,6 +159,41 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
     popup->editBoxEditingDidEnd(box);
     EXPECT_EQ(box->getText(), "Lily");
     EXPECT_EQ(popup->getText(), "Lily");
+    popup->removeFromParent();
+}
+
+} // namespace
+
+namespace {
+
+// The entry comment: the edit box alone holds the text, counted against 30, and OK passes any
+// text, an empty one too.
+TEST_F(GuildTextEditPopupBaseTest, TheEntryCommentIsTheEditBoxsTextUnchecked) {
+    GuildEntryCommentEditPopup* popup = GuildEntryCommentEditPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    popup->open();
+    frames(2);
+    ASSERT_NE(popup->getEditBox(), nullptr);
+    EXPECT_EQ(popup->getEditBox()->getMaxLength(), GuildEntryCommentEditPopup::kMaxLength);
+    popup->setText("Hi there");
+    EXPECT_EQ(popup->getEditBox()->getText(), "Hi there");
+    // Typing ends: the box keeps what was typed, and that is the value.
+    popup->editBoxEditingDidBegin(popup->getEditBox());
+    popup->getEditBox()->setText("Hello");
+    popup->editBoxTextChanged(popup->getEditBox(), "Hello");
+    popup->editBoxEditingDidEnd(popup->getEditBox());
+    EXPECT_EQ(popup->getEditBox()->getText(), "Hello");
+    EXPECT_EQ(popup->getText(), "Hello");
+    std::vector<std::string> passed;
+    popup->setCallbackOnOk([&] { passed.push_back(popup->getText()); });
+    for (const char* text : {"", "   ", "Hello"}) {
+        popup->setText(text);
+        popup->onClickedOkButton(nullptr, 32);
+        frames(2);
+        EXPECT_EQ(popup->getErrorPopup(), nullptr);
+    }
+    EXPECT_EQ(passed, (std::vector<std::string>{"", "   ", "Hello"}));
     popup->removeFromParent();
 }
 

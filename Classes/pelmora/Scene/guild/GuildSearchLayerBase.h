@@ -1,0 +1,72 @@
+#pragma once
+// What the guild's search and registration screens share: the caption exit with one pending
+// action, the entry steps, the option popups opened over the screen, the busy flag of a request
+// on its way, and the result list that shows once both the enter transition and the reply came.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class AbstractListboxView;
+class ConfigBase;
+class GuildOptionEditPopupBase;
+class SceneParameter;
+
+class GuildSearchLayerBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+public:
+    static constexpr const char* kPlayingPolicyPopupName = "pelmora-popup-GuildPlayingPolicyEditPopup";
+    static constexpr const char* kAgreementPolicyPopupName = "pelmora-popup-GuildAgreementPolicyEditPopup";
+    static constexpr const char* kFavoriteCardPopupName = "pelmora-popup-GuildFavoriteCardEditPopup";
+
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void buildViews() override {}
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void runListShowAnimation();
+    // A request of this screen is on its way: its buttons wait for the answer.
+    bool isBusy() const { return _busy; }
+    bool hasPendingAction() const { return static_cast<bool>(_pendingSceneAction); }
+
+protected:
+    explicit GuildSearchLayerBase(int sceneType) : _sceneType(sceneType) {}
+
+    // Menu, status bar, caption and background, as every guild screen enters.
+    void enterScreen();
+    // The change runs once the caption has closed; a later one replaces it.
+    void leave(std::function<void()> action);
+    void leaveTo(int sceneType, SceneParameter* parameter = nullptr);
+    void leaveBack();
+    // The result list, hidden with the caption when the screen is left.
+    virtual AbstractListboxView* resultList() const { return nullptr; }
+
+    // The option popups, each named for the back key and added on top.
+    void openPlayingPolicyPopup(std::function<void(int)> chosen);
+    void openAgreementPolicyPopup(std::function<void(int)> chosen);
+    void openFavoriteCardPopup(std::function<void(int)> chosen);
+    // Named, chosen with "11001" and cancelled with "11002", each closing it, added on top.
+    void openOptionPopup(GuildOptionEditPopupBase* popup, const char* name, std::function<void(int)> chosen);
+    // Closes the named child popup with "11002"; false when there is none.
+    bool closeChildPopup(const char* name);
+
+    // Sends with this screen as delegate and marks it busy until the answer.
+    void sendOnce(ConfigBase* request, const std::string& apiPath);
+    void replied() { _busy = false; }
+
+    // The area keeps its width and reaches up to the header's y.
+    static void stretchToHeader(engine::Node* area, engine::Node* header);
+
+    bool _transitionFinished = false;
+
+private:
+    void watchError(float dt);
+
+    const int _sceneType;
+    bool _busy = false;
+    bool _errorOpen = false;
+    std::function<void()> _pendingSceneAction;
+};

@@ -1,0 +1,185 @@
+#include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer.h"
+
+#include "Classes/pelmora/Config/ConfigGuildInvitation.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/navigation/GuildInvitationSearchResultLayerParameter.h"
+#include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+} // namespace
+
+GuildInvitationSearchResultLayer::GuildInvitationSearchResultLayer()
+    : GuildSearchLayerBase(SCENE_GUILD_INVITATION_SEARCH_RESULT) {}
+
+GuildInvitationSearchResultLayer::~GuildInvitationSearchResultLayer() {
+    if (_candidates) _candidates->setDelegate(nullptr);
+    if (_invite) _invite->setDelegate(nullptr);
+}
+
+GuildInvitationSearchResultLayer* GuildInvitationSearchResultLayer::create() {
+    return engine::createAutoreleased<GuildInvitationSearchResultLayer>();
+}
+
+bool GuildInvitationSearchResultLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                 engine::Node* node) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "_headerArea") return (_headerArea = node), true;
+        if (n == "_memberListArea") return (_memberListArea = node), true;
+    }
+    return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
+}
+
+void GuildInvitationSearchResultLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+    stretchToHeader(_memberListArea.get(), _headerArea.get());
+    _candidates = engine::createAutoreleased<ConfigGuildInvitationCandidate>();
+}
+
+void GuildInvitationSearchResultLayer::setSceneParameter(
+    GuildInvitationSearchResultLayerParameter* parameter) {
+    if (!parameter || !_candidates) return;
+    _candidates->playingPolicy = parameter->playingPolicy;
+    _candidates->favoriteCardId = parameter->favoriteCardId;
+}
+
+void GuildInvitationSearchResultLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    enterScreen();
+    doSearch();
+}
+
+void GuildInvitationSearchResultLayer::doSearch() {
+    sendOnce(_candidates.get(), reqpath::Guild::inviteCandidates);
+}
+
+void GuildInvitationSearchResultLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    replied();
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (apiPath != reqpath::Guild::inviteCandidates && apiPath != reqpath::Guild::invite) return;
+    if (config && config->getResultCode() != 0) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
+                              text("00608"), engine::CallFunc::create([this] {
+                                  playSE("11002");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath == reqpath::Guild::inviteCandidates) {
+        showCandidates();
+        return;
+    }
+    viewSingleButtonPopup(PelmoraFormat::format(text("00610"), _invitedName), text("10001"),
+                          engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              // The invited player's row shows its disabled button now.
+                              if (_list) _list->reloadData();
+                          }),
+                          kInvitedPopupName);
+}
+
+void GuildInvitationSearchResultLayer::showCandidates() {
+    if (_list) {
+        _list->removeFromParent();
+        _list = nullptr;
+    }
+    if (_candidates->userList.empty()) {
+        viewSingleButtonPopup(text("00609"), text("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  leaveBack();
+                              }),
+                              kNoUserPopupName);
+        return;
+    }
+    if (!_memberListArea) return;
+    _list = ListboxView<GuildUser>::create(_memberListArea->getContentSize());
+    if (!_list) return;
+    _list->setCellLoader([this]() -> ListboxCell<GuildUser>* {
+        GuildInvitationCandidateCellNode* cell = GuildInvitationCandidateCellNode::createFromFile();
+        if (!cell) return nullptr;
+        cell->setCallbackOnClickedInviteButton([this](const GuildUser& user) {
+            if (isBusy() || hasPendingAction()) return;
+            playSE("11001");
+            doInvite(user);
+        });
+        cell->setCallbackOnClickedInfoButton([this](const GuildUser& user) {
+            if (hasPendingAction()) return;
+            playSE("11001");
+            movePrinceDetailScene(user);
+        });
+        return cell;
+    });
+    std::vector<GuildUser> rows = _candidates->userList;
+    _list->setCellCount(static_cast<long long>(rows.size()));
+    _list->setRows(std::move(rows));
+    _list->reloadData();
+    _list->setListVisible(false);
+    const bool scrolls = _list->isNeedScrollBar();
+    _list->setScrollBarVisible(scrolls);
+    _list->setBounceable(scrolls);
+    _memberListArea->addChild(_list.get());
+    runListShowAnimation();
+}
+
+void GuildInvitationSearchResultLayer::doInvite(const GuildUser& user) {
+    if (!_invite) _invite = engine::createAutoreleased<ConfigGuildInvitationExec>();
+    if (!_invite) return;
+    _invite->setDelegate(this);
+    _invitedName = user.nickName;
+    const std::int64_t accountId = user.accountId;
+    viewDoubleButtonPopup(PelmoraFormat::format(text("00611"), _invitedName), text("00612"),
+                          engine::CallFunc::create([this] {
+                              playSE("11002");
+                              hidePopup(false);
+                          }),
+                          text("10001"), engine::CallFunc::create([this, accountId] {
+                              if (isBusy()) return;
+                              playSE("11001");
+                              hidePopup(false);
+                              _invite->setTargetAccountId(accountId);
+                              sendOnce(_invite.get(), reqpath::Guild::invite);
+                          }),
+                          kQuestionPopupName);
+}
+
+void GuildInvitationSearchResultLayer::movePrinceDetailScene(const GuildUser& user) {
+    leaveTo(SCENE_OTHER_FAVORITE_PRINCE,
+            new OtherFavoritePrinceLayerParameter(user.accountId, 0, false, false));
+}
+
+void GuildInvitationSearchResultLayer::keyBackClicked(engine::Event*) {
+    if (!currentPopup) {
+        pressedBack(nullptr);
+        return;
+    }
+    engine::RefPtr<PelmoraPopupBase> popup(currentPopup);
+    const std::string name = popup->getName();
+    hidePopup(true);
+    if (name == kNoUserPopupName) {
+        playSE("11001");
+        leaveBack();
+    } else if (name == kInvitedPopupName) {
+        popup->execSingleButtonPressed();
+    } else if (name == kQuestionPopupName) {
+        playSE("11002");
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The waiting players found by the invitation search (122): each can be invited (once: the
+// row then shows its disabled button) or looked at on the player's own screen.
+#include <string>
+
+#include "Classes/pelmora/Scene/guild/GuildSearchLayerBase.h"
+#include "Classes/pelmora/data/guild/GuildMemberDto.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+#include "engine/base/Ref.h"
+
+class ConfigGuildInvitationCandidate;
+class ConfigGuildInvitationExec;
+class GuildInvitationSearchResultLayerParameter;
+
+class GuildInvitationSearchResultLayer : public GuildSearchLayerBase {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationSearchResultLayer";
+    static constexpr const char* kNoUserPopupName = "search-no-user";
+    static constexpr const char* kInvitedPopupName = "guild-invite";
+    static constexpr const char* kQuestionPopupName = "invite-question";
+
+    GuildInvitationSearchResultLayer();
+    ~GuildInvitationSearchResultLayer() override;
+    static GuildInvitationSearchResultLayer* create();
+    const char* getTypeName() const override { return "GuildInvitationSearchResultLayer"; }
+
+    void onEnter() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    void setSceneParameter(GuildInvitationSearchResultLayerParameter* parameter);
+    void doSearch();
+    void doInvite(const GuildUser& user);
+    void movePrinceDetailScene(const GuildUser& user);
+
+    ListboxView<GuildUser>* getCandidateList() const { return _list.get(); }
+
+protected:
+    AbstractListboxView* resultList() const override { return _list.get(); }
+
+private:
+    void showCandidates();
+
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _memberListArea;
+    engine::RefPtr<ListboxView<GuildUser>> _list;
+    engine::RefPtr<ConfigGuildInvitationCandidate> _candidates;
+    engine::RefPtr<ConfigGuildInvitationExec> _invite;
+    std::string _invitedName;
+};

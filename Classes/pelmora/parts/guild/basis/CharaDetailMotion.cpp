@@ -1,0 +1,104 @@
+#include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/guild/GuildMemberDto.h"
+#include "Classes/pelmora/logic/CardCountryLogic.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+
+namespace {
+template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name) {
+    if (T* typed = dynamic_cast<T*>(node))
+        field = typed;
+    else
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")",
+                    CharaDetailMotion::kSourcePath, "onAssignCCBMemberVariable", name);
+    return true;
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+} // namespace
+
+CharaDetailMotion* CharaDetailMotion::create() {
+    return engine::createAutoreleased<CharaDetailMotion>();
+}
+
+CharaDetailMotion* CharaDetailMotion::createFromFile() {
+    return dynamic_cast<CharaDetailMotion*>(PartsBase::loadUI(kLayout));
+}
+
+bool CharaDetailMotion::init() {
+    if (!CoreCCBLayer::init()) return false;
+    // The screen below gets no touch while the viewer is open.
+    setSwallowsTouches(true);
+    return true;
+}
+
+bool CharaDetailMotion::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void CharaDetailMotion::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (_onClose) _onClose();
+}
+
+engine::SEL_CCControlHandler CharaDetailMotion::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+bool CharaDetailMotion::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_cardAnchorNode") return keep(_cardAnchorNode, node, name);
+    if (n == "_wordLabel") return keep(_wordLabel, node, name);
+    if (n == "_ownerNameLabel") return keep(_ownerNameLabel, node, name);
+    if (n == "_cardNameLabel") return keep(_cardNameLabel, node, name);
+    return false;
+}
+
+void CharaDetailMotion::showPicture(std::int64_t cardId, const MVoice& voice) {
+    if (_picture) {
+        _picture->removeFromParent();
+        _picture = nullptr;
+    }
+    _picture = EmotionalPrince::create(static_cast<CardViewSituationType>(kViewSituation));
+    if (_picture) {
+        _picture->setCardId(static_cast<long>(cardId));
+        _picture->setFaceId(voice.charaFaceId);
+        _picture->reload();
+        _picture->setAnchorPoint(engine::Vec2(_picture->getFaceCenterAnchorPoint().x, 0.5f));
+        _picture->setScale(0.625f);
+        _picture->startBlinking();
+        if (_cardAnchorNode) _cardAnchorNode->addChild(_picture.get());
+    }
+    if (_wordLabel)
+        _wordLabel->setString(
+            TextLabelUtil::convertLineBreakedString(_wordLabel.get(), voice.voiceText, false));
+}
+
+void CharaDetailMotion::setDispData(const GuildMemberDto& member) {
+    const std::int64_t shown = member.princeStyleId != 0 ? member.princeStyleId : member.leaderCardId;
+    showPicture(shown,
+                CardVoiceLogic::findVoiceAtRandom(shown, static_cast<CardVoiceType>(kMemberVoiceType)));
+    if (_ownerNameLabel) _ownerNameLabel->setString(PelmoraFormat::format(lang("02090"), member.nickName));
+    // The leader card's name, also when a style is shown.
+    if (_cardNameLabel)
+        _cardNameLabel->setString(
+            PelmoraFormat::format(lang("02091"), MCardDao::selectById(member.leaderCardId).name));
+}
+
+void CharaDetailMotion::setDispDataForOutdoor(long cardId, int voiceSeq) {
+    showPicture(cardId, CardVoiceLogic::findVoice(cardId, kOutdoorVoiceType, voiceSeq));
+    if (_cardNameLabel) _cardNameLabel->setString(MCardDao::selectById(cardId).name);
+    if (_ownerNameLabel) _ownerNameLabel->setString(CardCountryLogic::getCountryNameAndRoleText(cardId));
+}

@@ -1,0 +1,51 @@
+#include "Classes/pelmora/parts/guild/nonmember/GuildBasisRowParts.h"
+
+#include <string>
+
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/guild/GuildBasis.h"
+#include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/UserCell.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+
+namespace {
+template <class T>
+bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, const char* source) {
+    if (T* typed = dynamic_cast<T*>(node))
+        field = typed;
+    else
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")", source,
+                    "onAssignCCBMemberVariable", name);
+    return true;
+}
+} // namespace
+
+GuildBasisRowParts::GuildBasisRowParts() = default;
+GuildBasisRowParts::~GuildBasisRowParts() = default;
+
+bool GuildBasisRowParts::bind(const char* name, engine::Node* node, const char* source) {
+    if (!name) return false;
+    const std::string n = name;
+    if (n == "_userCellBase") return keep(_userCellBase, node, name, source);
+    if (n == "_guildName") return keep(_guildName, node, name, source);
+    if (n == "_masterNameLabel") return keep(_masterNameLabel, node, name, source);
+    if (n == "_memberCountLabel") return keep(_memberCountLabel, node, name, source);
+    if (n == "_playingPolicyLabel") return keep(_playingPolicyLabel, node, name, source);
+    return false;
+}
+
+void GuildBasisRowParts::show(const GuildBasis& guild) {
+    if (_userCellBase) {
+        _userCellBase->setCardId(guild.masterLeaderCardId);
+        _userCellBase->setBackgroundImage("images/ui/tab_00261.png");
+    }
+    if (_guildName) _guildName->setString(guild.guildName);
+    if (_masterNameLabel) _masterNameLabel->setString(guild.masterNickName);
+    if (_memberCountLabel)
+        _memberCountLabel->setString(
+            PelmoraFormat::format("%d/%d", guild.memberCount, guild.memberCountLimit));
+    if (_playingPolicyLabel)
+        _playingPolicyLabel->setString(
+            GuildOptionLogic::findGuildOption(GUILD_OPTION_GROUP_PLAYING_POLICY, guild.playingPolicy).name);
+}

@@ -1,0 +1,77 @@
+#include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
+#include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+
+namespace {
+template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name) {
+    if (T* typed = dynamic_cast<T*>(node))
+        field = typed;
+    else
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")",
+                    GuildEntrySearchResultCellNode::kSourcePath, "onAssignCCBMemberVariable", name);
+    return true;
+}
+} // namespace
+
+GuildEntrySearchResultCellNode* GuildEntrySearchResultCellNode::create() {
+    return engine::createAutoreleased<GuildEntrySearchResultCellNode>();
+}
+
+GuildEntrySearchResultCellNode* GuildEntrySearchResultCellNode::createFromFile() {
+    return dynamic_cast<GuildEntrySearchResultCellNode*>(PartsBase::loadUI(kLayout));
+}
+
+bool GuildEntrySearchResultCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                               engine::Node* node) {
+    if (target != this || !name) return false;
+    if (_guildParts.bind(name, node, kSourcePath)) return true;
+    const std::string n = name;
+    if (n == "_agreementPolicyLabel") return keep(_agreementPolicyLabel, node, name);
+    if (n == "_requestButtonNode") return keep(_requestButtonNode, node, name);
+    if (n == "_entryButtonNode") return keep(_entryButtonNode, node, name);
+    if (n == "_disabledButtonNode") return keep(_disabledButtonNode, node, name);
+    return false;
+}
+
+engine::SEL_CCControlHandler
+GuildEntrySearchResultCellNode::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedEntryButton")
+        return cccontrol_selector(GuildEntrySearchResultCellNode::onClickedEntryButton);
+    if (n == "onClickedRequestButton")
+        return cccontrol_selector(GuildEntrySearchResultCellNode::onClickedRequestButton);
+    return nullptr;
+}
+
+void GuildEntrySearchResultCellNode::setDispData(GuildBasis guild) {
+    _guild = std::move(guild);
+    _guildParts.show(_guild);
+    if (_agreementPolicyLabel)
+        _agreementPolicyLabel->setString(
+            GuildOptionLogic::findGuildOption(GUILD_OPTION_GROUP_AGREEMENT_POLICY, _guild.agreementPolicy)
+                .name);
+    const std::vector<GuildEntryOutbox>& asked = GuildEntryOutboxDao::getInstance()->findAll();
+    const bool pending = std::any_of(asked.begin(), asked.end(), [this](const GuildEntryOutbox& entry) {
+        return entry.guildInfo.guildId == _guild.guildId;
+    });
+    const bool atOnce = !pending && _guild.agreementPolicy == 1;
+    if (_disabledButtonNode) _disabledButtonNode->setVisible(pending);
+    if (_entryButtonNode) _entryButtonNode->setVisible(atOnce);
+    if (_requestButtonNode) _requestButtonNode->setVisible(!pending && !atOnce);
+}
+
+void GuildEntrySearchResultCellNode::onClickedEntryButton(engine::Ref*, unsigned int) {
+    if (_onEntry) _onEntry(_guild);
+}
+
+void GuildEntrySearchResultCellNode::onClickedRequestButton(engine::Ref*, unsigned int) {
+    if (_onRequest) _onRequest(_guild);
+}
