@@ -29,9 +29,14 @@ protected:
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});
         CCINIParserManager::getInstance()->readLanguageFile();
         TimeSyncLogic::getInstance()->resetForTesting();
+        // A clock that stands still: the countdown's boundaries are exact to the second, and a
+        // loaded machine must not move them between the offer and its text.
+        const std::int64_t fixedMs = TimeSyncLogic::getInstance()->getSyncedUnixTime() * 1000;
+        TimeSyncLogic::setDeviceClockForTesting([fixedMs] { return fixedMs; });
         now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     }
     void TearDown() override {
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
         CustomClassPartsFixture::TearDown();
         CCINIParserManager::destroyInstance();
         TimeSyncLogic::getInstance()->resetForTesting();
