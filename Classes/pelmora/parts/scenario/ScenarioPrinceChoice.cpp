@@ -41,7 +41,8 @@ void playSound(const char* cue) {
 // The five card conditions of the choice's search, each only when it has a test.
 bool passesSearch(const SearchParameter& search, const MCard& card) {
     for (const CardSelectCondtion* c :
-         {&search.rarity, &search.attr, &search.princeName, &search.cvName, &search.age})
+         {&search.rarityCondition, &search.attributeCondition, &search.princeNameCondition,
+          &search.voiceActorCondition, &search.ageCondition})
         if (c->predicate && !c->predicate(card)) return false;
     return true;
 }

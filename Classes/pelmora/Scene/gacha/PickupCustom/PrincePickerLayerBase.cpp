@@ -313,7 +313,7 @@ void PrincePickerLayerBase::applySearch(PrinceGallerySerchPopup* popup) {
     _searchParameter = popup->getSearchParameter();
     const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
     if (_leaderSkillEffects.empty() &&
-        _searchParameter.leaderSkill.label != CardSelectLogic::kLeaderSkillCaption)
+        _searchParameter.leaderSkillCondition.label != CardSelectLogic::kLeaderSkillCaption)
         _leaderSkillEffects = PickupCustomGachaLogic::getCardLeaderSkillEffectMap(pickup);
     _candidatesByAttr =
         PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, _searchParameter, _leaderSkillEffects);

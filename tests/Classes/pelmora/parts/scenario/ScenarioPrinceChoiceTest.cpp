@@ -124,7 +124,7 @@ TEST_F(ScenarioPrinceChoiceTest, TheGridOffersReleasedPrincesByKanaNameFourARow)
     p->setDispData(line, false, false);
     EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{2}));
     SearchParameter search;
-    search.rarity.predicate = [](const MCard& card) { return card.cardId % 2 == 0; };
+    search.rarityCondition.predicate = [](const MCard& card) { return card.cardId % 2 == 0; };
     ConfigPrinceStory::getInstance()->setSearchParamStoryPrinceChoice(search);
     p->setDispData(line, true, false);
     EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{5, 9, 7, 3, 1}));
