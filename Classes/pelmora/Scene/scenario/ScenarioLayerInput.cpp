@@ -364,8 +364,8 @@ void ScenarioLayer::finishSkip() {
         openPopupPrinceStoryProgress();
         return;
     }
-    // waits for ScenarioChoicesPopup::setCallbackOnClickedDateSpotButton: before a date the story
-    // ends in the date spot choice (showDateSpotChoicesPopup) instead of its finish.
+    // Before a date the story ends in the date spot choice; its confirmation sends the finish.
+    if (isBeforeDateStory() && showDateSpotChoicesPopup()) return;
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -532,8 +532,8 @@ void ScenarioLayer::storyFinishedFunction() {
         openPopupPrinceStoryProgress();
         return;
     }
-    // waits for ScenarioChoicesPopup::setCallbackOnClickedDateSpotButton: before a date the story
-    // ends in the date spot choice (showDateSpotChoicesPopup) instead of its finish.
+    // Before a date the story ends in the date spot choice; its confirmation sends the finish.
+    if (isBeforeDateStory() && showDateSpotChoicesPopup()) return;
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -1152,6 +1152,15 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
         false);
 }
 
+// The popup's log button stands where the reader's own is.
+void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
+    engine::Node* own = getObject("_storyLogButton");
+    engine::Node* holder = popup->getObject("_logButtonNode");
+    if (own && holder && own->getParent() && holder->getParent())
+        holder->setPosition(holder->getParent()->convertToNodeSpace(
+            own->getParent()->convertToWorldSpace(own->getPosition())));
+}
+
 void ScenarioLayer::showChoicesPopup(int kind) {
     const MStoryText* line = currentLine();
     if (!line) return;
@@ -1167,25 +1176,48 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
     popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
-    engine::Node* own = getObject("_storyLogButton");
-    engine::Node* holder = popup->getObject("_logButtonNode");
-    if (own && holder && own->getParent() && holder->getParent())
-        holder->setPosition(holder->getParent()->convertToNodeSpace(
-            own->getParent()->convertToWorldSpace(own->getPosition())));
+    placeLogButton(popup);
     addChild(popup, kPopupZOrder - 2);
     updateBgmById(_reservedBgmId);
     _reservedBgmId.clear();
 }
 
+bool ScenarioLayer::showDateSpotChoicesPopup() {
+    auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kChoicesPopupLayout);
+        _choicesPopup = nullptr;
+        return false;
+    }
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    if (!TAccountDateStatusDao::isById(account)) {
+        engine::log(engine::LogLevel::Warn, "ScenarioLayer: no date status, the story ends without spots");
+        _choicesPopup = nullptr;
+        return false;
+    }
+    _choicesPopup = popup;
+    popup->setIsDateSpotMode(true);
+    popup->setDispData(TAccountDateStatusDao::selectById(account).dateSpotSelectList);
+    popup->setScenarioChoicesPopupDelegate(this);
+    popup->setCallbackOnClickedDateSpotButton(
+        [this](std::int64_t dateSpotId) { _selectedDateSpotId = dateSpotId; });
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
+    placeLogButton(popup);
+    addChild(popup, kPopupZOrder - 2);
+    return true;
+}
+
 void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
-    const MStoryText* line = currentLine();
-    if (!line || popup != _choicesPopup) return;
+    if (!popup || popup != _choicesPopup) return;
     // The story before a date ends with the spot's confirmation; the finish reply goes on.
     if (isBeforeDateStory()) {
+        if (_isStoryFinishSent) return;
         _isStoryFinishSent = true;
         sendStoryFinish();
         return;
     }
+    const MStoryText* line = currentLine();
+    if (!line) return;
     const int n = _configScenario->choiceNo;
     if (n < 1 || n > 3) return;
     _configScenario->setChoiceList();
