@@ -46,6 +46,7 @@
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -72,6 +73,9 @@ using R = PartsBaseReader;
 
 namespace {
 constexpr const char* kPollKey = "GachaLayer.updateDispScene";
+// A picture that never reports back must not keep the screen loading: 5 s of 0.1 s polls.
+constexpr int kMaxAnchorPolls = 50;
+constexpr int kAnchorSituation = 1202;
 constexpr const char* kBannerKey = "GachaLayer.touchGachaBanner";
 constexpr const char* kTabButtons[GachaLayer::kTabCount] = {"btn_prince", "btn_memory", "btn_event",
                                                             "btn_friend"};
@@ -299,7 +303,7 @@ void GachaLayer::onListAll() {
         list->clearUndecidedCustomPrinceInfo();
         return;
     }
-    if (_sceneParameter && !_sceneParameter->gachaIds.empty()) {
+    if (_sceneParameter && !_sceneParameter->gachaIdList.empty()) {
         gacharules::GachaLookup lookup;
         lookup.hasMaster = [](std::int64_t id) { return MGachaDao::isById(id); };
         lookup.priority = [](std::int64_t id) { return MGachaDao::selectById(id).displayPriority; };
@@ -311,7 +315,7 @@ void GachaLayer::onListAll() {
             return -1;
         };
         const gacharules::TabChoice tab = gacharules::chooseTab(
-            gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIds, lookup);
+            gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIdList, lookup);
         gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(tab.mode));
         if (MGachaDao::isById(tab.gachaId)) {
             gacha->setReturnGachaId(tab.gachaId);
@@ -323,11 +327,52 @@ void GachaLayer::onListAll() {
                                   "");
         }
     }
-    // The tabs' pictures come with the cells' own loads; the first display waits for the poll.
+    // The tabs' pictures come with the cells' own loads; the first display waits for the
+    // pickup princes' faces.
+    setupPickupFaceAnchors();
     schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
 }
 
+void GachaLayer::setupPickupFaceAnchors() {
+    _pendingPrinceLoads = 0;
+    _anchorPolls = 0;
+    for (const Value& group : listOf(ConfigGacha::GACHA_MODE_PRINCE)) {
+        if (group.getType() != Value::Type::VECTOR) continue;
+        for (const Value& gachaValue : group.asValueVector()) {
+            const ValueMap& custom = R::getDataMap(valueAsMap(gachaValue), "pickupCustomGachaDto");
+            if (custom.empty()) continue;
+            for (const Value& prince : R::getDataVec(custom, "pickupCustomGachaPrinceList"))
+                _pickupFaceAnchorMap.emplace(idOf(valueAsMap(prince), "cardId"), engine::Vec2::ZERO);
+        }
+    }
+    _pendingPrinceLoads = static_cast<int>(_pickupFaceAnchorMap.size());
+    for (const auto& [cardId, point] : _pickupFaceAnchorMap) {
+        EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(kAnchorSituation));
+        if (!prince) {
+            --_pendingPrinceLoads;
+            continue;
+        }
+        prince->setVisible(false);
+        addChild(prince);
+        prince->setCardId(static_cast<long>(cardId));
+        // The picture keeps itself until it reports; a layer gone by then is left alone.
+        std::weak_ptr<int> alive = _aliveToken;
+        const std::int64_t id = cardId;
+        prince->reloadAsync([this, alive, prince, id] {
+            prince->removeFromParentAndCleanup(true);
+            if (alive.expired()) return;
+            prince->setAnchorPointToFaceCenter();
+            _pickupFaceAnchorMap[id] = prince->getFaceCenterAnchorPoint();
+            --_pendingPrinceLoads;
+        });
+    }
+}
+
 void GachaLayer::updateDispScene(float) {
+    if (_pendingPrinceLoads > 0 && ++_anchorPolls < kMaxAnchorPolls) return;
+    if (_pendingPrinceLoads > 0)
+        engine::log(engine::LogLevel::Warn, "GachaLayer: %d pickup princes without a face anchor",
+                    _pendingPrinceLoads);
     unschedule(kPollKey);
     setButtonInit();
     createTableView();
@@ -596,15 +641,14 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             part->setName("prince_gacha_node");
             part->setTableView(_tableView);
             bool registered = false;
-            if (_sceneParameter && _sceneParameter->flag) {
+            if (_sceneParameter && _sceneParameter->isPickupRegistered) {
                 for (const Value& g : group) {
                     const ValueMap& m = valueAsMap(g);
                     if (idOf(m, "gachaId") == _returnGachaId && m.count("pickupCustomGachaDto"))
                         registered = true;
                 }
             }
-            // The pickup princes' face anchors are not worked out here: the cells centre them.
-            part->setDispData(group, _extraHeight, index == 0, registered, {});
+            part->setDispData(group, _extraHeight, index == 0, registered, _pickupFaceAnchorMap);
         }
     } else if (mode == 1 && (subType == 10 || subType == 99)) {
         auto* memory = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
@@ -877,10 +921,9 @@ void GachaLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
     playSE("11002");
-    _nextSceneType =
-        _sceneParameter && _sceneParameter->returnSceneType != GachaLayerParameter::kNoReturnScene
-            ? _sceneParameter->returnSceneType
-            : SCENE_TOP_PAGE;
+    _nextSceneType = _sceneParameter && _sceneParameter->backSceneType != GachaLayerParameter::kNoReturnScene
+                         ? _sceneParameter->backSceneType
+                         : SCENE_TOP_PAGE;
     leaveByCaption(_nextSceneType);
 }
 
