@@ -37,6 +37,7 @@
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/GachaCellNode.h"
 #include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
@@ -162,7 +163,8 @@ void GachaLayer::onEnter() {
     ConfigGacha* gacha = ConfigGacha::getInstance();
     if (static_cast<unsigned>(gacha->getGachaMode()) > 3) gacha->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
     if (m_rootNode) return;
-    showPrinceLoadingLayerWithTipsCategory(static_cast<TipsPlaceType>(7), 0, 0);
+    showPrinceLoadingLayerWithTipsCategory(
+        static_cast<TipsPlaceType>(7), [this] { return getLoadingProgress(); }, 0, 0);
     setNodeVisible("node_base", false);
     PurgeUtil::purgeCachedDataWithoutFont();
     setCaption(SCENE_GACHA_TOP, true, this);
@@ -327,10 +329,33 @@ void GachaLayer::onListAll() {
                                   "");
         }
     }
-    // The tabs' pictures come with the cells' own loads; the first display waits for the
-    // pickup princes' faces.
-    setupPickupFaceAnchors();
-    schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
+    preloadGachaImages();
+}
+
+// The current tab's pictures first, which the loading screen follows; the other tabs' behind.
+void GachaLayer::preloadGachaImages() {
+    auto afterPictures = [this, alive = std::weak_ptr<int>(_aliveToken)] {
+        if (alive.expired()) return;
+        setupPickupFaceAnchors();
+        schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
+    };
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) {
+        afterPictures();
+        return;
+    }
+    const int current = ConfigGacha::getInstance()->getGachaMode();
+    preloader->registerGachaHeader();
+    preloader->registerGachaImages(current);
+    _downloadGroupId = preloader->download(afterPictures, false, true);
+    for (int mode : {0, 1, 3, 2})
+        if (mode != current) preloader->registerGachaImages(mode);
+    preloader->download(nullptr, false, true);
+}
+
+float GachaLayer::getLoadingProgress() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    return preloader ? preloader->getProgress(_downloadGroupId) : 1.f;
 }
 
 void GachaLayer::setupPickupFaceAnchors() {
@@ -794,9 +819,23 @@ void GachaLayer::changeTab(int mode) {
     _isTabReady = false;
     _isTabLoading = true;
     ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(mode));
-    setButtonStatus();
-    createTableView();
-    _isTabReady = true;
+    auto build = [this, mode, alive = std::weak_ptr<int>(_aliveToken)] {
+        // A later tab's pictures replace these: only the tab still chosen is built.
+        if (alive.expired() || mode != _gachaMode) return;
+        setButtonStatus();
+        createTableView();
+        _isTabReady = true;
+    };
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) {
+        build();
+        return;
+    }
+    preloader->cancelAll();
+    preloader->registerGachaImages(mode);
+    const long group = preloader->download(build, false, true);
+    if (preloader->isBusyGroup(group))
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
 }
 
 void GachaLayer::showExchangeSelectPopup() {

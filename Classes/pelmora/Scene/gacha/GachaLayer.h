@@ -77,6 +77,9 @@ public:
     void createTableView();
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
+    void preloadGachaImages();
+    // The preloader's progress of the current tab's pictures, which the loading screen shows.
+    float getLoadingProgress();
     // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
     void setupPickupFaceAnchors();
     bool dispPopup();
@@ -179,6 +182,7 @@ private:
     std::map<std::int64_t, engine::Vec2> _pickupFaceAnchorMap;
     int _pendingPrinceLoads = 0;
     int _anchorPolls = 0;                                        // polls spent waiting for the pictures
+    long _downloadGroupId = 0;                                   // the current tab's pictures
     std::shared_ptr<int> _aliveToken = std::make_shared<int>(0); // the pictures' callbacks check it
     std::unique_ptr<EventBannerLoader> _bannerLoader;
 };
