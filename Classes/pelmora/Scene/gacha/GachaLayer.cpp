@@ -45,11 +45,14 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -1023,10 +1026,32 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
         _informationPopup->closePopup();
         return;
     }
+    PelmoraPopupBase* lesson = dynamic_cast<DistributionPopup*>(getChildByName("beginnerDistribution"));
+    if (!lesson)
+        lesson = dynamic_cast<DistributionReceivedPopup*>(getChildByName("beginnerDistributionReceived"));
+    if (lesson) {
+        playSE("11002");
+        lesson->close();
+        return;
+    }
     if (auto* exchange = dynamic_cast<PelmoraPopupBase*>(getChildByName("ExchangeSelectPopup"))) {
         playSE("11002");
         exchange->close();
         return;
+    }
+    if (scene) {
+        if (auto* stamp = dynamic_cast<StampAchivementDetailPopup*>(
+                scene->getChildByName(StampAchivementDetailPopup::kName))) {
+            playSE("11002");
+            stamp->closeFrontPopup();
+            return;
+        }
+        if (auto* cards = dynamic_cast<GachaStampCardListPopup*>(
+                scene->getChildByName("pelmora-popup-GachaStampCardListPopup"))) {
+            playSE("11002");
+            cards->close();
+            return;
+        }
     }
     // A draw on its way: the reply decides where the player goes.
     if (_isGachaRequesting) return;

@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -202,6 +203,32 @@ TEST_F(GachaRoadTest, ThePickupPrincesFaceAnchorsAreTakenBeforeTheListsShow) {
     EXPECT_EQ(top->getPendingPrinceLoads(), 0);
     for (engine::Node* child : top->getChildren())
         EXPECT_EQ(dynamic_cast<EmotionalPrince*>(child), nullptr) << "the measuring pictures are gone";
+}
+
+// The back key closes the lesson's item popups before it leaves the screen.
+TEST_F(GachaRoadTest, TheBackKeyClosesTheLessonsItemPopupFirst) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    const struct {
+        const char* name;
+        std::function<PelmoraPopupBase*()> create;
+    } cases[] = {
+        {"beginnerDistribution", [] { return DistributionPopup::createPopup(); }},
+        {"beginnerDistributionReceived", [] { return DistributionReceivedPopup::createPopup(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PelmoraPopupBase* popup = c.create();
+        ASSERT_NE(popup, nullptr);
+        popup->setName(c.name);
+        top->addChild(popup, GachaLayer::kPopupZOrder);
+        popup->open();
+        frames(15);
+        top->keyBackClicked(nullptr);
+        EXPECT_FALSE(popup->isOpen());
+        EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
+        frames(15);
+    }
 }
 
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
