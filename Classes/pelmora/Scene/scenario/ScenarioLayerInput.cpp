@@ -1033,8 +1033,8 @@ void ScenarioLayer::choicePopupCheck() {
     }
     const MStoryPrinceChoice& row = MStoryPrinceChoiceDao::selectById(applied);
     ConfigQuest::getInstance()->storyPrinceChoiceMap[line->unitId] = applied;
-    _configScenario->choiceNo = 1;
-    _configScenario->textUnitId = row.nextTextUnitId;
+    _configScenario->choiceNumber = 1;
+    _configScenario->choiceUnitId = row.nextTextUnitId;
     _configScenario->setChoiceList();
     ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
     _isTouchEnabled = false;
@@ -1090,8 +1090,8 @@ void ScenarioLayer::showPrinceChoicesPopup() {
     const MStoryText* line = currentLine();
     if (!line || _princeChoice) return;
     _isTouchEnabled = false;
-    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
-    _configScenario->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->choiceUserCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
     const bool onceChoice =
         questId >= 1 &&
@@ -1114,9 +1114,9 @@ void ScenarioLayer::showPrinceChoicesPopup() {
 void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
     const MStoryText* line = currentLine();
     if (!line || popup != _princeChoice) return;
-    std::int64_t unit = _configScenario->textUnitId;
+    std::int64_t unit = _configScenario->choiceUnitId;
     ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
-    _configScenario->choiceNo = 1;
+    _configScenario->choiceNumber = 1;
     _configScenario->setChoiceList();
     ConfigPrinceStory::getInstance()->clearStoryPrinceChoiceParam();
     const auto& choices = ConfigQuest::getInstance()->storyPrinceChoiceMap;
@@ -1128,7 +1128,7 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
             ++_groupStoryIndex;
             const MStory& story = MStoryDao::selectById(_groupStoryIds[next]);
             unit = story.firstTextUnitId;
-            _configScenario->textUnitId = unit;
+            _configScenario->choiceUnitId = unit;
             if (_sceneParameter) _sceneParameter->storyId = story.storyId;
         }
     }
@@ -1170,8 +1170,8 @@ void ScenarioLayer::showChoicesPopup(int kind) {
         return;
     }
     _choicesPopup = popup;
-    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
-    _configScenario->userCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
+    _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->choiceUserCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
@@ -1218,7 +1218,7 @@ void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
     }
     const MStoryText* line = currentLine();
     if (!line) return;
-    const int n = _configScenario->choiceNo;
+    const int n = _configScenario->choiceNumber;
     if (n < 1 || n > 3) return;
     _configScenario->setChoiceList();
     if (!_configScenario->isReadBackEndFlg)

@@ -113,7 +113,7 @@ void ScenarioChoicesPopup::refreshChoiceEnablings(const MStoryText&, bool allOpe
     ConfigScenario* scenario = ConfigScenario::getInstance();
     for (int k = 1; k <= 3; ++k)
         setNodeVisible(nameOf("node_SunSndMouth%d", k), allOpen || selectedFlag(k) != 0);
-    const std::int64_t card = scenario->userCardId;
+    const std::int64_t card = scenario->choiceUserCardId;
     auto enableAll = [this] {
         for (int k = 1; k <= 3; ++k)
             setBtnEnable(nameOf("btn_choices%d", k), true);
@@ -150,7 +150,7 @@ void ScenarioChoicesPopup::refreshEventChoiceEnablings(bool allOpen, bool readOv
     for (int k = 1; k <= 3; ++k)
         setNodeVisible(nameOf("node_SunSndMouth%d", k), selectedFlag(k) != 0);
     if (scenario->isReadBackEndFlg) return;
-    const int saved = scenario->getSaveEventChoiceNum(scenario->storyId, _unitId);
+    const int saved = scenario->getSaveEventChoiceNum(scenario->choiceStoryId, _unitId);
     if (saved == 0) return;
     setNodeVisible(nameOf("node_SunSndMouth%d", saved), true);
     if (!allOpen)
@@ -219,7 +219,7 @@ void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
             }
         }
     }
-    ConfigScenario::getInstance()->textUnitId = _unitId;
+    ConfigScenario::getInstance()->choiceUnitId = _unitId;
 }
 
 void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
@@ -231,7 +231,7 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
         backToChoices();
         return;
     }
-    ConfigScenario::getInstance()->choiceNo = n;
+    ConfigScenario::getInstance()->choiceNumber = n;
     auto* text = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", n)));
     auto* icon = dynamic_cast<engine::Sprite*>(getObject(nameOf("img_SunSndMouth%d", n)));
     auto* points = dynamic_cast<engine::Label*>(getObject(nameOf("txt_SunSndMouth%d", n)));

@@ -262,7 +262,7 @@ void ScenarioPrinceChoice::openConfirm(const PrincechoiceData& candidate) {
 
 void ScenarioPrinceChoice::confirm(const PrincechoiceData& candidate, PelmoraPopupBase* confirmPopup) {
     playSound("11001");
-    ConfigScenario::getInstance()->textUnitId = candidate.choice.nextTextUnitId;
+    ConfigScenario::getInstance()->choiceUnitId = candidate.choice.nextTextUnitId;
     ConfigQuest* quest = ConfigQuest::getInstance();
     std::map<std::int64_t, int> choices = quest->storyPrinceChoiceMap;
     choices[candidate.choice.textUnitId] = candidate.choice.choicePrinceStoryId;

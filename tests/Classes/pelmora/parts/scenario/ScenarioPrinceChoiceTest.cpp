@@ -171,7 +171,7 @@ TEST_F(ScenarioPrinceChoiceTest, ConfirmingRecordsTheChoiceOnceAndHandsOnTheNext
     popup->onClickedOkButton(nullptr, 0);
     popup->onClickedOkButton(nullptr, 0); // before the reader closes it
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(ConfigScenario::getInstance()->textUnitId, 990007);
+    EXPECT_EQ(ConfigScenario::getInstance()->choiceUnitId, 990007);
     EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap.at(kUnit), 7);
     EXPECT_EQ(confirmPopup(), popup) << "the reader closes it once the next unit is in";
 }
