@@ -1190,8 +1190,10 @@ bool ScenarioLayer::showDateSpotChoicesPopup() {
         return false;
     }
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
-    if (!TAccountDateStatusDao::isById(account)) {
-        engine::log(engine::LogLevel::Warn, "ScenarioLayer: no date status, the story ends without spots");
+    // No spot to offer would leave a popup without buttons: the date then starts at its own spot.
+    if (!TAccountDateStatusDao::isById(account) ||
+        TAccountDateStatusDao::selectById(account).dateSpotSelectList.empty()) {
+        engine::log(engine::LogLevel::Info, "ScenarioLayer: no date spots to choose; the story ends");
         _choicesPopup = nullptr;
         return false;
     }
