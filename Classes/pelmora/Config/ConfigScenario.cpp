@@ -95,10 +95,10 @@ int ConfigScenario::savedAnswerIn(const std::string& text, std::int64_t id, std:
 }
 
 void ConfigScenario::resetChoiceInfo() {
-    userCardId = 0;
-    storyId = 0;
-    textUnitId = 0;
-    choiceNo = 0;
+    choiceUserCardId = 0;
+    choiceStoryId = 0;
+    choiceUnitId = 0;
+    choiceNumber = 0;
     characterSun = 0;
     characterMoon = 0;
     choiceList.clear();
@@ -107,10 +107,10 @@ void ConfigScenario::resetChoiceInfo() {
 }
 
 void ConfigScenario::setChoiceList() {
-    if (choiceNo == 0) return;
+    if (choiceNumber == 0) return;
     engine::ValueMap answer;
-    answer["textUnitId"] = engine::Value(std::to_string(textUnitId));
-    answer["choiceIndex"] = engine::Value(choiceNo - 1);
+    answer["textUnitId"] = engine::Value(std::to_string(choiceUnitId));
+    answer["choiceIndex"] = engine::Value(choiceNumber - 1);
     choiceList.push_back(engine::Value(answer));
 }
 
@@ -123,8 +123,9 @@ void ConfigScenario::choicePopupNambers(int amount, int kind) {
 
 void ConfigScenario::saveSelectInformation() {
     PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-    const bool card = userCardId > 0;
-    const std::string entry = choiceEntry(card ? userCardId : storyId, textUnitId, choiceNo);
+    const bool card = choiceUserCardId > 0;
+    const std::string entry =
+        choiceEntry(card ? choiceUserCardId : choiceStoryId, choiceUnitId, choiceNumber);
     std::string text = card ? options->getChoiceInfo() : options->getEventChoiceInfo();
     const std::string whole = entry.substr(0, entry.size() - 1);
     for (const std::string& e : entriesOf(text))
@@ -146,8 +147,9 @@ int ConfigScenario::getSaveEventChoiceNum(std::int64_t story, std::int64_t unitI
 
 void ConfigScenario::resetData() {
     PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-    const bool card = userCardId != 0;
-    const std::string entry = choiceEntry(card ? userCardId : storyId, textUnitId, choiceNo);
+    const bool card = choiceUserCardId != 0;
+    const std::string entry =
+        choiceEntry(card ? choiceUserCardId : choiceStoryId, choiceUnitId, choiceNumber);
     const std::string whole = entry.substr(0, entry.size() - 1);
     const std::string text = card ? options->getChoiceInfo() : options->getEventChoiceInfo();
     std::vector<std::string> entries = entriesOf(text);
@@ -176,9 +178,9 @@ ConfigScenario::CompleteReward ConfigScenario::popNextStoryCompleteReward() {
 
 engine::ValueMap ConfigScenario::putBack() {
     engine::ValueMap body;
-    body["storyId"] = engine::Value(std::to_string(storyId));
-    if (userCardId != 0) {
-        body["userCardId"] = engine::Value(std::to_string(userCardId));
+    body["storyId"] = engine::Value(std::to_string(choiceStoryId));
+    if (choiceUserCardId != 0) {
+        body["userCardId"] = engine::Value(std::to_string(choiceUserCardId));
         body["characterSun"] = engine::Value(characterSun);
         body["characterMoon"] = engine::Value(characterMoon);
     }
@@ -245,7 +247,7 @@ void ConfigScenario::setup(const engine::ValueMap& reply) {
         TGetStillDao::updateEntity(row);
     }
 
-    if (userCardId != 0) applyCardStory(result);
+    if (choiceUserCardId != 0) applyCardStory(result);
 
     for (const engine::Value& v : R::getDataVec(result, "releasedStyleIdList")) {
         const std::int64_t id = v.asInt64();

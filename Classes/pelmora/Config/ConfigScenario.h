@@ -40,10 +40,10 @@ public:
     engine::ValueMap valueMapResult;
     engine::ValueMap userCardStoryStatus;
     engine::ValueMap newUserCardStoryStatus;
-    std::int64_t userCardId = 0;
-    std::int64_t storyId = 0;
-    std::int64_t textUnitId = 0;
-    int choiceNo = 0;
+    std::int64_t choiceUserCardId = 0; // sent as "userCardId"; 0 for event choices
+    std::int64_t choiceStoryId = 0;    // sent as "storyId"
+    std::int64_t choiceUnitId = 0;
+    int choiceNumber = 0; // 1 to 3; 0 none
     int characterSun = 0;
     int characterMoon = 0;
     std::int64_t newStoryId = 0;

@@ -646,9 +646,9 @@ BannerAction BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMo
         ConfigGacha::getInstance()->setGachaMode(mode);
         ConfigGacha::getInstance()->setReturnGachaId(0);
         auto* parameter = new GachaLayerParameter();
-        parameter->returnSceneType = SCENE_TOP_PAGE;
-        parameter->flag = false;
-        parameter->gachaIds.assign(gachaIds.begin(), gachaIds.end());
+        parameter->backSceneType = SCENE_TOP_PAGE;
+        parameter->isPickupRegistered = false;
+        parameter->gachaIdList.assign(gachaIds.begin(), gachaIds.end());
         changeTo(SCENE_GACHA_TOP, parameter);
     });
 }

@@ -18,9 +18,9 @@
 class GachaLayerParameter : public SceneParameter {
 public:
     static constexpr int kNoReturnScene = 271; // SCENE_LAST
-    int returnSceneType = kNoReturnScene;
-    bool flag = false;
-    std::vector<std::int64_t> gachaIds;
+    int backSceneType = kNoReturnScene;        // where the back button leads
+    bool isPickupRegistered = false;           // a pickup picker returns with its choice registered
+    std::vector<std::int64_t> gachaIdList;     // the gachas to bring into view
 };
 
 class GachaExchangeLayerParameter : public SceneParameter {

@@ -22,9 +22,10 @@ namespace {
 
 void addCard(DeckTotalStatus& total, const TUserCard& card, int bonus) {
     const int attr = MCardDao::selectById(card.cardId).attr;
-    saturate::addTo(total.hp, DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus));
-    saturate::addTo(total.recovery, DearnessBonusWork::getDearnessBonusStatus(card.recoveryPoint, bonus));
-    saturate::addTo(total.attackByAttr[attr],
+    saturate::addTo(total.totalHp, DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus));
+    saturate::addTo(total.totalRecovery,
+                    DearnessBonusWork::getDearnessBonusStatus(card.recoveryPoint, bonus));
+    saturate::addTo(total.attrAttack[attr],
                     DearnessBonusWork::getDearnessBonusStatus(card.attackPoint, bonus));
 }
 
@@ -34,9 +35,10 @@ void addPiece(DeckTotalStatus& total, const TUserMemoryPiece& piece, const TUser
     const auto found = relations.find(piece.memoryPieceId);
     const int relation = found == relations.end() ? 0 : found->second;
     const int attr = MCardDao::selectById(card.cardId).attr;
-    saturate::addTo(total.hp, MemopiStatusLogic::calcRelationShipValue(piece.hp, relation));
-    saturate::addTo(total.recovery, MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation));
-    saturate::addTo(total.attackByAttr[attr],
+    saturate::addTo(total.totalHp, MemopiStatusLogic::calcRelationShipValue(piece.hp, relation));
+    saturate::addTo(total.totalRecovery,
+                    MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation));
+    saturate::addTo(total.attrAttack[attr],
                     MemopiStatusLogic::calcRelationShipValue(piece.attackPoint, relation));
 }
 
@@ -59,9 +61,9 @@ void addStatusUpEffects(TotalStatusEffect& effect, std::int64_t skillId, std::in
 }
 
 void addEffect(DeckTotalStatus& total, int attr, const TotalStatusEffect& effect) {
-    saturate::addTo(total.hp, effect.hp);
-    saturate::addTo(total.recovery, effect.recovery);
-    saturate::addTo(total.attackByAttr[attr], effect.attack);
+    saturate::addTo(total.totalHp, effect.hp);
+    saturate::addTo(total.totalRecovery, effect.recovery);
+    saturate::addTo(total.attrAttack[attr], effect.attack);
 }
 
 } // namespace
@@ -113,11 +115,11 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatus(const std::map<std::int64_t, st
     DeckTotalStatus total;
     for (const auto& [userCardId, userMemoryPieceId] : cardToPiece) {
         const TUserCard& card = TUserCardDao::selectById(userCardId);
-        saturate::addTo(total.cost, MCardDao::selectById(card.cardId).cost);
+        saturate::addTo(total.totalCost, MCardDao::selectById(card.cardId).cost);
         addCard(total, card, DearnessBonusWork::getDearnessBonus(card));
         if (userMemoryPieceId == 0) continue;
         const TUserMemoryPiece& piece = TUserMemoryPieceDao::selectById(userMemoryPieceId);
-        saturate::addTo(total.cost, MMemoryPieceDao::selectById(piece.memoryPieceId).cost);
+        saturate::addTo(total.totalCost, MMemoryPieceDao::selectById(piece.memoryPieceId).cost);
         addPiece(total, piece, card);
     }
     return total;

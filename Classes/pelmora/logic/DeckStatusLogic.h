@@ -18,10 +18,10 @@ enum class CardAttr : int;
 
 // A deck's summed status; attack is kept per attribute of the princes.
 struct DeckTotalStatus {
-    int cost = 0;
-    int hp = 0;
-    int recovery = 0;
-    std::map<int, int> attackByAttr;
+    int totalCost = 0;
+    int totalHp = 0;
+    int totalRecovery = 0;
+    std::map<int, int> attrAttack; // by CardAttr code; an attribute no member has is absent
 };
 
 // What event skills add inside one quest group.

@@ -68,13 +68,15 @@ std::map<int, std::vector<MPickupCustomGachaPrince>> PickupCustomGachaLogic::get
         bool pass = true;
         // The attribute is the picker's tab; the gallery and story states are not the pickers'.
         for (const CardSelectCondtion* c :
-             {&search.rarity, &search.princeName, &search.cvName, &search.age, &search.cardBookState})
+             {&search.rarityCondition, &search.princeNameCondition, &search.voiceActorCondition,
+              &search.ageCondition, &search.statusCondition})
             if (pass && c->predicate && !c->predicate(card)) pass = false;
-        if (pass && search.leaderSkill.predicate && !effects.empty()) {
+        if (pass && search.leaderSkillCondition.predicate && !effects.empty()) {
             const auto own = effects.find(prince.cardId);
-            if (own != effects.end() && !search.leaderSkill.predicate(own->second)) pass = false;
+            if (own != effects.end() && !search.leaderSkillCondition.predicate(own->second)) pass = false;
         }
-        if (pass && search.battleSkill.predicate && !search.battleSkill.predicate(card)) pass = false;
+        if (pass && search.battleSkillCondition.predicate && !search.battleSkillCondition.predicate(card))
+            pass = false;
         if (pass) byAttr[card.attr].push_back(prince);
     }
     for (auto& [attr, list] : byAttr)

@@ -3,17 +3,17 @@
 void SearchParameter::reset() {
     pageIndex = 0;
     pageCount = 0;
-    rarity = CardSelectLogic::createDefaultCondition(CardSelectLogic::kRarityCaption);
-    attr = CardSelectLogic::createDefaultCondition(CardSelectLogic::kAttrCaption);
-    age = CardSelectLogic::createDefaultCondition(CardSelectLogic::kAgeCaption);
-    cvName = CardSelectLogic::createDefaultCondition(CardSelectLogic::kCvNameCaption);
-    princeName = CardSelectLogic::createDefaultCondition(CardSelectLogic::kPrinceNameCaption);
-    galleryState = CardSelectLogic::createGalleryDefaultCondition(CardSelectLogic::kStoryStateCaption);
-    storyState = CardSelectLogic::createDefaultCondition(CardSelectLogic::kStoryStateCaption);
-    cardBookState = CardSelectLogic::createDefaultCondition(CardSelectLogic::kCardBookStateCaption);
-    battleSkill = CardSelectLogic::createDefaultCondition(CardSelectLogic::kBattleSkillCaption);
-    leaderSkill = LeaderSkillSelectCondition();
-    leaderSkill.label = CardSelectLogic::kLeaderSkillCaption;
-    leaderSkill.subLabel = CardSelectLogic::kLeaderSkillCaption;
-    trailing = false;
+    rarityCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kRarityCaption);
+    attributeCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kAttrCaption);
+    ageCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kAgeCaption);
+    voiceActorCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kCvNameCaption);
+    princeNameCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kPrinceNameCaption);
+    galleryStatusCondition =
+        CardSelectLogic::createGalleryDefaultCondition(CardSelectLogic::kStoryStateCaption);
+    princeStatusCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kStoryStateCaption);
+    statusCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kCardBookStateCaption);
+    battleSkillCondition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kBattleSkillCaption);
+    leaderSkillCondition = LeaderSkillSelectCondition();
+    leaderSkillCondition.label = CardSelectLogic::kLeaderSkillCaption;
+    leaderSkillCondition.subLabel = CardSelectLogic::kLeaderSkillCaption;
 }

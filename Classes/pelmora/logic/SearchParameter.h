@@ -9,17 +9,16 @@ public:
     // Every condition back to its caption, the page to the start.
     void reset();
 
-    int pageIndex = 0;
+    int pageIndex = 0; // the page a paged list showed last
     int pageCount = 0;
-    CardSelectCondtion rarity;
-    CardSelectCondtion attr;
-    CardSelectCondtion age;
-    CardSelectCondtion cvName;
-    CardSelectCondtion princeName;
-    GallerySelectCondition galleryState;
-    CardSelectCondtion storyState;
-    CardSelectCondtion cardBookState;
-    CardSelectCondtion battleSkill;
-    LeaderSkillSelectCondition leaderSkill;
-    bool trailing = false;
+    CardSelectCondtion rarityCondition;
+    CardSelectCondtion attributeCondition;
+    CardSelectCondtion ageCondition;
+    CardSelectCondtion voiceActorCondition;
+    CardSelectCondtion princeNameCondition;
+    GallerySelectCondition galleryStatusCondition; // the status row of the prince choice picker
+    CardSelectCondtion princeStatusCondition;      // the status row of the prince-to-prince stories
+    CardSelectCondtion statusCondition;            // the status row of the card book and gacha picker
+    CardSelectCondtion battleSkillCondition;
+    LeaderSkillSelectCondition leaderSkillCondition;
 };

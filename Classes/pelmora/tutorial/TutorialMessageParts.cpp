@@ -360,6 +360,20 @@ void TutorialMessageParts::setSkipButtonVisible(bool visible) {
     if (_skipButtonCaptionLabel) _skipButtonCaptionLabel->setVisible(visible);
 }
 
+void TutorialMessageParts::setBackGroundAllGray() {
+    if (!_backLayer) {
+        engine::log(engine::LogLevel::Error, "TutorialMessageParts: no background layer to grey");
+        return;
+    }
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    _backLayer->setContentSize(window);
+    engine::Node* parent = _backLayer->getParent();
+    _backLayer->setPosition(parent ? parent->convertToNodeSpace(engine::Vec2::ZERO) : engine::Vec2::ZERO);
+    _backLayer->setColor(engine::Color3B(0, 0, 0));
+    _backLayer->setOpacity(kAllGrayOpacity);
+    _backLayer->setVisible(true);
+}
+
 void TutorialMessageParts::onClickedSkipButton(engine::Ref*, unsigned int) {
     engine::RefPtr<TutorialMessageParts> keep(this);
     if (_onClickedSkip && _callbackEnable) _onClickedSkip(this);

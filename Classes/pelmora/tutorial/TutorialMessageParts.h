@@ -34,6 +34,7 @@ public:
     static constexpr int kSectionTutorialTag = 101;
     static constexpr int kArrowTag = 100;
     static constexpr float kAreaInset = 10;
+    static constexpr std::uint8_t kAllGrayOpacity = 128; // half-dark: the screen shows through
     static constexpr float kStoryRequestDelay = 0.1f;
     static constexpr int kFingerTag = 110;
     static constexpr int kTraceTagBase = 300;
@@ -100,6 +101,8 @@ public:
     // Shows the layout of a story-text effect as a story image (0 or an unknown effect: none).
     void addStoryImage(int effectId);
     void setSkipButtonVisible(bool visible);
+    // The background layer greys the whole window behind the messages.
+    void setBackGroundAllGray();
     void onClickedSkipButton(engine::Ref* sender, unsigned int event);
 
     // --- callbacks (each receives the overlay) ---

@@ -407,7 +407,7 @@ void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
         return;
     case SCENE_GACHA_TOP: {
         auto* parameter = new GachaLayerParameter();
-        parameter->returnSceneType = _gachaReturn ? SCENE_EVENT_TOP : SCENE_TOP_PAGE;
+        parameter->backSceneType = _gachaReturn ? SCENE_EVENT_TOP : SCENE_TOP_PAGE;
         _gachaReturn = false;
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
         return;

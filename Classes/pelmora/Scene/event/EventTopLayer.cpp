@@ -484,7 +484,7 @@ void EventTopLayer::notifyCaptionEndComplete(Caption*) {
         return;
     case SCENE_GACHA_TOP: {
         auto* parameter = new GachaLayerParameter();
-        parameter->returnSceneType = SCENE_EVENT_TOP;
+        parameter->backSceneType = SCENE_EVENT_TOP;
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
         return;
     }

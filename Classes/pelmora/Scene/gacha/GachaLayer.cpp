@@ -37,6 +37,7 @@
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/GachaCellNode.h"
 #include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
@@ -44,10 +45,14 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -72,6 +77,9 @@ using R = PartsBaseReader;
 
 namespace {
 constexpr const char* kPollKey = "GachaLayer.updateDispScene";
+// A picture that never reports back must not keep the screen loading: 5 s of 0.1 s polls.
+constexpr int kMaxAnchorPolls = 50;
+constexpr int kAnchorSituation = 1202;
 constexpr const char* kBannerKey = "GachaLayer.touchGachaBanner";
 constexpr const char* kTabButtons[GachaLayer::kTabCount] = {"btn_prince", "btn_memory", "btn_event",
                                                             "btn_friend"};
@@ -158,7 +166,8 @@ void GachaLayer::onEnter() {
     ConfigGacha* gacha = ConfigGacha::getInstance();
     if (static_cast<unsigned>(gacha->getGachaMode()) > 3) gacha->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
     if (m_rootNode) return;
-    showPrinceLoadingLayerWithTipsCategory(static_cast<TipsPlaceType>(7), 0, 0);
+    showPrinceLoadingLayerWithTipsCategory(
+        static_cast<TipsPlaceType>(7), [this] { return getLoadingProgress(); }, 0, 0);
     setNodeVisible("node_base", false);
     PurgeUtil::purgeCachedDataWithoutFont();
     setCaption(SCENE_GACHA_TOP, true, this);
@@ -299,7 +308,7 @@ void GachaLayer::onListAll() {
         list->clearUndecidedCustomPrinceInfo();
         return;
     }
-    if (_sceneParameter && !_sceneParameter->gachaIds.empty()) {
+    if (_sceneParameter && !_sceneParameter->gachaIdList.empty()) {
         gacharules::GachaLookup lookup;
         lookup.hasMaster = [](std::int64_t id) { return MGachaDao::isById(id); };
         lookup.priority = [](std::int64_t id) { return MGachaDao::selectById(id).displayPriority; };
@@ -311,7 +320,7 @@ void GachaLayer::onListAll() {
             return -1;
         };
         const gacharules::TabChoice tab = gacharules::chooseTab(
-            gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIds, lookup);
+            gacha->getGachaMode(), gacha->getReturnGachaId(), _sceneParameter->gachaIdList, lookup);
         gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(tab.mode));
         if (MGachaDao::isById(tab.gachaId)) {
             gacha->setReturnGachaId(tab.gachaId);
@@ -323,11 +332,75 @@ void GachaLayer::onListAll() {
                                   "");
         }
     }
-    // The tabs' pictures come with the cells' own loads; the first display waits for the poll.
-    schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
+    preloadGachaImages();
+}
+
+// The current tab's pictures first, which the loading screen follows; the other tabs' behind.
+void GachaLayer::preloadGachaImages() {
+    auto afterPictures = [this, alive = std::weak_ptr<int>(_aliveToken)] {
+        if (alive.expired()) return;
+        setupPickupFaceAnchors();
+        schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
+    };
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) {
+        afterPictures();
+        return;
+    }
+    const int current = ConfigGacha::getInstance()->getGachaMode();
+    preloader->registerGachaHeader();
+    preloader->registerGachaImages(current);
+    _downloadGroupId = preloader->download(afterPictures, false, true);
+    for (int mode : {0, 1, 3, 2})
+        if (mode != current) preloader->registerGachaImages(mode);
+    preloader->download(nullptr, false, true);
+}
+
+float GachaLayer::getLoadingProgress() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    return preloader ? preloader->getProgress(_downloadGroupId) : 1.f;
+}
+
+void GachaLayer::setupPickupFaceAnchors() {
+    _pendingPrinceLoads = 0;
+    _anchorPolls = 0;
+    for (const Value& group : listOf(ConfigGacha::GACHA_MODE_PRINCE)) {
+        if (group.getType() != Value::Type::VECTOR) continue;
+        for (const Value& gachaValue : group.asValueVector()) {
+            const ValueMap& custom = R::getDataMap(valueAsMap(gachaValue), "pickupCustomGachaDto");
+            if (custom.empty()) continue;
+            for (const Value& prince : R::getDataVec(custom, "pickupCustomGachaPrinceList"))
+                _pickupFaceAnchorMap.emplace(idOf(valueAsMap(prince), "cardId"), engine::Vec2::ZERO);
+        }
+    }
+    _pendingPrinceLoads = static_cast<int>(_pickupFaceAnchorMap.size());
+    for (const auto& [cardId, point] : _pickupFaceAnchorMap) {
+        EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(kAnchorSituation));
+        if (!prince) {
+            --_pendingPrinceLoads;
+            continue;
+        }
+        prince->setVisible(false);
+        addChild(prince);
+        prince->setCardId(static_cast<long>(cardId));
+        // The picture keeps itself until it reports; a layer gone by then is left alone.
+        std::weak_ptr<int> alive = _aliveToken;
+        const std::int64_t id = cardId;
+        prince->reloadAsync([this, alive, prince, id] {
+            prince->removeFromParentAndCleanup(true);
+            if (alive.expired()) return;
+            prince->setAnchorPointToFaceCenter();
+            _pickupFaceAnchorMap[id] = prince->getFaceCenterAnchorPoint();
+            --_pendingPrinceLoads;
+        });
+    }
 }
 
 void GachaLayer::updateDispScene(float) {
+    if (_pendingPrinceLoads > 0 && ++_anchorPolls < kMaxAnchorPolls) return;
+    if (_pendingPrinceLoads > 0)
+        engine::log(engine::LogLevel::Warn, "GachaLayer: %d pickup princes without a face anchor",
+                    _pendingPrinceLoads);
     unschedule(kPollKey);
     setButtonInit();
     createTableView();
@@ -596,15 +669,14 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             part->setName("prince_gacha_node");
             part->setTableView(_tableView);
             bool registered = false;
-            if (_sceneParameter && _sceneParameter->flag) {
+            if (_sceneParameter && _sceneParameter->isPickupRegistered) {
                 for (const Value& g : group) {
                     const ValueMap& m = valueAsMap(g);
                     if (idOf(m, "gachaId") == _returnGachaId && m.count("pickupCustomGachaDto"))
                         registered = true;
                 }
             }
-            // The pickup princes' face anchors are not worked out here: the cells centre them.
-            part->setDispData(group, _extraHeight, index == 0, registered, {});
+            part->setDispData(group, _extraHeight, index == 0, registered, _pickupFaceAnchorMap);
         }
     } else if (mode == 1 && (subType == 10 || subType == 99)) {
         auto* memory = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
@@ -750,9 +822,23 @@ void GachaLayer::changeTab(int mode) {
     _isTabReady = false;
     _isTabLoading = true;
     ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(mode));
-    setButtonStatus();
-    createTableView();
-    _isTabReady = true;
+    auto build = [this, mode, alive = std::weak_ptr<int>(_aliveToken)] {
+        // A later tab's pictures replace these: only the tab still chosen is built.
+        if (alive.expired() || mode != _gachaMode) return;
+        setButtonStatus();
+        createTableView();
+        _isTabReady = true;
+    };
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) {
+        build();
+        return;
+    }
+    preloader->cancelAll();
+    preloader->registerGachaImages(mode);
+    const long group = preloader->download(build, false, true);
+    if (preloader->isBusyGroup(group))
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
 }
 
 void GachaLayer::showExchangeSelectPopup() {
@@ -877,10 +963,9 @@ void GachaLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
     playSE("11002");
-    _nextSceneType =
-        _sceneParameter && _sceneParameter->returnSceneType != GachaLayerParameter::kNoReturnScene
-            ? _sceneParameter->returnSceneType
-            : SCENE_TOP_PAGE;
+    _nextSceneType = _sceneParameter && _sceneParameter->backSceneType != GachaLayerParameter::kNoReturnScene
+                         ? _sceneParameter->backSceneType
+                         : SCENE_TOP_PAGE;
     leaveByCaption(_nextSceneType);
 }
 
@@ -941,10 +1026,32 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
         _informationPopup->closePopup();
         return;
     }
+    PelmoraPopupBase* lesson = dynamic_cast<DistributionPopup*>(getChildByName("beginnerDistribution"));
+    if (!lesson)
+        lesson = dynamic_cast<DistributionReceivedPopup*>(getChildByName("beginnerDistributionReceived"));
+    if (lesson) {
+        playSE("11002");
+        lesson->close();
+        return;
+    }
     if (auto* exchange = dynamic_cast<PelmoraPopupBase*>(getChildByName("ExchangeSelectPopup"))) {
         playSE("11002");
         exchange->close();
         return;
+    }
+    if (scene) {
+        if (auto* stamp = dynamic_cast<StampAchivementDetailPopup*>(
+                scene->getChildByName(StampAchivementDetailPopup::kName))) {
+            playSE("11002");
+            stamp->closeFrontPopup();
+            return;
+        }
+        if (auto* cards = dynamic_cast<GachaStampCardListPopup*>(
+                scene->getChildByName("pelmora-popup-GachaStampCardListPopup"))) {
+            playSE("11002");
+            cards->close();
+            return;
+        }
     }
     // A draw on its way: the reply decides where the player goes.
     if (_isGachaRequesting) return;

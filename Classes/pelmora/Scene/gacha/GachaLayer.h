@@ -77,6 +77,11 @@ public:
     void createTableView();
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
+    void preloadGachaImages();
+    // The preloader's progress of the current tab's pictures, which the loading screen shows.
+    float getLoadingProgress();
+    // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
+    void setupPickupFaceAnchors();
     bool dispPopup();
     bool showEventExpiredPopup();
     void showExchangeSelectPopup();
@@ -108,6 +113,10 @@ public:
     bool isReady() const { return _isReady; }
     int getNextSceneType() const { return _nextSceneType; }
     int getListAllRequests() const { return _listAllRequests; }
+    const std::map<std::int64_t, engine::Vec2>& getPickupFaceAnchorMap() const {
+        return _pickupFaceAnchorMap;
+    }
+    int getPendingPrinceLoads() const { return _pendingPrinceLoads; }
     PelmoraTableView* getTableView() const { return _tableView; }
     const MBanner& getGachaBanner() const { return _gachaBanner; }
 
@@ -168,5 +177,12 @@ private:
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     std::function<void()> _afterLessonReply;
     MBanner _gachaBanner; // bannerId 0: none
+    // Face-centre anchors of the prince list's pickup-custom princes, by card id; each prince
+    // cell gets a copy.
+    std::map<std::int64_t, engine::Vec2> _pickupFaceAnchorMap;
+    int _pendingPrinceLoads = 0;
+    int _anchorPolls = 0;                                        // polls spent waiting for the pictures
+    long _downloadGroupId = 0;                                   // the current tab's pictures
+    std::shared_ptr<int> _aliveToken = std::make_shared<int>(0); // the pictures' callbacks check it
     std::unique_ptr<EventBannerLoader> _bannerLoader;
 };

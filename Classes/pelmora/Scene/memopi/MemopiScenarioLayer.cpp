@@ -181,8 +181,8 @@ void MemopiScenarioLayer::setupDispData() {
     updateArrowBtn();
     ConfigScenario* scenario = ConfigScenario::getInstance();
     scenario->resetChoiceInfo();
-    scenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
-    scenario->userCardId = 0;
+    scenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
+    scenario->choiceUserCardId = 0;
 }
 
 void MemopiScenarioLayer::playScenario() {

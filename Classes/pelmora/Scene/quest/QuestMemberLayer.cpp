@@ -490,10 +490,10 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
     const DeckTotalStatus up = supporterCounts
                                    ? DeckStatusLogic::calcTotalStatusEffect(deck, supporter, questGroupId)
                                    : DeckStatusLogic::calcTotalStatusEffect(deck, questGroupId);
-    const int hpUp = up.hp, recoveryUp = up.recovery;
-    const std::map<int, int>& attackUp = up.attackByAttr;
+    const int hpUp = up.totalHp, recoveryUp = up.totalRecovery;
+    const std::map<int, int>& attackUp = up.attrAttack;
     const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(deck, supporter);
-    setText("_totalCostLabel", PelmoraFormat::format("%d", total.cost));
+    setText("_totalCostLabel", PelmoraFormat::format("%d", total.totalCost));
     setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
     auto show = [this](const std::string& plainNode, const std::string& upNode, const std::string& plainLabel,
                        const std::string& upLabel, int value, int up) {
@@ -504,15 +504,15 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
         else
             setText(plainLabel, PelmoraFormat::format("%d", value));
     };
-    show("_node_normal_hp", "_node_up_hp", "_totalHpLabel", "_totalUpHpLabel", total.hp, hpUp);
+    show("_node_normal_hp", "_node_up_hp", "_totalHpLabel", "_totalUpHpLabel", total.totalHp, hpUp);
     show("_node_noraml_recovery", "_node_up_recovery", "_totalRecoveryLabel", "_totalUpRecoveryLabel",
-         total.recovery, recoveryUp);
+         total.totalRecovery, recoveryUp);
     for (int attr = 1; attr <= 5; ++attr) {
         const std::string key = std::string("[") + kAttrKeys[attr - 1] + "]";
-        auto a = total.attackByAttr.find(attr);
+        auto a = total.attrAttack.find(attr);
         auto u = attackUp.find(attr);
         show("_normalAttrAttack" + key, "_upAttrAttack" + key, "_totalAttrAttackLabel" + key,
-             "_totalUpAttrAttackLabel" + key, a == total.attackByAttr.end() ? 0 : a->second,
+             "_totalUpAttrAttackLabel" + key, a == total.attrAttack.end() ? 0 : a->second,
              u == attackUp.end() ? 0 : u->second);
     }
 }

@@ -235,8 +235,8 @@ void ScenarioLayer::onEnter() {
     setupMainMessage();
     playScenario();
     _configScenario->resetChoiceInfo();
-    _configScenario->storyId = storyId;
-    _configScenario->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    _configScenario->choiceStoryId = storyId;
+    _configScenario->choiceUserCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
     if (next != 1 && next != 32 && next != 47 && next != 223 && next != 263)

@@ -239,6 +239,9 @@ public:
     // --- choices and log
     void choicePopupCheck();
     void showChoicesPopup(int kind);
+    // The date spots of the story before a date; false when there is nothing to offer.
+    bool showDateSpotChoicesPopup();
+    void placeLogButton(ScenarioChoicesPopup* popup);
     void touchUpRightBtn(ScenarioChoicesPopup* popup) override;
     void touchUpLeftBtn(ScenarioChoicesPopup*) override {}
     void touchUpLogBtn(ScenarioLogPlayGlayScale* log) override;
@@ -267,6 +270,7 @@ public:
     const std::vector<std::int64_t>& getGroupStoryIds() const { return _groupStoryIds; }
     const MStory& getStory() const { return _story; }
     ScenarioChoicesPopup* getChoicesPopup() const { return _choicesPopup; }
+    std::int64_t getSelectedDateSpotId() const { return _selectedDateSpotId; }
     ScenarioFader* getFader() const { return _fader.get(); }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     const std::string& getReservedBgmId() const { return _reservedBgmId; }

@@ -364,8 +364,8 @@ void ScenarioLayer::finishSkip() {
         openPopupPrinceStoryProgress();
         return;
     }
-    // waits for ScenarioChoicesPopup::setCallbackOnClickedDateSpotButton: before a date the story
-    // ends in the date spot choice (showDateSpotChoicesPopup) instead of its finish.
+    // Before a date the story ends in the date spot choice; its confirmation sends the finish.
+    if (isBeforeDateStory() && showDateSpotChoicesPopup()) return;
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -532,8 +532,8 @@ void ScenarioLayer::storyFinishedFunction() {
         openPopupPrinceStoryProgress();
         return;
     }
-    // waits for ScenarioChoicesPopup::setCallbackOnClickedDateSpotButton: before a date the story
-    // ends in the date spot choice (showDateSpotChoicesPopup) instead of its finish.
+    // Before a date the story ends in the date spot choice; its confirmation sends the finish.
+    if (isBeforeDateStory() && showDateSpotChoicesPopup()) return;
     if (isReadOver()) {
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
         return;
@@ -1033,8 +1033,8 @@ void ScenarioLayer::choicePopupCheck() {
     }
     const MStoryPrinceChoice& row = MStoryPrinceChoiceDao::selectById(applied);
     ConfigQuest::getInstance()->storyPrinceChoiceMap[line->unitId] = applied;
-    _configScenario->choiceNo = 1;
-    _configScenario->textUnitId = row.nextTextUnitId;
+    _configScenario->choiceNumber = 1;
+    _configScenario->choiceUnitId = row.nextTextUnitId;
     _configScenario->setChoiceList();
     ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
     _isTouchEnabled = false;
@@ -1090,8 +1090,8 @@ void ScenarioLayer::showPrinceChoicesPopup() {
     const MStoryText* line = currentLine();
     if (!line || _princeChoice) return;
     _isTouchEnabled = false;
-    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
-    _configScenario->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->choiceUserCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
     const bool onceChoice =
         questId >= 1 &&
@@ -1114,9 +1114,9 @@ void ScenarioLayer::showPrinceChoicesPopup() {
 void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
     const MStoryText* line = currentLine();
     if (!line || popup != _princeChoice) return;
-    std::int64_t unit = _configScenario->textUnitId;
+    std::int64_t unit = _configScenario->choiceUnitId;
     ScenarioLayerResourcePreloader::getInstance()->clearReservePreloadUnit();
-    _configScenario->choiceNo = 1;
+    _configScenario->choiceNumber = 1;
     _configScenario->setChoiceList();
     ConfigPrinceStory::getInstance()->clearStoryPrinceChoiceParam();
     const auto& choices = ConfigQuest::getInstance()->storyPrinceChoiceMap;
@@ -1128,7 +1128,7 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
             ++_groupStoryIndex;
             const MStory& story = MStoryDao::selectById(_groupStoryIds[next]);
             unit = story.firstTextUnitId;
-            _configScenario->textUnitId = unit;
+            _configScenario->choiceUnitId = unit;
             if (_sceneParameter) _sceneParameter->storyId = story.storyId;
         }
     }
@@ -1152,6 +1152,15 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
         false);
 }
 
+// The popup's log button stands where the reader's own is.
+void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
+    engine::Node* own = getObject("_storyLogButton");
+    engine::Node* holder = popup->getObject("_logButtonNode");
+    if (own && holder && own->getParent() && holder->getParent())
+        holder->setPosition(holder->getParent()->convertToNodeSpace(
+            own->getParent()->convertToWorldSpace(own->getPosition())));
+}
+
 void ScenarioLayer::showChoicesPopup(int kind) {
     const MStoryText* line = currentLine();
     if (!line) return;
@@ -1161,32 +1170,57 @@ void ScenarioLayer::showChoicesPopup(int kind) {
         return;
     }
     _choicesPopup = popup;
-    _configScenario->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
-    _configScenario->userCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
+    _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
+    _configScenario->choiceUserCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
     popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
-    engine::Node* own = getObject("_storyLogButton");
-    engine::Node* holder = popup->getObject("_logButtonNode");
-    if (own && holder && own->getParent() && holder->getParent())
-        holder->setPosition(holder->getParent()->convertToNodeSpace(
-            own->getParent()->convertToWorldSpace(own->getPosition())));
+    placeLogButton(popup);
     addChild(popup, kPopupZOrder - 2);
     updateBgmById(_reservedBgmId);
     _reservedBgmId.clear();
 }
 
+bool ScenarioLayer::showDateSpotChoicesPopup() {
+    auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s could not be read", kChoicesPopupLayout);
+        _choicesPopup = nullptr;
+        return false;
+    }
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    // No spot to offer would leave a popup without buttons: the date then starts at its own spot.
+    if (!TAccountDateStatusDao::isById(account) ||
+        TAccountDateStatusDao::selectById(account).dateSpotSelectList.empty()) {
+        engine::log(engine::LogLevel::Info, "ScenarioLayer: no date spots to choose; the story ends");
+        _choicesPopup = nullptr;
+        return false;
+    }
+    _choicesPopup = popup;
+    popup->setIsDateSpotMode(true);
+    popup->setDispData(TAccountDateStatusDao::selectById(account).dateSpotSelectList);
+    popup->setScenarioChoicesPopupDelegate(this);
+    popup->setCallbackOnClickedDateSpotButton(
+        [this](std::int64_t dateSpotId) { _selectedDateSpotId = dateSpotId; });
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
+    placeLogButton(popup);
+    addChild(popup, kPopupZOrder - 2);
+    return true;
+}
+
 void ScenarioLayer::touchUpRightBtn(ScenarioChoicesPopup* popup) {
-    const MStoryText* line = currentLine();
-    if (!line || popup != _choicesPopup) return;
+    if (!popup || popup != _choicesPopup) return;
     // The story before a date ends with the spot's confirmation; the finish reply goes on.
     if (isBeforeDateStory()) {
+        if (_isStoryFinishSent) return;
         _isStoryFinishSent = true;
         sendStoryFinish();
         return;
     }
-    const int n = _configScenario->choiceNo;
+    const MStoryText* line = currentLine();
+    if (!line) return;
+    const int n = _configScenario->choiceNumber;
     if (n < 1 || n > 3) return;
     _configScenario->setChoiceList();
     if (!_configScenario->isReadBackEndFlg)

@@ -276,5 +276,5 @@ void ScenarioLayer::setTutorialMessageParts() {
         _isTouchEnabled = true;
         onClickedSkipButton(getObject("_skipButton"), PartsBase::kTouchUpInside);
     });
-    // waits for TutorialMessageParts::setBackGroundAllGray: the grey behind the messages.
+    messages->setBackGroundAllGray();
 }

@@ -1,15 +1,36 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 
-#include <string>
+#include <cstdio>
+#include <cstring>
 
-#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 
 PrinceRarityStars* PrinceRarityStars::create() {
     return engine::createAutoreleased<PrinceRarityStars>();
 }
 
-void PrinceRarityStars::setRarity(int rarity) {
+bool PrinceRarityStars::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    for (int i = 0; i < kStarCount; ++i) {
+        char member[32];
+        std::snprintf(member, sizeof member, "_rarityStarImage[%d]", i);
+        if (std::strcmp(name, member) != 0) continue;
+        if (!node)
+            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d", __FILE__,
+                        "onAssignCCBMemberVariable", __LINE__);
+        _rarityStarImage[static_cast<std::size_t>(i)] = node;
+        return true;
+    }
+    return false;
+}
+
+void PrinceRarityStars::setRarity(CardRarity rarity) {
     for (int i = 0; i < kStarCount; ++i)
-        if (auto* star = getObjectAs<engine::Sprite>("img_rare" + std::to_string(i + 1)))
+        // A layout without the star is a layout fault; it is skipped rather than crashed on.
+        if (engine::Node* star = _rarityStarImage[static_cast<std::size_t>(i)].get())
             star->setVisible(i < rarity);
+}
+
+void PrinceRarityStars::setRarity(MemoryPieceRarityType rarity) {
+    setRarity(static_cast<CardRarity>(rarity));
 }

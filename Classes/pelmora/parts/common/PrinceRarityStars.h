@@ -1,15 +1,34 @@
 #pragma once
-// A row of seven rarity stars ("img_rare1" to "img_rare7").
-#include "Classes/pelmora/parts/common/PartsBase.h"
+// The row of seven rarity stars of princes and memory pieces ("_rarityStarImage[0]" to
+// "_rarityStarImage[6]" of "ccbi/parts/prince/PrinceRarityStars").
+#include <array>
 
-class PrinceRarityStars : public PartsBase {
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
+
+enum MemoryPieceRarityType : int;
+
+class PrinceRarityStars : public CoreCCBNode {
 public:
     static constexpr int kStarCount = 7;
+    static constexpr const char* kLayout = "ccbi/parts/prince/PrinceRarityStars";
 
     static PrinceRarityStars* create();
     const char* getTypeName() const override { return "PrinceRarityStars"; }
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
     // Shows the first `rarity` stars and hides the rest: none at 0 or below, all seven from 7
-    // on. Unlike the parts' own star members, a rarity above the row is not hidden as unknown.
-    // Card and memory-piece rarities alike.
-    void setRarity(int rarity);
+    // on. Every star must be bound.
+    void setRarity(CardRarity rarity);
+    void setRarity(MemoryPieceRarityType rarity);
+
+    engine::Node* getStar(int index) const {
+        return index >= 0 && index < kStarCount ? _rarityStarImage[static_cast<std::size_t>(index)].get()
+                                                : nullptr;
+    }
+
+private:
+    std::array<engine::RefPtr<engine::Node>, kStarCount> _rarityStarImage;
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -12,10 +15,15 @@
 #include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MGachaCover.h"
+#include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/data/MPickupCustomGacha.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -26,6 +34,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
@@ -265,6 +274,108 @@ void ResourcePreloader::registerEventImages(long planEventId) {
         queueImage("", "", eventImage);
     else
         engine::log(engine::LogLevel::Warn, "ResourcePreloader: event image id refused: %s", imageId.c_str());
+}
+
+namespace {
+
+const engine::ValueVector& gachaListOf(int mode) {
+    ConfigGachaList* list = ConfigGachaList::getInstance();
+    switch (mode) {
+    case 1:
+        return list->getMemoryGachaList();
+    case 2:
+        return list->getEventGachaList();
+    case 3:
+        return list->getFriendPointGachaList();
+    default:
+        return list->getPrinceGachaList();
+    }
+}
+
+std::int64_t idIn(const engine::ValueMap& map, const char* key) {
+    return std::atoll(PartsBaseReader::getDataStr(map, key).c_str());
+}
+
+// A server's picture id under its folder; an id that would leave the folder is refused.
+void addPicture(std::set<std::string>& paths, const char* folder, const std::string& id) {
+    if (id.empty()) return;
+    std::string path;
+    if (SafePathJoin::join(folder, id, path))
+        paths.insert(path);
+    else
+        engine::log(engine::LogLevel::Warn, "ResourcePreloader: gacha picture id refused: %s", id.c_str());
+}
+
+} // namespace
+
+void ResourcePreloader::registerGachaHeader() {
+    for (int mode : {0, 3, 2, 1}) {
+        const engine::ValueVector& list = gachaListOf(mode);
+        if (list.empty() || list.front().getType() != engine::Value::Type::VECTOR) continue;
+        const engine::ValueVector& group = list.front().asValueVector();
+        if (group.empty() || group.front().getType() != engine::Value::Type::MAP) continue;
+        for (const engine::Value& value :
+             PartsBaseReader::getDataVec(group.front().asValueMap(), "mGachaCoverList")) {
+            if (value.getType() != engine::Value::Type::MAP) continue;
+            MGachaCover cover;
+            cover.setup(value.asValueMap());
+            if (mode == 1 || mode == 2) {
+                registerMemopi(static_cast<long>(cover.memoryPieceId));
+                continue;
+            }
+            registerCard(static_cast<long>(cover.cardId), 7, false);
+            if (!MCardDao::isById(cover.cardId)) continue;
+            // The whole evolution family of the cover prince.
+            std::int64_t base = cover.cardId;
+            auto leading = MCardEvolutionCustomDao::selectByEvolutionedCardId(cover.cardId);
+            if (leading.begin() != leading.end()) base = (*leading.begin()).cardId;
+            std::set<std::int64_t> family;
+            for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(base))
+                if (MCardDao::isById(row.evoAfterCardId)) family.insert(row.evoAfterCardId);
+            for (std::int64_t id : family)
+                registerCard(static_cast<long>(id), 1, false);
+        }
+    }
+}
+
+void ResourcePreloader::registerGachaImages(int mode) {
+    std::set<std::string> paths; // sorted, once each
+    for (const engine::Value& groupValue : gachaListOf(mode)) {
+        if (groupValue.getType() != engine::Value::Type::VECTOR) continue;
+        for (const engine::Value& gachaValue : groupValue.asValueVector()) {
+            if (gachaValue.getType() != engine::Value::Type::MAP) continue;
+            const engine::ValueMap& gacha = gachaValue.asValueMap();
+            const std::int64_t gachaId = idIn(gacha, "gachaId");
+            if (MGachaDao::isById(gachaId)) {
+                const MGacha& row = MGachaDao::selectById(gachaId);
+                addPicture(paths, "images/ui/", row.eventImageId);
+                addPicture(paths, "images/backgrounds/", row.backgroundImageId);
+                addPicture(paths, "images/ui/", row.headerImageId);
+            }
+            addPicture(paths, "images/ui/", PartsBaseReader::getDataStr(gacha, "eventImageId"));
+            addPicture(paths, "images/backgrounds/",
+                       PartsBaseReader::getDataStr(gacha, "stepUpBackgroundImageId"));
+            addPicture(paths, "images/ui/", PartsBaseReader::getDataStr(gacha, "stepUpHeaderImageId"));
+            if (PartsBaseReader::getDataInt(gacha, "nextObjectType") == 1)
+                registerCard(static_cast<long>(idIn(gacha, "nextObjectId")), 7, false);
+            const engine::ValueMap& custom = PartsBaseReader::getDataMap(gacha, "pickupCustomGachaDto");
+            if (custom.empty()) continue;
+            const MPickupCustomGacha master = PickupCustomGachaLogic::getMPickupCustomGacha(custom);
+            addPicture(paths, "images/ui/", master.selectedHeaderImageId);
+            addPicture(paths, "images/ui/", master.selectedFrameImageId);
+            addPicture(paths, "images/ui/", master.princeBackgroundImageId);
+            for (const engine::Value& prince :
+                 PartsBaseReader::getDataVec(custom, "pickupCustomGachaPrinceList"))
+                if (prince.getType() == engine::Value::Type::MAP)
+                    registerCard(static_cast<long>(idIn(prince.asValueMap(), "cardId")), 1, false);
+        }
+    }
+    if (mode == 0) {
+        const std::list<MBanner> banners = BannerLogic::findBannerList(static_cast<BannerPlaceType>(6));
+        if (!banners.empty() && !banners.front().imageId.empty()) paths.insert(banners.front().imageId);
+    }
+    for (const std::string& path : paths)
+        if (!path.empty()) queueImage("", "", path);
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {

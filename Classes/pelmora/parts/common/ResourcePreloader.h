@@ -59,6 +59,10 @@ public:
     void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
     // The background and introduction pictures of a plan event.
     void registerEventImages(long planEventId);
+    // The header covers of every gacha tab (the first gacha of each list), and the pictures
+    // that the gachas of one tab show (0 prince, 1 memory piece, 2 event, 3 friend point).
+    void registerGachaHeader();
+    void registerGachaImages(int mode);
     // Every prince of the current event, all of its archives.
     void registerEventCard();
     // What the login bonus screen shows for the parameter: the princes of the beginner and

@@ -42,8 +42,8 @@ bool isEqualParam(const Param_setDispDataTuserMemoryPieceAt& a,
 
 bool isEqualParam(const Param_recalcTotalStatus& a, const Param_recalcTotalStatus& b) {
     auto same = [](const DeckTotalStatus& x, const DeckTotalStatus& y) {
-        return x.cost == y.cost && x.hp == y.hp && x.recovery == y.recovery &&
-               x.attackByAttr == y.attackByAttr;
+        return x.totalCost == y.totalCost && x.totalHp == y.totalHp && x.totalRecovery == y.totalRecovery &&
+               x.attrAttack == y.attrAttack;
     };
     return same(a.current, b.current) && same(a.reference, b.reference);
 }

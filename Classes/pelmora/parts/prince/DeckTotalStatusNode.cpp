@@ -12,8 +12,8 @@ const engine::Color3B kSame(255, 255, 255);
 const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
 
 int attackOf(const DeckTotalStatus& status, int attr) {
-    auto it = status.attackByAttr.find(attr);
-    return it == status.attackByAttr.end() ? 0 : it->second;
+    auto it = status.attrAttack.find(attr);
+    return it == status.attrAttack.end() ? 0 : it->second;
 }
 
 } // namespace
@@ -35,12 +35,12 @@ void DeckTotalStatusNode::showCompared(const std::string& label, const std::stri
 }
 
 void DeckTotalStatusNode::showTotalStatus(const DeckTotalStatus& current, const DeckTotalStatus& reference) {
-    setText("_totalCostLabel", PelmoraFormat::format("%d", current.cost));
+    setText("_totalCostLabel", PelmoraFormat::format("%d", current.totalCost));
     // The limit is read afresh: a level-up may have raised it since the last call.
     setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
-    showCompared("_totalHpLabel", "_totalHpUpMark", "_totalHpDownMark", current.hp, reference.hp);
-    showCompared("_totalRecoveryLabel", "_totalRecoveryUpMark", "_totalRecoveryDownMark", current.recovery,
-                 reference.recovery);
+    showCompared("_totalHpLabel", "_totalHpUpMark", "_totalHpDownMark", current.totalHp, reference.totalHp);
+    showCompared("_totalRecoveryLabel", "_totalRecoveryUpMark", "_totalRecoveryDownMark",
+                 current.totalRecovery, reference.totalRecovery);
     for (int attr = 1; attr <= 5; ++attr) {
         const std::string key = std::string("[") + kAttrKeys[attr - 1] + "]";
         showCompared("_totalAttrAttackLabel" + key, "_totalAttrAttackUpMark" + key,

@@ -72,7 +72,7 @@ void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int even
     ConfigScenario* scenario = ConfigScenario::getInstance();
     if (!_isDateSpot) scenario->saveSelectInformation();
     PelmoraSoundManager::getInstance()->playSE("11001", false);
-    if (scenario->userCardId < 1 || scenario->isReadBackEndFlg) {
+    if (scenario->choiceUserCardId < 1 || scenario->isReadBackEndFlg) {
         timerDell(0.f);
         return;
     }

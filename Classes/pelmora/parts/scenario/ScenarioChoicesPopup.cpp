@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ void ScenarioChoicesPopup::refreshChoiceEnablings(const MStoryText&, bool allOpe
     ConfigScenario* scenario = ConfigScenario::getInstance();
     for (int k = 1; k <= 3; ++k)
         setNodeVisible(nameOf("node_SunSndMouth%d", k), allOpen || selectedFlag(k) != 0);
-    const std::int64_t card = scenario->userCardId;
+    const std::int64_t card = scenario->choiceUserCardId;
     auto enableAll = [this] {
         for (int k = 1; k <= 3; ++k)
             setBtnEnable(nameOf("btn_choices%d", k), true);
@@ -148,12 +150,52 @@ void ScenarioChoicesPopup::refreshEventChoiceEnablings(bool allOpen, bool readOv
     for (int k = 1; k <= 3; ++k)
         setNodeVisible(nameOf("node_SunSndMouth%d", k), selectedFlag(k) != 0);
     if (scenario->isReadBackEndFlg) return;
-    const int saved = scenario->getSaveEventChoiceNum(scenario->storyId, _unitId);
+    const int saved = scenario->getSaveEventChoiceNum(scenario->choiceStoryId, _unitId);
     if (saved == 0) return;
     setNodeVisible(nameOf("node_SunSndMouth%d", saved), true);
     if (!allOpen)
         for (int k = 1; k <= 3; ++k)
             setBtnEnable(nameOf("btn_choices%d", k), k == saved);
+}
+
+void ScenarioChoicesPopup::setDispData(const std::vector<std::int64_t>& dateSpotIds) {
+    _dateSpotIds.clear();
+    for (int k = 1; k <= 3; ++k) {
+        setNodeVisible(nameOf("btn_choices%d", k), false);
+        setNodeVisible(nameOf("node_SunSndMouth%d", k), false);
+        setNodeVisible(nameOf("txt_choices%d", k), false);
+    }
+    int j = 0;
+    for (std::int64_t id : dateSpotIds) {
+        _dateSpotIds.push_back(id);
+        engine::Node* holder = getObject(nameOf("node_choices%d", j));
+        if (!holder) continue;
+        addDateSpotLabel(holder, j + 1, id);
+        setNodeVisible(nameOf("btn_choices%d", j + 1), true);
+        ++j;
+    }
+}
+
+void ScenarioChoicesPopup::addDateSpotLabel(engine::Node* holder, int k, std::int64_t dateSpotId) {
+    const MDateSpot& spot = MDateSpotDao::selectById(dateSpotId);
+    engine::Label* label = engine::Label::createWithTTF(spot.name, "fonts/ModeMinAStd-B.ttf", 12.f);
+    if (!label) return;
+    const engine::Size size = holder->getContentSize();
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setColor(engine::Color3B(255, 255, 255));
+    label->setPosition(engine::Vec2(0.5f * size.width, 0.5f * size.height));
+    holder->addChild(label);
+    if (spot.dateSpotType != DateSpotType::SPECIAL) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject(nameOf("btn_choices%d", k)));
+    if (!button) return;
+    button->setPreferredSize(engine::Size(307.f, 65.f));
+    setBtnimg(nameOf("btn_choices%d", k), kSpecialSpotButton);
+    if (auto* effect = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSpecialSpotEffect))) {
+        effect->runAnimationsForSequenceNamed("Default Timeline", 0.f);
+        effect->setPosition(engine::Vec2(153.5f, 32.5f));
+        button->addChild(effect);
+    }
+    label->setPosition(engine::Vec2(0.5f * size.width, 0.5f * size.height - 6.f));
 }
 
 void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
@@ -167,10 +209,17 @@ void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
         } else {
             PelmoraSoundManager::getInstance()->playSE("11001", false);
             setVisible(false);
-            showEvolutionConfirmPopup(tag + 1);
+            const int n = tag + 1;
+            if (_isDateSpotMode) {
+                if (_callbackOnClickedDateSpotButton && n <= static_cast<int>(_dateSpotIds.size()))
+                    _callbackOnClickedDateSpotButton(_dateSpotIds[static_cast<std::size_t>(n - 1)]);
+                showDateConfirmPopup(n);
+            } else {
+                showEvolutionConfirmPopup(n);
+            }
         }
     }
-    ConfigScenario::getInstance()->textUnitId = _unitId;
+    ConfigScenario::getInstance()->choiceUnitId = _unitId;
 }
 
 void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
@@ -179,19 +228,17 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
     if (!confirmation) {
         engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read",
                     ScenarioChoiceConfirmation::kLayout);
-        _isBusy = false;
-        setVisible(true);
+        backToChoices();
         return;
     }
-    ConfigScenario::getInstance()->choiceNo = n;
+    ConfigScenario::getInstance()->choiceNumber = n;
     auto* text = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", n)));
     auto* icon = dynamic_cast<engine::Sprite*>(getObject(nameOf("img_SunSndMouth%d", n)));
     auto* points = dynamic_cast<engine::Label*>(getObject(nameOf("txt_SunSndMouth%d", n)));
     engine::Node* area = getObject(nameOf("node_SunSndMouth%d", n));
     if (!text || !icon || !points || !area) {
         engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: choice %d lacks a part of its layout", n);
-        _isBusy = false;
-        setVisible(true);
+        backToChoices();
         return;
     }
     if (_choicePointFlg == 3)
@@ -199,6 +246,36 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
     else
         confirmation->setDispData(text->getString(), icon, points->getString(), area->isVisible());
     confirmation->setScenarioChoiceConfirmationDelegate(this);
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->addChild(confirmation);
+}
+
+// A confirmation that cannot open must not leave the player without the choices.
+void ScenarioChoicesPopup::backToChoices() {
+    _isBusy = false;
+    setVisible(true);
+}
+
+void ScenarioChoicesPopup::showDateConfirmPopup(int n) {
+    if (n < 1 || n > static_cast<int>(_dateSpotIds.size())) {
+        engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: no date spot %d of %zu", n,
+                    _dateSpotIds.size());
+        backToChoices();
+        return;
+    }
+    auto* confirmation =
+        dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
+    if (!confirmation) {
+        engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: %s could not be read",
+                    ScenarioChoiceConfirmation::kLayout);
+        backToChoices();
+        return;
+    }
+    confirmation->setIsDateSpot(true);
+    confirmation->setDispData(MDateSpotDao::selectById(_dateSpotIds[static_cast<std::size_t>(n - 1)]).name,
+                              nullptr, "", false);
+    confirmation->setScenarioChoiceConfirmationDelegate(this);
+    confirmation->setName("pelmora-popup-DateConfirm");
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(confirmation);
 }

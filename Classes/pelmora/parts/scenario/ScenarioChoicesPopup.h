@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
     static constexpr const char* kSunIcon = "images/ui/ico_00037.png";
     static constexpr const char* kMoonIcon = "images/ui/ico_00036.png";
+    static constexpr const char* kSpecialSpotButton = "images/ui/btn_00323.png";
+    static constexpr const char* kSpecialSpotEffect = "ccbi/parts/hideout/HideoutDateSpecialButtonEffect";
 
     static ScenarioChoicesPopup* create();
     const char* getTypeName() const override { return "ScenarioChoicesPopup"; }
@@ -40,13 +43,23 @@ public:
 
     // kind 1: choices with sun or moon points; 3: event choices.
     void setDispData(const MStoryText& line, bool allOpen, int kind, bool readOver);
+    // Date-spot mode: the buttons are the spots (at most three, one per holder of the layout).
+    void setIsDateSpotMode(bool dateSpotMode) { _isDateSpotMode = dateSpotMode; }
+    bool isDateSpotMode() const { return _isDateSpotMode; }
+    void setDispData(const std::vector<std::int64_t>& dateSpotIds);
+    const std::vector<std::int64_t>& getDateSpotIds() const { return _dateSpotIds; }
     void setCallbackOnClickedLogButton(std::function<void(ScenarioChoicesPopup*)> cb) {
         _callbackOnClickedLogButton = std::move(cb);
+    }
+    // Runs with the spot's id when a spot is pressed, before its confirmation opens.
+    void setCallbackOnClickedDateSpotButton(std::function<void(std::int64_t)> cb) {
+        _callbackOnClickedDateSpotButton = std::move(cb);
     }
     void onClickedLogButton(engine::Ref* sender, unsigned int event);
     void setScenarioChoicesPopupDelegate(ScenarioChoicePopupDelegate* delegate) { _delegate = delegate; }
     ScenarioChoicePopupDelegate* getScenarioChoicesPopupDelegate() const { return _delegate; }
     void showEvolutionConfirmPopup(int n);
+    void showDateConfirmPopup(int n);
 
     void touchUpLeftBtn(ScenarioChoiceConfirmation* confirmation) override;
     void touchUpRightBtn(ScenarioChoiceConfirmation* confirmation) override;
@@ -59,11 +72,16 @@ private:
     void refreshChoiceEnablings(const MStoryText& line, bool allOpen);
     void refreshEventChoiceEnablings(bool allOpen, bool readOver);
     int selectedFlag(int k) const;
+    void addDateSpotLabel(engine::Node* holder, int k, std::int64_t dateSpotId);
+    void backToChoices();
 
     int _choicePointFlg = 0;
     std::int64_t _unitId = 0;
     bool _isBusy = false;
+    bool _isDateSpotMode = false;
+    std::vector<std::int64_t> _dateSpotIds;
     std::function<void(ScenarioChoicesPopup*)> _callbackOnClickedLogButton;
+    std::function<void(std::int64_t)> _callbackOnClickedDateSpotButton;
     ScenarioChoicePopupDelegate* _delegate = nullptr; // not owned
 };
 

@@ -41,7 +41,8 @@ void playSound(const char* cue) {
 // The five card conditions of the choice's search, each only when it has a test.
 bool passesSearch(const SearchParameter& search, const MCard& card) {
     for (const CardSelectCondtion* c :
-         {&search.rarity, &search.attr, &search.princeName, &search.cvName, &search.age})
+         {&search.rarityCondition, &search.attributeCondition, &search.princeNameCondition,
+          &search.voiceActorCondition, &search.ageCondition})
         if (c->predicate && !c->predicate(card)) return false;
     return true;
 }
@@ -261,7 +262,7 @@ void ScenarioPrinceChoice::openConfirm(const PrincechoiceData& candidate) {
 
 void ScenarioPrinceChoice::confirm(const PrincechoiceData& candidate, PelmoraPopupBase* confirmPopup) {
     playSound("11001");
-    ConfigScenario::getInstance()->textUnitId = candidate.choice.nextTextUnitId;
+    ConfigScenario::getInstance()->choiceUnitId = candidate.choice.nextTextUnitId;
     ConfigQuest* quest = ConfigQuest::getInstance();
     std::map<std::int64_t, int> choices = quest->storyPrinceChoiceMap;
     choices[candidate.choice.textUnitId] = candidate.choice.choicePrinceStoryId;

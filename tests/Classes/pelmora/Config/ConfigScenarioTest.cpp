@@ -49,8 +49,8 @@ protected:
     }
     // One answer as the choice popups give it: n at the unit, points of the line's kind.
     void answer(std::int64_t unit, int n, int value, int kind) {
-        scenario->textUnitId = unit;
-        scenario->choiceNo = n;
+        scenario->choiceUnitId = unit;
+        scenario->choiceNumber = n;
         scenario->saveSelectInformation();
         scenario->setChoiceList();
         if (!scenario->isReadBackEndFlg) scenario->choicePopupNambers(value, kind);
@@ -78,8 +78,8 @@ TEST_F(ConfigScenarioTest, TheBodyCarriesTheCardOnlyForACardStory) {
     };
     for (const Case& c : cases) {
         scenario->resetChoiceInfo();
-        scenario->storyId = 7001;
-        scenario->userCardId = c.userCardId;
+        scenario->choiceStoryId = 7001;
+        scenario->choiceUserCardId = c.userCardId;
         scenario->isReadBackEndFlg = c.readBack;
         answer(700101, 2, 2, 1);
         answer(700102, 1, 3, 0);
@@ -103,7 +103,7 @@ TEST_F(ConfigScenarioTest, TheBodyCarriesTheCardOnlyForACardStory) {
         EXPECT_FALSE(body["readOverFlg"].asBool());
         EXPECT_EQ(body["isReadBackEndFlg"].asBool(), c.readBack) << c.what;
     }
-    scenario->choiceNo = 0;
+    scenario->choiceNumber = 0;
     const std::size_t before = scenario->choiceList.size();
     scenario->setChoiceList();
     EXPECT_EQ(scenario->choiceList.size(), before) << "no answer taken, nothing listed";
@@ -130,17 +130,17 @@ TEST_F(ConfigScenarioTest, SavedAnswersAreWholeEntries) {
 
     // Saving checks whole entries too: card 234's answer is its own, beside 1234's.
     setChoiceInfo("1234-56789-2,");
-    scenario->userCardId = 234;
-    scenario->textUnitId = 56789;
-    scenario->choiceNo = 2;
+    scenario->choiceUserCardId = 234;
+    scenario->choiceUnitId = 56789;
+    scenario->choiceNumber = 2;
     scenario->saveSelectInformation();
     EXPECT_EQ(choiceInfo(), "1234-56789-2,234-56789-2,");
     scenario->saveSelectInformation();
     EXPECT_EQ(choiceInfo(), "1234-56789-2,234-56789-2,") << "the same answer once";
 
     // A story without a card keeps its answers apart, under the story.
-    scenario->userCardId = 0;
-    scenario->storyId = 7001;
+    scenario->choiceUserCardId = 0;
+    scenario->choiceStoryId = 7001;
     scenario->saveSelectInformation();
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getEventChoiceInfo(), "7001-56789-2,");
     EXPECT_EQ(scenario->getSaveEventChoiceNum(7001, 56789), 2);
@@ -159,10 +159,10 @@ TEST_F(ConfigScenarioTest, ACardStoryReplyWritesItsTablesAndQueuesItsRewards) {
     status.accountId = kAccount;
     TUserCardStoryStatusDao::updateEntity(status);
     setChoiceInfo("9-1-1,5000001-700101-1,");
-    scenario->storyId = 7001;
-    scenario->userCardId = 5000001;
-    scenario->textUnitId = 700101;
-    scenario->choiceNo = 1;
+    scenario->choiceStoryId = 7001;
+    scenario->choiceUserCardId = 5000001;
+    scenario->choiceUnitId = 700101;
+    scenario->choiceNumber = 1;
 
     ASSERT_TRUE(scenario->fromJSON(R"({"status":0,"result":{"storyId":"7001","status":2,
         "selectedChoiceList":[{"accountId":"100001","textUnitId":"9000000001","selectedChoiceFlg1":1,
@@ -196,7 +196,7 @@ TEST_F(ConfigScenarioTest, ACardStoryReplyWritesItsTablesAndQueuesItsRewards) {
     EXPECT_EQ(scenario->getReleasedStyleIds(), (std::list<std::int64_t>{44}));
     EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 44).status, 2);
     EXPECT_EQ(choiceInfo(), "9-1-1,") << "the reported answer leaves the device, the others stay";
-    EXPECT_EQ(scenario->userCardId, 0) << "the reading is over";
+    EXPECT_EQ(scenario->choiceUserCardId, 0) << "the reading is over";
 }
 
 TEST_F(ConfigScenarioTest, AReadingTheServerDidNotTakeChangesNothingAndKeepsTheAnswer) {
@@ -213,17 +213,17 @@ TEST_F(ConfigScenarioTest, AReadingTheServerDidNotTakeChangesNothingAndKeepsTheA
         TStoryStatusDao::destroyInstance();
         setChoiceInfo("5000001-700101-1,");
         scenario->resetChoiceInfo();
-        scenario->storyId = 7001;
-        scenario->userCardId = 5000001;
-        scenario->textUnitId = 700101;
-        scenario->choiceNo = 1;
+        scenario->choiceStoryId = 7001;
+        scenario->choiceUserCardId = 5000001;
+        scenario->choiceUnitId = 700101;
+        scenario->choiceNumber = 1;
         const std::string reply = R"({"status":)" + std::to_string(c.status) +
                                   R"(,"result":{"storyId":"7001","status":2,"storyComplete":{"type":2}}})";
         ASSERT_TRUE(scenario->fromJSON(reply)) << c.what;
         EXPECT_EQ(TStoryStatusDao::isById(kAccount, 7001), c.applied) << c.what;
         EXPECT_EQ(choiceInfo().empty(), c.applied) << c.what;
         EXPECT_EQ(scenario->hasStoryCompleteReward(), c.applied) << c.what;
-        EXPECT_EQ(scenario->userCardId, c.applied ? 0 : 5000001) << c.what;
+        EXPECT_EQ(scenario->choiceUserCardId, c.applied ? 0 : 5000001) << c.what;
         while (scenario->hasStoryCompleteReward())
             scenario->popNextStoryCompleteReward();
         scenario->clearShowSecretStoryPopup();
@@ -232,8 +232,8 @@ TEST_F(ConfigScenarioTest, AReadingTheServerDidNotTakeChangesNothingAndKeepsTheA
 
 TEST_F(ConfigScenarioTest, AStoryWithoutACardLeavesTheCardTablesAndQueue) {
     userCard(5000001, 10001);
-    scenario->storyId = 7101;
-    scenario->userCardId = 0;
+    scenario->choiceStoryId = 7101;
+    scenario->choiceUserCardId = 0;
     ASSERT_TRUE(scenario->fromJSON(R"({"status":0,"result":{"storyId":"7101","status":2,
         "userCardStoryStatus":{"userCardId":"5000001","cardId":"10001","cardStorySeqNo":1,"playStatus":"2"},
         "characterSun":9,"characterMoon":9,"storyComplete":{"type":2,"rewards":[]}}})"));

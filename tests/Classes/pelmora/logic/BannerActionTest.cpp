@@ -220,9 +220,9 @@ TEST_F(BannerActionTest, ParametersReadAsTheCLibraryReadsNumbersOrAsExactTexts) 
                   row.mode == ConfigGacha::GACHA_MODE_PRINCE);
         auto* gacha = manager->last<GachaLayerParameter>();
         ASSERT_NE(gacha, nullptr);
-        EXPECT_EQ(gacha->returnSceneType, SCENE_TOP_PAGE);
-        EXPECT_FALSE(gacha->flag);
-        EXPECT_TRUE(gacha->gachaIds.empty());
+        EXPECT_EQ(gacha->backSceneType, SCENE_TOP_PAGE);
+        EXPECT_FALSE(gacha->isPickupRegistered);
+        EXPECT_TRUE(gacha->gachaIdList.empty());
     }
 
     struct TrainingRow {
@@ -271,7 +271,7 @@ TEST_F(BannerActionTest, GachaIdsKeepOnlyTheGachasThatExistInTheirOrder) {
         run("SCENE_GACHA_TOP_BY_GACHA_ID", row.param);
         auto* gacha = manager->last<GachaLayerParameter>();
         ASSERT_NE(gacha, nullptr);
-        EXPECT_EQ(gacha->gachaIds, row.ids);
+        EXPECT_EQ(gacha->gachaIdList, row.ids);
         EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), ConfigGacha::GACHA_MODE_PRINCE);
     }
 }

@@ -178,17 +178,17 @@ TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
     EXPECT_EQ(DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, 6), 0);
     EXPECT_EQ(DeckStatusLogic::calcDeckCost(deck), 16);
     DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(deck);
-    EXPECT_EQ(total.cost, 14);
-    EXPECT_EQ(total.hp, 100 + 200 + 366);
-    EXPECT_EQ(total.recovery, 30);
-    EXPECT_EQ(total.attackByAttr, (std::map<int, int>{{1, 50 + 170}, {2, 70}}));
+    EXPECT_EQ(total.totalCost, 14);
+    EXPECT_EQ(total.totalHp, 100 + 200 + 366);
+    EXPECT_EQ(total.totalRecovery, 30);
+    EXPECT_EQ(total.attrAttack, (std::map<int, int>{{1, 50 + 170}, {2, 70}}));
 
     ConfigSupporter supporter;
     supporter.supportCardDto = cb;
     DeckTotalStatus withSupporter = DeckStatusLogic::calcTotalStatus(deck, supporter);
-    EXPECT_EQ(withSupporter.cost, 14);
-    EXPECT_EQ(withSupporter.attackByAttr[2], 140);
-    EXPECT_EQ(DeckStatusLogic::calcTotalStatus(TUserDeck{}).attackByAttr.size(), 0u);
+    EXPECT_EQ(withSupporter.totalCost, 14);
+    EXPECT_EQ(withSupporter.attrAttack[2], 140);
+    EXPECT_EQ(DeckStatusLogic::calcTotalStatus(TUserDeck{}).attrAttack.size(), 0u);
 }
 
 } // namespace

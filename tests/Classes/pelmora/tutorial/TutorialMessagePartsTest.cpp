@@ -20,6 +20,8 @@
 #include "engine/events/Input.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
@@ -90,6 +92,24 @@ TEST_F(TutorialMessagePartsTest, LayoutBindsTheWindowAndTheSkipButton) {
     parts->setSkipButtonVisible(false);
     EXPECT_FALSE(skip->isVisible());
     EXPECT_NE(find(parts, "spotlights"), nullptr);
+}
+
+// The band behind the messages grows to a grey cover of the whole window, wherever the
+// overlay stands.
+TEST_F(TutorialMessagePartsTest, TheAllGreyBackgroundCoversTheWindow) {
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    parts->setPosition(engine::Vec2(40, 90));
+    auto* band = dynamic_cast<engine::LayerColor*>(find(parts, "band"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->isVisible());
+    parts->setBackGroundAllGray();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(band->getContentSize(), window);
+    EXPECT_EQ(band->getParent()->convertToWorldSpace(band->getPosition()), engine::Vec2::ZERO);
+    EXPECT_EQ(band->getOpacity(), TutorialMessageParts::kAllGrayOpacity);
+    EXPECT_EQ(band->getColor(), engine::Color3B(0, 0, 0));
 }
 
 TEST_F(TutorialMessagePartsTest, TouchesPassOnlyInsideTheAreas) {

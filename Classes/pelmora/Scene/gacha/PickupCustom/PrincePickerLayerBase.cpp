@@ -313,7 +313,7 @@ void PrincePickerLayerBase::applySearch(PrinceGallerySerchPopup* popup) {
     _searchParameter = popup->getSearchParameter();
     const ValueMap& pickup = _sceneParameter.pickupCustomGachaDto;
     if (_leaderSkillEffects.empty() &&
-        _searchParameter.leaderSkill.label != CardSelectLogic::kLeaderSkillCaption)
+        _searchParameter.leaderSkillCondition.label != CardSelectLogic::kLeaderSkillCaption)
         _leaderSkillEffects = PickupCustomGachaLogic::getCardLeaderSkillEffectMap(pickup);
     _candidatesByAttr =
         PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, _searchParameter, _leaderSkillEffects);
@@ -393,8 +393,8 @@ void PrincePickerLayerBase::eventConnectionError(std::string apiPath, engine::Re
 void PrincePickerLayerBase::leaveToTop(bool registered) {
     ConfigGacha::getInstance()->setReturnGachaId(_sceneParameter.gachaId);
     auto* parameter = new GachaLayerParameter();
-    parameter->returnSceneType = SCENE_TOP_PAGE;
-    parameter->flag = registered;
+    parameter->backSceneType = SCENE_TOP_PAGE;
+    parameter->isPickupRegistered = registered;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
 }
 

@@ -71,8 +71,9 @@ std::vector<PrincePrinceStoryLayer::Entry> PrincePrinceStoryLayer::listEntries(c
         if (card.archiveViewType == 1 && CardMeetLogic::getMeetStatus(card.cardId) == 1) continue;
         const auto leading = MCardEvolutionCustomDao::selectByEvolutionedCardId(card.cardId);
         if (leading.begin() != leading.end()) continue;
-        if (rejects(search.attr, card) || rejects(search.rarity, card) || rejects(search.princeName, card) ||
-            rejects(search.cvName, card) || rejects(search.age, card) || rejects(search.storyState, card))
+        if (rejects(search.attributeCondition, card) || rejects(search.rarityCondition, card) ||
+            rejects(search.princeNameCondition, card) || rejects(search.voiceActorCondition, card) ||
+            rejects(search.ageCondition, card) || rejects(search.princeStatusCondition, card))
             continue;
         entries.emplace_back(TUserCardBookDao::isById(account, card.cardId), card);
     }

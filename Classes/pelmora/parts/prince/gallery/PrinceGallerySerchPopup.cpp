@@ -90,32 +90,32 @@ void PrinceGallerySerchPopup::setDispData(DispType type, const SearchParameter& 
 const std::string& PrinceGallerySerchPopup::stateLabel() const {
     switch (_dispType) {
     case DISP_PRINCE_STORY:
-        return _searchParameter.storyState.label;
+        return _searchParameter.princeStatusCondition.label;
     case DISP_PRINCE_CHOICE:
-        return _searchParameter.galleryState.label;
+        return _searchParameter.galleryStatusCondition.label;
     default:
-        return _searchParameter.cardBookState.label;
+        return _searchParameter.statusCondition.label;
     }
 }
 
 void PrinceGallerySerchPopup::setCondition() {
     const SearchParameter& p = _searchParameter;
-    setText("txt_attr", p.attr.label);
-    setText("txt_rarity", p.rarity.label);
-    setText("txt_age", p.age.label);
-    setText("txt_act", p.cvName.label);
-    setText("txt_prince", p.princeName.label);
-    setText("txt_battle", p.battleSkill.label);
-    setText("txt_leader", p.leaderSkill.label);
+    setText("txt_attr", p.attributeCondition.label);
+    setText("txt_rarity", p.rarityCondition.label);
+    setText("txt_age", p.ageCondition.label);
+    setText("txt_act", p.voiceActorCondition.label);
+    setText("txt_prince", p.princeNameCondition.label);
+    setText("txt_battle", p.battleSkillCondition.label);
+    setText("txt_leader", p.leaderSkillCondition.label);
     setText("txt_state", stateLabel());
     setBtnimg("btn_state", image(stateLabel(), CardSelectLogic::kStoryStateCaption));
-    setBtnimg("btn_attr", image(p.attr.label, CardSelectLogic::kAttrCaption));
-    setBtnimg("btn_rarity", image(p.rarity.label, CardSelectLogic::kRarityCaption));
-    setBtnimg("btn_age", image(p.age.label, CardSelectLogic::kAgeCaption));
-    setBtnimg("btn_act", image(p.cvName.label, CardSelectLogic::kCvNameCaption));
-    setBtnimg("btn_prince", image(p.princeName.label, CardSelectLogic::kPrinceNameCaption));
-    setBtnimg("btn_battle", image(p.battleSkill.label, CardSelectLogic::kBattleSkillCaption));
-    setBtnimg("btn_leader", image(p.leaderSkill.label, CardSelectLogic::kLeaderSkillCaption));
+    setBtnimg("btn_attr", image(p.attributeCondition.label, CardSelectLogic::kAttrCaption));
+    setBtnimg("btn_rarity", image(p.rarityCondition.label, CardSelectLogic::kRarityCaption));
+    setBtnimg("btn_age", image(p.ageCondition.label, CardSelectLogic::kAgeCaption));
+    setBtnimg("btn_act", image(p.voiceActorCondition.label, CardSelectLogic::kCvNameCaption));
+    setBtnimg("btn_prince", image(p.princeNameCondition.label, CardSelectLogic::kPrinceNameCaption));
+    setBtnimg("btn_battle", image(p.battleSkillCondition.label, CardSelectLogic::kBattleSkillCaption));
+    setBtnimg("btn_leader", image(p.leaderSkillCondition.label, CardSelectLogic::kLeaderSkillCaption));
 }
 
 void PrinceGallerySerchPopup::resetCondition() {
@@ -188,44 +188,44 @@ void PrinceGallerySerchPopup::dispConditionPopup(SelectType type) {
     };
     switch (type) {
     case SELECT_ATTR:
-        cardRow("02329", CardSelectLogic::createAttrConditionList(), &SearchParameter::attr,
+        cardRow("02329", CardSelectLogic::createAttrConditionList(), &SearchParameter::attributeCondition,
                 CardSelectLogic::kAttrCaption, false);
         break;
     case SELECT_RARITY:
         cardRow("02330", CardSelectLogic::createRarityConditionList(6, _rarityFilter),
-                &SearchParameter::rarity, CardSelectLogic::kRarityCaption, false);
+                &SearchParameter::rarityCondition, CardSelectLogic::kRarityCaption, false);
         break;
     case SELECT_AGE:
-        cardRow("02331", CardSelectLogic::createAgeConditionList(true), &SearchParameter::age,
+        cardRow("02331", CardSelectLogic::createAgeConditionList(true), &SearchParameter::ageCondition,
                 CardSelectLogic::kAgeCaption, false);
         break;
     case SELECT_CV:
         cardRow("02332", CardSelectLogic::createCvNameConditionList(true, _cvNameDispFilter),
-                &SearchParameter::cvName, CardSelectLogic::kCvNameCaption, false);
+                &SearchParameter::voiceActorCondition, CardSelectLogic::kCvNameCaption, false);
         break;
     case SELECT_PRINCE:
         cardRow(
             "02333",
             CardSelectLogic::createPrinceNameConditionList(true, _princeDispFilter, _archiveViewTypeCheck),
-            &SearchParameter::princeName, CardSelectLogic::kPrinceNameCaption, true);
+            &SearchParameter::princeNameCondition, CardSelectLogic::kPrinceNameCaption, true);
         break;
     case SELECT_STATE:
         if (_dispType == DISP_CARD_BOOK || _dispType == DISP_GACHA_PICKER) {
             cardRow("02334", CardSelectLogic::createCardBookStateConditionList(),
-                    &SearchParameter::cardBookState, CardSelectLogic::kCardBookStateCaption, false);
+                    &SearchParameter::statusCondition, CardSelectLogic::kCardBookStateCaption, false);
             break;
         }
         if (_dispType == DISP_PRINCE_STORY) {
-            cardRow("02334", CardSelectLogic::createStoryStateConditionList(), &SearchParameter::storyState,
-                    CardSelectLogic::kStoryStateCaption, false);
+            cardRow("02334", CardSelectLogic::createStoryStateConditionList(),
+                    &SearchParameter::princeStatusCondition, CardSelectLogic::kStoryStateCaption, false);
             break;
         }
         {
             const std::vector<GallerySelectCondition> conditions =
                 CardSelectLogic::createGalleryStateConditionList();
-            list->setDispData(lang("02334"), labelsOf(conditions), p.galleryState.label);
+            list->setDispData(lang("02334"), labelsOf(conditions), p.galleryStatusCondition.label);
             list->setCallbackOnClick([self, conditions](long index, bool selected) {
-                choose(self->_searchParameter.galleryState, conditions, index, selected, [] {
+                choose(self->_searchParameter.galleryStatusCondition, conditions, index, selected, [] {
                     return CardSelectLogic::createGalleryDefaultCondition(
                         CardSelectLogic::kStoryStateCaption);
                 });
@@ -234,15 +234,15 @@ void PrinceGallerySerchPopup::dispConditionPopup(SelectType type) {
         }
         break;
     case SELECT_BATTLE:
-        cardRow("02337", CardSelectLogic::createBattleSkillConditionList(), &SearchParameter::battleSkill,
-                CardSelectLogic::kBattleSkillCaption, false);
+        cardRow("02337", CardSelectLogic::createBattleSkillConditionList(),
+                &SearchParameter::battleSkillCondition, CardSelectLogic::kBattleSkillCaption, false);
         break;
     case SELECT_LEADER: {
         const std::vector<LeaderSkillSelectCondition> conditions =
             CardSelectLogic::createLeaderSkillConditionList();
-        list->setDispData(lang("02338"), labelsOf(conditions), p.leaderSkill.label);
+        list->setDispData(lang("02338"), labelsOf(conditions), p.leaderSkillCondition.label);
         list->setCallbackOnClick([self, conditions](long index, bool selected) {
-            choose(self->_searchParameter.leaderSkill, conditions, index, selected, [] {
+            choose(self->_searchParameter.leaderSkillCondition, conditions, index, selected, [] {
                 LeaderSkillSelectCondition none;
                 none.label = CardSelectLogic::kLeaderSkillCaption;
                 none.subLabel = CardSelectLogic::kLeaderSkillCaption;

@@ -38,7 +38,9 @@
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -171,6 +173,62 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_EQ(count(kList), 2);
     EXPECT_EQ(count(kDraw), 1);
     EXPECT_EQ(topLayer<GachaLayer>()->getReturnGachaIdShown(), 1102);
+}
+
+// Every pickup-custom prince of the prince list is loaded once, unseen, for his face anchor
+// before the lists show; the pictures go again once measured.
+TEST_F(GachaRoadTest, ThePickupPrincesFaceAnchorsAreTakenBeforeTheListsShow) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        server->setReply(kList,
+                         R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)"
+                         R"({"gachaId":"1101","gachaParentId":"1100","displayPriority":3,)"
+                         R"("gachaSubType":99,"gachaExpendType":2,"gachaDetailType":1,)"
+                         R"("oneExpendAmount":30,"userGachaCount":1,"gachaName":"P",)"
+                         R"("pickupCustomGachaDto":{"pickupCustomGachaId":"77",)"
+                         R"("pickupCustomGachaPrinceList":[{"cardId":"10001","seqNo":1},)"
+                         R"({"cardId":"10002","seqNo":2},{"cardId":"10001","seqNo":3}]}},)"
+                         R"({"gachaId":"1102","gachaParentId":"1100","displayPriority":3,)"
+                         R"("gachaSubType":99,"gachaExpendType":2,"gachaDetailType":2,)"
+                         R"("oneExpendAmount":30,"userGachaCount":10,"gachaName":"P",)"
+                         R"("pickupCustomGachaDto":{}}]},)"
+                         R"("memoryPieceGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
+                         R"("friendPointGachaListDto":{"gachaList":[]},)"
+                         R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+    });
+    ASSERT_NE(top, nullptr);
+    std::vector<std::int64_t> cards;
+    for (const auto& [card, point] : top->getPickupFaceAnchorMap())
+        cards.push_back(card);
+    EXPECT_EQ(cards, (std::vector<std::int64_t>{10001, 10002})) << "each prince once";
+    EXPECT_EQ(top->getPendingPrinceLoads(), 0);
+    for (engine::Node* child : top->getChildren())
+        EXPECT_EQ(dynamic_cast<EmotionalPrince*>(child), nullptr) << "the measuring pictures are gone";
+}
+
+// The back key closes the lesson's item popups before it leaves the screen.
+TEST_F(GachaRoadTest, TheBackKeyClosesTheLessonsItemPopupFirst) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    const struct {
+        const char* name;
+        std::function<PelmoraPopupBase*()> create;
+    } cases[] = {
+        {"beginnerDistribution", [] { return DistributionPopup::createPopup(); }},
+        {"beginnerDistributionReceived", [] { return DistributionReceivedPopup::createPopup(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PelmoraPopupBase* popup = c.create();
+        ASSERT_NE(popup, nullptr);
+        popup->setName(c.name);
+        top->addChild(popup, GachaLayer::kPopupZOrder);
+        popup->open();
+        frames(15);
+        top->keyBackClicked(nullptr);
+        EXPECT_FALSE(popup->isOpen());
+        EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
+        frames(15);
+    }
 }
 
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {

@@ -268,14 +268,16 @@ TEST_F(PickupPrinceSelectLayerTest, ASearchThatEmptiesTheTabMovesToTheFirstTabWi
         dynamic_cast<PrinceGallerySerchPopup*>(layer->getChildByName(PickupPrinceSelectLayer::kSearchName));
     ASSERT_NE(search, nullptr);
     // Only the rarity-4 prince of the second attribute is left.
-    search->getSearchParameter().rarity.predicate = [](const MCard& card) { return card.cardId == 43; };
+    search->getSearchParameter().rarityCondition.predicate = [](const MCard& card) {
+        return card.cardId == 43;
+    };
     layer->applySearch(search);
     EXPECT_EQ(layer->getCurrentAttr(), 2);
     EXPECT_EQ(cells(layer), "43 ");
     EXPECT_FALSE(layer->getNodeVisible("node_no_prince"));
     EXPECT_EQ(layer->getSelectPrinceMap().at(1), 51) << "a search leaves the choice alone";
     // Nothing left anywhere: the tab stays and says so.
-    search->getSearchParameter().rarity.predicate = [](const MCard&) { return false; };
+    search->getSearchParameter().rarityCondition.predicate = [](const MCard&) { return false; };
     layer->applySearch(search);
     EXPECT_EQ(layer->getCurrentAttr(), 2);
     EXPECT_EQ(cells(layer), "");

@@ -652,13 +652,13 @@ TEST_F(DeckTopPageTest, TotalsNodeColoursEachTotalAgainstTheReference) {
         dynamic_cast<DeckTotalStatusNode*>(PartsBase::loadUI("ccbi/parts/prince/DeckTotalStatusNode"));
     ASSERT_NE(node, nullptr);
     DeckTotalStatus current, reference;
-    current.cost = 500; // above the limit: shown unchanged, never coloured
-    current.hp = 120;
-    reference.hp = 100;
-    current.recovery = 10;
-    reference.recovery = 30;
-    current.attackByAttr = {{1, 50}};
-    reference.attackByAttr = {{1, 50}, {2, 40}};
+    current.totalCost = 500; // above the limit: shown unchanged, never coloured
+    current.totalHp = 120;
+    reference.totalHp = 100;
+    current.totalRecovery = 10;
+    reference.totalRecovery = 30;
+    current.attrAttack = {{1, 50}};
+    reference.attrAttack = {{1, 50}, {2, 40}};
     node->setTextColor("_totalCostLabel", engine::Color3B(1, 2, 3));
     node->showTotalStatus(current, reference);
     auto colour = [&](const char* name) {

@@ -538,7 +538,7 @@ TEST_F(PrinceTrainingTopLayerTest, AWaitingStoryRewardShowsFirstAndTheStepsGoOnW
     ConfigScenario* scenario = ConfigScenario::getInstance();
     while (scenario->hasStoryCompleteReward())
         scenario->popNextStoryCompleteReward();
-    scenario->userCardId = kBase; // a prince's story was read, with a completion reward
+    scenario->choiceUserCardId = kBase; // a prince's story was read, with a completion reward
     engine::ValueVector rewards{engine::Value(engine::ValueMap{
         {"type", engine::Value(2)}, {"id", engine::Value(3001)}, {"num", engine::Value(1)}})};
     scenario->setup(engine::ValueMap{
@@ -547,7 +547,7 @@ TEST_F(PrinceTrainingTopLayerTest, AWaitingStoryRewardShowsFirstAndTheStepsGoOnW
          engine::Value(engine::ValueMap{
              {"storyComplete", engine::Value(engine::ValueMap{{"type", engine::Value(2)},
                                                               {"rewards", engine::Value(rewards)}})}})}});
-    scenario->userCardId = 0;
+    scenario->choiceUserCardId = 0;
     ASSERT_TRUE(scenario->hasStoryCompleteReward());
     ASSERT_NE(open(), nullptr);
     auto rewardPopup = [&]() -> PrinceStoryRewardPopup* {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
+#include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -24,6 +25,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
 namespace {
@@ -164,6 +166,79 @@ TEST_F(ScenarioLayerTest, TheStoryBeforeADateOpensOnWhiteWithItsWindowHidden) {
         TAccountDateStatusDao::updateEntity(date);
         EXPECT_FALSE(reader()->isBeforeDateStory());
     }
+}
+
+// The story before a date ends in the date spots of the player's date status: one button per
+// spot, the special spot in its large look; the spot pressed is confirmed by name, its Yes
+// reports the story once and the date starts at that spot.
+TEST_F(ScenarioLayerTest, TheStoryBeforeADateEndsInTheChosenDateSpot) {
+    startRoad();
+    server->setReply("hideout/date/questStart", R"({"status":0,"result":{}})");
+    // Two lines and no choice: the story runs straight to its end.
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply("load/data/storyText", R"({"status":0,"result":{"storyTextList":[)"
+                                            R"({"unitId":"700101","seqNo":1,"textString":"a"},)"
+                                            R"({"unitId":"700101","seqNo":2,"textString":"b"}]}})");
+    const struct {
+        std::int64_t id;
+        const char* name;
+        DateSpotType type;
+    } spots[] = {{901, "Park", DateSpotType::NORMAL}, {902, "Tower", DateSpotType::SPECIAL}};
+    for (const auto& s : spots) {
+        MDateSpot spot;
+        spot.dateSpotId = s.id;
+        spot.name = s.name;
+        spot.dateSpotType = s.type;
+        MDateSpotDao::updateEntity(spot);
+    }
+    TAccountDateStatus date;
+    date.accountId = kAccount;
+    date.preDateStoryId = kStory;
+    date.dateSpotSelectList = {901, 902};
+    TAccountDateStatusDao::updateEntity(date);
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP,
+                                        new ScenarioLayerParameter(kUserCard, SCENE_TOP_PAGE, kStory, 0)));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return reader() && reader()->isLinePresented() && reader()->isTouchEnabled(); }, 20s));
+    skipToTheEnd();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getChoicesPopup() != nullptr; }, 10s));
+    ScenarioChoicesPopup* popup = reader()->getChoicesPopup();
+    EXPECT_TRUE(popup->isDateSpotMode());
+    EXPECT_EQ(popup->getDateSpotIds(), (std::vector<std::int64_t>{901, 902}));
+    EXPECT_EQ(count("quest/story/finish"), 0) << "the spot comes first";
+    auto spotName = [&](int holder) {
+        engine::Node* node = popup->getObject("node_choices" + std::to_string(holder));
+        if (!node) return std::string();
+        // The spot's label is added last, after the holder's own choice text.
+        std::string name;
+        for (engine::Node* child : node->getChildren())
+            if (auto* l = dynamic_cast<engine::Label*>(child)) name = l->getString();
+        return name;
+    };
+    EXPECT_EQ(spotName(0), "Park");
+    EXPECT_EQ(spotName(1), "Tower");
+    EXPECT_TRUE(popup->getNodeVisible("btn_choices1"));
+    EXPECT_TRUE(popup->getNodeVisible("btn_choices2"));
+    EXPECT_FALSE(popup->getNodeVisible("btn_choices3")) << "no third spot";
+    EXPECT_FALSE(popup->getNodeVisible("txt_choices1"));
+    auto* special = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_choices2"));
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->getPreferredSize(), engine::Size(307, 65));
+
+    frames(2);
+    tapNode("btn_choices2");
+    ASSERT_TRUE(pumpUntil([&] { return confirmation() != nullptr; }, 5s));
+    EXPECT_EQ(confirmation()->getName(), "pelmora-popup-DateConfirm");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(confirmation()->getObject("txt_ChoiceTxt"))->getString(), "Tower");
+    EXPECT_EQ(reader()->getSelectedDateSpotId(), 902);
+    frames(2);
+    tapNode("btn_Yes");
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
+    // A second confirmation while the report is out sends nothing more.
+    reader()->touchUpRightBtn(popup);
+    ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/questStart") == 1; }, 15s));
+    EXPECT_EQ(count("quest/story/finish"), 1);
+    EXPECT_EQ(requestsTo("hideout/date/questStart").front().paramValue("dateSpotId"), "902");
 }
 
 TEST_F(ScenarioLayerTest, ATapOnALineStillTypingOnlyShowsItWhole) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -316,6 +318,40 @@ TEST_F(ResourcePreloaderTest, KeyQuestAndEventImagesAreQueuedOnceInOrder) {
     EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "images/ui/ev_intro.png");
     MPlanEventDao::deleteEntity(event);
     pre->release();
+}
+
+// A tab's gacha pictures: the master row's and the list entry's, each path once and sorted,
+// with the pickup frame pictures; a server id that would leave its folder is refused.
+TEST_F(ResourcePreloaderTest, GachaPicturesOfOneTabAreQueuedOnceAndUnsafeIdsRefused) {
+    MGacha master;
+    master.gachaId = 1101;
+    master.headerImageId = "gacha_head.png";
+    master.backgroundImageId = "gacha_bg.png";
+    master.eventImageId = "gacha_ev.png";
+    MGachaDao::updateEntity(master);
+    ASSERT_TRUE(ConfigGachaList::getInstance()->fromJSON(
+        R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)"
+        R"({"gachaId":"1101","gachaParentId":1,"displayPriority":1,"eventImageId":"gacha_ev.png",)"
+        R"("stepUpBackgroundImageId":"../../escape.png","stepUpHeaderImageId":"step_head.png"},)"
+        R"({"gachaId":"1102","gachaParentId":1,"displayPriority":1,"stepUpHeaderImageId":"step_head.png",)"
+        R"("pickupCustomGachaDto":{"mPickupCustomGacha":{"selectedFrameImageId":"pick_frame.png"},)"
+        R"("pickupCustomGachaPrinceList":[]}}]},)"
+        R"("memoryPieceGachaListDto":{"gachaList":[{"gachaId":"2001","gachaParentId":2,)"
+        R"("displayPriority":1,"eventImageId":"memory_only.png"}]},)"
+        R"("friendPointGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
+        R"("userGachaDto":{"coin":0,"fCoin":0}}})"));
+    auto* pre = new ResourcePreloader();
+    pre->registerGachaImages(0);
+    const std::string cache = root + "/pelmora/cache/volatile/";
+    std::vector<std::string> paths;
+    for (const auto& t : pre->getDownloadTargets())
+        paths.push_back(t.path.substr(cache.size()));
+    EXPECT_EQ(paths, (std::vector<std::string>{"images/backgrounds/gacha_bg.png", "images/ui/gacha_ev.png",
+                                               "images/ui/gacha_head.png", "images/ui/pick_frame.png",
+                                               "images/ui/step_head.png"}));
+    pre->release();
+    MGachaDao::deleteEntity(master);
+    ConfigGachaList::destroyInstance();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -59,6 +60,14 @@ TEST_F(PresentListItemTest, EachKindShowsItsView) {
         EXPECT_EQ(cell->getNodeVisible("_attrSprite"), c.attr);
         EXPECT_FLOAT_EQ(cell->getNodeScale("_presentSprite"), c.scale);
     }
+    // The card's row of stars is the stars' own layout: its first four are lit.
+    cell->setItemInfo(info(cases[0].present));
+    auto* stars = dynamic_cast<PrinceRarityStars*>(cell->getObject("_rarityStars"));
+    ASSERT_NE(stars, nullptr);
+    std::string lit;
+    for (int i = 0; i < PrinceRarityStars::kStarCount; ++i)
+        lit += stars->getStar(i) && stars->getStar(i)->isVisible() ? '1' : '0';
+    EXPECT_EQ(lit, "1111000");
     // A kind no view names: the count and the text of 02251.
     cell->setItemInfo(info(R"({"objectType":8,"count":1234})"));
     EXPECT_EQ(cell->getText("_numsLabel"), "1,23402251");

@@ -123,10 +123,10 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellPutsTheChosenKindWhereThePrinc
 
 TEST_F(DeckSelectAtOnceTableCellProxyTest, TheRecordedTotalsReachTheCellsTotalsNode) {
     DeckTotalStatus current, reference;
-    current.hp = 1200;
-    current.recovery = 300;
-    reference.hp = 1000;
-    reference.recovery = 400;
+    current.totalHp = 1200;
+    current.totalRecovery = 300;
+    reference.totalHp = 1000;
+    reference.totalRecovery = 400;
     proxy->record(Param_recalcTotalStatus{current, reference});
     auto* cell =
         dynamic_cast<DeckSelectAtOnceTableCell*>(PartsBase::loadUI(DeckSelectAtOnceTableCell::kLayout));

@@ -56,8 +56,8 @@ TEST_F(PrinceInfoTest, FillsAPrinceAndMarksOneNotMetYet) {
         EXPECT_EQ(info->getNewIcon()->isVisible(), !met);
         auto d = dump();
         EXPECT_EQ(d.image("img_attr"), "images/ui/ico_property_00003.png"); // attribute 4, kind 1
-        EXPECT_TRUE(info->getRarityStars()->getNodeVisible("img_rare5"));
-        EXPECT_FALSE(info->getRarityStars()->getNodeVisible("img_rare6"));
+        EXPECT_TRUE(info->getRarityStars()->getStar(4)->isVisible());
+        EXPECT_FALSE(info->getRarityStars()->getStar(5)->isVisible());
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(ScenarioPrinceChoiceTest, TheGridOffersReleasedPrincesByKanaNameFourARow)
     p->setDispData(line, false, false);
     EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{2}));
     SearchParameter search;
-    search.rarity.predicate = [](const MCard& card) { return card.cardId % 2 == 0; };
+    search.rarityCondition.predicate = [](const MCard& card) { return card.cardId % 2 == 0; };
     ConfigPrinceStory::getInstance()->setSearchParamStoryPrinceChoice(search);
     p->setDispData(line, true, false);
     EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{5, 9, 7, 3, 1}));
@@ -171,7 +171,7 @@ TEST_F(ScenarioPrinceChoiceTest, ConfirmingRecordsTheChoiceOnceAndHandsOnTheNext
     popup->onClickedOkButton(nullptr, 0);
     popup->onClickedOkButton(nullptr, 0); // before the reader closes it
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(ConfigScenario::getInstance()->textUnitId, 990007);
+    EXPECT_EQ(ConfigScenario::getInstance()->choiceUnitId, 990007);
     EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap.at(kUnit), 7);
     EXPECT_EQ(confirmPopup(), popup) << "the reader closes it once the next unit is in";
 }

@@ -324,25 +324,27 @@ TEST_F(PrinceGeneralStoryListLayerTest, ClearingTheKeptSearchesResetsEachAsTheRe
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     SearchParameter search;
     search.pageIndex = 3;
-    search.rarity.label = "rare";
-    search.rarity.predicate = [](const MCard&) { return false; };
+    search.rarityCondition.label = "rare";
+    search.rarityCondition.predicate = [](const MCard&) { return false; };
     config->setSearchParamPrince(search);
     config->setSearchParamStoryPrinceChoice(search);
     config->setSearchParamGallery(search);
     config->setGeneralStoryType(ConfigPrinceStory::STORY_TYPE_AREA);
     search.reset(); // the kept copies keep their own tests
-    EXPECT_FALSE(config->getSearchParamPrince().rarity.predicate(MCard()));
+    EXPECT_FALSE(config->getSearchParamPrince().rarityCondition.predicate(MCard()));
 
     config->clearStoryPrinceChoiceParam();
-    EXPECT_EQ(config->getSearchParamStoryPrinceChoice().rarity.label, CardSelectLogic::kRarityCaption);
-    EXPECT_EQ(config->getSearchParamPrince().rarity.label, "rare") << "the prince list's search stays";
+    EXPECT_EQ(config->getSearchParamStoryPrinceChoice().rarityCondition.label,
+              CardSelectLogic::kRarityCaption);
+    EXPECT_EQ(config->getSearchParamPrince().rarityCondition.label, "rare")
+        << "the prince list's search stays";
     EXPECT_EQ(config->getGeneralStoryType(), ConfigPrinceStory::STORY_TYPE_AREA);
 
     config->clearParam();
     for (const SearchParameter* p : {&config->getSearchParamPrince(), &config->getSearchParamGallery()}) {
         EXPECT_EQ(p->pageIndex, 0);
-        EXPECT_EQ(p->rarity.label, CardSelectLogic::kRarityCaption);
-        EXPECT_TRUE(!p->rarity.predicate || p->rarity.predicate(MCard()));
+        EXPECT_EQ(p->rarityCondition.label, CardSelectLogic::kRarityCaption);
+        EXPECT_TRUE(!p->rarityCondition.predicate || p->rarityCondition.predicate(MCard()));
     }
     EXPECT_EQ(config->getGeneralStoryType(), 0);
 }

@@ -110,7 +110,7 @@ TEST_F(PrincePrinceStoryLayerTest, ReleasedBaseFormsAreListedByBookNumberThenCar
               (std::vector<std::int64_t>{2, 1, 3, 7}));
 
     SearchParameter search;
-    search.rarity.predicate = [](const MCard& c) { return c.cardId != 1; };
+    search.rarityCondition.predicate = [](const MCard& c) { return c.cardId != 1; };
     EXPECT_EQ(ids(PrincePrinceStoryLayer::listEntries(search, kNow)), (std::vector<std::int64_t>{2, 3, 7}));
 }
 
@@ -174,7 +174,7 @@ TEST_F(PrincePrinceStoryLayerTest, ASavedPagePastTheShrunkListAndAnEmptySearchAr
     EXPECT_FALSE(layer->getPageView()->getPage(1)->getChildren().empty());
 
     SearchParameter none;
-    none.rarity.predicate = [](const MCard&) { return false; };
+    none.rarityCondition.predicate = [](const MCard&) { return false; };
     ConfigPrinceStory::getInstance()->setSearchParamPrince(none);
     layer->createTableViewData();
     layer->createTableView();

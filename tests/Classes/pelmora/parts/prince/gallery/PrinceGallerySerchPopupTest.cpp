@@ -69,12 +69,12 @@ TEST_F(PrinceGallerySerchPopupTest, AChoiceFromTheListReplacesTheRowAndResetPuts
     list->tableCellTouched(table, table->cellAtIndex(1)); // the first rarity after the match-all row
     press(list, "_btnOk");
     const std::string chosen = list->getDispLabels()[1];
-    EXPECT_EQ(popup->getSearchParameter().rarity.label, chosen);
+    EXPECT_EQ(popup->getSearchParameter().rarityCondition.label, chosen);
     EXPECT_EQ(popup->getText("txt_rarity"), chosen);
 
     popup->getSearchParameter().pageCount = 4;
     press(popup, "btn_left");
-    EXPECT_EQ(popup->getSearchParameter().rarity.label, CardSelectLogic::kRarityCaption);
+    EXPECT_EQ(popup->getSearchParameter().rarityCondition.label, CardSelectLogic::kRarityCaption);
     EXPECT_EQ(popup->getSearchParameter().pageCount, 0);
     EXPECT_EQ(popup->getDispType(), PrinceGallerySerchPopup::DISP_GACHA_PICKER);
 }
@@ -102,7 +102,7 @@ TEST_F(PrinceGallerySerchPopupTest, TheStateRowListsTheStatesOfItsDisplayType) {
             const std::string chosen = list->getDispLabels()[1];
             list->tableCellTouched(table, table->cellAtIndex(1));
             press(list, "_btnOk");
-            EXPECT_EQ(popup->getSearchParameter().galleryState.label, chosen);
+            EXPECT_EQ(popup->getSearchParameter().galleryStatusCondition.label, chosen);
         }
         list->removeFromParent();
         popup->removeFromParent();
@@ -120,7 +120,7 @@ TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlway
         ConfigPrinceStory::destroyInstance();
         SearchParameter p;
         p.pageIndex = 7;
-        p.age.label = "Twenty";
+        p.ageCondition.label = "Twenty";
         PrinceGallerySerchPopup* popup = open(c.type, p);
         ASSERT_NE(popup, nullptr);
         int answers = 0;
@@ -131,7 +131,7 @@ TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlway
         press(popup, "btn_right");
         EXPECT_EQ(answers, 1);
         const SearchParameter& kept = ConfigPrinceStory::getInstance()->getSearchParamPrince();
-        EXPECT_EQ(kept.age.label, c.storedPrince ? "Twenty" : CardSelectLogic::kAgeCaption);
+        EXPECT_EQ(kept.ageCondition.label, c.storedPrince ? "Twenty" : CardSelectLogic::kAgeCaption);
     }
 }
 
