@@ -110,6 +110,39 @@ class TourScenarioTest(unittest.TestCase):
         self.assertEqual(stable["MQuest"], {"meta": ["id", "name"], "records": [[111, None], [1, "one"]]})
         self.assertEqual(stable["MItem"], {"meta": ["id"], "records": [[7]]})
 
+    def test_layered_road_keeps_its_replies_apart(self):
+        # A road with its own home and account: its replies and files go to its layer, even
+        # where they differ from another road's, its master still joins the one master; two
+        # roads of one layer must agree, and a layer is a plain name.
+        self.scenario("gift", "main", {
+            "api/shop/list.json": {"items": 9},
+            "api/user/account.json": {"a": "gift"},
+            "api/load/static/master/stable.json": master({"MCode": {"meta": ["id"], "records": [[5]]}}),
+        })
+        os.makedirs(os.path.join(self.server, "gift", "files", "cdn"))
+        with open(os.path.join(self.server, "gift", "files", "cdn", "banner.png"), "wb") as f:
+            f.write(b"\x89PNG")
+        out = self.files([("shop", set()), ("gift", set(), "gift")])
+        stable = json.loads(out.pop(self.script.STABLE)["result"])["master"]
+        self.assertEqual(out, {
+            "api/shop/list.json": {"items": 2},
+            "layers/gift/api/shop/list.json": {"items": 9},
+            "layers/gift/api/user/account.json": {"a": "gift"},
+            "layers/gift/files/cdn/banner.png": b"\x89PNG",
+        })
+        self.assertEqual(stable["MCode"], {"meta": ["id"], "records": [[5]]})
+        self.scenario("gift-again", "main", {"api/shop/list.json": {"items": 8}})
+        for roads, message in [
+            ([("gift", set(), "gift"), ("gift-again", set(), "gift")],
+             "two roads answer layers/gift/api/shop/list.json differently"),
+            ([("gift", set(), "../gift")], "gift's layer '../gift' is no plain name"),
+            ([("gift", set(), "")], "is no plain name"),
+        ]:
+            with self.subTest(roads=roads):
+                with self.assertRaises(SystemExit) as refused:
+                    self.files(roads)
+                self.assertIn(message, str(refused.exception))
+
     def test_same_reply_of_two_roads_is_taken_once(self):
         self.scenario("shop-again", "main", {"api/shop/list.json": {"items": 2}})
         out = self.files([("shop", set()), ("shop-again", set())])
