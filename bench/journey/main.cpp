@@ -65,6 +65,9 @@ constexpr const char* kMainRoad = "resources/journeys/main-road";
 // The tour's processes, in order, on one data folder.
 constexpr const char* kTourParts[] = {"resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
+// How long a change asked for while a request is out waits (kDeferDelay in
+// PelmoraCoreLayer.cpp, which keeps it to itself).
+constexpr double kDeferredChange = 1.0;
 // The score mode's report of a stage (QuestBattleScoreReport::createScoreMode).
 constexpr const char* kScoreReport = "ccbi/parts/quest/QuestBattleScoreReport";
 // The tour's master data, whose settings some of its screens wait by.
@@ -914,6 +917,13 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
              framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
          0, false, true, "battle", true},
+        // A home banner's tap sends its action history first; a change asked while a request
+        // is out waits 1.0 s from that frame (PelmoraCoreLayer's deferChange, kDeferDelay),
+        // whose request goes a frame later: the award top's and the gift codes' banners.
+        {SCENE_TOP_PAGE, "screen 151", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+         "deferred change"},
+        {SCENE_TOP_PAGE, "screen 25", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+         "deferred change"},
         // A score-mode stage plays itself alike, to the finish of its own request; before the
         // clear its last stage's score report plays its layout's timeline between its entry and
         // exit (QuestBattleScoreReport, 0.01 s each) at the battle's normal rate.
