@@ -829,16 +829,17 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // So do the score mode's and the challenge's tops, the welcome parties' list and
         // detail, the friend screen, and the support and deck tops on their way back.
         {SCENE_SCORE_MODE_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
-        {SCENE_SCORE_MODE_ULTIMATE_MAIN, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // (The challenge's top opens its exchange shop at once: only its way back is counted.)
+        {SCENE_SCORE_MODE_ULTIMATE_MAIN, "screen 108", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PARTY_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PARTY_DETAIL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_SUPPORT_TOP, "screen 82", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_DECK_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_FRIEND, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         // A saved support slot leaves 0.1 s after the reply, through the caption
-        // (SupportEditLayerBase::changePreviousScene).
+        // (SupportEditLayerBase::changePreviousScene); the reply's frame is the delay's first.
         {SCENE_SUPPORT_SELECT_ATONCE, "screen 246", W::Request,
-         framesOf(SupportEditLayerBase::kLeaveDelay, game) + rates.leave, 0, false, false, "save leave"},
+         framesOf(SupportEditLayerBase::kLeaveDelay, game) + rates.leave - 1, 0, false, false, "save leave"},
         // The mission screen asks for its lists as it enters, after the fade's half.
         {SCENE_MISSION_TOP, "request mission/information/top", W::Change, rates.halfFade, 0, false, false,
          "mission entry"},
