@@ -37,6 +37,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -45,6 +46,7 @@
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/tutorial/TutorialBaseLayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/constants/TutorialGuideTables.h"
@@ -63,6 +65,13 @@ constexpr const char* kMainRoad = "resources/journeys/main-road";
 // The tour's processes, in order, on one data folder.
 constexpr const char* kTourParts[] = {"resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
+// How long a change asked for while a request is out waits (kDeferDelay in
+// PelmoraCoreLayer.cpp, which keeps it to itself).
+constexpr double kDeferredChange = 1.0;
+// The score mode's report of a stage (QuestBattleScoreReport::createScoreMode).
+constexpr const char* kScoreReport = "ccbi/parts/quest/QuestBattleScoreReport";
+// The tour's master data, whose settings some of its screens wait by.
+constexpr const char* kTourMaster = "tests/fixtures/server/tour/api/load/static/master/stable.json";
 // The scene manager ends a change, and starts one that waited, on the scheduler's next tick
 // (onSceneChangeFinished).
 constexpr long kManagerTick = 1;
@@ -97,6 +106,41 @@ double timelineSeconds(std::string layout, const std::string& timeline) {
                 s.get("duration").is<double>())
                 return s.get("duration").get<double>();
     fail(layout + ": no timeline \"" + timeline + "\"");
+}
+
+// The time of a timeline's first callback of a layout file, in seconds.
+double callbackSeconds(std::string layout, const std::string& timeline) {
+    if (layout.size() < 5 || layout.compare(layout.size() - 5, 5, ".ccbi") != 0) layout += ".ccbi";
+    picojson::value doc;
+    const std::string error = picojson::parse(doc, readFile(kResources + layout));
+    if (!error.empty() || !doc.is<picojson::object>()) fail(layout + ": " + error);
+    const picojson::value& sequences = doc.get("sequences");
+    if (sequences.is<picojson::array>())
+        for (const picojson::value& s : sequences.get<picojson::array>())
+            if (s.get("name").is<std::string>() && s.get("name").get<std::string>() == timeline &&
+                s.get("callbacks").is<picojson::array>() &&
+                !s.get("callbacks").get<picojson::array>().empty() &&
+                s.get("callbacks").get<picojson::array>()[0].get("time").is<double>())
+                return s.get("callbacks").get<picojson::array>()[0].get("time").get<double>();
+    fail(layout + ": no callback in timeline \"" + timeline + "\"");
+}
+
+// A row of the tour's hideout settings (its master's MHideoutConfig), as a number; the
+// fallback where it has none, as HideoutConfigWork reads it.
+double tourHideoutConfig(const std::string& name, double fallback) {
+    picojson::value doc;
+    picojson::parse(doc, readFile(kTourMaster));
+    if (!doc.get("result").is<std::string>()) fail(std::string(kTourMaster) + ": no master");
+    picojson::value master;
+    picojson::parse(master, doc.get("result").get<std::string>());
+    const picojson::value& table = master.get("master").get("MHideoutConfig");
+    if (!table.get("records").is<picojson::array>()) return fallback;
+    for (const picojson::value& row : table.get("records").get<picojson::array>())
+        if (row.is<picojson::array>() && row.get<picojson::array>().size() > 1 &&
+            row.get(0).is<std::string>() && row.get(0).get<std::string>() == name &&
+            row.get(1).is<std::string>())
+            return std::strtod(row.get(1).get<std::string>().c_str(), nullptr);
+    return fallback;
 }
 
 std::string autoPlay(std::string layout) {
@@ -329,7 +373,8 @@ struct ScreenWait {
     // Through: the change to this screen, when the step's own change left it (a screen passed
     // on the way; the step's wait may have begun on another one); its frames count from the
     // screen's entry.
-    enum From { Change, Tap, Request, EarlierChange, Through };
+    // EarlierTap: the tap before the last one; Step: the step before this one.
+    enum From { Change, Tap, Request, EarlierChange, Through, EarlierTap, Step };
     int sceneType;
     const char* step; // the step's text as the journey starts it
     From from;
@@ -458,6 +503,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         if (events[i].kind == Event::Screen) enter(events[i]);
     bool settled = true; // a tap has waited for that change's end
     long lastTap = -1, lastRequest = -1, downloads = 0;
+    long earlierTap = -1;            // the tap before the last one
     long downloadsAt[3] = {0, 0, 0}; // the count at the last change, tap, request
     sceneAtStart = scene;
     long downloadsAtStart = 0;
@@ -575,11 +621,15 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
             const long at = w.from == ScreenWait::Change          ? (own ? fadeStart : fadeAtStart)
                             : w.from == ScreenWait::EarlierChange ? (own ? earlierChange : earlierAtStart)
                             : w.from == ScreenWait::Tap           ? lastTap
+                            : w.from == ScreenWait::EarlierTap    ? earlierTap
+                            : w.from == ScreenWait::Step          ? prevEnd
                                                                   : lastRequest;
             if (at < 0) continue;
-            const long files = w.from == ScreenWait::EarlierChange ? 0
-                               : own                               ? downloads - downloadsAt[w.from]
-                                                                   : downloads - downloadsAtStart;
+            const long files = w.from == ScreenWait::EarlierChange || w.from == ScreenWait::EarlierTap ||
+                                       w.from == ScreenWait::Step
+                                   ? 0
+                               : own ? downloads - downloadsAt[w.from]
+                                     : downloads - downloadsAtStart;
             const long turnFrames = w.byTurn && chained >= 0 ? guided.length.of(chained, princes) : 0;
             ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0) +
                                         turnFrames);
@@ -637,6 +687,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         if (kind == "type") settled = true;
         if (kind == "tap") {
             settled = true;
+            earlierTap = lastTap;
             lastTap = e.frame;
             downloadsAt[ScreenWait::Tap] = downloads;
         }
@@ -778,16 +829,17 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // So do the score mode's and the challenge's tops, the welcome parties' list and
         // detail, the friend screen, and the support and deck tops on their way back.
         {SCENE_SCORE_MODE_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
-        {SCENE_SCORE_MODE_ULTIMATE_MAIN, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
+        // (The challenge's top opens its exchange shop at once: only its way back is counted.)
+        {SCENE_SCORE_MODE_ULTIMATE_MAIN, "screen 108", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PARTY_TOP, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_PARTY_DETAIL, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_SUPPORT_TOP, "screen 82", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_DECK_TOP, "screen 70", W::Tap, rates.leave, 0, false, false, "caption end"},
         {SCENE_FRIEND, "screen ", W::Tap, rates.leave, 0, false, false, "caption end"},
         // A saved support slot leaves 0.1 s after the reply, through the caption
-        // (SupportEditLayerBase::changePreviousScene).
+        // (SupportEditLayerBase::changePreviousScene); the reply's frame is the delay's first.
         {SCENE_SUPPORT_SELECT_ATONCE, "screen 246", W::Request,
-         framesOf(SupportEditLayerBase::kLeaveDelay, game) + rates.leave, 0, false, false, "save leave"},
+         framesOf(SupportEditLayerBase::kLeaveDelay, game) + rates.leave - 1, 0, false, false, "save leave"},
         // The mission screen asks for its lists as it enters, after the fade's half.
         {SCENE_MISSION_TOP, "request mission/information/top", W::Change, rates.halfFade, 0, false, false,
          "mission entry"},
@@ -866,6 +918,34 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
              framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
          0, false, true, "battle", true},
+        // A home banner's tap sends its action history first; a change asked while a request
+        // is out waits 1.0 s from that frame (PelmoraCoreLayer's deferChange, kDeferDelay),
+        // whose request goes a frame later: the award top's and the gift codes' banners.
+        {SCENE_TOP_PAGE, "screen 151", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+         "deferred change"},
+        {SCENE_TOP_PAGE, "screen 25", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+         "deferred change"},
+        // A score-mode stage plays itself alike, to the finish of its own request; before the
+        // clear its last stage's score report plays its layout's timeline between its entry and
+        // exit (QuestBattleScoreReport, 0.01 s each) at the battle's normal rate.
+        {SCENE_QUEST_BATTLE, "request scoremode/play/finish", W::Tap,
+         1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
+             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 +
+             framesOf(0.01 + timelineSeconds(kScoreReport, "Default Timeline") + 0.01, QuestBattle::kNormalInterval) +
+             clear,
+         0, false, true, "score battle", true},
+        // The date puzzle's clock runs through the fever, which starts once the prince's cut-in
+        // tapped has faded out, for the puzzle's time at the playing rate (DateQuestModel); at
+        // time up its result shows the date point (DateTurnResultCutIn: its entry, the point's
+        // 0.05 + 0.1 + 0.3 + 0.3 s) and its layout's callback brings the prince's ending.
+        {SCENE_DATE_QUEST, "node type=DateTurnResultCutIn", W::EarlierTap,
+         1 + framesOf(timelineSeconds(DateQuestView::kCutInLayout, "fade out"), 1.0 / 60.0) +
+             framesOf(tourHideoutConfig("date_quest_limit_time", 15), 1.0 / 60.0),
+         0, false, true, "date puzzle clock"},
+        {SCENE_DATE_QUEST, "node prince_ending_cut_in_effect", W::Step,
+         framesOf(0.5 + 0.05 + 0.1 + 0.3 + 0.3, game) +
+             framesOf(callbackSeconds(DateTurnResultCutIn::kLayoutPath, "Default Timeline"), game),
+         0, false, true, "date result"},
         // The result removes the battle's resume file as its change starts its fade. It enters
         // once its princes' files are in; 1 s later the gold and experience count up (a frame
         // at least), then the princes' level bars run (QuestResultLv::getTotalAnimTime:

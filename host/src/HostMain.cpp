@@ -18,6 +18,7 @@
 #include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/PlayerTableReaders.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -71,6 +72,7 @@ struct Options {
     bool realtime = true;
     bool dump = false;
     bool dumpJson = false;
+    bool sceneTypes = false;
     std::string dataDir = "pelmora-data";
     std::string settingsFile = "resources/host-settings.json";
     std::string serverUrl; // empty: the embedded fixture game server
@@ -88,6 +90,7 @@ void usage() {
         "  --fast         run frames as fast as possible instead of in real time\n"
         "  --dump         print the scene dump at the end\n"
         "  --dump-json    print the scene dump as JSON at the end\n"
+        "  --scene-types  print the scene types the app can open, once it has launched\n"
         "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
         "  --settings F   the host settings file (default resources/host-settings.json)\n"
         "  --server URL   the game server (default: the embedded fixture server)\n"
@@ -129,6 +132,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.dump = true;
         } else if (a == "--dump-json") {
             o.dumpJson = true;
+        } else if (a == "--scene-types") {
+            o.sceneTypes = true;
         } else if (a == "--data-dir") {
             const char* v = next("--data-dir");
             if (!v) return false;
@@ -231,7 +236,20 @@ void waitForNetwork() {
 
 namespace {
 
-JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) {
+// Each scene type the factory can open now the app has registered its screens: a screen's
+// builder, or a layout that names its own class.
+void printSceneTypes() {
+    for (int type = 0; type < PelmoraSceneFactory::kRowCount; ++type) {
+        const PelmoraSceneFactory::Row& row = *PelmoraSceneFactory::row(type);
+        if (row.creation == PelmoraSceneFactory::Creation::NONE) continue;
+        const bool byLayout =
+            row.creation == PelmoraSceneFactory::Creation::LAYOUT && row.topLayerClass[0] == '\0';
+        if (byLayout || PelmoraSceneFactory::hasScreen(type))
+            std::printf("scene-type %d %s\n", type, row.name);
+    }
+}
+
+JourneyWorld journeyWorld(HostServer& server, const std::string& dataDir) {
     JourneyWorld world;
     world.requests = [&server] {
         std::vector<JourneyWorld::Request> out;
@@ -261,6 +279,9 @@ JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) 
     };
     world.appResume = [] {
         if (DesktopJavaSide* java = DesktopJavaSide::getInstance()) java->oauthResume();
+    };
+    world.layer = [&server](const std::string& layer, std::string& why) {
+        return server.setLayer(layer, why);
     };
     return world;
 }
@@ -395,6 +416,7 @@ int hostMain(int argc, char** argv) {
         app->applicationScreenSizeChanged(static_cast<int>(frame.height), static_cast<int>(frame.width));
     });
     engine::app::launch();
+    if (o.sceneTypes) printSceneTypes();
 
     std::unique_ptr<JourneyRunner> journey;
     if (!o.journey.empty())

@@ -64,6 +64,18 @@ std::vector<std::pair<std::string, std::string>> HostServer::requestLog() const 
     return log;
 }
 
+bool HostServer::setLayer(const std::string& layer, std::string& why) {
+    if (!_embedded) {
+        why = "the game server is not the embedded one";
+        return false;
+    }
+    if (!_embedded->setLayer(layer)) {
+        why = "the scenario has no layer \"" + layer + "\" (a folder layers/" + layer + "/ of it)";
+        return false;
+    }
+    return true;
+}
+
 const std::string& gameServerBaseUrl() {
     return g_baseUrl;
 }

@@ -26,6 +26,9 @@ public:
     // Every request the embedded server received: its API path (else its path) and the
     // text of its "param" field.
     std::vector<std::pair<std::string, std::string>> requestLog() const;
+    // The embedded server's replies from the scenario's layer of that name on ("" back to its
+    // own); false with why for another server or a layer the scenario does not have.
+    bool setLayer(const std::string& layer, std::string& why);
 
 private:
     std::unique_ptr<fixture::FixtureServer> _embedded;

@@ -189,16 +189,22 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
         } else if (w[0] == "appresume") {
             step.kind = JourneyStep::Kind::AppResume;
             next = 1;
+        } else if (w[0] == "layer") {
+            if (w.size() > 2) return bad("layer takes one name, or none for the scenario's own replies");
+            step.kind = JourneyStep::Kind::Layer;
+            if (w.size() == 2) step.name = w[1];
+            next = w.size();
         } else if (w[0] == "stop") {
             step.kind = JourneyStep::Kind::Stop;
             next = 1;
         } else {
             return bad("unknown step");
         }
-        const bool waits =
-            step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
-            step.kind != JourneyStep::Kind::NoRequest && step.kind != JourneyStep::Kind::Requests &&
-            step.kind != JourneyStep::Kind::AppLink && step.kind != JourneyStep::Kind::AppResume;
+        const bool waits = step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
+                           step.kind != JourneyStep::Kind::NoRequest &&
+                           step.kind != JourneyStep::Kind::Requests &&
+                           step.kind != JourneyStep::Kind::AppLink &&
+                           step.kind != JourneyStep::Kind::AppResume && step.kind != JourneyStep::Kind::Layer;
         if (waits && w.size() > next) {
             if (w.size() != next + 2 || w[next] != "within" || !parseCount(w[next + 1], step.frames) ||
                 step.frames == 0)
@@ -621,6 +627,11 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
     case JourneyStep::Kind::AppResume:
         if (_world.appResume) _world.appResume();
         return true;
+    case JourneyStep::Kind::Layer: {
+        std::string why = "the game server has no layers";
+        if (!_world.layer || !_world.layer(step.name, why)) fail(step, frame, why);
+        return _state == State::Running;
+    }
     case JourneyStep::Kind::Stop:
         return true;
     }

@@ -31,12 +31,13 @@ struct JourneyStep {
         Row,
         AppLink,
         AppResume,
+        Layer,
         Stop
     };
     Kind kind = Kind::Frames;
     int sceneType = 0; // Screen
     // Node, Tap, TapIgnored, Type, Text; the API path of Request, NoRequest, Requests; the file of File,
-    // NoFile; the table of Row.
+    // NoFile; the table of Row; the layer of Layer ("" for the scenario's own replies).
     std::string name;
     // Type: the text typed; Text: the text shown; AppLink: the link's host, path and query (in names)
     std::string value;
@@ -86,6 +87,9 @@ struct JourneyWorld {
     // app coming back to the front; absent, the steps do nothing.
     std::function<void(const std::string& host, const std::string& path, const std::string& query)> appLink;
     std::function<void()> appResume;
+    // The game server's replies from the scenario's layer of that name on ("" back to the
+    // scenario's own); false with why when it cannot switch. Absent, a layer step fails.
+    std::function<bool(const std::string& layer, std::string& why)> layer;
 };
 
 class JourneyRunner {

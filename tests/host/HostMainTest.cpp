@@ -144,6 +144,10 @@ TEST(HostMainTest, JourneyLinesExitWithTheirStatus) {
          "line 2 (requests account/login 1): the server got it 0 times"},
         {"screen 63 within 300\ntext _nothing \"Pelmora\" within 5\n", 3,
          "line 2 (text _nothing \"Pelmora\" within 5): not met within 5 frames"},
+        // The embedded server's layers: off is always there, one the scenario lacks fails.
+        {"layer\nscreen 63 within 300\n", 0, ""},
+        {"screen 63 within 300\nlayer nosuch\n", 3,
+         "line 2 (layer nosuch): the scenario has no layer \"nosuch\" (a folder layers/nosuch/ of it)"},
     };
     for (const auto& c : cases) {
         testsupport::TempDir dir("pelmora-host-journey");

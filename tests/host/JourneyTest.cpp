@@ -58,6 +58,8 @@ TEST(JourneyParseTest, BadLinesNameTheirLine) {
         {"node a within 0", "a wait ends with 'within N'"},
         {"frames", "frames takes a positive whole number"},
         {"frames 0", "frames takes a positive whole number"},
+        {"layer a b", "layer takes one name, or none"},
+        {"layer a within 5", "layer takes one name, or none"},
         {"frames 99999999999", "frames takes a positive whole number"},
         {"request", "a path or table name is missing"},
         {"request a/b questId", "a check is written key=value"},
@@ -503,6 +505,34 @@ TEST_F(JourneyRunTest, AppLinksReachTheSystemInOrderAFrameEach) {
     EXPECT_EQ(calls, (std::vector<std::string>{"successRestore|/|accountId=7"}));
     EXPECT_EQ(run(runner, 5), JourneyRunner::State::Done);
     EXPECT_EQ(calls, (std::vector<std::string>{"successRestore|/|accountId=7", "error||", "resume"}));
+}
+
+// A layer step switches the server's replies at once, between the steps around it; one the
+// server refuses (or a run without the embedded server) fails, saying why.
+TEST_F(JourneyRunTest, LayerStepsSwitchTheRepliesInOrder) {
+    host::JourneyWorld world;
+    std::vector<std::string> calls;
+    world.layer = [&calls](const std::string& layer, std::string& why) {
+        calls.push_back(layer);
+        why = "no layer " + layer;
+        return layer != "nosuch";
+    };
+    JourneyRunner runner(
+        parse("layer gift-code\nframes 2\nlayer\n"), [] { return 1; }, [] { return true; }, world);
+    EXPECT_EQ(run(runner, 1), JourneyRunner::State::Running);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gift-code"}));
+    EXPECT_EQ(run(runner, 5), JourneyRunner::State::Done);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gift-code", ""}));
+
+    JourneyRunner refused(
+        parse("layer nosuch\nframes 1\n"), [] { return 1; }, [] { return true; }, world);
+    EXPECT_EQ(run(refused, 3), JourneyRunner::State::Failed);
+    EXPECT_NE(refused.failure().find("line 1 (layer nosuch): no layer nosuch"), std::string::npos)
+        << refused.failure();
+    JourneyRunner alone(
+        parse("layer gift-code\n"), [] { return 1; }, [] { return true; }, host::JourneyWorld{});
+    EXPECT_EQ(run(alone, 3), JourneyRunner::State::Failed);
+    EXPECT_NE(alone.failure().find("the game server has no layers"), std::string::npos) << alone.failure();
 }
 
 // The harness's own errors: each line fails the journey at once or at its limit, with a line

@@ -110,6 +110,70 @@ class TourScenarioTest(unittest.TestCase):
         self.assertEqual(stable["MQuest"], {"meta": ["id", "name"], "records": [[111, None], [1, "one"]]})
         self.assertEqual(stable["MItem"], {"meta": ["id"], "records": [[7]]})
 
+    def test_layered_road_keeps_its_replies_apart(self):
+        # A road with its own home and account: its replies and files go to its layer, even
+        # where they differ from another road's, its master still joins the one master; two
+        # roads of one layer must agree, and a layer is a plain name.
+        self.scenario("gift", "main", {
+            "api/shop/list.json": {"items": 9},
+            "api/user/account.json": {"a": "gift"},
+            "api/load/static/master/stable.json": master({"MCode": {"meta": ["id"], "records": [[5]]}}),
+        })
+        os.makedirs(os.path.join(self.server, "gift", "files", "cdn"))
+        with open(os.path.join(self.server, "gift", "files", "cdn", "banner.png"), "wb") as f:
+            f.write(b"\x89PNG")
+        out = self.files([("shop", set()), ("gift", set(), "gift")])
+        stable = json.loads(out.pop(self.script.STABLE)["result"])["master"]
+        self.assertEqual(out, {
+            "api/shop/list.json": {"items": 2},
+            "layers/gift/api/shop/list.json": {"items": 9},
+            "layers/gift/api/user/account.json": {"a": "gift"},
+            "layers/gift/files/cdn/banner.png": b"\x89PNG",
+        })
+        self.assertEqual(stable["MCode"], {"meta": ["id"], "records": [[5]]})
+        self.scenario("gift-again", "main", {"api/shop/list.json": {"items": 8}})
+        for roads, message in [
+            ([("gift", set(), "gift"), ("gift-again", set(), "gift")],
+             "two roads answer layers/gift/api/shop/list.json differently"),
+            ([("gift", set(), "../gift")], "gift's layer '../gift' is no plain name"),
+            ([("gift", set(), "")], "is no plain name"),
+        ]:
+            with self.subTest(roads=roads):
+                with self.assertRaises(SystemExit) as refused:
+                    self.files(roads)
+                self.assertIn(message, str(refused.exception))
+
+    def test_layered_road_rows_join_the_tour_loads(self):
+        # Loaded once at launch, a layered road's player rows cannot wait in its layer: the rows
+        # its loads add to its base's join every tour load that carries the table (not the new
+        # account's first load), over the columns of both.
+        def user(tables):
+            return {"status": 0, "result": json.dumps({"user": tables})}
+        self.scenario("home", "main", {
+            "api/load/data/user/sales.json": user({"TUserItem": {"meta": ["itemId", "num"], "records": [[801, 3]]}}),
+            "api/load/data/user/account.json": user({"TTutorial": {"meta": ["id"], "records": [[1]]}}),
+        })
+        self.scenario("vote", "main", {
+            "api/load/data/user/account.json": user({
+                "TTutorial": {"meta": ["id"], "records": [[1], [128]]},
+                "TUserItem": {"meta": ["itemId", "num", "kind"], "records": [[94001, 25, 2]]},
+            }),
+            "api/top.json": {"banner": 1},
+        })
+        out = self.files([("tutorial", {"api/user/account.json"}), ("home", set()),
+                          ("vote", {"api/load/data/user/account.json"}, "vote", {"TUserItem", "TTutorial"})])
+        loads = {rel: json.loads(out[rel]["result"])["user"] for rel in
+                 ("api/load/data/user/sales.json", "api/load/data/user/account.json")}
+        self.assertEqual(loads["api/load/data/user/sales.json"]["TUserItem"],
+                         {"meta": ["itemId", "num", "kind"], "records": [[801, 3, None], [94001, 25, 2]]})
+        self.assertNotIn("TUserItem", loads["api/load/data/user/account.json"])
+        self.assertEqual(loads["api/load/data/user/account.json"]["TTutorial"]["records"], [[1], [128]])
+        self.assertEqual(out["api/user/account.1.json"], {"a": "new"})
+        self.assertEqual(out["layers/vote/api/top.json"], {"banner": 1})
+        with self.assertRaises(SystemExit) as refused:
+            self.files([("home", set()), ("vote", set(), "vote", {"TCoin"})])
+        self.assertIn("vote's account has no table TCoin", str(refused.exception))
+
     def test_same_reply_of_two_roads_is_taken_once(self):
         self.scenario("shop-again", "main", {"api/shop/list.json": {"items": 2}})
         out = self.files([("shop", set()), ("shop-again", set())])

@@ -342,11 +342,16 @@ void FixtureServer::saveCountsLocked() const {
         engine::log(LogLevel::Warn, "fixture server: cannot write %s", _options.countsFile.c_str());
 }
 
-int FixtureServer::countApiRequest(const std::string& apiPath) {
+FixtureServer::Count FixtureServer::countApiRequest(const std::string& apiPath) {
     std::lock_guard<std::mutex> lock(_mutex);
-    const int n = ++_apiCounts[apiPath];
+    Count count;
+    count.n = ++_apiCounts[apiPath];
     saveCountsLocked();
-    return n;
+    if (_layer) {
+        count.inLayer = ++_layerCounts[apiPath];
+        count.layer = _layer;
+    }
+    return count;
 }
 
 FixtureServer::~FixtureServer() {
@@ -452,6 +457,29 @@ void FixtureServer::setScenario(const std::string& dir) {
     _scenario = std::move(scenario);
 }
 
+bool FixtureServer::setLayer(const std::string& name) {
+    std::shared_ptr<const Scenario> layer;
+    if (!name.empty()) {
+        std::string root;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (!_scenario->dirs().empty()) root = _scenario->dirs().front();
+        }
+        std::error_code ec;
+        const std::string dir = root + "/layers/" + name;
+        if (root.empty() || !Scenario::isSafeRelativePath(name) || name.find('/') != std::string::npos ||
+            !std::filesystem::is_directory(dir, ec)) {
+            engine::log(LogLevel::Warn, "fixture server: the scenario has no layer \"%s\"", name.c_str());
+            return false;
+        }
+        layer = std::make_shared<Scenario>(dir);
+    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _layer = std::move(layer);
+    _layerCounts.clear();
+    return true;
+}
+
 void FixtureServer::setReply(const std::string& target, std::string body, int httpStatus) {
     setReply(target, Reply::json(std::move(body), httpStatus));
 }
@@ -495,6 +523,8 @@ void FixtureServer::reset() {
     _handlers.clear();
     _faults.clear();
     _mounts.clear();
+    _layer.reset();
+    _layerCounts.clear();
     _requests.clear();
     _nextSeq = 1;
     _apiCounts.clear();
@@ -626,7 +656,8 @@ std::string FixtureServer::substitute(std::string text) const {
     return text;
 }
 
-std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const std::string& key, int n) {
+std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const std::string& key,
+                                              const Count& count) {
     Handler handler;
     std::optional<Reply> reply;
     std::shared_ptr<const Scenario> scenario;
@@ -656,9 +687,15 @@ std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const 
 
     std::optional<std::string> file;
     if (rec.kind == RequestKind::Api || rec.kind == RequestKind::CacheRead) {
-        // Replies in turn: the n-th request of a path reads its own file when there is one.
-        if (n > 0) file = scenario->find("api/" + rec.apiPath + "." + std::to_string(n) + ".json");
-        if (!file) file = scenario->find("api/" + rec.apiPath + ".json");
+        // Replies in turn: the n-th request of a path reads its own file when there is one; a
+        // layer's, counted from its switch, come first.
+        const auto inTurn = [&](const Scenario& from, int n) {
+            std::optional<std::string> found;
+            if (n > 0) found = from.find("api/" + rec.apiPath + "." + std::to_string(n) + ".json");
+            return found ? found : from.find("api/" + rec.apiPath + ".json");
+        };
+        if (count.layer) file = inTurn(*count.layer, count.inLayer);
+        if (!file) file = inTurn(*scenario, count.n);
     } else if (rec.kind == RequestKind::File) {
         for (const auto& [prefix, dir] : mounts) {
             if (rec.path.compare(0, prefix.size(), prefix) != 0) continue;
@@ -670,7 +707,15 @@ std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const 
                 break;
             }
         }
-        if (!file && rec.path.size() > 1) file = scenario->find("files/" + rec.path.substr(1));
+        if (rec.path.size() > 1) {
+            std::shared_ptr<const Scenario> layer;
+            {
+                std::lock_guard<std::mutex> lock(_mutex);
+                layer = _layer;
+            }
+            if (!file && layer) file = layer->find("files/" + rec.path.substr(1));
+            if (!file) file = scenario->find("files/" + rec.path.substr(1));
+        }
     }
     if (!file) return std::nullopt;
     std::optional<std::string> content = Scenario::readFile(*file);
@@ -703,9 +748,9 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
     RecordedRequest rec = record(req, reader);
     const bool api = rec.kind == RequestKind::Api || rec.kind == RequestKind::CacheRead;
     const std::string key = api ? rec.apiPath : rec.path;
-    const int n = api ? countApiRequest(rec.apiPath) : 0;
+    const Count count = api ? countApiRequest(rec.apiPath) : Count{};
     std::optional<Fault> fault = takeFault(key);
-    std::optional<Reply> found = findReply(rec, key, n);
+    std::optional<Reply> found = findReply(rec, key, count);
 
     Reply out;
     if (_options.rejectBadSignature && rec.kind == RequestKind::Api &&

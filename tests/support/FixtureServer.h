@@ -157,7 +157,15 @@ public:
     std::string serverTimeText() const;
 
     // Switches the scenario folder (existing and new account, say) for later requests.
+    // (Its layer, below, is left.)
     void setScenario(const std::string& dir);
+    // Answers later requests from the scenario's layer `name` (its folder "layers/<name>/",
+    // with "api/" and "files/" as a scenario's) before the scenario's own files, as one
+    // stretch of a long run whose replies differ from the rest. The layer's replies in turn
+    // ("api/<path>.<n>.json") count a path's requests from 1 again from the switch. An empty
+    // name goes back to the scenario alone. False (logged, nothing changed) for a name that
+    // is no plain name or no folder of the scenario's layers.
+    bool setLayer(const std::string& name);
 
     // Targets name what a reply, handler or fault applies to: an API path ("account/login",
     // POST and cache GET alike), a URL path of a file ("/json/json_6009_uo.json"), or "*"
@@ -170,8 +178,8 @@ public:
     void clearFault(const std::string& target);
     // Serves GETs under urlPrefix ("/cdn/") from dir before the scenario's files.
     void mountFiles(const std::string& urlPrefix, const std::string& dir);
-    // Drops overrides, handlers, faults, mounts, the recorded requests and the counts of
-    // requests per API path.
+    // Drops overrides, handlers, faults, mounts, the layer, the recorded requests and the
+    // counts of requests per API path.
     void reset();
 
     std::vector<RecordedRequest> requests() const;
@@ -184,9 +192,15 @@ public:
 private:
     void handle(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader);
     RecordedRequest record(const httplib::Request& req, const httplib::ContentReader* reader);
-    // n: the request's number among those of its API path (from 1; 0 for files).
-    std::optional<Reply> findReply(const RecordedRequest& rec, const std::string& key, int n);
-    int countApiRequest(const std::string& apiPath);
+    // The request's number among those of its API path (from 1; 0 for files), and among
+    // those since the layer came on, with that layer (null: none).
+    struct Count {
+        int n = 0;
+        int inLayer = 0;
+        std::shared_ptr<const Scenario> layer;
+    };
+    std::optional<Reply> findReply(const RecordedRequest& rec, const std::string& key, const Count& count);
+    Count countApiRequest(const std::string& apiPath);
     void loadCounts();
     void saveCountsLocked() const;
     std::optional<Fault> takeFault(const std::string& key);
@@ -208,6 +222,8 @@ private:
     mutable std::condition_variable _changed;
     bool _stopping = false;
     std::shared_ptr<const Scenario> _scenario;
+    std::shared_ptr<const Scenario> _layer;  // null: the scenario alone
+    std::map<std::string, int> _layerCounts; // requests per API path since the layer came on
     std::map<std::string, Reply> _replies;
     std::map<std::string, Handler> _handlers;
     std::map<std::string, Fault> _faults;

@@ -550,5 +550,57 @@ TEST(FixtureServerTurnsTest, RepliesInTurnContinueInASecondServer) {
     third.stop();
 }
 
+// A layer answers before the scenario wherever it has a reply or file, its replies in turn
+// counted from the switch; the scenario answers again once it is off, its own count going on.
+TEST(FixtureServerLayerTest, ALayerAnswersFirstForItsStretch) {
+    testsupport::TempDir folder("pelmora-layer");
+    folder.write("scenario/api/top.json", R"({"status":0,"result":"home"})");
+    folder.write("scenario/api/top.2.json", R"({"status":0,"result":"home second"})");
+    folder.write("scenario/api/account.json", R"({"status":0,"result":"tour account"})");
+    folder.write("scenario/files/banner.txt", "tour banner");
+    folder.write("scenario/layers/gift/api/top.json", R"({"status":0,"result":"gift home"})");
+    folder.write("scenario/layers/gift/api/top.1.json", R"({"status":0,"result":"gift first"})");
+    folder.write("scenario/layers/gift/files/banner.txt", "gift banner");
+    folder.write("scenario/layers/empty/.keep", "");
+    FixtureServerOptions options;
+    options.scenarioDir = folder / "scenario";
+    FixtureServer server(options);
+    ASSERT_TRUE(server.start());
+    auto call = [&server](const char* path) {
+        HttpCall c;
+        c.method = "POST";
+        c.url = server.baseUrl() + "pelmora/" + path + "/";
+        c.body = formBody("{}", "h");
+        return member(perform(c).body, "result");
+    };
+    auto file = [&server](const char* path) {
+        HttpCall c;
+        c.url = server.baseUrl() + path;
+        return perform(c).body;
+    };
+    EXPECT_EQ(call("top"), "home");
+    ASSERT_TRUE(server.setLayer("gift"));
+    EXPECT_EQ(call("top"), "gift first"); // the second top of the run, the layer's first
+    EXPECT_EQ(call("top"), "gift home");
+    EXPECT_EQ(call("account"), "tour account"); // what the layer lacks, the scenario answers
+    EXPECT_EQ(file("banner.txt"), "gift banner");
+    ASSERT_TRUE(server.setLayer("gift"));
+    EXPECT_EQ(call("top"), "gift first"); // switched on again: counted afresh
+    ASSERT_TRUE(server.setLayer(""));
+    EXPECT_EQ(call("top"), "home");
+    EXPECT_EQ(file("banner.txt"), "tour banner");
+    ASSERT_TRUE(server.setLayer("empty"));
+    EXPECT_EQ(call("top"), "home");
+    // A layer there is not, or a name that climbs out, changes nothing.
+    ASSERT_TRUE(server.setLayer("gift"));
+    for (const char* bad : {"nosuch", "..", "../scenario", "gift/api", "/tmp"})
+        EXPECT_FALSE(server.setLayer(bad)) << bad;
+    EXPECT_EQ(call("top"), "gift first");
+    // A reset goes back to the scenario alone.
+    server.reset();
+    EXPECT_EQ(call("top"), "home");
+    server.stop();
+}
+
 } // namespace
 } // namespace fixture

@@ -515,8 +515,9 @@ void AwardEventNominatedDetailLayer::executeVoteButton() {
         showNotHasVoteItemPopup();
         return;
     }
-    // Without a figure there is no victory motion to wait for: the vote starts at once.
-    if (!figure || !getNodeVisible("_selfyNode")) {
+    // Without a figure there is no victory motion to wait for: the vote starts at once. A
+    // figure whose files are missing has no body, and its motion would never end.
+    if (!figure || !figure->getBodyNode() || !getNodeVisible("_selfyNode")) {
         executeVoteSequence();
         return;
     }

@@ -214,28 +214,33 @@ TEST_F(AwardEventNominatedScenesTest, AlternativesFollowTheNominatedCardAndOnlyR
     EXPECT_EQ(detail->getText("_grandprixVoteItemCountLabel"), "25");
 }
 
+// No figure shown (not a deck prince), or a deck prince whose figure files are missing (its
+// victory motion would never end): the vote starts at once, the screen never locked.
 TEST_F(AwardEventNominatedScenesTest, APrinceWithoutAFigureIsVotedForAtOnce) {
-    nominate(1, 0);
-    AwardEventNominatedDetailLayerParameter p;
-    p.cardId = 1000;
-    p.votingType = VotingType::Main;
-    auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
-    ASSERT_NE(detail, nullptr);
-    EXPECT_FALSE(detail->getNodeVisible("_selfyNode"));
-    detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
-    frames(5);
-    ASSERT_NE(detail->getVoteProcess(), nullptr);
-    EXPECT_TRUE(detail->getVoteProcess()->getIsVoting());
-    EXPECT_NE(detail->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
-    // A second press while the vote runs starts nothing new.
-    AwardEventVoteProcess* first = detail->getVoteProcess();
-    detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_EQ(detail->getVoteProcess(), first);
-    // The back key goes to the vote's popup first.
-    detail->keyBackClicked(nullptr);
-    frames(10);
-    EXPECT_FALSE(first->getIsVoting());
-    EXPECT_TRUE(recorder->types.empty()) << "the screen stays";
+    for (const int deckAssignType : {0, 1}) {
+        SCOPED_TRACE(deckAssignType);
+        nominate(1, deckAssignType);
+        AwardEventNominatedDetailLayerParameter p;
+        p.cardId = 1000;
+        p.votingType = VotingType::Main;
+        auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getNodeVisible("_selfyNode"), deckAssignType != 0);
+        detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
+        frames(5);
+        ASSERT_NE(detail->getVoteProcess(), nullptr);
+        EXPECT_TRUE(detail->getVoteProcess()->getIsVoting());
+        EXPECT_NE(detail->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
+        // A second press while the vote runs starts nothing new.
+        AwardEventVoteProcess* first = detail->getVoteProcess();
+        detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(detail->getVoteProcess(), first);
+        // The back key goes to the vote's popup first.
+        detail->keyBackClicked(nullptr);
+        frames(10);
+        EXPECT_FALSE(first->getIsVoting());
+        EXPECT_TRUE(recorder->types.empty()) << "the screen stays";
+    }
 }
 
 TEST_F(AwardEventNominatedScenesTest, PosterExtensionComesFromTheLastPathSegmentOnly) {
