@@ -802,7 +802,7 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
 void FavoritePrinceStudioLayer::showPopupPermessionDenied() {
     engine::Director::getInstance()->performFunctionInMainThread([this] {
         viewSingleButtonPopup(lang("01018"), lang("10001"), engine::CallFunc::create([this] {
-                                  play("11001");
+                                  play("11002");
                                   hidePopup(false);
                               }),
                               "");

@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStampItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
@@ -350,6 +351,8 @@ bool FavoritePrinceStudioLayer::sendUnlock(const UnlockMember& member, int id) {
         api->release();
     }
     openApi->setDelegate(this);
+    // It spends the player's items: a lost reply is never sent again by the request layer.
+    PayingSend::setPaying(openApi.get(), true);
     // The request object is kept for the visit: what an earlier unlock sent goes first.
     openApi->clearSendParam();
     openApi->addSendParam(member.parameterKey, engine::Value(id));

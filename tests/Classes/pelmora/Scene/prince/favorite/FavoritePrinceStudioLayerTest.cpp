@@ -3,6 +3,7 @@
 // side menus that slide one after the other, and the way back once the device has turned.
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -553,6 +554,56 @@ TEST_F(FavoritePrinceStudioTest, TheShareTextTakesTheMessageOfItsPeriodAndOneTag
     layer->getPrinceInfos()[3].baseNode->setVisible(false);
     EXPECT_EQ(layer->createShareText(), "First Studio #Alto ");
     MStudioTweetMessageDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The unlock spends items: a lost reply is not sent again, by itself or from the error popup.
+TEST_F(FavoritePrinceStudioTest, ALostUnlockReplyIsNeverSentAgain) {
+    config("max_photo_stamp_num", "5");
+    stamp(8, 1, 1);
+    owned(3);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("card/favorite-prince/openStamp", lost);
+    tapCatalogue(0);
+    ASSERT_TRUE(layer->sendUnlock(FavoritePrinceStudioLayer::kStampUnlock, 8));
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    frames(60);
+    EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry offered";
+    EXPECT_FALSE(TPhotoStampDao::isById(kAccount, 8));
+    EXPECT_TRUE(layer->getStampDataList()[0]->isLocked);
+    EXPECT_FALSE(layer->isSendingUnlock()) << "the player may decide again";
+}
+
+TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeavesTheCameraOff) {
+    testsupport::FakeJava java;
+    const char* permission = "com/kolvex/pelmora/android/PermissionUtilInterface";
+    java.answer(permission, "verifyPermission", "(Ljava/lang/String;)Z", false);
+    int asked = 0;
+    java.on(permission, "requestPermission", "(Ljava/lang/String;I)V", [&asked](const engine::JniCall&) {
+        ++asked;
+        return engine::JniValue();
+    });
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->chooseCamera();
+    EXPECT_EQ(asked, 1);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_DENIED");
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01018"; }, 5s));
+    EXPECT_FALSE(layer->isCameraOnNow());
+    // A second answer finds no listener: the notice is not shown twice.
+    press(layer, 0);
+    frames(20);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_GRANTED");
+    frames(5);
+    EXPECT_FALSE(layer->isCameraOnNow());
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
 } // namespace
