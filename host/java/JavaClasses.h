@@ -23,6 +23,7 @@ constexpr const char* kOAuthWebviewEventDispatchUtil =
 constexpr const char* kInstalled = "com/kolvex/zelklib/Installed";
 constexpr const char* kAppInfo = "com/kolvex/pelmora/android/AppInfo";
 constexpr const char* kPelmoraReceiverService = "com/kolvex/pelmora/android/PelmoraReceiverService";
+constexpr const char* kCameraUtil = "com/kolvex/pelmora/android/CameraUtilInterface";
 constexpr const char* kAddressViewActivity = "com/kolvex/pelmora/android/AddressViewActivity";
 // The publisher SDK's bridge class lives in the app's main package.
 constexpr const char* kCommonSDK = "com/kolvex/pelmora/android/CommonSDK";

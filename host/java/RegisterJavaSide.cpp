@@ -111,6 +111,24 @@ void registerScreen() {
     });
 }
 
+// The device camera behind the studio: the preview starts and stops at once and a picture is
+// taken on request; each answer reaches the app as its event, from the Java side's thread.
+void registerCamera() {
+    auto event = [](const char* method, const char* answer) {
+        add(kCameraUtil, method, "()V", [method, answer](const JniCall&) {
+            side()->record("CameraUtilInterface", method, answer ? answer : "", answer ? answer : "");
+            if (answer) side()->dispatchEvent(answer);
+            return JniValue();
+        });
+    };
+    event("startCameraOnBackground", "cameraPreviewStart");
+    event("stopCamera", "waitingForSurfaceDestroyed");
+    event("takePicture", "TOOK_PHOTO");
+    event("restartPreview", nullptr);
+    // No picture file: the studio keeps the canvas's own background in the photo.
+    add(kCameraUtil, "getPhotoPath", kString, [](const JniCall&) { return JniValue(std::string()); });
+}
+
 void registerMail() {
     add(kMailView, "getJavaActivity", kObject,
         [](const JniCall&) { return JniValue(side()->mailComposer()); });
@@ -251,7 +269,8 @@ void registerWebView() {
 
 const char* kOwnClasses[] = {kUUIDUtil,       kBuildInfo,    kCrypt,     kAdIdUtil, kMemory,
                              kAppTask,        kStorage,      kScreen,    kAudio,    kMailView,
-                             kWebViewManager, kOAuthWebview, kInstalled, kAppInfo,  kPelmoraReceiverService};
+                             kWebViewManager, kOAuthWebview, kInstalled, kAppInfo,  kPelmoraReceiverService,
+                             kCameraUtil};
 
 } // namespace
 
@@ -259,6 +278,7 @@ void registerDesktopJavaSide(const HostSettings& settings) {
     side()->setSettings(settings);
     registerDeviceClasses();
     registerScreen();
+    registerCamera();
     registerMail();
     registerBrowser();
     registerWebView();

@@ -173,14 +173,16 @@ void UltimateExchangeLayer::downloadZaDuCardResource() {
                 preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 7, false);
         }
     }
-    preloader->download(
+    const long group = preloader->download(
         [this] {
             createTableViewData();
             createTableView();
             hideLoadingLayer(0.2f, 0.2f);
         },
         false, true);
-    if (preloader->isBusy())
+    // Only this list's own files: the status bar's favourites share the preloader, and a cover
+    // shown for their download after this list's has ended would never be taken down.
+    if (preloader->isBusyGroup(group))
         showLoadingLayerWithTipsCategory(
             static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
             false);

@@ -2,10 +2,12 @@
 // platform bridges call the desktop Java side.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/zelklib/platform/Audio.h"
 #include "Classes/zelklib/platform/MailView.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -72,6 +74,30 @@ TEST_F(JavaEventsTest, EventsArriveOnTheMainThreadInOrder) {
     EXPECT_TRUE(seen.empty()); // nothing before a frame runs
     ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ((std::vector<std::string>{"TOOK_PHOTO", "PERMISSION_GRANTED"}), seen);
+}
+
+// The studio's camera: each call is answered by its event after the call, on a frame.
+TEST_F(JavaEventsTest, TheCameraAnswersEachCallWithItsEvent) {
+    std::vector<std::string> seen;
+    for (const char* name : {"cameraPreviewStart", "waitingForSurfaceDestroyed", "TOOK_PHOTO"})
+        listen(name, [&, name](engine::EventCustom*) { seen.push_back(name); });
+    struct Case {
+        std::function<void()> call;
+        const char* event;
+    };
+    const Case cases[] = {{[] { EXPECT_TRUE(CameraUtil::startBGCamera()); }, "cameraPreviewStart"},
+                          {[] { CameraUtil::takePhoto(); }, "TOOK_PHOTO"},
+                          {[] { CameraUtil::stopBGCamera(); }, "waitingForSurfaceDestroyed"}};
+    for (const Case& c : cases) {
+        seen.clear();
+        c.call();
+        EXPECT_TRUE(seen.empty()) << c.event << " inside the call";
+        ASSERT_TRUE(pumpUntil([&] { return !seen.empty(); })) << c.event;
+        EXPECT_EQ(seen, std::vector<std::string>{c.event});
+    }
+    CameraUtil::resumePreview();
+    EXPECT_FALSE(pumpUntil([&] { return seen.size() > 1; }, 5)) << "a restarted preview sends nothing";
+    EXPECT_EQ(CameraUtil::getPhotoPath(), "") << "no picture file";
 }
 
 TEST_F(JavaEventsTest, ApplicationEventsRunOnTheMainThread) {

@@ -10,18 +10,14 @@
 namespace {
 constexpr const char* kLongTapKey = "TurnTableView.invokeLongTap";
 constexpr const char* kRotationKey = "TurnTableView.autoRotating";
-constexpr double kTwoPi = 6.283185307179586;
-
-int nearest(double x) {
-    return static_cast<int>(std::lround(x)); // halves away from zero
-}
 } // namespace
 
 TurnTableView* TurnTableView::create() {
     return engine::createAutoreleased<TurnTableView>();
 }
 
-TurnTableView::TurnTableView() : scrollingUtil(std::make_unique<ScrollingUtil>()) {
+TurnTableView::TurnTableView()
+    : TurnTableRing({170.0f, 427.0f, 775.0f}), scrollingUtil(std::make_unique<ScrollingUtil>()) {
     // A drag turns into an angle on the table's rim.
     scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
         return (to.x - from.x) / (radius * viewScale);
@@ -54,61 +50,8 @@ void TurnTableView::onExit() {
     engine::Node::onExit();
 }
 
-void TurnTableView::setViewSize(const engine::Size& size) {
-    setContentSize(size);
-    viewScale = baseWidth > 0 ? size.width / baseWidth : 1.0f;
-    updateTableAngle(tableAngle);
-}
-
-int TurnTableView::addTurningNode(TurnTableShadingObject* object) {
-    TurnTableObjectContainer* container = TurnTableObjectContainer::create();
-    container->setBodyObject(object);
-    turningNodes.push_back(container);
-    addChild(container);
-    return getSlotCount() - 1;
-}
-
-TurnTableShadingObject* TurnTableView::getTurningNode(int index) const {
-    return index >= 0 && index < getSlotCount() ? turningNodes[index]->getBodyObject() : nullptr;
-}
-
-void TurnTableView::relocate() {
-    const int n = getSlotCount();
-    for (int i = 0; i < n; ++i)
-        turningNodes[i]->setAngle(static_cast<float>(kTwoPi * i / n));
-    updateTableAngle(tableAngle);
-}
-
-float TurnTableView::getUnitAngle() const {
-    const int n = getSlotCount();
-    return n > 0 ? static_cast<float>(kTwoPi / n) : 0.0f;
-}
-
-int TurnTableView::getCurrentIndex() const {
-    const int n = getSlotCount();
-    const float unit = getUnitAngle();
-    if (n == 0 || unit == 0) return 0;
-    const int index = -nearest(tableAngle / unit);
-    return ((index % n) + n) % n;
-}
-
 void TurnTableView::adjustAt(int index) {
     updateTableAngle(-(getUnitAngle() * index));
-}
-
-void TurnTableView::updateTableAngle(float angle) {
-    tableAngle = angle;
-    const float R = radius, H = viewPointHeight, E = viewPointDistance, L = lightDistance, S = viewScale;
-    for (TurnTableObjectContainer* container : turningNodes) {
-        TurnTableShadingObject* body = container->getBodyObject();
-        if (!body) continue;
-        const float theta = angle + container->getAngle();
-        const float d = R * std::cos(theta) - R;
-        container->setPosition(engine::Vec2(S * R * std::sin(theta) * E / (E - d), S * (-d) * H / (E - d)));
-        container->setScale(E / (E - d));
-        container->setLocalZOrder(nearest(d));
-        body->updateShade(1.0f - (L * L) / ((L - d) * (L - d)));
-    }
 }
 
 bool TurnTableView::onTouchBegan(engine::Touch* touch) {

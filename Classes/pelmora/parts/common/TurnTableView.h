@@ -8,15 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
-#include "engine/scene/Node.h"
+#include "Classes/pelmora/parts/common/TurnTableRing.h"
 
 class ScrollingUtil;
 namespace engine {
 class Touch;
 }
 
-class TurnTableView : public engine::Node {
+class TurnTableView : public TurnTableRing {
 public:
     using Callback = std::function<void(TurnTableView*)>;
     static constexpr float kLongTapSeconds = 0.5f;
@@ -30,22 +29,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The view scale follows the width; the table is laid out again.
-    void setViewSize(const engine::Size& size);
-    // Appends a slot holding the object (null keeps an empty place); its index.
-    int addTurningNode(TurnTableShadingObject* object);
-    // Gives every slot its angle and lays the table out at the current angle.
-    void relocate();
     // Brings the slot to the front without touching the turn count.
     void adjustAt(int index);
-    float getUnitAngle() const;
-    int getCurrentIndex() const;
-    void updateTableAngle(float angle);
     void startAutoRotation(float targetAngle);
 
-    int getSlotCount() const { return static_cast<int>(turningNodes.size()); }
-    // The slot's object, or null for an empty place or an index outside.
-    TurnTableShadingObject* getTurningNode(int index) const;
     float getStepTime() const { return turnDuration; }
     bool isSwipingNow() const { return isSwiping; }
 
@@ -72,18 +59,10 @@ public:
     Callback onSwipeEnded;
     Callback onTapped;
     Callback onLongTapped;
-    float radius = 170.0f;
-    float viewPointHeight = 427.0f;
-    float viewPointDistance = 775.0f;
-    float baseWidth = 320.0f;
-    float lightDistance = 1100.0f;
-    float viewScale = 1.0f;
     float turnDuration = 0.3f;
-    float tableAngle = 0.0f;
     int rotationIndex = 0;
 
 private:
-    std::vector<TurnTableObjectContainer*> turningNodes; // children, not owned here
     std::unique_ptr<ScrollingUtil> scrollingUtil;
     bool isSwiping = false;
 };

@@ -4,6 +4,7 @@
 #include "Classes/CN/Ultimate/UltimateExchangeLayer.h"
 
 #include <chrono>
+#include <functional>
 
 #include <cjson/cJSON.h>
 
@@ -13,7 +14,12 @@
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -72,7 +78,7 @@ protected:
             n += p == path;
         return n;
     }
-    UltimateExchangeLayer* open(int balance = 1234567) {
+    UltimateExchangeLayer* open(int balance = 1234567, const std::function<void()>& atHome = {}) {
         startServer("gacha-shop");
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         server->setReply("exchange/object/nabilist", list(balance));
@@ -81,6 +87,7 @@ protected:
         if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
             return nullptr;
         frames(30);
+        if (atHome) atHome();
         app->changeSceneExec(SceneBuildInfo(SCENE_ULTIMATE_EXCHANGE, nullptr));
         if (!pumpUntil([&] { return screen() && screen()->getTableView() && idle(); }, 15s)) return nullptr;
         frames(30);
@@ -216,6 +223,36 @@ TEST_F(UltimateExchangeLayerTest, ShortagesAndEmptyOffersSendNothingAndTheBackKe
     // With nothing open the key leads back to the challenge's top.
     s->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_SCORE_MODE_ULTIMATE_MAIN));
+}
+
+// Once the player has favourites the status bar fetches their figures with the screen's own
+// preloader; a slow figure must not leave the list's loading cover up over the offers.
+TEST_F(UltimateExchangeLayerTest, TheStatusBarsFavouriteDownloadLeavesNoCoverOverTheList) {
+    UltimateExchangeLayer* s = open(1234567, [&] {
+        auto [card, end] = TUserCardDao::selectAll();
+        ASSERT_NE(card, end);
+        TUserFavoritePrince row;
+        row.accountId = card->second.accountId;
+        row.seqNo = 1;
+        TUserFavoritePrinceCard entry;
+        entry.slotNo = 1;
+        entry.userCardId = card->second.userCardId;
+        entry.cardId = card->second.cardId;
+        row.cardJson.push_back(entry);
+        TUserFavoritePrinceDao::updateEntity(row);
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, true);
+        fixture::Fault slow;
+        slow.delay = 1500ms;
+        server->setFault("/cdn/prince/cpk/pri_" +
+                             std::to_string(CardStyleLogic::getDispCardId(card->second)) + ".cpk",
+                         slow);
+    });
+    ASSERT_NE(s, nullptr);
+    frames(60);
+    bool covered = false;
+    for (engine::Node* child : s->getChildren())
+        covered |= dynamic_cast<PelmoraLoading*>(child) && child->isVisible();
+    EXPECT_FALSE(covered) << "a loading cover is left over the offers";
 }
 
 TEST_F(UltimateExchangeLayerTest, ARefusedExchangeLeavesThePlayerFreeToGoOn) {

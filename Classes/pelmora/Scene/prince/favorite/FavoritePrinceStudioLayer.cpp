@@ -36,6 +36,7 @@
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioBackgroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
@@ -57,6 +58,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 constexpr const char* kRotatedEvent = "ROTATED";
@@ -72,6 +74,13 @@ void play(const char* cue) {
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
+void reloadKeepingOffset(engine::TableView* list) {
+    if (!list) return;
+    const engine::Vec2 offset = list->getContentOffset();
+    list->reloadData();
+    list->setContentOffset(offset, false);
+}
+
 template <class T> const T& at(const std::vector<T>& list, std::size_t i, const T& fallback) {
     return i < list.size() ? list[i] : fallback;
 }
@@ -124,7 +133,16 @@ engine::SEL_CCControlHandler FavoritePrinceStudioLayer::onResolveCCBCCControlSel
         return cccontrol_selector(FavoritePrinceStudioLayer::onClickedFrameButton);
     if (n == "onClickedBackgroundButton")
         return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackgroundButton);
-    // The canvas, prince and stamp buttons come with the canvas and stamp code.
+    if (n == "onClickedPrinceButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedPrinceButton);
+    if (n == "onClickedVisibleButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedVisibleButton);
+    if (n == "onClickedFaceChangeButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedFaceChangeButton);
+    if (n == "onClickedOrderChangeButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedOrderChangeButton);
+    if (n == "onClickedStampButton")
+        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedStampButton);
     return nullptr;
 }
 
@@ -384,7 +402,7 @@ void FavoritePrinceStudioLayer::turnToPortraitThen(std::function<void()> change,
 }
 
 void FavoritePrinceStudioLayer::goBackToPreviousScene() {
-    // The camera background is not offered yet, so there is no camera to stop before leaving.
+    stopCameraForLeaving();
     const int target = returnSceneType;
     turnToPortraitThen(
         [target] {
@@ -426,6 +444,7 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByTag(kPopupTag))) {
+        if (isCameraOn) CameraUtil::resumePreview();
         popup->close();
         setNodeVisible("_uiNode", true);
         return;
@@ -434,79 +453,43 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
 }
 
 void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    // The unlock replies; the lists they refresh come with the frame, background and stamp menus.
-    if (apiPath == "card/favorite-prince/openBackground" ||
-        apiPath == "card/favorite-prince/openForeground" || apiPath == "card/favorite-prince/openStamp")
-        hideLoadingConnect();
+    // The unlock replies: the member's list shows the unlocked decoration.
+    if (apiPath == kStampUnlock.path) {
+        if (stampThumbnailView) stampThumbnailView->reloadData();
+    } else if (apiPath == kForegroundUnlock.path) {
+        reloadKeepingOffset(retrieveTableViewForeground());
+    } else if (apiPath == kBackgroundUnlock.path) {
+        reloadKeepingOffset(retrieveTableViewBackground());
+    } else {
+        return;
+    }
+    isUnlockSending = false;
+    hideLoadingConnect();
 }
 
 void FavoritePrinceStudioLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == kStampUnlock.path || apiPath == kForegroundUnlock.path ||
+        apiPath == kBackgroundUnlock.path)
+        isUnlockSending = false;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     hideLoadingConnect();
 }
 
+std::string FavoritePrinceStudioLayer::getBackgroundImagePath(const std::string& file) {
+    // A master row's name stays inside the folder; one that would leave it shows nothing.
+    std::string path;
+    if (SafePathJoin::join("images/backgrounds/", file, path)) return path;
+    engine::log(engine::LogLevel::Warn, "FavoritePrinceStudioLayer: background image refused: %s",
+                file.c_str());
+    return "";
+}
+
 std::string FavoritePrinceStudioLayer::getForegroundImagePath(const std::string& file) {
-    return PelmoraDownloader::getCachePath() + "pelmora/foregrounds/" + file;
-}
-
-// ---- canvas pieces
-
-EmotionalPrince* FavoritePrinceStudioLayer::createEmotionalPrince(std::int64_t cardId) {
-    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(0));
-    if (!picture) return nullptr;
-    picture->setCardId(static_cast<long>(cardId));
-    for (int face : PelmoraResourceUtil::getCardFaceIdList(cardId))
-        picture->addPreloadFaceId(face);
-    picture->setScale(1.0f);
-    picture->reload();
-    picture->setAnchorPointToFaceCenter();
-    return picture;
-}
-
-void FavoritePrinceStudioLayer::selectPrince(std::size_t index) {
-    const std::size_t count = princeInfos.size();
-    if (index == selectedPrinceIndex) {
-        isPrinceSelected = false;
-        selectedPrinceIndex = count;
-    } else {
-        selectedPrinceIndex = index;
-        isPrinceSelected = index < count;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!princeInfos[i].prince) continue;
-        const bool white = !isPrinceSelected || i == selectedPrinceIndex;
-        princeInfos[i].prince->setColor(white ? PartsBaseObj::_color3BWhite : PartsBaseObj::_color3BGray);
-    }
-    if (isPrinceSelected && princeInfos[selectedPrinceIndex].baseNode) {
-        const bool visible = princeInfos[selectedPrinceIndex].baseNode->isVisible();
-        setNodeVisible("txt_visibleOff", visible);
-        setNodeVisible("txt_visibleOn", !visible);
-    }
-}
-
-FavoritePrinceStudioStamp* FavoritePrinceStudioLayer::createStamp(int stampId) {
-    FavoritePrinceStudioStamp* stamp = FavoritePrinceStudioStamp::createFromFile();
-    if (!stamp) return nullptr;
-    stamp->setDispData(stampId);
-    stamp->setStampScale(kNewStampScale);
-    return stamp;
-}
-
-bool FavoritePrinceStudioLayer::isStampSelected() const {
-    return selectedStampIndex >= 0 && selectedStampIndex < static_cast<int>(stampInfos.size());
-}
-
-void FavoritePrinceStudioLayer::selectStamp(int index) {
-    if (isStampSelected() && stampInfos[selectedStampIndex].stamp)
-        stampInfos[selectedStampIndex].stamp->showFrameVisible(false);
-    if (index == selectedStampIndex) {
-        selectedStampIndex = -1;
-        return;
-    }
-    if (index >= 0 && index < static_cast<int>(stampInfos.size()) && stampInfos[index].stamp) {
-        selectedStampIndex = index;
-        stampInfos[index].stamp->showFrameVisible(true);
-    }
+    std::string path;
+    if (SafePathJoin::join(PelmoraDownloader::getCachePath() + "pelmora/foregrounds/", file, path))
+        return path;
+    engine::log(engine::LogLevel::Warn, "FavoritePrinceStudioLayer: frame image refused: %s", file.c_str());
+    return "";
 }
 
 // ---- layout save and restore
@@ -553,8 +536,8 @@ void FavoritePrinceStudioLayer::loadData(bool keepPlayerInformation) {
             getForegroundImagePath(std::string(MPhotoForegroundDao::selectById(foregroundId).imageFile)));
     backgroundId = store->backgroundId;
     if (MPhotoBackgroundDao::isById(backgroundId))
-        setBackgroundImage("images/backgrounds/" +
-                           std::string(MPhotoBackgroundDao::selectById(backgroundId).imageFile));
+        setBackgroundImage(
+            getBackgroundImagePath(std::string(MPhotoBackgroundDao::selectById(backgroundId).imageFile)));
     for (std::size_t i = 0; i < princeInfos.size(); ++i) {
         PrinceInfo& info = princeInfos[i];
         const std::size_t k = i + 1;
@@ -664,25 +647,32 @@ void FavoritePrinceStudioLayer::onClickedSaveButton(engine::Ref*, unsigned int) 
     setBtnEnable("btn_save", false); // on again when the photo popup has closed
     if (isStampSelected()) selectStamp(selectedStampIndex);
     saveData();
-    // The camera background is not offered yet, so the photo is always the canvas itself.
+    if (isCameraOn) {
+        saveWithPhoto();
+        return;
+    }
     play("11010");
-    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kShutterLayout));
+    playShutter([this](PartsBase* part) { shutterAnimCallback(part); });
     if (isPrinceSelected)
         for (PrinceInfo& info : princeInfos)
             if (info.prince) info.prince->setColor(PartsBaseObj::_color3BWhite);
+}
+
+void FavoritePrinceStudioLayer::playShutter(std::function<void(PartsBase*)> atEnd) {
+    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kShutterLayout));
     if (!part) {
-        shutterAnimCallback(nullptr);
+        atEnd(nullptr);
         return;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     part->setPosition(engine::Vec2(window.width / 2, window.height / 2));
     part->setCallFuncCcb([this](engine::Node*, PartsBase*) { setNodeVisible("_uiNode", false); });
     auto done = std::make_shared<bool>(false);
-    part->setAnimCallback([this, part, done](const char*) {
+    part->setAnimCallback([this, part, done, atEnd](const char*) {
         if (*done) return;
         *done = true;
         // The part is removed by the photo step: not from inside its own timeline's report.
-        runAction(engine::CallFunc::create([this, part] { shutterAnimCallback(part); }));
+        runAction(engine::CallFunc::create([part, atEnd] { atEnd(part); }));
     });
     addChild(part, 2147483647);
     // Nothing under the shutter takes a touch while it plays.
@@ -690,10 +680,11 @@ void FavoritePrinceStudioLayer::onClickedSaveButton(engine::Ref*, unsigned int) 
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, part);
-    if (!DispUtils::PartsRunSequenceNamed(part, "")) shutterAnimCallback(part);
+    if (!DispUtils::PartsRunSequenceNamed(part, "")) atEnd(part);
 }
 
 void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
+    if (isCameraOn) setNodeVisible("img_photo", true);
     engine::Node* photo = getObject("node_photo");
     if (photo) {
         const engine::Vec2 position = photo->getPosition();
@@ -745,10 +736,15 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
     if (CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kPhotoPopupLayout)) {
         popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                                setBtnEnable("btn_save", true);
+                               if (isCameraOn) setNodeVisible("img_photo", false);
                                popup->removeFromParent();
                            }));
         popup->setCallbackOnButton(
             [this, path](CommonDoubleButtonPopup* shown, engine::ControlButton* button) {
+                if (button && button->getName() == "_btnTweet") {
+                    sharePhoto(shown, path);
+                    return;
+                }
                 if (!button || button->getName() != "_btnSave") return;
                 play("11001");
                 engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -780,11 +776,13 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
                     dispatcher->addCustomEventListener("PERMISSION_DENIED", denied);
                     AndroidPermissionUtil::requestPermission(AndroidPermissionUtil::WRITE_EXTERNAL_STORAGE);
                 }
+                if (isCameraOn) CameraUtil::resumePreview();
                 sendRegisterActionHistory(lang("02699"), lang("02700"));
             });
         popup->setCallbackOnClose([this](CommonDoubleButtonPopup* shown) {
             play("11002");
             setNodeVisible("_uiNode", true);
+            if (isCameraOn) CameraUtil::resumePreview();
             shown->close();
         });
         if (isPrinceSelected)
@@ -804,7 +802,7 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
 void FavoritePrinceStudioLayer::showPopupPermessionDenied() {
     engine::Director::getInstance()->performFunctionInMainThread([this] {
         viewSingleButtonPopup(lang("01018"), lang("10001"), engine::CallFunc::create([this] {
-                                  play("11001");
+                                  play("11002");
                                   hidePopup(false);
                               }),
                               "");
@@ -835,13 +833,6 @@ template <class Dao, class Row> std::vector<Row> offeredRows() {
         if (offeredNow(it->second)) rows.push_back(it->second);
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.seq < b.seq; });
     return rows;
-}
-
-void reloadKeepingOffset(engine::TableView* list) {
-    if (!list) return;
-    const engine::Vec2 offset = list->getContentOffset();
-    list->reloadData();
-    list->setContentOffset(offset, false);
 }
 
 // A list narrower than its area ends at the area's right edge.
@@ -928,7 +919,7 @@ void FavoritePrinceStudioLayer::menuActionBackground() {
     auto* list = FavoritePrinceStudioBackgroundTableView::create(area->getContentSize());
     if (!list) return;
     list->selectedId = backgroundId;
-    // The camera entry: the live camera background is not offered yet, so it does nothing.
+    list->setCallbackOnCameraClicked([this] { chooseCamera(); });
     list->setCallbackOnClicked([this](const MPhotoBackground& row) { chooseBackground(row); });
     list->setupDataSource(offeredRows<MPhotoBackgroundDao, MPhotoBackground>());
     list->reloadData();
@@ -952,8 +943,9 @@ void FavoritePrinceStudioLayer::chooseForeground(const MPhotoForeground& row, bo
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerForegroundImage(file);
     if (!open) {
-        // The unlock popup comes with the unlock code; the frame stays locked and unchosen.
-        preloader->download([this] { hideLoadingConnect(); }, false, true);
+        // The frame stays unchosen: its unlock popup shows once its picture is in.
+        const MPhotoForeground locked = row;
+        preloader->download([this, locked] { showPopupOpenForeground(locked); }, false, true);
         return;
     }
     foregroundId = row.photoForegroundId;
@@ -991,15 +983,18 @@ void FavoritePrinceStudioLayer::chooseBackground(const MPhotoBackground& row) {
     showLoadingConnect();
     preloader->registerBackgroundImage(file);
     if (!open) {
-        // The unlock popup comes with the unlock code; the background stays as it is.
-        preloader->download([this] { hideLoadingConnect(); }, false, true);
+        // The background stays as it is: its unlock popup shows once its picture is in.
+        const MPhotoBackground locked = row;
+        preloader->download([this, locked] { showPopupOpenBackground(locked); }, false, true);
         return;
     }
     backgroundId = row.photoBackgroundId;
+    // A chosen picture replaces the live camera.
+    stopCameraForLeaving();
     preloader->download(
         [this, file] {
             setNodeVisible("img_background", true);
-            setBackgroundImage("images/backgrounds/" + file);
+            setBackgroundImage(getBackgroundImagePath(file));
             if (auto* list = retrieveTableViewBackground()) {
                 list->selectedId = backgroundId;
                 reloadKeepingOffset(list);

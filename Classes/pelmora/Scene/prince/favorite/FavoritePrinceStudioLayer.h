@@ -13,7 +13,11 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStampItemData.h"
 #include "engine/base/Ref.h"
 
+class CommonDoubleButtonPopup;
 class ConfigCommonSimpleApi;
+class MPhotoStamp;
+class ThumbnailView;
+class ThumbnailViewItem;
 class FavoritePrinceStudioBackgroundTableView;
 class FavoritePrinceStudioForegroundTableView;
 class MPhotoBackground;
@@ -23,6 +27,9 @@ class FavoritePrinceStudioLayerParameter;
 class FavoritePrinceStudioStamp;
 class PelmoraLoadingConnect;
 class TUserFavoritePrince;
+namespace engine {
+class EventCustom;
+} // namespace engine
 
 class FavoritePrinceStudioLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -90,12 +97,45 @@ public:
     void moveToFavoritePrinceSelectScene();
     static std::string getForegroundImagePath(const std::string& file);
 
-    // --- the canvas pieces the frame needs ---
+    // --- the canvas: princes, stamps and touch ---
+    static constexpr std::size_t kMaxTouches = 3;
+    static constexpr float kDragThreshold = 10.0f;
+    static constexpr float kPrinceDragMargin = 300.0f;
+    static constexpr float kPinchScaleStep = 0.001f;
+    static constexpr float kMinScale = 0.1f;
+    static constexpr float kMaxScale = 1.0f;
+    static constexpr float kDegreesPerRadian = 57.29578f;
+    static constexpr float kGarbageHoverScale = 1.5f;
+    static constexpr float kGarbageHoverTime = 0.1f;
+    static constexpr std::size_t kPickSlots = 5;
     EmotionalPrince* createEmotionalPrince(std::int64_t cardId);
     void selectPrince(std::size_t index);
+    void changeOrder(int oldOrder, int newOrder);
+    void updateOrderChangeButtonsColor(PrinceInfo& info);
+    void updateFacialExpressionChangeButtonsColor(PrinceInfo& info);
+    void setupPrinceMenuView();
+    void setPrinceSlotSelectedMask(int slot, bool on);
+    void updatePrinceMenuView();
+    void updateDisplayedFaceInfo();
+    void displayPrinceMenuView();
     FavoritePrinceStudioStamp* createStamp(int stampId);
+    bool isInDisplayPhotoStamp(int stampId) const;
     bool isStampSelected() const;
     void selectStamp(int index);
+    void changeSelectedStampOrderToTop(int index);
+    void renewAllStampOrder(int skip, int order);
+    static bool isHitNode(engine::Node* node, const engine::Vec2& point);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void onClickedPrinceButton(engine::Ref* sender, unsigned int event);
+    void onClickedVisibleButton(engine::Ref* sender, unsigned int event);
+    void onClickedFaceChangeButton(engine::Ref* sender, unsigned int event);
+    void onClickedOrderChangeButton(engine::Ref* sender, unsigned int event);
+    int getSelectedStampIndex() const { return selectedStampIndex; }
+    bool isPrinceSelectedNow() const { return isPrinceSelected; }
+    bool isOverGarbageNow() const { return isOverGarbage; }
 
     // --- layout save and restore ---
     void setupInDisplayStampData();
@@ -127,6 +167,59 @@ public:
     int getForegroundId() const { return foregroundId; }
     int getBackgroundId() const { return backgroundId; }
 
+    // --- the stamp catalogue and unlocking ---
+    // What the three members of the unlock family (stamp, frame, background) differ in.
+    struct UnlockMember {
+        const char* layout;
+        const char* titleText;
+        const char* countText;
+        const char* confirmText;
+        const char* notEnoughText;
+        const char* notEnoughButton; // a text id, or null for "OK"
+        const char* parameterKey;
+        const char* path;
+        bool recentreIcons;
+    };
+    static const UnlockMember kStampUnlock;
+    static const UnlockMember kForegroundUnlock;
+    static const UnlockMember kBackgroundUnlock;
+    void onClickedStampButton(engine::Ref* sender, unsigned int event);
+    void createStampDataList();
+    void setupStampTableView();
+    ThumbnailViewItem* createStampTableViewItem(ThumbnailView* view, int column, int row);
+    // A catalogue cell tapped: on the canvas, the limit message, or the unlock popup.
+    void tapStamp(ThumbnailView* view, ThumbnailViewItem* item, int limit);
+    void showPopupOpenStamp(const MPhotoStamp& row);
+    void showPopupOpenStampConfirm(const MPhotoStamp& row, const std::string& itemName, bool isEnough);
+    void showPopupOpenForeground(const MPhotoForeground& row);
+    void showPopupOpenForegroundConfirm(const MPhotoForeground& row, const std::string& itemName,
+                                        bool isEnough);
+    void showPopupOpenBackground(const MPhotoBackground& row);
+    void showPopupOpenBackgroundConfirm(const MPhotoBackground& row, const std::string& itemName,
+                                        bool isEnough);
+    // False while another unlock is on its way.
+    bool sendUnlock(const UnlockMember& member, int id);
+    const std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>>& getStampDataList() const {
+        return stampDataList;
+    }
+    ThumbnailView* getStampThumbnailView() const { return stampThumbnailView.get(); }
+    bool isSendingUnlock() const { return isUnlockSending; }
+    static std::string getBackgroundImagePath(const std::string& file);
+
+    // --- the live camera and the share ---
+    static bool s_needCameraNotice; // the camera notice is still to be confirmed in this run
+    void chooseCamera();
+    void checkPermessionAndToggleCamera();
+    void toggleCamera();
+    void resetCameraBusy(float elapsed);
+    void saveWithPhoto();
+    void eventHandlerTookPhoto(engine::EventCustom* event);
+    void convertPhotoToTexture();
+    // The message of the period, the closing text and one hashtag per shown prince.
+    std::string createShareText() const;
+    bool isCameraOnNow() const { return isCameraOn; }
+    bool isCameraBusyNow() const { return isCameraBusy; }
+
     // --- the photo ---
     static constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";
     static constexpr const char* kPhotoPopupLayout = "ccbi/parts/prince/favorite/ShootingCompletePopup";
@@ -147,6 +240,18 @@ public:
 private:
     // The two confirmations' cancel: the sound and the popup closed.
     engine::CallFunc* cancelAction();
+    void showUnlockPopup(const UnlockMember& member, int id, const std::string& name,
+                         const std::string& image, std::int64_t itemId, int cost);
+    void showUnlockConfirm(const UnlockMember& member, int id, const std::string& name, std::int64_t itemId,
+                           int cost, const std::string& itemName, bool isEnough);
+    void storeUnlock(const UnlockMember& member, const engine::ValueMap& result);
+    void resetCameraBusyLater();
+    void awaitSurfaceGone();
+    void stopCameraForLeaving();
+    // The shutter part over the screen, taking every touch until atEnd has run.
+    void playShutter(std::function<void(PartsBase*)> atEnd);
+    void sharePhoto(CommonDoubleButtonPopup* popup, const std::string& path);
+    void showShareResult(bool shared);
     // Hides the screen, asks for portrait and, once turned, runs change.
     void turnToPortraitThen(std::function<void()> change, bool dropPermissionDenied);
 
@@ -170,4 +275,15 @@ private:
     bool isPlayerInformationVisible = false;
     std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>> stampDataList;
     std::string lastPhotoPath;
+    // The canvas gesture: touches from the core layer's listener, one by one.
+    std::vector<engine::Touch*> activeTouches; // the dispatcher's, while they are down
+    engine::Vec2 lastTouchLocation;
+    bool isDragging = false;
+    bool isSingleTouchGesture = false;
+    float pinchDistance = 0;
+    float pinchAngle = 0;
+    bool isOverGarbage = false;
+    bool isPrinceMenuViewReady = false;
+    std::unique_ptr<ThumbnailView> stampThumbnailView;
+    bool isUnlockSending = false;
 };

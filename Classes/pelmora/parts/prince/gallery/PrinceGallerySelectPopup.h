@@ -24,23 +24,37 @@ public:
                      const std::string& current);
     void setDispData(const std::string& title, const std::vector<CardSelectCondtion>& conditions,
                      const std::string& current);
+    void setDispData(const std::string& title, const std::vector<CardStorySelectCondition>& conditions,
+                     const std::string& current);
     void setTextbox();
     void setCallbackOnClick(Callback f) { _callbackOnClick = std::move(f); }
     const Callback& getCallbackOnClick() const { return _callbackOnClick; }
+    // A story search started with no keyword asks the opener instead.
+    void setCallbackOnEmptyKeyWord(std::function<void()> f) { _callbackOnEmptyKeyWord = std::move(f); }
+    // The first row of the full list with exactly that label; -1 when there is none.
+    std::int64_t getItemListIndex(const std::string& label) const;
+    void refleshTableView();
+    void filter();
+    void filterStory();
 
     const std::vector<std::string>& getDispLabels() const { return _rows; }
     const std::string& getSelectedLabel() const { return _selected; }
 
 private:
-    long indexOfSelected() const;
     void answer() override;
-    // The keyword narrows by name or reading, as the name search does.
+    // The keyword narrows by name or reading, as the name search does; reset shows every row.
     bool handlesButton(const std::string& name) const override {
-        return name == "btn_filter_ok" && !_conditions.empty();
+        return name == "_btnReset" ||
+               (name == "btn_filter_ok" && (!_conditions.empty() || !_storyConditions.empty()));
     }
     void pressButton(const std::string& name) override;
+    // The labels whose text begins with the keyword as typed, or whose reading with its plain form.
+    template <class Condition>
+    void filterBy(const std::vector<Condition>& conditions, const std::string& typed);
 
     std::vector<std::string> _labels; // the full list, in the opener's order; _rows: those the keyword leaves
     std::vector<CardSelectCondtion> _conditions;
+    std::vector<CardStorySelectCondition> _storyConditions;
     Callback _callbackOnClick;
+    std::function<void()> _callbackOnEmptyKeyWord;
 };

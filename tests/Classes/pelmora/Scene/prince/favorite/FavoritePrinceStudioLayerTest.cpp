@@ -3,19 +3,37 @@
 // side menus that slide one after the other, and the way back once the device has turned.
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <cjson/cJSON.h>
+
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MStudioTweetMessageDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TPhotoForegroundDao.h"
+#include "Classes/pelmora/data/TPhotoStampDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/FavoritePrinceTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/ThumbnailView.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+#include "tests/support/FakeJava.h"
 
 namespace {
 
@@ -31,7 +49,58 @@ protected:
     void TearDown() override {
         FavoriteScreenTest::TearDown();
         FavoritePrinceStudioLogic::destroyInstance();
+        MPhotoStampDao::getInstance()->resetEntities(nullptr, false, false);
+        MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
+        TPhotoStampDao::getInstance()->resetEntities(nullptr, false, false);
+        TPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserItemDao::getInstance()->resetEntities(nullptr, false, false);
+        MItemDao::getInstance()->resetEntities(nullptr, false, false);
     }
+    // A stamp of the catalogue: open type 1 is unlocked with three of item 500.
+    static void stamp(int id, int openType, int seq) {
+        MPhotoStamp row;
+        row.photoStampId = id;
+        row.name = "S" + std::to_string(id);
+        row.imageFile = "st" + std::to_string(id) + ".png";
+        row.stampOpenType = openType;
+        row.openItemId = 500;
+        row.cost = 3;
+        row.seq = seq;
+        MPhotoStampDao::updateEntity(row);
+    }
+    static void owned(int count) {
+        TUserItem item;
+        item.accountId = kAccount;
+        item.itemId = 500;
+        item.num = count;
+        TUserItemDao::updateEntity(item);
+    }
+    // The stamp menu opened and the catalogue cell of entry `index` tapped.
+    void tapCatalogue(std::size_t index) {
+        if (!layer->getStampThumbnailView()) {
+            layer->onClickedStampButton(nullptr, 0);
+            frames(10);
+        }
+        ThumbnailView* view = layer->getStampThumbnailView();
+        ASSERT_NE(view, nullptr);
+        ThumbnailViewItem* item =
+            view->getThumbnailViewItem(static_cast<int>(index % 2), static_cast<int>(index / 2));
+        ASSERT_NE(item, nullptr);
+        layer->tapStamp(view, item, PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0));
+    }
+    // A stamp put on the canvas from the catalogue, once its picture is in.
+    void addStamp(std::size_t index) {
+        const std::size_t before = layer->getStampInfos().size();
+        tapCatalogue(index);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getStampInfos().size() == before + 1; }, 5s));
+        frames(2);
+    }
+    template <class T> T* popupOf() {
+        return dynamic_cast<T*>(layer->getChildByTag(FavoritePrinceStudioLayer::kPopupTag));
+    }
+    static void down(int id, engine::Vec2 p) { engine::input::touchBegan(id, p.x, p.y); }
+    static void move(int id, engine::Vec2 p) { engine::input::touchMoved(id, p.x, p.y); }
+    static void up(int id, engine::Vec2 p) { engine::input::touchEnded(id, p.x, p.y); }
     FavoritePrinceStudioLayer* open(int returnScene) {
         layer =
             dynamic_cast<FavoritePrinceStudioLayer*>(PartsBase::loadUI(FavoritePrinceStudioLayer::kLayout));
@@ -171,6 +240,370 @@ TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff)
     EXPECT_EQ(list->selectedId, 0);
     EXPECT_FALSE(layer->getNodeVisible("img_foreground"));
     MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A point of the canvas away from the side menus, in the window.
+const engine::Vec2 kCanvas(250, 150);
+
+TEST_F(FavoritePrinceStudioTest, ASelectedPrinceFollowsTheFingerPastTenPointsAndStopsAtItsBounds) {
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->selectPrince(0);
+    engine::Node* base = layer->getPrinceInfos()[0].baseNode;
+    const engine::Vec2 start = base->getPosition();
+    down(0, kCanvas);
+    move(0, kCanvas + engine::Vec2(9, 0));
+    EXPECT_EQ(base->getPosition(), start) << "9 points move nothing";
+    move(0, kCanvas + engine::Vec2(10, 0));
+    EXPECT_EQ(base->getPosition(), start + engine::Vec2(10, 0));
+    move(0, kCanvas + engine::Vec2(13, -4));
+    EXPECT_EQ(base->getPosition(), start + engine::Vec2(13, -4)) << "then every move exactly";
+    frames(5);
+    EXPECT_EQ(layer->getCurrentMenuType(), FavoritePrinceStudioLayer::MenuType::Preview);
+    move(0, kCanvas + engine::Vec2(5000, 0));
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(base->getPositionX(), window.width / 2 + 300);
+    up(0, kCanvas + engine::Vec2(5000, 0));
+    frames(10);
+    EXPECT_EQ(layer->getCurrentMenuType(), FavoritePrinceStudioLayer::MenuType::Top);
+    EXPECT_TRUE(layer->isPrinceSelectedNow()) << "a drag is no tap";
+}
+
+TEST_F(FavoritePrinceStudioTest, ThePrinceButtonsSwapOrdersAndTurnFacesRoundWithinTheirEnds) {
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->selectPrince(0);
+    auto& infos = const_cast<std::vector<FavoritePrinceStudioLayer::PrinceInfo>&>(layer->getPrinceInfos());
+    ASSERT_EQ(infos[0].order, 1);
+    ASSERT_EQ(infos[1].order, 2);
+    auto* behind = layer->getObject("btnBehind");
+    auto* front = layer->getObject("btnFront");
+    auto* inc = layer->getObject("btnInc");
+    auto* dec = layer->getObject("btnDec");
+    ASSERT_TRUE(behind && front && inc && dec);
+    constexpr unsigned kUp = 32;
+    layer->onClickedOrderChangeButton(behind, kUp);
+    EXPECT_EQ(infos[0].order, 1) << "the front prince goes no further forward";
+    layer->onClickedOrderChangeButton(front, kUp);
+    EXPECT_EQ(infos[0].order, 2);
+    EXPECT_EQ(infos[1].order, 1);
+    EXPECT_EQ(infos[0].baseNode->getLocalZOrder(), 300);
+    EXPECT_EQ(infos[1].baseNode->getLocalZOrder(), 400);
+    layer->onClickedOrderChangeButton(front, kUp);
+    EXPECT_EQ(infos[0].order, 2) << "the last prince goes no further back";
+    layer->onClickedOrderChangeButton(front, 1);
+    EXPECT_EQ(infos[0].order, 2) << "only a release counts";
+
+    infos[0].faceIds = {1, 2, 3};
+    infos[0].prince->setFaceId(3);
+    layer->onClickedFaceChangeButton(inc, kUp);
+    EXPECT_EQ(infos[0].prince->getFaceId(), 1);
+    EXPECT_EQ(layer->getText("txt_faceIdx"), "1");
+    layer->onClickedFaceChangeButton(dec, kUp);
+    EXPECT_EQ(infos[0].prince->getFaceId(), 3);
+    EXPECT_EQ(layer->getText("txt_faceIdx"), "3");
+    // A hidden prince keeps its face.
+    layer->onClickedVisibleButton(layer->getObject("btnVisible"), kUp);
+    EXPECT_FALSE(infos[0].baseNode->isVisible());
+    layer->onClickedFaceChangeButton(inc, kUp);
+    EXPECT_EQ(infos[0].prince->getFaceId(), 3);
+}
+
+TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStampDroppedOnTheBinGoes) {
+    config("max_photo_stamp_num", "2");
+    stamp(7, 0, 1);
+    stamp(9, 2, 2);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    addStamp(0);
+    addStamp(1);
+    ASSERT_EQ(layer->getStampInfos().size(), 2u);
+    EXPECT_EQ(layer->getStampInfos()[0].order, 1001);
+    EXPECT_EQ(layer->getStampInfos()[1].order, 1002);
+    EXPECT_EQ(layer->getSelectedStampIndex(), 1) << "a new stamp is selected";
+    EXPECT_TRUE(layer->multiTouchAllowed);
+    tapCatalogue(0);
+    EXPECT_EQ(popupText(layer), "03108") << "at the limit";
+    EXPECT_EQ(layer->getStampInfos().size(), 2u);
+    layer->hidePopup(false);
+    frames(20);
+
+    // The second stamp dragged away from the bin and back: it stays, the bin at rest.
+    FavoritePrinceStudioStamp* second = layer->getStampInfos()[1].stamp;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    down(0, kCanvas);
+    move(0, kCanvas + engine::Vec2(5000, 0));
+    EXPECT_FLOAT_EQ(second->getPositionX(), window.width / 2) << "a stamp stays within half the window";
+    frames(10);
+    engine::Node* bin = layer->getObject("node_img_garbage");
+    ASSERT_NE(bin, nullptr);
+    const engine::Vec2 onBin =
+        bin->getParent()->convertToWorldSpace(bin->getPosition() + engine::Vec2(30, 30));
+    move(0, onBin);
+    EXPECT_TRUE(layer->isOverGarbageNow());
+    move(0, kCanvas);
+    EXPECT_FALSE(layer->isOverGarbageNow());
+    up(0, kCanvas);
+    frames(10);
+    EXPECT_EQ(layer->getStampInfos().size(), 2u);
+    EXPECT_FLOAT_EQ(bin->getScale(), 1.0f);
+
+    // The first stamp chosen on the canvas comes to the top; dropped on the bin it goes.
+    layer->selectStamp(1); // off
+    layer->selectStamp(0);
+    down(0, kCanvas);
+    move(0, kCanvas + engine::Vec2(20, 0));
+    frames(10);
+    move(0, onBin);
+    up(0, onBin);
+    frames(10);
+    ASSERT_EQ(layer->getStampInfos().size(), 1u);
+    EXPECT_EQ(layer->getStampInfos()[0].stamp, second);
+    EXPECT_EQ(layer->getStampInfos()[0].order, 1001) << "the stamp above moves down";
+    EXPECT_EQ(layer->getSelectedStampIndex(), -1);
+}
+
+TEST_F(FavoritePrinceStudioTest, TwoFingersScaleAStampWithinItsRangeAndTurnItWithThem) {
+    config("max_photo_stamp_num", "5");
+    stamp(7, 0, 1);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    addStamp(0);
+    FavoritePrinceStudioStamp* s = layer->getStampInfos()[0].stamp;
+    engine::Node* picture = s->getObject("img_stamp");
+    ASSERT_NE(picture, nullptr);
+    struct Case {
+        float scale;
+        float apart; // the change of the fingers' distance
+        float expected;
+    };
+    for (const Case& c : {Case{0.95f, 100, 1.0f}, Case{0.15f, -90, 0.1f}, Case{0.5f, 100, 0.6f}}) {
+        s->setStampScale(c.scale);
+        const engine::Vec2 a = kCanvas, b = kCanvas + engine::Vec2(0, 100);
+        down(0, a);
+        down(1, b);
+        move(1, b + engine::Vec2(0, c.apart));
+        EXPECT_NEAR(picture->getScale(), c.expected, 1e-4) << c.scale << " " << c.apart;
+        up(1, b);
+        up(0, a);
+        frames(10);
+    }
+    // A quarter turn counter-clockwise of the finger line lowers the rotation by 90.
+    const float before = s->getRotation();
+    down(0, kCanvas);
+    down(1, kCanvas + engine::Vec2(100, 0));
+    move(1, kCanvas + engine::Vec2(0, 100));
+    EXPECT_NEAR(s->getRotation(), before - 90, 1e-3);
+    up(1, kCanvas);
+    up(0, kCanvas);
+}
+
+TEST_F(FavoritePrinceStudioTest, ALockedStampIsUnlockedWithItsItemsByOneRequestThatCarriesOnlyItsOwnId) {
+    config("max_photo_stamp_num", "5");
+    stamp(8, 1, 1);
+    owned(3);
+    MItem item;
+    item.itemId = 500;
+    item.itemName = "Ring";
+    MItemDao::updateEntity(item);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    server->setReply("card/favorite-prince/openStamp",
+                     R"({"status":0,"result":{"tUserItem":{"accountId":100001,"itemId":500,"num":0},)"
+                     R"("tPhotoStamp":{"accountId":100001,"photoStampId":8}}})");
+    server->setReply(
+        "card/favorite-prince/openForeground",
+        R"({"status":0,"result":{"tPhotoForeground":{"accountId":100001,"photoForegroundId":4}}})");
+    tapCatalogue(0);
+    ASSERT_TRUE(layer->getStampDataList()[0]->isLocked);
+    EXPECT_TRUE(layer->getStampInfos().empty()) << "a locked stamp is not put on the canvas";
+    auto* release = popupOf<CommonDoubleButtonPopup>();
+    ASSERT_NE(release, nullptr);
+    EXPECT_EQ(release->getText("_exchangeName"), "Ring");
+    frames(20);
+    release->onClickedNextButton(nullptr, 32);
+    frames(20);
+    auto* confirm = popupOf<CommonConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    frames(20);
+    confirm->onClickedOkButton(nullptr, 32);
+    confirm->onClickedOkButton(nullptr, 32); // a second tap answers nothing
+    EXPECT_FALSE(layer->sendUnlock(FavoritePrinceStudioLayer::kStampUnlock, 8)) << "one unlock on its way";
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSendingUnlock(); }, 5s));
+    EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
+    EXPECT_TRUE(TPhotoStampDao::isById(kAccount, 8));
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, 500).num, 0);
+    EXPECT_FALSE(layer->getStampDataList()[0]->isLocked);
+    EXPECT_TRUE(layer->getStampInfos().empty()) << "tapped again to be placed";
+
+    // The request object is the visit's: a frame unlock after it carries no stamp id.
+    ASSERT_TRUE(layer->sendUnlock(FavoritePrinceStudioLayer::kForegroundUnlock, 4));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSendingUnlock(); }, 5s));
+    const fixture::RecordedRequest frame = lastTo("card/favorite-prince/openForeground");
+    ASSERT_TRUE(frame.param);
+    EXPECT_EQ(cJSON_GetObjectItemCaseSensitive(frame.param.get(), "photoStampId"), nullptr);
+    const cJSON* id = cJSON_GetObjectItemCaseSensitive(frame.param.get(), "photoForegroundId");
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->valueint, 4);
+    EXPECT_TRUE(TPhotoForegroundDao::isById(kAccount, 4));
+}
+
+TEST_F(FavoritePrinceStudioTest, TooFewItemsShowTheShortageAndSendNothing) {
+    config("max_photo_stamp_num", "5");
+    stamp(8, 1, 1);
+    owned(2);
+    text("03114=%d\n");
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    tapCatalogue(0);
+    auto* release = popupOf<CommonDoubleButtonPopup>();
+    ASSERT_NE(release, nullptr);
+    EXPECT_EQ(release->getText("_txtRingBefore"), "2");
+    EXPECT_EQ(release->getText("_txtRingAfter"), "-1") << "negative when not enough";
+    frames(20);
+    release->onClickedNextButton(nullptr, 32);
+    frames(20);
+    EXPECT_EQ(popupText(layer), "03115");
+    EXPECT_EQ(popupOf<CommonConfirmPopup>(), nullptr);
+    EXPECT_EQ(count("card/favorite-prince/openStamp"), 0);
+}
+
+constexpr const char* kCameraClass = "com/kolvex/pelmora/android/CameraUtilInterface";
+
+TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsForThePreviewEachWay) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    for (const char* method : {"startCameraOnBackground", "stopCamera"})
+        java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
+            calls.push_back(method);
+            return engine::JniValue();
+        });
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    layer->chooseCamera();
+    EXPECT_EQ(popupText(layer), "01029");
+    press(layer, 0); // cancel: the notice comes again next time
+    frames(20);
+    EXPECT_TRUE(calls.empty());
+    layer->chooseCamera();
+    EXPECT_EQ(popupText(layer), "01029");
+    press(layer, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+    EXPECT_FALSE(FavoritePrinceStudioLayer::s_needCameraNotice);
+    EXPECT_EQ(calls, std::vector<std::string>{"startCameraOnBackground"});
+    EXPECT_TRUE(layer->isCameraOnNow());
+    EXPECT_FALSE(layer->isTouchable()) << "busy until the preview runs";
+    frames(30);
+    EXPECT_FALSE(layer->isTouchable());
+    events->dispatchCustomEvent("cameraPreviewStart");
+    EXPECT_FALSE(layer->getNodeVisible("img_background"));
+    frames(5);
+    EXPECT_FALSE(layer->isTouchable()) << "half a second more";
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+
+    // The camera entry again: off, no notice, the background back.
+    frames(20);
+    layer->chooseCamera();
+    EXPECT_EQ(calls.back(), "stopCamera");
+    EXPECT_FALSE(layer->isCameraOnNow());
+    EXPECT_TRUE(layer->getNodeVisible("img_background"));
+    EXPECT_FALSE(layer->isTouchable());
+    events->dispatchCustomEvent("waitingForSurfaceDestroyed");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+TEST_F(FavoritePrinceStudioTest, WithoutACameraOnTheDeviceTheCameraStaysOffAndInputGoesOn) {
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->chooseCamera();
+    EXPECT_FALSE(layer->isCameraOnNow());
+    EXPECT_TRUE(layer->isTouchable());
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+TEST_F(FavoritePrinceStudioTest, TheShareTextTakesTheMessageOfItsPeriodAndOneTagPerShownPrince) {
+    auto message = [](int id, const char* text, int priority, const char* start, const char* end) {
+        MStudioTweetMessage row;
+        row.tweetMessageId = id;
+        row.message = text;
+        row.priority = priority;
+        row.startDate = start;
+        row.endDate = end;
+        MStudioTweetMessageDao::updateEntity(row);
+    };
+    text("01031= Studio \n");
+    favorites({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    auto name = [](std::int64_t cardId, const char* n) {
+        MCard card = MCardDao::selectById(cardId);
+        card.name = n;
+        MCardDao::updateEntity(card);
+    };
+    name(10001, "Alto");
+    name(10002, "Alto"); // the same prince twice: one tag
+    name(10003, "Who?"); // no tag
+    name(10004, "Bryn");
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    EXPECT_EQ(layer->createShareText(), " Studio #Alto #Bryn ") << "no message in its period";
+    message(1, "Later", 1, "2000-01-01 00:00:00", "2999-01-01 00:00:00");
+    message(2, "First", 0, "2000-01-01 00:00:00", "2999-01-01 00:00:00");
+    message(3, "Gone", -1, "2000-01-01 00:00:00", "2001-01-01 00:00:00");
+    layer->getPrinceInfos()[3].baseNode->setVisible(false);
+    EXPECT_EQ(layer->createShareText(), "First Studio #Alto ");
+    MStudioTweetMessageDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The unlock spends items: a lost reply is not sent again, by itself or from the error popup.
+TEST_F(FavoritePrinceStudioTest, ALostUnlockReplyIsNeverSentAgain) {
+    config("max_photo_stamp_num", "5");
+    stamp(8, 1, 1);
+    owned(3);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    lost.count = 1;
+    server->setFault("card/favorite-prince/openStamp", lost);
+    tapCatalogue(0);
+    ASSERT_TRUE(layer->sendUnlock(FavoritePrinceStudioLayer::kStampUnlock, 8));
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    frames(60);
+    EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry offered";
+    EXPECT_FALSE(TPhotoStampDao::isById(kAccount, 8));
+    EXPECT_TRUE(layer->getStampDataList()[0]->isLocked);
+    EXPECT_FALSE(layer->isSendingUnlock()) << "the player may decide again";
+}
+
+TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeavesTheCameraOff) {
+    testsupport::FakeJava java;
+    const char* permission = "com/kolvex/pelmora/android/PermissionUtilInterface";
+    java.answer(permission, "verifyPermission", "(Ljava/lang/String;)Z", false);
+    int asked = 0;
+    java.on(permission, "requestPermission", "(Ljava/lang/String;I)V", [&asked](const engine::JniCall&) {
+        ++asked;
+        return engine::JniValue();
+    });
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->chooseCamera();
+    EXPECT_EQ(asked, 1);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_DENIED");
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01018"; }, 5s));
+    EXPECT_FALSE(layer->isCameraOnNow());
+    // A second answer finds no listener: the notice is not shown twice.
+    press(layer, 0);
+    frames(20);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_GRANTED");
+    frames(5);
+    EXPECT_FALSE(layer->isCameraOnNow());
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "Classes/pelmora/parts/common/PrinceListView.h"
+
+#include <cmath>
+
+#include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+
+namespace {
+constexpr const char* kGlideKey = "PrinceListView.autoRotating";
+} // namespace
+
+PrinceListView* PrinceListView::create() {
+    return engine::createAutoreleased<PrinceListView>();
+}
+
+PrinceListView::PrinceListView()
+    : TurnTableRing({180.0f, 300.0f, 400.0f}), scrollingUtil(std::make_unique<ScrollingUtil>()) {
+    // A drag turns into an angle on the table's rim.
+    scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
+        return (to.x - from.x) / (radius * viewScale);
+    };
+}
+
+PrinceListView::~PrinceListView() = default;
+
+void PrinceListView::onEnter() {
+    TurnTableRing::onEnter();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void PrinceListView::onExit() {
+    unschedule(kGlideKey);
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    TurnTableRing::onExit();
+}
+
+bool PrinceListView::onTouchBegan(engine::Touch* touch) {
+    unschedule(kGlideKey); // the table stays where the finger caught it
+    scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
+    isSwiping = false;
+    return true;
+}
+
+void PrinceListView::onTouchMoved(engine::Touch* touch) {
+    scrollingUtil->handleTouchMoved(touch->getLocation());
+    updateTableAngle(scrollingUtil->currentValue);
+    if (scrollingUtil->isDragging && !isSwiping) {
+        if (onSwipeBegan) onSwipeBegan(this);
+        isSwiping = true;
+    }
+}
+
+void PrinceListView::onTouchEnded(engine::Touch* touch) {
+    scrollingUtil->handleTouchEnded(touch->getLocation());
+    const int direction = scrollingUtil->getLastDirection();
+    const float unit = getUnitAngle();
+    if (unit == 0) return;
+    const float q = tableAngle / unit;
+    if (direction > 0) {
+        startAutoRotation(unit * std::ceil(q));
+    } else if (direction < 0) {
+        startAutoRotation(unit * std::floor(q));
+    } else {
+        const float target = unit * static_cast<float>(nearest(q));
+        if (scrollingUtil->isTapped) {
+            updateTableAngle(target);
+            if (onTapped) onTapped(this);
+        } else {
+            startAutoRotation(target);
+        }
+    }
+}
+
+void PrinceListView::startAutoRotation(float targetAngle) {
+    scrollingUtil->startConstantScroll(tableAngle, targetAngle, 0.2f, 0.1f);
+    schedule([this](float dt) { autoRotating(dt); }, kGlideKey);
+}
+
+void PrinceListView::autoRotating(float dt) {
+    scrollingUtil->handleTimer(dt);
+    updateTableAngle(scrollingUtil->currentValue);
+    if (scrollingUtil->isConstantScrolling) return;
+    unschedule(kGlideKey);
+    // isSwiping stays set until the next touch begins.
+    if (isSwiping && onSwipeEnded) onSwipeEnded(this);
+}

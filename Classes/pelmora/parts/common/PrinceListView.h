@@ -1,0 +1,45 @@
+#pragma once
+// The turntable whose table follows the finger: while the player drags, the ring turns with
+// the drag; on release it glides to a slot position in 0.3 s. Empty slots are turned past like
+// filled ones. Swipe began, swipe ended and tap are reported.
+#include <functional>
+#include <memory>
+
+#include "Classes/pelmora/parts/common/TurnTableRing.h"
+
+class ScrollingUtil;
+namespace engine {
+class Touch;
+}
+
+class PrinceListView : public TurnTableRing {
+public:
+    using Callback = std::function<void(PrinceListView*)>;
+
+    static PrinceListView* create();
+    PrinceListView();
+    ~PrinceListView() override;
+    const char* getTypeName() const override { return "PrinceListView"; }
+    void onEnter() override;
+    void onExit() override;
+
+    void startAutoRotation(float targetAngle);
+    void autoRotating(float dt);
+    bool isSwipingNow() const { return isSwiping; }
+
+    void setCallbackOnSwipeBegan(Callback f) { onSwipeBegan = std::move(f); }
+    void setCallbackOnSwipeEnded(Callback f) { onSwipeEnded = std::move(f); }
+    void setCallbackOnTapped(Callback f) { onTapped = std::move(f); }
+
+    // Touch handling, public so that tests and owners can drive it directly.
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+
+private:
+    Callback onSwipeBegan;
+    Callback onSwipeEnded;
+    Callback onTapped;
+    std::unique_ptr<ScrollingUtil> scrollingUtil;
+    bool isSwiping = false;
+};

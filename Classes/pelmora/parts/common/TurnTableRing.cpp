@@ -1,0 +1,68 @@
+#include "Classes/pelmora/parts/common/TurnTableRing.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+} // namespace
+
+TurnTableRing::TurnTableRing(const Geometry& geometry)
+    : radius(geometry.radius), viewPointHeight(geometry.viewPointHeight),
+      viewPointDistance(geometry.viewPointDistance) {}
+
+int TurnTableRing::nearest(double x) {
+    return static_cast<int>(std::lround(x));
+}
+
+void TurnTableRing::setViewSize(const engine::Size& size) {
+    setContentSize(size);
+    viewScale = baseWidth > 0 ? size.width / baseWidth : 1.0f;
+    updateTableAngle(tableAngle);
+}
+
+int TurnTableRing::addTurningNode(TurnTableShadingObject* object) {
+    TurnTableObjectContainer* container = TurnTableObjectContainer::create();
+    container->setBodyObject(object);
+    turningNodes.push_back(container);
+    addChild(container);
+    return getSlotCount() - 1;
+}
+
+TurnTableShadingObject* TurnTableRing::getTurningNode(int index) const {
+    return index >= 0 && index < getSlotCount() ? turningNodes[index]->getBodyObject() : nullptr;
+}
+
+void TurnTableRing::relocate() {
+    const int n = getSlotCount();
+    for (int i = 0; i < n; ++i)
+        turningNodes[i]->setAngle(static_cast<float>(kTwoPi * i / n));
+    updateTableAngle(tableAngle);
+}
+
+float TurnTableRing::getUnitAngle() const {
+    const int n = getSlotCount();
+    return n > 0 ? static_cast<float>(kTwoPi / n) : 0.0f;
+}
+
+int TurnTableRing::getCurrentIndex() const {
+    const int n = getSlotCount();
+    const float unit = getUnitAngle();
+    if (n == 0 || unit == 0) return 0;
+    const int index = -nearest(tableAngle / unit);
+    return ((index % n) + n) % n;
+}
+
+void TurnTableRing::updateTableAngle(float angle) {
+    tableAngle = angle;
+    const float R = radius, H = viewPointHeight, E = viewPointDistance, L = lightDistance, S = viewScale;
+    for (TurnTableObjectContainer* container : turningNodes) {
+        TurnTableShadingObject* body = container->getBodyObject();
+        if (!body) continue;
+        const float theta = angle + container->getAngle();
+        const float d = R * std::cos(theta) - R;
+        container->setPosition(engine::Vec2(S * R * std::sin(theta) * E / (E - d), S * (-d) * H / (E - d)));
+        container->setScale(E / (E - d));
+        container->setLocalZOrder(nearest(d));
+        body->updateShade(1.0f - (L * L) / ((L - d) * (L - d)));
+    }
+}

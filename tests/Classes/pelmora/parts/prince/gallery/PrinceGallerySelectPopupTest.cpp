@@ -1,0 +1,116 @@
+// The condition list read from its layout: a row marked and confirmed once, the index into the
+// full list whatever the filter shows, the keyword filters over princes and stories, and reset.
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TableView.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceGallerySelectPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    }
+    PrinceGallerySelectPopup* open(const std::function<void(PrinceGallerySelectPopup*)>& fill) {
+        PrinceGallerySelectPopup* popup = PrinceGallerySelectPopup::createFromFile();
+        if (!popup) return nullptr;
+        fill(popup);
+        popup->setCallbackOnClick([this](long index, bool found) { answers.emplace_back(index, found); });
+        scene->addChild(popup);
+        frames(2);
+        return popup;
+    }
+    static void press(PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+    static void type(PrinceGallerySelectPopup* popup, const std::string& text) {
+        auto* field = dynamic_cast<engine::EditBox*>(popup->getObject("input_field"));
+        ASSERT_NE(field, nullptr);
+        field->setText(text);
+    }
+    static void mark(PrinceGallerySelectPopup* popup, ssize_t row) {
+        engine::TableView* table = popup->getTableView();
+        ASSERT_NE(table, nullptr);
+        popup->tableCellTouched(table, table->cellAtIndex(row));
+    }
+    template <class C>
+    static std::vector<C> conditions(const std::vector<std::pair<const char*, const char*>>& rows) {
+        std::vector<C> out;
+        for (auto [label, reading] : rows) {
+            C c;
+            c.label = label;
+            c.subLabel = reading;
+            out.push_back(c);
+        }
+        return out;
+    }
+    std::vector<std::pair<long, bool>> answers;
+};
+
+TEST_F(PrinceGallerySelectPopupTest, AFilteredRowAnswersItsPlaceInTheFullListOnce) {
+    const auto princes =
+        conditions<CardSelectCondtion>({{"All", "All"}, {"Alto", "ALT"}, {"Bryn", "BRN"}, {"Alto", "ALT"}});
+    PrinceGallerySelectPopup* popup = open([&](PrinceGallerySelectPopup* p) {
+        p->setDispData("Name", princes, "");
+        p->setTextbox();
+    });
+    ASSERT_NE(popup, nullptr);
+    type(popup, "Br");
+    press(popup, "btn_filter_ok");
+    ASSERT_EQ(popup->getDispLabels(), std::vector<std::string>{"Bryn"});
+    mark(popup, 0);
+    press(popup, "_btnOk");
+    press(popup, "_btnOk");
+    EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{2, true}})) << "once, by the full list";
+}
+
+TEST_F(PrinceGallerySelectPopupTest, TwoRowsOfOneLabelAnswerTheFirstAndResetClearsTheMark) {
+    PrinceGallerySelectPopup* popup = open([](PrinceGallerySelectPopup* p) {
+        p->setDispData("Name", std::vector<std::string>{"A", "B", "A"}, "B");
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getSelectedLabel(), "B");
+    press(popup, "_btnReset");
+    EXPECT_EQ(popup->getSelectedLabel(), "") << "a reset clears the mark";
+    EXPECT_EQ(popup->getDispLabels().size(), 3u);
+    mark(popup, 2);
+    press(popup, "_btnOk");
+    EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{0, true}}));
+}
+
+TEST_F(PrinceGallerySelectPopupTest, AnEmptyStoryKeywordAsksTheOpenerAndKeepsTheListAndTheMark) {
+    const auto stories = conditions<CardStorySelectCondition>({{"Spring", "SPR"}, {"Summer", "SUM"}});
+    int asked = 0;
+    PrinceGallerySelectPopup* popup = open([&](PrinceGallerySelectPopup* p) {
+        p->setDispData("Story", stories, "Summer");
+        p->setTextbox();
+        p->setCallbackOnEmptyKeyWord([&asked] { ++asked; });
+    });
+    ASSERT_NE(popup, nullptr);
+    type(popup, "");
+    press(popup, "btn_filter_ok");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(popup->getDispLabels().size(), 2u);
+    EXPECT_EQ(popup->getSelectedLabel(), "Summer");
+    type(popup, "Sp");
+    press(popup, "btn_filter_ok");
+    EXPECT_EQ(popup->getDispLabels(), std::vector<std::string>{"Spring"});
+    EXPECT_EQ(popup->getSelectedLabel(), "") << "a filter clears the mark";
+    EXPECT_EQ(asked, 1);
+    press(popup, "_btnOk");
+    EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{0, false}})) << "nothing marked";
+}
+
+} // namespace
