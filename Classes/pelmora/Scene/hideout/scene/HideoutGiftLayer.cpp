@@ -172,28 +172,8 @@ int HideoutGiftLayer::getPageCount() const {
 }
 
 void HideoutGiftLayer::setupPageView() {
-    engine::Node* area = getObject("_scrollArea");
-    if (!area) return;
-    if (pageView) {
-        pageView->removeFromParent();
-        pageView = nullptr;
-    }
-    const engine::Size size = area->getContentSize();
-    ImprovedPageView* view = ImprovedPageView::create();
-    if (!view) return;
-    view->setTouchEnabled(true);
-    view->setContentSize(size);
-    view->pageChangedCallback = [this](std::int64_t page, int) { changePage(static_cast<int>(page)); };
-    view->pageChangeStartCallback = [](std::int64_t, std::int64_t) {};
     const int pages = getPageCount();
-    for (int i = 0; i < pages; ++i) {
-        engine::Layout* page = engine::Layout::create();
-        if (!page) continue;
-        page->setContentSize(size);
-        view->addPage(page);
-    }
-    area->addChild(view);
-    pageView = view;
+    if (!buildPageView(pages)) return;
     if (engine::Node* pager = getObject("_pagerNode")) {
         pager->removeAllChildren();
         if (PageController* dots = PageController::create()) {
@@ -207,69 +187,18 @@ void HideoutGiftLayer::setupPageView() {
     updatePageIndex();
 }
 
-void HideoutGiftLayer::setupPageButtons() {
-    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"); prev && !dynamic_cast<SwipeRight*>(prev))
-        prev->callback = [this](SwipeLeft*) {
-            if (!touchEnabled || !pageView) return;
-            const int current = static_cast<int>(pageView->getCurPageIndex());
-            scroll(current > 0 ? current - 1 : 0);
-        };
-    if (auto* next = getObjectAs<SwipeRight>("_nextPageButton"))
-        next->callback = [this](SwipeLeft*) {
-            if (!touchEnabled || !pageView) return;
-            const int current = static_cast<int>(pageView->getCurPageIndex());
-            scroll(current < getPageCount() - 1 ? current + 1 : getPageCount() - 1);
-        };
-}
-
-void HideoutGiftLayer::scroll(int index) {
-    if (!touchEnabled || !pageView || pageView->isMovingPage()) return;
-    if (index < 0 || index >= getPageCount()) return;
-    pageView->scrollToPage(index);
-}
-
-void HideoutGiftLayer::changePage(int index) {
-    const int first = std::max(index - 1, 0);
-    const int last = std::min(index + 1, getPageCount() - 1);
-    for (int i = first; i <= last; ++i)
-        createPageContent(i);
-    updatePageIndex();
-}
-
 void HideoutGiftLayer::createPageContent(int index) {
-    if (!pageView || index < 0 || index >= getPageCount()) return;
-    engine::Layout* page = pageView->getPage(index);
-    if (!page || !page->getChildren().empty()) return;
-    const int per = HideoutGiftPage::getMaxItemCount();
-    const int n = static_cast<int>(dataList.size());
-    std::vector<HideoutGiftPageItem*> items;
-    for (int i = per * index; i < std::min(per * index + per, n); ++i) {
-        HideoutGiftPageItem* item = HideoutGiftPageItem::createFromCcb();
-        if (!item) continue;
-        item->setData(dataList[static_cast<std::size_t>(i)]);
+    fillPage<HideoutGiftPage, HideoutGiftPageItem>(index, dataList, [this, index](HideoutGiftPageItem* item) {
         item->tapCallback = [this, index](HideoutGiftPageItem* tapped) { onTappedItem(index, tapped); };
-        items.push_back(item);
-    }
-    HideoutGiftPage* view = HideoutGiftPage::createFromCcb();
-    if (!view) return;
-    const engine::Size size = pageView->getContentSize();
-    view->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    view->setDispData(items);
-    page->addChild(view);
+    });
 }
 
 void HideoutGiftLayer::updatePageIndex() {
-    if (!pageView) {
-        setNodeVisible("_prevPageButton", false);
-        setNodeVisible("_nextPageButton", false);
-        return;
-    }
-    const int current = static_cast<int>(pageView->getCurPageIndex());
+    HideoutPagedLayerBase::updatePageIndex();
+    if (!pageView) return;
     if (engine::Node* pager = getObject("_pagerNode"))
         if (auto* dots = dynamic_cast<PageController*>(pager->getChildByName("_pageController")))
-            dots->setCurrentPage(current);
-    setNodeVisible("_prevPageButton", current > 0);
-    setNodeVisible("_nextPageButton", current < getPageCount() - 1);
+            dots->setCurrentPage(static_cast<int>(pageView->getCurPageIndex()));
 }
 
 void HideoutGiftLayer::onTappedItem(int page, HideoutGiftPageItem* item) {
@@ -353,11 +282,6 @@ void HideoutGiftLayer::displayBonusPopup() {
     popup->open();
     // Shown once per reward.
     replies->presentBonusReward = nullptr;
-}
-
-void HideoutGiftLayer::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (pageView) pageView->setTouchEnabled(enabled);
 }
 
 void HideoutGiftLayer::keyBackClicked(engine::Event* event) {

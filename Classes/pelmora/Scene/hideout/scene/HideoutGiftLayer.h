@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPagedLayerBase.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/StockLoaders.h"
 
-class ImprovedPageView;
 class TutorialMessageParts;
 class HideoutGiftPageItem;
 struct HideoutGiftPageItemData;
 
-class HideoutGiftLayer : public PelmoraCoreLayer, public PartsBaseObj, public HideoutCaptionDelegate {
+class HideoutGiftLayer : public HideoutPagedLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutGiftLayer";
     static constexpr int kPopupZOrder = 2147483642;
@@ -50,27 +48,21 @@ public:
     void onCompletedAnimationShow(HideoutCaption*) override {}
     void onCompletedAnimationHide(HideoutCaption* caption) override;
 
-    void setTouchEnabled(bool enabled) override;
     void pressedReceive(engine::Ref* sender, unsigned int event);
 
     void createDataListOrigin();
     void setupPageView();
-    void setupPageButtons();
-    void scroll(int index);
-    void changePage(int index);
-    void createPageContent(int index);
-    void updatePageIndex();
+    void createPageContent(int index) override;
+    void updatePageIndex() override;
     void onTappedItem(int page, HideoutGiftPageItem* item);
     void displayDetailPopup(HideoutGiftPageItem* item);
     void updateBonusView();
     void displayBonusPopup();
-    int getPageCount() const;
+    int getPageCount() const override;
     void tryPlayTutorial();
     void playTutorial();
 
     std::vector<std::shared_ptr<HideoutGiftPageItemData>> dataList;
-    ImprovedPageView* pageView = nullptr; // owned by "_scrollArea"
-    bool touchEnabled = true;
     std::string bonusFormat;
     std::function<void()> afterCaptionHideAction;
     TutorialMessageParts* tutorial = nullptr; // a child while the explanation runs
