@@ -12,19 +12,11 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
-HideoutCaptionTopLayerBase::~HideoutCaptionTopLayerBase() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
+// Out of line: the trigger node is complete only here.
+HideoutCaptionTopLayerBase::~HideoutCaptionTopLayerBase() = default;
 
 bool HideoutCaptionTopLayerBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "%s: _captionView is not a HideoutCaption", getTypeName());
-        _captionView = caption;
-        return true;
-    }
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
@@ -32,7 +24,7 @@ bool HideoutCaptionTopLayerBase::onAssignCCBMemberVariable(engine::Ref* target, 
         _triggerNode = trigger;
         return true;
     }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return HideoutCaptionLayerBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void HideoutCaptionTopLayerBase::bindTriggerToCharacter() {
@@ -105,16 +97,5 @@ void HideoutCaptionTopLayerBase::keyBackClicked(engine::Event* event) {
 }
 
 void HideoutCaptionTopLayerBase::leaveToPreviousScene() {
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutCaptionTopLayerBase::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    leaveAfterCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }

@@ -44,23 +44,6 @@ HideoutDateHistoryLayer* HideoutDateHistoryLayer::createFromCcb() {
     return dynamic_cast<HideoutDateHistoryLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutDateHistoryLayer::~HideoutDateHistoryLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutDateHistoryLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                        engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error,
-                        "HideoutDateHistoryLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
     if (target == this && name && std::strcmp(name, "onClickedTabButton") == 0)
@@ -71,12 +54,8 @@ engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelec
 void HideoutDateHistoryLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03148"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::None,
+                 CCINIParserManager::getInstance()->getCNLang("03148"));
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
                                           "images/backgrounds/bgh_menu_%s.jpg");
     setupTab();
@@ -247,19 +226,8 @@ void HideoutDateHistoryLayer::pressedBack(HideoutCaption* caption) {
     // The caption's button stays live while it hides: a second press must not leave again.
     if (!touchEnabled) return;
     playSE("11002");
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] {
+    leaveAfterCaption([] {
         ApplicationManager::getInstance()->backToParentSceneExec(
             SceneBuildInfo(SCENE_HIDEOUT_DATE_TOP, nullptr));
-    };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutDateHistoryLayer::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    });
 }

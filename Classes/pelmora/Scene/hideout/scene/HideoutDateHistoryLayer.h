@@ -19,30 +19,20 @@ struct HideoutDateHistoryPageViewItemData;
 class HideoutDateHistoryLayer : public HideoutPagedLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutDateHistoryLayer";
-    static constexpr int kPopupZOrder = 2147483642;
 
     static HideoutDateHistoryLayer* create();
     static HideoutDateHistoryLayer* createFromCcb();
-    ~HideoutDateHistoryLayer() override;
     const char* getTypeName() const override { return "HideoutDateHistoryLayer"; }
 
     void onEnter() override;
-    void eventConnectionStart(std::string) override {}
-    void eventConnectionEnd(std::string, engine::Ref*) override {}
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void startPreloadResource() override {}
-    void pressedBack(Caption*) override {}
-    void notifyCaptionStartComplete(Caption*) override {}
-    void notifyCaptionEndComplete(Caption*) override {}
 
+    using HideoutCaptionLayerBase::pressedBack;
     void pressedBack(HideoutCaption* caption) override;
-    void pressedRight(HideoutCaption*) override {}
-    void onCompletedAnimationShow(HideoutCaption*) override {}
-    void onCompletedAnimationHide(HideoutCaption* caption) override;
 
     void onClickedTabButton(engine::Ref* sender, unsigned int event);
 
@@ -58,11 +48,9 @@ public:
     static bool selectedTabIsSpecial;
 
     std::vector<std::shared_ptr<HideoutDateHistoryPageViewItemData>> entryList;
-    std::function<void()> afterCaptionHideAction;
 
 private:
     void addEntry(const MDateSpot& spot, int dateTimeType, std::int64_t now);
-    engine::RefPtr<HideoutCaption> _captionView;
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutDateHistoryLayerLoader, HideoutDateHistoryLayer, engine::LayerLoader);

@@ -86,12 +86,7 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
     }
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
                                           "images/backgrounds/bgh_menu_%s.jpg");
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(text("03160"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::None, text("03160"));
     if (auto* describe = getObjectAs<engine::Label>("_bonusDescribeLabel"))
         bonusDescribeFormat = describe->getString();
     updateBonusView();

@@ -23,9 +23,8 @@ public:
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    using HideoutCaptionTopLayerBase::pressedBack;
+    using HideoutCaptionLayerBase::pressedBack;
     void pressedBack(HideoutCaption* caption) override;
-    void pressedRight(HideoutCaption*) override {}
 
     void pressedGoToDate(engine::Ref* sender, unsigned int event);
     void pressedInvite(engine::Ref* sender, unsigned int event);

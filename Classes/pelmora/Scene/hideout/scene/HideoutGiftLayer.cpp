@@ -45,21 +45,6 @@ HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
     return dynamic_cast<HideoutGiftLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutGiftLayer::~HideoutGiftLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutGiftLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "HideoutGiftLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
     if (target == this && name && std::strcmp(name, "pressedReceive:") == 0)
@@ -70,12 +55,8 @@ engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(eng
 void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03049"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::None,
+                 CCINIParserManager::getInstance()->getCNLang("03049"));
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     createDataListOrigin();
     setupPageView();
@@ -293,16 +274,5 @@ void HideoutGiftLayer::keyBackClicked(engine::Event* event) {
 void HideoutGiftLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
     playSE("11002");
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutGiftLayer::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    leaveAfterCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }

@@ -74,12 +74,8 @@ void HideoutMenuTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
                                           "images/backgrounds/bgh_menu_%s.jpg");
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_imageMenuBg"),
                                           "images/ui/img_hideout_menu%s.png");
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::PrinceChange);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03036"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::PrinceChange,
+                 CCINIParserManager::getInstance()->getCNLang("03036"));
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     if (auto* label = getObjectAs<engine::Label>("_levelLabel"))
         label->setString(PelmoraFormat::format(label->getString(),

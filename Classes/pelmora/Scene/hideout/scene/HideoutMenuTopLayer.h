@@ -20,7 +20,7 @@ public:
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    using HideoutCaptionTopLayerBase::pressedBack;
+    using HideoutCaptionLayerBase::pressedBack;
     void pressedBack(HideoutCaption* caption) override;
     void pressedRight(HideoutCaption* caption) override;
 

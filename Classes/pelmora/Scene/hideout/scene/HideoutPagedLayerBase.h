@@ -5,13 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionLayerBase.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
 
-class HideoutPagedLayerBase : public PelmoraCoreLayer, public PartsBaseObj, public HideoutCaptionDelegate {
+class HideoutPagedLayerBase : public HideoutCaptionLayerBase {
 public:
     void setTouchEnabled(bool enabled) override;
 
@@ -23,7 +21,6 @@ public:
     virtual void createPageContent(int index) = 0;
 
     ImprovedPageView* pageView = nullptr; // owned by "_scrollArea"
-    bool touchEnabled = true;
 
 protected:
     // Puts a fresh view of that many empty pages into "_scrollArea", in place of the last one.
