@@ -75,7 +75,8 @@ ScoreModeTopLayer_Ultimate* ScoreModeTopLayer_Ultimate::create() {
     return engine::createAutoreleased<ScoreModeTopLayer_Ultimate>();
 }
 
-ScoreModeTopLayer_Ultimate::ScoreModeTopLayer_Ultimate() {
+ScoreModeTopLayer_Ultimate::ScoreModeTopLayer_Ultimate()
+    : ScoreModeRankingLayerBase(SCENE_SCORE_MODE_ULTIMATE_MAIN) {
     configScoreUltimate = engine::createAutoreleased<ConfigScoreUltimate>();
     if (configScoreUltimate) configScoreUltimate->setDelegate(this);
 }
@@ -83,9 +84,6 @@ ScoreModeTopLayer_Ultimate::ScoreModeTopLayer_Ultimate() {
 ScoreModeTopLayer_Ultimate::~ScoreModeTopLayer_Ultimate() {
     if (configScoreUltimate && configScoreUltimate->getDelegate() == this)
         configScoreUltimate->setDelegate(nullptr);
-    ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    if (state->getDelegate() == this) state->setDelegate(nullptr);
-    ConfigSectionTutorial::clearDelegate(this);
 }
 
 engine::SEL_CCControlHandler ScoreModeTopLayer_Ultimate::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -124,36 +122,19 @@ bool ScoreModeTopLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, 
 
 // ---- entry
 
-void ScoreModeTopLayer_Ultimate::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-}
-
 void ScoreModeTopLayer_Ultimate::onEnter() {
     PelmoraCoreLayer::onEnter();
-    scoremodescreen::showMenusAndCaption(this, SCENE_SCORE_MODE_ULTIMATE_MAIN, [this](int target) {
-        nextSceneType = target;
-        scoremodescreen::hideCaption(this);
-        setIsMovePage(true);
-    });
+    showMenusAndCaption();
     setNodeVisible("awardItemTimeLeft", false);
     setText("txt_challenge", lang("10136"));
     setChallengeOpen(true);
 
-    rankingTab = kTabServer;
+    _currentTab = kTabServer;
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
     state->setDelegate(this);
     state->sendTo(reqpath::ConfigScoreMode::dispInfoUltimate, false, false);
 
-    const float dh = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    setNodeScaleY("img_win", 2 * (getNodeScaleY("img_win") + dh));
-    setBtnZoomOnTouchDown("btn_guild", false);
-    setBtnZoomOnTouchDown("btn_friend", false);
-    if (auto* check = getObjectAs<TouchCheckParts>("_ccbTouchCheck"))
-        if (engine::Node* scroll = getObject("node_scroll"))
-            check->setTouchHitArea(engine::Rect(scroll->getPositionX(), scroll->getPositionY(),
-                                                scroll->getContentSize().width,
-                                                scroll->getContentSize().height + dh));
+    setupRankingFrame();
     setNodeVisible("ccb_heart", false);
     setNodeVisible("txt_event_time", false);
     setNodeVisible("node_title", false);
@@ -163,13 +144,6 @@ void ScoreModeTopLayer_Ultimate::onEnter() {
     resetTime();
     resetTodayTheme();
     schedule([this](float dt) { updateTime(dt); }, 1.0f, kTickKey);
-}
-
-void ScoreModeTopLayer_Ultimate::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SCORE_MODE_TOP, 0))
-        DateBoundaryLogic::checkChangeDate();
 }
 
 void ScoreModeTopLayer_Ultimate::onExit() {
@@ -400,13 +374,8 @@ void ScoreModeTopLayer_Ultimate::showGotItems() {
 
 // ---- ranking lists
 
-const engine::ValueVector& ScoreModeTopLayer_Ultimate::rowsOf(int tab) const {
-    ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    return tab == kTabFriend ? state->getFriendRankingList() : state->getGuildRankingList();
-}
-
 void ScoreModeTopLayer_Ultimate::createTableView() {
-    const int k = rankingTab;
+    const int k = _currentTab;
     setBtnEnable("btn_guild", k != kTabServer);
     setBtnEnable("btn_friend", k != kTabFriend);
     setNodeVisible("txt_friend", false);
@@ -428,24 +397,8 @@ void ScoreModeTopLayer_Ultimate::createTableView() {
         }
         setText("TopLabel", lang("10138"));
     }
-    for (int tab : {kTabServer, kTabFriend}) {
-        if (tableViews[tab]) tableViews[tab]->setVisible(tab == k);
-        if (scrollBars[tab]) scrollBars[tab]->setVisible(tab == k);
-    }
-    if (tableViews[k]) {
-        tableViews[k]->reloadData();
-        return;
-    }
-    auto source = std::make_unique<PelmoraTableViewDataSource>();
-    source->cellCountCallback = [this, k](engine::TableView*) {
-        return static_cast<ssize_t>(rowsOf(k).size());
-    };
-    source->cellSizeCallback = [](engine::TableView*, ssize_t) { return engine::Size(295, 65); };
-    source->cellAtIndexCallback = [this, k](engine::TableView* table, ssize_t index) {
-        return tableCellAtIndex(table, index, rowsOf(k));
-    };
-    dataSources[k] = std::move(source);
-    tableViews[k] = scoremodescreen::createList(this, *this, dataSources[k].get(), this, 15, &scrollBars[k]);
+    if (showTab(k)) return;
+    addRankingList(k, [](std::size_t rows) { return static_cast<ssize_t>(rows); });
 }
 
 int ScoreModeTopLayer_Ultimate::bandMarkOf(const engine::ValueVector& rows, std::size_t index) {
@@ -486,30 +439,7 @@ engine::TableViewCell* ScoreModeTopLayer_Ultimate::tableCellAtIndex(engine::Tabl
     return cell;
 }
 
-void ScoreModeTopLayer_Ultimate::scrollViewDidScroll(engine::ScrollView* view) {
-    for (int tab : {kTabServer, kTabFriend})
-        if (view == tableViews[tab] && scrollBars[tab]) scrollBars[tab]->scrollViewDidScroll(view);
-}
-
-void ScoreModeTopLayer_Ultimate::showList() {
-    PelmoraTableView* table = tableViews[rankingTab];
-    if (!table || table->isVisible()) return;
-    table->showListItem();
-    table->setVisible(true);
-}
-
-void ScoreModeTopLayer_Ultimate::hideList() {
-    if (PelmoraTableView* table = tableViews[rankingTab]) table->hideListItem();
-}
-
 // ---- buttons and leaving
-
-void ScoreModeTopLayer_Ultimate::leave(int sceneType) {
-    setIsMovePage(true);
-    nextSceneType = sceneType;
-    scoremodescreen::hideCaption(this);
-    hideList();
-}
 
 void ScoreModeTopLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!sender || getIsMovePage() || !isButtonPress(sender, event)) return;
@@ -526,7 +456,7 @@ void ScoreModeTopLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int even
         leave(SCENE_SELECT_SUPPORTER_ULTIMATE);
     } else if (name == "btn_guild" || name == "btn_friend") {
         playSE("11001");
-        rankingTab = name == "btn_guild" ? kTabServer : kTabFriend;
+        _currentTab = name == "btn_guild" ? kTabServer : kTabFriend;
         createTableView();
         showList();
     } else if (name == "btn_item") {
@@ -568,14 +498,6 @@ void ScoreModeTopLayer_Ultimate::btnEvent_exchange(engine::Ref*, unsigned int) {
 void ScoreModeTopLayer_Ultimate::pressedBack(Caption*) {
     playSE("11002");
     leave(SCENE_SCORE_MODE_TOP);
-}
-
-void ScoreModeTopLayer_Ultimate::notifyCaptionStartComplete(Caption* c) {
-    if (c) c->setButtonEnable(true);
-}
-
-void ScoreModeTopLayer_Ultimate::notifyCaptionEndComplete(Caption*) {
-    changeNow(nextSceneType);
 }
 
 void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
@@ -628,59 +550,20 @@ void ScoreModeTopLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine:
             return;
         }
         createTableView();
-        if (!state->getWeeklyRewardList().empty())
-            if (auto* popup =
-                    ScoreModePopup::load<ScoreModeHighScorePopup>(ScoreModeHighScorePopup::kClass)) {
-                popup->setCallbackOnCenter([](ScoreModePopup*) {
-                    const engine::ValueVector titles = ConfigScoreMode::getInstance()->getTitleRewardList();
-                    if (titles.empty()) return;
-                    ConfigQuest::getInstance()->setTitleRewardList(titles);
-                    changeNow(SCENE_SCORE_MODE_TITLE_UP);
-                });
-                scoremodescreen::attach(this, popup);
-            }
+        showWeeklyHighScorePopup();
         showList();
-        auto* scenes =
-            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-        const int t = scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_SCORE_MODE_ULTIMATE_MAIN;
-        ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
-        if (tutorials->checkShowSectionTutorial(t, 0)) {
-            if (tutorials->notStartedSectionTutorial(t, 0))
-                ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, this, 0);
-            else
-                setSectionTutorialParts(0.1f);
-        }
+        startSectionTutorialIfDue();
         return;
     }
     if (apiPath == "tutorial/exec/start") {
         scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
     } else if (apiPath == "tutorial/exec/finish") {
-        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            removeChildByTag(kTutorialTag, true);
+        removeTutorial();
     }
 }
 
-void ScoreModeTopLayer_Ultimate::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) return;
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_SCORE_MODE_ULTIMATE_MAIN;
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, 2147483647);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
-    parts->initializeSectionParts(this, static_cast<PelmoraSceneType>(t), 0, 0);
-    parts->setCallbackMessageFinish([this, t](TutorialMessageParts* p) {
-        p->setWindowVisible(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<PelmoraSceneType>(t),
-                                                                        this, 0);
-    });
-}
-
 void ScoreModeTopLayer_Ultimate::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish" && dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-        removeChildByTag(kTutorialTag, true);
+    if (apiPath == "tutorial/exec/finish") removeTutorial();
     if (apiPath == reqpath::ConfigScoreUltimate::presentReceive) setIsMovePage(false);
     if (apiPath == reqpath::ConfigScoreMode::dispInfoUltimate) {
         setNodeVisible("awardItemTimeLeft", false);

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigScoreUltimate.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeRankingLayerBase.h"
 #include "engine/ui/TableView.h"
 
 class PelmoraTableView;
@@ -19,18 +18,13 @@ namespace engine {
 class Label;
 } // namespace engine
 
-class ScoreModeTopLayer_Ultimate : public PelmoraCoreLayer,
-                                   public PartsBaseObj,
-                                   public engine::TableViewDelegate {
+class ScoreModeTopLayer_Ultimate : public ScoreModeRankingLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/ScoreModeTopLayer_Ultimate";
     static constexpr const char* kGotItemPopupName = "pelmora-popup-UltimateSerialGotItemPopup";
     static constexpr const char* kRulePopupName = "pelmora-popup-RulePopup";
     static constexpr int kPopupZOrder = 2147483647;
     static constexpr int kTabServer = 0;
-    static constexpr int kTabFriend = 1;
-    static constexpr int kRowTag = 100;
-    static constexpr int kTutorialTag = 102;
     static constexpr int kRankShownMax = 5000;
 
     // The reward panel's states, decided anew by every updateUI.
@@ -42,9 +36,7 @@ public:
     const char* getTypeName() const override { return "ScoreModeTopLayer_Ultimate"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
@@ -52,11 +44,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
     virtual void ultimateChallenge(engine::Ref* sender, unsigned int event);
@@ -87,32 +74,20 @@ public:
     // --- ranking lists
     void createTableView();
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
-                                            const engine::ValueVector& rows);
-    void showList();
-    void hideList();
+                                            const engine::ValueVector& rows) override;
     // 0, 1, 2 at the end of the 3, 2 and 1 million bands (two rows or more following), else 3.
     static int bandMarkOf(const engine::ValueVector& rows, std::size_t index);
 
-    void setSectionTutorialParts(float);
-
-    int getRankingTab() const { return rankingTab; }
-    int getNextSceneType() const { return nextSceneType; }
+    int getRankingTab() const { return _currentTab; }
+    int getNextSceneType() const { return _nextScene; }
     int getRemainSeconds() const { return remainSeconds; }
     bool getIsPresentReceivable() const { return isPresentReceivable; }
-    PelmoraTableView* getTable(int tab) const { return tableViews[tab]; }
     ConfigScoreUltimate* getConfigScoreUltimate() const { return configScoreUltimate.get(); }
 
 private:
-    const engine::ValueVector& rowsOf(int tab) const;
-    void leave(int sceneType);
     void setChallengeOpen(bool open);
     void showGotItems();
 
-    PelmoraTableView* tableViews[2] = {nullptr, nullptr};       // children of node_position
-    std::unique_ptr<PelmoraTableViewDataSource> dataSources[2]; // owned
-    SpriteBuilderScrollBar* scrollBars[2] = {nullptr, nullptr}; // children of node_position
-    int rankingTab = kTabServer;
-    int nextSceneType = 0;
     engine::RefPtr<engine::Label> timeLeftLabel; // "awardItemTimeLeft"
     int remainSeconds = 0;
     bool isPresentReceivable = false;

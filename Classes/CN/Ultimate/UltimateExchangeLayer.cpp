@@ -64,49 +64,15 @@ int currentSceneType() {
 
 } // namespace
 
-UltimateExchangeLayer::~UltimateExchangeLayer() {
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
-    if (ConfigGachaExchange::getInstance()->getDelegate() == this)
-        ConfigGachaExchange::getInstance()->setDelegate(nullptr);
-}
-
-bool UltimateExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 int UltimateExchangeLayer::balance() {
     return GachaCellExchangeZaDu::balance();
 }
 
-PelmoraCoreLayer::SceneCallback UltimateExchangeLayer::menuCallback() {
-    return [this](PelmoraSceneType type) {
-        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
-        return true;
-    };
-}
-
-void UltimateExchangeLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    if (m_rootNode) return;
-    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
-    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
-    setCaption(SCENE_ULTIMATE_EXCHANGE, true, this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-    listenPayingErrorClosed();
-    requestList();
-}
-
-void UltimateExchangeLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
+UltimateExchangeLayer::UltimateExchangeLayer()
+    : ExchangeListLayerBase(Shop{SCENE_ULTIMATE_EXCHANGE, reqpath::ConfigGachaExchange::nabilist}) {}
 
 void UltimateExchangeLayer::onEnterTransitionDidFinish() {
-    PurgeUtil::purgeCachedDataWithoutFont();
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+    ExchangeListLayerBase::onEnterTransitionDidFinish();
     const int type = currentSceneType();
     ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
     if (!tutorials->checkShowSectionTutorial(type, 0)) return;
@@ -114,30 +80,6 @@ void UltimateExchangeLayer::onEnterTransitionDidFinish() {
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
     else
         setSectionTutorialParts(0);
-}
-
-void UltimateExchangeLayer::onExitTransitionDidStart() {
-    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
-    PelmoraCoreLayer::onExitTransitionDidStart();
-}
-
-void UltimateExchangeLayer::requestList() {
-    ConfigGachaExchange* list = ConfigGachaExchange::getInstance();
-    list->setDelegate(this);
-    list->sendTo(reqpath::ConfigGachaExchange::nabilist, false, false);
-}
-
-void UltimateExchangeLayer::listenPayingErrorClosed() {
-    auto* listener = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-            if (!closed || closed->layer != this) return;
-            if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
-            // The exchange may have been charged: the list brings the server's holding.
-            _isExchanging = false;
-            requestList();
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 // --- the list ---
@@ -210,14 +152,7 @@ void UltimateExchangeLayer::createTableView() {
     }
     engine::Size size = scroll->getContentSize();
     size.height += base->getContentSize().height - baseScroll->getContentSize().height;
-    _tableView = gachascreen::createList(this, this, size, "exchange_table");
-    const float inset = (base->getContentSize().width - baseScroll->getContentSize().width) * 0.5f;
-    _tableView->setPosition(engine::Vec2(scroll->getPositionX() + inset, scroll->getPositionY()));
-    base->addChild(_tableView);
-    _tableView->reloadData();
-    _scrollBar = gachascreen::addScrollBar(
-        _tableView, base, engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
-    if (_scrollBar) _scrollBar->setTag(kScrollBarTag);
+    addList(scroll, base, size, baseScroll->getContentSize().width);
 }
 
 ssize_t UltimateExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -277,10 +212,6 @@ void UltimateExchangeLayer::makeCellItem(engine::TableView* table, long index, e
     part->setPosition(engine::Vec2((width - part->getContentSize().width) * 0.5f, part->getPositionY() + 20));
 }
 
-void UltimateExchangeLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
-}
-
 // --- exchanging ---
 
 void UltimateExchangeLayer::dispConformPopup(const ValueMap& row) {
@@ -305,23 +236,11 @@ void UltimateExchangeLayer::confirmExchange(const ValueMap& row, int amount) {
 bool UltimateExchangeLayer::sendExchange(const ValueMap& row, int amount) {
     // Paid for: one on its way at a time, never a count of nothing.
     if (_isExchanging || amount < 1) return false;
-    ValueMap body;
-    body["objectExchangeId"] = Value(R::getDataInt(row, "objectExchangeId"));
-    body["count"] = Value(amount);
-    ConfigGacha* gacha = ConfigGacha::getInstance();
-    gacha->setDelegate(this);
-    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(19));
-    _isExchanging = true;
-    gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    sendExchangeRequest(R::getDataInt(row, "objectExchangeId"), amount, 19);
     return true;
 }
 
 // --- replies ---
-
-void UltimateExchangeLayer::removeTutorial() {
-    if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
-}
 
 void UltimateExchangeLayer::setSectionTutorialParts(float) {
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
@@ -366,51 +285,18 @@ void UltimateExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref*
         int cards = 0;
         for (const Value& v : gacha->getResultList())
             cards += v.getType() == Value::Type::MAP && v.asValueMap().count("cardId") ? 1 : 0;
-        gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
-        gacha->setReturnGachaId(0);
-        setIsMovePage(true);
-        ApplicationManager* app = ApplicationManager::getInstance();
-        if (cards > 0) {
-            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
-        } else {
-            gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(20));
-            auto* parameter = new GachaResultLayerParameter();
-            parameter->returnSceneType = SCENE_ULTIMATE_EXCHANGE;
-            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
-        }
+        openExchangeResult(cards > 0, false);
         return;
     }
     _isExchanging = false;
     if (code == kResultCodeRefused) {
-        viewSingleButtonPopup(lang("10081"), lang("10083"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  // The sending cover goes with the popup, so the player goes on.
-                                  hideLoadingLayer(0.2f, 0.2f);
-                              }),
-                              "");
+        showExchangeRefused(lang("10081"), lang("10083"));
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, gacha);
 }
 
-void UltimateExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorial();
-        return;
-    }
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
 // --- leaving ---
-
-void UltimateExchangeLayer::leave(std::function<void()> next) {
-    _nextSceneFunc = std::move(next);
-    if (caption)
-        hideCaption();
-    else
-        notifyCaptionEndComplete(nullptr);
-}
 
 void UltimateExchangeLayer::pressedBack(Caption*) {
     playSE("11002");
@@ -418,20 +304,6 @@ void UltimateExchangeLayer::pressedBack(Caption*) {
         ApplicationManager::getInstance()->changeSceneExec(
             SceneBuildInfo(SCENE_SCORE_MODE_ULTIMATE_MAIN, nullptr));
     });
-}
-
-void UltimateExchangeLayer::notifyCaptionStartComplete(Caption* c) {
-    if (c) c->setButtonEnable(true);
-}
-
-void UltimateExchangeLayer::notifyCaptionEndComplete(Caption*) {
-    if (_nextSceneFunc) {
-        std::function<void()> next = std::move(_nextSceneFunc);
-        _nextSceneFunc = nullptr;
-        next();
-        return;
-    }
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
 }
 
 void UltimateExchangeLayer::keyBackClicked(engine::Event*) {
@@ -454,7 +326,5 @@ void UltimateExchangeLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
-    // An exchange on its way finishes first.
-    if (_isExchanging) return;
-    pressedBack(nullptr);
+    backUnlessExchanging();
 }

@@ -9,52 +9,34 @@
 #include <vector>
 
 #include "Classes/CN/Ultimate/GachaCellExchangeZaDu.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
+#include "Classes/pelmora/Scene/gacha/ExchangeListLayerBase.h"
 
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
-class UltimateExchangeLayer : public PelmoraCoreLayer,
-                              public PartsBaseObj,
-                              public engine::TableViewDataSource,
-                              public engine::TableViewDelegate {
+class UltimateExchangeLayer : public ExchangeListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/scoremode/UltimateExchangeLayer";
     static constexpr const char* kCellLayout = "ccbi/cn/GachaCellExchangeItemZaDu";
     static constexpr const char* kPopupName = EditionExchangeDialog::kPopupName;
-    static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTutorialZOrder = 2147483643;
-    static constexpr int kTutorialTag = 101;
-    static constexpr int kScrollBarTag = 102;
     static constexpr float kCellWidth = 300;
     static constexpr float kCellHeight = 130;
     static constexpr int kResultCodeRefused = 61;
     using Row = std::pair<engine::ValueMap, bool>; // exchange row, open
 
     static UltimateExchangeLayer* create() { return engine::createAutoreleased<UltimateExchangeLayer>(); }
-    ~UltimateExchangeLayer() override;
+    UltimateExchangeLayer();
     const char* getTypeName() const override { return "UltimateExchangeLayer"; }
 
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void createTableViewData();
     void createTableView();
@@ -73,21 +55,11 @@ public:
 
     // --- read by tests ---
     const std::vector<Row>& getRows() const { return _rows; }
-    bool isExchanging() const { return _isExchanging; }
     PelmoraTableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
     static int balance();
-    SceneCallback menuCallback();
-    void requestList();
-    void listenPayingErrorClosed();
-    void leave(std::function<void()> next);
-    void removeTutorial();
 
-    PelmoraTableView* _tableView = nullptr;       // child of "node_base"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_base"
-    std::function<void()> _nextSceneFunc;
     std::vector<Row> _rows;
-    bool _isExchanging = false; // an exchange is on its way: no other is started
 };

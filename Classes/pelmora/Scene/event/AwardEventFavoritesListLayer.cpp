@@ -102,14 +102,7 @@ std::vector<AwardEventRankingDto> AwardEventFavoritesListLayer::categoryRows(con
 
 AwardEventFavoritesListLayer::AwardEventFavoritesListLayer() = default;
 
-AwardEventFavoritesListLayer::~AwardEventFavoritesListLayer() {
-    voteProcess = nullptr;
-}
-
-bool AwardEventFavoritesListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                             engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
+AwardEventFavoritesListLayer::~AwardEventFavoritesListLayer() = default;
 
 engine::SEL_CCControlHandler AwardEventFavoritesListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
@@ -120,14 +113,6 @@ engine::SEL_CCControlHandler AwardEventFavoritesListLayer::onResolveCCBCCControl
     if (n == "onClickedCategoryButton") return cccontrol_selector(L::onClickedCategoryButton);
     if (n == "onClickedFullscreenButton") return cccontrol_selector(L::onClickedFullscreenButton);
     return nullptr;
-}
-
-bool AwardEventFavoritesListLayer::isFinishedPreloadResource() {
-    return getResourcePreloader()->isFinished();
-}
-
-void AwardEventFavoritesListLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00022", true);
 }
 
 void AwardEventFavoritesListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -429,34 +414,8 @@ void AwardEventFavoritesListLayer::voteButtonAction(const AwardEventRankingDto& 
 }
 
 void AwardEventFavoritesListLayer::executeVoteSequence(long cardId, VotingSubType subType) {
-    if (voteProcess && voteProcess->getIsVoting()) return;
-    voteProcess = nullptr;
-    auto* process = new AwardEventVoteProcess(this);
-    voteProcess = engine::RefPtr<AwardEventVoteProcess>(process);
-    process->release();
-    process->onShowLoading(
-        [this] { showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0); });
-    process->onHideLoading([this] { hideLoadingLayer(0, 0); });
-    // A category chosen after the vote reports success twice: the screen refreshes once.
-    auto refreshed = std::make_shared<bool>(false);
-    process->onSuccess([this, refreshed] {
-        if (*refreshed) return;
-        *refreshed = true;
-        updateScene();
-    });
-    process->onCancel([] {});
-    process->setCallbackSceneChangeNominatedList([this](VotingSubType s) {
-        AwardEventNominatedListLayerParameter list = AwardEventNominatedListLayer::createDefaultSceneParam();
-        list.votingType = VotingType::Category;
-        list.votingSubType = s;
-        leave(
-            [list] {
-                ApplicationManager::getInstance()->changeScene(SCENE_AWARD_EVENT_NOMINATED_LIST, list);
-            },
-            false);
-    });
     const long shown = mode == VotingType::Main ? getDispCardIdByEmotionalPrince(cardId) : cardId;
-    process->startItemVote(eventInfo, cardId, shown, mode, subType);
+    startVote(cardId, shown, mode, subType, [this] { updateScene(); });
 }
 
 long AwardEventFavoritesListLayer::getDispCardIdByEmotionalPrince(long cardId) const {
@@ -502,10 +461,6 @@ void AwardEventFavoritesListLayer::showHaveNotVoteItem() {
     showNegativePopup(AwardEventLogic::getNotHasVoteItemPopupTexts(mode), kNoItemPopup);
 }
 
-void AwardEventFavoritesListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (voteProcess) voteProcess->handleEventConnectionEnd(apiPath, request);
-}
-
 void AwardEventFavoritesListLayer::keyBackClicked(engine::Event*) {
     if (getIsMovePage() || isFullscreen) return;
     if (voteProcess && voteProcess->handleBackKey()) return;
@@ -529,18 +484,4 @@ void AwardEventFavoritesListLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     se("11002");
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); }, true);
-}
-
-void AwardEventFavoritesListLayer::leave(std::function<void()> change, bool busy) {
-    if (busy) setIsMovePage(true);
-    pendingSceneChange = std::move(change);
-    hideCaption();
-}
-
-void AwardEventFavoritesListLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void AwardEventFavoritesListLayer::notifyCaptionEndComplete(Caption*) {
-    if (pendingSceneChange) pendingSceneChange();
 }

@@ -8,15 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/logic/AwardEventLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventVoteScreenBase.h"
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
 
-class AwardEventVoteProcess;
 class EmotionalPrince;
 
-class AwardEventFavoritesListLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class AwardEventFavoritesListLayer : public AwardEventVoteScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventFavoritesListLayer";
     static constexpr const char* kNoVotePopup = "pelmora-popup-no-vote";
@@ -37,19 +34,13 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void buildViews() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
     void startPreloadResource() override {}
-    bool isFinishedPreloadResource() override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void updateScene();
     void updateSwitchButton();
@@ -73,19 +64,14 @@ public:
     void showHaveNotVoteItem();
 
     VotingType getMode() const { return mode; }
-    AwardEventVoteProcess* getVoteProcess() const { return voteProcess.get(); }
     const std::vector<AwardEventRankingDto>& getShownRows() const { return shownRows; }
 
 private:
-    void leave(std::function<void()> change, bool busy);
     void moveFrame(float captionDy, float menuDy, float barDy);
     void showNegativePopup(const std::pair<std::string, std::string>& texts, const char* name);
 
-    std::function<void()> pendingSceneChange;
-    AwardEventInfoDto eventInfo;
     VotingType mode = VotingType::Main;
     bool isFullscreen = false;
-    engine::RefPtr<AwardEventVoteProcess> voteProcess;
     std::array<EmotionalPrince*, 3> princes{};  // children of their anchors
     engine::Node* listView = nullptr;           // a child of the mode's content area
     engine::Node* fullscreenListView = nullptr; // a child of "_contentAreaCategoryFullscreen"

@@ -78,7 +78,6 @@ AwardEventNominatedDetailLayer::~AwardEventNominatedDetailLayer() {
     // A permission answer that comes after the scene has gone must not reach it.
     stopListeningForPermission();
     if (speechLabel) speechLabel->release();
-    voteProcess = nullptr;
     if (downloader && downloader->isBusy()) downloader->cancelAll();
 }
 
@@ -87,11 +86,6 @@ void AwardEventNominatedDetailLayer::setSceneParameter(AwardEventNominatedDetail
     cardId = parameter->cardId;
     votingType = parameter->votingType;
     votingSubType = parameter->votingSubType;
-}
-
-bool AwardEventNominatedDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
-                                                               engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler AwardEventNominatedDetailLayer::onResolveCCBCCControlSelector(engine::Ref*,
@@ -111,14 +105,6 @@ void AwardEventNominatedDetailLayer::startPreloadResource() {
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
     preloader->download([this] { hideLoadingLayer(0, 0); }, false, true);
-}
-
-bool AwardEventNominatedDetailLayer::isFinishedPreloadResource() {
-    return getResourcePreloader()->isFinished();
-}
-
-void AwardEventNominatedDetailLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00022", true);
 }
 
 void AwardEventNominatedDetailLayer::onEnter() {
@@ -543,34 +529,12 @@ void AwardEventNominatedDetailLayer::setTouchGuardEnable(bool on) {
 }
 
 void AwardEventNominatedDetailLayer::executeVoteSequence() {
-    if (voteProcess && voteProcess->getIsVoting()) return;
-    voteProcess = nullptr;
-    auto* process = new AwardEventVoteProcess(this);
-    voteProcess = engine::RefPtr<AwardEventVoteProcess>(process);
-    process->release();
-    process->onShowLoading(
-        [this] { showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0); });
-    process->onHideLoading([this] { hideLoadingLayer(0, 0); });
-    // A category chosen after the vote reports success twice: the screen refreshes once.
-    auto refreshed = std::make_shared<bool>(false);
-    process->onSuccess([this, refreshed] {
-        if (*refreshed) return;
-        *refreshed = true;
+    const std::int64_t shown =
+        alternativeList.empty() ? cardId : alternativeList[static_cast<std::size_t>(alternativeIndex)];
+    startVote(cardId, shown, votingType, votingSubType, [this] {
         updateVoteCount();
         setupVoteButton();
     });
-    process->onCancel([] {});
-    process->setCallbackSceneChangeNominatedList([this](VotingSubType subType) {
-        AwardEventNominatedListLayerParameter list = AwardEventNominatedListLayer::createDefaultSceneParam();
-        list.votingType = VotingType::Category;
-        list.votingSubType = subType;
-        leave([list] {
-            ApplicationManager::getInstance()->changeScene(SCENE_AWARD_EVENT_NOMINATED_LIST, list);
-        });
-    });
-    const std::int64_t shown =
-        alternativeList.empty() ? cardId : alternativeList[static_cast<std::size_t>(alternativeIndex)];
-    process->startItemVote(eventInfo, cardId, shown, votingType, votingSubType);
 }
 
 void AwardEventNominatedDetailLayer::showNotHasVoteItemPopup() {
@@ -589,10 +553,6 @@ void AwardEventNominatedDetailLayer::showOutOfDatePopup() {
                                       hidePopup(false);
                                   }),
                                   PartsBaseObj::_color3BPopupBeige, "");
-}
-
-void AwardEventNominatedDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (voteProcess) voteProcess->handleEventConnectionEnd(apiPath, request);
 }
 
 void AwardEventNominatedDetailLayer::keyBackClicked(engine::Event*) {
@@ -628,17 +588,4 @@ void AwardEventNominatedDetailLayer::onClickedTopButton(engine::Ref*, unsigned i
     leave([] {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));
     });
-}
-
-void AwardEventNominatedDetailLayer::leave(std::function<void()> change) {
-    pendingSceneChange = std::move(change);
-    hideCaption();
-}
-
-void AwardEventNominatedDetailLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void AwardEventNominatedDetailLayer::notifyCaptionEndComplete(Caption*) {
-    if (pendingSceneChange) pendingSceneChange();
 }

@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/logic/AwardEventLogic.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/event/AwardEventVoteScreenBase.h"
 #include "Classes/pelmora/parts/event/AwardEventSceneParameters.h"
 
-class AwardEventVoteProcess;
 class ChibiSelfy;
 class CharByCharLabel;
 class EmotionalPrince;
@@ -23,7 +20,7 @@ namespace engine {
 class EventListenerCustom;
 }
 
-class AwardEventNominatedDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class AwardEventNominatedDetailLayer : public AwardEventVoteScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventNominatedDetailLayer";
     static constexpr const char* kProfilePopup = "pelmora-popup-PrinceProfilePopup";
@@ -50,17 +47,11 @@ public:
     void onExitTransitionDidStart() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void buildViews() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void startPreloadResource() override;
-    bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void setCardId(std::int64_t cardId, std::function<void()> done);
     void setAlterCardIndex(int index, std::function<void()> done);
@@ -99,26 +90,21 @@ public:
     // and fragment left out); none when that segment has no ".".
     static std::string posterExtension(const std::string& url);
     const std::vector<std::int64_t>& getAlternativeList() const { return alternativeList; }
-    AwardEventVoteProcess* getVoteProcess() const { return voteProcess.get(); }
 
 private:
-    void leave(std::function<void()> change);
     void stopListeningForPermission();
     void saveNow(const std::string& path);
     void showResultPopup(const char* textId, const char* name);
 
-    std::function<void()> pendingSceneChange;
     EmotionalPrince* prince = nullptr; // a child of "_fullPrinceAnchor"
     ChibiSelfy* figure = nullptr;      // a child of "_selfyNode", or none
     CharByCharLabel* speechLabel = nullptr;
-    AwardEventInfoDto eventInfo;
     std::int64_t cardId = 0;
     std::vector<std::int64_t> alternativeList;
     int alternativeIndex = 0;
     bool switching = false;
     bool awaitingVictory = false;
     bool enterFinished = false; // a speech made later starts typing at once
-    engine::RefPtr<AwardEventVoteProcess> voteProcess;
     VotingType votingType{};
     VotingSubType votingSubType{};
     engine::RefPtr<PelmoraDownloader> downloader;

@@ -96,22 +96,10 @@ EventCoinRewardLayer::Opening EventCoinRewardLayer::markNextRewards(std::vector<
     return opening;
 }
 
-bool EventCoinRewardLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 void EventCoinRewardLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto menu = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
-    setCaption(SCENE_EVENT_REWARD, true, this);
+    showMenusAndCaption(SCENE_EVENT_REWARD);
     MPlanEvent event;
     if (_hasParameter) {
         event = MPlanEventDao::selectById(_planEventId);
@@ -129,27 +117,7 @@ void EventCoinRewardLayer::onEnter() {
         caption->setCaptionName(
             event.basePlanEventId < 1 ? lang("00498") : PelmoraFormat::format(lang("00497"), event.halfName));
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-    if (!event.backgroundImgFile.empty()) {
-        ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerBackgroundImage(event.backgroundImgFile);
-        const std::string name = event.backgroundImgFile;
-        preloader->download(
-            [this, name] {
-                engine::Texture2D* texture = ImageManager::addTextureToCache("images/backgrounds/" + name);
-                auto* sprite = getObjectAs<engine::Sprite>("imgBackground");
-                if (!texture || !sprite) {
-                    setNodeVisible("img_bg", false);
-                    return;
-                }
-                sprite->setTexture(texture);
-                const engine::Size win = engine::Director::getInstance()->getWinSize();
-                const engine::Size size = texture->getContentSize();
-                if (size.width > 0 && size.height > 0)
-                    sprite->setScale(std::max(win.width / size.width, win.height / size.height));
-                setNodeVisible("img_bg", true);
-            },
-            false, true);
-    }
+    loadEventBackground(event.backgroundImgFile);
     if (!_coinReward) _coinReward = engine::createAutoreleased<ConfigEventReward>();
     _coinReward->setDelegate(this);
     if (_hasParameter) {
@@ -294,42 +262,8 @@ void EventCoinRewardLayer::openPrinceDetail(std::int64_t cardId) {
 }
 
 void EventCoinRewardLayer::createTableView() {
-    engine::Size size = getNodeContentSize("node_scroll");
-    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
-    engine::Node* scroll = getObject("node_scroll");
-    if (!scroll) return;
-    if (engine::Node* bar = scroll->getChildByTag(kScrollBarTag)) bar->removeFromParent();
-    _scrollBar = nullptr;
-    PelmoraTableView* view = PelmoraTableView::create(this, size);
-    if (!view) return;
-    _tableView = view;
-    view->setDelegate(this);
-    view->setDirection(engine::ScrollView::Direction::VERTICAL);
-    view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    view->setBounceable(true);
-    view->setCellOriginType(0);
-    scroll->addChild(view);
-    view->reloadData();
-    view->setVisible(false);
-    if (view->getContentOffset().y < 0) {
-        if ((_scrollBar = SpriteBuilderScrollBar::createFromFile())) {
-            _scrollBar->setTag(kScrollBarTag);
-            scroll->addChild(_scrollBar);
-            _scrollBar->init(view, 0);
-            _scrollBar->setPosition(view->getPositionX() + view->getViewSize().width - 5,
-                                    view->getPositionY());
-        }
-        if (_scrollOffsetY != 0) {
-            const float y = _keepScrollOffsetY ? _scrollOffsetY
-                                               : std::min(0.0f, view->getContentOffset().y + _scrollOffsetY);
-            view->setContentOffset(engine::Vec2(view->getContentOffset().x, y));
-        }
-    }
+    if (!addListView(listSize(), _tableView, _scrollOffsetY, _keepScrollOffsetY)) return;
     _keepScrollOffsetY = false;
-}
-
-void EventCoinRewardLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void EventCoinRewardLayer::showList() {
@@ -342,29 +276,6 @@ void EventCoinRewardLayer::hideList() {
     if (_tableView) _tableView->hideListItem();
 }
 
-void EventCoinRewardLayer::pressedBack(Caption*) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+void EventCoinRewardLayer::forgetKeptScrollOffset() {
     _keepScrollOffsetY = false;
-    hideCaption();
-    hideList();
-}
-
-void EventCoinRewardLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void EventCoinRewardLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void EventCoinRewardLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager* app = ApplicationManager::getInstance();
-    if (_nextSceneType == SCENE_EVENT_TOP)
-        app->backToParentSceneExec(SceneBuildInfo(SCENE_EVENT_TOP, nullptr));
-    else
-        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }

@@ -6,24 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/event/EventRewardListLayerBase.h"
 #include "Classes/pelmora/Scene/event/EventRewardRows.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
 
 class ConfigEventReward;
 class EventCoinRewardLayerParameter;
-class PelmoraTableView;
-class SpriteBuilderScrollBar;
 
-class EventCoinRewardLayer : public PartsBaseObj,
-                             public PelmoraCoreLayer,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+class EventCoinRewardLayer : public EventRewardListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventCoinRewardLayer";
     static constexpr const char* kApiPath = "event/reward/getCoinRewardList";
-    static constexpr int kScrollBarTag = 201;
     using EventReward = EventRewardRowData;
 
     // What the rows open with: the scroll distance to the next reward and the rows' shift.
@@ -44,48 +36,37 @@ public:
 
     // Kept by value: the parameter may go before the screen does.
     void setSceneParameter(const EventCoinRewardLayerParameter* parameter);
-    void buildViews() override {}
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
-    void keyBackClicked(engine::Event* event) override;
 
     void setDispItems();
     void createTableView();
     void showList();
-    void hideList();
+    void hideList() override;
     void adjustHeaders() {}
 
     const std::vector<EventReward>& getOnceRewards() const { return _onceRewards; }
     const std::vector<EventReward>& getSuperRewards() const { return _superRewards; }
-    int getNextSceneType() const { return _nextSceneType; }
 
 private:
+    void forgetKeptScrollOffset() override;
     void openPrinceDetail(std::int64_t cardId);
 
     static float _scrollOffsetY;
     static bool _keepScrollOffsetY;
 
     PelmoraTableView* _tableView = nullptr; // owned by the node tree
-    SpriteBuilderScrollBar* _scrollBar = nullptr;
     std::vector<EventReward> _onceRewards;
     std::vector<EventReward> _superRewards;
     engine::RefPtr<ConfigEventReward> _coinReward;
-    int _nextSceneType = 141;
     float _rowShift = 0;
     bool _hasParameter = false;
     std::int64_t _planEventId = 0;

@@ -62,8 +62,6 @@ EventCommonTopLayer::EventCommonTopLayer() = default;
 
 EventCommonTopLayer::~EventCommonTopLayer() {
     _bannerLoader.reset();
-    ConfigEvent* event = ConfigEvent::getInstance();
-    if (event->getDelegate() == this) event->setDelegate(nullptr);
 }
 
 void EventCommonTopLayer::resetForTests() {
@@ -73,16 +71,6 @@ void EventCommonTopLayer::resetForTests() {
 
 MPlanEvent EventCommonTopLayer::currentEvent() const {
     return MPlanEventDao::selectById(ConfigEvent::getInstance()->getEventId());
-}
-
-bool EventCommonTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-engine::SEL_CCControlHandler EventCommonTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(EventCommonTopLayer::btnEvent);
 }
 
 void EventCommonTopLayer::buildViews() {
@@ -96,10 +84,7 @@ void EventCommonTopLayer::onEnter() {
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    setNodeVisible("node_base", false);
-    ConfigEvent* event = ConfigEvent::getInstance();
-    event->setDelegate(this);
-    event->sendTo(kApiPath);
+    requestTop(kApiPath);
 }
 
 void EventCommonTopLayer::onExitTransitionDidStart() {
@@ -109,26 +94,16 @@ void EventCommonTopLayer::onExitTransitionDidStart() {
 
 void EventCommonTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != kApiPath) return;
-    ConfigEvent* event = ConfigEvent::getInstance();
     if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
-    if (event->getResultCode() != 0) {
-        hideLoadingLayer(0.2f, 0.2f);
-        PelmoraCoreLayer::eventConnectionError(apiPath, event);
-        return;
-    }
+    if (topReplyRefused(apiPath)) return;
+    ConfigEvent* event = ConfigEvent::getInstance();
     const eventtopstory::Pending pending = eventtopstory::take();
     _pendingStoryId = pending.storyId;
     if (pending.isBefore) event->setPlayBeforeStory(true);
     setCaption(SCENE_EVENT_TOP, true, this);
     hideCaptionTitle();
     if (caption) caption->setCaptionName("");
-    if (_pendingStoryId != 0 && MStoryDao::isById(_pendingStoryId)) {
-        showCaption();
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                           engine::CallFunc::create([this] { moveSceneScenario(); }),
-                                           nullptr));
-        return;
-    }
+    if (playPendingStory()) return;
     const MPlanEvent row = currentEvent();
     if (row.escortFlg == 0)
         PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(event->getEventId()),
@@ -345,20 +320,6 @@ void EventCommonTopLayer::dispData() {
     setNodeVisible("node_base", true);
 }
 
-void EventCommonTopLayer::moveTopPage() {
-    setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
-}
-
-void EventCommonTopLayer::moveSceneScenario() {
-    hideLoadingLayer(0.2f, 0.2f);
-    eventtopstory::leavingFor(_pendingStoryId);
-    auto* parameter = new ScenarioSecondLayerParameter();
-    parameter->storyId = _pendingStoryId;
-    parameter->nextSceneType = SCENE_EVENT_TOP;
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
-}
-
 void EventCommonTopLayer::pressedBack(Caption*) {
     sound("11002");
     _backPressed = true;
@@ -374,22 +335,11 @@ void EventCommonTopLayer::pressedBack(Caption*) {
     hideCaption();
 }
 
-void EventCommonTopLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
 void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
     ApplicationManager* app = ApplicationManager::getInstance();
     switch (_pendingSceneType) {
     case 0:
         return; // the back button made its change already
-    case SCENE_SCENARIO_SECOND_TOP: {
-        auto* parameter = new ScenarioSecondLayerParameter();
-        parameter->storyId = ConfigEvent::getInstance()->getBeforeStoryId();
-        parameter->nextSceneType = SCENE_EVENT_TOP;
-        app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
-        return;
-    }
     case SCENE_QUEST_MAP_DETAIL: {
         if (_backPressed) {
             app->changePreviousScene();
@@ -401,10 +351,6 @@ void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
         app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, parameter));
         return;
     }
-    case SCENE_QUEST_LIST:
-        app->changeSceneExec(
-            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_EVENT_TOP, 0, false)));
-        return;
     case SCENE_GACHA_TOP: {
         auto* parameter = new GachaLayerParameter();
         parameter->backSceneType = _gachaReturn ? SCENE_EVENT_TOP : SCENE_TOP_PAGE;
@@ -421,7 +367,7 @@ void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
         return;
     }
     default:
-        app->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
+        changeToPendingScene();
         return;
     }
 }
@@ -434,27 +380,13 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
         return;
     }
-    if (_noticePopup && _noticePopup->isOpen()) {
-        _noticePopup->closePopup();
-        return;
-    }
+    if (closeNoticeOrReplyPopup()) return;
     engine::Node* parent = getParent();
     auto idle = [](PartsBase* part) {
         engine::LayoutAnimationManager* manager = part->getAnimationManager();
         return !manager || !manager->getRunningSequenceName();
     };
     if (parent) {
-        if (auto* reward = dynamic_cast<EventRewardPopup*>(parent->getChildByName(kRewardPopupName));
-            reward && idle(reward)) {
-            reward->invokeButtonEvent("btn_center");
-            return;
-        }
-        if (auto* notify =
-                dynamic_cast<EventResultNotifyPopup*>(parent->getChildByName(kResultNotifyPopupName));
-            notify && idle(notify)) {
-            notify->invokeButtonEvent("btn_ok");
-            return;
-        }
         if (auto* story = dynamic_cast<EventStoryPopup*>(parent->getChildByName(kStoryPopupName));
             story && idle(story)) {
             sound("11002");

@@ -9,27 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/event/EventTopScreenBase.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/MPlanEvent.h"
 #include "Classes/pelmora/data/event/MEventCard.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class CharByCharLabel;
 class CoinEventFrameNode;
 class EventBannerLoader;
 class EventTopPrinceNode;
-class InformationPopup;
 class JewelEventFrameNode;
 class PointEventFrameNode;
 
-class EventCommonTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class EventCommonTopLayer : public EventTopScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommonTopLayer3";
     static constexpr const char* kApiPath = "event/disp/top";
-    static constexpr const char* kRewardPopupName = "EventRewardPopup";
     static constexpr const char* kStoryPopupName = "EventStoryPopup";
-    static constexpr const char* kResultNotifyPopupName = "EventResultNotifyPopup";
     static constexpr const char* kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
     static constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 
@@ -69,18 +65,12 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
     void dispData();
-    void moveTopPage();
-    void moveSceneScenario();
     void dispEventDetailPopup(int informationId);
     void showRewardPopup();
     bool dispGuildRewardPopup();
@@ -109,7 +99,6 @@ public:
 
     int getEventStatus() const { return _eventStatus; }
     std::int64_t getPendingStoryId() const { return _pendingStoryId; }
-    int getPendingSceneType() const { return _pendingSceneType; }
     const std::vector<MEventCard>& getDisplayList() const { return _displayList; }
     int getEscortStatus() const { return _escortStatus; }
     std::int64_t getEscortCardId() const { return _escortCardId; }
@@ -132,9 +121,7 @@ private:
 
     static bool _princeRandomDispFlg;
 
-    int _pendingSceneType = 0;
     int _eventStatus = 3;
-    std::int64_t _pendingStoryId = 0;
     int _rewardPopupIndex = 0;
     PointEventFrameNode* _pointFrame = nullptr; // child of "node_event_frame"
     CoinEventFrameNode* _coinFrame = nullptr;
@@ -158,7 +145,6 @@ private:
     bool _gachaReturn = false;
     int _lastResultCode = 0;
     bool _noticeShown = false;
-    InformationPopup* _noticePopup = nullptr; // child of this layer
     float _frameOffset = 0;
     int _escortStatus = 0;
     std::int64_t _escortCardId = -1;

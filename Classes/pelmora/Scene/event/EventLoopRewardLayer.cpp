@@ -131,10 +131,6 @@ EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<
     return opening;
 }
 
-bool EventLoopRewardLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler EventLoopRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
     if (target != this || !name) return nullptr;
@@ -149,38 +145,10 @@ engine::SEL_CCControlHandler EventLoopRewardLayer::onResolveCCBCCControlSelector
 void EventLoopRewardLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto menu = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
-    setCaption(SCENE_EVENT_REWARD_LOOP, true, this);
+    showMenusAndCaption(SCENE_EVENT_REWARD_LOOP);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     const MPlanEvent row = currentEvent();
-    if (!row.backgroundImgFile.empty()) {
-        ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerBackgroundImage(row.backgroundImgFile);
-        const std::string name = row.backgroundImgFile;
-        preloader->download(
-            [this, name] {
-                engine::Texture2D* texture = ImageManager::addTextureToCache("images/backgrounds/" + name);
-                auto* sprite = getObjectAs<engine::Sprite>("imgBackground");
-                if (!texture || !sprite) {
-                    setNodeVisible("img_bg", false);
-                    return;
-                }
-                sprite->setTexture(texture);
-                const engine::Size win = engine::Director::getInstance()->getWinSize();
-                const engine::Size size = texture->getContentSize();
-                if (size.width > 0 && size.height > 0)
-                    sprite->setScale(std::max(win.width / size.width, win.height / size.height));
-                setNodeVisible("img_bg", true);
-            },
-            false, true);
-    }
+    loadEventBackground(row.backgroundImgFile);
     if (!_eventReward) _eventReward = engine::createAutoreleased<ConfigEventReward>();
     _eventReward->setDelegate(this);
     _eventReward->setPlanEventType(1);
@@ -465,8 +433,7 @@ void EventLoopRewardLayer::openPrinceDetail(std::int64_t cardId) {
 }
 
 void EventLoopRewardLayer::createTableView() {
-    engine::Size size = getNodeContentSize("node_scroll");
-    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_baseScroll");
+    engine::Size size = listSize();
     if (!_guildRewards.empty())
         setNodePositionY("node_tab", getNodePositionY("_pointHeader") -
                                          (getNodeContentSizeHeight("_pointHeader") + 35) * 0.5f - 2);
@@ -476,36 +443,8 @@ void EventLoopRewardLayer::createTableView() {
     } else {
         setNodeVisible("_endHeader", false);
     }
-    engine::Node* scroll = getObject("node_scroll");
-    if (!scroll) return;
-    if (engine::Node* bar = scroll->getChildByTag(kScrollBarTag)) bar->removeFromParent();
-    _scrollBar = nullptr;
     if (DefineFunc::getInstance()->isFullScreen()) size.height -= 20;
-    PelmoraTableView* view = PelmoraTableView::create(this, size);
-    if (!view) return;
-    _tableViews[_listType] = view;
-    view->setDelegate(this);
-    view->setDirection(engine::ScrollView::Direction::VERTICAL);
-    view->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    view->setBounceable(true);
-    view->setCellOriginType(0);
-    scroll->addChild(view);
-    view->reloadData();
-    view->setVisible(false);
-    if (view->getContentOffset().y < 0) {
-        if ((_scrollBar = SpriteBuilderScrollBar::createFromFile())) {
-            _scrollBar->setTag(kScrollBarTag);
-            scroll->addChild(_scrollBar);
-            _scrollBar->init(view, 0);
-            _scrollBar->setPosition(view->getPositionX() + view->getViewSize().width - 5,
-                                    view->getPositionY());
-        }
-        const float saved = _scrollOffsetY[_listType];
-        if (saved != 0) {
-            const float y = _keepScrollOffsetY ? saved : std::min(0.0f, view->getContentOffset().y + saved);
-            view->setContentOffset(engine::Vec2(view->getContentOffset().x, y));
-        }
-    }
+    if (!addListView(size, _tableViews[_listType], _scrollOffsetY[_listType], _keepScrollOffsetY)) return;
     _keepScrollOffsetY = false;
 }
 
@@ -523,10 +462,6 @@ void EventLoopRewardLayer::updateScrollBar() {
         scroll->addChild(_scrollBar);
     }
     view->setContentOffset(engine::Vec2(view->getContentOffset().x, _scrollOffsetY[_listType]));
-}
-
-void EventLoopRewardLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void EventLoopRewardLayer::setTab(RewardTabType tab) {
@@ -615,29 +550,6 @@ void EventLoopRewardLayer::leave(int sceneType) {
     hideList();
 }
 
-void EventLoopRewardLayer::pressedBack(Caption*) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+void EventLoopRewardLayer::forgetKeptScrollOffset() {
     _keepScrollOffsetY = false;
-    hideCaption();
-    hideList();
-}
-
-void EventLoopRewardLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void EventLoopRewardLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void EventLoopRewardLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager* app = ApplicationManager::getInstance();
-    if (_nextSceneType == SCENE_EVENT_TOP)
-        app->backToParentSceneExec(SceneBuildInfo(SCENE_EVENT_TOP, nullptr));
-    else
-        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }

@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/event/EventRewardListLayerBase.h"
 #include "Classes/pelmora/Scene/event/EventRewardRows.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
 
 class ConfigEventGuildReward;
 class ConfigEventReward;
-class PelmoraTableView;
-class SpriteBuilderScrollBar;
 
-class EventLoopRewardLayer : public PartsBaseObj,
-                             public PelmoraCoreLayer,
-                             public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+class EventLoopRewardLayer : public EventRewardListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventPointRewardLayer";
     static constexpr const char* kRewardListPath = "rankingevent/disp/rewardList";
     static constexpr const char* kGuildRewardListPath = "rankingevent/disp/guildRewardList";
-    static constexpr int kScrollBarTag = 201;
     static constexpr float kRowHeight = 88;
 
     using EventReward = EventRewardRowData;
@@ -52,24 +44,15 @@ public:
     const char* getTypeName() const override { return "EventLoopRewardLayer"; }
     static void resetForTests();
 
-    void buildViews() override {}
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
-    void keyBackClicked(engine::Event* event) override;
 
     void setDispItems();
     void createTableView();
@@ -77,7 +60,7 @@ public:
     void setTab(RewardTabType tab);
     void onClickedRewardTabButton(RewardTabType tab);
     void showList();
-    void hideList();
+    void hideList() override;
 
     int getListType() const { return _listType; }
     const std::vector<EventReward>& getFirstTimeRewards() const { return _firstTimeRewards; }
@@ -87,6 +70,7 @@ public:
     static float getScrollOffsetY(int listType) { return _scrollOffsetY[listType]; }
 
 private:
+    void forgetKeptScrollOffset() override;
     void onClickedSelfRewardTabButton(engine::Ref* sender, unsigned int event);
     void onClickedGuildRewardTabButton(engine::Ref* sender, unsigned int event);
     void switchList(int to);
@@ -99,7 +83,6 @@ private:
     static bool _keepScrollOffsetY;
 
     std::array<PelmoraTableView*, 3> _tableViews{nullptr, nullptr, nullptr}; // owned by the node tree
-    SpriteBuilderScrollBar* _scrollBar = nullptr;
     std::vector<EventReward> _firstTimeRewards;
     std::vector<EventReward> _loopRewards;
     std::vector<EventReward> _guildRewards;
@@ -107,7 +90,6 @@ private:
     int _selfListType = 0;
     engine::RefPtr<ConfigEventReward> _eventReward;
     engine::RefPtr<ConfigEventGuildReward> _guildEventReward;
-    int _nextSceneType = 141;
     float _firstRowExtraHeight = 0;
     float _guildFirstRowExtraHeight = 0;
     RewardTabType _tabType = kSelfTab;

@@ -54,33 +54,13 @@ const MAreaGroup* areaGroupOf(std::int64_t eventId) {
     return nullptr;
 }
 
-bool idle(engine::Node* node) {
-    auto* part = dynamic_cast<PartsBase*>(node);
-    if (!part) return false;
-    engine::LayoutAnimationManager* manager = part->getAnimationManager();
-    return !manager || !manager->getRunningSequenceName();
-}
-
 } // namespace
 
 EventTopLayer::EventTopLayer() : _imageLoader(engine::RefPtr<EventImageLoader>(new EventImageLoader())) {
     _imageLoader->release(); // the RefPtr holds the one reference
 }
 
-EventTopLayer::~EventTopLayer() {
-    ConfigEvent* event = ConfigEvent::getInstance();
-    if (event->getDelegate() == this) event->setDelegate(nullptr);
-}
-
-bool EventTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-engine::SEL_CCControlHandler EventTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(EventTopLayer::btnEvent);
-}
+EventTopLayer::~EventTopLayer() = default;
 
 void EventTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
@@ -93,31 +73,18 @@ void EventTopLayer::onEnter() {
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
     showStatusBar(true, 0.5f, 0.2f, menu, true);
-    setNodeVisible("node_base", false);
     showLoadingLayerWithTipsCategory(static_cast<ConfigTips::Category>(0), 0.2f, 0.2f);
-    ConfigEvent* event = ConfigEvent::getInstance();
-    event->setDelegate(this);
-    event->sendTo(kApiPath);
+    requestTop(kApiPath);
 }
 
 void EventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath != kApiPath) return;
+    if (topReplyRefused(apiPath)) return;
     ConfigEvent* event = ConfigEvent::getInstance();
-    if (event->getResultCode() != 0) {
-        hideLoadingLayer(0.2f, 0.2f);
-        PelmoraCoreLayer::eventConnectionError(apiPath, event);
-        return;
-    }
     _pendingStoryId = eventtopstory::take().storyId;
     setCaption(SCENE_EVENT_TOP, true, this);
     if (caption) caption->setCaptionName(MPlanEventDao::selectById(event->getEventId()).planEventName);
-    if (_pendingStoryId != 0 && MStoryDao::isById(_pendingStoryId)) {
-        showCaption();
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                           engine::CallFunc::create([this] { moveSceneScenario(); }),
-                                           nullptr));
-        return;
-    }
+    if (playPendingStory()) return;
     PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(event->getEventId()), true);
     // The loader goes with the layer, and its callback with it.
     _imageLoader->load([this] { onPicturesLoaded(); });
@@ -313,7 +280,7 @@ void EventTopLayer::dispEnded(bool fixed, bool pointEvent, const std::string& po
     if (!pointEvent && event->getAddRewardFlg() && getParent()) {
         if (auto* notify =
                 dynamic_cast<EventResultNotifyPopup*>(PartsBase::loadUI(EventResultNotifyPopup::kLayout))) {
-            notify->setName("EventResultNotifyPopup");
+            notify->setName(kResultNotifyPopupName);
             notify->setTitle(lang("00489"));
             getParent()->addChild(notify, kPopupZOrder);
         }
@@ -434,7 +401,7 @@ bool EventTopLayer::showGuildRewardPopup(const char* subTitle, std::function<voi
     if (!popup) return false;
     popup->setDispData(entry);
     if (full) popup->setDispDataNextReward(event->getNextGuildPointRewardDto());
-    popup->setName("EventRewardPopup");
+    popup->setName(kRewardPopupName);
     popup->setSubTitle(lang(subTitle));
     popup->setCallbackOnCenter([onCenter](ScoreModePopup*) { onCenter(); });
     getParent()->addChild(popup, kPopupZOrder);
@@ -444,20 +411,6 @@ bool EventTopLayer::showGuildRewardPopup(const char* subTitle, std::function<voi
 void EventTopLayer::dispGuildRewardPopup() {
     engine::RefPtr<EventTopLayer> self(this);
     showGuildRewardPopup("00490", [self] { self->dispGuildRewardPopup(); });
-}
-
-void EventTopLayer::moveTopPage() {
-    setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
-}
-
-void EventTopLayer::moveSceneScenario() {
-    hideLoadingLayer(0.2f, 0.2f);
-    eventtopstory::leavingFor(_pendingStoryId);
-    auto* parameter = new ScenarioSecondLayerParameter();
-    parameter->storyId = _pendingStoryId;
-    parameter->nextSceneType = SCENE_EVENT_TOP;
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
 }
 
 void EventTopLayer::moveSceneCommunityEvent() {
@@ -471,34 +424,14 @@ void EventTopLayer::pressedBack(Caption*) {
     hideCaption();
 }
 
-void EventTopLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
 void EventTopLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager* app = ApplicationManager::getInstance();
-    switch (_pendingSceneType) {
-    case SCENE_QUEST_LIST:
-        app->changeSceneExec(
-            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_EVENT_TOP, 0, false)));
-        return;
-    case SCENE_GACHA_TOP: {
+    if (_pendingSceneType == SCENE_GACHA_TOP) {
         auto* parameter = new GachaLayerParameter();
         parameter->backSceneType = SCENE_EVENT_TOP;
-        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
         return;
     }
-    case SCENE_SCENARIO_SECOND_TOP: {
-        auto* parameter = new ScenarioSecondLayerParameter();
-        parameter->storyId = ConfigEvent::getInstance()->getBeforeStoryId();
-        parameter->nextSceneType = SCENE_EVENT_TOP;
-        app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
-        return;
-    }
-    default:
-        app->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
-        return;
-    }
+    changeToPendingScene();
 }
 
 void EventTopLayer::keyBackClicked(engine::Event*) {
@@ -506,19 +439,6 @@ void EventTopLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (_noticePopup && _noticePopup->isOpen()) {
-        _noticePopup->closePopup();
-        return;
-    }
-    if (engine::Node* parent = getParent()) {
-        if (engine::Node* reward = parent->getChildByName("EventRewardPopup"); reward && idle(reward)) {
-            static_cast<PartsBase*>(reward)->invokeButtonEvent("btn_center");
-            return;
-        }
-        if (engine::Node* notify = parent->getChildByName("EventResultNotifyPopup"); notify && idle(notify)) {
-            static_cast<PartsBase*>(notify)->invokeButtonEvent("btn_ok");
-            return;
-        }
-    }
+    if (closeNoticeOrReplyPopup()) return;
     pressedBack(nullptr);
 }

@@ -8,13 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/event/EventTopScreenBase.h"
 
 class EventImageLoader;
-class InformationPopup;
 
-class EventTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class EventTopLayer : public EventTopScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventTopLayer";
     static constexpr const char* kApiPath = "rankingevent/disp/top";
@@ -29,22 +27,14 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
     void dispData();
     void dispEventDetailPopup();
     void dispGuildRewardPopup();
-    void moveTopPage();
-    void moveSceneScenario();
     void moveSceneCommunityEvent();
-
-    int getPendingSceneType() const { return _pendingSceneType; }
 
 protected:
     // The frame both tops share: background, logo, princes (full pictures of the situation),
@@ -62,15 +52,8 @@ private:
     void dispEnded(bool fixed, bool pointEvent, const std::string& point);
     void dispRewardSlots();
 
-protected:
-    int _pendingSceneType = 0;
-
 private:
     int _eventStatus = 0;
-    std::int64_t _pendingStoryId = 0;
     engine::RefPtr<EventImageLoader> _imageLoader;
     int _guildRewardIndex = 0;
-
-protected:
-    InformationPopup* _noticePopup = nullptr; // child of this layer
 };

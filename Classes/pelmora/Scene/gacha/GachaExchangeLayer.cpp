@@ -52,7 +52,6 @@ bool GachaExchangeLayer::_keepScrollOffsetY = false;
 float GachaExchangeLayer::_scrollOffsetY[2] = {0, 0};
 
 namespace {
-constexpr int kTutorialTag = 101;
 // The exchange objects shown above the list, with the most each label shows.
 struct Holding {
     const char* label;
@@ -80,15 +79,12 @@ GachaExchangeLayer* GachaExchangeLayer::createWithSpriteBuilderFile(const char* 
     return gachascreen::read<GachaExchangeLayer>(file, kLayout, "GachaExchangeLayer");
 }
 
-GachaExchangeLayer::GachaExchangeLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
+GachaExchangeLayer::GachaExchangeLayer()
+    : ExchangeListLayerBase(Shop{SCENE_GACHA_EXCHANGE, reqpath::ConfigGachaExchange::list}),
+      _bannerLoader(std::make_unique<EventBannerLoader>()) {}
 
-GachaExchangeLayer::~GachaExchangeLayer() {
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
-    if (ConfigGachaExchange::getInstance()->getDelegate() == this)
-        ConfigGachaExchange::getInstance()->setDelegate(nullptr);
-}
+// Out of line: the banner loader is complete only here.
+GachaExchangeLayer::~GachaExchangeLayer() = default;
 
 void GachaExchangeLayer::setSceneParameter(GachaExchangeLayerParameter* parameter) {
     if (!parameter) return;
@@ -105,45 +101,10 @@ engine::SEL_CCControlHandler GachaExchangeLayer::onResolveCCBCCControlSelector(e
     return nullptr;
 }
 
-bool GachaExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-void GachaExchangeLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
-PelmoraCoreLayer::SceneCallback GachaExchangeLayer::menuCallback() {
-    return [this](PelmoraSceneType type) {
-        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
-        return true;
-    };
-}
-
-void GachaExchangeLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    if (m_rootNode) return;
-    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
-    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
-    setCaption(SCENE_GACHA_EXCHANGE, true, this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-    listenPayingErrorClosed();
-    requestList();
+void GachaExchangeLayer::enteredShop() {
     setupBanner();
     if (auto* full = dynamic_cast<engine::Sprite*>(getObject("_cn_fullscreen")))
         if (DefineFunc::getInstance()->isFullScreen()) full->setScale(1.2f);
-}
-
-void GachaExchangeLayer::onEnterTransitionDidFinish() {
-    PurgeUtil::purgeCachedDataWithoutFont();
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void GachaExchangeLayer::onExitTransitionDidStart() {
-    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
-    PelmoraCoreLayer::onExitTransitionDidStart();
 }
 
 void GachaExchangeLayer::onExit() {
@@ -153,25 +114,6 @@ void GachaExchangeLayer::onExit() {
         _scrollOffsetY[_tabIndex] = distance;
     }
     PelmoraCoreLayer::onExit();
-}
-
-void GachaExchangeLayer::requestList() {
-    ConfigGachaExchange* list = ConfigGachaExchange::getInstance();
-    list->setDelegate(this);
-    list->sendTo(reqpath::ConfigGachaExchange::list, false, false);
-}
-
-void GachaExchangeLayer::listenPayingErrorClosed() {
-    auto* listener = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-            if (!closed || closed->layer != this) return;
-            if (closed->apiPath != reqpath::Paying::objectMultipleExchange) return;
-            // The exchange may have been charged: the list brings the server's holdings.
-            _isExchanging = false;
-            requestList();
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 // --- the list ---
@@ -262,14 +204,7 @@ void GachaExchangeLayer::createTableView() {
         const engine::Size back = tabBack->getContentSize();
         tabBack->setContentSize(engine::Size(back.width, back.height + d));
     }
-    _tableView = gachascreen::createList(this, this, size, "exchange_table");
-    const float inset = (base->getContentSize().width - getNodeContentSize("node_baseScroll").width) * 0.5f;
-    _tableView->setPosition(engine::Vec2(scroll->getPositionX() + inset, scroll->getPositionY()));
-    base->addChild(_tableView);
-    _tableView->reloadData();
-    _scrollBar = gachascreen::addScrollBar(
-        _tableView, base, engine::Vec2(_tableView->getPositionX() + size.width, _tableView->getPositionY()));
-    if (_scrollBar) _scrollBar->setTag(kScrollBarTag);
+    addList(scroll, base, size, getNodeContentSize("node_baseScroll").width);
     if (_keepScrollOffsetY) {
         const float m = _scrollOffsetY[_tabIndex];
         const float o = _tableView->getContentSize().height - size.height - m;
@@ -280,10 +215,6 @@ void GachaExchangeLayer::createTableView() {
 
 ssize_t GachaExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
     return static_cast<ssize_t>(_tabIndex != 0 ? _othersItemList.size() : _princeItemList.size());
-}
-
-void GachaExchangeLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void GachaExchangeLayer::setTab() {
@@ -406,15 +337,7 @@ void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
 bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
     const int times = gacharules::exchangeTimes(amount, R::getDataInt(entry, "rewardCount"));
     if (_isExchanging || times <= 0) return false;
-    ValueMap body;
-    body["objectExchangeId"] = Value(R::getDataInt(entry, "objectExchangeId"));
-    body["count"] = Value(times);
-    ConfigGacha* gacha = ConfigGacha::getInstance();
-    gacha->setDelegate(this);
-    gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(5));
-    _isExchanging = true;
-    gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    sendExchangeRequest(R::getDataInt(entry, "objectExchangeId"), times, 5);
     return true;
 }
 
@@ -424,7 +347,7 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
     if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
+        removeTutorial();
         return;
     }
     if (apiPath == reqpath::ConfigGachaExchange::list) {
@@ -444,40 +367,13 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
             const ValueMap& m = valueAsMap(v);
             k += m.count("cardId") || m.count("princeStyleId") ? 1 : 0;
         }
-        gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(4));
-        gacha->setReturnGachaId(0);
-        setIsMovePage(true);
-        ApplicationManager* app = ApplicationManager::getInstance();
-        if (k > 0) {
-            gacha->setGachaAnimeIndex(0);
-            gacha->setPreviousSceneIndex(0);
-            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
-        } else {
-            gacha->setGachaAnimMode(static_cast<ConfigGacha::GachaAnimMode>(20));
-            auto* parameter = new GachaResultLayerParameter();
-            parameter->returnSceneType = SCENE_GACHA_EXCHANGE;
-            app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
-        }
+        openExchangeResult(k > 0, true);
         return;
     }
     _isExchanging = false;
     if (code == kResultCodeSoldOut) {
         CCINIParserManager* texts = CCINIParserManager::getInstance();
-        viewSingleButtonPopup(texts->getCNLang("00257"), texts->getCNLang("00258"),
-                              engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  hideLoadingLayer(0.2f, 0.2f);
-                              }),
-                              "");
-        return;
-    }
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
-void GachaExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag))) removeChildByTag(kTutorialTag);
+        showExchangeRefused(texts->getCNLang("00257"), texts->getCNLang("00258"));
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
@@ -500,14 +396,6 @@ void GachaExchangeLayer::setupBanner() {
     gachascreen::showListBanner(*_bannerLoader, *this, _banner);
 }
 
-void GachaExchangeLayer::leave(std::function<void()> next) {
-    _nextSceneFunc = std::move(next);
-    if (caption)
-        hideCaption();
-    else
-        notifyCaptionEndComplete(nullptr);
-}
-
 void GachaExchangeLayer::pressedBack(Caption*) {
     playSE("11002");
     leave([] {
@@ -520,20 +408,6 @@ void GachaExchangeLayer::pressedBack(Caption*) {
         ConfigGacha::getInstance()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
     });
-}
-
-void GachaExchangeLayer::notifyCaptionStartComplete(Caption* c) {
-    if (c) c->setButtonEnable(true);
-}
-
-void GachaExchangeLayer::notifyCaptionEndComplete(Caption*) {
-    if (_nextSceneFunc) {
-        std::function<void()> next = std::move(_nextSceneFunc);
-        _nextSceneFunc = nullptr;
-        next();
-        return;
-    }
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
 }
 
 void GachaExchangeLayer::keyBackClicked(engine::Event*) {
@@ -562,6 +436,5 @@ void GachaExchangeLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
-    if (_isExchanging) return;
-    pressedBack(nullptr);
+    backUnlessExchanging();
 }

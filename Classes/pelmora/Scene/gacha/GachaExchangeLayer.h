@@ -9,27 +9,20 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Scene/gacha/ExchangeListLayerBase.h"
 #include "Classes/pelmora/data/MBanner.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/ui/TableView.h"
 
 class EventBannerLoader;
 class GachaExchangeLayerParameter;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
-class GachaExchangeLayer : public PelmoraCoreLayer,
-                           public PartsBaseObj,
-                           public engine::TableViewDataSource,
-                           public engine::TableViewDelegate {
+class GachaExchangeLayer : public ExchangeListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaExchangeLayer";
-    static constexpr int kPopupZOrder = 2147483646;
     // The prince popups the back key finds under the screen by these names.
     static constexpr const char* kSkillPopupName = "pelmora-popup-skill-detail";
     static constexpr const char* kProfilePopupName = "pelmora-popup-prince-profile";
-    static constexpr int kScrollBarTag = 102;
     static constexpr int kCellTag = 100;
     static constexpr int kResultCodeSoldOut = 61;
     using Entry = std::pair<engine::ValueMap, bool>; // entry map, record open
@@ -44,27 +37,16 @@ public:
     const char* getTypeName() const override { return "GachaExchangeLayer"; }
 
     void setSceneParameter(GachaExchangeLayerParameter* parameter);
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onExit() override;
-    void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
     void onClickedTabButton(engine::Ref* sender, unsigned int event);
@@ -99,27 +81,19 @@ public:
     int getTabIndex() const { return _tabIndex; }
     const std::vector<Entry>& getPrinceItemList() const { return _princeItemList; }
     const std::vector<Entry>& getOthersItemList() const { return _othersItemList; }
-    bool isExchanging() const { return _isExchanging; }
     const MBanner& getBanner() const { return _banner; }
 
 private:
+    void enteredShop() override;
     // The exchange place's first banner above the list.
     void setupBanner();
-    SceneCallback menuCallback();
-    void requestList();
-    void listenPayingErrorClosed();
-    void leave(std::function<void()> next);
     template <class Info> void setupInfoCell(Info* info, const engine::ValueMap& entry);
     void openPrologue(std::int64_t storyId);
     void openSkillPopup(long cardId);
 
-    PelmoraTableView* _tableView = nullptr;       // child of "node_base"
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_base"
-    std::function<void()> _nextSceneFunc;
     std::vector<Entry> _princeItemList;
     std::vector<Entry> _othersItemList;
     int _tabIndex = 0;
-    bool _isExchanging = false; // an exchange is on its way: its buttons are off
-    MBanner _banner;            // bannerId 0: none
+    MBanner _banner; // bannerId 0: none
     std::unique_ptr<EventBannerLoader> _bannerLoader;
 };

@@ -76,7 +76,7 @@ ScoreModeTopLayer* ScoreModeTopLayer::create() {
     return layer;
 }
 
-ScoreModeTopLayer::ScoreModeTopLayer() {
+ScoreModeTopLayer::ScoreModeTopLayer() : ScoreModeRankingLayerBase(SCENE_SCORE_MODE_TOP) {
     const int minLevel = PelmoraAppConfig::getAsInt(APP_CONFIG_SCOREMODE_ULTIMATE_MIN_LEVEL, 20);
     _ultimateAllowed = TMyAccountDao::selectMyTAccount().lv >= minLevel;
     Level_Limit = minLevel;
@@ -85,9 +85,6 @@ ScoreModeTopLayer::ScoreModeTopLayer() {
 ScoreModeTopLayer::~ScoreModeTopLayer() {
     if (_orbPresent && _orbPresent->getDelegate() == this) _orbPresent->setDelegate(nullptr);
     if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
-    ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    if (state->getDelegate() == this) state->setDelegate(nullptr);
-    ConfigSectionTutorial::clearDelegate(this);
 }
 
 engine::SEL_CCControlHandler ScoreModeTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -126,35 +123,16 @@ bool ScoreModeTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 // ---- entry
 
-void ScoreModeTopLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-}
-
 void ScoreModeTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    scoremodescreen::showMenusAndCaption(this, SCENE_SCORE_MODE_TOP, [this](int target) {
-        _nextScene = target;
-        scoremodescreen::hideCaption(this);
-        setIsMovePage(true);
-    });
+    showMenusAndCaption();
     _currentTab = GuildBelongingDao::getInstance()->isJoinedGuild() ? kTabGuild : kTabFriend;
 
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
     state->setDelegate(this);
     state->sendTo(reqpath::ConfigScoreMode::dispInfo, false, false);
 
-    const float dh = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    setNodeScaleY("img_win", 2 * (getNodeScaleY("img_win") + dh));
-    setBtnZoomOnTouchDown("btn_guild", false);
-    setBtnZoomOnTouchDown("btn_friend", false);
-    if (auto* check = getObjectAs<TouchCheckParts>("_ccbTouchCheck")) {
-        engine::Node* scroll = getObject("node_scroll");
-        if (scroll)
-            check->setTouchHitArea(engine::Rect(scroll->getPositionX(), scroll->getPositionY(),
-                                                scroll->getContentSize().width,
-                                                scroll->getContentSize().height + dh));
-    }
+    setupRankingFrame();
     _sendAllPending = false;
 
     if (_ultimateAllowed) {
@@ -172,19 +150,7 @@ void ScoreModeTopLayer::onEnter() {
     if (_ultimateButton) _ultimateButton->setEnabled(_ultimateAllowed);
 }
 
-void ScoreModeTopLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SCORE_MODE_TOP, 0))
-        DateBoundaryLogic::checkChangeDate();
-}
-
 // ---- the list
-
-const engine::ValueVector& ScoreModeTopLayer::rowsOf(int tab) const {
-    ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    return tab == kTabFriend ? state->getFriendRankingList() : state->getGuildRankingList();
-}
 
 void ScoreModeTopLayer::createTableView() {
     const int k = _currentTab;
@@ -196,25 +162,9 @@ void ScoreModeTopLayer::createTableView() {
         setNodeVisible("txt_friend", true);
     else if (getBtnEnable("btn_friend") && rowsOf(kTabGuild).empty())
         setNodeVisible("txt_quild", true);
-    for (int tab : {kTabGuild, kTabFriend}) {
-        if (_tables[tab]) _tables[tab]->setVisible(tab == k);
-        if (_scrollBars[tab]) _scrollBars[tab]->setVisible(tab == k);
-    }
-    if (_tables[k]) {
-        _tables[k]->reloadData();
-        return;
-    }
-    auto source = std::make_unique<PelmoraTableViewDataSource>();
-    source->cellCountCallback = [this, k](engine::TableView*) -> ssize_t {
-        const std::size_t n = rowsOf(k).size();
-        return n > 0 ? static_cast<ssize_t>(n + 1) : 0;
-    };
-    source->cellSizeCallback = [](engine::TableView*, ssize_t) { return engine::Size(295, 65); };
-    source->cellAtIndexCallback = [this, k](engine::TableView* table, ssize_t index) {
-        return tableCellAtIndex(table, index, rowsOf(k));
-    };
-    _sources[k] = std::move(source);
-    _tables[k] = scoremodescreen::createList(this, *this, _sources[k].get(), this, 15, &_scrollBars[k]);
+    if (showTab(k)) return;
+    // The first row is the send-all button, shown only over a ranking.
+    addRankingList(k, [](std::size_t rows) { return rows > 0 ? static_cast<ssize_t>(rows + 1) : 0; });
 }
 
 engine::TableViewCell* ScoreModeTopLayer::tableCellAtIndex(engine::TableView* table, ssize_t index,
@@ -250,30 +200,7 @@ engine::TableViewCell* ScoreModeTopLayer::tableCellAtIndex(engine::TableView* ta
     return cell;
 }
 
-void ScoreModeTopLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    for (int tab : {kTabGuild, kTabFriend})
-        if (view == _tables[tab] && _scrollBars[tab]) _scrollBars[tab]->scrollViewDidScroll(view);
-}
-
-void ScoreModeTopLayer::showList() {
-    PelmoraTableView* table = _tables[_currentTab];
-    if (!table || table->isVisible()) return;
-    table->showListItem();
-    table->setVisible(true);
-}
-
-void ScoreModeTopLayer::hideList() {
-    if (PelmoraTableView* table = _tables[_currentTab]) table->hideListItem();
-}
-
 // ---- buttons and leaving
-
-void ScoreModeTopLayer::leave(int sceneType, bool lock) {
-    if (lock) setIsMovePage(true);
-    _nextScene = sceneType;
-    scoremodescreen::hideCaption(this);
-    hideList();
-}
 
 void ScoreModeTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!sender || getIsMovePage() || !isButtonPress(sender, event)) return;
@@ -312,14 +239,6 @@ void ScoreModeTopLayer::ultimateChallenge(engine::Ref* sender, unsigned int even
 void ScoreModeTopLayer::pressedBack(Caption*) {
     playSE("11002");
     leave(SCENE_KEYQUEST_AREA, true);
-}
-
-void ScoreModeTopLayer::notifyCaptionStartComplete(Caption* c) {
-    if (c) c->setButtonEnable(true);
-}
-
-void ScoreModeTopLayer::notifyCaptionEndComplete(Caption*) {
-    changeNow(_nextScene);
 }
 
 void ScoreModeTopLayer::keyBackClicked(engine::Event*) {
@@ -374,32 +293,12 @@ void ScoreModeTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
             mission->dispData();
             mission->setCallbackOnMission([this](ScoreModeMission*) { dispTodaysMission(); });
         }
-        if (!state->getWeeklyRewardList().empty()) {
-            if (auto* popup =
-                    ScoreModePopup::load<ScoreModeHighScorePopup>(ScoreModeHighScorePopup::kClass)) {
-                popup->setCallbackOnCenter([](ScoreModePopup*) {
-                    const engine::ValueVector titles = ConfigScoreMode::getInstance()->getTitleRewardList();
-                    if (titles.empty()) return;
-                    ConfigQuest::getInstance()->setTitleRewardList(titles);
-                    changeNow(SCENE_SCORE_MODE_TITLE_UP);
-                });
-                scoremodescreen::attach(this, popup);
-            }
-        } else if (!_isDispTodaysMission) {
+        if (!showWeeklyHighScorePopup() && !_isDispTodaysMission) {
             _isDispTodaysMission = true;
             if (mission && mission->getMissionProg() < 1.0f) dispTodaysMission();
         }
         showList();
-        auto* scenes =
-            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-        const int t = scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_SCORE_MODE_TOP;
-        ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
-        if (tutorials->checkShowSectionTutorial(t, 0)) {
-            if (tutorials->notStartedSectionTutorial(t, 0))
-                ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, this, 0);
-            else
-                setSectionTutorialParts(0.1f);
-        }
+        startSectionTutorialIfDue();
         showRankingRemainTime();
         return;
     }
@@ -457,15 +356,12 @@ void ScoreModeTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     if (apiPath == ConfigSectionTutorial::kStartPath) {
         scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
     } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            parts->removeFromParentAndCleanup(true);
+        removeTutorial();
     }
 }
 
 void ScoreModeTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath)
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            parts->removeFromParentAndCleanup(true);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) removeTutorial();
     hideLoadingLayer(0.2f, 0.2f);
     if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) _recoveryPending = false;
     if (apiPath == reqpath::ConfigScoreModeOrbPresent::sendAllFriends ||
@@ -685,21 +581,4 @@ void ScoreModeTopLayer::showRankingRemainTime() {
     setText("txt_event_time",
             remainTimeText(rankingRemaining(TimeSyncLogic::getInstance()->getSyncedUnixTime())));
     setNodeVisible("txt_event_time", true);
-}
-
-void ScoreModeTopLayer::setSectionTutorialParts(float) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_SCORE_MODE_TOP;
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) return;
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, 2147483647);
-    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) { removeChild(shown, true); });
-    parts->initializeSectionParts(this, t, 0, 0);
-    parts->setCallbackMessageFinish([this, t](TutorialMessageParts* shown) {
-        shown->setWindowVisible(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(t, this, 0);
-    });
 }

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeRankingLayerBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
 #include "engine/ui/TableView.h"
 
@@ -25,15 +24,12 @@ class Label;
 // The ultimate challenge's minimum level, rewritten by every construction of the top screen.
 extern int Level_Limit;
 
-class ScoreModeTopLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::TableViewDelegate {
+class ScoreModeTopLayer : public ScoreModeRankingLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeTopLayer";
     static constexpr const char* kOrbPresentName = "orb-present";
     static constexpr int kTabGuild = 0;
-    static constexpr int kTabFriend = 1;
-    static constexpr int kRowTag = 100;
     static constexpr int kSendAllTag = 101;
-    static constexpr int kTutorialTag = 102;
     // The daily missions opened by themselves once in this run of the process.
     static bool _isDispTodaysMission;
 
@@ -42,16 +38,10 @@ public:
     ~ScoreModeTopLayer() override;
     const char* getTypeName() const override { return "ScoreModeTopLayer"; }
 
-    // table-view delegate
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
     virtual void ultimateChallenge(engine::Ref* sender, unsigned int event);
 
-    void buildViews() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
@@ -59,18 +49,13 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void createTableView();
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
-                                            const engine::ValueVector& rows);
-    void showList();
-    void hideList();
+                                            const engine::ValueVector& rows) override;
     void dispTodaysMission();
     void dispMission() {}
     void showRankingRemainTime();
-    void setSectionTutorialParts(float);
     static void showOrbSendableInvalidReceivedPopup(PelmoraCoreLayer* layer);
 
     // The ranking week's end after local midnight, by weekday (0 Sunday): the next Monday 00:00.
@@ -93,21 +78,13 @@ public:
     int getNextScene() const { return _nextScene; }
     bool isSendAllPending() const { return _sendAllPending; }
     bool isUltimateAllowed() const { return _ultimateAllowed; }
-    PelmoraTableView* getTable(int tab) const { return _tables[tab]; }
 
 private:
-    const engine::ValueVector& rowsOf(int tab) const;
-    void leave(int sceneType, bool lock);
     void afterSingleGift();
     void afterSendAll();
     void openMissionCleared();
     void sendAllError(const std::string& apiPath);
 
-    PelmoraTableView* _tables[2] = {nullptr, nullptr};           // children of node_position
-    std::unique_ptr<PelmoraTableViewDataSource> _sources[2];     // owned
-    SpriteBuilderScrollBar* _scrollBars[2] = {nullptr, nullptr}; // children of node_position
-    int _currentTab = kTabGuild;
-    int _nextScene = 0;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure;
     engine::RefPtr<ConfigScoreModeOrbPresent> _orbPresent;
     std::int64_t _touchedAccountId = 0; // the row whose heart was touched last

@@ -41,9 +41,13 @@ void HideoutGauge::setPermyriadAfter(int value) {
 }
 
 void HideoutGauge::setPermyriad(engine::Sprite* sprite, int value) {
+    cropBar(sprite, _fullWidth, value);
+}
+
+void HideoutGauge::cropBar(engine::Sprite* sprite, float fullWidth, int value) {
     if (!sprite) return;
     value = std::clamp(value, 0, kFull);
-    const float width = _fullWidth * (static_cast<float>(value) / static_cast<float>(kFull));
+    const float width = fullWidth * (static_cast<float>(value) / static_cast<float>(kFull));
     sprite->setTextureRect(engine::Rect(0, 0, width, sprite->getContentSize().height));
 }
 

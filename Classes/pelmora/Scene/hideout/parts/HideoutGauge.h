@@ -31,6 +31,9 @@ public:
 
     float getFullWidth() const { return _fullWidth; }
 
+    // Cuts a bar from the right to value (clamped to 0..10000) ten-thousandths of fullWidth.
+    static void cropBar(engine::Sprite* sprite, float fullWidth, int value);
+
 private:
     void setPermyriad(engine::Sprite* sprite, int value);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
 #include "engine/2d/Sprite.h"
 
 HideoutGiftBonusGauge* HideoutGiftBonusGauge::create() {
@@ -28,10 +29,7 @@ void HideoutGiftBonusGauge::setPermyriad(int value) {
 }
 
 void HideoutGiftBonusGauge::setPermyriad(engine::Sprite* sprite, int value) {
-    if (!sprite) return;
-    value = std::clamp(value, 0, kFull);
-    const float width = _fullWidth * (static_cast<float>(value) / static_cast<float>(kFull));
-    sprite->setTextureRect(engine::Rect(0, 0, width, sprite->getContentSize().height));
+    HideoutGauge::cropBar(sprite, _fullWidth, value);
 }
 
 int HideoutGiftBonusGauge::bonusPermyriad(int numerator, int denominator) {

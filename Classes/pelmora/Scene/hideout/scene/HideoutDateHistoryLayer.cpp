@@ -44,23 +44,6 @@ HideoutDateHistoryLayer* HideoutDateHistoryLayer::createFromCcb() {
     return dynamic_cast<HideoutDateHistoryLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutDateHistoryLayer::~HideoutDateHistoryLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutDateHistoryLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                        engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error,
-                        "HideoutDateHistoryLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
     if (target == this && name && std::strcmp(name, "onClickedTabButton") == 0)
@@ -71,12 +54,8 @@ engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelec
 void HideoutDateHistoryLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03148"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::None,
+                 CCINIParserManager::getInstance()->getCNLang("03148"));
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
                                           "images/backgrounds/bgh_menu_%s.jpg");
     setupTab();
@@ -184,98 +163,22 @@ int HideoutDateHistoryLayer::getPageCount() const {
 }
 
 void HideoutDateHistoryLayer::setupPageView() {
-    engine::Node* area = getObject("_scrollArea");
-    if (!area) return;
-    if (pageView) {
-        pageView->removeFromParent();
-        pageView = nullptr;
-    }
+    if (!getObject("_scrollArea")) return;
     setNodeVisible("_emptyLabel", entryList.empty());
-    const engine::Size size = area->getContentSize();
-    ImprovedPageView* view = ImprovedPageView::create();
-    if (!view) return;
-    view->setTouchEnabled(true);
-    view->setContentSize(size);
-    view->pageChangedCallback = [this](std::int64_t page, int) { changePage(static_cast<int>(page)); };
-    view->pageChangeStartCallback = [](std::int64_t, std::int64_t) {};
     const std::size_t per = static_cast<std::size_t>(HideoutDateHistoryPageView::getMaxItemCount());
-    const std::size_t pages = (entryList.size() + per - 1) / per;
-    for (std::size_t i = 0; i < pages; ++i) {
-        engine::Layout* page = engine::Layout::create();
-        if (!page) continue;
-        page->setContentSize(size);
-        view->addPage(page);
-    }
-    area->addChild(view);
-    pageView = view;
+    if (!buildPageView(static_cast<int>((entryList.size() + per - 1) / per))) return;
     // The view reports its first page as changed on its first update; until then the
     // arrows follow the empty build.
     updatePageIndex();
 }
 
-void HideoutDateHistoryLayer::changePage(int index) {
-    const int count = getPageCount();
-    const int first = std::max(index - 1, 0);
-    const int last = std::min(index + 1, count - 1);
-    for (int i = first; i <= last; ++i)
-        createPageContent(i);
-    updatePageIndex();
-}
-
 void HideoutDateHistoryLayer::createPageContent(int index) {
-    if (!pageView || index < 0 || index >= getPageCount()) return;
-    engine::Layout* page = pageView->getPage(index);
-    if (!page || !page->getChildren().empty()) return;
-    const int per = HideoutDateHistoryPageView::getMaxItemCount();
-    const int n = static_cast<int>(entryList.size());
-    std::vector<HideoutDateHistoryPageViewItem*> cells;
-    for (int e = per * index; e <= std::min(per * index + per - 1, n - 1); ++e) {
-        HideoutDateHistoryPageViewItem* cell = HideoutDateHistoryPageViewItem::createFromCcb();
-        if (!cell) continue;
-        cell->setData(entryList[static_cast<std::size_t>(e)]);
-        cell->cellCallback = [this, index](HideoutDateHistoryPageViewItem* tapped) {
-            onTappedEntry(index, tapped);
-        };
-        cells.push_back(cell);
-    }
-    HideoutDateHistoryPageView* view = HideoutDateHistoryPageView::createFromCcb();
-    if (!view) return;
-    const engine::Size size = pageView->getContentSize();
-    view->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    view->setDispData(cells);
-    page->addChild(view);
-}
-
-void HideoutDateHistoryLayer::updatePageIndex() {
-    if (!pageView) {
-        setNodeVisible("_prevPageButton", false);
-        setNodeVisible("_nextPageButton", false);
-        return;
-    }
-    const int current = static_cast<int>(pageView->getCurPageIndex());
-    setNodeVisible("_prevPageButton", current > 0);
-    setNodeVisible("_nextPageButton", current < getPageCount() - 1);
-}
-
-void HideoutDateHistoryLayer::setupPageButtons() {
-    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"); prev && !dynamic_cast<SwipeRight*>(prev))
-        prev->callback = [this](SwipeLeft*) {
-            if (!touchEnabled || !pageView) return;
-            const int current = static_cast<int>(pageView->getCurPageIndex());
-            scroll(current > 0 ? current - 1 : 0);
-        };
-    if (auto* next = getObjectAs<SwipeRight>("_nextPageButton"))
-        next->callback = [this](SwipeLeft*) {
-            if (!touchEnabled || !pageView) return;
-            const int current = static_cast<int>(pageView->getCurPageIndex());
-            scroll(current < getPageCount() - 1 ? current + 1 : getPageCount() - 1);
-        };
-}
-
-void HideoutDateHistoryLayer::scroll(int index) {
-    if (!touchEnabled || !pageView || pageView->isMovingPage()) return;
-    if (index < 0 || index >= getPageCount()) return;
-    pageView->scrollToPage(index);
+    fillPage<HideoutDateHistoryPageView, HideoutDateHistoryPageViewItem>(
+        index, entryList, [this, index](HideoutDateHistoryPageViewItem* cell) {
+            cell->cellCallback = [this, index](HideoutDateHistoryPageViewItem* tapped) {
+                onTappedEntry(index, tapped);
+            };
+        });
 }
 
 void HideoutDateHistoryLayer::onTappedEntry(int page, HideoutDateHistoryPageViewItem* cell) {
@@ -309,11 +212,6 @@ void HideoutDateHistoryLayer::displayDetailPopup(HideoutDateHistoryPageViewItem*
     popup->open();
 }
 
-void HideoutDateHistoryLayer::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (pageView) pageView->setTouchEnabled(enabled);
-}
-
 void HideoutDateHistoryLayer::keyBackClicked(engine::Event* event) {
     if (!touchEnabled) return;
     // An open detail popup takes the back key itself.
@@ -328,19 +226,8 @@ void HideoutDateHistoryLayer::pressedBack(HideoutCaption* caption) {
     // The caption's button stays live while it hides: a second press must not leave again.
     if (!touchEnabled) return;
     playSE("11002");
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] {
+    leaveAfterCaption([] {
         ApplicationManager::getInstance()->backToParentSceneExec(
             SceneBuildInfo(SCENE_HIDEOUT_DATE_TOP, nullptr));
-    };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutDateHistoryLayer::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    });
 }

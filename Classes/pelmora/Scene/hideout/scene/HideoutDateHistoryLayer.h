@@ -8,70 +8,49 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPagedLayerBase.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/StockLoaders.h"
 
-class ImprovedPageView;
 class MDateSpot;
 class HideoutDateHistoryPageViewItem;
 struct HideoutDateHistoryPageViewItemData;
 
-class HideoutDateHistoryLayer : public PelmoraCoreLayer, public PartsBaseObj, public HideoutCaptionDelegate {
+class HideoutDateHistoryLayer : public HideoutPagedLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutDateHistoryLayer";
-    static constexpr int kPopupZOrder = 2147483642;
 
     static HideoutDateHistoryLayer* create();
     static HideoutDateHistoryLayer* createFromCcb();
-    ~HideoutDateHistoryLayer() override;
     const char* getTypeName() const override { return "HideoutDateHistoryLayer"; }
 
     void onEnter() override;
-    void eventConnectionStart(std::string) override {}
-    void eventConnectionEnd(std::string, engine::Ref*) override {}
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void startPreloadResource() override {}
-    void pressedBack(Caption*) override {}
-    void notifyCaptionStartComplete(Caption*) override {}
-    void notifyCaptionEndComplete(Caption*) override {}
 
+    using HideoutCaptionLayerBase::pressedBack;
     void pressedBack(HideoutCaption* caption) override;
-    void pressedRight(HideoutCaption*) override {}
-    void onCompletedAnimationShow(HideoutCaption*) override {}
-    void onCompletedAnimationHide(HideoutCaption* caption) override;
 
-    void setTouchEnabled(bool enabled) override;
     void onClickedTabButton(engine::Ref* sender, unsigned int event);
 
     void setupTab();
     void createDataListOrigin();
     void setupPageView();
-    void setupPageButtons();
-    void changePage(int index);
-    void createPageContent(int index);
-    void updatePageIndex();
-    void scroll(int index);
+    void createPageContent(int index) override;
     void onTappedEntry(int page, HideoutDateHistoryPageViewItem* cell);
     void displayDetailPopup(HideoutDateHistoryPageViewItem* cell);
-    int getPageCount() const;
+    int getPageCount() const override;
 
     // Lives as long as the app: the screen opens on the tab chosen last.
     static bool selectedTabIsSpecial;
 
     std::vector<std::shared_ptr<HideoutDateHistoryPageViewItemData>> entryList;
-    ImprovedPageView* pageView = nullptr; // owned by "_scrollArea"
-    bool touchEnabled = true;
-    std::function<void()> afterCaptionHideAction;
 
 private:
     void addEntry(const MDateSpot& spot, int dateTimeType, std::int64_t now);
-    engine::RefPtr<HideoutCaption> _captionView;
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutDateHistoryLayerLoader, HideoutDateHistoryLayer, engine::LayerLoader);

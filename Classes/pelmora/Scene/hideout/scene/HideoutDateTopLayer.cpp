@@ -56,29 +56,6 @@ HideoutDateTopLayer* HideoutDateTopLayer::createFromCcb() {
     return dynamic_cast<HideoutDateTopLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutDateTopLayer::~HideoutDateTopLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutDateTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                    engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "HideoutDateTopLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
-    if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
-        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger)
-            engine::log(engine::LogLevel::Error, "HideoutDateTopLayer: _triggerNode is not a trigger node");
-        _triggerNode = trigger;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler HideoutDateTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
     if (target != this || !name) return nullptr;
@@ -109,12 +86,7 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
     }
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
                                           "images/backgrounds/bgh_menu_%s.jpg");
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(text("03160"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::None, text("03160"));
     if (auto* describe = getObjectAs<engine::Label>("_bonusDescribeLabel"))
         bonusDescribeFormat = describe->getString();
     updateBonusView();
@@ -122,45 +94,7 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
            PelmoraResourceUtil::getCardImagePath(HideoutWork::getCurrentCharacterMaster().cardId, 1));
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     setText("_levelLabel", PelmoraFormat::format("%d", HideoutWork::getCurrentCharacterDearnessLevel()));
-    if (_triggerNode)
-        _triggerNode->triggerAction = [this](const std::map<std::string, engine::Value>& properties) {
-            if (characterView) characterView->playMotionByTriggerNode(properties);
-        };
-}
-
-void HideoutDateTopLayer::startPreloadResource() {
-    ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerCard(static_cast<long>(HideoutWork::getCurrentCardId()), 1, false);
-    preloader->registerHideoutPrince(HideoutWork::getCurrentCharacterId());
-    preloader->download([] {}, true, true);
-}
-
-bool HideoutDateTopLayer::isFinishedPreloadResource() {
-    return getResourcePreloader()->isFinished();
-}
-
-void HideoutDateTopLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    HideoutWork::playHideoutBgm();
-    setupSpine();
-    if (_captionView) _captionView->show();
-    if (engine::LayoutAnimationManager* manager = getAnimationManager()) {
-        const std::string autoPlay = manager->getAutoPlaySequenceName();
-        if (!autoPlay.empty()) manager->runAnimationsForSequenceNamedTweenDuration(autoPlay.c_str(), 0);
-    }
-}
-
-void HideoutDateTopLayer::setupSpine() {
-    engine::Node* parent = getObject("_spineNode");
-    if (!parent) return;
-    parent->removeAllChildren();
-    characterView = nullptr;
-    const std::string characterId = HideoutWork::getCurrentCharacterId();
-    if (!MCharacterDao::isById(characterId)) return;
-    characterView = HideoutUICharacterViewController::create(characterId);
-    if (!characterView) return;
-    characterView->setPosition(0, 0);
-    parent->addChild(characterView);
+    bindTriggerToCharacter();
 }
 
 void HideoutDateTopLayer::updateBonusView() {
@@ -206,15 +140,6 @@ void HideoutDateTopLayer::setupGoToDateButton() {
 void HideoutDateTopLayer::setupInviteDateButton() {
     const std::shared_ptr<HideoutRewardDto>& item = HideoutApiResponseManager::getInstance()->dateItem;
     setupButtonEnable("_inviteDate", true, item && item->rewardCount > 0);
-}
-
-void HideoutDateTopLayer::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (_captionView) _captionView->setButtonEnable(enabled);
-}
-
-bool HideoutDateTopLayer::isButtonTouchEnabled(unsigned int event) const {
-    return event == PartsBase::kTouchUpInside && touchEnabled;
 }
 
 void HideoutDateTopLayer::singleNotice(const char* textId) {
@@ -364,16 +289,7 @@ void HideoutDateTopLayer::pressedInformation(engine::Ref* sender, unsigned int e
     (void)sender;
     if (!isButtonTouchEnabled(event) || !HideoutWork::openedDate()) return;
     playSE("11001");
-    const auto pages = HowToPlayPopup::getHowToInformationList(HideoutConfigWork::getDateHowToInfoGroupId());
-    if (pages.empty()) return;
-    HowToPlayPopup* popup = HowToPlayPopup::createPopup();
-    if (!popup) return;
-    popup->setHowToList(pages);
-    popup->setDispData(0);
-    popup->setCallBackOnOk([popup] { popup->removeFromParent(); });
-    popup->setName("HowToPlayPopup");
-    addChild(popup, kPopupZOrder);
-    popup->openPopup(0);
+    openHowToPlay(HideoutConfigWork::getDateHowToInfoGroupId());
 }
 
 void HideoutDateTopLayer::pressedHistory(engine::Ref* sender, unsigned int event) {
@@ -416,11 +332,6 @@ void HideoutDateTopLayer::displayBonusPopup() {
     replies->dateBonusReward = nullptr;
 }
 
-void HideoutDateTopLayer::keyBackClicked(engine::Event* event) {
-    (void)event;
-    if (touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
-}
-
 void HideoutDateTopLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
     PelmoraPopupBase* popup = getCurrentPopup();
@@ -435,16 +346,5 @@ void HideoutDateTopLayer::pressedBack(HideoutCaption* caption) {
         return;
     }
     playSE("11002");
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutDateTopLayer::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    leaveToPreviousScene();
 }

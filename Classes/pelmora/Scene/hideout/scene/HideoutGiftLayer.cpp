@@ -45,21 +45,6 @@ HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
     return dynamic_cast<HideoutGiftLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutGiftLayer::~HideoutGiftLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutGiftLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "HideoutGiftLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
     if (target == this && name && std::strcmp(name, "pressedReceive:") == 0)
@@ -70,12 +55,8 @@ engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(eng
 void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03049"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::None,
+                 CCINIParserManager::getInstance()->getCNLang("03049"));
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     createDataListOrigin();
     setupPageView();
@@ -172,28 +153,8 @@ int HideoutGiftLayer::getPageCount() const {
 }
 
 void HideoutGiftLayer::setupPageView() {
-    engine::Node* area = getObject("_scrollArea");
-    if (!area) return;
-    if (pageView) {
-        pageView->removeFromParent();
-        pageView = nullptr;
-    }
-    const engine::Size size = area->getContentSize();
-    ImprovedPageView* view = ImprovedPageView::create();
-    if (!view) return;
-    view->setTouchEnabled(true);
-    view->setContentSize(size);
-    view->pageChangedCallback = [this](std::int64_t page, int) { changePage(static_cast<int>(page)); };
-    view->pageChangeStartCallback = [](std::int64_t, std::int64_t) {};
     const int pages = getPageCount();
-    for (int i = 0; i < pages; ++i) {
-        engine::Layout* page = engine::Layout::create();
-        if (!page) continue;
-        page->setContentSize(size);
-        view->addPage(page);
-    }
-    area->addChild(view);
-    pageView = view;
+    if (!buildPageView(pages)) return;
     if (engine::Node* pager = getObject("_pagerNode")) {
         pager->removeAllChildren();
         if (PageController* dots = PageController::create()) {
@@ -207,69 +168,18 @@ void HideoutGiftLayer::setupPageView() {
     updatePageIndex();
 }
 
-void HideoutGiftLayer::setupPageButtons() {
-    if (auto* prev = getObjectAs<SwipeLeft>("_prevPageButton"); prev && !dynamic_cast<SwipeRight*>(prev))
-        prev->callback = [this](SwipeLeft*) {
-            if (!touchEnabled || !pageView) return;
-            const int current = static_cast<int>(pageView->getCurPageIndex());
-            scroll(current > 0 ? current - 1 : 0);
-        };
-    if (auto* next = getObjectAs<SwipeRight>("_nextPageButton"))
-        next->callback = [this](SwipeLeft*) {
-            if (!touchEnabled || !pageView) return;
-            const int current = static_cast<int>(pageView->getCurPageIndex());
-            scroll(current < getPageCount() - 1 ? current + 1 : getPageCount() - 1);
-        };
-}
-
-void HideoutGiftLayer::scroll(int index) {
-    if (!touchEnabled || !pageView || pageView->isMovingPage()) return;
-    if (index < 0 || index >= getPageCount()) return;
-    pageView->scrollToPage(index);
-}
-
-void HideoutGiftLayer::changePage(int index) {
-    const int first = std::max(index - 1, 0);
-    const int last = std::min(index + 1, getPageCount() - 1);
-    for (int i = first; i <= last; ++i)
-        createPageContent(i);
-    updatePageIndex();
-}
-
 void HideoutGiftLayer::createPageContent(int index) {
-    if (!pageView || index < 0 || index >= getPageCount()) return;
-    engine::Layout* page = pageView->getPage(index);
-    if (!page || !page->getChildren().empty()) return;
-    const int per = HideoutGiftPage::getMaxItemCount();
-    const int n = static_cast<int>(dataList.size());
-    std::vector<HideoutGiftPageItem*> items;
-    for (int i = per * index; i < std::min(per * index + per, n); ++i) {
-        HideoutGiftPageItem* item = HideoutGiftPageItem::createFromCcb();
-        if (!item) continue;
-        item->setData(dataList[static_cast<std::size_t>(i)]);
+    fillPage<HideoutGiftPage, HideoutGiftPageItem>(index, dataList, [this, index](HideoutGiftPageItem* item) {
         item->tapCallback = [this, index](HideoutGiftPageItem* tapped) { onTappedItem(index, tapped); };
-        items.push_back(item);
-    }
-    HideoutGiftPage* view = HideoutGiftPage::createFromCcb();
-    if (!view) return;
-    const engine::Size size = pageView->getContentSize();
-    view->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    view->setDispData(items);
-    page->addChild(view);
+    });
 }
 
 void HideoutGiftLayer::updatePageIndex() {
-    if (!pageView) {
-        setNodeVisible("_prevPageButton", false);
-        setNodeVisible("_nextPageButton", false);
-        return;
-    }
-    const int current = static_cast<int>(pageView->getCurPageIndex());
+    HideoutPagedLayerBase::updatePageIndex();
+    if (!pageView) return;
     if (engine::Node* pager = getObject("_pagerNode"))
         if (auto* dots = dynamic_cast<PageController*>(pager->getChildByName("_pageController")))
-            dots->setCurrentPage(current);
-    setNodeVisible("_prevPageButton", current > 0);
-    setNodeVisible("_nextPageButton", current < getPageCount() - 1);
+            dots->setCurrentPage(static_cast<int>(pageView->getCurPageIndex()));
 }
 
 void HideoutGiftLayer::onTappedItem(int page, HideoutGiftPageItem* item) {
@@ -355,11 +265,6 @@ void HideoutGiftLayer::displayBonusPopup() {
     replies->presentBonusReward = nullptr;
 }
 
-void HideoutGiftLayer::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (pageView) pageView->setTouchEnabled(enabled);
-}
-
 void HideoutGiftLayer::keyBackClicked(engine::Event* event) {
     if (!touchEnabled) return;
     if (event) event->stopPropagation();
@@ -369,16 +274,5 @@ void HideoutGiftLayer::keyBackClicked(engine::Event* event) {
 void HideoutGiftLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
     playSE("11002");
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutGiftLayer::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    leaveAfterCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }

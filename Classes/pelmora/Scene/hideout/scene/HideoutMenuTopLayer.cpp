@@ -53,29 +53,6 @@ HideoutMenuTopLayer* HideoutMenuTopLayer::createFromCcb() {
     return dynamic_cast<HideoutMenuTopLayer*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutMenuTopLayer::~HideoutMenuTopLayer() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutMenuTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                    engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "HideoutMenuTopLayer: _captionView is not a HideoutCaption");
-        _captionView = caption;
-        return true;
-    }
-    if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
-        auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger)
-            engine::log(engine::LogLevel::Error, "HideoutMenuTopLayer: _triggerNode is not a trigger node");
-        _triggerNode = trigger;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler HideoutMenuTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
     if (target != this || !name) return nullptr;
@@ -97,12 +74,8 @@ void HideoutMenuTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
                                           "images/backgrounds/bgh_menu_%s.jpg");
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_imageMenuBg"),
                                           "images/ui/img_hideout_menu%s.png");
-    if (_captionView) {
-        _captionView->setDelegate(this);
-        _captionView->setRightButtonType(HideoutCaption::RightButtonType::PrinceChange);
-        _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-        _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang("03036"));
-    }
+    setupCaption(HideoutCaption::RightButtonType::PrinceChange,
+                 CCINIParserManager::getInstance()->getCNLang("03036"));
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     if (auto* label = getObjectAs<engine::Label>("_levelLabel"))
         label->setString(PelmoraFormat::format(label->getString(),
@@ -126,10 +99,7 @@ void HideoutMenuTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
             parent->addChild(clip, z);
         }
     }
-    if (_triggerNode)
-        _triggerNode->triggerAction = [this](const std::map<std::string, engine::Value>& properties) {
-            if (characterView) characterView->playMotionByTriggerNode(properties);
-        };
+    bindTriggerToCharacter();
     if (auto* gauge = getObjectAs<HideoutGauge>("_gauge")) gauge->setNowDearnessPoint();
     setupPoints();
     HideoutBadgeWork::updateStoryBadgeView(getObjectAs<LabeledAttensionBadge>("_storyBadge"));
@@ -149,27 +119,9 @@ void HideoutMenuTopLayer::setupPoints() {
     setNodeVisible("_pointNode", missing > 0);
 }
 
-void HideoutMenuTopLayer::startPreloadResource() {
-    ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerCard(static_cast<long>(HideoutWork::getCurrentCardId()), 1, false);
-    preloader->registerHideoutPrince(HideoutWork::getCurrentCharacterId());
-    preloader->download([] {}, true, true);
-}
-
-bool HideoutMenuTopLayer::isFinishedPreloadResource() {
-    return getResourcePreloader()->isFinished();
-}
-
-void HideoutMenuTopLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    HideoutWork::playHideoutBgm();
+void HideoutMenuTopLayer::setupPrinceViews() {
     setupPrinceImage();
     setupSpine();
-    if (_captionView) _captionView->show();
-    if (engine::LayoutAnimationManager* manager = getAnimationManager()) {
-        const std::string autoPlay = manager->getAutoPlaySequenceName();
-        if (!autoPlay.empty()) manager->runAnimationsForSequenceNamedTweenDuration(autoPlay.c_str(), 0);
-    }
 }
 
 void HideoutMenuTopLayer::setupPrinceImage() {
@@ -202,28 +154,6 @@ void HideoutMenuTopLayer::setupPrinceImage() {
         container->addChild(picture, 2);
     }
     parent->addChild(container);
-}
-
-void HideoutMenuTopLayer::setupSpine() {
-    engine::Node* parent = getObject("_spineNode");
-    if (!parent) return;
-    parent->removeAllChildren();
-    characterView = nullptr;
-    const std::string characterId = HideoutWork::getCurrentCharacterId();
-    if (!MCharacterDao::isById(characterId)) return;
-    characterView = HideoutUICharacterViewController::create(characterId);
-    if (!characterView) return;
-    characterView->setPosition(0, 0);
-    parent->addChild(characterView);
-}
-
-void HideoutMenuTopLayer::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (_captionView) _captionView->setButtonEnable(enabled);
-}
-
-bool HideoutMenuTopLayer::isButtonTouchEnabled(unsigned int event) const {
-    return touchEnabled && event == PartsBase::kTouchUpInside;
 }
 
 void HideoutMenuTopLayer::openPopup(engine::Node* popup) {
@@ -309,21 +239,7 @@ void HideoutMenuTopLayer::pressedHelp(engine::Ref* sender, unsigned int event) {
     (void)sender;
     if (!isButtonTouchEnabled(event)) return;
     playSE("11001");
-    const auto pages = HowToPlayPopup::getHowToInformationList(HideoutConfigWork::getHowToInfoGroupId());
-    if (pages.empty()) return;
-    HowToPlayPopup* popup = HowToPlayPopup::createPopup();
-    if (!popup) return;
-    popup->setHowToList(pages);
-    popup->setDispData(0);
-    popup->setCallBackOnOk([popup] { popup->removeFromParent(); });
-    popup->setName("HowToPlayPopup");
-    openPopup(popup);
-    popup->openPopup(0);
-}
-
-void HideoutMenuTopLayer::keyBackClicked(engine::Event* event) {
-    (void)event;
-    if (touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
+    openHowToPlay(HideoutConfigWork::getHowToInfoGroupId());
 }
 
 void HideoutMenuTopLayer::pressedBack(HideoutCaption* caption) {
@@ -336,16 +252,5 @@ void HideoutMenuTopLayer::pressedBack(HideoutCaption* caption) {
     // A second press while the caption hides must not leave twice.
     if (!touchEnabled) return;
     playSE("11002");
-    if (_captionView) _captionView->hide();
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
-}
-
-void HideoutMenuTopLayer::onCompletedAnimationHide(HideoutCaption* caption) {
-    (void)caption;
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    leaveToPreviousScene();
 }

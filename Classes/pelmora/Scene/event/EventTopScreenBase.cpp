@@ -1,0 +1,116 @@
+#include "Classes/pelmora/Scene/event/EventTopScreenBase.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Scene/event/EventTopStory.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/LayoutAnimationManager.h"
+
+EventTopScreenBase::~EventTopScreenBase() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (event->getDelegate() == this) event->setDelegate(nullptr);
+}
+
+bool EventTopScreenBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler EventTopScreenBase::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
+    return cccontrol_selector(EventTopScreenBase::btnEvent);
+}
+
+void EventTopScreenBase::requestTop(const char* apiPath) {
+    setNodeVisible("node_base", false);
+    ConfigEvent* event = ConfigEvent::getInstance();
+    event->setDelegate(this);
+    event->sendTo(apiPath);
+}
+
+bool EventTopScreenBase::topReplyRefused(const std::string& apiPath) {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    if (event->getResultCode() == 0) return false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionError(apiPath, event);
+    return true;
+}
+
+bool EventTopScreenBase::playPendingStory() {
+    if (_pendingStoryId == 0 || !MStoryDao::isById(_pendingStoryId)) return false;
+    showCaption();
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                       engine::CallFunc::create([this] { moveSceneScenario(); }), nullptr));
+    return true;
+}
+
+void EventTopScreenBase::moveTopPage() {
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+}
+
+void EventTopScreenBase::moveSceneScenario() {
+    hideLoadingLayer(0.2f, 0.2f);
+    eventtopstory::leavingFor(_pendingStoryId);
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->storyId = _pendingStoryId;
+    parameter->nextSceneType = SCENE_EVENT_TOP;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+}
+
+void EventTopScreenBase::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void EventTopScreenBase::changeToPendingScene() {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    switch (_pendingSceneType) {
+    case SCENE_SCENARIO_SECOND_TOP: {
+        auto* parameter = new ScenarioSecondLayerParameter();
+        parameter->storyId = ConfigEvent::getInstance()->getBeforeStoryId();
+        parameter->nextSceneType = SCENE_EVENT_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+        return;
+    }
+    case SCENE_QUEST_LIST:
+        app->changeSceneExec(
+            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_EVENT_TOP, 0, false)));
+        return;
+    default:
+        app->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
+        return;
+    }
+}
+
+bool EventTopScreenBase::closeNoticeOrReplyPopup() {
+    if (_noticePopup && _noticePopup->isOpen()) {
+        _noticePopup->closePopup();
+        return true;
+    }
+    engine::Node* parent = getParent();
+    if (!parent) return false;
+    // A popup in its opening or closing timeline stays as it is.
+    auto idle = [parent](const char* name) -> PartsBase* {
+        auto* part = dynamic_cast<PartsBase*>(parent->getChildByName(name));
+        if (!part) return nullptr;
+        engine::LayoutAnimationManager* manager = part->getAnimationManager();
+        return !manager || !manager->getRunningSequenceName() ? part : nullptr;
+    };
+    if (PartsBase* reward = idle(kRewardPopupName)) {
+        reward->invokeButtonEvent("btn_center");
+        return true;
+    }
+    if (PartsBase* notify = idle(kResultNotifyPopupName)) {
+        notify->invokeButtonEvent("btn_ok");
+        return true;
+    }
+    return false;
+}

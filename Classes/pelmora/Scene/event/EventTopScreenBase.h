@@ -1,0 +1,46 @@
+#pragma once
+// What the event tops (the point, coin and jewel events' and the ranking events') do alike:
+// the top request, an unread event story played first, the caption-end roads to the before
+// story, the quest list and plain scenes, and the back key on the notice and reply popups.
+#include <cstdint>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class InformationPopup;
+
+class EventTopScreenBase : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kRewardPopupName = "EventRewardPopup";
+    static constexpr const char* kResultNotifyPopupName = "EventResultNotifyPopup";
+
+    ~EventTopScreenBase() override;
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    virtual void btnEvent(engine::Ref* sender, unsigned int event) = 0;
+
+    void moveTopPage();
+    void moveSceneScenario();
+
+    int getPendingSceneType() const { return _pendingSceneType; }
+
+protected:
+    // Hides the page and asks the event's top.
+    void requestTop(const char* apiPath);
+    // A refused top reply: the loading goes and the error is shown; true when refused.
+    bool topReplyRefused(const std::string& apiPath);
+    // An unread story waiting in the event plays before the page; true when it does.
+    bool playPendingStory();
+    // The caption-end roads both tops take alike: the before story, the quest list, and any
+    // other scene as it is.
+    void changeToPendingScene();
+    // The back key on the notice and on an idle reward or result popup; true when it took one.
+    bool closeNoticeOrReplyPopup();
+
+    int _pendingSceneType = 0;
+    std::int64_t _pendingStoryId = 0;
+    InformationPopup* _noticePopup = nullptr; // child of this layer
+};

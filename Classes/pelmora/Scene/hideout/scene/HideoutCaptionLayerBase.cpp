@@ -1,0 +1,44 @@
+#include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionLayerBase.h"
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+HideoutCaptionLayerBase::~HideoutCaptionLayerBase() {
+    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
+}
+
+bool HideoutCaptionLayerBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
+        auto* caption = dynamic_cast<HideoutCaption*>(node);
+        if (!caption)
+            engine::log(engine::LogLevel::Error, "%s: _captionView is not a HideoutCaption", getTypeName());
+        _captionView = caption;
+        return true;
+    }
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void HideoutCaptionLayerBase::setupCaption(HideoutCaption::RightButtonType right, const std::string& title) {
+    if (!_captionView) return;
+    _captionView->setDelegate(this);
+    _captionView->setRightButtonType(right);
+    _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
+    _captionView->setCaptionTitle(title);
+}
+
+void HideoutCaptionLayerBase::leaveAfterCaption(std::function<void()> next) {
+    if (_captionView) _captionView->hide();
+    afterCaptionHideAction = std::move(next);
+    setTouchEnabled(false);
+    if (!_captionView) onCompletedAnimationHide(nullptr);
+}
+
+void HideoutCaptionLayerBase::onCompletedAnimationHide(HideoutCaption* caption) {
+    (void)caption;
+    if (!afterCaptionHideAction) return;
+    std::function<void()> action = std::move(afterCaptionHideAction);
+    afterCaptionHideAction = nullptr;
+    action();
+}
