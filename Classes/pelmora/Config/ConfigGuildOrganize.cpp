@@ -25,6 +25,9 @@ engine::ValueMap ConfigGuildProfileRequest::putBack() {
 }
 
 void ConfigGuildCreationValidate::setup(const engine::ValueMap& reply) {
+    // Each reply stands alone: one without "result" must not show the last refusal again.
+    guildNameValidationResult = 0;
+    guildProfileValidationResult = 0;
     const engine::ValueMap* r = resultOf(reply);
     if (!r) return;
     guildNameValidationResult = PartsBaseReader::getDataInt(*r, "guildNameValidationResult");

@@ -122,27 +122,15 @@ void GuildProfileFormLayer::openCommentPopup(const std::string& text,
 }
 
 void GuildProfileFormLayer::openPolicyPopup(GuildOptionGroupType group, std::function<void(int)> onSelect) {
+    const bool playing = group == GUILD_OPTION_GROUP_PLAYING_POLICY;
     GuildPolicyEditPopupBase* popup = nullptr;
-    if (group == GUILD_OPTION_GROUP_PLAYING_POLICY) {
+    if (playing)
         popup = GuildPlayingPolicyEditPopup::createFromFile();
-        if (popup) popup->setName(kPlayingPolicyPopupName);
-    } else {
+    else
         popup = GuildAgreementPolicyEditPopup::createFromFile();
-        if (popup) popup->setName(kAgreementPolicyPopupName);
-    }
-    if (!popup) return;
-    popup->setAllowWildCard(false);
-    popup->setCallbackOnSelect([popup, onSelect](int id) {
-        playSE("11001");
-        popup->close();
-        if (onSelect) onSelect(id);
-    });
-    popup->setCallbackOnCancel([popup] {
-        playSE("11002");
-        popup->close();
-    });
-    popup->open();
-    addChild(popup, kPopupZOrder);
+    if (popup) popup->setAllowWildCard(false);
+    openGuildOptionPopup(this, popup, playing ? kPlayingPolicyPopupName : kAgreementPolicyPopupName,
+                         std::move(onSelect));
 }
 
 bool GuildProfileFormLayer::closeEditPopupByBackKey() {

@@ -83,42 +83,24 @@ void GuildSearchLayerBase::notifyCaptionEndComplete(Caption*) {
     action();
 }
 
-void GuildSearchLayerBase::openOptionPopup(GuildOptionEditPopupBase* popup, const char* name,
-                                           std::function<void(int)> chosen) {
-    if (!popup || getChildByName(name)) return;
-    popup->setName(name);
-    popup->setCallbackOnSelect([popup, chosen](int id) {
-        if (!popup->isOpen()) return;
-        playSE("11001");
-        popup->close();
-        if (chosen) chosen(id);
-    });
-    popup->setCallbackOnCancel([popup] {
-        if (!popup->isOpen()) return;
-        playSE("11002");
-        popup->close();
-    });
-    popup->open();
-    addChild(popup, 2147483647);
-}
-
 void GuildSearchLayerBase::openPlayingPolicyPopup(std::function<void(int)> chosen) {
     playSE("11001");
     GuildPlayingPolicyEditPopup* popup = GuildPlayingPolicyEditPopup::createFromFile();
     if (popup) popup->setAllowWildCard(true); // the search and the registration offer "any"
-    openOptionPopup(popup, kPlayingPolicyPopupName, std::move(chosen));
+    openGuildOptionPopup(this, popup, kPlayingPolicyPopupName, std::move(chosen));
 }
 
 void GuildSearchLayerBase::openAgreementPolicyPopup(std::function<void(int)> chosen) {
     playSE("11001");
     GuildAgreementPolicyEditPopup* popup = GuildAgreementPolicyEditPopup::createFromFile();
     if (popup) popup->setAllowWildCard(true);
-    openOptionPopup(popup, kAgreementPolicyPopupName, std::move(chosen));
+    openGuildOptionPopup(this, popup, kAgreementPolicyPopupName, std::move(chosen));
 }
 
 void GuildSearchLayerBase::openFavoriteCardPopup(std::function<void(int)> chosen) {
     playSE("11001");
-    openOptionPopup(GuildFavoriteCardEditPopup::createFromFile(), kFavoriteCardPopupName, std::move(chosen));
+    openGuildOptionPopup(this, GuildFavoriteCardEditPopup::createFromFile(), kFavoriteCardPopupName,
+                         std::move(chosen));
 }
 
 bool GuildSearchLayerBase::closeChildPopup(const char* name) {

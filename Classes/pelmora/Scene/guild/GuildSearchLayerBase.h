@@ -10,7 +10,6 @@
 
 class AbstractListboxView;
 class ConfigBase;
-class GuildOptionEditPopupBase;
 class SceneParameter;
 
 class GuildSearchLayerBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
@@ -48,8 +47,6 @@ protected:
     void openPlayingPolicyPopup(std::function<void(int)> chosen);
     void openAgreementPolicyPopup(std::function<void(int)> chosen);
     void openFavoriteCardPopup(std::function<void(int)> chosen);
-    // Named, chosen with "11001" and cancelled with "11002", each closing it, added on top.
-    void openOptionPopup(GuildOptionEditPopupBase* popup, const char* name, std::function<void(int)> chosen);
     // Closes the named child popup with "11002"; false when there is none.
     bool closeChildPopup(const char* name);
 

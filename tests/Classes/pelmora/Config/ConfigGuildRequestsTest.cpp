@@ -157,6 +157,30 @@ TEST(ConfigGuildRequestsTest, RolesAndDismissals) {
     EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 3);
 }
 
+// Each validation reply is read on its own: after a refusal, a reply without "result" (or a
+// result missing a key) leaves no old refusal behind to be shown again.
+TEST(ConfigGuildRequestsTest, AValidationReplyNeverKeepsTheLastRefusal) {
+    struct Case {
+        const char* reply;
+        int name;
+        int profile;
+    } cases[] = {
+        {R"({"status":0})", 0, 0},
+        {R"({"status":0,"result":{"guildProfileValidationResult":2}})", 0, 2},
+        {R"({"status":0,"result":{"guildNameValidationResult":0,"guildProfileValidationResult":0}})", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        ConfigGuildCreationValidate validation;
+        validation.fromJSON(
+            R"({"status":0,"result":{"guildNameValidationResult":3,"guildProfileValidationResult":4}})");
+        ASSERT_EQ(validation.guildNameValidationResult, 3);
+        validation.fromJSON(c.reply);
+        EXPECT_EQ(validation.guildNameValidationResult, c.name);
+        EXPECT_EQ(validation.guildProfileValidationResult, c.profile);
+    }
+}
+
 TEST(ConfigGuildRequestsTest, OnlyAnAcceptedEntryWithItsMemberAddsOne) {
     struct Case {
         const std::string* path;

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildOptionCellNode.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -53,4 +54,24 @@ void GuildPolicyEditPopupBase::setupSelectList() {
         layout->addCellNode(cell);
     }
     _listboxArea->addChild(layout);
+}
+
+bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase* popup, const char* name,
+                          std::function<void(int)> chosen) {
+    if (!parent || !popup || parent->getChildByName(name)) return false;
+    popup->setName(name);
+    popup->setCallbackOnSelect([popup, chosen = std::move(chosen)](int id) {
+        if (!popup->isOpen()) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
+        popup->close();
+        if (chosen) chosen(id);
+    });
+    popup->setCallbackOnCancel([popup] {
+        if (!popup->isOpen()) return;
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0);
+        popup->close();
+    });
+    popup->open();
+    parent->addChild(popup, 2147483647);
+    return true;
 }

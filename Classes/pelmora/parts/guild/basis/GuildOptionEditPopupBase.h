@@ -38,6 +38,13 @@ private:
     std::function<void()> _onCancel;
 };
 
+// Opens the popup on top of the parent under the name the back key looks for, unless one of
+// that name is there already. A choice plays "11001", closes the popup and is handed on; a
+// cancel plays "11002" and closes it; each only while the popup is open, so a second tap while
+// it closes neither applies again nor reopens anything. False when nothing was opened.
+bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase* popup, const char* name,
+                          std::function<void(int)> chosen);
+
 // A short column of option buttons of one policy group; the wild-card option ("any") only
 // where the opener allows it (the search screens).
 class GuildPolicyEditPopupBase : public GuildOptionEditPopupBase {

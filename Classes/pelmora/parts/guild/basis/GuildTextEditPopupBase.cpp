@@ -123,6 +123,10 @@ void GuildTextEditPopupBase::editBoxEditingDidEnd(engine::EditBox* editBox) {
 
 void GuildTextEditPopupBase::onClickedOkButton(engine::Ref*, unsigned int) {
     if (!_onOk) return;
+    if (!_texts.checksOnOk) {
+        _onOk();
+        return;
+    }
     const int result = PartsBaseReader::Dastrel_CheckInputString(getText().c_str(), kCheckLimit);
     if (result == 0) {
         _onOk();

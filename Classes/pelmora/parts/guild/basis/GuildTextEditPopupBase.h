@@ -4,7 +4,8 @@
 // label, that label shows the text otherwise; the name has none, its box holds the text.
 // A counter shows the length in UTF-16 units over the maximum. OK passes only a text the common
 // check accepts (at most 256 units, whatever the maximum), else says why in a small popup
-// of its own. The popup never closes itself: the opener's callbacks do.
+// of its own; a popup whose texts say so passes any text unchecked. The popup never closes
+// itself: the opener's callbacks do.
 #include <functional>
 #include <string>
 
@@ -24,6 +25,7 @@ public:
         const char* counterFormat;      // two integers: length, maximum
         const char* errorTexts[3];      // check results 1, 2, 3
         bool closedSound;               // "11002" once the error popup has closed
+        bool checksOnOk = true;         // false: OK hands on any text, an empty one too
     };
     static constexpr int kCheckLimit = 256;
 

@@ -1,13 +1,12 @@
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 
-#include <string>
-
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
 // No display label (the edit box holds the text) and no check, so no error texts.
-const GuildTextEditPopupBase::Texts kTexts{"_entryCommentField", nullptr, "02107", {"", "", ""}, false};
+const GuildTextEditPopupBase::Texts kTexts{"_entryCommentField", nullptr, "02107",
+                                           {"", "", ""},         false,   false};
 } // namespace
 
 GuildEntryCommentEditPopup::GuildEntryCommentEditPopup() : GuildTextEditPopupBase(kTexts) {}
@@ -23,15 +22,4 @@ GuildEntryCommentEditPopup* GuildEntryCommentEditPopup::createFromFile() {
     popup->setCallback(engine::CallFunc::create([] {}),
                        engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
-}
-
-engine::SEL_CCControlHandler GuildEntryCommentEditPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                       const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(GuildEntryCommentEditPopup::onClickedOkButton);
-    return GuildTextEditPopupBase::onResolveCCBCCControlSelector(target, name);
-}
-
-void GuildEntryCommentEditPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    if (_onOk) _onOk();
 }

@@ -151,6 +151,32 @@ TEST_F(GuildOptionPopupsTest, PolicyPopupsListTheirGroupAndHandBackTheId) {
     }
 }
 
+// The screens open their option popups through one helper: a second popup of the same name is
+// not opened, and a double tap on an option, or a cancel after it, acts only once.
+TEST_F(GuildOptionPopupsTest, AnOpenedPopupActsOnceOnADoubleTap) {
+    engine::Node* screen = engine::Node::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(screen);
+    std::vector<int> chosen;
+    auto* popup = GuildPlayingPolicyEditPopup::createFromFile();
+    ASSERT_TRUE(openGuildOptionPopup(screen, popup, "policy", [&](int id) { chosen.push_back(id); }));
+    EXPECT_FALSE(openGuildOptionPopup(screen, GuildPlayingPolicyEditPopup::createFromFile(), "policy",
+                                      [&](int id) { chosen.push_back(-id); }));
+    EXPECT_EQ(screen->getChildrenCount(), 1u);
+    EXPECT_EQ(screen->getChildByName("policy"), popup);
+    frames(10);
+    std::vector<GuildOptionCellNode*> cells;
+    cellsOf(popup, cells);
+    ASSERT_GE(cells.size(), 2u);
+    pressFirstButtonOf(cells[1]);
+    pressFirstButtonOf(cells[0]);
+    EXPECT_FALSE(popup->isOpen());
+    touch(popup, engine::Vec2(5, 5), engine::Vec2(5, 5)); // a cancel while it closes
+    EXPECT_EQ(chosen, std::vector<int>{5});
+    frames(30);
+    EXPECT_EQ(screen->getChildByName("policy"), nullptr); // gone once closed
+    screen->removeFromParent();
+}
+
 TEST_F(GuildOptionPopupsTest, WhichTouchesCancel) {
     struct Case {
         const char* popup;

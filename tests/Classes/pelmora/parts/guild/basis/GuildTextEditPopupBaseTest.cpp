@@ -185,11 +185,13 @@ TEST_F(GuildTextEditPopupBaseTest, TheEntryCommentIsTheEditBoxsTextUnchecked) {
     popup->editBoxEditingDidEnd(popup->getEditBox());
     EXPECT_EQ(popup->getEditBox()->getText(), "Hello");
     EXPECT_EQ(popup->getText(), "Hello");
+    // Through the family's own OK, as the layout's button reaches it.
+    GuildTextEditPopupBase* base = popup;
     std::vector<std::string> passed;
-    popup->setCallbackOnOk([&] { passed.push_back(popup->getText()); });
+    base->setCallbackOnOk([&] { passed.push_back(popup->getText()); });
     for (const char* text : {"", "   ", "Hello"}) {
         popup->setText(text);
-        popup->onClickedOkButton(nullptr, 32);
+        base->onClickedOkButton(nullptr, 32);
         frames(2);
         EXPECT_EQ(popup->getErrorPopup(), nullptr);
     }
