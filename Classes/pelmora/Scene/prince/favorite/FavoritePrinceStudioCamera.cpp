@@ -223,7 +223,8 @@ std::string FavoritePrinceStudioLayer::createShareText() const {
         const std::string name = MCardDao::selectById(info.cardId).name;
         if (name.find('?') != std::string::npos || name.find("？") != std::string::npos) continue;
         const std::string plain = CharacterLogic::removeEvolutionTypeNameFromPrinceName(name);
-        if (!added.insert(plain).second) continue;
+        // A card without a name gives no empty tag.
+        if (plain.empty() || !added.insert(plain).second) continue;
         text += "#" + plain + " ";
     }
     return text;

@@ -606,4 +606,34 @@ TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeaves
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
+TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndReportsTheResult) {
+    testsupport::FakeJava java;
+    std::vector<std::string> shared;
+    java.on("com/kolvex/pelmora/android/TwitterInterface", "openTweetDialog",
+            "(Ljava/lang/String;Ljava/lang/String;)V", [&shared](const engine::JniCall& c) {
+                shared = {c.arg(0).asString(), c.arg(1).asString()};
+                return engine::JniValue();
+            });
+    text("01031=#studio \n");
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    frames(20);
+    CommonDoubleButtonPopup* photo = popupOf<CommonDoubleButtonPopup>();
+    photo->onClickedButton(photo->getObject("_btnTweet"), 32);
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(shared[0], "#studio ");
+    EXPECT_EQ(shared[1], layer->getLastPhotoPath());
+    EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr) << "closed a moment later";
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ERROR_TWITTER_SHARE");
+    EXPECT_EQ(popupText(layer), "02921");
+    press(layer, 0);
+    frames(20);
+    // The result's button drops both listeners: a late answer opens nothing.
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("COMP_TWITTER_SHARE");
+    EXPECT_EQ(popupText(layer), "");
+}
+
 } // namespace
