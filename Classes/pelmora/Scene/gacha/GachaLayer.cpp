@@ -642,6 +642,19 @@ float GachaLayer::cellHeightsBefore(long index) const {
     return sum;
 }
 
+// A cell's information button; the cell's banners, when it has any, move again on closing.
+// The callback belongs to the cell: a plain pointer, or the cell would keep itself alive.
+std::function<void(int)> GachaLayer::informationCallback(GachaCellNode* cell) {
+    return [this, cell](int informationId) {
+        if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
+        playSE("11001");
+        setInformationPopup(informationId, [this, cell] {
+            if (_informationPopup) _informationPopup->setVisible(false);
+            if (cell) cell->resumeAllBannerAnimation();
+        });
+    };
+}
+
 engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
     const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
     const ValueVector& list = listOf(mode);
@@ -698,6 +711,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             });
         });
         friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        friendCell->setNodeInfoCallback(informationCallback(nullptr));
         friendCell->setCallbackOnBanner([this](GachaFriendNormal*, const MBanner&) { touchGachaBanner(); });
         friendCell->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         return engine::RefPtr<engine::Node>(friendCell);
@@ -713,7 +727,9 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
                 if (held) held->setEnableBtn(on);
             });
         });
+        event->setTableView(_tableView);
         event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        event->setNodeInfoCallback(informationCallback(event));
         event->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         event->setCallbackOnRewardList([this](GachaEventCountComplete* cell) {
             if (getIsMovePage()) return;
@@ -725,6 +741,8 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
                 SceneBuildInfo(SCENE_EVENT_COIN_REWARD, parameter));
         });
         event->setPositionY(event->getPositionY() - 30);
+        event->setTopLayer(this);
+        event->restartAnimation();
         return engine::RefPtr<engine::Node>(event);
     } else if (mode == 2) {
         return trailing();
@@ -732,15 +750,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
     if (!part) return trailing();
     part->setCbGacha(draw);
     part->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
-    // The callback belongs to the part: a plain pointer, or the part would keep itself alive.
-    part->setNodeInfoCallback([this, part](int informationId) {
-        if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
-        playSE("11001");
-        setInformationPopup(informationId, [this, part] {
-            if (_informationPopup) _informationPopup->setVisible(false);
-            part->resumeAllBannerAnimation();
-        });
-    });
+    part->setNodeInfoCallback(informationCallback(part));
     part->setTopLayer(this);
     return engine::RefPtr<engine::Node>(part);
 }

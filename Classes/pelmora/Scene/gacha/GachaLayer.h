@@ -21,6 +21,7 @@
 
 class ConfigBeginnerLesson;
 class EventBannerLoader;
+class GachaCellNode;
 class GachaLayerParameter;
 class MStoryTextLoader;
 class InformationPopup;
@@ -78,6 +79,7 @@ public:
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
     void preloadGachaImages();
+    std::function<void(int)> informationCallback(GachaCellNode* cell);
     // The preloader's progress of the current tab's pictures, which the loading screen shows.
     float getLoadingProgress();
     // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
