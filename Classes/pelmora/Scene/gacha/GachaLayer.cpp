@@ -109,6 +109,13 @@ const ValueMap& firstOf(const Value& group) {
 std::int64_t idOf(const ValueMap& m, const char* key) {
     return std::atoll(R::getDataStr(m, key).c_str());
 }
+
+bool groupHolds(const Value& group, std::int64_t gachaId) {
+    if (group.getType() != Value::Type::VECTOR) return false;
+    for (const Value& g : group.asValueVector())
+        if (idOf(valueAsMap(g), "gachaId") == gachaId) return true;
+    return false;
+}
 } // namespace
 
 GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
@@ -578,7 +585,16 @@ void GachaLayer::createTableView() {
     _dataSource->cellSizeCallback = [heightOf](engine::TableView*, ssize_t index) {
         return engine::Size(kCellWidth, heightOf(index));
     };
-    _dataSource->cellAtIndexCallback = [this](engine::TableView* table, ssize_t index) {
+    _dataSource->cellAtIndexCallback = [this, mode, heightOf](engine::TableView* table, ssize_t index) {
+        // The friend-point list finds its return gacha as its cells are made.
+        const ValueVector& shown = listOf(mode);
+        if (mode == 3 && _returnGachaId != 0 && index >= 0 &&
+            static_cast<std::size_t>(index) < shown.size() &&
+            groupHolds(shown[static_cast<std::size_t>(index)], _returnGachaId)) {
+            _focusScrollDistance = 0;
+            for (ssize_t i = 0; i < index; ++i)
+                _focusScrollDistance += heightOf(i);
+        }
         engine::TableViewCell* cell = table->dequeueCell();
         if (!cell) cell = engine::TableViewCell::create();
         cell->removeAllChildren();
@@ -615,15 +631,17 @@ void GachaLayer::createTableView() {
     }
     const engine::Vec2 top = _tableView->getContentOffset();
     float distance = _scrollPositions[_gachaMode];
-    if (distance == 0 && _returnGachaId != 0 && mode != 3) {
-        float sum = 0;
-        for (std::size_t i = 0; i < groups; ++i) {
-            for (const Value& g :
-                 list[i].getType() == Value::Type::VECTOR ? list[i].asValueVector() : ValueVector())
-                if (idOf(valueAsMap(g), "gachaId") == _returnGachaId) distance = sum;
-            sum += heightOf(static_cast<ssize_t>(i));
+    if (distance == 0) {
+        if (_returnGachaId != 0 && mode != 3) {
+            float sum = 0;
+            for (std::size_t i = 0; i < groups; ++i) {
+                if (groupHolds(list[i], _returnGachaId)) _focusScrollDistance = sum;
+                sum += heightOf(static_cast<ssize_t>(i));
+            }
         }
+        distance = _focusScrollDistance;
     }
+    _focusScrollDistance = 0;
     _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
     if (getChildByTag(kLessonTag)) removeChildByTag(kLessonTag);
     chooseGuide();

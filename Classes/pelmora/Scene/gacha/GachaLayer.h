@@ -158,6 +158,7 @@ private:
     std::int64_t _returnGachaId = 0;
     int _nextSceneType = 9;
     float _extraHeight = 0;
+    float _focusScrollDistance = 0; // to the return gacha's group, worked out while a list is built
     GachaLayerParameter* _sceneParameter = nullptr; // owned by the scene change
     bool _isGachaRequesting = false;
     bool _isSectionTutorial = false;

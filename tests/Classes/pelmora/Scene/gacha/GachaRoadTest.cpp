@@ -232,9 +232,9 @@ TEST_F(GachaRoadTest, TheBackKeyClosesTheLessonsItemPopupFirst) {
     }
 }
 
-// The information button of a friend-point cell opens the gacha's information, as a prince
-// cell's does.
-TEST_F(GachaRoadTest, AFriendPointCellsInformationButtonOpensTheInformation) {
+// The friend-point list: scrolled to the gacha it returns to, found as its cells are made, and
+// its cells' information button opens the gacha's information, as a prince cell's does.
+TEST_F(GachaRoadTest, TheFriendPointListShowsItsReturnGachaAndItsCellsInformation) {
     GachaLayer* top = openTop("gacha-shop", [this] {
         server->setReply(
             kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)"
@@ -243,13 +243,21 @@ TEST_F(GachaRoadTest, AFriendPointCellsInformationButtonOpensTheInformation) {
                    R"("oneExpendAmount":30,"userGachaCount":1,"gachaName":"P"}]},)"
                    R"("memoryPieceGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
                    R"("friendPointGachaListDto":{"gachaList":[{"gachaId":"3101","gachaParentId":"3100",)"
-                   R"("displayPriority":1,"gachaSubType":99,"gachaExpendType":3,"gachaDetailType":1,)"
-                   R"("oneExpendAmount":200,"userGachaCount":1,"gachaName":"F","headerInformationId":77}]},)"
+                   R"("displayPriority":2,"gachaSubType":99,"gachaExpendType":3,"gachaDetailType":1,)"
+                   R"("oneExpendAmount":200,"userGachaCount":1,"gachaName":"F","headerInformationId":77},)"
+                   R"({"gachaId":"3201","gachaParentId":"3200","displayPriority":1,"gachaSubType":99,)"
+                   R"("gachaExpendType":3,"gachaDetailType":1,"oneExpendAmount":200,"userGachaCount":1,)"
+                   R"("gachaName":"G","headerInformationId":78}]},)"
                    R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
         ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(3)); // opens on that tab
+        ConfigGacha::getInstance()->setReturnGachaId(3201);
     });
     ASSERT_NE(top, nullptr);
     ASSERT_EQ(top->getGachaMode(), 3);
+    auto* list = dynamic_cast<PelmoraTableView*>(findNamed(top, "gacha_table"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->getScrollPosition(), 317) << "past the first friend-point cell";
+
     auto* cell = dynamic_cast<GachaFriendNormal*>(top->getCellPart(0));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->getNodeInfoCallback()) << "the cell's information button must lead somewhere";
