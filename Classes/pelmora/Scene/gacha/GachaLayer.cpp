@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Classes/DefineFunc.h"
@@ -643,6 +644,10 @@ void GachaLayer::createTableView() {
     }
     _focusScrollDistance = 0;
     _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
+    if (mode == 2)
+        setNodeVisible("node_swipe_down", false);
+    else
+        updateVisibleSwipeDown();
     if (getChildByTag(kLessonTag)) removeChildByTag(kLessonTag);
     chooseGuide();
 }
@@ -899,6 +904,15 @@ void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 
 void GachaLayer::scrollViewDidScroll(engine::ScrollView* view) {
     if (_scrollBar && _scrollBar->isVisible()) _scrollBar->scrollViewDidScroll(view);
+    updateVisibleSwipeDown();
+}
+
+// The hint to scroll stands only over a list of two or more cells that is still at its start.
+void GachaLayer::updateVisibleSwipeDown() {
+    bool shown = false;
+    if (_tableView && _scrollBar && listOf(_gachaMode).size() >= 2)
+        shown = std::abs(_tableView->getContentOffset().y - _tableView->minContainerOffset().y) < 0.5f;
+    setNodeVisible("node_swipe_down", shown);
 }
 
 // --- the banner above the list ---

@@ -79,6 +79,7 @@ public:
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
     void preloadGachaImages();
+    void updateVisibleSwipeDown();
     std::function<void(int)> informationCallback(GachaCellNode* cell);
     // The preloader's progress of the current tab's pictures, which the loading screen shows.
     float getLoadingProgress();

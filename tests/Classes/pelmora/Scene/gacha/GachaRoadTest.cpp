@@ -257,6 +257,9 @@ TEST_F(GachaRoadTest, TheFriendPointListShowsItsReturnGachaAndItsCellsInformatio
     auto* list = dynamic_cast<PelmoraTableView*>(findNamed(top, "gacha_table"));
     ASSERT_NE(list, nullptr);
     EXPECT_FLOAT_EQ(list->getScrollPosition(), 317) << "past the first friend-point cell";
+    EXPECT_FALSE(top->getNodeVisible("node_swipe_down")) << "not at the list's start";
+    list->setContentOffset(list->minContainerOffset());
+    EXPECT_TRUE(top->getNodeVisible("node_swipe_down")) << "two cells at the start: the hint";
 
     auto* cell = dynamic_cast<GachaFriendNormal*>(top->getCellPart(0));
     ASSERT_NE(cell, nullptr);
