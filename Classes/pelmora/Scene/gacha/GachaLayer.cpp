@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Classes/DefineFunc.h"
@@ -108,6 +109,13 @@ const ValueMap& firstOf(const Value& group) {
 }
 std::int64_t idOf(const ValueMap& m, const char* key) {
     return std::atoll(R::getDataStr(m, key).c_str());
+}
+
+bool groupHolds(const Value& group, std::int64_t gachaId) {
+    if (group.getType() != Value::Type::VECTOR) return false;
+    for (const Value& g : group.asValueVector())
+        if (idOf(valueAsMap(g), "gachaId") == gachaId) return true;
+    return false;
 }
 } // namespace
 
@@ -578,7 +586,16 @@ void GachaLayer::createTableView() {
     _dataSource->cellSizeCallback = [heightOf](engine::TableView*, ssize_t index) {
         return engine::Size(kCellWidth, heightOf(index));
     };
-    _dataSource->cellAtIndexCallback = [this](engine::TableView* table, ssize_t index) {
+    _dataSource->cellAtIndexCallback = [this, mode, heightOf](engine::TableView* table, ssize_t index) {
+        // The friend-point list finds its return gacha as its cells are made.
+        const ValueVector& shown = listOf(mode);
+        if (mode == 3 && _returnGachaId != 0 && index >= 0 &&
+            static_cast<std::size_t>(index) < shown.size() &&
+            groupHolds(shown[static_cast<std::size_t>(index)], _returnGachaId)) {
+            _focusScrollDistance = 0;
+            for (ssize_t i = 0; i < index; ++i)
+                _focusScrollDistance += heightOf(i);
+        }
         engine::TableViewCell* cell = table->dequeueCell();
         if (!cell) cell = engine::TableViewCell::create();
         cell->removeAllChildren();
@@ -615,16 +632,22 @@ void GachaLayer::createTableView() {
     }
     const engine::Vec2 top = _tableView->getContentOffset();
     float distance = _scrollPositions[_gachaMode];
-    if (distance == 0 && _returnGachaId != 0 && mode != 3) {
-        float sum = 0;
-        for (std::size_t i = 0; i < groups; ++i) {
-            for (const Value& g :
-                 list[i].getType() == Value::Type::VECTOR ? list[i].asValueVector() : ValueVector())
-                if (idOf(valueAsMap(g), "gachaId") == _returnGachaId) distance = sum;
-            sum += heightOf(static_cast<ssize_t>(i));
+    if (distance == 0) {
+        if (_returnGachaId != 0 && mode != 3) {
+            float sum = 0;
+            for (std::size_t i = 0; i < groups; ++i) {
+                if (groupHolds(list[i], _returnGachaId)) _focusScrollDistance = sum;
+                sum += heightOf(static_cast<ssize_t>(i));
+            }
         }
+        distance = _focusScrollDistance;
     }
+    _focusScrollDistance = 0;
     _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
+    if (mode == 2)
+        setNodeVisible("node_swipe_down", false);
+    else
+        updateVisibleSwipeDown();
     if (getChildByTag(kLessonTag)) removeChildByTag(kLessonTag);
     chooseGuide();
 }
@@ -640,6 +663,19 @@ float GachaLayer::cellHeightsBefore(long index) const {
     for (long i = 0; i < index; ++i)
         sum += i == 0 ? kHeights[mode].first : kHeights[mode].other;
     return sum;
+}
+
+// A cell's information button; the cell's banners, when it has any, move again on closing.
+// The callback belongs to the cell: a plain pointer, or the cell would keep itself alive.
+std::function<void(int)> GachaLayer::informationCallback(GachaCellNode* cell) {
+    return [this, cell](int informationId) {
+        if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
+        playSE("11001");
+        setInformationPopup(informationId, [this, cell] {
+            if (_informationPopup) _informationPopup->setVisible(false);
+            if (cell) cell->resumeAllBannerAnimation();
+        });
+    };
 }
 
 engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
@@ -698,6 +734,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
             });
         });
         friendCell->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        friendCell->setNodeInfoCallback(informationCallback(nullptr));
         friendCell->setCallbackOnBanner([this](GachaFriendNormal*, const MBanner&) { touchGachaBanner(); });
         friendCell->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         return engine::RefPtr<engine::Node>(friendCell);
@@ -713,7 +750,9 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
                 if (held) held->setEnableBtn(on);
             });
         });
+        event->setTableView(_tableView);
         event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
+        event->setNodeInfoCallback(informationCallback(event));
         event->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
         event->setCallbackOnRewardList([this](GachaEventCountComplete* cell) {
             if (getIsMovePage()) return;
@@ -725,6 +764,8 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
                 SceneBuildInfo(SCENE_EVENT_COIN_REWARD, parameter));
         });
         event->setPositionY(event->getPositionY() - 30);
+        event->setTopLayer(this);
+        event->restartAnimation();
         return engine::RefPtr<engine::Node>(event);
     } else if (mode == 2) {
         return trailing();
@@ -732,15 +773,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
     if (!part) return trailing();
     part->setCbGacha(draw);
     part->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
-    // The callback belongs to the part: a plain pointer, or the part would keep itself alive.
-    part->setNodeInfoCallback([this, part](int informationId) {
-        if (_informationPopup && _informationPopup->getPopupStatus() != InformationPopup::CLOSED) return;
-        playSE("11001");
-        setInformationPopup(informationId, [this, part] {
-            if (_informationPopup) _informationPopup->setVisible(false);
-            part->resumeAllBannerAnimation();
-        });
-    });
+    part->setNodeInfoCallback(informationCallback(part));
     part->setTopLayer(this);
     return engine::RefPtr<engine::Node>(part);
 }
@@ -871,6 +904,15 @@ void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 
 void GachaLayer::scrollViewDidScroll(engine::ScrollView* view) {
     if (_scrollBar && _scrollBar->isVisible()) _scrollBar->scrollViewDidScroll(view);
+    updateVisibleSwipeDown();
+}
+
+// The hint to scroll stands only over a list of two or more cells that is still at its start.
+void GachaLayer::updateVisibleSwipeDown() {
+    bool shown = false;
+    if (_tableView && _scrollBar && listOf(_gachaMode).size() >= 2)
+        shown = std::abs(_tableView->getContentOffset().y - _tableView->minContainerOffset().y) < 0.5f;
+    setNodeVisible("node_swipe_down", shown);
 }
 
 // --- the banner above the list ---

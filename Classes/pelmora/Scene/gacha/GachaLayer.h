@@ -21,6 +21,7 @@
 
 class ConfigBeginnerLesson;
 class EventBannerLoader;
+class GachaCellNode;
 class GachaLayerParameter;
 class MStoryTextLoader;
 class InformationPopup;
@@ -78,6 +79,8 @@ public:
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
     void preloadGachaImages();
+    void updateVisibleSwipeDown();
+    std::function<void(int)> informationCallback(GachaCellNode* cell);
     // The preloader's progress of the current tab's pictures, which the loading screen shows.
     float getLoadingProgress();
     // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
@@ -156,6 +159,7 @@ private:
     std::int64_t _returnGachaId = 0;
     int _nextSceneType = 9;
     float _extraHeight = 0;
+    float _focusScrollDistance = 0; // to the return gacha's group, worked out while a list is built
     GachaLayerParameter* _sceneParameter = nullptr; // owned by the scene change
     bool _isGachaRequesting = false;
     bool _isSectionTutorial = false;

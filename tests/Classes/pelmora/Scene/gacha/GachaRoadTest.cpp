@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
+#include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
@@ -229,6 +230,42 @@ TEST_F(GachaRoadTest, TheBackKeyClosesTheLessonsItemPopupFirst) {
         EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
         frames(15);
     }
+}
+
+// The friend-point list: scrolled to the gacha it returns to, found as its cells are made, and
+// its cells' information button opens the gacha's information, as a prince cell's does.
+TEST_F(GachaRoadTest, TheFriendPointListShowsItsReturnGachaAndItsCellsInformation) {
+    GachaLayer* top = openTop("gacha-shop", [this] {
+        server->setReply(
+            kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)"
+                   R"({"gachaId":"1101","gachaParentId":"1100","displayPriority":3,)"
+                   R"("gachaSubType":99,"gachaExpendType":2,"gachaDetailType":1,)"
+                   R"("oneExpendAmount":30,"userGachaCount":1,"gachaName":"P"}]},)"
+                   R"("memoryPieceGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
+                   R"("friendPointGachaListDto":{"gachaList":[{"gachaId":"3101","gachaParentId":"3100",)"
+                   R"("displayPriority":2,"gachaSubType":99,"gachaExpendType":3,"gachaDetailType":1,)"
+                   R"("oneExpendAmount":200,"userGachaCount":1,"gachaName":"F","headerInformationId":77},)"
+                   R"({"gachaId":"3201","gachaParentId":"3200","displayPriority":1,"gachaSubType":99,)"
+                   R"("gachaExpendType":3,"gachaDetailType":1,"oneExpendAmount":200,"userGachaCount":1,)"
+                   R"("gachaName":"G","headerInformationId":78}]},)"
+                   R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(3)); // opens on that tab
+        ConfigGacha::getInstance()->setReturnGachaId(3201);
+    });
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->getGachaMode(), 3);
+    auto* list = dynamic_cast<PelmoraTableView*>(findNamed(top, "gacha_table"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->getScrollPosition(), 317) << "past the first friend-point cell";
+    EXPECT_FALSE(top->getNodeVisible("node_swipe_down")) << "not at the list's start";
+    list->setContentOffset(list->minContainerOffset());
+    EXPECT_TRUE(top->getNodeVisible("node_swipe_down")) << "two cells at the start: the hint";
+
+    auto* cell = dynamic_cast<GachaFriendNormal*>(top->getCellPart(0));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->getNodeInfoCallback()) << "the cell's information button must lead somewhere";
+    cell->getNodeInfoCallback()(77);
+    EXPECT_NE(top->getChildByName("InformationPopup"), nullptr);
 }
 
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
