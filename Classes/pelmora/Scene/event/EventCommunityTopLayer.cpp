@@ -58,14 +58,7 @@ void EventCommunityTopLayer::buildViews() {
 void EventCommunityTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto menu = [this](PelmoraSceneType type) {
-        if (!caption) return false;
-        _pendingSceneType = type;
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    showTopMenus();
     setNodeVisible("node_base", false);
     dispData();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),

@@ -65,14 +65,7 @@ EventTopLayer::~EventTopLayer() = default;
 void EventTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto menu = [this](PelmoraSceneType type) {
-        if (!caption) return false;
-        _pendingSceneType = type;
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    showTopMenus();
     showLoadingLayerWithTipsCategory(static_cast<ConfigTips::Category>(0), 0.2f, 0.2f);
     requestTop(kApiPath);
 }

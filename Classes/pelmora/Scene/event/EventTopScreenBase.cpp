@@ -29,6 +29,17 @@ engine::SEL_CCControlHandler EventTopScreenBase::onResolveCCBCCControlSelector(e
     return cccontrol_selector(EventTopScreenBase::btnEvent);
 }
 
+void EventTopScreenBase::showTopMenus() {
+    auto menu = [this](PelmoraSceneType type) {
+        if (!caption) return false;
+        _pendingSceneType = type;
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
+    showStatusBar(true, 0.5f, 0.2f, menu, true);
+}
+
 void EventTopScreenBase::requestTop(const char* apiPath) {
     setNodeVisible("node_base", false);
     ConfigEvent* event = ConfigEvent::getInstance();

@@ -28,6 +28,8 @@ public:
     int getPendingSceneType() const { return _pendingSceneType; }
 
 protected:
+    // The main menu and status bar; a menu press leaves through the caption once there is one.
+    void showTopMenus();
     // Hides the page and asks the event's top.
     void requestTop(const char* apiPath);
     // A refused top reply: the loading goes and the error is shown; true when refused.

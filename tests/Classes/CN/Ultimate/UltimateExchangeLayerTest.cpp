@@ -286,6 +286,8 @@ TEST_F(UltimateExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsk
     server->setReply("exchange/object/nabilist", list(1234367));
     s->getCurrentPopup()->pressButton(1); // close
     ASSERT_TRUE(pumpUntil([&] { return count("exchange/object/nabilist") == 2 && idle(); }, 10s));
+    // The server has the request; its reply may take a while on a loaded machine.
+    pumpUntil([&] { return s->getText("zaduLabel") == "1,234,367"; }, 10s);
     frames(60);
     EXPECT_EQ(screen(), s);
     EXPECT_EQ(s->getText("zaduLabel"), "1,234,367") << "the balance from the server";

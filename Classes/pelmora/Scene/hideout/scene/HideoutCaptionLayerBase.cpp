@@ -29,10 +29,13 @@ void HideoutCaptionLayerBase::setupCaption(HideoutCaption::RightButtonType right
 }
 
 void HideoutCaptionLayerBase::leaveAfterCaption(std::function<void()> next) {
-    if (_captionView) _captionView->hide();
+    // Set before the hide starts, so an end reported at once still finds it.
     afterCaptionHideAction = std::move(next);
     setTouchEnabled(false);
-    if (!_captionView) onCompletedAnimationHide(nullptr);
+    if (_captionView)
+        _captionView->hide();
+    else
+        onCompletedAnimationHide(nullptr);
 }
 
 void HideoutCaptionLayerBase::onCompletedAnimationHide(HideoutCaption* caption) {

@@ -1,5 +1,5 @@
 #pragma once
-// What every captioned hideout screen does with its caption: binds it from "_captionView",
+// What the captioned hideout screens do with its caption: binds it from "_captionView",
 // gives it a back button, a right button and a title, and leaves once its hide animation ends,
 // with the screen's touch lock on meanwhile.
 #include <functional>

@@ -17,28 +17,11 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
 
-HideoutPrinceGridLayerBase::~HideoutPrinceGridLayerBase() {
-    if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
-}
-
-bool HideoutPrinceGridLayerBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                           engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "_captionView") == 0) {
-        auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "%s: _captionView is not a HideoutCaption", getTypeName());
-        _captionView = caption;
-        return true;
-    }
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
+HideoutPrinceGridLayerBase::~HideoutPrinceGridLayerBase() = default;
 
 void HideoutPrinceGridLayerBase::setupCaption(const char* titleKey) {
-    if (!_captionView) return;
-    _captionView->setDelegate(this);
-    _captionView->setRightButtonType(HideoutCaption::RightButtonType::None);
-    _captionView->setLeftButtonType(HideoutCaption::LeftButtonType::Back);
-    _captionView->setCaptionTitle(CCINIParserManager::getInstance()->getCNLang(titleKey));
+    setupCaption(HideoutCaption::RightButtonType::None,
+                 CCINIParserManager::getInstance()->getCNLang(titleKey));
 }
 
 void HideoutPrinceGridLayerBase::setupGrid(
@@ -115,17 +98,5 @@ void HideoutPrinceGridLayerBase::pressedBack(HideoutCaption*) {
     // A second press while the caption hides must not leave twice.
     if (!canLeave() || !touchEnabled) return;
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    setTouchEnabled(false);
-    if (_captionView)
-        _captionView->hide();
-    else
-        onCompletedAnimationHide(nullptr);
-}
-
-void HideoutPrinceGridLayerBase::onCompletedAnimationHide(HideoutCaption*) {
-    if (!afterCaptionHideAction) return;
-    std::function<void()> action = std::move(afterCaptionHideAction);
-    afterCaptionHideAction = nullptr;
-    action();
+    leaveAfterCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
