@@ -1,8 +1,13 @@
 #include "Classes/pelmora/Scene/guild/GuildProfileFormLayer.h"
 
+#include <utility>
+
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
@@ -13,27 +18,15 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/GuildProfileFormLayer";
 constexpr const char* kFailedRequestWatch = "guildFormFailedRequest";
 
-void playSE(const char* cue) {
+void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-template <class T> bool bindLabel(T*& field, engine::Node* node, const char* name, int line) {
-    auto* label = dynamic_cast<T*>(node);
-    if (!label) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", kSource,
-                    "onAssignCCBMemberVariable", line, name);
-        return true;
-    }
-    label->retain();
-    if (field) field->release();
-    field = label;
-    return true;
 }
 
 template <class Popup>
@@ -44,13 +37,13 @@ void openTextPopup(GuildProfileFormLayer* layer, const char* name, const std::st
     popup->setName(name);
     popup->setText(text);
     popup->setCallbackOnOk([popup, onOk] {
-        playSE("11001");
+        sound("11001");
         popup->close();
         const std::string entered = popup->getText();
         if (onOk) onOk(entered);
     });
     popup->setCallbackOnCancel([popup, onCancel] {
-        playSE("11002");
+        sound("11002");
         popup->close();
         if (onCancel) onCancel();
     });
@@ -70,10 +63,13 @@ bool GuildProfileFormLayer::onAssignCCBMemberVariable(engine::Ref* target, const
                                                       engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_guildNameLabel") return bindLabel(_guildNameLabel, node, name, __LINE__);
-        if (n == "_playingPolicyLabel") return bindLabel(_playingPolicyLabel, node, name, __LINE__);
-        if (n == "_agreementPolicyLabel") return bindLabel(_agreementPolicyLabel, node, name, __LINE__);
-        if (n == "_profileCommentLabel") return bindLabel(_profileCommentLabel, node, name, __LINE__);
+        const std::pair<const char*, engine::Label**> labels[] = {
+            {"_guildNameLabel", &_guildNameLabel},
+            {"_playingPolicyLabel", &_playingPolicyLabel},
+            {"_agreementPolicyLabel", &_agreementPolicyLabel},
+            {"_profileCommentLabel", &_profileCommentLabel}};
+        for (const auto& [member, field] : labels)
+            if (n == member) return guildcell::bindRetained(*field, node, name, kSource, __LINE__);
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }
@@ -205,4 +201,28 @@ std::string GuildProfileFormLayer::halfWidth(const std::string& text) {
     std::string out;
     PlatformUtils::fullWidth2HalfWidth(text, out);
     return out;
+}
+
+bool GuildProfileFormLayer::pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
+}
+
+void GuildProfileFormLayer::playSE(const char* cue) {
+    sound(cue);
+}
+
+std::string GuildProfileFormLayer::text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+const char* GuildProfileFormLayer::refusalOf(const ConfigGuildCreationValidate& validation,
+                                             const char* const (&nameTexts)[5],
+                                             const char* const (&profileTexts)[4]) {
+    const int name = validation.guildNameValidationResult;
+    if (name >= 1 && name <= 5) return nameTexts[name - 1];
+    const int profile = validation.guildProfileValidationResult;
+    if (profile >= 1 && profile <= 4) return profileTexts[profile - 1];
+    return nullptr;
 }

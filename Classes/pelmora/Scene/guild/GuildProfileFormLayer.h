@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigBase;
+class ConfigGuildCreationValidate;
 namespace engine {
 class Label;
 }
@@ -60,6 +61,14 @@ protected:
     void leave(std::function<void()> change);
     void leaveTo(int sceneType);
     static std::string halfWidth(const std::string& text);
+    // A button released, inside or outside it.
+    static bool pressed(engine::Ref* sender, unsigned int event);
+    static void playSE(const char* cue);
+    static std::string text(const char* id);
+    // The message of a refused check: the name's (results 1 to 5) wins over the profile's
+    // (1 to 4); null when neither refuses.
+    static const char* refusalOf(const ConfigGuildCreationValidate& validation,
+                                 const char* const (&nameTexts)[5], const char* const (&profileTexts)[4]);
 
     engine::Label* _guildNameLabel = nullptr;       // retained
     engine::Label* _playingPolicyLabel = nullptr;   // retained
