@@ -9,7 +9,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/base/Log.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/base/Ref.h"
 
 class SceneParameter;
@@ -38,14 +38,7 @@ protected:
     // Binds a layout member of kind T: a node of another kind is logged and left out.
     template <class T>
     bool bindNode(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
-        T* typed = dynamic_cast<T*>(node);
-        if (!typed) {
-            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                        _sourcePath, "onAssignCCBMemberVariable", line, name);
-            return true;
-        }
-        field = typed;
-        return true;
+        return guildcell::bindRetained(field, node, name, _sourcePath, line);
     }
     // The area keeps its width and reaches up to the header.
     static void fitToHeader(engine::Node* area, engine::Node* header);
