@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
@@ -11,7 +10,6 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -24,32 +22,6 @@ namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/GuildProfileFormLayer";
 constexpr const char* kFailedRequestWatch = "guildFormFailedRequest";
-
-void sound(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-template <class Popup>
-void openTextPopup(GuildProfileFormLayer* layer, const char* name, const std::string& text,
-                   std::function<void(const std::string&)> onOk, std::function<void()> onCancel) {
-    Popup* popup = Popup::createFromFile();
-    if (!popup) return;
-    popup->setName(name);
-    popup->setText(text);
-    popup->setCallbackOnOk([popup, onOk] {
-        sound("11001");
-        popup->close();
-        const std::string entered = popup->getText();
-        if (onOk) onOk(entered);
-    });
-    popup->setCallbackOnCancel([popup, onCancel] {
-        sound("11002");
-        popup->close();
-        if (onCancel) onCancel();
-    });
-    popup->open();
-    layer->addChild(popup, GuildProfileFormLayer::kPopupZOrder);
-}
 
 } // namespace
 
@@ -80,10 +52,7 @@ void GuildProfileFormLayer::onEnter() {
         leaveTo(type);
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(_sceneType, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(_sceneType, onMenu);
 }
 
 void GuildProfileFormLayer::onEnterTransitionDidFinish() {
@@ -105,16 +74,39 @@ void GuildProfileFormLayer::showLabels(const std::string& name, int playingPolic
             TextLabelUtil::convertLineBreakedString(_profileCommentLabel, comment, false));
 }
 
+template <class Popup>
+void GuildProfileFormLayer::openTextPopup(const char* name, const std::string& text,
+                                          std::function<void(const std::string&)> onOk,
+                                          std::function<void()> onCancel) {
+    Popup* popup = Popup::createFromFile();
+    if (!popup) return;
+    popup->setName(name);
+    popup->setText(text);
+    popup->setCallbackOnOk([popup, onOk] {
+        playSE("11001");
+        popup->close();
+        const std::string entered = popup->getText();
+        if (onOk) onOk(entered);
+    });
+    popup->setCallbackOnCancel([popup, onCancel] {
+        playSE("11002");
+        popup->close();
+        if (onCancel) onCancel();
+    });
+    popup->open();
+    addChild(popup, kPopupZOrder);
+}
+
 void GuildProfileFormLayer::openNamePopup(const std::string& text,
                                           std::function<void(const std::string&)> onOk,
                                           std::function<void()> onCancel) {
-    openTextPopup<GuildNameEditPopup>(this, kNamePopupName, text, std::move(onOk), std::move(onCancel));
+    openTextPopup<GuildNameEditPopup>(kNamePopupName, text, std::move(onOk), std::move(onCancel));
 }
 
 void GuildProfileFormLayer::openCommentPopup(const std::string& text,
                                              std::function<void(const std::string&)> onOk,
                                              std::function<void()> onCancel) {
-    openTextPopup<GuildCommentEditPopup>(this, kCommentPopupName, text, std::move(onOk), std::move(onCancel));
+    openTextPopup<GuildCommentEditPopup>(kCommentPopupName, text, std::move(onOk), std::move(onCancel));
 }
 
 void GuildProfileFormLayer::openPolicyPopup(GuildOptionGroupType group, std::function<void(int)> onSelect) {
@@ -171,8 +163,7 @@ void GuildProfileFormLayer::watchFailedRequest(float) {
 
 void GuildProfileFormLayer::leave(std::function<void()> change) {
     _leaving = true;
-    _pendingSceneAction = std::move(change);
-    hideCaption();
+    leaveByCaption(std::move(change));
 }
 
 void GuildProfileFormLayer::leaveTo(int sceneType) {
@@ -186,17 +177,6 @@ void GuildProfileFormLayer::pressedBack(Caption*) {
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
-void GuildProfileFormLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildProfileFormLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingSceneAction) return;
-    const std::function<void()> action = std::move(_pendingSceneAction);
-    _pendingSceneAction = nullptr;
-    action();
-}
-
 std::string GuildProfileFormLayer::halfWidth(const std::string& text) {
     std::string out;
     PlatformUtils::fullWidth2HalfWidth(text, out);
@@ -207,14 +187,6 @@ bool GuildProfileFormLayer::pressed(engine::Ref* sender, unsigned int event) {
     return dynamic_cast<engine::ControlButton*>(sender) &&
            (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
             event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
-}
-
-void GuildProfileFormLayer::playSE(const char* cue) {
-    sound(cue);
-}
-
-std::string GuildProfileFormLayer::text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
 }
 
 const char* GuildProfileFormLayer::refusalOf(const ConfigGuildCreationValidate& validation,
