@@ -1,62 +1,27 @@
 #include "Classes/pelmora/Scene/guild/GuildProfileFormLayer.h"
 
+#include <utility>
+
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/GuildProfileFormLayer";
 constexpr const char* kFailedRequestWatch = "guildFormFailedRequest";
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-template <class T> bool bindLabel(T*& field, engine::Node* node, const char* name, int line) {
-    auto* label = dynamic_cast<T*>(node);
-    if (!label) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", kSource,
-                    "onAssignCCBMemberVariable", line, name);
-        return true;
-    }
-    label->retain();
-    if (field) field->release();
-    field = label;
-    return true;
-}
-
-template <class Popup>
-void openTextPopup(GuildProfileFormLayer* layer, const char* name, const std::string& text,
-                   std::function<void(const std::string&)> onOk, std::function<void()> onCancel) {
-    Popup* popup = Popup::createFromFile();
-    if (!popup) return;
-    popup->setName(name);
-    popup->setText(text);
-    popup->setCallbackOnOk([popup, onOk] {
-        playSE("11001");
-        popup->close();
-        const std::string entered = popup->getText();
-        if (onOk) onOk(entered);
-    });
-    popup->setCallbackOnCancel([popup, onCancel] {
-        playSE("11002");
-        popup->close();
-        if (onCancel) onCancel();
-    });
-    popup->open();
-    layer->addChild(popup, GuildProfileFormLayer::kPopupZOrder);
-}
 
 } // namespace
 
@@ -70,10 +35,13 @@ bool GuildProfileFormLayer::onAssignCCBMemberVariable(engine::Ref* target, const
                                                       engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_guildNameLabel") return bindLabel(_guildNameLabel, node, name, __LINE__);
-        if (n == "_playingPolicyLabel") return bindLabel(_playingPolicyLabel, node, name, __LINE__);
-        if (n == "_agreementPolicyLabel") return bindLabel(_agreementPolicyLabel, node, name, __LINE__);
-        if (n == "_profileCommentLabel") return bindLabel(_profileCommentLabel, node, name, __LINE__);
+        const std::pair<const char*, engine::Label**> labels[] = {
+            {"_guildNameLabel", &_guildNameLabel},
+            {"_playingPolicyLabel", &_playingPolicyLabel},
+            {"_agreementPolicyLabel", &_agreementPolicyLabel},
+            {"_profileCommentLabel", &_profileCommentLabel}};
+        for (const auto& [member, field] : labels)
+            if (n == member) return guildcell::bindRetained(*field, node, name, kSource, __LINE__);
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }
@@ -84,10 +52,7 @@ void GuildProfileFormLayer::onEnter() {
         leaveTo(type);
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(_sceneType, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(_sceneType, onMenu);
 }
 
 void GuildProfileFormLayer::onEnterTransitionDidFinish() {
@@ -109,16 +74,39 @@ void GuildProfileFormLayer::showLabels(const std::string& name, int playingPolic
             TextLabelUtil::convertLineBreakedString(_profileCommentLabel, comment, false));
 }
 
+template <class Popup>
+void GuildProfileFormLayer::openTextPopup(const char* name, const std::string& text,
+                                          std::function<void(const std::string&)> onOk,
+                                          std::function<void()> onCancel) {
+    Popup* popup = Popup::createFromFile();
+    if (!popup) return;
+    popup->setName(name);
+    popup->setText(text);
+    popup->setCallbackOnOk([popup, onOk] {
+        playSE("11001");
+        popup->close();
+        const std::string entered = popup->getText();
+        if (onOk) onOk(entered);
+    });
+    popup->setCallbackOnCancel([popup, onCancel] {
+        playSE("11002");
+        popup->close();
+        if (onCancel) onCancel();
+    });
+    popup->open();
+    addChild(popup, kPopupZOrder);
+}
+
 void GuildProfileFormLayer::openNamePopup(const std::string& text,
                                           std::function<void(const std::string&)> onOk,
                                           std::function<void()> onCancel) {
-    openTextPopup<GuildNameEditPopup>(this, kNamePopupName, text, std::move(onOk), std::move(onCancel));
+    openTextPopup<GuildNameEditPopup>(kNamePopupName, text, std::move(onOk), std::move(onCancel));
 }
 
 void GuildProfileFormLayer::openCommentPopup(const std::string& text,
                                              std::function<void(const std::string&)> onOk,
                                              std::function<void()> onCancel) {
-    openTextPopup<GuildCommentEditPopup>(this, kCommentPopupName, text, std::move(onOk), std::move(onCancel));
+    openTextPopup<GuildCommentEditPopup>(kCommentPopupName, text, std::move(onOk), std::move(onCancel));
 }
 
 void GuildProfileFormLayer::openPolicyPopup(GuildOptionGroupType group, std::function<void(int)> onSelect) {
@@ -175,8 +163,7 @@ void GuildProfileFormLayer::watchFailedRequest(float) {
 
 void GuildProfileFormLayer::leave(std::function<void()> change) {
     _leaving = true;
-    _pendingSceneAction = std::move(change);
-    hideCaption();
+    leaveByCaption(std::move(change));
 }
 
 void GuildProfileFormLayer::leaveTo(int sceneType) {
@@ -190,19 +177,24 @@ void GuildProfileFormLayer::pressedBack(Caption*) {
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
-void GuildProfileFormLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildProfileFormLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingSceneAction) return;
-    const std::function<void()> action = std::move(_pendingSceneAction);
-    _pendingSceneAction = nullptr;
-    action();
-}
-
 std::string GuildProfileFormLayer::halfWidth(const std::string& text) {
     std::string out;
     PlatformUtils::fullWidth2HalfWidth(text, out);
     return out;
+}
+
+bool GuildProfileFormLayer::pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
+}
+
+const char* GuildProfileFormLayer::refusalOf(const ConfigGuildCreationValidate& validation,
+                                             const char* const (&nameTexts)[5],
+                                             const char* const (&profileTexts)[4]) {
+    const int name = validation.guildNameValidationResult;
+    if (name >= 1 && name <= 5) return nameTexts[name - 1];
+    const int profile = validation.guildProfileValidationResult;
+    if (profile >= 1 && profile <= 4) return profileTexts[profile - 1];
+    return nullptr;
 }

@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigBase;
+class ConfigGuildCreationValidate;
 namespace engine {
 class Label;
 }
 
-class GuildProfileFormLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildProfileFormLayer : public GuildScreenBase {
 public:
     static constexpr const char* kNamePopupName = "pelmora-popup-GuildNameEditPopup";
     static constexpr const char* kPlayingPolicyPopupName = "pelmora-popup-GuildPlayingPolicyEditPopup";
@@ -33,8 +33,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void buildViews() override {}
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     bool isRequesting() const { return _requesting; }
     bool isLeaving() const { return _leaving; }
@@ -60,6 +58,12 @@ protected:
     void leave(std::function<void()> change);
     void leaveTo(int sceneType);
     static std::string halfWidth(const std::string& text);
+    // A button released, inside or outside it.
+    static bool pressed(engine::Ref* sender, unsigned int event);
+    // The message of a refused check: the name's (results 1 to 5) wins over the profile's
+    // (1 to 4); null when neither refuses.
+    static const char* refusalOf(const ConfigGuildCreationValidate& validation,
+                                 const char* const (&nameTexts)[5], const char* const (&profileTexts)[4]);
 
     engine::Label* _guildNameLabel = nullptr;       // retained
     engine::Label* _playingPolicyLabel = nullptr;   // retained
@@ -67,10 +71,12 @@ protected:
     engine::Label* _profileCommentLabel = nullptr;  // retained
 
 private:
+    template <class Popup>
+    void openTextPopup(const char* name, const std::string& text,
+                       std::function<void(const std::string&)> onOk, std::function<void()> onCancel);
     void watchFailedRequest(float dt);
 
     int _sceneType;
     bool _requesting = false;
     bool _leaving = false;
-    std::function<void()> _pendingSceneAction;
 };

@@ -2,24 +2,18 @@
 
 #include <memory>
 
-#include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildFavoriteCardEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {
 constexpr const char* kErrorWatch = "guildSearchErrorWatch";
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
 } // namespace
 
 void GuildSearchLayerBase::enterScreen() {
@@ -27,10 +21,7 @@ void GuildSearchLayerBase::enterScreen() {
         leaveTo(type);
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(_sceneType, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(_sceneType, onMenu);
     _transitionFinished = false;
 }
 
@@ -50,8 +41,7 @@ void GuildSearchLayerBase::runListShowAnimation() {
 }
 
 void GuildSearchLayerBase::leave(std::function<void()> action) {
-    _pendingSceneAction = std::move(action);
-    hideCaption();
+    leaveByCaption(std::move(action));
     if (resultList()) resultList()->hideList();
 }
 
@@ -70,17 +60,6 @@ void GuildSearchLayerBase::leaveBack() {
 void GuildSearchLayerBase::pressedBack(Caption*) {
     playSE("11002");
     leaveBack();
-}
-
-void GuildSearchLayerBase::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildSearchLayerBase::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingSceneAction) return;
-    const std::function<void()> action = std::move(_pendingSceneAction);
-    _pendingSceneAction = nullptr;
-    action();
 }
 
 void GuildSearchLayerBase::openPlayingPolicyPopup(std::function<void(int)> chosen) {
@@ -133,11 +112,4 @@ void GuildSearchLayerBase::watchError(float) {
     _errorOpen = false;
     unschedule(kErrorWatch);
     _busy = false;
-}
-
-void GuildSearchLayerBase::stretchToHeader(engine::Node* area, engine::Node* header) {
-    if (!area || !header) return;
-    engine::Size size = area->getContentSize();
-    size.height = header->getPositionY() - area->getPositionY();
-    area->setContentSize(size);
 }

@@ -5,14 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 
 class AbstractListboxView;
 class ConfigBase;
 class SceneParameter;
 
-class GuildSearchLayerBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildSearchLayerBase : public GuildScreenBase {
 public:
     static constexpr const char* kPlayingPolicyPopupName = "pelmora-popup-GuildPlayingPolicyEditPopup";
     static constexpr const char* kAgreementPolicyPopupName = "pelmora-popup-GuildAgreementPolicyEditPopup";
@@ -23,13 +22,11 @@ public:
     void buildViews() override {}
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void runListShowAnimation();
     // A request of this screen is on its way: its buttons wait for the answer.
     bool isBusy() const { return _busy; }
-    bool hasPendingAction() const { return static_cast<bool>(_pendingSceneAction); }
+    bool hasPendingAction() const { return hasSceneChange(); }
 
 protected:
     explicit GuildSearchLayerBase(int sceneType) : _sceneType(sceneType) {}
@@ -54,9 +51,6 @@ protected:
     void sendOnce(ConfigBase* request, const std::string& apiPath);
     void replied() { _busy = false; }
 
-    // The area keeps its width and reaches up to the header's y.
-    static void stretchToHeader(engine::Node* area, engine::Node* header);
-
     bool _transitionFinished = false;
 
 private:
@@ -65,5 +59,4 @@ private:
     const int _sceneType;
     bool _busy = false;
     bool _errorOpen = false;
-    std::function<void()> _pendingSceneAction;
 };

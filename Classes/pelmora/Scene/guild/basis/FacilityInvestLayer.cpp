@@ -4,7 +4,6 @@
 
 #include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
@@ -20,7 +19,6 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -31,17 +29,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer";
 constexpr const char* kInvestErrorWatch = "watchInvestError";
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
 
 std::string comma(long long value) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
@@ -50,7 +39,6 @@ std::string comma(long long value) {
 float clamped(float value) {
     return std::clamp(value, 0.f, 1.f);
 }
-
 } // namespace
 
 FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMaterialCounterModel>()) {}
@@ -130,16 +118,11 @@ engine::SEL_CCControlHandler FacilityInvestLayer::onResolveCCBCCControlSelector(
 void FacilityInvestLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     const SceneCallback onMenu = [this](PelmoraSceneType type) {
-        _pendingCaptionAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
+        leaveByCaption(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_GUILD_FACILITY_INVEST, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(SCENE_GUILD_FACILITY_INVEST, onMenu);
     resetFacilityData();
     resetCounter();
     if (_observed) _observed->detach(this);
@@ -352,8 +335,7 @@ void FacilityInvestLayer::showInvestAnimation() {
 void FacilityInvestLayer::pressedBack(Caption*) {
     if (_busy) return;
     playSE("11002");
-    _pendingCaptionAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
+    leaveByCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
 void FacilityInvestLayer::keyBackClicked(engine::Event*) {
@@ -377,15 +359,4 @@ void FacilityInvestLayer::keyBackClicked(engine::Event*) {
         return;
     }
     pressedBack(nullptr);
-}
-
-void FacilityInvestLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void FacilityInvestLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingCaptionAction) return;
-    const std::function<void()> action = std::move(_pendingCaptionAction);
-    _pendingCaptionAction = nullptr;
-    action();
 }

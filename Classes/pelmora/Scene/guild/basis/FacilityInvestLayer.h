@@ -9,9 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/logic/FacilityMaterialCounterModel.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
 class ConfigFacilityInvest;
@@ -25,9 +24,7 @@ class Label;
 class Sprite;
 } // namespace engine
 
-class FacilityInvestLayer : public PelmoraCoreLayer,
-                            public BackgroundReplacerMixin,
-                            public CommonObserver<FacilityMaterialCounterModel> {
+class FacilityInvestLayer : public GuildScreenBase, public CommonObserver<FacilityMaterialCounterModel> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityInvestLayer";
     static constexpr const char* kConfirmPopupName = "FacilityInvestConfirmPopup";
@@ -50,8 +47,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void onUpdateSubject(const FacilityMaterialCounterModel* model) override;
 
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
@@ -71,7 +66,6 @@ public:
 private:
     void watchInvestError(float dt);
 
-    std::function<void()> _pendingCaptionAction;
     FacilityMaterialCounterModel* _observed = nullptr;    // not owned: _model
     engine::Node* _facilityAnimationPoint = nullptr;      // retained
     engine::Sprite* _facilityImage = nullptr;             // retained

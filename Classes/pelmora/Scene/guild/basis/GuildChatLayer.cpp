@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildChat.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -10,7 +9,6 @@
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -22,16 +20,7 @@
 #include "engine/events/EventListenerCustom.h"
 
 namespace {
-
 constexpr const char* kChatErrorWatch = "watchChatError";
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
 
 template <class T> T* made(engine::RefPtr<T>& slot, INetworkManager* delegate) {
     if (!slot) {
@@ -45,7 +34,6 @@ bool isChatPath(const std::string& path) {
     return path == reqpath::Guild::chatUpdate || path == reqpath::Guild::chatPost ||
            path == reqpath::Guild::chatLog || path == reqpath::Guild::chatDelete;
 }
-
 } // namespace
 
 GuildChatLayer* GuildChatLayer::create() {
@@ -81,27 +69,20 @@ engine::SEL_CCControlHandler GuildChatLayer::onResolveCCBCCControlSelector(engin
 void GuildChatLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     PelmoraCoreLayer::onNodeLoaded(node, loader);
     if (!_headerArea || !_historyArea) return;
-    engine::Size size = _historyArea->getContentSize();
-    size.height = _headerArea->getPositionY() - _historyArea->getPositionY();
-    _historyArea->setContentSize(size);
+    fitToHeader(_historyArea.get(), _headerArea.get());
     if (_historyBackImage)
-        _historyBackImage->setTextureRect(
-            engine::Rect(0, 0, _historyBackImage->getContentSize().width, size.height));
+        _historyBackImage->setTextureRect(engine::Rect(0, 0, _historyBackImage->getContentSize().width,
+                                                       _historyArea->getContentSize().height));
 }
 
 void GuildChatLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     const SceneCallback onMenu = [this](PelmoraSceneType type) {
-        _pendingCaptionAction = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
+        leaveByCaption(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_GUILD_CHAT, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(SCENE_GUILD_CHAT, onMenu);
     initChatLogView();
     doReadChat();
     getEventDispatcher()->addCustomEventListener(
@@ -272,8 +253,7 @@ void GuildChatLayer::watchChatError(float) {
 
 void GuildChatLayer::pressedBack(Caption*) {
     playSE("11002");
-    _pendingCaptionAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
+    leaveByCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
 void GuildChatLayer::keyBackClicked(engine::Event*) {
@@ -289,15 +269,4 @@ void GuildChatLayer::keyBackClicked(engine::Event*) {
                 return;
             }
     pressedBack(nullptr);
-}
-
-void GuildChatLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildChatLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingCaptionAction) return;
-    const std::function<void()> action = std::move(_pendingCaptionAction);
-    _pendingCaptionAction = nullptr;
-    action();
 }

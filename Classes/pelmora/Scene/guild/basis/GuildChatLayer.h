@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "engine/base/Ref.h"
 
 class ConfigGuildChatDelCN;
@@ -19,7 +18,7 @@ namespace engine {
 class Sprite;
 }
 
-class GuildChatLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildChatLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildChatLayer";
     static constexpr const char* kPostingPopupName = "pelmora-popup-GuildChatPostingPopup";
@@ -40,8 +39,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void initChatLogView();
     void showPostingPopup();
@@ -74,5 +71,4 @@ private:
     engine::RefPtr<ConfigGuildChatPost> _post;
     engine::RefPtr<ConfigGuildChatLog> _log;
     engine::RefPtr<ConfigGuildChatDelCN> _delete;
-    std::function<void()> _pendingCaptionAction;
 };

@@ -1,42 +1,17 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildConfigLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/ui/ControlButton.h"
 
 namespace {
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-bool pressed(engine::Ref* sender, unsigned int event) {
-    return dynamic_cast<engine::ControlButton*>(sender) &&
-           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
-            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
-}
-
-// The refusal of each check result; the name's is looked at first.
-const char* nameRefusal(int result) {
-    static const char* const texts[] = {"00576", "00578", "00580", "00582", "00584"};
-    return result >= 1 && result <= 5 ? texts[result - 1] : nullptr;
-}
-const char* profileRefusal(int result) {
-    static const char* const texts[] = {"00576", "00588", "00590", "00592"};
-    return result >= 1 && result <= 4 ? texts[result - 1] : nullptr;
-}
-
+// The messages of the refused checks, by result.
+const char* const kNameRefusals[5] = {"00576", "00578", "00580", "00582", "00584"};
+const char* const kProfileRefusals[4] = {"00576", "00588", "00590", "00592"};
 } // namespace
 
 GuildConfigLayer::GuildConfigLayer() : GuildProfileFormLayer(SCENE_GUILD_CONFIG) {}
@@ -196,8 +171,7 @@ void GuildConfigLayer::doPrecheck() {
 
 void GuildConfigLayer::handleValidationResult() {
     if (!_validation) return;
-    const char* refusal = nameRefusal(_validation->guildNameValidationResult);
-    if (!refusal) refusal = profileRefusal(_validation->guildProfileValidationResult);
+    const char* refusal = refusalOf(*_validation, kNameRefusals, kProfileRefusals);
     if (!refusal) {
         showConfirmPopup();
         return;

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/GuildInvitationSearchResultLayerParameter.h"
@@ -9,20 +8,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
-
-namespace {
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-} // namespace
 
 GuildInvitationSearchResultLayer::GuildInvitationSearchResultLayer()
     : GuildSearchLayerBase(SCENE_GUILD_INVITATION_SEARCH_RESULT) {}
@@ -48,7 +34,7 @@ bool GuildInvitationSearchResultLayer::onAssignCCBMemberVariable(engine::Ref* ta
 
 void GuildInvitationSearchResultLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     PelmoraCoreLayer::onNodeLoaded(node, loader);
-    stretchToHeader(_memberListArea.get(), _headerArea.get());
+    fitToHeader(_memberListArea.get(), _headerArea.get());
     _candidates = engine::createAutoreleased<ConfigGuildInvitationCandidate>();
 }
 

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildListScreenBase.h"
 
-#include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
@@ -9,10 +7,7 @@ void GuildListScreenBase::enterScreen(PelmoraSceneType type, bool menuSlidesList
     const SceneCallback onMenu = [this, menuSlidesListsOut](PelmoraSceneType chosen) {
         return leave([chosen] { changeTo(chosen); }, menuSlidesListsOut);
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(type, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(type, onMenu);
 }
 
 bool GuildListScreenBase::requestOnItsWay() const {
@@ -22,8 +17,7 @@ bool GuildListScreenBase::requestOnItsWay() const {
 
 bool GuildListScreenBase::leave(std::function<void()> change, bool slideOut) {
     if (requestOnItsWay()) return false;
-    _pendingChange = std::move(change);
-    hideCaption();
+    leaveByCaption(std::move(change));
     if (slideOut) slideListsOut();
     return true;
 }
@@ -32,32 +26,6 @@ void GuildListScreenBase::pressedBack(Caption*) {
     if (requestOnItsWay()) return;
     playSE("11002");
     leave(changeToPrevious);
-}
-
-void GuildListScreenBase::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildListScreenBase::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingChange) return;
-    const std::function<void()> change = std::move(_pendingChange);
-    _pendingChange = nullptr;
-    change();
-}
-
-void GuildListScreenBase::fitToHeader(engine::Node* area, engine::Node* header) {
-    if (!area || !header) return;
-    engine::Size size = area->getContentSize();
-    size.height = header->getPositionY() - area->getPositionY();
-    area->setContentSize(size);
-}
-
-void GuildListScreenBase::playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string GuildListScreenBase::text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
 }
 
 void GuildListScreenBase::changeTo(int sceneType, SceneParameter* parameter) {

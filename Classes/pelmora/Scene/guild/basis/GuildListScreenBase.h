@@ -6,21 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/base/Log.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/base/Ref.h"
 
 class SceneParameter;
 
-class GuildListScreenBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildListScreenBase : public GuildScreenBase {
 public:
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
-    bool hasPendingChange() const { return static_cast<bool>(_pendingChange); }
+    bool hasPendingChange() const { return hasSceneChange(); }
 
 protected:
     explicit GuildListScreenBase(const char* sourcePath) : _sourcePath(sourcePath) {}
@@ -38,24 +35,11 @@ protected:
     // Binds a layout member of kind T: a node of another kind is logged and left out.
     template <class T>
     bool bindNode(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
-        T* typed = dynamic_cast<T*>(node);
-        if (!typed) {
-            engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                        _sourcePath, "onAssignCCBMemberVariable", line, name);
-            return true;
-        }
-        field = typed;
-        return true;
+        return guildcell::bindRetained(field, node, name, _sourcePath, line);
     }
-    // The area keeps its width and reaches up to the header.
-    static void fitToHeader(engine::Node* area, engine::Node* header);
-
-    static void playSE(const char* cue);
-    static std::string text(const char* id);
     static void changeTo(int sceneType, SceneParameter* parameter = nullptr);
     static void changeToPrevious();
 
 private:
     const char* _sourcePath;
-    std::function<void()> _pendingChange;
 };

@@ -47,10 +47,7 @@ engine::SEL_CCControlHandler GuildMemberLayer::onResolveCCBCCControlSelector(eng
 
 void GuildMemberLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     PelmoraCoreLayer::onNodeLoaded(node, loader);
-    if (!_headerArea || !_memberListArea) return;
-    engine::Size size = _memberListArea->getContentSize();
-    size.height = _headerArea->getPositionY() - _memberListArea->getPositionY();
-    _memberListArea->setContentSize(size);
+    fitToHeader(_memberListArea, _headerArea);
 }
 
 void GuildMemberLayer::onEnter() {
@@ -59,10 +56,7 @@ void GuildMemberLayer::onEnter() {
         leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_GUILD_MEMBER, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(SCENE_GUILD_MEMBER, onMenu);
     const GuildBasis& guild = GuildBasisDao::getInstance()->find();
     if (_memberCountLabel)
         _memberCountLabel->setString(
@@ -100,8 +94,7 @@ void GuildMemberLayer::onEnterTransitionDidFinish() {
 }
 
 void GuildMemberLayer::leave(std::function<void()> change) {
-    _pendingChange = std::move(change);
-    hideCaption();
+    leaveByCaption(std::move(change));
     if (_memberList) _memberList->hideList();
 }
 
@@ -133,12 +126,4 @@ void GuildMemberLayer::movePrinceDetailScene(const GuildMemberDto& member) {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
             SCENE_OTHER_FAVORITE_PRINCE, new OtherFavoritePrinceLayerParameter(accountId, 0, false, true)));
     });
-}
-
-void GuildMemberLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildMemberLayer::notifyCaptionEndComplete(Caption*) {
-    if (_pendingChange) _pendingChange();
 }

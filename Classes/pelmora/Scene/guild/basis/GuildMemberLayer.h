@@ -4,17 +4,16 @@
 // Every way out waits for the caption to slide out.
 #include <functional>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/data/guild/GuildMemberDto.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 class Label;
 }
 
-class GuildMemberLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildMemberLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildMemberLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildMemberLayer";
@@ -32,18 +31,15 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void onClickedManageButton(engine::Ref* sender, unsigned int event);
     void movePrinceDetailScene(const GuildMemberDto& member);
     ListboxView<GuildMemberDto>* getMemberList() const { return _memberList.get(); }
-    bool hasPendingChange() const { return static_cast<bool>(_pendingChange); }
+    bool hasPendingChange() const { return hasSceneChange(); }
 
 private:
     void leave(std::function<void()> change);
 
-    std::function<void()> _pendingChange;
     engine::Node* _headerArea = nullptr;        // retained
     engine::Node* _memberListArea = nullptr;    // retained
     engine::Label* _memberCountLabel = nullptr; // retained

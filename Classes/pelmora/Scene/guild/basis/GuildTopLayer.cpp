@@ -8,7 +8,6 @@
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -54,18 +53,9 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/GuildTopLayer";
 constexpr int kTopZOrder = 2147483647;
 constexpr const char* kReceiveErrorWatch = "watchReceiveError";
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -93,7 +83,6 @@ engine::Node* findByName(engine::Node* node, const std::string& name) {
 long long ownAccountId() {
     return PlatformUtils::getAccountId<long long>();
 }
-
 } // namespace
 
 GuildTopLayer::GuildTopLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
@@ -219,10 +208,7 @@ void GuildTopLayer::onEnter() {
         leaveTo(type, nullptr, false);
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_GUILD_TOP, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(SCENE_GUILD_TOP, onMenu);
     updateContent();
     updateSelfyShown();
     updateBanner();
@@ -486,7 +472,7 @@ bool GuildTopLayer::canAct() const {
 
 void GuildTopLayer::leaveTo(int sceneType, SceneParameter* parameter, bool setBusy) {
     std::shared_ptr<SceneParameter> held(parameter);
-    _pendingCaptionAction = [sceneType, held]() mutable {
+    leaveByCaption([sceneType, held]() mutable {
         // The scene manager takes the parameter over.
         SceneParameter* handed = nullptr;
         if (auto* invest = dynamic_cast<FacilityInvestLayerParameter*>(held.get()))
@@ -496,8 +482,7 @@ void GuildTopLayer::leaveTo(int sceneType, SceneParameter* parameter, bool setBu
         else if (auto* party = dynamic_cast<ImprovePartyLayerParameter*>(held.get()))
             handed = new ImprovePartyLayerParameter(*party);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, handed));
-    };
-    hideCaption();
+    });
     if (setBusy) _busy = true;
 }
 
@@ -675,15 +660,4 @@ void GuildTopLayer::watchReceiveError(float) {
     _receiveErrorOpen = false;
     unschedule(kReceiveErrorWatch);
     _busy = false;
-}
-
-void GuildTopLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildTopLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingCaptionAction) return;
-    const std::function<void()> action = std::move(_pendingCaptionAction);
-    _pendingCaptionAction = nullptr;
-    action();
 }

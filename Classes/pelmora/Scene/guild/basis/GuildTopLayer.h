@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/TGuildFacility.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDto.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
 class ConfigFacilityItemReceive;
@@ -30,7 +29,7 @@ class ControlButton;
 class Label;
 } // namespace engine
 
-class GuildTopLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildTopLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildTopLayer";
     static constexpr const char* kNotInGuildPopupName = "guild-organize-inclusive";
@@ -62,8 +61,6 @@ public:
     bool isFinishedPreloadResource() override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void updateContent();
     void updateShownMembers();
@@ -113,7 +110,6 @@ private:
     std::unique_ptr<EventBannerLoader> _bannerLoader;
     engine::RefPtr<ConfigGuildInclusive> _refresh;          // made on first use, this screen its delegate
     engine::RefPtr<ConfigFacilityItemReceive> _itemReceive; // made on first use, this screen its delegate
-    std::function<void()> _pendingCaptionAction;
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
 
     engine::Label* _guildNameLabel = nullptr;                      // retained

@@ -1,23 +1,11 @@
 #include "Classes/pelmora/Scene/guild/nonmember/GuildAwaitingLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TGuildInviteAwaitingDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
-
-namespace {
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-} // namespace
 
 GuildAwaitingLayer::GuildAwaitingLayer()
     : GuildPolicyCardFormLayer(SCENE_GUILD_AWAITING, "onClickedOkButton",

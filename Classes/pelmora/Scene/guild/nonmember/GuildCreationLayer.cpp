@@ -1,41 +1,16 @@
 #include "Classes/pelmora/Scene/guild/nonmember/GuildCreationLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/ui/ControlButton.h"
 
 namespace {
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-bool pressed(engine::Ref* sender, unsigned int event) {
-    return dynamic_cast<engine::ControlButton*>(sender) &&
-           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
-            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
-}
-
-// The refusal of each check result the server gives; 0 and anything else pass.
-const char* nameRefusal(int result) {
-    static const char* const texts[] = {"00657", "00659", "00661", "00663", "00665"};
-    return result >= 1 && result <= 5 ? texts[result - 1] : nullptr;
-}
-const char* profileRefusal(int result) {
-    static const char* const texts[] = {"00657", "00669", "00671", "00673"};
-    return result >= 1 && result <= 4 ? texts[result - 1] : nullptr;
-}
-
+// The messages of the refused checks, by result.
+const char* const kNameRefusals[5] = {"00657", "00659", "00661", "00663", "00665"};
+const char* const kProfileRefusals[4] = {"00657", "00669", "00671", "00673"};
 } // namespace
 
 GuildCreationLayer::GuildCreationLayer() : GuildProfileFormLayer(SCENE_GUILD_CREATION) {}
@@ -140,11 +115,7 @@ void GuildCreationLayer::showMessage(const std::string& message) {
 
 void GuildCreationLayer::handleValidationResult() {
     if (!_validation) return;
-    if (const char* refusal = nameRefusal(_validation->guildNameValidationResult)) {
-        showMessage(text(refusal));
-        return;
-    }
-    if (const char* refusal = profileRefusal(_validation->guildProfileValidationResult)) {
+    if (const char* refusal = refusalOf(*_validation, kNameRefusals, kProfileRefusals)) {
         showMessage(text(refusal));
         return;
     }

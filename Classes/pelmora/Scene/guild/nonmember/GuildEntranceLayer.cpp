@@ -4,7 +4,6 @@
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
@@ -17,7 +16,6 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -28,16 +26,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer";
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
 
 int currentSceneType() {
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
@@ -56,7 +45,6 @@ void reportMissing(const char* name) {
     engine::log(engine::LogLevel::Error, "%s function:%s line:%d (%s)", kSource, "onAssignCCBMemberVariable",
                 __LINE__, name);
 }
-
 } // namespace
 
 GuildEntranceLayer::GuildEntranceLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {}
@@ -109,10 +97,7 @@ void GuildEntranceLayer::onEnter() {
         leaveTo(type);
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_GUILD_ENTRANCE, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(SCENE_GUILD_ENTRANCE, onMenu);
     updateContent();
     updateBanner();
     reloadGuildInfo();
@@ -219,13 +204,12 @@ void GuildEntranceLayer::goToGuildTop() {
 }
 
 void GuildEntranceLayer::leaveTo(int sceneType, std::shared_ptr<SceneParameter> parameter) {
-    _pendingSceneAction = [sceneType, parameter] {
+    leaveByCaption([sceneType, parameter] {
         SceneParameter* handed = nullptr;
         if (auto* criteria = dynamic_cast<GuildEntrySearchTopLayerParameter*>(parameter.get()))
             handed = new GuildEntrySearchTopLayerParameter(*criteria);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, handed));
-    };
-    hideCaption();
+    });
 }
 
 void GuildEntranceLayer::onClickedCreateButton(engine::Ref* sender, unsigned int event) {
@@ -284,15 +268,4 @@ void GuildEntranceLayer::keyBackClicked(engine::Event*) {
         return;
     }
     pressedBack(nullptr);
-}
-
-void GuildEntranceLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildEntranceLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingSceneAction) return;
-    const std::function<void()> action = std::move(_pendingSceneAction);
-    _pendingSceneAction = nullptr;
-    action();
 }

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/data/MBanner.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
 class ConfigGuildInclusive;
@@ -20,7 +19,7 @@ namespace engine {
 class ControlButton;
 }
 
-class GuildEntranceLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildEntranceLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildEntranceLayer";
     static constexpr const char* kJoinedPopupName = "guild-organize-inclusive";
@@ -41,8 +40,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void onClickedCreateButton(engine::Ref* sender, unsigned int event);
     void onClickedSearchButton(engine::Ref* sender, unsigned int event);
@@ -63,7 +60,6 @@ private:
     void leaveTo(int sceneType, std::shared_ptr<SceneParameter> parameter = nullptr);
     void goToGuildTop();
 
-    std::function<void()> _pendingSceneAction;
     engine::RefPtr<LabeledAttensionBadge> _invitationButtonBadge;
     engine::RefPtr<engine::ControlButton> _bannerButton;
     engine::RefPtr<ConfigGuildInclusive> _refresh; // made on the first refresh, this screen its delegate

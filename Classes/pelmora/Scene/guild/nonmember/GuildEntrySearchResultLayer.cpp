@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildEntry.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
@@ -10,21 +9,10 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
 const engine::Color4B kConnectingCover(0, 0, 0, 64);
-
 } // namespace
 
 GuildEntrySearchResultLayer::GuildEntrySearchResultLayer()
@@ -52,7 +40,7 @@ bool GuildEntrySearchResultLayer::onAssignCCBMemberVariable(engine::Ref* target,
 
 void GuildEntrySearchResultLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     PelmoraCoreLayer::onNodeLoaded(node, loader);
-    stretchToHeader(_searchResultListArea.get(), _headerArea.get());
+    fitToHeader(_searchResultListArea.get(), _headerArea.get());
     _candidates = engine::createAutoreleased<ConfigGuildEntryCandidate>();
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -14,13 +15,8 @@
 namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchTopLayer";
 
-template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name) {
-    if (T* typed = dynamic_cast<T*>(node))
-        field = typed;
-    else
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")", kSource,
-                    "onAssignCCBMemberVariable", name);
-    return true;
+template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
+    return guildcell::bindRetained(field, node, name, kSource, line);
 }
 } // namespace
 
@@ -40,9 +36,9 @@ bool GuildEntrySearchTopLayer::onAssignCCBMemberVariable(engine::Ref* target, co
                                                          engine::Node* node) {
     if (target == this && name) {
         const std::string n = name;
-        if (n == "_guildNameField") return keep(_guildNameField, node, name);
-        if (n == "_playingPolicyLabel") return keep(_playingPolicyLabel, node, name);
-        if (n == "_agreementPolicyLabel") return keep(_agreementPolicyLabel, node, name);
+        if (n == "_guildNameField") return keep(_guildNameField, node, name, __LINE__);
+        if (n == "_playingPolicyLabel") return keep(_playingPolicyLabel, node, name, __LINE__);
+        if (n == "_agreementPolicyLabel") return keep(_agreementPolicyLabel, node, name, __LINE__);
     }
     return BackgroundReplacerMixin::onAssignCCBMemberVariable(target, name, node);
 }

@@ -2,30 +2,18 @@
 
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
-
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
 void changeTo(int sceneType) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
 }
-
 } // namespace
 
 GuildInvitationInboxLayer* GuildInvitationInboxLayer::create() {
@@ -50,12 +38,7 @@ bool GuildInvitationInboxLayer::onAssignCCBMemberVariable(engine::Ref* target, c
 
 void GuildInvitationInboxLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     PelmoraCoreLayer::onNodeLoaded(node, loader);
-    // The list reaches up to the header.
-    if (_headerArea && _invitationListArea) {
-        engine::Size size = _invitationListArea->getContentSize();
-        size.height = _headerArea->getPositionY() - _invitationListArea->getPositionY();
-        _invitationListArea->setContentSize(size);
-    }
+    fitToHeader(_invitationListArea.get(), _headerArea.get());
     if (_noresultMessageNode) _noresultMessageNode->setVisible(false);
 }
 
@@ -65,10 +48,7 @@ void GuildInvitationInboxLayer::onEnter() {
         leave([type] { changeTo(type); });
         return true;
     };
-    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    setCaption(SCENE_GUILD_INVITATION_INBOX, true, this);
-    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+    enterGuildScreen(SCENE_GUILD_INVITATION_INBOX, onMenu);
     buildList();
 }
 
@@ -185,8 +165,7 @@ void GuildInvitationInboxLayer::moveGuildTopScene(float) {
 }
 
 void GuildInvitationInboxLayer::leave(std::function<void()> change) {
-    _pendingSceneChange = std::move(change);
-    hideCaption();
+    leaveByCaption(std::move(change));
     if (_list) _list->hideList();
 }
 
@@ -204,15 +183,4 @@ void GuildInvitationInboxLayer::keyBackClicked(engine::Event*) {
     const bool welcome = currentPopup->getName() == kWelcomePopupName;
     hidePopup(true);
     if (welcome) scheduleOnce([this](float dt) { reloadGuildData(dt); }, 0.1f, "reloadGuildData");
-}
-
-void GuildInvitationInboxLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void GuildInvitationInboxLayer::notifyCaptionEndComplete(Caption*) {
-    if (!_pendingSceneChange) return;
-    const std::function<void()> change = std::move(_pendingSceneChange);
-    _pendingSceneChange = nullptr;
-    change();
 }

@@ -6,16 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
-#include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
 class ConfigGuildInclusive;
 class ConfigGuildInvitationReply;
 
-class GuildInvitationInboxLayer : public PelmoraCoreLayer, public BackgroundReplacerMixin {
+class GuildInvitationInboxLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildInvitationInboxLayer";
     static constexpr const char* kConfirmPopupName = "guild-entry-confirm";
@@ -33,8 +32,6 @@ public:
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void showConfirmPopup(const GuildInvitationInbox& invitation);
     void doAccept(const GuildInvitationInbox& invitation);
@@ -55,5 +52,4 @@ private:
     engine::RefPtr<ConfigGuildInvitationReply> _reply; // made on first use, this screen its delegate
     engine::RefPtr<ConfigGuildInclusive> _refresh;     // made on first use, this screen its delegate
     std::string _acceptedGuildName;
-    std::function<void()> _pendingSceneChange;
 };

@@ -10,18 +10,14 @@
 #include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
-template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name) {
-    if (T* typed = dynamic_cast<T*>(node))
-        field = typed;
-    else
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")",
-                    CharaDetailMotion::kSourcePath, "onAssignCCBMemberVariable", name);
-    return true;
+template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
+    return guildcell::bindRetained(field, node, name, CharaDetailMotion::kSourcePath, line);
 }
 
 std::string lang(const char* id) {
@@ -59,10 +55,10 @@ engine::SEL_CCControlHandler CharaDetailMotion::onResolveCCBCCControlSelector(en
 bool CharaDetailMotion::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_cardAnchorNode") return keep(_cardAnchorNode, node, name);
-    if (n == "_wordLabel") return keep(_wordLabel, node, name);
-    if (n == "_ownerNameLabel") return keep(_ownerNameLabel, node, name);
-    if (n == "_cardNameLabel") return keep(_cardNameLabel, node, name);
+    if (n == "_cardAnchorNode") return keep(_cardAnchorNode, node, name, __LINE__);
+    if (n == "_wordLabel") return keep(_wordLabel, node, name, __LINE__);
+    if (n == "_ownerNameLabel") return keep(_ownerNameLabel, node, name, __LINE__);
+    if (n == "_cardNameLabel") return keep(_cardNameLabel, node, name, __LINE__);
     return false;
 }
 

@@ -4,13 +4,12 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/data/MFacilityBonusCustomDao.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/MFacilityVisitCardCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
-#include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityBonusLabels.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -135,17 +134,7 @@ void FacilityInfoPopup::setDispData(const TGuildFacility& facility) {
     if (_facilityImage && !image.empty()) _facilityImage->setTexture(image);
     setText(_facilityTextLabel, std::string(master.facilityText));
 
-    const std::vector<MFacilityBonus> bonuses = MFacilityBonusCustomDao::selectByFacilityLevel(id, level);
-    if (bonuses.empty()) {
-        setText(_bonusNameLabel, "");
-        setText(_bonusValueLabel, "");
-    } else if (bonuses.size() == 1) {
-        setText(_bonusNameLabel, FacilityBonusLogic::getBonusNameText(bonuses.front()));
-        setText(_bonusValueLabel, FacilityBonusLogic::getBonusValueText(bonuses.front()));
-    } else {
-        setText(_bonusNameLabel, "");
-        setText(_bonusValueLabel, lang("02094"));
-    }
+    showFacilityLevelBonus(_bonusNameLabel, _bonusValueLabel, id, level, lang("02094"));
 
     if (!_withPrinces) return;
     const std::vector<MFacilityVisitCard> cards = MFacilityVisitCardCustomDao::selectByFacilityId(id);

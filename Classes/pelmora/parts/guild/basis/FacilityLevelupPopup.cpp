@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -22,12 +23,8 @@ FacilityLevelupPopup* FacilityLevelupPopup::create() {
 }
 
 FacilityLevelupPopup* FacilityLevelupPopup::createFromFile() {
-    auto* popup = dynamic_cast<FacilityLevelupPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setName(kName);
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    auto* popup = createGuildPopupFromFile<FacilityLevelupPopup>(kLayout);
+    if (popup) popup->setName(kName);
     return popup;
 }
 

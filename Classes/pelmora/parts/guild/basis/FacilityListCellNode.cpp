@@ -7,11 +7,10 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
-#include "Classes/pelmora/data/MFacilityBonusCustomDao.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
-#include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityBonusLabels.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
@@ -109,17 +108,7 @@ void FacilityListCellNode::setDispData(TGuildFacility facility) {
         _currentFacilityLevelLabel->setColor(atTop ? PartsBase::_color3BGreen : PartsBase::_color3BMain);
     setText(_maxFacilityLevelLabel, PelmoraFormat::format("/%d", highest));
 
-    const std::vector<MFacilityBonus> bonuses = MFacilityBonusCustomDao::selectByFacilityLevel(id, level);
-    if (bonuses.empty()) {
-        setText(_bonusNameLabel, "");
-        setText(_bonusValueLabel, "");
-    } else if (bonuses.size() == 1) {
-        setText(_bonusNameLabel, FacilityBonusLogic::getBonusNameText(bonuses.front()));
-        setText(_bonusValueLabel, FacilityBonusLogic::getBonusValueText(bonuses.front()));
-    } else {
-        setText(_bonusNameLabel, "");
-        setText(_bonusValueLabel, text("02098"));
-    }
+    showFacilityLevelBonus(_bonusNameLabel, _bonusValueLabel, id, level, text("02098"));
 
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     if (now + kDateShownWithin < master.investEndDate)

@@ -3,6 +3,7 @@
 // member's type; otherwise the name is still ours, said with the row's source, and the
 // member stays empty.
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace guildcell {
@@ -17,6 +18,17 @@ bool bindRetained(T*& field, engine::Node* node, const char* name, const char* s
     typed->retain();
     if (field) field->release();
     field = typed;
+    return true;
+}
+// The same for a member held by RefPtr.
+template <class T>
+bool bindRetained(engine::RefPtr<T>& field, engine::Node* node, const char* name, const char* source,
+                  int line) {
+    if (T* typed = dynamic_cast<T*>(node))
+        field = typed;
+    else
+        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")", source,
+                    "onAssignCCBMemberVariable", line, name);
     return true;
 }
 } // namespace guildcell

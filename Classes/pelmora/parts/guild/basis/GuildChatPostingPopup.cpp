@@ -1,7 +1,6 @@
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/actions/ActionInstant.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 
 namespace {
 const GuildTextEditPopupBase::Texts kTexts{
@@ -15,10 +14,5 @@ GuildChatPostingPopup* GuildChatPostingPopup::create() {
 }
 
 GuildChatPostingPopup* GuildChatPostingPopup::createFromFile() {
-    auto* popup = dynamic_cast<GuildChatPostingPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    return popup;
+    return createGuildPopupFromFile<GuildChatPostingPopup>(kLayout);
 }

@@ -1,8 +1,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
 
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/actions/ActionInstant.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 
 namespace {
 const GuildTextEditPopupBase::Texts kTexts{
@@ -16,12 +15,7 @@ GuildCommentEditPopup* GuildCommentEditPopup::create() {
 }
 
 GuildCommentEditPopup* GuildCommentEditPopup::createFromFile() {
-    auto* popup = dynamic_cast<GuildCommentEditPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    return popup;
+    return createGuildPopupFromFile<GuildCommentEditPopup>(kLayout);
 }
 
 int GuildCommentEditPopup::maxLength() const {

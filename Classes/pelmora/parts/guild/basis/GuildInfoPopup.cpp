@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -28,12 +29,7 @@ GuildInfoPopup* GuildInfoPopup::create() {
 }
 
 GuildInfoPopup* GuildInfoPopup::createFromFile() {
-    auto* popup = dynamic_cast<GuildInfoPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    return popup;
+    return createGuildPopupFromFile<GuildInfoPopup>(kLayout);
 }
 
 GuildInfoPopup::~GuildInfoPopup() {

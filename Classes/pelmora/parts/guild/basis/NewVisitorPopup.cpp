@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -17,12 +18,8 @@ NewVisitorPopup* NewVisitorPopup::create() {
 }
 
 NewVisitorPopup* NewVisitorPopup::createFromFile() {
-    auto* popup = dynamic_cast<NewVisitorPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setName(kName);
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    auto* popup = createGuildPopupFromFile<NewVisitorPopup>(kLayout);
+    if (popup) popup->setName(kName);
     return popup;
 }
 

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/actions/ActionInstant.h"
+#include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 
 namespace {
 // No display label (the edit box holds the text) and no check, so no error texts.
@@ -16,10 +15,5 @@ GuildEntryCommentEditPopup* GuildEntryCommentEditPopup::create() {
 }
 
 GuildEntryCommentEditPopup* GuildEntryCommentEditPopup::createFromFile() {
-    auto* popup = dynamic_cast<GuildEntryCommentEditPopup*>(PartsBase::loadUI(kLayout));
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
-    return popup;
+    return createGuildPopupFromFile<GuildEntryCommentEditPopup>(kLayout);
 }

@@ -6,17 +6,13 @@
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
-template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name) {
-    if (T* typed = dynamic_cast<T*>(node))
-        field = typed;
-    else
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s (\"%s\")",
-                    GuildEntrySearchResultCellNode::kSourcePath, "onAssignCCBMemberVariable", name);
-    return true;
+template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
+    return guildcell::bindRetained(field, node, name, GuildEntrySearchResultCellNode::kSourcePath, line);
 }
 } // namespace
 
@@ -33,10 +29,10 @@ bool GuildEntrySearchResultCellNode::onAssignCCBMemberVariable(engine::Ref* targ
     if (target != this || !name) return false;
     if (_guildParts.bind(name, node, kSourcePath)) return true;
     const std::string n = name;
-    if (n == "_agreementPolicyLabel") return keep(_agreementPolicyLabel, node, name);
-    if (n == "_requestButtonNode") return keep(_requestButtonNode, node, name);
-    if (n == "_entryButtonNode") return keep(_entryButtonNode, node, name);
-    if (n == "_disabledButtonNode") return keep(_disabledButtonNode, node, name);
+    if (n == "_agreementPolicyLabel") return keep(_agreementPolicyLabel, node, name, __LINE__);
+    if (n == "_requestButtonNode") return keep(_requestButtonNode, node, name, __LINE__);
+    if (n == "_entryButtonNode") return keep(_entryButtonNode, node, name, __LINE__);
+    if (n == "_disabledButtonNode") return keep(_disabledButtonNode, node, name, __LINE__);
     return false;
 }
 

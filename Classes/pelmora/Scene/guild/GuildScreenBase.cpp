@@ -1,0 +1,42 @@
+#include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+void GuildScreenBase::enterGuildScreen(int sceneType, SceneCallback onMenu) {
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
+    setCaption(sceneType, true, this);
+    setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
+}
+
+void GuildScreenBase::leaveByCaption(std::function<void()> change) {
+    _sceneChange = std::move(change);
+    hideCaption();
+}
+
+void GuildScreenBase::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void GuildScreenBase::notifyCaptionEndComplete(Caption*) {
+    if (!_sceneChange) return;
+    const std::function<void()> change = std::move(_sceneChange);
+    _sceneChange = nullptr;
+    change();
+}
+
+void GuildScreenBase::fitToHeader(engine::Node* area, engine::Node* header) {
+    if (!area || !header) return;
+    engine::Size size = area->getContentSize();
+    size.height = header->getPositionY() - area->getPositionY();
+    area->setContentSize(size);
+}
+
+void GuildScreenBase::playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string GuildScreenBase::text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
