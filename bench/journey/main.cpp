@@ -68,6 +68,11 @@ constexpr const char* kResources = "resources/";
 // How long a change asked for while a request is out waits (kDeferDelay in
 // PelmoraCoreLayer.cpp, which keeps it to itself).
 constexpr double kDeferredChange = 1.0;
+// The parts the score mode's celebrations play (their layouts' "ccb_highScore", "ccb_rankUp"
+// and "ccb_titleUp").
+constexpr const char* kHighScorePart = "ccbi/parts/scoremode/ScoreModeHighScore";
+constexpr const char* kRankUpPart = "ccbi/parts/scoremode/ScoreModeRankUp";
+constexpr const char* kTitleUpPart = "ccbi/parts/scoremode/ScoreModeTitleUp";
 // The score mode's report of a stage (QuestBattleScoreReport::createScoreMode).
 constexpr const char* kScoreReport = "ccbi/parts/quest/QuestBattleScoreReport";
 // The tour's master data, whose settings some of its screens wait by.
@@ -918,6 +923,18 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
              framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
          0, false, true, "battle", true},
+        // The score mode's celebrations (the new high score, the rank-up, the new title) play
+        // their part's timeline once their fade has ended, then show their buttons
+        // (ScoreModeCelebrationLayer); they preload the princes they show first.
+        {SCENE_SCORE_MODE_HIGH_SCORE, "node btn_back", W::Change,
+         rates.fade + framesOf(timelineSeconds(kHighScorePart, "Default Timeline"), game), 0, true, false,
+         "celebration"},
+        {SCENE_SCORE_MODE_RANK_UP, "node btn_notice", W::Change,
+         rates.fade + framesOf(timelineSeconds(kRankUpPart, "Default Timeline"), game), 0, true, false,
+         "celebration"},
+        {SCENE_SCORE_MODE_TITLE_UP, "node btn_back", W::Change,
+         rates.fade + framesOf(timelineSeconds(kTitleUpPart, "Default Timeline"), game), 0, true, false,
+         "celebration"},
         // A home banner's tap sends its action history first; a change asked while a request
         // is out waits 1.0 s from that frame (PelmoraCoreLayer's deferChange, kDeferDelay),
         // whose request goes a frame later: the award top's and the gift codes' banners.
