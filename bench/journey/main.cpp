@@ -53,6 +53,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
@@ -935,6 +936,12 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_SCORE_MODE_TITLE_UP, "node btn_back", W::Change,
          rates.fade + framesOf(timelineSeconds(kTitleUpPart, "Default Timeline"), game), 0, true, false,
          "celebration"},
+        // A vote's reply fetches the prince's files, then plays the voted animation's timeline
+        // from the reply's frame, after which the reward reached opens
+        // (AwardEventVoteProcess::showVotedAnim).
+        {SCENE_AWARD_EVENT_NOMINATED_DETAIL, "node _subTitleLabel", W::Request,
+         framesOf(timelineSeconds(AwardEventVoteProcess::kVotedAnimLayout, "Default Timeline"), game) - 1, 2, false,
+         false, "voted animation"},
         // A home banner's tap sends its action history first; a change asked while a request
         // is out waits 1.0 s from that frame (PelmoraCoreLayer's deferChange, kDeferDelay),
         // whose request goes a frame later: the award top's and the gift codes' banners.
