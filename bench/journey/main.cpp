@@ -231,7 +231,8 @@ bool startsWith(const std::string& text, const char* start) {
 struct Event {
     // Attack: a battle's turn attacked; TurnEnd: how it ended (their Debug lines, which have
     // no frame)
-    enum Kind { Step, Screen, Request, Attack, TurnEnd } kind;
+    // Fever: a fever started in the turn (its Debug line).
+    enum Kind { Step, Screen, Request, Attack, TurnEnd, Fever } kind;
     long frame = 0;
     int type = 0;      // Screen: the scene type; Attack: the pieces chained; TurnEnd: the stage
                        // cleared, 0 for the enemies' turn
@@ -258,6 +259,8 @@ std::vector<Event> readEvents(const std::string& log) {
                                &princes) == 2) {
             events.push_back({Event::TurnEnd, -1, type, "", ""});
             events.back().princes = princes;
+        } else if (line == "[D] QuestBattle: the turn's fever starts") {
+            events.push_back({Event::Fever, -1, 0, "", ""});
         } else if (startsWith(line, "[D] QuestBattle: the turn's end: the enemies' turn, ")) {
             events.push_back({Event::TurnEnd, -1, 0, "", ""});
             events.back().princes = line.find("an enemy acts") != std::string::npos ? 1 : 0;
@@ -410,6 +413,7 @@ struct TurnLength {
     QuestTurnResultCutIn::Thresholds thresholds;
     long grade[QuestTurnResultCutIn::kGradeFantastic + 1];
     long stagger;
+    long fever; // a fever: its cut-in, which holds the battle, and the time it adds to the turn
     long of(int chain, int princes) const {
         return grade[QuestTurnResultCutIn::gradeOf(chain, thresholds)] + stagger * std::max(0, princes - 1);
     }
@@ -521,6 +525,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     long turnStart = -1;
     bool turnEnded = false;
     int chained = -1, princes = 0;  // the first attack reported since the last step
+    long fevers = 0;                // the fevers reported since the last step
     std::vector<const Event*> ends; // the turns' ends reported since the last step
     // A guided battle's first ready board, the frame of the first tap on it (-1: not yet;
     // -2: its first trace has been counted).
@@ -536,6 +541,10 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         }
         if (e.kind == Event::TurnEnd) {
             ends.push_back(&e);
+            continue;
+        }
+        if (e.kind == Event::Fever) {
+            ++fevers;
             continue;
         }
         if (e.kind == Event::Attack) {
@@ -636,7 +645,9 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                    ? 0
                                : own ? downloads - downloadsAt[w.from]
                                      : downloads - downloadsAtStart;
-            const long turnFrames = w.byTurn && chained >= 0 ? guided.length.of(chained, princes) : 0;
+            const long turnFrames = w.byTurn && chained >= 0
+                                        ? guided.length.of(chained, princes) + fevers * guided.length.fever
+                                        : 0;
             ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0) +
                                         turnFrames);
             c.bounded = c.bounded || w.bounded;
@@ -708,6 +719,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         fadeAtStart = fadeStart;
         earlierAtStart = earlierChange;
         chained = -1;
+        fevers = 0;
         ends.clear();
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
@@ -1020,10 +1032,16 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     auto lower = [](const std::string& v) {
         return static_cast<int>(std::strtol(v.c_str() + v.find('.') + 1, nullptr, 10));
     };
+    // A fever adds its upper seconds of the tuning table to the turn (TurnTimer::startFever)
+    // after its cut-in: seven moves, 16 frames still and five moves of the battle's action
+    // frame (QuestBattle::showFeverCutIn), whose first and last frames the turn's clock runs
+    // in too (it pauses after the frame's drain and resumes before the next one's).
     TurnLength length{
         {upper(niceGreat), lower(niceGreat), upper(excellentFantastic), lower(excellentFantastic)},
         {0},
-        framesOf(0.2, turnRate)};
+        framesOf(0.2, turnRate),
+        framesOf(upper(tuning("FeverUpTime.FeverMax")), turnRate) +
+            framesOf((7 + 16 + 5) * QuestBattle::getFrameRateForCocosAction(), turnRate) - 2};
     for (int g = QuestTurnResultCutIn::kGradeNice; g <= QuestTurnResultCutIn::kGradeFantastic; ++g)
         length.grade[g] = framesOf(
             timelineSeconds(QuestTurnResultCutIn::layoutPath(static_cast<QuestTurnResultCutIn::Grade>(g)),
