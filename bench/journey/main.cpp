@@ -34,6 +34,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
@@ -54,6 +55,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
@@ -74,6 +76,10 @@ constexpr double kDeferredChange = 1.0;
 constexpr const char* kHighScorePart = "ccbi/parts/scoremode/ScoreModeHighScore";
 constexpr const char* kRankUpPart = "ccbi/parts/scoremode/ScoreModeRankUp";
 constexpr const char* kTitleUpPart = "ccbi/parts/scoremode/ScoreModeTitleUp";
+// The date puzzle's pieces vanish and fall these seconds (kVanishSeconds and kFallSeconds in
+// DateQuestView.cpp, which keeps them to itself).
+constexpr double kDatePieceVanish = 0.2;
+constexpr double kDatePieceFall = 0.15;
 // The score mode's report of a stage (QuestBattleScoreReport::createScoreMode).
 constexpr const char* kScoreReport = "ccbi/parts/quest/QuestBattleScoreReport";
 // The tour's master data, whose settings some of its screens wait by.
@@ -954,12 +960,23 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_AWARD_EVENT_NOMINATED_DETAIL, "node _subTitleLabel", W::Request,
          framesOf(timelineSeconds(AwardEventVoteProcess::kVotedAnimLayout, "Default Timeline"), game) - 1, 2, false,
          false, "voted animation"},
+        // A date's present plays its animation over the date's story, then its detail opens
+        // (HideoutPresentAnimationLayer::showDatePresent); the timeline takes its first step in
+        // the frame it starts.
+        {SCENE_SCENARIO_PLAY_TOP, "node type=HideoutGiftDetailPopup", W::Step,
+         framesOf(timelineSeconds(HideoutPresentAnimationLayer::kLayout, "PresentAnimation"), game) - 1, 0, false,
+         false, "date present"},
+        // Home's hideout button plays its opening effect before the room's change
+        // (MyPageHideoutButton::playEffect).
+        {SCENE_TOP_PAGE, "screen 255", W::Tap,
+         framesOf(timelineSeconds(MyPageHideoutButton::kLayout, "openEff"), game), 0, false, false,
+         "hideout door"},
         // A home banner's tap sends its action history first; a change asked while a request
         // is out waits 1.0 s from that frame (PelmoraCoreLayer's deferChange, kDeferDelay),
         // whose request goes a frame later: the award top's and the gift codes' banners.
-        {SCENE_TOP_PAGE, "screen 151", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+        {SCENE_TOP_PAGE, "screen 151 ", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
          "deferred change"},
-        {SCENE_TOP_PAGE, "screen 25", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+        {SCENE_TOP_PAGE, "screen 25 ", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
          "deferred change"},
         // A score-mode stage plays itself alike, to the finish of its own request; before the
         // clear its last stage's score report plays its layout's timeline between its entry and
@@ -974,6 +991,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // tapped has faded out, for the puzzle's time at the playing rate (DateQuestModel); at
         // time up its result shows the date point (DateTurnResultCutIn: its entry, the point's
         // 0.05 + 0.1 + 0.3 + 0.3 s) and its layout's callback brings the prince's ending.
+        // The piece that fills the fever's need vanishes and the board's gap fills at the playing
+        // rate before the prince's cut-in shows.
+        {SCENE_DATE_QUEST, "node prince_cut_in_effect", W::Tap,
+         framesOf(kDatePieceVanish, 1.0 / 60.0) + framesOf(kDatePieceFall, 1.0 / 60.0), 0, false, false,
+         "date pieces"},
         {SCENE_DATE_QUEST, "node type=DateTurnResultCutIn", W::EarlierTap,
          1 + framesOf(timelineSeconds(DateQuestView::kCutInLayout, "fade out"), 1.0 / 60.0) +
              framesOf(tourHideoutConfig("date_quest_limit_time", 15), 1.0 / 60.0),
