@@ -34,6 +34,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
@@ -53,6 +54,8 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
@@ -68,6 +71,15 @@ constexpr const char* kResources = "resources/";
 // How long a change asked for while a request is out waits (kDeferDelay in
 // PelmoraCoreLayer.cpp, which keeps it to itself).
 constexpr double kDeferredChange = 1.0;
+// The parts the score mode's celebrations play (their layouts' "ccb_highScore", "ccb_rankUp"
+// and "ccb_titleUp").
+constexpr const char* kHighScorePart = "ccbi/parts/scoremode/ScoreModeHighScore";
+constexpr const char* kRankUpPart = "ccbi/parts/scoremode/ScoreModeRankUp";
+constexpr const char* kTitleUpPart = "ccbi/parts/scoremode/ScoreModeTitleUp";
+// The date puzzle's pieces vanish and fall these seconds (kVanishSeconds and kFallSeconds in
+// DateQuestView.cpp, which keeps them to itself).
+constexpr double kDatePieceVanish = 0.2;
+constexpr double kDatePieceFall = 0.15;
 // The score mode's report of a stage (QuestBattleScoreReport::createScoreMode).
 constexpr const char* kScoreReport = "ccbi/parts/quest/QuestBattleScoreReport";
 // The tour's master data, whose settings some of its screens wait by.
@@ -225,7 +237,8 @@ bool startsWith(const std::string& text, const char* start) {
 struct Event {
     // Attack: a battle's turn attacked; TurnEnd: how it ended (their Debug lines, which have
     // no frame)
-    enum Kind { Step, Screen, Request, Attack, TurnEnd } kind;
+    // Fever: a fever started in the turn (its Debug line).
+    enum Kind { Step, Screen, Request, Attack, TurnEnd, Fever } kind;
     long frame = 0;
     int type = 0;      // Screen: the scene type; Attack: the pieces chained; TurnEnd: the stage
                        // cleared, 0 for the enemies' turn
@@ -252,6 +265,8 @@ std::vector<Event> readEvents(const std::string& log) {
                                &princes) == 2) {
             events.push_back({Event::TurnEnd, -1, type, "", ""});
             events.back().princes = princes;
+        } else if (line == "[D] QuestBattle: the turn's fever starts") {
+            events.push_back({Event::Fever, -1, 0, "", ""});
         } else if (startsWith(line, "[D] QuestBattle: the turn's end: the enemies' turn, ")) {
             events.push_back({Event::TurnEnd, -1, 0, "", ""});
             events.back().princes = line.find("an enemy acts") != std::string::npos ? 1 : 0;
@@ -404,6 +419,7 @@ struct TurnLength {
     QuestTurnResultCutIn::Thresholds thresholds;
     long grade[QuestTurnResultCutIn::kGradeFantastic + 1];
     long stagger;
+    long fever; // a fever: its cut-in, which holds the battle, and the time it adds to the turn
     long of(int chain, int princes) const {
         return grade[QuestTurnResultCutIn::gradeOf(chain, thresholds)] + stagger * std::max(0, princes - 1);
     }
@@ -515,6 +531,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     long turnStart = -1;
     bool turnEnded = false;
     int chained = -1, princes = 0;  // the first attack reported since the last step
+    long fevers = 0;                // the fevers reported since the last step
     std::vector<const Event*> ends; // the turns' ends reported since the last step
     // A guided battle's first ready board, the frame of the first tap on it (-1: not yet;
     // -2: its first trace has been counted).
@@ -530,6 +547,10 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         }
         if (e.kind == Event::TurnEnd) {
             ends.push_back(&e);
+            continue;
+        }
+        if (e.kind == Event::Fever) {
+            ++fevers;
             continue;
         }
         if (e.kind == Event::Attack) {
@@ -630,7 +651,9 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                    ? 0
                                : own ? downloads - downloadsAt[w.from]
                                      : downloads - downloadsAtStart;
-            const long turnFrames = w.byTurn && chained >= 0 ? guided.length.of(chained, princes) : 0;
+            const long turnFrames = w.byTurn && chained >= 0
+                                        ? guided.length.of(chained, princes) + fevers * guided.length.fever
+                                        : 0;
             ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0) +
                                         turnFrames);
             c.bounded = c.bounded || w.bounded;
@@ -702,6 +725,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         fadeAtStart = fadeStart;
         earlierAtStart = earlierChange;
         chained = -1;
+        fevers = 0;
         ends.clear();
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
@@ -918,12 +942,41 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
              framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
          0, false, true, "battle", true},
+        // The score mode's celebrations (the new high score, the rank-up, the new title) play
+        // their part's timeline once their fade has ended, then show their buttons
+        // (ScoreModeCelebrationLayer); they preload the princes they show first.
+        {SCENE_SCORE_MODE_HIGH_SCORE, "node btn_back", W::Change,
+         rates.fade + framesOf(timelineSeconds(kHighScorePart, "Default Timeline"), game), 0, true, false,
+         "celebration"},
+        {SCENE_SCORE_MODE_RANK_UP, "node btn_notice", W::Change,
+         rates.fade + framesOf(timelineSeconds(kRankUpPart, "Default Timeline"), game), 0, true, false,
+         "celebration"},
+        {SCENE_SCORE_MODE_TITLE_UP, "node btn_back", W::Change,
+         rates.fade + framesOf(timelineSeconds(kTitleUpPart, "Default Timeline"), game), 0, true, false,
+         "celebration"},
+        // A vote's reply fetches the prince's files, then plays the voted animation's timeline
+        // from the reply's frame, after which the reward reached opens
+        // (AwardEventVoteProcess::showVotedAnim).
+        {SCENE_AWARD_EVENT_NOMINATED_DETAIL, "node _subTitleLabel", W::Request,
+         framesOf(timelineSeconds(AwardEventVoteProcess::kVotedAnimLayout, "Default Timeline"), game) - 1, 2, false,
+         false, "voted animation"},
+        // A date's present plays its animation over the date's story, then its detail opens
+        // (HideoutPresentAnimationLayer::showDatePresent); the timeline takes its first step in
+        // the frame it starts.
+        {SCENE_SCENARIO_PLAY_TOP, "node type=HideoutGiftDetailPopup", W::Step,
+         framesOf(timelineSeconds(HideoutPresentAnimationLayer::kLayout, "PresentAnimation"), game) - 1, 0, false,
+         false, "date present"},
+        // Home's hideout button plays its opening effect before the room's change
+        // (MyPageHideoutButton::playEffect).
+        {SCENE_TOP_PAGE, "screen 255", W::Tap,
+         framesOf(timelineSeconds(MyPageHideoutButton::kLayout, "openEff"), game), 0, false, false,
+         "hideout door"},
         // A home banner's tap sends its action history first; a change asked while a request
         // is out waits 1.0 s from that frame (PelmoraCoreLayer's deferChange, kDeferDelay),
         // whose request goes a frame later: the award top's and the gift codes' banners.
-        {SCENE_TOP_PAGE, "screen 151", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+        {SCENE_TOP_PAGE, "screen 151 ", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
          "deferred change"},
-        {SCENE_TOP_PAGE, "screen 25", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
+        {SCENE_TOP_PAGE, "screen 25 ", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
          "deferred change"},
         // A score-mode stage plays itself alike, to the finish of its own request; before the
         // clear its last stage's score report plays its layout's timeline between its entry and
@@ -938,6 +991,11 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // tapped has faded out, for the puzzle's time at the playing rate (DateQuestModel); at
         // time up its result shows the date point (DateTurnResultCutIn: its entry, the point's
         // 0.05 + 0.1 + 0.3 + 0.3 s) and its layout's callback brings the prince's ending.
+        // The piece that fills the fever's need vanishes and the board's gap fills at the playing
+        // rate before the prince's cut-in shows.
+        {SCENE_DATE_QUEST, "node prince_cut_in_effect", W::Tap,
+         framesOf(kDatePieceVanish, 1.0 / 60.0) + framesOf(kDatePieceFall, 1.0 / 60.0), 0, false, false,
+         "date pieces"},
         {SCENE_DATE_QUEST, "node type=DateTurnResultCutIn", W::EarlierTap,
          1 + framesOf(timelineSeconds(DateQuestView::kCutInLayout, "fade out"), 1.0 / 60.0) +
              framesOf(tourHideoutConfig("date_quest_limit_time", 15), 1.0 / 60.0),
@@ -996,10 +1054,16 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     auto lower = [](const std::string& v) {
         return static_cast<int>(std::strtol(v.c_str() + v.find('.') + 1, nullptr, 10));
     };
+    // A fever adds its upper seconds of the tuning table to the turn (TurnTimer::startFever)
+    // after its cut-in: seven moves, 16 frames still and five moves of the battle's action
+    // frame (QuestBattle::showFeverCutIn), whose first and last frames the turn's clock runs
+    // in too (it pauses after the frame's drain and resumes before the next one's).
     TurnLength length{
         {upper(niceGreat), lower(niceGreat), upper(excellentFantastic), lower(excellentFantastic)},
         {0},
-        framesOf(0.2, turnRate)};
+        framesOf(0.2, turnRate),
+        framesOf(upper(tuning("FeverUpTime.FeverMax")), turnRate) +
+            framesOf((7 + 16 + 5) * QuestBattle::getFrameRateForCocosAction(), turnRate) - 2};
     for (int g = QuestTurnResultCutIn::kGradeNice; g <= QuestTurnResultCutIn::kGradeFantastic; ++g)
         length.grade[g] = framesOf(
             timelineSeconds(QuestTurnResultCutIn::layoutPath(static_cast<QuestTurnResultCutIn::Grade>(g)),

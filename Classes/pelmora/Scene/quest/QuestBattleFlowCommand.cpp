@@ -30,6 +30,8 @@ int QuestBattle::executeCommand(int command, void* argument) {
     case COMMAND_FEVER_START:
         if (_groupSelect) return 0;
         if (_turnTimer) _turnTimer->startFever();
+        // What the turn's length depends on: a fever lengthens it, after its cut-in.
+        engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's fever starts");
         if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
         _groupSelect = true;
         pauseInternal();
