@@ -492,8 +492,8 @@ int hostMain(int argc, char** argv) {
                         PelmoraApplication::kFirstSceneType);
         PelmoraSceneManager* manager = sceneManager();
         if (manager && manager->isCurrentSceneUnbuilt())
-            std::printf("scene %d requested, not built (%s)\n", manager->getUnbuiltSceneType(),
-                        PelmoraSceneManager::getPelmoraSceneTypeToString(manager->getUnbuiltSceneType()).c_str());
+            std::printf("scene %d requested, not built (%s)\n", manager->getCurrentPelmoraSceneType(),
+                        manager->getCurrentPelmoraSceneTypeToString().c_str());
     }
     if (o.dumpJson) {
         std::fputs(engine::dumpSceneJson(director->getRunningScene()).c_str(), stdout);

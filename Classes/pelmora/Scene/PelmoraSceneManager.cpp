@@ -60,14 +60,9 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
-    const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
-    unbuiltSceneType = type;
-    if (type < 1 || type > 270) {
-        currentSceneType = shownType;
-        return nullptr;
-    }
+    if (type < 1 || type > 270) return nullptr;
 
     if (isMapScreen(type) && parameter) {
         if (const PelmoraSceneFactory::NoFadeFlag* noFade = PelmoraSceneFactory::noFadeFlag(type))
@@ -81,14 +76,9 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
 
     engine::Layer* layer = PelmoraSceneFactory::build(*this, type, parameter);
     currentSceneUnbuilt = layer == nullptr;
-    if (!layer) {
+    if (!layer)
         engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built", type,
                     getPelmoraSceneTypeToString(type).c_str());
-        // The screen on display stays the current one: its menus still lead away from it.
-        currentSceneType = shownType;
-    } else {
-        unbuiltSceneType = 0;
-    }
     return layer;
 }
 

@@ -47,10 +47,8 @@ public:
     engine::Node* readSpriteBuilder(const char* path);
 
     int getCurrentPelmoraSceneType() const { return currentSceneType; }
-    // Whether the last screen asked for could not be built (its change was dropped, and the
-    // current type stays the screen's still on display).
+    // Whether the screen of the current type could not be built (its change was dropped).
     bool isCurrentSceneUnbuilt() const { return currentSceneUnbuilt; }
-    int getUnbuiltSceneType() const { return unbuiltSceneType; }
     static std::string getPelmoraSceneTypeToString(int type);
     std::string getCurrentPelmoraSceneTypeToString() const {
         return getPelmoraSceneTypeToString(currentSceneType);
@@ -64,7 +62,6 @@ public:
 private:
     int currentSceneType = 0;
     bool currentSceneUnbuilt = false;
-    int unbuiltSceneType = 0;
     bool fadeNextChange = true;
     int changeState = CHANGE_IDLE;
     SceneChangeInfo pendingChange;
