@@ -11,7 +11,6 @@
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/GuildProfileFormLayer";
-constexpr const char* kFailedRequestWatch = "guildFormFailedRequest";
 
 } // namespace
 
@@ -143,7 +141,7 @@ bool GuildProfileFormLayer::send(ConfigBase* request, const std::string& path) {
 
 void GuildProfileFormLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     _requesting = false;
-    unschedule(kFailedRequestWatch);
+    stopErrorWatch();
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 
@@ -152,13 +150,7 @@ void GuildProfileFormLayer::eventConnectionError(std::string apiPath, engine::Re
     if (!_requesting) return;
     // The error popup may send the request again; only once it has gone with nothing on
     // its way is the form free again.
-    schedule([this](float dt) { watchFailedRequest(dt); }, kFailedRequestWatch);
-}
-
-void GuildProfileFormLayer::watchFailedRequest(float) {
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    unschedule(kFailedRequestWatch);
-    _requesting = false;
+    afterErrorPopup([this] { _requesting = false; });
 }
 
 void GuildProfileFormLayer::leave(std::function<void()> change) {

@@ -74,7 +74,6 @@ private:
     template <class Popup>
     void openTextPopup(const char* name, const std::string& text,
                        std::function<void(const std::string&)> onOk, std::function<void()> onCancel);
-    void watchFailedRequest(float dt);
 
     int _sceneType;
     bool _requesting = false;

@@ -1,7 +1,13 @@
 #include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+
+namespace {
+constexpr const char* kErrorWatch = "guildErrorPopupWatch";
+}
 
 void GuildScreenBase::enterGuildScreen(int sceneType, SceneCallback onMenu) {
     showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
@@ -24,6 +30,26 @@ void GuildScreenBase::notifyCaptionEndComplete(Caption*) {
     const std::function<void()> change = std::move(_sceneChange);
     _sceneChange = nullptr;
     change();
+}
+
+void GuildScreenBase::afterErrorPopup(std::function<void()> whenClear) {
+    if (_whenErrorClear || !whenClear) return;
+    _whenErrorClear = std::move(whenClear);
+    schedule([this](float dt) { watchErrorPopup(dt); }, kErrorWatch);
+}
+
+void GuildScreenBase::stopErrorWatch() {
+    if (!_whenErrorClear) return;
+    _whenErrorClear = nullptr;
+    unschedule(kErrorWatch);
+}
+
+void GuildScreenBase::watchErrorPopup(float) {
+    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
+    std::function<void()> whenClear = std::move(_whenErrorClear);
+    _whenErrorClear = nullptr;
+    unschedule(kErrorWatch);
+    if (whenClear) whenClear();
 }
 
 void GuildScreenBase::fitToHeader(engine::Node* area, engine::Node* header) {
