@@ -3,7 +3,9 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/actions/ActionInstant.h"
 
 namespace {
 constexpr const char* kErrorWatch = "guildErrorPopupWatch";
@@ -50,6 +52,17 @@ void GuildScreenBase::watchErrorPopup(float) {
     _whenErrorClear = nullptr;
     unschedule(kErrorWatch);
     if (whenClear) whenClear();
+}
+
+void GuildScreenBase::showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
+                                   std::function<void()> andThen) {
+    viewSingleButtonPopup(getApiErrorMsg(apiPath, request.getResultCode(), request.getErrorCode()),
+                          text(buttonTextId), engine::CallFunc::create([this, andThen] {
+                              playSE("11002");
+                              hidePopup(false);
+                              if (andThen) andThen();
+                          }),
+                          "");
 }
 
 void GuildScreenBase::fitToHeader(engine::Node* area, engine::Node* header) {

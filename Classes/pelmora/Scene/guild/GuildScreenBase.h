@@ -9,6 +9,8 @@
 #include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+class ConfigBase;
+
 class GuildScreenBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
 public:
     void notifyCaptionStartComplete(Caption* caption) override;
@@ -27,6 +29,11 @@ protected:
     void afterErrorPopup(std::function<void()> whenClear);
     // The reply came after all: the wait ends without running.
     void stopErrorWatch();
+
+    // The error text for a refused request's path, status and code, in a one-button popup
+    // whose button plays "11002" and closes it, then runs andThen.
+    void showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
+                      std::function<void()> andThen = nullptr);
 
     // The area keeps its width and reaches up to the header.
     static void fitToHeader(engine::Node* area, engine::Node* header);

@@ -248,13 +248,7 @@ void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         return;
     }
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00565"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                                  _busy = false;
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00565", [this] { _busy = false; });
         return;
     }
     if (apiPath != reqpath::Guild::facilityInvest || !_invest) return;

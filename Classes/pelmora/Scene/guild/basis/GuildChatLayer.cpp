@@ -202,12 +202,7 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     }
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (isChatPath(apiPath) && config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00567"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00567");
         if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
         return;
     }
