@@ -15,7 +15,6 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
-#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -173,12 +172,6 @@ std::string GuildProfileFormLayer::halfWidth(const std::string& text) {
     std::string out;
     PlatformUtils::fullWidth2HalfWidth(text, out);
     return out;
-}
-
-bool GuildProfileFormLayer::pressed(engine::Ref* sender, unsigned int event) {
-    return dynamic_cast<engine::ControlButton*>(sender) &&
-           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
-            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
 }
 
 const char* GuildProfileFormLayer::refusalOf(const ConfigGuildCreationValidate& validation,

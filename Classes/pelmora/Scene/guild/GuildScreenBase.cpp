@@ -6,6 +6,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 constexpr const char* kErrorWatch = "guildErrorPopupWatch";
@@ -63,6 +64,12 @@ void GuildScreenBase::showApiError(const std::string& apiPath, ConfigBase& reque
                               if (andThen) andThen();
                           }),
                           "");
+}
+
+bool GuildScreenBase::pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
 }
 
 void GuildScreenBase::fitToHeader(engine::Node* area, engine::Node* header) {

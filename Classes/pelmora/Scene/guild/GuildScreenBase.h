@@ -35,6 +35,8 @@ protected:
     void showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
                       std::function<void()> andThen = nullptr);
 
+    // A button released, inside or outside it.
+    static bool pressed(engine::Ref* sender, unsigned int event);
     // The area keeps its width and reaches up to the header.
     static void fitToHeader(engine::Node* area, engine::Node* header);
     static void playSE(const char* cue);
