@@ -11,17 +11,14 @@
 #include "Classes/pelmora/parts/guild/basis/GuildNameEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
-#include "engine/ui/ControlButton.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/GuildProfileFormLayer";
-constexpr const char* kFailedRequestWatch = "guildFormFailedRequest";
 
 } // namespace
 
@@ -143,7 +140,7 @@ bool GuildProfileFormLayer::send(ConfigBase* request, const std::string& path) {
 
 void GuildProfileFormLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     _requesting = false;
-    unschedule(kFailedRequestWatch);
+    stopErrorWatch();
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 
@@ -152,13 +149,7 @@ void GuildProfileFormLayer::eventConnectionError(std::string apiPath, engine::Re
     if (!_requesting) return;
     // The error popup may send the request again; only once it has gone with nothing on
     // its way is the form free again.
-    schedule([this](float dt) { watchFailedRequest(dt); }, kFailedRequestWatch);
-}
-
-void GuildProfileFormLayer::watchFailedRequest(float) {
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    unschedule(kFailedRequestWatch);
-    _requesting = false;
+    afterErrorPopup([this] { _requesting = false; });
 }
 
 void GuildProfileFormLayer::leave(std::function<void()> change) {
@@ -181,12 +172,6 @@ std::string GuildProfileFormLayer::halfWidth(const std::string& text) {
     std::string out;
     PlatformUtils::fullWidth2HalfWidth(text, out);
     return out;
-}
-
-bool GuildProfileFormLayer::pressed(engine::Ref* sender, unsigned int event) {
-    return dynamic_cast<engine::ControlButton*>(sender) &&
-           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
-            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
 }
 
 const char* GuildProfileFormLayer::refusalOf(const ConfigGuildCreationValidate& validation,

@@ -58,8 +58,6 @@ protected:
     void leave(std::function<void()> change);
     void leaveTo(int sceneType);
     static std::string halfWidth(const std::string& text);
-    // A button released, inside or outside it.
-    static bool pressed(engine::Ref* sender, unsigned int event);
     // The message of a refused check: the name's (results 1 to 5) wins over the profile's
     // (1 to 4); null when neither refuses.
     static const char* refusalOf(const ConfigGuildCreationValidate& validation,
@@ -74,7 +72,6 @@ private:
     template <class Popup>
     void openTextPopup(const char* name, const std::string& text,
                        std::function<void(const std::string&)> onOk, std::function<void()> onCancel);
-    void watchFailedRequest(float dt);
 
     int _sceneType;
     bool _requesting = false;

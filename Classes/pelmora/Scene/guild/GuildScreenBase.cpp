@@ -1,7 +1,16 @@
 #include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr const char* kErrorWatch = "guildErrorPopupWatch";
+}
 
 void GuildScreenBase::enterGuildScreen(int sceneType, SceneCallback onMenu) {
     showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
@@ -24,6 +33,43 @@ void GuildScreenBase::notifyCaptionEndComplete(Caption*) {
     const std::function<void()> change = std::move(_sceneChange);
     _sceneChange = nullptr;
     change();
+}
+
+void GuildScreenBase::afterErrorPopup(std::function<void()> whenClear) {
+    if (_whenErrorClear || !whenClear) return;
+    _whenErrorClear = std::move(whenClear);
+    schedule([this](float dt) { watchErrorPopup(dt); }, kErrorWatch);
+}
+
+void GuildScreenBase::stopErrorWatch() {
+    if (!_whenErrorClear) return;
+    _whenErrorClear = nullptr;
+    unschedule(kErrorWatch);
+}
+
+void GuildScreenBase::watchErrorPopup(float) {
+    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
+    std::function<void()> whenClear = std::move(_whenErrorClear);
+    _whenErrorClear = nullptr;
+    unschedule(kErrorWatch);
+    if (whenClear) whenClear();
+}
+
+void GuildScreenBase::showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
+                                   std::function<void()> andThen) {
+    viewSingleButtonPopup(getApiErrorMsg(apiPath, request.getResultCode(), request.getErrorCode()),
+                          text(buttonTextId), engine::CallFunc::create([this, andThen] {
+                              playSE("11002");
+                              hidePopup(false);
+                              if (andThen) andThen();
+                          }),
+                          "");
+}
+
+bool GuildScreenBase::pressed(engine::Ref* sender, unsigned int event) {
+    return dynamic_cast<engine::ControlButton*>(sender) &&
+           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
+            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
 }
 
 void GuildScreenBase::fitToHeader(engine::Node* area, engine::Node* header) {

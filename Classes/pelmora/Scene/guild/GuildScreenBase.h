@@ -1,12 +1,15 @@
 #pragma once
-// What the guild's screen bases share: the menu, status bar, caption and background every
-// guild screen enters with, and the one scene change kept until the caption has slid out
-// (a later one replaces it).
+// What the guild's screens share: the menu, status bar, caption and background every guild
+// screen enters with, the one scene change kept until the caption has slid out (a later one
+// replaces it), and the wait for a failed request's error popup to go before the screen is
+// free again.
 #include <functional>
 #include <string>
 
 #include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ConfigBase;
 
 class GuildScreenBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
 public:
@@ -21,12 +24,27 @@ protected:
     // Keeps the change for the caption's end and hides the caption.
     void leaveByCaption(std::function<void()> change);
     bool hasSceneChange() const { return static_cast<bool>(_sceneChange); }
+    // The error popup of a failed request may send it again: once the popup has gone and
+    // nothing is on its way, whenClear runs once. A wait already begun is kept.
+    void afterErrorPopup(std::function<void()> whenClear);
+    // The reply came after all: the wait ends without running.
+    void stopErrorWatch();
 
+    // The error text for a refused request's path, status and code, in a one-button popup
+    // whose button plays "11002" and closes it, then runs andThen.
+    void showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
+                      std::function<void()> andThen = nullptr);
+
+    // A button released, inside or outside it.
+    static bool pressed(engine::Ref* sender, unsigned int event);
     // The area keeps its width and reaches up to the header.
     static void fitToHeader(engine::Node* area, engine::Node* header);
     static void playSE(const char* cue);
     static std::string text(const char* id);
 
 private:
+    void watchErrorPopup(float dt);
+
     std::function<void()> _sceneChange;
+    std::function<void()> _whenErrorClear;
 };

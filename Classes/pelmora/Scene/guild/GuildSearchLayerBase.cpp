@@ -9,12 +9,9 @@
 #include "Classes/pelmora/parts/guild/basis/GuildFavoriteCardEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPlayingPolicyEditPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
-namespace {
-constexpr const char* kErrorWatch = "guildSearchErrorWatch";
-} // namespace
+namespace {} // namespace
 
 void GuildSearchLayerBase::enterScreen() {
     const SceneCallback onMenu = [this](PelmoraSceneType type) {
@@ -101,15 +98,7 @@ void GuildSearchLayerBase::eventConnectionError(std::string apiPath, engine::Ref
     // The connecting cover of the search or the entry must not stay over the error popup.
     hideLoadingConnect();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (!_busy || _errorOpen) return;
+    if (!_busy) return;
     // Free again once the error popup has gone and nothing was sent anew.
-    _errorOpen = true;
-    schedule([this](float dt) { watchError(dt); }, kErrorWatch);
-}
-
-void GuildSearchLayerBase::watchError(float) {
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    _errorOpen = false;
-    unschedule(kErrorWatch);
-    _busy = false;
+    afterErrorPopup([this] { _busy = false; });
 }

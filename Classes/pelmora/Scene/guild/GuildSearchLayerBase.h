@@ -49,14 +49,14 @@ protected:
 
     // Sends with this screen as delegate and marks it busy until the answer.
     void sendOnce(ConfigBase* request, const std::string& apiPath);
-    void replied() { _busy = false; }
+    void replied() {
+        _busy = false;
+        stopErrorWatch();
+    }
 
     bool _transitionFinished = false;
 
 private:
-    void watchError(float dt);
-
     const int _sceneType;
     bool _busy = false;
-    bool _errorOpen = false;
 };

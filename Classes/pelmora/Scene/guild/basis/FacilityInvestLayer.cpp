@@ -19,7 +19,6 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -30,7 +29,6 @@
 
 namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer";
-constexpr const char* kInvestErrorWatch = "watchInvestError";
 
 std::string comma(long long value) {
     return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
@@ -250,13 +248,7 @@ void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         return;
     }
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00565"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                                  _busy = false;
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00565", [this] { _busy = false; });
         return;
     }
     if (apiPath != reqpath::Guild::facilityInvest || !_invest) return;
@@ -278,18 +270,10 @@ void FacilityInvestLayer::eventConnectionError(std::string apiPath, engine::Ref*
     if (apiPath != reqpath::Guild::facilityInvest || !_busy) return;
     // The reply may have been lost after the server counted the items: once the error popup
     // has gone, the guild is read again before another investment.
-    _investErrorOpen = true;
-    schedule([this](float dt) { watchInvestError(dt); }, kInvestErrorWatch);
+    afterErrorPopup([this] { refreshAfterFailedInvest(); });
 }
 
-void FacilityInvestLayer::watchInvestError(float) {
-    if (!_investErrorOpen) {
-        unschedule(kInvestErrorWatch);
-        return;
-    }
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    _investErrorOpen = false;
-    unschedule(kInvestErrorWatch);
+void FacilityInvestLayer::refreshAfterFailedInvest() {
     if (!_refresh) {
         _refresh = engine::createAutoreleased<ConfigGuildInclusive>();
         if (!_refresh) {

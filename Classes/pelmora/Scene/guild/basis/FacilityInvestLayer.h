@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    void watchInvestError(float dt);
+    void refreshAfterFailedInvest();
 
     FacilityMaterialCounterModel* _observed = nullptr;    // not owned: _model
     engine::Node* _facilityAnimationPoint = nullptr;      // retained
@@ -85,6 +85,5 @@ private:
     int _facilityId = 0;
     std::unique_ptr<FacilityMaterialCounterModel> _model;
     bool _busy = false;
-    bool _investErrorOpen = false;
     std::unique_ptr<FacilityLevelupViewLogic> _levelupView; // while the level-up popups run
 };

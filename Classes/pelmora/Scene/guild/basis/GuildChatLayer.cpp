@@ -9,7 +9,6 @@
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -20,7 +19,6 @@
 #include "engine/events/EventListenerCustom.h"
 
 namespace {
-constexpr const char* kChatErrorWatch = "watchChatError";
 
 template <class T> T* made(engine::RefPtr<T>& slot, INetworkManager* delegate) {
     if (!slot) {
@@ -200,16 +198,11 @@ void GuildChatLayer::onClickedReloadButton(engine::Ref*, unsigned int) {
 void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (isChatPath(apiPath)) {
         _chatRequestRunning = false;
-        _chatErrorOpen = false;
+        stopErrorWatch();
     }
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (isChatPath(apiPath) && config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00567"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00567");
         if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
         return;
     }
@@ -236,19 +229,7 @@ void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
     if (!isChatPath(apiPath)) return;
     // The request may be sent again from the error popup: the guard stays until the popup
     // has gone and nothing is on its way.
-    _chatErrorOpen = true;
-    schedule([this](float dt) { watchChatError(dt); }, kChatErrorWatch);
-}
-
-void GuildChatLayer::watchChatError(float) {
-    if (!_chatErrorOpen) {
-        unschedule(kChatErrorWatch);
-        return;
-    }
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    _chatErrorOpen = false;
-    _chatRequestRunning = false;
-    unschedule(kChatErrorWatch);
+    afterErrorPopup([this] { _chatRequestRunning = false; });
 }
 
 void GuildChatLayer::pressedBack(Caption*) {

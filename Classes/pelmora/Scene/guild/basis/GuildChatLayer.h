@@ -58,11 +58,9 @@ public:
 
 private:
     bool send(ConfigBase* request, const std::string& path);
-    void watchChatError(float dt);
 
     bool _paging = true;
     bool _chatRequestRunning = false;
-    bool _chatErrorOpen = false;
     engine::RefPtr<engine::Node> _headerArea;
     engine::RefPtr<engine::Node> _historyArea;
     engine::RefPtr<engine::Sprite> _historyBackImage;

@@ -194,12 +194,7 @@ void GuildConfigLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!ours || !config || isLeaving()) return;
     if (config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00577"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00577");
         return;
     }
     if (apiPath == reqpath::Guild::validateCreation) handleValidationResult();

@@ -174,12 +174,7 @@ void GuildEntryInboxLayer::movePrinceDetailScene(const GuildEntryInbox& request)
 void GuildEntryInboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00600"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00600");
         return;
     }
     if (apiPath == reqpath::Guild::entryAccept) {

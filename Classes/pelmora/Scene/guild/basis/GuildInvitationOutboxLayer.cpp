@@ -116,12 +116,7 @@ void GuildInvitationOutboxLayer::movePrinceDetailScene(const GuildInvitationOutb
 void GuildInvitationOutboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00606"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00606");
         return;
     }
     if (apiPath != ConfigGuildInvitationReply::API_CANCEL) return;

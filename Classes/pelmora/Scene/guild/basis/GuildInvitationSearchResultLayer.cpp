@@ -60,12 +60,7 @@ void GuildInvitationSearchResultLayer::eventConnectionEnd(std::string apiPath, e
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (apiPath != reqpath::Guild::inviteCandidates && apiPath != reqpath::Guild::invite) return;
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00608"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00608");
         return;
     }
     if (apiPath == reqpath::Guild::inviteCandidates) {

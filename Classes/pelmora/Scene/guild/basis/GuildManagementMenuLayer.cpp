@@ -171,12 +171,7 @@ void GuildManagementMenuLayer::viewConfirmPopup(const std::vector<const char*>& 
 void GuildManagementMenuLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00631"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00631");
         return;
     }
     const char* message = nullptr;

@@ -262,12 +262,7 @@ void GuildMemberManageLayer::afterRoleDone() {
 void GuildMemberManageLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00646"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00646");
         return;
     }
     if (apiPath == reqpath::Guild::role) {

@@ -41,7 +41,6 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -55,7 +54,6 @@
 namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/GuildTopLayer";
 constexpr int kTopZOrder = 2147483647;
-constexpr const char* kReceiveErrorWatch = "watchReceiveError";
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -634,8 +632,7 @@ void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
                                   kNotInGuildPopupName);
         }
     } else if (apiPath == reqpath::Guild::facilityReceiveItem) {
-        _receiveErrorOpen = false;
-        unschedule(kReceiveErrorWatch);
+        stopErrorWatch();
         showItemReceivePopup();
         updateFacility();
     }
@@ -647,17 +644,5 @@ void GuildTopLayer::eventConnectionError(std::string apiPath, engine::Ref* reque
     if (apiPath != reqpath::Guild::facilityReceiveItem || !_busy) return;
     // A failed receipt that is not sent again must not leave the buttons dead: once the
     // error popup has gone and nothing is on its way, the screen is free again.
-    _receiveErrorOpen = true;
-    schedule([this](float dt) { watchReceiveError(dt); }, kReceiveErrorWatch);
-}
-
-void GuildTopLayer::watchReceiveError(float) {
-    if (!_receiveErrorOpen) {
-        unschedule(kReceiveErrorWatch);
-        return;
-    }
-    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    _receiveErrorOpen = false;
-    unschedule(kReceiveErrorWatch);
-    _busy = false;
+    afterErrorPopup([this] { _busy = false; });
 }

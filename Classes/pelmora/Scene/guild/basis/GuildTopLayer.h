@@ -100,10 +100,8 @@ private:
     bool canAct() const;
     // Stores the change, hides the caption; the change runs once the caption is gone.
     void leaveTo(int sceneType, SceneParameter* parameter, bool setBusy);
-    void watchReceiveError(float dt);
 
     bool _busy = false;
-    bool _receiveErrorOpen = false;
     int _featuredSlot = 0;
     std::vector<GuildMemberDto> _shownMembers;
     MBanner _banner;

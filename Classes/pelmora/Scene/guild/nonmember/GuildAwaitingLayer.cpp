@@ -45,12 +45,7 @@ void GuildAwaitingLayer::doUpdateConfig() {
 void GuildAwaitingLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     replied();
     if (_awaiting && _awaiting->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, _awaiting->getResultCode(), _awaiting->getErrorCode()),
-                              text("00655"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *_awaiting, "00655");
         return;
     }
     if (apiPath != reqpath::Guild::inviteAwaiting) return;

@@ -34,13 +34,6 @@ int currentSceneType() {
                                                           : SCENE_GUILD_ENTRANCE;
 }
 
-// Only a button's touch ending inside or outside it counts.
-bool pressed(engine::Ref* sender, unsigned int event) {
-    return dynamic_cast<engine::ControlButton*>(sender) &&
-           (event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE) ||
-            event == static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_OUTSIDE));
-}
-
 void reportMissing(const char* name) {
     engine::log(engine::LogLevel::Error, "%s function:%s line:%d (%s)", kSource, "onAssignCCBMemberVariable",
                 __LINE__, name);

@@ -95,13 +95,9 @@ void GuildEntrySearchResultLayer::eventConnectionEnd(std::string apiPath, engine
 
 void GuildEntrySearchResultLayer::showErrorPopup(const std::string& apiPath, ConfigBase* request,
                                                  bool commentAgain) {
-    viewSingleButtonPopup(getApiErrorMsg(apiPath, request->getResultCode(), request->getErrorCode()),
-                          text("00679"), engine::CallFunc::create([this, commentAgain] {
-                              playSE("11002");
-                              hidePopup(false);
-                              if (commentAgain) showCommentEditPopup();
-                          }),
-                          "");
+    showApiError(apiPath, *request, "00679", [this, commentAgain] {
+        if (commentAgain) showCommentEditPopup();
+    });
 }
 
 void GuildEntrySearchResultLayer::showGuilds() {

@@ -129,12 +129,7 @@ void GuildInvitationInboxLayer::doAccept(const GuildInvitationInbox& invitation)
 void GuildInvitationInboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (config && config->getResultCode() != 0) {
-        viewSingleButtonPopup(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()),
-                              text("00692"), engine::CallFunc::create([this] {
-                                  playSE("11002");
-                                  hidePopup(false);
-                              }),
-                              "");
+        showApiError(apiPath, *config, "00692");
         return;
     }
     if (apiPath == ConfigGuildInvitationReply::API_ACCEPT) {
