@@ -92,6 +92,9 @@ struct CellHeights {
 };
 constexpr CellHeights kHeights[GachaLayer::kTabCount] = {{350, 370}, {350, 370}, {390, 410}, {317, 337}};
 constexpr float kTrailingHeight = 30;
+// The name of the part inside a list's cell, by tab.
+constexpr const char* kCellNames[GachaLayer::kTabCount] = {"PrinceGachaCell", "MemoryGachaCell",
+                                                           "EventGachaCell", "FriendGachaCell"};
 constexpr float kCellWidth = 320;
 constexpr std::int64_t kNaviVoiceId = 6665;
 
@@ -670,15 +673,17 @@ void GachaLayer::createTabTableView(int mode) {
         }
         engine::TableViewCell* cell = table->dequeueCell();
         if (!cell) cell = engine::TableViewCell::create();
-        cell->removeAllChildren();
+        cell->removeChildByName(kCellNames[mode]);
         cell->setLocalZOrder(static_cast<int>(index));
         TabList& owner = _lists[mode];
         auto& part = owner.cellMap[static_cast<long>(index)];
         if (!part) {
             part = createCellPart(mode, index);
+            if (part) part->setName(kCellNames[mode]);
         } else {
             part->removeFromParent();
         }
+        if (!part) return cell;
         cell->addChild(part.get());
         if (auto* banner = dynamic_cast<GachaCellNode*>(part.get())) banner->restartAnimation();
         if (auto* prince = dynamic_cast<GachaPrinceNormal*>(part.get()))
