@@ -39,6 +39,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/GachaCellNode.h"
 #include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
@@ -57,6 +58,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
@@ -90,6 +92,9 @@ struct CellHeights {
 };
 constexpr CellHeights kHeights[GachaLayer::kTabCount] = {{350, 370}, {350, 370}, {390, 410}, {317, 337}};
 constexpr float kTrailingHeight = 30;
+// The name of the part inside a list's cell, by tab.
+constexpr const char* kCellNames[GachaLayer::kTabCount] = {"PrinceGachaCell", "MemoryGachaCell",
+                                                           "EventGachaCell", "FriendGachaCell"};
 constexpr float kCellWidth = 320;
 constexpr std::int64_t kNaviVoiceId = 6665;
 
@@ -180,6 +185,23 @@ void GachaLayer::onEnter() {
     PurgeUtil::purgeCachedDataWithoutFont();
     setCaption(SCENE_GACHA_TOP, true, this);
     _extraHeight = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    engine::Node* scroll = getObject("node_scroll");
+    if (scroll) {
+        _scrollAreaSize = scroll->getContentSize();
+        _scrollAreaSize.height += _extraHeight;
+    } else {
+        engine::log(engine::LogLevel::Error, "GachaLayer: the layout has no node_scroll");
+    }
+    _pageViews.clear();
+    for (int i = 0; i < kPageViewCount; ++i) {
+        ImprovedPageView* view = ImprovedPageView::create();
+        if (!view) continue;
+        view->setContentSize(_scrollAreaSize);
+        view->addEventListener([this](engine::Ref*, engine::PageView::EventType) { setArrowBtn(); });
+        view->setLayoutType(engine::Layout::Type::VERTICAL);
+        if (scroll) scroll->addChild(view);
+        _pageViews.emplace_back(view);
+    }
     setNodeVisible("node_swipe_down", false);
     listenPayingErrorClosed();
     sendListAll();
@@ -522,6 +544,37 @@ void GachaLayer::setButtonStatus() {
         setBtnimg("btn_event", "images/ui/btn_gacha_tab3_disabled.png");
     }
     if (listOf(3).empty()) setBtnEnable("btn_friend", false);
+    if (auto* left = dynamic_cast<SwipeLeft*>(getObject("ccb_left")))
+        left->callback = [this](SwipeLeft*) { movePage(-1); };
+    if (auto* right = dynamic_cast<SwipeRight*>(getObject("ccb_right")))
+        right->callback = [this](SwipeLeft*) { movePage(1); };
+}
+
+void GachaLayer::movePage(int step) {
+    playSE("11001");
+    ImprovedPageView* view = currentPageView();
+    if (!view) return;
+    const ssize_t pages = static_cast<ssize_t>(view->getPages().size());
+    const ssize_t page = view->getCurPageIndex() + step;
+    // An arrow left standing past an end must not page out of the view.
+    if (page >= 0 && page < pages) view->scrollToPage(page);
+    setArrowBtn();
+}
+
+void GachaLayer::setArrowBtn() {
+    if (!dynamic_cast<SwipeLeft*>(getObject("ccb_left")) ||
+        !dynamic_cast<SwipeRight*>(getObject("ccb_right")))
+        return;
+    ImprovedPageView* view = currentPageView();
+    const ssize_t pages = view ? static_cast<ssize_t>(view->getPages().size()) : 0;
+    const ssize_t current = view ? view->getCurPageIndex() : 0;
+    if (pages < 2) {
+        setNodeVisible("ccb_left", false);
+        setNodeVisible("ccb_right", false);
+    } else {
+        setNodeVisible("ccb_left", current > 0);
+        setNodeVisible("ccb_right", current < pages - 1);
+    }
 }
 
 void GachaLayer::setNewIconOfTab(bool visible, const char* nodeName) {
@@ -539,54 +592,76 @@ void GachaLayer::setNewIconOfTab(bool visible, const char* nodeName) {
 }
 
 void GachaLayer::releaseAllTableView() {
-    if (_tableView) {
-        _tableView->removeFromParent();
-        _tableView = nullptr;
+    for (int mode : {0, 1, 3, 2}) {
+        TabList& list = _lists[mode];
+        if (list.tableView) {
+            list.tableView->removeFromParent();
+            list.tableView = nullptr;
+        }
+        list.dataSource.reset();
+        if (list.scrollBar) {
+            list.scrollBar->removeFromParent();
+            list.scrollBar = nullptr;
+        }
+        list.cellMap.clear();
     }
-    if (_scrollBar) {
-        _scrollBar->removeFromParent();
-        _scrollBar = nullptr;
-    }
-    _dataSource.reset();
-    _cellMap.clear();
+    for (const auto& view : _pageViews)
+        if (view) view->removeAllPages();
 }
 
 void GachaLayer::createTableView() {
-    if (_tableView) _scrollPositions[_gachaMode] = _tableView->getScrollPosition();
+    for (TabList& list : _lists)
+        if (list.tableView) list.scrollPosition = list.tableView->getScrollPosition();
     releaseAllTableView();
-    if (caption && _gachaMode >= 0 && _gachaMode < kTabCount)
-        caption->setCaptionName(_tabCaptions[static_cast<std::size_t>(_gachaMode)]);
-    const ValueVector& list = listOf(_gachaMode);
+    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+    if (caption) caption->setCaptionName(_tabCaptions[static_cast<std::size_t>(mode)]);
     static const char* const kBackgrounds[kTabCount] = {
         "images/backgrounds/bgg_00001.jpg", "images/backgrounds/bgg_00027.jpg",
         "images/backgrounds/bgg_00004.jpg", "images/backgrounds/bgg_00003.jpg"};
-    const char* background = kBackgrounds[std::clamp(_gachaMode, 0, kTabCount - 1)];
-    if (_gachaMode != 1 && DefineFunc::getInstance()->isFullScreen())
-        setImgFullScreen("img_bk", background, 1.6f);
+    if (mode != 1 && DefineFunc::getInstance()->isFullScreen())
+        setImgFullScreen("img_bk", kBackgrounds[mode], 1.6f);
     else
-        setImg("img_bk", background);
-    setupGachaData(list);
-    setupTabBanner(_gachaMode);
+        setImg("img_bk", kBackgrounds[mode]);
+    setupGachaData(listOf(mode));
+    setupTabBanner(mode);
+    createTabTableView(mode);
+    // Only the event tab shows its page view.
+    for (std::size_t i = 0; i < _pageViews.size(); ++i) {
+        if (!_pageViews[i]) continue;
+        const bool shown = mode == 2 && i == 2;
+        _pageViews[i]->setVisible(shown);
+        _pageViews[i]->setScale(shown ? 1.f : 0.f);
+    }
+    if (mode == 2)
+        setNodeVisible("node_swipe_down", false);
+    else
+        updateVisibleSwipeDown();
+    setArrowBtn();
+    if (getChildByTag(kLessonTag)) removeChildByTag(kLessonTag);
+    chooseGuide();
+}
 
+void GachaLayer::createTabTableView(int mode) {
     engine::Node* scroll = getObject("node_scroll");
     if (!scroll) {
         engine::log(engine::LogLevel::Error, "GachaLayer: the layout has no node_scroll");
         return;
     }
-    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+    TabList& tab = _lists[mode];
+    const ValueVector& list = listOf(mode);
     const std::size_t groups = list.size();
     auto heightOf = [mode, groups](ssize_t index) {
         if (index == 0) return kHeights[mode].first;
         return static_cast<std::size_t>(index) < groups ? kHeights[mode].other : kTrailingHeight;
     };
-    _dataSource = std::make_unique<PelmoraTableViewDataSource>();
-    _dataSource->cellCountCallback = [groups](engine::TableView*) {
+    tab.dataSource = std::make_unique<PelmoraTableViewDataSource>();
+    tab.dataSource->cellCountCallback = [groups](engine::TableView*) {
         return static_cast<ssize_t>(groups + 1);
     };
-    _dataSource->cellSizeCallback = [heightOf](engine::TableView*, ssize_t index) {
+    tab.dataSource->cellSizeCallback = [heightOf](engine::TableView*, ssize_t index) {
         return engine::Size(kCellWidth, heightOf(index));
     };
-    _dataSource->cellAtIndexCallback = [this, mode, heightOf](engine::TableView* table, ssize_t index) {
+    tab.dataSource->cellAtIndexCallback = [this, mode, heightOf](engine::TableView* table, ssize_t index) {
         // The friend-point list finds its return gacha as its cells are made.
         const ValueVector& shown = listOf(mode);
         if (mode == 3 && _returnGachaId != 0 && index >= 0 &&
@@ -598,17 +673,25 @@ void GachaLayer::createTableView() {
         }
         engine::TableViewCell* cell = table->dequeueCell();
         if (!cell) cell = engine::TableViewCell::create();
-        cell->removeAllChildren();
+        cell->removeChildByName(kCellNames[mode]);
         cell->setLocalZOrder(static_cast<int>(index));
-        auto& part = _cellMap[static_cast<long>(index)];
+        TabList& owner = _lists[mode];
+        auto& part = owner.cellMap[static_cast<long>(index)];
         if (!part) {
-            part = createCellPart(index);
+            part = createCellPart(mode, index);
+            if (part) part->setName(kCellNames[mode]);
         } else {
             part->removeFromParent();
         }
+        if (!part) return cell;
         cell->addChild(part.get());
         if (auto* banner = dynamic_cast<GachaCellNode*>(part.get())) banner->restartAnimation();
-        if (auto* prince = dynamic_cast<GachaPrinceNormal*>(part.get())) prince->setTableView(_tableView);
+        if (auto* prince = dynamic_cast<GachaPrinceNormal*>(part.get()))
+            prince->setTableView(owner.tableView);
+        else if (auto* memory = dynamic_cast<GachaMemory*>(part.get()))
+            memory->setTableView(owner.tableView);
+        else if (auto* event = dynamic_cast<GachaEventCountComplete*>(part.get()))
+            event->setTableView(owner.tableView);
         return cell;
     };
     engine::Size size = scroll->getContentSize();
@@ -616,22 +699,22 @@ void GachaLayer::createTableView() {
     // The banner above the prince and friend lists takes its room from them.
     if ((mode == 0 || mode == 3) && _gachaBanner.bannerId != 0)
         size.height -= getNodeContentSizeHeight("node_banner");
-    _tableView = gachascreen::createList(_dataSource.get(), this, size, "gacha_table");
-    _tableView->setCellOriginType(0);
-    _tableView->setBounceable(true);
-    scroll->addChild(_tableView);
-    _tableView->reloadData();
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            scroll->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + size.width - 3, _tableView->getPositionY()));
+    tab.tableView = gachascreen::createList(tab.dataSource.get(), this, size, "gacha_table");
+    tab.tableView->setCellOriginType(0);
+    tab.tableView->setBounceable(true);
+    scroll->addChild(tab.tableView);
+    tab.tableView->reloadData();
+    if (tab.tableView->getContentOffset().y < 0) {
+        tab.scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (tab.scrollBar) {
+            scroll->addChild(tab.scrollBar);
+            tab.scrollBar->init(tab.tableView, 0);
+            tab.scrollBar->setPosition(
+                engine::Vec2(tab.tableView->getPositionX() + size.width - 3, tab.tableView->getPositionY()));
         }
     }
-    const engine::Vec2 top = _tableView->getContentOffset();
-    float distance = _scrollPositions[_gachaMode];
+    const engine::Vec2 top = tab.tableView->getContentOffset();
+    float distance = tab.scrollPosition;
     if (distance == 0) {
         if (_returnGachaId != 0 && mode != 3) {
             float sum = 0;
@@ -643,22 +726,31 @@ void GachaLayer::createTableView() {
         distance = _focusScrollDistance;
     }
     _focusScrollDistance = 0;
-    _tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
-    if (mode == 2)
-        setNodeVisible("node_swipe_down", false);
-    else
-        updateVisibleSwipeDown();
-    if (getChildByTag(kLessonTag)) removeChildByTag(kLessonTag);
-    chooseGuide();
+    tab.tableView->setContentOffset(engine::Vec2(top.x, top.y + distance));
 }
 
-engine::Node* GachaLayer::getCellPart(long index) const {
-    auto it = _cellMap.find(index);
-    return it == _cellMap.end() ? nullptr : it->second.get();
+engine::Node* GachaLayer::getCellPart(int mode, long index) const {
+    if (mode < 0 || mode >= kTabCount) return nullptr;
+    const auto& map = _lists[mode].cellMap;
+    auto it = map.find(index);
+    return it == map.end() ? nullptr : it->second.get();
 }
 
-float GachaLayer::cellHeightsBefore(long index) const {
-    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+PelmoraTableView* GachaLayer::getTableView(int mode) const {
+    return mode >= 0 && mode < kTabCount ? _lists[mode].tableView : nullptr;
+}
+
+ImprovedPageView* GachaLayer::getPageView(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < _pageViews.size() ? _pageViews[index].get()
+                                                                             : nullptr;
+}
+
+ImprovedPageView* GachaLayer::currentPageView() const {
+    return getPageView(_gachaMode);
+}
+
+float GachaLayer::cellHeightsBefore(int mode, long index) {
+    mode = std::clamp(mode, 0, kTabCount - 1);
     float sum = 0;
     for (long i = 0; i < index; ++i)
         sum += i == 0 ? kHeights[mode].first : kHeights[mode].other;
@@ -678,8 +770,8 @@ std::function<void(int)> GachaLayer::informationCallback(GachaCellNode* cell) {
     };
 }
 
-engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
-    const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
+engine::RefPtr<engine::Node> GachaLayer::createCellPart(int mode, ssize_t index) {
+    PelmoraTableView* table = _lists[mode].tableView;
     const ValueVector& list = listOf(mode);
     auto trailing = [] { return engine::RefPtr<engine::Node>(GachaCellNode::create()); };
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return trailing();
@@ -703,7 +795,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
         part = dynamic_cast<GachaPrinceNormal*>(PartsBase::loadUI(GachaPrinceNormal::kLayout));
         if (part) {
             part->setName("prince_gacha_node");
-            part->setTableView(_tableView);
+            part->setTableView(table);
             bool registered = false;
             if (_sceneParameter && _sceneParameter->isPickupRegistered) {
                 for (const Value& g : group) {
@@ -718,7 +810,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
         auto* memory = dynamic_cast<GachaMemory*>(PartsBase::loadUI(GachaMemory::kLayout));
         if (memory) {
             memory->setName("memory_gacha_node");
-            memory->setTableView(_tableView);
+            memory->setTableView(table);
             memory->setDispData(group, _extraHeight, index == 0);
         }
         part = memory;
@@ -750,7 +842,7 @@ engine::RefPtr<engine::Node> GachaLayer::createCellPart(ssize_t index) {
                 if (held) held->setEnableBtn(on);
             });
         });
-        event->setTableView(_tableView);
+        event->setTableView(table);
         event->setHeaderInfoId(R::getDataInt(first, "headerInformationId"));
         event->setNodeInfoCallback(informationCallback(event));
         event->setUserCardLimitOverCallBack([this] { showCardLimitOver(); });
@@ -903,15 +995,20 @@ void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void GachaLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar && _scrollBar->isVisible()) _scrollBar->scrollViewDidScroll(view);
+    for (TabList& list : _lists)
+        if (list.scrollBar && list.scrollBar->isVisible()) list.scrollBar->scrollViewDidScroll(view);
     updateVisibleSwipeDown();
 }
 
 // The hint to scroll stands only over a list of two or more cells that is still at its start.
 void GachaLayer::updateVisibleSwipeDown() {
     bool shown = false;
-    if (_tableView && _scrollBar && listOf(_gachaMode).size() >= 2)
-        shown = std::abs(_tableView->getContentOffset().y - _tableView->minContainerOffset().y) < 0.5f;
+    if (_gachaMode >= 0 && _gachaMode < kTabCount) {
+        const TabList& list = _lists[_gachaMode];
+        if (list.tableView && list.scrollBar && listOf(_gachaMode).size() >= 2)
+            shown = std::abs(list.tableView->getContentOffset().y - list.tableView->minContainerOffset().y) <
+                    0.5f;
+    }
     setNodeVisible("node_swipe_down", shown);
 }
 

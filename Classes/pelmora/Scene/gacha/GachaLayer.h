@@ -23,6 +23,7 @@ class ConfigBeginnerLesson;
 class EventBannerLoader;
 class GachaCellNode;
 class GachaLayerParameter;
+class ImprovedPageView;
 class MStoryTextLoader;
 class InformationPopup;
 class PelmoraTableView;
@@ -34,6 +35,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaLayer";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTabCount = 4;
+    static constexpr int kPageViewCount = 8;
     static constexpr int kTutorialTag = 101;
     static constexpr int kLessonTag = 201;
     static constexpr int kGuideZOrder = 2147483643;
@@ -75,6 +77,8 @@ public:
     void setButtonInit();
     void setButtonStatus();
     void setNewIconOfTab(bool visible, const char* nodeName);
+    // The arrows of the current tab's page view: shown only where there is a page to go to.
+    void setArrowBtn();
     void createTableView();
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
@@ -108,7 +112,9 @@ public:
     // --- read by tests ---
     bool isSectionTutorial() const { return _isSectionTutorial; }
     bool isButtonEnabled() const { return _isButtonEnabled; }
-    engine::Node* getCellPart(long index) const;
+    // The current tab's part of that index, or the part of that index of one tab's list.
+    engine::Node* getCellPart(long index) const { return getCellPart(_gachaMode, index); }
+    engine::Node* getCellPart(int mode, long index) const;
     int getGachaMode() const { return _gachaMode; }
     std::int64_t getReturnGachaIdShown() const { return _returnGachaId; }
     bool isGachaRequesting() const { return _isGachaRequesting; }
@@ -120,7 +126,9 @@ public:
         return _pickupFaceAnchorMap;
     }
     int getPendingPrinceLoads() const { return _pendingPrinceLoads; }
-    PelmoraTableView* getTableView() const { return _tableView; }
+    PelmoraTableView* getTableView() const { return getTableView(_gachaMode); }
+    PelmoraTableView* getTableView(int mode) const;
+    ImprovedPageView* getPageView(int index) const;
     const MBanner& getGachaBanner() const { return _gachaBanner; }
 
     // The prince tab's banner among the leading banners of one priority: a banner whose ticket
@@ -137,7 +145,12 @@ private:
     void setupTabBanner(int mode);
     void sendListAll();
     // The part of one index of the current tab's list; the trailing index gets the empty cell.
-    engine::RefPtr<engine::Node> createCellPart(ssize_t index);
+    engine::RefPtr<engine::Node> createCellPart(int mode, ssize_t index);
+    // Builds the list of one tab and brings it to its saved place or its return gacha.
+    void createTabTableView(int mode);
+    // The current tab's page view, if it has one.
+    ImprovedPageView* currentPageView() const;
+    void movePage(int step);
     void removeTutorialParts();
     void onListAll();
     void changeTab(int mode);
@@ -146,8 +159,8 @@ private:
     void endDrawError();
     SceneCallback menuCallback();
     void listenPayingErrorClosed();
-    // The sum of the current tab's cell heights before that index.
-    float cellHeightsBefore(long index) const;
+    // The sum of one tab's cell heights before that index.
+    static float cellHeightsBefore(int mode, long index);
     void showDistributionPopup(bool received);
     void onDistributionReply();
     ConfigBeginnerLesson* beginnerLesson();
@@ -169,11 +182,20 @@ private:
     bool _isReady = false;
     int _listAllRequests = 0;
     CellEnable _drawingCell;
-    PelmoraTableView* _tableView = nullptr; // child of "node_scroll"
-    std::unique_ptr<PelmoraTableViewDataSource> _dataSource;
-    std::map<long, engine::RefPtr<engine::Node>> _cellMap; // one part per index of the list
-    SpriteBuilderScrollBar* _scrollBar = nullptr;          // child of "node_scroll"
-    std::map<int, float> _scrollPositions;                 // saved per tab
+    // The list of one tab. Only the current tab's is built; the saved place outlives the
+    // rebuilds, so coming back to a tab finds the player where they were.
+    struct TabList {
+        PelmoraTableView* tableView = nullptr; // child of "node_scroll"
+        std::unique_ptr<PelmoraTableViewDataSource> dataSource;
+        SpriteBuilderScrollBar* scrollBar = nullptr;          // child of "node_scroll"
+        float scrollPosition = 0;                             // scrolled from the top; 0: none
+        std::map<long, engine::RefPtr<engine::Node>> cellMap; // one part per index of the list
+    };
+    // By tab: prince, memory piece, event, friend point.
+    TabList _lists[kTabCount];
+    // One per tab index, children of "node_scroll"; the arrows page the current tab's.
+    std::vector<engine::RefPtr<ImprovedPageView>> _pageViews;
+    engine::Size _scrollAreaSize;
     std::vector<std::string> _tabCaptions;
     InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
     bool _isDistributionShown = false;

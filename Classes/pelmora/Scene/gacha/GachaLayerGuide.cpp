@@ -185,15 +185,16 @@ void GachaLayer::setupBeginnerLesson() {
                               180);
             }
         } else if (lessonId == kFriendLesson && _gachaMode == kFriendTab && lesson->getGuidedSeq() > 5 &&
-                   !_cellMap.empty()) {
+                   !_lists[kFriendTab].cellMap.empty()) {
+            const TabList& list = _lists[kFriendTab];
             const long last = static_cast<long>(listOf(kFriendTab).size()) - 1;
-            const long target = _cellMap.count(last) ? last : 0;
-            if (_tableView) {
-                engine::Vec2 offset = _tableView->getContentOffset();
-                offset.y += cellHeightsBefore(target);
-                _tableView->setContentOffset(offset, false);
+            const long target = list.cellMap.count(last) ? last : 0;
+            if (list.tableView) {
+                engine::Vec2 offset = list.tableView->getContentOffset();
+                offset.y += cellHeightsBefore(kFriendTab, target);
+                list.tableView->setContentOffset(offset, false);
             }
-            auto* cell = dynamic_cast<GachaFriendNormal*>(getCellPart(target));
+            auto* cell = dynamic_cast<GachaFriendNormal*>(getCellPart(kFriendTab, target));
             engine::Node* button = cell ? cell->getObject("btn_sequence") : nullptr;
             if (button) {
                 if (engine::Node* arrow = PartsBase::loadUI(kGuideArrowLayout)) {
@@ -202,16 +203,17 @@ void GachaLayer::setupBeginnerLesson() {
                     button->addChild(arrow);
                 }
             }
-        } else if (lessonId == kPrinceLesson && !_cellMap.empty()) {
+        } else if (lessonId == kPrinceLesson && !_lists[kPrinceTab].cellMap.empty()) {
+            const TabList& list = _lists[kPrinceTab];
             const long last = static_cast<long>(listOf(kPrinceTab).size()) - 1;
-            const long target = _cellMap.count(last) ? last : 0;
-            if (auto* cell = dynamic_cast<GachaPrinceNormal*>(getCellPart(target))) {
+            const long target = list.cellMap.count(last) ? last : 0;
+            if (auto* cell = dynamic_cast<GachaPrinceNormal*>(getCellPart(kPrinceTab, target))) {
                 cell->setDispArrowFlg(true);
                 cell->setupGuideArrow();
-                if (_tableView) {
-                    engine::Vec2 offset = _tableView->getContentOffset();
-                    offset.y += cellHeightsBefore(target);
-                    _tableView->setContentOffset(offset, false);
+                if (list.tableView) {
+                    engine::Vec2 offset = list.tableView->getContentOffset();
+                    offset.y += cellHeightsBefore(kPrinceTab, target);
+                    list.tableView->setContentOffset(offset, false);
                 }
             }
         }
@@ -252,8 +254,8 @@ void GachaLayer::setGuideArrow(engine::Node* parent, const engine::Rect& rect, i
 }
 
 void GachaLayer::setAllButtonEnabled(bool enabled) {
-    if (_gachaMode != kFriendTab || _cellMap.empty()) return;
-    auto* cell = dynamic_cast<GachaFriendNormal*>(getCellPart(0));
+    if (_lists[kFriendTab].cellMap.empty()) return;
+    auto* cell = dynamic_cast<GachaFriendNormal*>(getCellPart(kFriendTab, 0));
     if (!cell) return;
     cell->setEnableBtn(enabled);
     _isButtonEnabled = enabled;

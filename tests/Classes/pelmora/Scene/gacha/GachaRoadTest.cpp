@@ -33,8 +33,10 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
@@ -43,6 +45,7 @@
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/Control.h"
@@ -266,6 +269,121 @@ TEST_F(GachaRoadTest, TheFriendPointListShowsItsReturnGachaAndItsCellsInformatio
     ASSERT_TRUE(cell->getNodeInfoCallback()) << "the cell's information button must lead somewhere";
     cell->getNodeInfoCallback()(77);
     EXPECT_NE(top->getChildByName("InformationPopup"), nullptr);
+}
+
+// One gacha record of the list reply.
+std::string gachaJson(const char* id, const char* parent, int subType) {
+    return PelmoraFormat::format(R"({"gachaId":"%s","gachaParentId":"%s","displayPriority":1,)"
+                                 R"("gachaSubType":%d,"gachaExpendType":2,"gachaDetailType":1,)"
+                                 R"("oneExpendAmount":30,"userGachaCount":1,"gachaName":"G"})",
+                                 id, parent, subType);
+}
+
+class GachaTabListTest : public GachaRoadTest {
+protected:
+    GachaLayer* openTabs() {
+        return openTop("gacha-shop", [this] {
+            server->setReply(
+                kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                           gachaJson("1101", "1100", 99) + "," + gachaJson("1201", "1200", 99) + "," +
+                           gachaJson("1301", "1300", 99) + R"(]},"memoryPieceGachaListDto":{"gachaList":[)" +
+                           gachaJson("2101", "2100", 99) + "," + gachaJson("2201", "2200", 99) +
+                           R"(]},"eventGachaListDto":{"gachaList":[)" + gachaJson("4101", "4100", 70) +
+                           R"(]},"friendPointGachaListDto":{"gachaList":[]},)"
+                           R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+            ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
+            ConfigGacha::getInstance()->setReturnGachaId(0);
+        });
+    }
+    bool tapTab(GachaLayer* top, const char* name) {
+        auto* tab = dynamic_cast<engine::Control*>(top->getObject(name));
+        // The tab's introduction, with no lines to show, ends on its own.
+        if (!tab || !pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s)) return false;
+        top->btnEvent(tab, PartsBase::kTouchUpInside);
+        return pumpUntil([&] { return !top->isTabLoading() && idle(); }, 10s);
+    }
+};
+
+TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    PelmoraTableView* prince = top->getTableView(0);
+    ASSERT_NE(prince, nullptr);
+    EXPECT_EQ(prince->getDataSource()->numberOfCellsInTableView(prince), 4)
+        << "three groups and the trailing cell";
+    const engine::Vec2 start = prince->getContentOffset();
+    prince->setContentOffset(engine::Vec2(start.x, start.y + 200));
+    const float left = prince->getScrollPosition();
+    ASSERT_GT(left, 0);
+
+    ASSERT_TRUE(tapTab(top, "btn_memory"));
+    ASSERT_EQ(top->getGachaMode(), 1);
+    EXPECT_EQ(top->getTableView(0), nullptr) << "only the current tab's list is built";
+    EXPECT_EQ(top->getCellPart(0, 0), nullptr) << "the prince cells went with their list";
+    ASSERT_NE(top->getTableView(1), nullptr);
+    EXPECT_EQ(top->getTableView(1)->getDataSource()->numberOfCellsInTableView(top->getTableView(1)), 3);
+    EXPECT_FLOAT_EQ(top->getTableView(1)->getScrollPosition(), 0) << "a tab never scrolled starts at the top";
+    EXPECT_NE(dynamic_cast<GachaMemory*>(top->getCellPart(1, 0)), nullptr);
+
+    ASSERT_TRUE(tapTab(top, "btn_prince"));
+    ASSERT_NE(top->getTableView(0), nullptr);
+    EXPECT_EQ(top->getTableView(1), nullptr);
+    EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), left);
+}
+
+TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPages) {
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->getPageView(GachaLayer::kPageViewCount - 1), nullptr);
+    auto shownViews = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < GachaLayer::kPageViewCount; ++i) {
+            ImprovedPageView* view = top->getPageView(i);
+            if (view->isVisible() && view->getScale() == 1.f) shown.push_back(i);
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownViews(), std::vector<int>{});
+    EXPECT_FALSE(top->getNodeVisible("ccb_left"));
+    EXPECT_FALSE(top->getNodeVisible("ccb_right"));
+
+    ASSERT_TRUE(tapTab(top, "btn_event"));
+    ASSERT_EQ(top->getGachaMode(), 2);
+    EXPECT_EQ(shownViews(), std::vector<int>{2});
+
+    ImprovedPageView* view = top->getPageView(2);
+    auto* left = dynamic_cast<SwipeLeft*>(top->getObject("ccb_left"));
+    auto* right = dynamic_cast<SwipeRight*>(top->getObject("ccb_right"));
+    ASSERT_TRUE(left && right && left->callback && right->callback);
+    const struct {
+        const char* name;
+        int pages;
+        std::function<void()> step;
+        int page;
+        bool leftShown, rightShown;
+    } cases[] = {
+        {"one page: no arrow", 1, [&] { top->setArrowBtn(); }, 0, false, false},
+        {"first of three: right only", 3, [&] { top->setArrowBtn(); }, 0, false, true},
+        {"left at the first page stays", 3, [&] { left->callback(left); }, 0, false, true},
+        {"right: the middle shows both", 3, [&] { right->callback(right); }, 1, true, true},
+        {"right again: the last, left only", 3, [&] { right->callback(right); }, 2, true, false},
+        {"right past the end stays", 3, [&] { right->callback(right); }, 2, true, false},
+        {"left: back to the middle", 3, [&] { left->callback(left); }, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (static_cast<int>(view->getPages().size()) < c.pages)
+            view->addPage(engine::Layout::create());
+        c.step();
+        frames(30);
+        EXPECT_EQ(view->getCurPageIndex(), c.page);
+        EXPECT_EQ(top->getNodeVisible("ccb_left"), c.leftShown);
+        EXPECT_EQ(top->getNodeVisible("ccb_right"), c.rightShown);
+    }
+
+    ASSERT_TRUE(tapTab(top, "btn_prince"));
+    EXPECT_TRUE(view->getPages().empty()) << "a list build empties the page views";
+    EXPECT_EQ(shownViews(), std::vector<int>{});
 }
 
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
