@@ -150,7 +150,9 @@ TEST_F(DownloaderTest, AGroupOfAHundredThousandFilesIsFollowedInLinearTime) {
         FileInstaller::getInstance()->cancel(static_cast<long>(id));
         downloader->checkFinishDownloadGroup(static_cast<long>(id));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Linear takes about a second under the sanitizers; the walks over every target took
+    // minutes. The bound leaves room for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(downloader->isBusyGroup(group));
     EXPECT_FLOAT_EQ(downloader->getProgress(group), 1.f);
