@@ -23,6 +23,7 @@ namespace {
 HttpClient* s_instance = nullptr;
 // Sent requests whose reply has not been handed to its callback yet (main thread only).
 std::size_t s_unanswered = 0;
+bool s_refusing = false;
 
 constexpr const char* kDefaultCookieFile = "cookieFile.txt";
 
@@ -187,9 +188,18 @@ HttpClient::Worker::~Worker() {
         item.request->release();
 }
 
+void HttpClient::setRefusingRequests(bool refusing) {
+    s_refusing = refusing;
+}
+
 void HttpClient::send(HttpRequest* request) {
     if (!request) {
         log(LogLevel::Error, "HttpClient::send: no request");
+        return;
+    }
+    if (s_refusing) {
+        log(LogLevel::Warn, "HttpClient: the engine is shutting down; %s not sent",
+            request->getUrl().c_str());
         return;
     }
     if (!_worker) {

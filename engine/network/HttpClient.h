@@ -19,6 +19,10 @@ class HttpClient {
 public:
     static HttpClient* getInstance();
     static void destroyInstance();
+    // While the engine shuts down nothing is sent: a screen taken down with the director
+    // may still ask for a reply that nobody would receive, on a worker nobody would join
+    // before the process's statics go. shutdownEngine() sets it for its own span.
+    static void setRefusingRequests(bool refusing);
 
     // Queues the request (the client keeps a reference until the reply has been
     // delivered). Time-outs, cookie file and CA file are those set at this call.

@@ -26,7 +26,9 @@ namespace engine {
 
 void shutdownEngine() {
     // Workers first: they hand results to the director's queue. Queued file writes
-    // reach the disk before anything they use goes.
+    // reach the disk before anything they use goes. The scenes taken down below may
+    // still send: nothing leaves, or a new worker would outlive the engine.
+    HttpClient::setRefusingRequests(true);
     BackgroundWriter::shutdown();
     HttpClient::destroyInstance();
     SimpleAudio::destroyInstance();
@@ -48,6 +50,7 @@ void shutdownEngine() {
     UserDefault::destroyInstance();
     FileUtils::destroyInstance();
     forgetMissingFileReports();
+    HttpClient::setRefusingRequests(false);
 }
 
 } // namespace engine

@@ -13,6 +13,8 @@
 #include "engine/network/HttpCookies.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine/network/NetworkTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -392,6 +394,42 @@ TEST_F(HttpClientTest, DestroyAbortsTheTransferAndDropsUndeliveredReplies) {
     ASSERT_TRUE(waitReplies(2));
     EXPECT_EQ(replies[1].tag, "after");
     EXPECT_TRUE(replies[1].succeed);
+}
+
+// A node that asks for something as it leaves, as a shop does when the director takes its
+// transition down at exit.
+class SendsOnExit : public engine::Node {
+public:
+    std::function<void()> leaving;
+    void onExit() override {
+        engine::Node::onExit();
+        if (leaving) leaving();
+    }
+};
+
+TEST_F(HttpClientTest, AScreenTakenDownAtShutdownSendsNothing) {
+    engine::Scene* scene = engine::Scene::create();
+    auto* node = new SendsOnExit();
+    node->init();
+    node->leaving = [this] { send(server.url("/echo"), HttpRequest::Type::POST, "late", "leaving"); };
+    scene->addChild(node);
+    node->release();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Director::getInstance()->mainLoop();
+
+    engine::shutdownEngine();
+    // Sent then, it would run on a worker that nothing joins before the statics go.
+    EXPECT_EQ(HttpClient::getInstance()->getUnansweredCount(), 0u);
+    std::this_thread::sleep_for(100ms);
+    {
+        std::lock_guard<std::mutex> lock(portsMutex);
+        EXPECT_TRUE(clientPorts.empty());
+    }
+
+    // Once the engine is down the client sends again.
+    send(server.url("/echo"), HttpRequest::Type::POST, "after", "after");
+    ASSERT_TRUE(waitReplies(1));
+    EXPECT_EQ(replies[0].tag, "after");
 }
 
 // The cookie file rules on their own, from file text.

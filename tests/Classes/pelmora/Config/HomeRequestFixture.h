@@ -30,6 +30,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
+#include "middleware/CriFsWebInstaller.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
@@ -109,7 +110,13 @@ protected:
     }
     void TearDown() override {
         engine::removeLogSink(sink);
-        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        // A file a screen still fetches is written into the home folder removed below.
+        pumpUntil(
+            [] {
+                return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                       middleware::webInstallerRunningTransfers() <= 0;
+            },
+            5s);
         server->stop();
         engine::HttpClient::destroyInstance();
         TimeSyncLogic::getInstance()->resetForTesting();
