@@ -80,10 +80,6 @@ CelebrationMissionLayer::~CelebrationMissionLayer() {
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 
-bool CelebrationMissionLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 void CelebrationMissionLayer::checkLayoutMembers() {
     struct Member {
         const char* name;
@@ -122,8 +118,8 @@ engine::SEL_CCControlHandler CelebrationMissionLayer::onResolveCCBCCControlSelec
     return nullptr;
 }
 
-void CelebrationMissionLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+void CelebrationMissionLayer::hideRows() {
+    if (_tableView) _tableView->hideListItem();
 }
 
 void CelebrationMissionLayer::onEnter() {
@@ -132,16 +128,7 @@ void CelebrationMissionLayer::onEnter() {
     for (engine::Node* child : getChildren())
         if (dynamic_cast<BeginnerLessonParts*>(child)) return;
     checkLayoutMembers();
-    auto navigate = [this](PelmoraSceneType type) {
-        if (_isConnecting) return false;
-        _nextSceneType = type;
-        hideCaption();
-        if (_tableView) _tableView->hideListItem();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
-    setCaption(SCENE_CELEBRATION_LAYER, true, this);
+    showMenusAndCaption(SCENE_CELEBRATION_LAYER);
     _purchaseManager = PelmoraPurchaseManager::getInstance();
     _purchaseManager->setCalledClass(this);
     _levels = logic()->getMBpRewardQoroLevelArray();
@@ -152,19 +139,6 @@ void CelebrationMissionLayer::onEnter() {
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     _isConnecting = true;
     l->getConfigBgInfo()->sendRequest();
-}
-
-void CelebrationMissionLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void CelebrationMissionLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void CelebrationMissionLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
 // ---- the list
