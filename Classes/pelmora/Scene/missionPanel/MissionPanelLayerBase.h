@@ -3,10 +3,9 @@
 // the caption of the panel mission and its music on entry, one layout part bound by name,
 // and every exit made once the caption has closed.
 #include <functional>
-#include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "engine/base/Log.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelMembers.h"
 
 class MissionPanelLayerBase : public PelmoraCoreLayer {
 public:
@@ -28,12 +27,8 @@ protected:
     template <class Parts>
     bool bindParts(engine::Ref* target, const char* name, engine::Node* node, const char* member,
                    engine::RefPtr<Parts>& parts) {
-        if (target != this || !name || std::string(name) != member) return false;
-        auto* found = dynamic_cast<Parts*>(node);
-        if (!found)
-            engine::log(engine::LogLevel::Error, "%s: member %s is missing or mistyped", getTypeName(), name);
-        parts = found;
-        return true;
+        if (target != this || !missionpanel::isName(name, member)) return false;
+        return missionpanel::bindMember(parts, node, getTypeName(), name);
     }
 
 private:
