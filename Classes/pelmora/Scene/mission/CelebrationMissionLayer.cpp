@@ -28,7 +28,6 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -124,9 +123,7 @@ void CelebrationMissionLayer::hideRows() {
 
 void CelebrationMissionLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // A lesson guide on the screen leads the player itself.
-    for (engine::Node* child : getChildren())
-        if (dynamic_cast<BeginnerLessonParts*>(child)) return;
+    if (ledByLessonGuide()) return;
     checkLayoutMembers();
     showMenusAndCaption(SCENE_CELEBRATION_LAYER);
     _purchaseManager = PelmoraPurchaseManager::getInstance();

@@ -28,7 +28,6 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -96,9 +95,7 @@ void MissionPassLayer::hideRows() {
 
 void MissionPassLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // A lesson guide on the screen leads the player itself.
-    for (engine::Node* child : getChildren())
-        if (dynamic_cast<BeginnerLessonParts*>(child)) return;
+    if (ledByLessonGuide()) return;
     showMenusAndCaption(SCENE_MISSION_PASS);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     _passData->setDelegate(this);

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 // Layer is the screen's layer base: PelmoraCoreLayer or one derived from it.
@@ -43,6 +44,13 @@ protected:
         this->showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
         this->showStatusBar(true, 0.5f, 0.2f, navigate, true);
         this->setCaption(sceneType, true, this);
+    }
+
+    // A lesson guide on the screen leads the player itself: the screen sets nothing up.
+    bool ledByLessonGuide() {
+        for (engine::Node* child : this->getChildren())
+            if (dynamic_cast<BeginnerLessonParts*>(child)) return true;
+        return false;
     }
 
     int _nextSceneType = 0; // where the caption's close leads
