@@ -5,11 +5,9 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
-#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
-#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -48,8 +46,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
 int JewelExchangeLayer::_currentTab = -1;
