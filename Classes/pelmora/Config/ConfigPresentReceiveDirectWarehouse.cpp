@@ -2,8 +2,10 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPresent.h"
+#include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/PresentGrants.h"
+#include "Classes/pelmora/Config/PresentReceiveInstance.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatus.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
@@ -11,25 +13,15 @@
 #include "engine/base/Log.h"
 
 namespace {
-ConfigPresentReceiveDirectWarehouse* s_instance = nullptr;
 using R = PartsBaseReader;
-constexpr int kStatusNotReceived = 56;
 } // namespace
 
 ConfigPresentReceiveDirectWarehouse* ConfigPresentReceiveDirectWarehouse::getInstance() {
-    if (!s_instance) {
-        s_instance = new ConfigPresentReceiveDirectWarehouse();
-        s_instance->init();
-        s_instance->clearReceiveInfo();
-    }
-    return s_instance;
+    return PresentReceiveInstance<ConfigPresentReceiveDirectWarehouse>::get();
 }
 
 void ConfigPresentReceiveDirectWarehouse::destroyInstance() {
-    if (!s_instance) return;
-    s_instance->setDelegate(nullptr);
-    s_instance->release();
-    s_instance = nullptr;
+    PresentReceiveInstance<ConfigPresentReceiveDirectWarehouse>::destroy();
 }
 
 ConfigPresentReceiveDirectWarehouse::~ConfigPresentReceiveDirectWarehouse() = default;
@@ -57,7 +49,7 @@ void ConfigPresentReceiveDirectWarehouse::setup(const engine::ValueMap& reply) {
         engine::log(engine::LogLevel::Error, "ConfigPresentReceiveDirectWarehouse: the reply has no %s",
                     reply.count("result") ? "status" : "result");
     const engine::ValueMap& result = R::getDataMap(reply, "result");
-    const bool refusal = R::getDataInt(reply, "status") == kStatusNotReceived;
+    const bool refusal = R::getDataInt(reply, "status") == ConfigPresentReceive::kStatusNotReceived;
 
     presentgrant::storeUserCards(result);
     if (result.count("mergeResult")) {
@@ -73,25 +65,17 @@ void ConfigPresentReceiveDirectWarehouse::setup(const engine::ValueMap& reply) {
     for (const engine::Value& v : R::getDataVec(result, "list")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& element = v.asValueMap();
-        if (refusal && element.count("messageTemplateId")) {
-            messageTemplateId = R::getDataInt(element, "messageTemplateId");
-            continue;
-        }
+        if (presentgrant::takeRefusalMessage(element, refusal, messageTemplateId)) continue;
         if (R::getDataInt(element, "objectType") != 1) continue;
-        for (const presentgrant::GrantedCard& card : presentgrant::grantedCards(element)) {
-            if (card.deckAssignType != 1) {
-                receivedCardIdList.push_back(card.cardId);
-                continue;
-            }
-            TUserCardWarehouseStatus status;
-            status.userCardId = card.userCardId();
-            status.accountId = presentgrant::accountId();
-            status.houseId = houseId;
-            TUserCardWarehouseStatusDao::updateEntity(status);
-            const std::int64_t cardId = card.userCardCardId();
-            receivedCardIdList.push_back(cardId);
-            presentgrant::cardBookAndParty(cardId, *card.object);
-        }
+        // A prince that joins the card box goes into the chosen warehouse.
+        presentgrant::grantPrinces(element, receivedCardIdList,
+                                   [this](const presentgrant::GrantedCard& card) {
+                                       TUserCardWarehouseStatus status;
+                                       status.userCardId = card.userCardId();
+                                       status.accountId = presentgrant::accountId();
+                                       status.houseId = houseId;
+                                       TUserCardWarehouseStatusDao::updateEntity(status);
+                                   });
         saturate::addTo(receiveInfo, R::getDataCountLL(element, "count"));
         ConfigReward::getInstance()->setupCompFlg(element);
         ConfigPresent::getInstance()->erasePresent(R::getDataLL(element, "presentId"));

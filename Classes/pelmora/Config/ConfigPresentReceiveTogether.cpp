@@ -3,32 +3,25 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigPresent.h"
+#include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/PresentGrants.h"
+#include "Classes/pelmora/Config/PresentReceiveInstance.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
-ConfigPresentReceiveTogether* s_instance = nullptr;
 using R = PartsBaseReader;
-constexpr int kStatusNotReceived = 56;
+constexpr int kStatusNotReceived = ConfigPresentReceive::kStatusNotReceived;
 } // namespace
 
 ConfigPresentReceiveTogether* ConfigPresentReceiveTogether::getInstance() {
-    if (!s_instance) {
-        s_instance = new ConfigPresentReceiveTogether();
-        s_instance->init();
-        s_instance->clearReceiveInfo();
-    }
-    return s_instance;
+    return PresentReceiveInstance<ConfigPresentReceiveTogether>::get();
 }
 
 void ConfigPresentReceiveTogether::destroyInstance() {
-    if (!s_instance) return;
-    s_instance->setDelegate(nullptr);
-    s_instance->release();
-    s_instance = nullptr;
+    PresentReceiveInstance<ConfigPresentReceiveTogether>::destroy();
 }
 
 ConfigPresentReceiveTogether::~ConfigPresentReceiveTogether() = default;
@@ -143,23 +136,11 @@ void ConfigPresentReceiveTogether::receiveSelected(const engine::ValueMap& reply
     for (const engine::Value& v : R::getDataVec(result, "list")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& element = v.asValueMap();
-        if (refusal && element.count("messageTemplateId")) {
-            messageTemplateId = R::getDataInt(element, "messageTemplateId");
-            continue;
-        }
+        if (presentgrant::takeRefusalMessage(element, refusal, messageTemplateId)) continue;
         const std::int64_t count = R::getDataCountLL(element, "count");
         const int objectType = R::getDataInt(element, "objectType");
         if (objectType == 1) {
-            for (const presentgrant::GrantedCard& card : presentgrant::grantedCards(element)) {
-                // Only a prince that joins the card box gets a book row and a party.
-                if (card.deckAssignType != 1) {
-                    receivedCardIdList.push_back(card.cardId);
-                    continue;
-                }
-                const std::int64_t cardId = card.userCardCardId();
-                receivedCardIdList.push_back(cardId);
-                presentgrant::cardBookAndParty(cardId, *card.object);
-            }
+            presentgrant::grantPrinces(element, receivedCardIdList);
             add(0, count);
         } else if (objectType == 15) {
             presentgrant::grantStyle(element);

@@ -177,4 +177,25 @@ std::vector<GrantedCard> grantedCards(const engine::ValueMap& element) {
     return cards;
 }
 
+bool takeRefusalMessage(const engine::ValueMap& element, bool refusal, int& messageTemplateId) {
+    if (!refusal || !element.count("messageTemplateId")) return false;
+    messageTemplateId = R::getDataInt(element, "messageTemplateId");
+    return true;
+}
+
+void grantPrinces(const engine::ValueMap& element, std::vector<std::int64_t>& receivedCardIds,
+                  const std::function<void(const GrantedCard&)>& joined) {
+    for (const GrantedCard& card : grantedCards(element)) {
+        // Only a prince that joins the card box gets a book row and a party.
+        if (card.deckAssignType != 1) {
+            receivedCardIds.push_back(card.cardId);
+            continue;
+        }
+        if (joined) joined(card);
+        const std::int64_t cardId = card.userCardCardId();
+        receivedCardIds.push_back(cardId);
+        cardBookAndParty(cardId, *card.object);
+    }
+}
+
 } // namespace presentgrant

@@ -3,6 +3,7 @@
 // the grant steps that the single receive, the receive-together and the warehouse receive
 // share. Counts are added in 64 bits and kept at the limit of their column.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Classes/pelmora/data/MItem.h"
@@ -44,5 +45,14 @@ struct GrantedCard {
     std::int64_t userCardId() const;
 };
 std::vector<GrantedCard> grantedCards(const engine::ValueMap& element);
+
+// A refusal's (a reply of status ConfigPresentReceive::kStatusNotReceived) message element: its
+// "messageTemplateId" taken; false for a present element.
+bool takeRefusalMessage(const engine::ValueMap& element, bool refusal, int& messageTemplateId);
+// The princes of a card present element: each card id listed; a prince that joins the card
+// box (deck assign type 1) is first handed to joined, then listed by its new card and given
+// its book row and party.
+void grantPrinces(const engine::ValueMap& element, std::vector<std::int64_t>& receivedCardIds,
+                  const std::function<void(const GrantedCard&)>& joined = nullptr);
 
 } // namespace presentgrant

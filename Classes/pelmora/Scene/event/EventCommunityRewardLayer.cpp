@@ -9,7 +9,6 @@
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/event/MEventCard.h"
 #include "Classes/pelmora/data/event/MEventGuildPointRewardCustomDao.h"
 #include "Classes/pelmora/data/event/MEventPointRewardCustomDao.h"
@@ -18,7 +17,6 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -63,22 +61,8 @@ bool EventCommunityRewardLayer::backed(int tab) {
 void EventCommunityRewardLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    auto menu = [this](PelmoraSceneType type) {
-        _nextSceneType = type;
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
-    setCaption(SCENE_EVENT_REWARD, true, this);
-    setNodeVisible("node_top", false);
+    showHeading(2402);
     setupButton();
-    const MEventCard* prince = eventprince::featured(EventCardType::RewardPrince);
-    if (prince)
-        if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
-            PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, 2402);
-    _voiceLines = eventprince::lines(prince);
-    if (!_eventReward) _eventReward = engine::createAutoreleased<ConfigEventReward>();
     if (!_guildEventReward) _guildEventReward = engine::createAutoreleased<ConfigEventGuildReward>();
     _eventReward->setDelegate(this);
     _guildEventReward->setDelegate(this);
@@ -87,13 +71,7 @@ void EventCommunityRewardLayer::onEnter() {
 
 void EventCommunityRewardLayer::select(int tab) {
     _selectedTab = tab;
-    if (tab < 2) {
-        _eventReward->setDelegate(this);
-        _eventReward->setPlanEventType(1);
-        _eventReward->setRewardType(tab + 1);
-        _eventReward->sendTo(kApiPath, false, false);
-        return;
-    }
+    if (tab < 2) return request(tab + 1);
     _guildEventReward->setDelegate(this);
     _guildEventReward->setPlanEventType(1);
     _guildEventReward->setRewardType(tab - 1);
@@ -175,26 +153,22 @@ void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::
 }
 
 void EventCommunityRewardLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button) return;
-    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    const std::string name = button->getName();
+    const std::string name = pressedButton(sender, event);
     for (int tab = 0; tab < 4; ++tab) {
         if (name != kButtons[tab]) continue;
-        _selectedTab = tab;
         const engine::ValueVector& list = tab == 0   ? _eventReward->getRewardListEvent()
                                           : tab == 1 ? _eventReward->getRewardListRanking()
                                           : tab == 2 ? _guildEventReward->getRewardListEvent()
                                                      : _guildEventReward->getRewardListRanking();
-        if (list.empty()) {
-            select(tab);
-            return;
-        }
-        if (tab == 0) createViewEvent();
-        if (tab == 1) createViewRanking();
-        if (tab == 2) createViewGuildEvent();
-        if (tab == 3) createViewGuildRanking();
+        openTab(
+            tab, list,
+            [this, tab] {
+                if (tab == 0) createViewEvent();
+                if (tab == 1) createViewRanking();
+                if (tab == 2) createViewGuildEvent();
+                if (tab == 3) createViewGuildRanking();
+            },
+            [this, tab] { select(tab); });
         return;
     }
 }

@@ -6,11 +6,9 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
-#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
@@ -39,8 +37,6 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -50,8 +46,6 @@ constexpr const char* kConfirm = "popup_exchange_prize";
 constexpr const char* kResult = "popup_exchange_result";
 constexpr const char* kSetResult = "popup_exchange_set_result";
 constexpr const char* kMedalDetail = "popup_medal_detail";
-constexpr const char* kLimitBreak = "pelmora-popup-MemopiLimitBreak";
-constexpr const char* kGrantItem = "pelmora-popup-MemopiGrantItem";
 
 void se(const char* id) {
     PelmoraSoundManager::getInstance()->playSE(id, false, 0);
@@ -78,7 +72,8 @@ const JewelExchangeInfo& info() {
 
 int EventPuzzleMissionExchangeLayer::_dispType = DISP_EVENT;
 
-EventPuzzleMissionExchangeLayer::EventPuzzleMissionExchangeLayer() {
+EventPuzzleMissionExchangeLayer::EventPuzzleMissionExchangeLayer()
+    : JewelExchangeLayerBase({SCENE_PUZZLE_MISSION_EXCHANGE, 6, kResult, kSetResult, 0.0f}) {
     ConfigJewelExchangeTop::getInstance()->setDelegate(this);
     ConfigJewelExchangeExchange::getInstance()->setDelegate(this);
 }
@@ -133,20 +128,10 @@ void EventPuzzleMissionExchangeLayer::onEnter() {
     if (tableViews[_dispType] || getObject("node_base") == nullptr) return;
     setNodeVisible("node_base", false);
     setCaption(SCENE_PUZZLE_MISSION_EXCHANGE, true, this);
-    ConfigJewelExchangeTop::getInstance()->setDelegate(this);
-    ConfigJewelExchangeTop::getInstance()->request(static_cast<long>(eventId));
+    requestTop(eventId);
     // A lost exchange reply may have been charged: when its error popup closes, the exchange
     // state is asked for anew so that the medals and counts shown are the server's.
-    auto* listener = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-            if (!closed || closed->layer != this ||
-                closed->apiPath != ConfigJewelExchangeExchange::RequestTag)
-                return;
-            ConfigJewelExchangeTop::getInstance()->setDelegate(this);
-            ConfigJewelExchangeTop::getInstance()->request(static_cast<long>(eventId));
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenLostExchangeReply([this] { requestTop(eventId); });
     if (DefineFunc::getInstance()->isFullScreen())
         if (engine::Node* scroll = getObject("node_scroll"))
             scroll->setContentSize(
@@ -167,7 +152,7 @@ void EventPuzzleMissionExchangeLayer::eventConnectionEnd(std::string apiPath, en
         if (tableViews[static_cast<std::size_t>(_dispType)]) {
             // Asked for again after a lost exchange reply: the lists stand, their contents follow.
             if (!info().itemList.empty()) configureMedalBar(info().itemList.front().itemId);
-            refresh();
+            refreshAfterExchange();
             return;
         }
         ResourcePreloader* preloader = getResourcePreloader();
@@ -444,11 +429,6 @@ void EventPuzzleMissionExchangeLayer::configureMedalBar(std::int64_t itemId) {
         [this, itemId](PartsBase*, engine::Ref*, unsigned int) { openJewelDetailPopup(itemId); });
 }
 
-void EventPuzzleMissionExchangeLayer::addPopup(engine::Node* popup, const char* name) {
-    popup->setName(name);
-    addChild(popup, kPopupZOrder);
-}
-
 void EventPuzzleMissionExchangeLayer::onExchangePressed(EventPuzzleMissionExchangeCell* cell) {
     // One exchange at a time: a press while one is on its way, or its confirmation open, is dropped.
     if (!cell || exchanging || getChildByName(kConfirm)) return;
@@ -510,81 +490,7 @@ void EventPuzzleMissionExchangeLayer::openTermFinishedMessage() {
                           "");
 }
 
-void EventPuzzleMissionExchangeLayer::openExchangeResultPopup(bool memopi) {
-    const engine::ValueVector& results = ConfigGacha::getInstance()->getResultList();
-    if (results.empty() || results.front().getType() != engine::Value::Type::MAP) return;
-    JewelExchangeResultPopup* popup = JewelExchangeResultPopup::createPopup();
-    if (!popup) return;
-    se("13013");
-    popup->setDispInfo(results.front().asValueMap(),
-                       ConfigJewelExchangeExchange::getInstance()->getExchangeCount());
-    popup->setCallbackOnOk([this, memopi](JewelExchangeResultPopup* p) {
-        se("11001");
-        p->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, p, memopi] {
-                           p->removeFromParent();
-                           if (memopi)
-                               displayMemopiLimitBreakPopup(ConfigMemopiInfo::getInstance()->load(), 0);
-                       }));
-        p->close();
-    });
-    addPopup(popup, kResult);
-    popup->open();
-}
-
-void EventPuzzleMissionExchangeLayer::openExchangeSetResultPopup(bool memopi) {
-    se("13013");
-    JewelExchangeSetResultPopup* popup = JewelExchangeSetResultPopup::createPopup();
-    if (!popup) return;
-    popup->setDispInfo();
-    popup->setCallbackOnOk([this, memopi](JewelExchangeSetListPopup* p) {
-        se("11001");
-        p->close();
-        ConfigGacha* gacha = ConfigGacha::getInstance();
-        if (!gacha->getPartyList().empty()) {
-            gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(6));
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_PARTY_ANIM, new PartyAnimLayerParameter(SCENE_PUZZLE_MISSION_EXCHANGE)));
-        }
-        if (memopi) displayMemopiLimitBreakPopup(ConfigMemopiInfo::getInstance()->load(), 0);
-    });
-    addPopup(popup, kSetResult);
-    popup->open();
-}
-
-void EventPuzzleMissionExchangeLayer::displayMemopiLimitBreakPopup(const MemopiInfo& record, std::size_t n) {
-    if (n >= record.limitBreakPieceList.size()) {
-        displayMemopiGrantItemPopup(record);
-        return;
-    }
-    MemopiLimitBreakPopup* popup = MemopiLimitBreakPopup::createPopup();
-    if (!popup) {
-        displayMemopiLimitBreakPopup(record, n + 1);
-        return;
-    }
-    popup->setDispData(record.limitBreakPieceList[n]);
-    popup->callbackOnClosed = [this, record, n](MemopiLimitBreakPopup* p) {
-        p->removeFromParentAndCleanup(true);
-        displayMemopiLimitBreakPopup(record, n + 1);
-    };
-    addPopup(popup, kLimitBreak);
-}
-
-void EventPuzzleMissionExchangeLayer::displayMemopiGrantItemPopup(const MemopiInfo& record) {
-    MemopiGrantItemPopup* popup =
-        record.overLimitBreakGrantItemList.empty() ? nullptr : MemopiGrantItemPopup::createPopup();
-    if (!popup) {
-        refresh();
-        return;
-    }
-    popup->setDispData(record.overLimitBreakGrantItemList, record.grantItemPieceCount);
-    popup->callbackOnClosed = [this](MemopiGrantItemPopup* p) {
-        p->removeFromParentAndCleanup(true);
-        refresh();
-    };
-    addPopup(popup, kGrantItem);
-}
-
-void EventPuzzleMissionExchangeLayer::refresh() {
+void EventPuzzleMissionExchangeLayer::refreshAfterExchange() {
     ConfigMemopiInfo::getInstance()->clear();
     reloadSetDispData();
     saveScrollPosition();
@@ -621,12 +527,7 @@ void EventPuzzleMissionExchangeLayer::keyBackClicked(engine::Event*) {
     if (auto* p = dynamic_cast<JewelExchangeSetResultPopup*>(getChildByName(kSetResult))) {
         se("11002");
         p->close();
-        ConfigGacha* gacha = ConfigGacha::getInstance();
-        if (!gacha->getPartyList().empty()) {
-            gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(6));
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_PARTY_ANIM, new PartyAnimLayerParameter(SCENE_PUZZLE_MISSION_EXCHANGE)));
-        }
+        openPartyAnimIfAny();
         return;
     }
     if (auto* p = dynamic_cast<JewelDetailPopup*>(getChildByName(kMedalDetail))) {
@@ -649,9 +550,10 @@ void EventPuzzleMissionExchangeLayer::keyBackClicked(engine::Event*) {
         return p->keyBackClicked();
     if (auto* p = dynamic_cast<MemopiSkillPopup*>(getChildByName("pelmora-popup-MemopiSkillPopup")))
         return p->keyBackClicked();
-    if (auto* p = dynamic_cast<MemopiLimitBreakPopup*>(getChildByName(kLimitBreak)))
+    if (auto* p = dynamic_cast<MemopiLimitBreakPopup*>(getChildByName(kMemopiLimitBreak)))
         return p->keyBackClicked();
-    if (auto* p = dynamic_cast<MemopiGrantItemPopup*>(getChildByName(kGrantItem))) return p->keyBackClicked();
+    if (auto* p = dynamic_cast<MemopiGrantItemPopup*>(getChildByName(kMemopiGrantItem)))
+        return p->keyBackClicked();
     pressedBack(nullptr);
 }
 

@@ -8,23 +8,18 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/JewelExchangeRecords.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayerBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 class EventPuzzleMissionExchangeCell;
 class EventPuzzleMissionExchangeLayerParameter;
 class SpriteBuilderScrollBar;
 
-class EventPuzzleMissionExchangeLayer : public PelmoraCoreLayer,
-                                        public PartsBaseObj,
-                                        public engine::TableViewDelegate {
+class EventPuzzleMissionExchangeLayer : public JewelExchangeLayerBase, public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionExchangeLayer";
     static constexpr const char* kCellLayout = "ccbi/parts/event/EventPuzzleMissionExchangeCell";
-    static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTabCount = 3;
     static constexpr int kCellTag = 100;
     enum DispType { DISP_EVENT = 0, DISP_FAIRY = 1, DISP_OTHER = 2 };
@@ -70,11 +65,7 @@ public:
     void openPrizeExchangePopup(const JewelExchangePrize& prize);
     void openNotEnoughMedalMessage(const JewelExchangePrize& prize);
     void openTermFinishedMessage();
-    void openExchangeResultPopup(bool memopi);
-    void openExchangeSetResultPopup(bool memopi);
     void openJewelDetailPopup(std::int64_t itemId);
-    void displayMemopiLimitBreakPopup(const MemopiInfo& record, std::size_t n);
-    void displayMemopiGrantItemPopup(const MemopiInfo& record);
 
     // --- read by tests ---
     PelmoraTableView* getTableView(int tab) const { return tableViews[static_cast<std::size_t>(tab)]; }
@@ -84,8 +75,8 @@ public:
 private:
     const JewelExchangePrize* prizeAt(int tab, ssize_t index) const;
     const JewelExchangeCategory* categoryOf(int tab) const;
-    void refresh();
-    void addPopup(engine::Node* popup, const char* name);
+    // The lists after an exchange and at the end of the memory-piece chain.
+    void refreshAfterExchange() override;
 
     std::array<PelmoraTableView*, kTabCount> tableViews{};            // children of "node_position"
     std::array<PelmoraTableViewDataSource*, kTabCount> dataSources{}; // owned

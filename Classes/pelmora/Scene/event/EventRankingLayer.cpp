@@ -51,9 +51,7 @@ engine::SEL_CCControlHandler EventRankingLayer::onResolveCCBCCControlSelector(en
     return cccontrol_selector(EventRankingLayer::btnEvent);
 }
 
-void EventRankingLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    if (m_rootNode) return;
+void EventRankingLayer::showHeading(const Heading& heading) {
     auto menu = [this](PelmoraSceneType type) {
         _pendingSceneType = type;
         hideCaption();
@@ -62,19 +60,69 @@ void EventRankingLayer::onEnter() {
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
     showStatusBar(true, 0.5f, 0.2f, menu, true);
-    setCaption(SCENE_EVENT_RANKING, true, this);
+    setCaption(heading.sceneType, true, this);
     setNodeVisible("node_top", false);
-    ConfigEvent* event = ConfigEvent::getInstance();
-    const int rank = event->getMyRanking();
-    setText("txt_ranking", rank != 0
-                               ? PelmoraFormat::format(lang("00478"), longToStringWithComma(rank, false))
-                               : lang("00479"));
-    const MEventCard* prince = rankingPrince();
-    if (prince)
+    setText("txt_ranking",
+            heading.rank != 0
+                ? PelmoraFormat::format(lang(heading.rankedText), longToStringWithComma(heading.rank, false))
+                : lang(heading.unrankedText));
+    if (heading.prince)
         if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
-            PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, 2301);
-    _princeLines = eventprince::lines(prince);
+            PelmoraResourceUtil::setCardFullImage(sprite, heading.prince->cardId, heading.princeImageKind);
+    _princeLines = eventprince::lines(heading.prince);
     setNodeVisible("txt_not_rank", false);
+}
+
+std::string EventRankingLayer::pressedButton(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!sender || getIsMovePage() || !button) return {};
+    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return {};
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    return button->getName();
+}
+
+void EventRankingLayer::openTab(int tab, int rankingType) {
+    _currentTab = tab;
+    if (listOf(tab).empty())
+        sendRankingDataApi(1, rankingType, _offsets[static_cast<std::size_t>(tab)],
+                           _limits[static_cast<std::size_t>(tab)]);
+    else
+        createTableView();
+}
+
+void EventRankingLayer::openNearTab(int tab, int rankingType, int rank) {
+    _currentTab = tab;
+    if (!listOf(tab).empty()) {
+        createTableView();
+        return;
+    }
+    _offsets[static_cast<std::size_t>(tab)] = nearOffset(rank);
+    sendRankingDataApi(1, rankingType, _offsets[static_cast<std::size_t>(tab)],
+                       _limits[static_cast<std::size_t>(tab)]);
+}
+
+void EventRankingLayer::leaveByButton(int sceneType) {
+    setIsMovePage(true);
+    _pendingSceneType = sceneType;
+    hideCaption();
+}
+
+void EventRankingLayer::leaveToGuild() {
+    leaveByButton(GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE);
+}
+
+void EventRankingLayer::leaveBack(int sceneType) {
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    _pendingSceneType = sceneType;
+    hideCaption();
+    hideList();
+}
+
+void EventRankingLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    ConfigEvent* event = ConfigEvent::getInstance();
+    showHeading({SCENE_EVENT_RANKING, event->getMyRanking(), "00478", "00479", rankingPrince(), 2301});
     const int guild = event->getGuildEventStatus();
     setNodeVisible("btn_community_ranking", guild != 1 && EventRewardLogic::existCommunityRankingReward(
                                                               static_cast<long>(event->getEventId()), guild));
@@ -122,39 +170,15 @@ void EventRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void EventRankingLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button) return;
-    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    const std::string name = button->getName();
+    const std::string name = pressedButton(sender, event);
     for (int tab : {0, 2, 3})
-        if (name == kTabButtons[tab]) {
-            _currentTab = tab;
-            if (listOf(tab).empty())
-                sendRankingDataApi(1, tab + 1, _offsets[static_cast<std::size_t>(tab)],
-                                   _limits[static_cast<std::size_t>(tab)]);
-            else
-                createTableView();
-            return;
-        }
-    if (name == "btn_personal") {
-        _currentTab = 1;
-        if (!listOf(1).empty()) {
-            createTableView();
-            return;
-        }
-        _offsets[1] = nearOffset(ConfigEvent::getInstance()->getMyRanking());
-        sendRankingDataApi(1, 2, _offsets[1], _limits[1]);
-    } else if (name == "btn_commu") {
-        setIsMovePage(true);
-        _pendingSceneType =
-            GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE;
-        hideCaption();
-    } else if (name == "btn_community_ranking") {
-        setIsMovePage(true);
-        _pendingSceneType = SCENE_EVENT_COMMUNITY_RANKING;
-        hideCaption();
-    }
+        if (name == kTabButtons[tab]) return openTab(tab, tab + 1);
+    if (name == "btn_personal")
+        openNearTab(1, 2, ConfigEvent::getInstance()->getMyRanking());
+    else if (name == "btn_commu")
+        leaveToGuild();
+    else if (name == "btn_community_ranking")
+        leaveByButton(SCENE_EVENT_COMMUNITY_RANKING);
 }
 
 void EventRankingLayer::updateVoice() {
@@ -291,11 +315,8 @@ bool EventRankingLayer::isFinishedPreloadResource() {
 }
 
 void EventRankingLayer::pressedBack(Caption*) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    _pendingSceneType =
-        ConfigEvent::getInstance()->getGuildEventStatus() == 5 ? SCENE_EVENT_TOP : SCENE_EVENT_COMMUNITY_TOP;
-    hideCaption();
-    hideList();
+    leaveBack(ConfigEvent::getInstance()->getGuildEventStatus() == 5 ? SCENE_EVENT_TOP
+                                                                     : SCENE_EVENT_COMMUNITY_TOP);
 }
 
 void EventRankingLayer::keyBackClicked(engine::Event*) {

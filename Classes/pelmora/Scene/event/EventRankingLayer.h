@@ -12,6 +12,7 @@
 
 class ConfigEventRanking;
 class EventRankingItem;
+class MEventCard;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
@@ -63,6 +64,29 @@ public:
     int getOffset(int tab) const { return _offsets[static_cast<std::size_t>(tab)]; }
 
 protected:
+    // What the top of a ranking screen shows: its caption, the player's (or guild's) rank
+    // with its texts, and the featured prince's picture and lines.
+    struct Heading {
+        int sceneType;
+        int rank;
+        const char* rankedText;
+        const char* unrankedText;
+        const MEventCard* prince;
+        int princeImageKind;
+    };
+    // The menus (each leaves through the caption), the caption and the heading.
+    void showHeading(const Heading& heading);
+    // The name of the button a touch pressed, after its sound; empty when it does nothing.
+    std::string pressedButton(engine::Ref* sender, unsigned int event);
+    // Shows the tab, or asks for its rows first: those around the rank for a near tab.
+    void openTab(int tab, int rankingType);
+    void openNearTab(int tab, int rankingType, int rank);
+    // Leaves to that scene through the caption, the screen locked.
+    void leaveByButton(int sceneType);
+    void leaveBack(int sceneType);
+    // The player's guild screen, or the guild entrance without one.
+    void leaveToGuild();
+
     virtual const engine::ValueVector& listOf(int tab) const;
     virtual void fillRow(EventRankingItem* row, const engine::ValueMap& entry);
     // The tab's table, made the first time it is shown: true when it exists.

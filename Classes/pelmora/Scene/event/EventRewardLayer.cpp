@@ -65,9 +65,7 @@ bool EventRewardLayer::offersTabs() {
     return points.begin() != points.end() && ranks.begin() != ranks.end();
 }
 
-void EventRewardLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    if (m_rootNode) return;
+void EventRewardLayer::showHeading(int princeImageKind) {
     auto menu = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();
@@ -77,13 +75,36 @@ void EventRewardLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, menu, true);
     setCaption(SCENE_EVENT_REWARD, true, this);
     setNodeVisible("node_top", false);
-    setupButton();
     const MEventCard* prince = featuredPrince();
     if (prince)
         if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
-            PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, 2302);
+            PelmoraResourceUtil::setCardFullImage(sprite, prince->cardId, princeImageKind);
     _voiceLines = eventprince::lines(prince);
     if (!_eventReward) _eventReward = engine::createAutoreleased<ConfigEventReward>();
+}
+
+std::string EventRewardLayer::pressedButton(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!sender || getIsMovePage() || !button) return {};
+    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return {};
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    return button->getName();
+}
+
+void EventRewardLayer::openTab(int tab, const engine::ValueVector& list, const std::function<void()>& show,
+                               const std::function<void()>& ask) {
+    _selectedTab = tab;
+    if (!list.empty())
+        show();
+    else
+        ask();
+}
+
+void EventRewardLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    showHeading(2302);
+    setupButton();
     request(1);
 }
 
@@ -128,24 +149,13 @@ void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void EventRewardLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button) return;
-    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    const std::string name = button->getName();
-    if (name == "btn_event") {
-        _selectedTab = 0;
-        if (!_eventReward->getRewardListEvent().empty())
-            createViewEvent();
-        else
-            request(1);
-    } else if (name == "btn_ranking") {
-        _selectedTab = 1;
-        if (!_eventReward->getRewardListRanking().empty())
-            createViewRanking();
-        else
-            request(2);
-    }
+    const std::string name = pressedButton(sender, event);
+    if (name == "btn_event")
+        openTab(
+            0, _eventReward->getRewardListEvent(), [this] { createViewEvent(); }, [this] { request(1); });
+    else if (name == "btn_ranking")
+        openTab(
+            1, _eventReward->getRewardListRanking(), [this] { createViewRanking(); }, [this] { request(2); });
 }
 
 void EventRewardLayer::updateVoice() {

@@ -2,6 +2,7 @@
 // The point and ranking rewards of the current event (scene 143) on two tabs, each list asked
 // for when first needed ("rankingevent/disp/rewardList"), with the featured prince's line.
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -53,6 +54,14 @@ public:
     const std::vector<std::string>& getVoiceLines() const { return _voiceLines; }
 
 protected:
+    // The menus (each leaves through the caption), the caption, the featured prince's picture
+    // and lines, and the player's reward request object.
+    void showHeading(int princeImageKind);
+    // The name of the button a touch pressed, after its sound; empty when it does nothing.
+    std::string pressedButton(engine::Ref* sender, unsigned int event);
+    // Selects the tab: its view when its list is in, else ask for the list.
+    void openTab(int tab, const engine::ValueVector& list, const std::function<void()>& show,
+                 const std::function<void()>& ask);
     void request(int rewardType);
     // The common frame of a tab's view: the line, the view shown and the others hidden, each
     // scroll bar with its tab; the view to fill, or null when it is filled already.

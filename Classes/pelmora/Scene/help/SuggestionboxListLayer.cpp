@@ -74,29 +74,12 @@ engine::SEL_CCControlHandler SuggestionboxListLayer::onResolveCCBCCControlSelect
 void SuggestionboxListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     _currentTab = SUGGESTION_RELEASED;
-    if (ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu()) {
-        auto onMenu = [this](PelmoraSceneType type) {
-            _captionEndAction = [type] {
-                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-            };
-            hideCaption();
-            return true;
-        };
-        showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-        showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-        setCaption(SCENE_SUGGESTIONBOX_TOP, true, this);
+    if (showMenusAndCaption())
         requestSuggestionbox();
-    } else {
-        setCaption(SCENE_SUGGESTIONBOX_TOP, false, this);
+    else
         doLogin();
-    }
     showLoadingConnect();
     _loading = true;
-}
-
-void SuggestionboxListLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
 }
 
 void SuggestionboxListLayer::doLogin() {
@@ -220,11 +203,7 @@ void SuggestionboxListLayer::onClickedSuggestionboxPostButton(engine::Ref*, unsi
 }
 
 void SuggestionboxListLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
+    if (hideOpenPopup()) return;
     if (auto* detail = dynamic_cast<SuggestionboxDetailPopup*>(getChildByName("SuggestionboxDetailPopup"))) {
         se("11002");
         detail->removeWebView();
@@ -232,18 +211,4 @@ void SuggestionboxListLayer::keyBackClicked(engine::Event*) {
         return;
     }
     pressedBack(nullptr);
-}
-
-void SuggestionboxListLayer::pressedBack(Caption*) {
-    se("11002");
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
-}
-
-void SuggestionboxListLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void SuggestionboxListLayer::notifyCaptionEndComplete(Caption*) {
-    if (auto action = _captionEndAction) action();
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/Scene/help/SuggestionboxLayerBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ConfigLogin;
 namespace engine {
@@ -21,7 +21,7 @@ enum SuggestionboxTabStatus : int {
     SUGGESTION_IN_REVIEW = 3,
 };
 
-class SuggestionboxListLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class SuggestionboxListLayer : public SuggestionboxLayerBase {
 public:
     static constexpr int kDetailZOrder = 2147483647;
     static constexpr int kHiddenPlatform = 2;
@@ -34,16 +34,11 @@ public:
     static std::vector<MSuggestionbox> listOf(const std::vector<MSuggestionbox>& all, int tab);
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     virtual bool getIsLock() const { return _isLock; }
     virtual void setIsLock(bool lock) { _isLock = lock; }
 
@@ -73,7 +68,6 @@ private:
     bool _tabChanging = false;
     bool _isLock = false;
     ConfigLogin* _login = nullptr; // owned
-    std::function<void()> _captionEndAction;
     std::function<void()> _delayedAction;
     engine::Node* _scrollArea = nullptr;        // retained
     engine::ControlButton* _tabButtons[4] = {}; // retained

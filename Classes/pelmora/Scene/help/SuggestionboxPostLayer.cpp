@@ -80,19 +80,7 @@ engine::SEL_CCControlHandler SuggestionboxPostLayer::onResolveCCBCCControlSelect
 
 void SuggestionboxPostLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    const bool menus = ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu();
-    if (menus) {
-        auto onMenu = [this](PelmoraSceneType type) {
-            _captionEndAction = [type] {
-                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-            };
-            hideCaption();
-            return true;
-        };
-        showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
-        showStatusBar(true, 0.5f, 0.2f, onMenu, true);
-    }
-    setCaption(SCENE_SUGGESTIONBOX_TOP, menus, this);
+    showMenusAndCaption();
     _maxLength = ConfigSuggestionboxTop::getInstance()->getSuggestionCommentMaxLength();
     if (_commentField) {
         _commentField->setDelegate(this);
@@ -105,11 +93,6 @@ void SuggestionboxPostLayer::onEnter() {
     }
     refreshTextLengthLabel();
     refreshDummyLabel();
-}
-
-void SuggestionboxPostLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
 }
 
 void SuggestionboxPostLayer::takeWhileEditing() {
@@ -247,11 +230,7 @@ void SuggestionboxPostLayer::onClickedHelpFaqButton(engine::Ref* sender, unsigne
 }
 
 void SuggestionboxPostLayer::keyBackClicked(engine::Event*) {
-    PelmoraPopupBase* popup = getCurrentPopup();
-    if (popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
+    if (hideOpenPopup()) return;
     if (auto* category =
             dynamic_cast<SuggestionboxCategoryPopup*>(getChildByName("SuggestionboxCategoryPopup"))) {
         se("11002");
@@ -259,18 +238,4 @@ void SuggestionboxPostLayer::keyBackClicked(engine::Event*) {
         return;
     }
     pressedBack(nullptr);
-}
-
-void SuggestionboxPostLayer::pressedBack(Caption*) {
-    se("11002");
-    _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-    hideCaption();
-}
-
-void SuggestionboxPostLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void SuggestionboxPostLayer::notifyCaptionEndComplete(Caption*) {
-    if (auto action = _captionEndAction) action();
 }

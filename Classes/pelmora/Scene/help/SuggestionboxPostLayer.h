@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/Scene/help/SuggestionboxLayerBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/EditBox.h"
 
 class ConfigSuggestionboxPost;
@@ -14,7 +14,7 @@ class ControlButton;
 class Label;
 } // namespace engine
 
-class SuggestionboxPostLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::EditBoxDelegate {
+class SuggestionboxPostLayer : public SuggestionboxLayerBase, public engine::EditBoxDelegate {
 public:
     static constexpr int kPopupZOrder = 2147483647;
 
@@ -23,16 +23,11 @@ public:
     const char* getTypeName() const override { return "SuggestionboxPostLayer"; }
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void editBoxEditingDidBegin(engine::EditBox* editBox) override;
     void editBoxEditingDidEnd(engine::EditBox* editBox) override;
     void editBoxTextChanged(engine::EditBox* editBox, const std::string& text) override;
@@ -57,8 +52,7 @@ private:
     int _category = 0;
     int _maxLength = 0;
     bool _posting = false;
-    ConfigSuggestionboxPost* _post = nullptr; // owned
-    std::function<void()> _captionEndAction;
+    ConfigSuggestionboxPost* _post = nullptr;     // owned
     engine::EditBox* _commentField = nullptr;     // retained
     engine::Label* _commentLabel = nullptr;       // retained
     engine::Label* _categoryLabel = nullptr;      // retained

@@ -5,11 +5,9 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
-#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
-#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -48,21 +46,20 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
 int JewelExchangeLayer::_currentTab = -1;
 
 namespace {
 
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
 constexpr int kStyle = 15;
 constexpr int kClothes = 26;
 constexpr const char* kTabNodes[JewelExchangeLayer::kTabCount] = {"_firstTab", "_secondTab", "_thirdTab"};
 
-void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -83,6 +80,9 @@ const JewelExchangePrizeDetail* firstReward(JewelExchangeCellBase* cell) {
 JewelExchangeLayer* JewelExchangeLayer::createWithSpriteBuilderFile(const char* file) {
     return gachascreen::read<JewelExchangeLayer>(file, kLayout, "JewelExchangeLayer");
 }
+
+JewelExchangeLayer::JewelExchangeLayer()
+    : JewelExchangeLayerBase({SCENE_JEWEL_EXCHANGE, 5, kExchangeResult, kExchangeSetResult, 1.0f}) {}
 
 JewelExchangeLayer::~JewelExchangeLayer() {
     ConfigJewelExchangeTop::destroyInstance();
@@ -123,25 +123,16 @@ void JewelExchangeLayer::onEnter() {
     showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHook());
     showStatusBar(true, 0.5f, 0.2f, sceneChangeHook(), true);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-    ConfigJewelExchangeTop* top = ConfigJewelExchangeTop::getInstance();
-    top->setDelegate(this);
-    top->request(static_cast<long>(exchangeEventId));
+    requestTop(exchangeEventId);
     if (auto* bar = dynamic_cast<JewelBar*>(getObject("_jewelBar")))
         bar->setCallbackOnClickedJewelIcon(
             [this](JewelBarItem* item) { openJewelDetailPopup(item->getItemId()); });
     // A lost exchange reply may have been charged: the error popup's close asks for the
     // exchange anew, whose reply brings the server's jewels and prizes.
-    auto* listener = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
-            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-            if (!closed || closed->layer != this ||
-                closed->apiPath != ConfigJewelExchangeExchange::RequestTag)
-                return;
-            showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-            ConfigJewelExchangeTop::getInstance()->setDelegate(this);
-            ConfigJewelExchangeTop::getInstance()->request(static_cast<long>(exchangeEventId));
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenLostExchangeReply([this] {
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+        requestTop(exchangeEventId);
+    });
 }
 
 void JewelExchangeLayer::onExit() {
@@ -477,11 +468,6 @@ void JewelExchangeLayer::notifyCaptionEndComplete(Caption*) {
 
 // --- the exchange ---
 
-void JewelExchangeLayer::addPopup(engine::Node* popup, const char* name) {
-    popup->setName(name);
-    addChild(popup, kPopupZOrder);
-}
-
 void JewelExchangeLayer::onClickedExchange(JewelExchangeCellBase* cell) {
     const JewelExchangePrizeDetail* first = firstReward(cell);
     if (!first || getIsMovePage()) return;
@@ -574,89 +560,6 @@ void JewelExchangeLayer::openFinishTermPopup() {
     if (!popup) return;
     addPopup(popup, kFinishTerm);
     popup->open();
-}
-
-void JewelExchangeLayer::openExchangeResultPopup(bool memopiFollowUp) {
-    const engine::ValueVector& results = ConfigGacha::getInstance()->getResultList();
-    JewelExchangeResultPopup* popup = results.empty() || results.front().getType() != engine::Value::Type::MAP
-                                          ? nullptr
-                                          : JewelExchangeResultPopup::createPopup();
-    if (!popup) {
-        setIsMovePage(false);
-        return;
-    }
-    playSE("13013");
-    popup->setDispInfo(results.front().asValueMap(),
-                       ConfigJewelExchangeExchange::getInstance()->getExchangeCount());
-    popup->setCallbackOnOk([this, memopiFollowUp](JewelExchangeResultPopup* p) {
-        playSE("11001");
-        p->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, p, memopiFollowUp] {
-                           setIsMovePage(false);
-                           p->removeFromParent();
-                           if (memopiFollowUp)
-                               displayMemopiLimitBreakPopup(ConfigMemopiInfo::getInstance()->load(), 0);
-                       }));
-        p->close();
-    });
-    addPopup(popup, kExchangeResult);
-    popup->open();
-}
-
-void JewelExchangeLayer::openExchangeSetResultPopup(bool memopiFollowUp) {
-    playSE("13013");
-    JewelExchangeSetResultPopup* popup = JewelExchangeSetResultPopup::createPopup();
-    if (!popup) {
-        setIsMovePage(false);
-        return;
-    }
-    popup->setDispInfo();
-    popup->setCallbackOnOk([this, memopiFollowUp](JewelExchangeSetListPopup* p) {
-        setIsMovePage(false);
-        playSE("11001");
-        p->close();
-        ConfigGacha* gacha = ConfigGacha::getInstance();
-        if (!gacha->getPartyList().empty()) {
-            gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(5));
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_PARTY_ANIM, new PartyAnimLayerParameter(SCENE_JEWEL_EXCHANGE)));
-        }
-        if (memopiFollowUp) displayMemopiLimitBreakPopup(ConfigMemopiInfo::getInstance()->load(), 0);
-    });
-    addPopup(popup, kExchangeSetResult);
-    popup->open();
-}
-
-void JewelExchangeLayer::displayMemopiLimitBreakPopup(const MemopiInfo& memopi, std::size_t index) {
-    if (index >= memopi.limitBreakPieceList.size()) {
-        displayMemopiGrantItemPopup(memopi);
-        return;
-    }
-    MemopiLimitBreakPopup* popup = MemopiLimitBreakPopup::createPopup();
-    if (!popup) {
-        displayMemopiLimitBreakPopup(memopi, index + 1);
-        return;
-    }
-    popup->setDispData(memopi.limitBreakPieceList[index]);
-    popup->callbackOnClosed = [this, memopi, index](MemopiLimitBreakPopup* p) {
-        p->removeFromParent();
-        displayMemopiLimitBreakPopup(memopi, index + 1);
-    };
-    addPopup(popup, kMemopiLimitBreak);
-}
-
-void JewelExchangeLayer::displayMemopiGrantItemPopup(const MemopiInfo& memopi) {
-    MemopiGrantItemPopup* popup =
-        memopi.overLimitBreakGrantItemList.empty() ? nullptr : MemopiGrantItemPopup::createPopup();
-    if (!popup) {
-        refreshAfterExchange();
-        return;
-    }
-    popup->setDispData(memopi.overLimitBreakGrantItemList, memopi.grantItemPieceCount);
-    popup->callbackOnClosed = [this](MemopiGrantItemPopup* p) {
-        p->removeFromParent();
-        refreshAfterExchange();
-    };
-    addPopup(popup, kMemopiGrantItem);
 }
 
 void JewelExchangeLayer::keyBackClicked(engine::Event*) {

@@ -9,10 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/JewelExchangeRecords.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayerBase.h"
 
 class JewelExchangeCellBase;
 class JewelExchangeLayerParameter;
@@ -22,10 +20,9 @@ namespace engine {
 class LayoutAnimationManager;
 }
 
-class JewelExchangeLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class JewelExchangeLayer : public JewelExchangeLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/jewelExchange/JewelExchangeLayer";
-    static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTabCount = 3;
     // The popups' node names; the back key looks them up in the order of kBackKeyOrder.
     static constexpr const char* kReleaseConfirmation = "JewelExchangeLayer::ReleaseConfirmationPopup";
@@ -42,14 +39,12 @@ public:
     static constexpr const char* kSetInfo = "JewelExchangeLayer::JewelExchangeSetInfoPopup";
     static constexpr const char* kMemopiDetail = "JewelExchangeLayer::JewelExchangePopupMemopiDetail";
     static constexpr const char* kMemopiSkill = "pelmora-popup-MemopiSkillPopup";
-    static constexpr const char* kMemopiLimitBreak = "pelmora-popup-MemopiLimitBreak";
-    static constexpr const char* kMemopiGrantItem = "pelmora-popup-MemopiGrantItem";
 
     // The tab shown, kept for the process: -1 before any.
     static int _currentTab;
 
     static JewelExchangeLayer* createWithSpriteBuilderFile(const char* file);
-    JewelExchangeLayer() = default;
+    JewelExchangeLayer();
     ~JewelExchangeLayer() override;
     const char* getTypeName() const override { return "JewelExchangeLayer"; }
 
@@ -95,10 +90,6 @@ public:
     void openPrizeExchangePopup(const JewelExchangePrize& prize);
     void openNotEnoughJewelPopup();
     void openFinishTermPopup();
-    void openExchangeResultPopup(bool memopiFollowUp);
-    void openExchangeSetResultPopup(bool memopiFollowUp);
-    void displayMemopiLimitBreakPopup(const MemopiInfo& info, std::size_t index);
-    void displayMemopiGrantItemPopup(const MemopiInfo& info);
 
     // --- details ---
     void openJewelDetailPopup(std::int64_t itemId);
@@ -116,8 +107,8 @@ public:
 
 private:
     SceneCallback sceneChangeHook();
-    void refreshAfterExchange();
-    void addPopup(engine::Node* popup, const char* name);
+    void refreshAfterExchange() override;
+    void exchangeSettled() override { setIsMovePage(false); }
 
     JewelExchangeLayerParameter* parameter = nullptr; // not owned
     std::int64_t exchangeEventId = 0;

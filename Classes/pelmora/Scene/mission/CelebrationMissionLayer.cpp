@@ -28,7 +28,6 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -80,10 +79,6 @@ CelebrationMissionLayer::~CelebrationMissionLayer() {
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 
-bool CelebrationMissionLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 void CelebrationMissionLayer::checkLayoutMembers() {
     struct Member {
         const char* name;
@@ -122,26 +117,15 @@ engine::SEL_CCControlHandler CelebrationMissionLayer::onResolveCCBCCControlSelec
     return nullptr;
 }
 
-void CelebrationMissionLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+void CelebrationMissionLayer::hideRows() {
+    if (_tableView) _tableView->hideListItem();
 }
 
 void CelebrationMissionLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // A lesson guide on the screen leads the player itself.
-    for (engine::Node* child : getChildren())
-        if (dynamic_cast<BeginnerLessonParts*>(child)) return;
+    if (ledByLessonGuide()) return;
     checkLayoutMembers();
-    auto navigate = [this](PelmoraSceneType type) {
-        if (_isConnecting) return false;
-        _nextSceneType = type;
-        hideCaption();
-        if (_tableView) _tableView->hideListItem();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
-    setCaption(SCENE_CELEBRATION_LAYER, true, this);
+    showMenusAndCaption(SCENE_CELEBRATION_LAYER);
     _purchaseManager = PelmoraPurchaseManager::getInstance();
     _purchaseManager->setCalledClass(this);
     _levels = logic()->getMBpRewardQoroLevelArray();
@@ -152,19 +136,6 @@ void CelebrationMissionLayer::onEnter() {
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     _isConnecting = true;
     l->getConfigBgInfo()->sendRequest();
-}
-
-void CelebrationMissionLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void CelebrationMissionLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void CelebrationMissionLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
 // ---- the list

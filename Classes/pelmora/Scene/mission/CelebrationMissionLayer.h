@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/Scene/mission/MissionScreenBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
@@ -18,8 +19,7 @@ class PelmoraPurchaseManager;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
-class CelebrationMissionLayer : public PartsBaseObj,
-                                public PelmoraCoreLayer,
+class CelebrationMissionLayer : public MissionScreenBase<PelmoraCoreLayer>,
                                 public ShopCoinBase,
                                 public engine::TableViewDataSource,
                                 public engine::TableViewDelegate {
@@ -44,9 +44,7 @@ public:
     const char* getTypeName() const override { return "CelebrationMissionLayer"; }
     void setSceneParameter(CelebrationMissionLayerParameter*) {}
 
-    void buildViews() override;
     void onEnter() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 50); }
@@ -61,10 +59,7 @@ public:
     void onTouchEnded(engine::Touch*, engine::Event*) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void onEnterTransitionDidFinish() override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void keyBackClicked(engine::Event* event) override;
 
     // What the purchase manager reports.
@@ -98,6 +93,8 @@ public:
     float getSavedScrollPosition() const { return _savedScrollPosition; }
 
 private:
+    bool menusLocked() const override { return _isConnecting; }
+    void hideRows() override;
     void createTableView();
     void setUIView();
     void reloadData();
@@ -115,7 +112,6 @@ private:
     PelmoraPurchaseManager* _purchaseManager = nullptr;
     bool _isConnecting = false;
     bool _isBusy = false;
-    int _nextSceneType = 0;
     PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
     float _savedScrollPosition = 0;

@@ -28,7 +28,6 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -79,10 +78,6 @@ MissionPassLayer::~MissionPassLayer() {
     if (_receiveRequest) _receiveRequest->setDelegate(nullptr);
 }
 
-bool MissionPassLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
     if (target != this || !name) return nullptr;
@@ -94,41 +89,17 @@ engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(eng
     return nullptr;
 }
 
-void MissionPassLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+void MissionPassLayer::hideRows() {
+    if (_tableView) _tableView->hideListItem();
 }
 
 void MissionPassLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // A lesson guide on the screen leads the player itself.
-    for (engine::Node* child : getChildren())
-        if (dynamic_cast<BeginnerLessonParts*>(child)) return;
-    auto navigate = [this](PelmoraSceneType type) {
-        if (_isConnecting) return false;
-        _nextSceneType = type;
-        hideCaption();
-        if (_tableView) _tableView->hideListItem();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
-    setCaption(SCENE_MISSION_PASS, true, this);
+    if (ledByLessonGuide()) return;
+    showMenusAndCaption(SCENE_MISSION_PASS);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     _passData->setDelegate(this);
     _passData->sendTo(reqpath::MissionPass::top, false, false);
-}
-
-void MissionPassLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void MissionPassLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void MissionPassLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
 std::vector<MissionPassCellData> MissionPassLayer::buildRows(const ConfigMissionPass& pass,

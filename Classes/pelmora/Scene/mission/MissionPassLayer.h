@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMissionPass.h"
+#include "Classes/pelmora/Scene/mission/MissionScreenBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
@@ -18,8 +19,7 @@ class MissionPassItem;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
-class MissionPassLayer : public PartsBaseObj,
-                         public PelmoraCoreLayer,
+class MissionPassLayer : public MissionScreenBase<PelmoraCoreLayer>,
                          public engine::TableViewDataSource,
                          public engine::TableViewDelegate {
 public:
@@ -44,9 +44,7 @@ public:
     // boundary less a minute, as "year-month-01 hours:minutes".
     static std::string seasonEndText(int year, int month, int boundaryMinutes);
 
-    void buildViews() override;
     void onEnter() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override {
@@ -61,10 +59,7 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void onEnterTransitionDidFinish() override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void keyBackClicked(engine::Event* event) override;
 
     void onClickedBanner(engine::Ref* sender, unsigned int event);
@@ -77,6 +72,8 @@ public:
     bool isBusyWithPopup() const { return _isBusy; }
 
 private:
+    bool menusLocked() const override { return _isConnecting; }
+    void hideRows() override;
     void drawScreen();
     void drawFinals();
     void drawFinal(const char* member, bool premium);
@@ -106,6 +103,5 @@ private:
     bool _isBusy = false;
     PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
-    int _nextSceneType = 0;
     int _lastReceivableRowIndex = 0;
 };

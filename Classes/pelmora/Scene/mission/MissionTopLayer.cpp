@@ -86,10 +86,6 @@ int MissionTopLayer::chooseFirstList(int requested, int accountLevel, bool event
     return MISSION_LIST_DAILY_WEEKLY;
 }
 
-bool MissionTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
 engine::SEL_CCControlHandler MissionTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
     if (target != this || !name) return nullptr;
@@ -106,10 +102,6 @@ engine::SEL_CCControlHandler MissionTopLayer::onResolveCCBCCControlSelector(engi
         return cccontrol_selector(MissionTopLayer::onClickedReceiveAllButton);
     if (n == "onClickedPointRewardList") return cccontrol_selector(MissionTopLayer::onClickedPointRewardList);
     return nullptr;
-}
-
-void MissionTopLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
 void MissionTopLayer::onEnter() {
@@ -132,34 +124,12 @@ void MissionTopLayer::onEnter() {
                               "");
         return;
     }
-    auto navigate = [this](PelmoraSceneType type) {
-        if (_busy) return false;
-        _pendingSceneType = type;
-        hideCaption();
-        hideListItems();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
-    setCaption(SCENE_MISSION_TOP, true, this);
+    showMenusAndCaption(SCENE_MISSION_TOP);
     hideCaptionTitle();
     setNodeVisible("node_pointReward", false);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     _missionTop->setDelegate(this);
     _missionTop->sendTo(reqpath::ConfigMission::top, false, false);
-}
-
-void MissionTopLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void MissionTopLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void MissionTopLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
 }
 
 void MissionTopLayer::createDispData() {
@@ -607,7 +577,7 @@ void MissionTopLayer::onClickedHelpButton(engine::Ref*, unsigned int) {
     if (_busy) return;
     playSE("11001");
     ConfigHelp::getInstance()->setHelpConfig("1-17", SCENE_MISSION_TOP);
-    _pendingSceneType = SCENE_HELP_LIST;
+    _nextSceneType = SCENE_HELP_LIST;
     hideCaption();
     hideListItems();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMission.h"
+#include "Classes/pelmora/Scene/mission/MissionScreenBase.h"
 #include "Classes/pelmora/Scene/mission/RewardAdMissionLayer.h"
 #include "Classes/pelmora/data/RewardDtos.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
@@ -27,8 +28,7 @@ class MissionTopLayerParameter;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
-class MissionTopLayer : public PartsBaseObj,
-                        public RewardAdMissionLayer,
+class MissionTopLayer : public MissionScreenBase<RewardAdMissionLayer>,
                         public engine::TableViewDataSource,
                         public engine::TableViewDelegate,
                         public IRewardAdBannerAction {
@@ -63,9 +63,7 @@ public:
     static std::deque<std::shared_ptr<MissionRewardDto>>
     directRewards(const std::deque<std::shared_ptr<MissionRewardDto>>& rewards, bool& dropped);
 
-    void buildViews() override;
     void onEnter() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(320, 85); }
@@ -79,10 +77,7 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void popupCompleteClose() override;
-    void onEnterTransitionDidFinish() override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
     void keyBackClicked(engine::Event* event) override;
     void startRewardAd() override;
     void finishRewardAd(bool completed) override;
@@ -118,6 +113,8 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    bool menusLocked() const override { return _busy; }
+    void hideRows() override { hideListItems(); }
     void buildScreen();
     void createDispData();
     void setupPrince();
@@ -170,7 +167,6 @@ private:
     bool _errorShown = false;                     // an error popup of this screen's request is open
     PelmoraTableView* _tableView = nullptr;       // child of "node_dailyweekly_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_dailyweekly_scroll"
-    int _pendingSceneType = 0;
     int _listType = MISSION_LIST_DAILY_WEEKLY;
     std::vector<ConfigMission::MissionInfo> _normalMissions;
     std::vector<ConfigMission::MissionInfo> _dailyMissions;

@@ -252,7 +252,7 @@ void MissionTopLayer::onReceivedAll() {
             displayMissionClearPopup();
         });
         popup->setCallbackOnNext([this](CommonDoubleButtonPopup*) {
-            _pendingSceneType = SCENE_PRESENT_TOP;
+            _nextSceneType = SCENE_PRESENT_TOP;
             hideCaption();
         });
         popup->setName(kReceivePopupName);

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelLayerBase.h"
 
 class MissionPanelRewardDetailLayerParameter;
 class MissionPanelRewardDetailParts;
 
-class MissionPanelRewardDetailLayer : public PelmoraCoreLayer {
+class MissionPanelRewardDetailLayer : public MissionPanelLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelRewardDetailLayer";
 
@@ -20,23 +20,15 @@ public:
     // Null keeps card 0.
     void setSceneParameter(MissionPanelRewardDetailLayerParameter* parameter);
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void buildViews() override {}
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     std::int64_t getRewardObjectId() const { return _rewardObjectId; }
     MissionPanelRewardDetailParts* getDetailParts() const { return _detailParts.get(); }
 
 private:
-    std::function<void()> _pendingExit;
     std::int64_t _rewardObjectId = 0;
     engine::RefPtr<MissionPanelRewardDetailParts> _detailParts;
 };

@@ -18,7 +18,6 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -37,34 +36,11 @@ MissionPanelTopLayer::~MissionPanelTopLayer() = default;
 
 bool MissionPanelTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    if (target != this || !name || std::string(name) != "_missionTopParts") return false;
-    auto* parts = dynamic_cast<MissionPanelTopParts*>(node);
-    if (!parts)
-        engine::log(engine::LogLevel::Error,
-                    "%s:%s:%d: MissionPanelTopLayer member %s is missing or mistyped", __FILE__, __func__,
-                    __LINE__, name);
-    _topParts = parts;
-    return true;
-}
-
-void MissionPanelTopLayer::onEnter() {
-    PelmoraCoreLayer::onEnter();
-    auto navigate = [this](PelmoraSceneType type) {
-        _pendingExit = [type] {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
-    showStatusBar(true, 0.5f, 0.2f, navigate, true);
-    setCaption(SCENE_MISSION_PANEL, true, this);
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    return bindParts(target, name, node, "_missionTopParts", _topParts);
 }
 
 void MissionPanelTopLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+    MissionPanelLayerBase::onEnterTransitionDidFinish();
     setupView();
 }
 
@@ -143,16 +119,6 @@ void MissionPanelTopLayer::keyBackClicked(engine::Event*) {
 void MissionPanelTopLayer::pressedBack(Caption*) {
     sound("11002");
     ConfigMissionPanel::getInstance()->setReturnPanel(true);
-    _pendingExit = [] {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
-    };
-    hideCaption();
-}
-
-void MissionPanelTopLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void MissionPanelTopLayer::notifyCaptionEndComplete(Caption*) {
-    if (_pendingExit) _pendingExit();
+    leave(
+        [] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr)); });
 }

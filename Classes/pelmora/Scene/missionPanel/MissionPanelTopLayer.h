@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/missionPanel/MissionPanelLayerBase.h"
 
 class MissionPanelTopParts;
 
-class MissionPanelTopLayer : public PelmoraCoreLayer {
+class MissionPanelTopLayer : public MissionPanelLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelTopLayer";
     static constexpr const char* kAttensionPopupName = "pelmora-popup-MissionPanelAttensionPopup";
@@ -18,17 +18,10 @@ public:
     ~MissionPanelTopLayer() override;
     const char* getTypeName() const override { return "MissionPanelTopLayer"; }
 
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
     void keyBackClicked(engine::Event* event) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     // The first comment voice of the card, when it has one; the detail screen plays it too.
     static void playRewardVoice(std::int64_t cardId);
@@ -38,6 +31,5 @@ private:
     void setupView();
     void openAttensionPopup(engine::ControlButton* button);
 
-    std::function<void()> _pendingExit;
     engine::RefPtr<MissionPanelTopParts> _topParts;
 };

@@ -102,19 +102,9 @@ bool ImprovePartyDetailLayer::isFinishedPreloadResource() {
     return getResourcePreloader()->isFinished();
 }
 
-void ImprovePartyDetailLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void ImprovePartyDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto toScene = [this](PelmoraSceneType type) {
-        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, toScene);
-    showStatusBar(true, 0.5f, 0.2f, toScene, true);
-    setCaption(SCENE_PARTY_DETAIL, true, this);
+    showMenusAndCaption(SCENE_PARTY_DETAIL);
     if (!_sceneParameter) {
         // Nothing names the party: back to where it was opened from.
         engine::log(engine::LogLevel::Error, "ImprovePartyDetailLayer: opened without its party");
@@ -133,15 +123,6 @@ void ImprovePartyDetailLayer::onEnter() {
     setEditCommentButton();
     setCommentButton();
     requestPartyDetailApi();
-}
-
-void ImprovePartyDetailLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void ImprovePartyDetailLayer::onExitTransitionDidStart() {
-    PelmoraCoreLayer::onExitTransitionDidStart();
 }
 
 void ImprovePartyDetailLayer::setPrinceNode() {
@@ -480,35 +461,5 @@ void ImprovePartyDetailLayer::keyBackClicked(engine::Event*) {
         confirm->invokeCancelButton();
         return;
     }
-    if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void ImprovePartyDetailLayer::pressedBack(Caption*) {
-    if (_leaving || _sending) return;
-    if (caption && !caption->getButtonEnable()) return;
-    if (caption) caption->setButtonEnable(false);
-    se("11002");
-    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
-}
-
-void ImprovePartyDetailLayer::leave(std::function<void()> action) {
-    _captionEndAction = std::move(action);
-    _leaving = true;
-    if (caption) {
-        hideCaption();
-        return;
-    }
-    scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "partyDetailCaptionEnd");
-}
-
-void ImprovePartyDetailLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void ImprovePartyDetailLayer::notifyCaptionEndComplete(Caption*) {
-    if (_captionEndAction) _captionEndAction();
+    closePopupOrBack();
 }

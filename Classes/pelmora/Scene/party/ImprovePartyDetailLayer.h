@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
 
 class ConfigPartyDispComment;
 class ConfigPartyDispDetail;
@@ -15,12 +14,11 @@ class ImprovePartyDetailLayerParameter;
 struct PartyCommentDto;
 template <class T> class ListboxView;
 
-class ImprovePartyDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class ImprovePartyDetailLayer : public ImprovePartyLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyDetailLayer";
     static constexpr const char* kEditPopupName = "pelmora-popup-ImprovePartyEditCommentPopup";
     static constexpr const char* kConfirmPopupName = "pelmora-popup-ImprovePartyConfirmCommentPopup";
-    static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kVoiceType = 20;
     static constexpr int kSituation = 1302;
 
@@ -34,18 +32,12 @@ public:
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void buildViews() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedEditCommentButton(engine::Ref* sender, unsigned int event);
@@ -58,6 +50,7 @@ public:
     ListboxView<PartyCommentDto>* getCommentListView() const { return _commentListView; }
 
 private:
+    bool requestPending() const override { return _sending; }
     void setPrinceNode();
     void setRemainingTimeNode();
     void setCelebrationCommentNode();
@@ -71,12 +64,10 @@ private:
     void requestPartyUpdateMessageApi();
     void showErrorPopup(const std::string& path, ConfigBase* request);
     void showCheckPopup(const char* message);
-    void leave(std::function<void()> action);
     bool own() const;
 
     ImprovePartyDetailLayerParameter* _sceneParameter = nullptr; // not owned
     std::string _editingText;
-    std::function<void()> _captionEndAction;
     ListboxView<PartyCommentDto>* _commentListView = nullptr;  // child of "_commonListboxNode"
     ConfigPartyDispComment* _postCommentRequest = nullptr;     // owned
     ConfigPartyUpdateMessage* _updateMessageRequest = nullptr; // owned
@@ -85,5 +76,4 @@ private:
     std::function<void()> _callbackEditCommentButton;
     std::function<void()> _callbackCommentButton;
     bool _sending = false; // a comment or message on its way: its OK answers once
-    bool _leaving = false;
 };

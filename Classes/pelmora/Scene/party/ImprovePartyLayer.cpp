@@ -116,32 +116,13 @@ engine::SEL_CCControlHandler ImprovePartyLayer::onResolveCCBCCControlSelector(en
     return nullptr;
 }
 
-void ImprovePartyLayer::buildViews() {
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
-}
-
 void ImprovePartyLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto toScene = [this](PelmoraSceneType type) {
-        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, toScene);
-    showStatusBar(true, 0.5f, 0.2f, toScene, true);
-    setCaption(SCENE_PARTY_TOP, true, this);
+    showMenusAndCaption(SCENE_PARTY_TOP);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     if (!_dispListRequest) _dispListRequest = new ConfigPartyDispList();
     _dispListRequest->setDelegate(this);
     _dispListRequest->sendTo(ConfigPartyDispList::API_PATH, false, false);
-}
-
-void ImprovePartyLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void ImprovePartyLayer::onExitTransitionDidStart() {
-    PelmoraCoreLayer::onExitTransitionDidStart();
 }
 
 void ImprovePartyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
@@ -642,17 +623,6 @@ void ImprovePartyLayer::changePartyDetailScene(const WelcomePartyDto& row) {
     leave([detail] { ApplicationManager::getInstance()->changeScene(SCENE_PARTY_DETAIL, detail); });
 }
 
-void ImprovePartyLayer::leave(std::function<void()> action) {
-    _captionEndAction = std::move(action);
-    _leaving = true;
-    if (caption) {
-        hideCaption();
-        return;
-    }
-    // Without a caption nothing reports its end: act in the next frame.
-    scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "partyCaptionEnd");
-}
-
 void ImprovePartyLayer::keyBackClicked(engine::Event*) {
     if (auto* receive =
             dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(getChildByName(kReceivePopupName))) {
@@ -663,25 +633,5 @@ void ImprovePartyLayer::keyBackClicked(engine::Event*) {
         back->invokeCancelButton();
         return;
     }
-    if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void ImprovePartyLayer::pressedBack(Caption*) {
-    if (_leaving || _celebrating) return;
-    if (caption && !caption->getButtonEnable()) return;
-    if (caption) caption->setButtonEnable(false);
-    se("11002");
-    leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
-}
-
-void ImprovePartyLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void ImprovePartyLayer::notifyCaptionEndComplete(Caption*) {
-    if (_captionEndAction) _captionEndAction();
+    closePopupOrBack();
 }

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/WelcomePartyDto.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
 
 class ConfigPartyCelebrate;
 class ConfigPartyDispList;
@@ -19,12 +18,11 @@ enum PartyDispType { PARTY_DISP_ALL = 0, PARTY_DISP_NOT_YET = 1, PARTY_DISP_JOIN
 // Advances the filter, 2 wrapping to 0.
 PartyDispType operator++(PartyDispType& type, int);
 
-class ImprovePartyLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class ImprovePartyLayer : public ImprovePartyLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyLayer";
     static constexpr const char* kReceivePopupName = "pelmora-popup-ImprovePartyReceiveCelebrationPopup";
     static constexpr const char* kReturnPopupName = "pelmora-popup-ImprovePartyReturnCelebrationPopup";
-    static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTutorialZOrder = 2147483643;
     static constexpr int kTutorialTag = 101;
     static constexpr int kVoiceId = 6647;
@@ -41,9 +39,6 @@ public:
                                                  PartyDispType type);
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void buildViews() override;
     // The screen never claims a touch: its rows and buttons take their own.
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -53,9 +48,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void onClickedHostTabButton(engine::Ref* sender, unsigned int event);
     void onClickedInviteTabButton(engine::Ref* sender, unsigned int event);
@@ -73,6 +65,7 @@ public:
     bool isCelebrating() const { return _celebrating; }
 
 private:
+    bool requestPending() const override { return _celebrating; }
     void readList();
     void initTab();
     void setTab();
@@ -89,7 +82,6 @@ private:
     void refused(const std::string& path, ConfigPartyCelebrate* request, const char* title,
                  const char* button);
     void sendCelebration(bool all, std::int64_t partyId);
-    void leave(std::function<void()> action);
     void restoreScroll(ListboxView<WelcomePartyDto>* list);
     ImprovePartyLayerParameter& parameter();
 
@@ -98,12 +90,10 @@ private:
     int _tabType = 0;
     PartyDispType _dispType = PARTY_DISP_ALL;
     std::array<ListboxView<WelcomePartyDto>*, 2> _listViews{}; // children of "_listBoxNode"
-    std::function<void()> _captionEndAction;
-    ConfigPartyCelebrate* _celebrateRequest = nullptr; // owned
-    ConfigPartyDispList* _dispListRequest = nullptr;   // owned
+    ConfigPartyCelebrate* _celebrateRequest = nullptr;         // owned
+    ConfigPartyDispList* _dispListRequest = nullptr;           // owned
     std::vector<WelcomePartyDto> _inviteParties;
     bool _applySavedDispType = false;
     bool _celebrating = false;       // one celebration at a time, until its reply or its last error
     bool _celebrationFailed = false; // its error popup is up: a retry or the end
-    bool _leaving = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/help/SuggestionboxScroll.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -115,7 +116,7 @@ void SuggestionboxCategoryPopup::setScrollViewData(const std::vector<MSuggestion
     _scrollView->setDelegate(this);
     _scrollArea->addChild(_scrollView);
     _tmpCategoryId = initialId;
-    float y = 0;
+    std::vector<engine::Node*> rows;
     for (const MSuggestionCategory& category : categories) {
         SuggestionboxCategoryCellNode* row = SuggestionboxCategoryCellNode::createFromFile();
         if (!row) continue;
@@ -127,17 +128,9 @@ void SuggestionboxCategoryPopup::setScrollViewData(const std::vector<MSuggestion
         });
         row->setDispData(category);
         row->refreshRadioButton(initialId);
-        row->setPosition(engine::Vec2(0, y));
-        _scrollView->addChild(row);
         _rows.push_back(row);
+        rows.push_back(row);
         if (category.categoryId == initialId) _selected = row;
-        y += row->getContentSize().height;
     }
-    _scrollView->setContentSize(engine::Size(_scrollView->getContentSize().width, y));
-    _scrollView->setContentOffset(engine::Vec2(0, _scrollView->getViewSize().height - y), false);
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (_scrollBar) {
-        _scrollBar->init(_scrollView, 0);
-        _scrollArea->addChild(_scrollBar);
-    }
+    _scrollBar = suggestionbox::stackRows(_scrollView, rows, _scrollArea);
 }

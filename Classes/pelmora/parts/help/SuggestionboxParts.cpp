@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/help/SuggestionboxScroll.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -123,7 +124,7 @@ bool SuggestionboxListView::initWithViewSize(const engine::Size& size) {
 }
 
 void SuggestionboxListView::setDispDataList(const std::vector<MSuggestionbox>& list) {
-    float y = 0;
+    std::vector<engine::Node*> rows;
     for (const MSuggestionbox& record : list) {
         SuggestionboxCellNode* row = SuggestionboxCellNode::createFromFile();
         if (!row) continue;
@@ -131,17 +132,9 @@ void SuggestionboxListView::setDispDataList(const std::vector<MSuggestionbox>& l
             if (auto detail = _onDetail) detail(r);
         });
         row->setDispData(record);
-        row->setPosition(engine::Vec2(0, y));
-        _scrollView->addChild(row);
-        y += row->getContentSize().height;
+        rows.push_back(row);
     }
-    _scrollView->setContentSize(engine::Size(_scrollView->getContentSize().width, y));
-    _scrollView->setContentOffset(engine::Vec2(0, _scrollView->getViewSize().height - y), false);
-    _scrollBar = SpriteBuilderScrollBar::createFromFile();
-    if (_scrollBar) {
-        _scrollBar->init(_scrollView, 0);
-        addChild(_scrollBar);
-    }
+    _scrollBar = suggestionbox::stackRows(_scrollView, rows, this);
 }
 
 void SuggestionboxListView::scrollViewDidScroll(engine::ScrollView* view) {

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardParts.h"
 
+#include "Classes/pelmora/parts/missionPanel/MissionPanelMembers.h"
+
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideCustomDao.h"
@@ -19,19 +21,8 @@
 
 namespace {
 
-template <class T>
-bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* owner, const char* name) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "%s:%s:%d: %s member %s is missing or mistyped", __FILE__,
-                    __func__, __LINE__, owner, name);
-    slot = typed;
-    return true;
-}
-
-bool isName(const char* name, const char* expected) {
-    return name && std::string(name) == expected;
-}
+using missionpanel::bindMember;
+using missionpanel::isName;
 
 void setTexture(engine::Sprite* sprite, const std::string& path) {
     if (!sprite) return;

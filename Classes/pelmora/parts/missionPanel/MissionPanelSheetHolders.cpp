@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetHolders.h"
 
+#include "Classes/pelmora/parts/missionPanel/MissionPanelMembers.h"
+
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
@@ -10,19 +12,8 @@
 
 namespace {
 
-template <class T>
-bool bindMember(engine::RefPtr<T>& slot, engine::Node* node, const char* owner, const char* name) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "%s:%s:%d: %s member %s is missing or mistyped", __FILE__,
-                    __func__, __LINE__, owner, name);
-    slot = typed;
-    return true;
-}
-
-bool isName(const char* name, const char* expected) {
-    return name && std::string(name) == expected;
-}
+using missionpanel::bindMember;
+using missionpanel::isName;
 
 } // namespace
 

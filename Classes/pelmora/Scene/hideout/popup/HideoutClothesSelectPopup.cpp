@@ -237,28 +237,3 @@ void HideoutClothesSelectPopup::pressedDecision(engine::Ref*, unsigned int event
     };
     request->sendRequest();
 }
-
-void HideoutClothesSelectPopup::pressedCancel(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    _isDecided = false;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    close();
-}
-
-void HideoutClothesSelectPopup::onTouchedOutOfFrame() {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
-void HideoutClothesSelectPopup::onKeyBackClicked(engine::Event*) {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
-void HideoutClothesSelectPopup::onCompletedClose() {
-    std::function<void()> callback = _isDecided ? std::move(_decisionCallback) : std::move(_cancelCallback);
-    _decisionCallback = nullptr;
-    _cancelCallback = nullptr;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
-}

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutChoicePopupBase.h"
 #include "engine/base/Ref.h"
 
 class HideoutUICharacterViewController;
@@ -16,7 +16,7 @@ class ThumbnailView;
 class ThumbnailViewItem;
 struct HideoutClothesTableViewItemData;
 
-class HideoutClothesSelectPopup : public AbstractPopupBase {
+class HideoutClothesSelectPopup : public HideoutChoicePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutClothesSelectPopup";
     static constexpr const char* kChangeEffect = "ccbi/parts/hideout/HideoutClothesChangeEffect";
@@ -31,13 +31,8 @@ public:
     using AbstractPopupBase::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded() override;
-    void onTouchedOutOfFrame() override;
-    void onCompletedOpen() override {}
-    void onCompletedClose() override;
-    void onKeyBackClicked(engine::Event* event) override;
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
-    void pressedCancel(engine::Ref* sender, unsigned int event);
     // A tap on an entry dresses the figure in it; a hold shows its detail.
     void selectEntry(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
     void showDetail(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
@@ -46,9 +41,6 @@ public:
         return _dataList;
     }
     std::int64_t getSelectedClothesId() const { return _selectedClothesId; }
-
-    std::function<void()> _decisionCallback;
-    std::function<void()> _cancelCallback;
 
 private:
     void setupClothesId();
@@ -65,5 +57,4 @@ private:
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _openTriggerNode;
     std::int64_t _selectedClothesId = 0;
-    bool _isDecided = false;
 };

@@ -59,28 +59,3 @@ void HideoutGetDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
     _isDecided = true;
     close();
 }
-
-void HideoutGetDreamPopup::pressedCancel(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    _isDecided = false;
-    close();
-}
-
-void HideoutGetDreamPopup::onTouchedOutOfFrame() {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
-void HideoutGetDreamPopup::onKeyBackClicked(engine::Event*) {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
-void HideoutGetDreamPopup::onCompletedClose() {
-    std::function<void()> callback = _isDecided ? std::move(_decisionCallback) : std::move(_cancelCallback);
-    _decisionCallback = nullptr;
-    _cancelCallback = nullptr;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
-}

@@ -3,9 +3,9 @@
 // speed; its decision goes on to giving dreams. The collected amount is read once.
 #include <functional>
 
-#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutChoicePopupBase.h"
 
-class HideoutGetDreamPopup : public AbstractPopupBase {
+class HideoutGetDreamPopup : public HideoutChoicePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGetDreamPopup";
     static HideoutGetDreamPopup* create();
@@ -16,18 +16,9 @@ public:
                                                                const char* name) override;
     void onNodeLoaded() override;
     void onEnter() override;
-    void onTouchedOutOfFrame() override;
-    void onKeyBackClicked(engine::Event* event) override;
-    void onCompletedOpen() override {}
-    void onCompletedClose() override;
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
-    void pressedCancel(engine::Ref* sender, unsigned int event);
-
-    std::function<void()> _decisionCallback;
-    std::function<void()> _cancelCallback;
 
 private:
     bool _isTutorial = false;
-    bool _isDecided = false;
 };

@@ -294,28 +294,7 @@ void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
     request->sendRequest();
 }
 
-void HideoutGiveDreamPopup::pressedCancel(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    _isDecided = false;
-    close();
-}
-
-void HideoutGiveDreamPopup::onTouchedOutOfFrame() {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
 void HideoutGiveDreamPopup::onKeyBackClicked(engine::Event*) {
     if (_isDecided) return;
     pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
-void HideoutGiveDreamPopup::onCompletedClose() {
-    std::function<void()> callback = _isDecided ? std::move(_decisionCallback) : std::move(_cancelCallback);
-    _decisionCallback = nullptr;
-    _cancelCallback = nullptr;
-    retain();
-    autorelease();
-    removeFromParent();
-    if (callback) callback();
 }

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutChoicePopupBase.h"
 #include "engine/base/Ref.h"
 
 class CommonPressButton;
 class HideoutUICharacterViewController;
 class PelmoraTriggerNode;
 
-class HideoutGiveDreamPopup : public AbstractPopupBase {
+class HideoutGiveDreamPopup : public HideoutChoicePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiveDreamPopup";
     static HideoutGiveDreamPopup* create();
@@ -25,13 +25,9 @@ public:
     using AbstractPopupBase::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded() override;
-    void onTouchedOutOfFrame() override;
     void onKeyBackClicked(engine::Event* event) override;
-    void onCompletedOpen() override {}
-    void onCompletedClose() override;
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
-    void pressedCancel(engine::Ref* sender, unsigned int event);
     void pressedNextLevelDream(engine::Ref* sender, unsigned int event);
     void pressedAllDream(engine::Ref* sender, unsigned int event);
     void pressedNextLevelItem(engine::Ref* sender, unsigned int event);
@@ -51,10 +47,6 @@ public:
     int getAfterLevel() const { return _afterLevel; }
     std::int64_t getUseDreamCount() const { return _useDreamCount; }
     std::int64_t getUseItemCount() const { return _useItemCount; }
-    bool isDecided() const { return _isDecided; }
-
-    std::function<void()> _decisionCallback;
-    std::function<void()> _cancelCallback;
 
 private:
     std::int64_t addedPoints() const;
@@ -62,7 +54,6 @@ private:
     void stepCount(std::int64_t& count, std::int64_t required, int step);
     void setButtonState(const char* button, const char* label, bool enabled);
 
-    bool _isDecided = false;
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
     int _beforeLevel = 0;

@@ -38,20 +38,6 @@ void HideoutSearchPopupCommon::onNodeLoaded() {
         _defaultPrinceNameText = label->getString();
 }
 
-void HideoutSearchPopupCommon::pressedDecision(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    se("11001");
-    _isDecided = true;
-    close();
-}
-
-void HideoutSearchPopupCommon::pressedCancel(engine::Ref*, unsigned int event) {
-    if (!isAllowInput(event)) return;
-    se("11002");
-    _isDecided = false;
-    close();
-}
-
 void HideoutSearchPopupCommon::pressedReset(engine::Ref*, unsigned int event) {
     if (!isAllowInput(event)) return;
     se("11002");
@@ -103,14 +89,6 @@ void HideoutSearchPopupCommon::pressedDesc(engine::Ref*, unsigned int event) {
     se("11001");
     orderField() = false;
     updateView();
-}
-
-void HideoutSearchPopupCommon::onTouchedOutOfFrame() {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
-}
-
-void HideoutSearchPopupCommon::onKeyBackClicked(engine::Event*) {
-    pressedCancel(nullptr, PartsBase::kTouchUpInside);
 }
 
 void HideoutSearchPopupCommon::drawCommon(const char* secondSortMarker) {

@@ -4,20 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/parts/common/AbstractPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
 
-class HideoutSearchPopupCommon : public AbstractPopupBase {
+class HideoutSearchPopupCommon : public HideoutDecisionPopupBase {
 public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded() override;
-    void onTouchedOutOfFrame() override;
-    void onCompletedOpen() override {}
-    void onKeyBackClicked(engine::Event* event) override;
     virtual void updateView() = 0;
 
-    void pressedDecision(engine::Ref* sender, unsigned int event);
-    void pressedCancel(engine::Ref* sender, unsigned int event);
     void pressedReset(engine::Ref* sender, unsigned int event);
     void pressedPrinceName(engine::Ref* sender, unsigned int event);
     void pressedPrinceNameSort(engine::Ref* sender, unsigned int event);
@@ -34,7 +29,6 @@ protected:
     void chooseSecondSort(unsigned int event);
     void drawCommon(const char* secondSortMarker);
 
-    bool _isDecided = false;
     std::string _defaultPrinceNameText;
 };
 
@@ -45,20 +39,16 @@ public:
         updateView();
     }
     const Parameter& getParameter() const { return _parameter; }
-    void onCompletedClose() override {
-        auto callback = std::move(_decisionCallback);
-        _decisionCallback = nullptr;
-        const Parameter copy = _parameter;
-        const bool decided = _isDecided;
-        retain();
-        autorelease();
-        removeFromParent();
-        if (decided && callback) callback(copy);
-    }
-
     std::function<void(Parameter)> _decisionCallback;
 
 protected:
+    // The edited copy goes to the owner on the decision only.
+    std::function<void()> takeCloseCallback() override {
+        auto callback = std::move(_decisionCallback);
+        _decisionCallback = nullptr;
+        if (!_isDecided || !callback) return nullptr;
+        return [callback = std::move(callback), copy = _parameter] { callback(copy); };
+    }
     std::string& nameField() override { return _parameter.name; }
     int& sortField() override { return _parameter.sort; }
     bool& orderField() override { return _parameter.orderState; }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateWarning.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -241,31 +242,12 @@ void HideoutDateTopLayer::changeSceneToScenario() {
 }
 
 bool HideoutDateTopLayer::needDateWarningPopup(const std::string& characterId) const {
-    return HideoutWork::isDateConditionTypeSpecial(characterId);
+    return hideoutdate::needsWarning(characterId);
 }
 
 void HideoutDateTopLayer::displayDateWarningPopup(const std::string& characterId,
                                                   std::function<void()> next) {
-    const char* message = nullptr;
-    if (HideoutWork::isNightDateOnlyPrince(characterId) && !HideoutWork::isItNightNowByDateTimeSlot())
-        message = "03156";
-    else if (HideoutWork::isDaytimeDateOnlyPrince(characterId) &&
-             !HideoutWork::isItDaytimeNowByDateTimeSlot())
-        message = "03157";
-    if (!message) {
-        if (next) next();
-        return;
-    }
-    viewDoubleButtonPopup(text(message), text("03179"), engine::CallFunc::create([this] {
-                              playSE("11002");
-                              hidePopup(false);
-                          }),
-                          text("03180"), engine::CallFunc::create([this, next] {
-                              playSE("11001");
-                              hidePopup(false);
-                              if (next) next();
-                          }),
-                          "");
+    hideoutdate::showWarning(this, characterId, {"03179", "03180", nullptr, ""}, std::move(next));
 }
 
 void HideoutDateTopLayer::pressedNotification(engine::Ref* sender, unsigned int event) {

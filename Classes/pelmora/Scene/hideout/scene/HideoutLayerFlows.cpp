@@ -24,6 +24,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateWarning.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutGreetingLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
@@ -933,32 +934,19 @@ void HideoutLayer::displayDateInvitePopup(bool fromSetup) {
 }
 
 bool HideoutLayer::needDateWarningPopup(const std::string& characterId) const {
-    return HideoutWork::isDateConditionTypeSpecial(characterId);
+    return hideoutdate::needsWarning(characterId);
 }
 
 void HideoutLayer::displayDateWarningPopup(const std::string& characterId, std::function<void()> start) {
-    const char* message = nullptr;
-    if (HideoutWork::isNightDateOnlyPrince(characterId) && !HideoutWork::isItNightNowByDateTimeSlot())
-        message = "03156";
-    else if (HideoutWork::isDaytimeDateOnlyPrince(characterId) &&
-             !HideoutWork::isItDaytimeNowByDateTimeSlot())
-        message = "03157";
-    if (!message) {
-        if (start) start();
-        return;
-    }
-    viewDoubleButtonPopup(text(message), text("03171"), engine::CallFunc::create([this] {
-                              playSE("11002");
-                              hidePopup(false);
-                              if (_characterController) _characterController->show();
-                              displayHowToDateTodayPopup();
-                          }),
-                          text("03172"), engine::CallFunc::create([this, start] {
-                              playSE("11001");
-                              hidePopup(false);
-                              if (start) start();
-                          }),
-                          "displayDateWarningPopupName");
+    // Backing off shows the prince again and tells when the date can be had.
+    hideoutdate::showWarning(this, characterId,
+                             {"03171", "03172",
+                              [this] {
+                                  if (_characterController) _characterController->show();
+                                  displayHowToDateTodayPopup();
+                              },
+                              "displayDateWarningPopupName"},
+                             std::move(start));
 }
 
 void HideoutLayer::startDate() {

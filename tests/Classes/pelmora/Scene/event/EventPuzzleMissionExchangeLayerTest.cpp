@@ -16,6 +16,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -251,6 +253,41 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, ARefusedTopShowsTheErrorAndItsBackKe
     frames(5);
     ASSERT_FALSE(manager->types.empty());
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+}
+
+// The memory-piece chain after an exchange: each limit break in turn, then the items granted
+// over the limit, and the lists refreshed (the kept memory-piece result cleared) at its end.
+TEST_F(EventPuzzleMissionExchangeLayerTest, TheMemoryPieceChainShowsEachNoticeInTurnThenRefreshes) {
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    MemopiInfo info;
+    info.limitBreakPieceList.resize(2);
+    info.limitBreakPieceList[1].memoryPieceId = 70002;
+    info.overLimitBreakGrantItemList.push_back({70003, 1});
+    ConfigMemopiInfo::getInstance()->save(engine::ValueMap{{"grantItemPieceCount", engine::Value(1)}});
+    ASSERT_NE(ConfigMemopiInfo::getInstance()->load(), MemopiInfo());
+    auto named = [this](const char* name) {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            if (child->getName() == name) ++n;
+        return n;
+    };
+    layer->displayMemopiLimitBreakPopup(info, 0);
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(named(Layer::kMemopiLimitBreak), 1);
+        EXPECT_EQ(named(Layer::kMemopiGrantItem), 0);
+        auto* notice = dynamic_cast<MemopiLimitBreakPopup*>(layer->getChildByName(Layer::kMemopiLimitBreak));
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(notice->callbackOnClosed);
+        notice->callbackOnClosed(notice);
+    }
+    EXPECT_EQ(named(Layer::kMemopiLimitBreak), 0);
+    auto* grant = dynamic_cast<MemopiGrantItemPopup*>(layer->getChildByName(Layer::kMemopiGrantItem));
+    ASSERT_NE(grant, nullptr);
+    ASSERT_TRUE(grant->callbackOnClosed);
+    grant->callbackOnClosed(grant);
+    EXPECT_EQ(named(Layer::kMemopiGrantItem), 0);
+    EXPECT_EQ(ConfigMemopiInfo::getInstance()->load(), MemopiInfo()) << "the chain ends in the refresh";
 }
 
 } // namespace

@@ -7,13 +7,19 @@
 
 #include <chrono>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDatePrinceDao.h"
+#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -36,6 +42,8 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        TimeSyncLogic::getInstance()->resetForTesting();
         DateTopTestBase::TearDown();
     }
     void top(int numerator, int denominator) {
@@ -142,6 +150,54 @@ TEST_F(HideoutDateTopLayerTest, AFailedStartGivesTheMenuBack) {
     frames(3);
     EXPECT_TRUE(layer->isTouchEnabledNow()) << logText;
     EXPECT_TRUE(manager->types.empty());
+}
+
+// The time-of-day warning before a date, shared with the room: shown only at the other time of
+// day, its go-ahead starting the date and its back-off starting nothing.
+TEST_F(HideoutDateTopLayerTest, TheDateWarningAsksOnlyAtTheOtherTimeOfDay) {
+    for (auto [id, start, end] : {std::tuple{1, "05:00", "17:59"}, std::tuple{2, "18:00", "04:59"}}) {
+        MHideoutTimeSlot slot;
+        slot.hideoutTimeSlotId = id;
+        slot.startTime = start;
+        slot.endTime = end;
+        MHideoutTimeSlotDao::updateEntity(slot);
+    }
+    MDatePrince night;
+    night.characterId = "c001";
+    night.dateConditionType = DateConditionType::NIGHT;
+    MDatePrinceDao::updateEntity(night);
+    top(0, 5);
+    ASSERT_NE(open(), nullptr);
+    const struct {
+        const char* now;
+        bool asked;
+        std::size_t button; // 0 backs off, 1 goes ahead
+        bool started;
+    } cases[] = {
+        {"2026-06-10 23:00:00", false, 0, true},
+        {"2026-06-10 12:00:00", true, 1, true},
+        {"2026-06-10 12:00:00", true, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.now) + " button " + std::to_string(c.button));
+        TimeSyncLogic::getInstance()->resetForTesting();
+        const std::int64_t t = DateUtil::timeValueOf(c.now);
+        TimeSyncLogic::setDeviceClockForTesting([t] { return t * 1000; });
+        EXPECT_EQ(layer->needDateWarningPopup("c001"), c.asked);
+        int starts = 0;
+        layer->displayDateWarningPopup("c001", [&starts] { ++starts; });
+        if (c.asked) {
+            ASSERT_TRUE(pumpUntil(
+                [&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+            frames(30);
+            EXPECT_EQ(starts, 0);
+            EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(),
+                      (std::vector<std::string>{"03179", "03180"}));
+            layer->getCurrentPopup()->pressButton(c.button);
+            frames(30);
+        }
+        EXPECT_EQ(starts, c.started ? 1 : 0);
+    }
 }
 
 } // namespace

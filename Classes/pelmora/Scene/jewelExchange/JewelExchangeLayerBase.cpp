@@ -1,0 +1,130 @@
+#include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayerBase.h"
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
+#include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+
+void JewelExchangeLayerBase::playShopSE(const char* cue) const {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, _shop.sePitch);
+}
+
+void JewelExchangeLayerBase::addPopup(engine::Node* popup, const char* name) {
+    popup->setName(name);
+    addChild(popup, kPopupZOrder);
+}
+
+void JewelExchangeLayerBase::requestTop(std::int64_t eventId) {
+    ConfigJewelExchangeTop* top = ConfigJewelExchangeTop::getInstance();
+    top->setDelegate(this);
+    top->request(static_cast<long>(eventId));
+}
+
+void JewelExchangeLayerBase::listenLostExchangeReply(std::function<void()> askAgain) {
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this, askAgain = std::move(askAgain)](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this ||
+                closed->apiPath != ConfigJewelExchangeExchange::RequestTag)
+                return;
+            askAgain();
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void JewelExchangeLayerBase::openPartyAnimIfAny() {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    if (gacha->getPartyList().empty()) return;
+    gacha->setGachaMode(static_cast<ConfigGacha::GachaMode>(_shop.partyGachaMode));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PARTY_ANIM, new PartyAnimLayerParameter(_shop.sceneType)));
+}
+
+void JewelExchangeLayerBase::openExchangeResultPopup(bool memopiFollowUp) {
+    const engine::ValueVector& results = ConfigGacha::getInstance()->getResultList();
+    JewelExchangeResultPopup* popup = results.empty() || results.front().getType() != engine::Value::Type::MAP
+                                          ? nullptr
+                                          : JewelExchangeResultPopup::createPopup();
+    if (!popup) {
+        exchangeSettled();
+        return;
+    }
+    playShopSE("13013");
+    popup->setDispInfo(results.front().asValueMap(),
+                       ConfigJewelExchangeExchange::getInstance()->getExchangeCount());
+    popup->setCallbackOnOk([this, memopiFollowUp](JewelExchangeResultPopup* p) {
+        playShopSE("11001");
+        p->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, p, memopiFollowUp] {
+                           exchangeSettled();
+                           p->removeFromParent();
+                           if (memopiFollowUp)
+                               displayMemopiLimitBreakPopup(ConfigMemopiInfo::getInstance()->load(), 0);
+                       }));
+        p->close();
+    });
+    addPopup(popup, _shop.resultName);
+    popup->open();
+}
+
+void JewelExchangeLayerBase::openExchangeSetResultPopup(bool memopiFollowUp) {
+    playShopSE("13013");
+    JewelExchangeSetResultPopup* popup = JewelExchangeSetResultPopup::createPopup();
+    if (!popup) {
+        exchangeSettled();
+        return;
+    }
+    popup->setDispInfo();
+    popup->setCallbackOnOk([this, memopiFollowUp](JewelExchangeSetListPopup* p) {
+        exchangeSettled();
+        playShopSE("11001");
+        p->close();
+        openPartyAnimIfAny();
+        if (memopiFollowUp) displayMemopiLimitBreakPopup(ConfigMemopiInfo::getInstance()->load(), 0);
+    });
+    addPopup(popup, _shop.setResultName);
+    popup->open();
+}
+
+void JewelExchangeLayerBase::displayMemopiLimitBreakPopup(const MemopiInfo& memopi, std::size_t index) {
+    if (index >= memopi.limitBreakPieceList.size()) {
+        displayMemopiGrantItemPopup(memopi);
+        return;
+    }
+    MemopiLimitBreakPopup* popup = MemopiLimitBreakPopup::createPopup();
+    if (!popup) {
+        displayMemopiLimitBreakPopup(memopi, index + 1);
+        return;
+    }
+    popup->setDispData(memopi.limitBreakPieceList[index]);
+    popup->callbackOnClosed = [this, memopi, index](MemopiLimitBreakPopup* p) {
+        p->removeFromParent();
+        displayMemopiLimitBreakPopup(memopi, index + 1);
+    };
+    addPopup(popup, kMemopiLimitBreak);
+}
+
+void JewelExchangeLayerBase::displayMemopiGrantItemPopup(const MemopiInfo& memopi) {
+    MemopiGrantItemPopup* popup =
+        memopi.overLimitBreakGrantItemList.empty() ? nullptr : MemopiGrantItemPopup::createPopup();
+    if (!popup) {
+        refreshAfterExchange();
+        return;
+    }
+    popup->setDispData(memopi.overLimitBreakGrantItemList, memopi.grantItemPieceCount);
+    popup->callbackOnClosed = [this](MemopiGrantItemPopup* p) {
+        p->removeFromParent();
+        refreshAfterExchange();
+    };
+    addPopup(popup, kMemopiGrantItem);
+}

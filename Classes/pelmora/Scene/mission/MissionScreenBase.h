@@ -1,0 +1,57 @@
+#pragma once
+// What the mission screens (the mission top, the mission pass and the celebration mission) do
+// alike: the music, the layout members bound through the parts base, the menus that leave
+// through the caption (refused while a request is on its way) with the list's rows put away,
+// the caption shown once the screen is in and the scene changed when it has closed.
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+// Layer is the screen's layer base: PelmoraCoreLayer or one derived from it.
+template <class Layer> class MissionScreenBase : public PartsBaseObj, public Layer {
+public:
+    void buildViews() override { PelmoraSoundManager::getInstance()->playBGM("00002", true); }
+    bool onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) override {
+        return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    }
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        this->showCaption();
+    }
+    void notifyCaptionStartComplete(Caption*) override { this->setCaptionEnable(true); }
+    void notifyCaptionEndComplete(Caption*) override {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    }
+
+protected:
+    // A request is on its way: the menus do not leave.
+    virtual bool menusLocked() const = 0;
+    // The list's rows go as the caption closes.
+    virtual void hideRows() = 0;
+
+    // The main menu and the status bar, whose buttons leave through the caption, and the caption.
+    void showMenusAndCaption(int sceneType) {
+        auto navigate = [this](PelmoraSceneType type) {
+            if (menusLocked()) return false;
+            _nextSceneType = type;
+            this->hideCaption();
+            hideRows();
+            return true;
+        };
+        this->showGlobalMainMenu(true, 0.4f, 0.2f, navigate);
+        this->showStatusBar(true, 0.5f, 0.2f, navigate, true);
+        this->setCaption(sceneType, true, this);
+    }
+
+    // A lesson guide on the screen leads the player itself: the screen sets nothing up.
+    bool ledByLessonGuide() {
+        for (engine::Node* child : this->getChildren())
+            if (dynamic_cast<BeginnerLessonParts*>(child)) return true;
+        return false;
+    }
+
+    int _nextSceneType = 0; // where the caption's close leads
+};

@@ -1,0 +1,35 @@
+#pragma once
+// What the welcome party screens (the party list and one party's detail) do alike: the music,
+// the menus and caption, every exit made once the caption has closed (in the next frame
+// without one), the back road that waits for a request on its way, and the back key's last
+// steps (the open popup, then back).
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class ImprovePartyLayerBase : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr int kPopupZOrder = 2147483646;
+
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+protected:
+    // A request is on its way whose answer the screen waits for before it leaves.
+    virtual bool requestPending() const = 0;
+
+    // The main menu and the status bar, whose buttons leave through the caption, and the caption.
+    void showMenusAndCaption(int sceneType);
+    void leave(std::function<void()> action);
+    // The back key after the screen's own popups: the open popup closes, else back.
+    void closePopupOrBack();
+
+    bool _leaving = false;
+
+private:
+    std::function<void()> _captionEndAction;
+};
