@@ -53,6 +53,12 @@ engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(eng
     return nullptr;
 }
 
+HideoutGiftLayer::~HideoutGiftLayer() {
+    // A tutorial reply after the screen is gone must not reach it.
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+}
+
 void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
