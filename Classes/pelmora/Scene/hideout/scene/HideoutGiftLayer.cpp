@@ -14,6 +14,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -52,6 +53,12 @@ engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(eng
     return nullptr;
 }
 
+HideoutGiftLayer::~HideoutGiftLayer() {
+    // A tutorial reply after the screen is gone must not reach it.
+    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
+        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+}
+
 void HideoutGiftLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     (void)node;
     (void)loader;
@@ -85,7 +92,9 @@ void HideoutGiftLayer::onEnter() {
 
 void HideoutGiftLayer::tryPlayTutorial() {
     const auto id = static_cast<TutorialId>(kTutorialId);
-    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(id)) return;
+    // Without its master row the tutorial never starts: the screen must not stay locked.
+    if (!MTutorialDao::isById(kTutorialId) || ConfigTutorialState::getInstance()->isSectionTutorialFinished(id))
+        return;
     setTouchEnabled(false);
     if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(id))
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(kTutorialId, this);
@@ -200,7 +209,13 @@ void HideoutGiftLayer::displayDetailPopup(HideoutGiftPageItem* item) {
 void HideoutGiftLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
-    if (!info) return;
+    if (!info) {
+        // No bonus named: nothing to claim.
+        setNodeVisible("_clearNode", false);
+        setNodeVisible("_bonusBadge", false);
+        setBtnEnable("_receiveButton", false);
+        return;
+    }
     const int n = replies->presentBonusNumerator;
     const int d = replies->presentBonusDenominator;
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));

@@ -18,6 +18,7 @@ struct HideoutGiftPageItemData;
 
 class HideoutGiftLayer : public HideoutPagedLayerBase {
 public:
+    ~HideoutGiftLayer() override;
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutGiftLayer";
     static constexpr int kTutorialZOrder = 2147483641;
     static constexpr int kTutorialId = 149;

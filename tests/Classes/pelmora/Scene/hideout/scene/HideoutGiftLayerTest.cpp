@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MHideoutPrincePresentDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -150,6 +151,9 @@ TEST_F(HideoutGiftLayerTest, TheBackKeyLocksTheScreenWhileItLeaves) {
 
 TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocked) {
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    MTutorial row;
+    row.tutorialId = HideoutGiftLayer::kTutorialId;
+    MTutorialDao::updateEntity(row);
     ASSERT_NE(open(6, 5), nullptr);
     EXPECT_FALSE(layer->touchEnabled);
     layer->pressedReceive(nullptr, PartsBase::kTouchUpInside);
@@ -161,6 +165,23 @@ TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocke
     layer->eventConnectionEnd("tutorial/exec/finish", nullptr);
     EXPECT_TRUE(layer->touchEnabled);
     EXPECT_EQ(layer->tutorial, nullptr);
+}
+
+// The explanation cannot start without its master row: the screen must not stay locked.
+TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsable) {
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    MTutorialDao::destroyInstance();
+    ASSERT_NE(open(6, 5), nullptr);
+    EXPECT_TRUE(layer->touchEnabled);
+    EXPECT_EQ(layer->tutorial, nullptr);
+    EXPECT_EQ(count("tutorial/exec/start"), 0);
+}
+
+TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
+    HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
+    ASSERT_NE(open(6, 5), nullptr);
+    EXPECT_FALSE(enabled("_receiveButton"));
+    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
