@@ -35,10 +35,12 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/memopi/MemopiModeLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
+#include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
@@ -80,6 +82,10 @@ constexpr const char* kTitleUpPart = "ccbi/parts/scoremode/ScoreModeTitleUp";
 // DateQuestView.cpp, which keeps them to itself).
 constexpr double kDatePieceVanish = 0.2;
 constexpr double kDatePieceFall = 0.15;
+// Home's memory-piece mode button and the curtain that closes before the mode (the button's
+// part in MyPageRightButtons, the curtain of LoadingLayerModule's DISP_CURTAIN).
+constexpr const char* kMemopiModeButton = "ccbi/parts/main/Mypage/MyPageMemopiModeButton";
+constexpr const char* kMemopiCurtain = "ccbi/parts/memopi/MemopiModeMoving";
 // The score mode's report of a stage (QuestBattleScoreReport::createScoreMode).
 constexpr const char* kScoreReport = "ccbi/parts/quest/QuestBattleScoreReport";
 // The tour's master data, whose settings some of its screens wait by.
@@ -978,6 +984,23 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
          "deferred change"},
         {SCENE_TOP_PAGE, "screen 25 ", W::Request, framesOf(kDeferredChange, game) - 1, 0, false, false,
          "deferred change"},
+        // Home's memory-piece mode button plays its start timeline, then the curtain closes,
+        // and the mode's change follows (MyPageLayer::moveToMemopiMode).
+        {SCENE_TOP_PAGE, "screen 238 ", W::Tap,
+         framesOf(timelineSeconds(kMemopiModeButton, "start"), game) +
+             framesOf(timelineSeconds(kMemopiCurtain, "close"), game),
+         0, false, false, "memory-mode curtain"},
+        // A story's start screen shows its start part a second after the script is in, for its
+        // time, then changes to the reader (StoryOpeningLayer::waitLoading; the cover's hide
+        // between them is not counted).
+        {SCENE_SCENARIO_SECOND_TOP, "screen 21", W::Request,
+         framesOf(StoryOpeningLayer::kAfterLoadDelay, game) + framesOf(StoryOpeningLayer::kDefaultPartDuration, game) +
+             rates.halfFade,
+         0, false, true, "story start"},
+        // A new draw of the memory-piece mode swaps a slot with its effect once its pieces are
+        // in and the refresh interval has passed (MemopiModeLayer::checkRefresh).
+        {SCENE_MEMORY_MODE, "node effect-clip", W::Tap, framesOf(MemopiModeLayer::kRefreshInterval, game), 2, false,
+         false, "memory-mode swap"},
         // A score-mode stage plays itself alike, to the finish of its own request; before the
         // clear its last stage's score report plays its layout's timeline between its entry and
         // exit (QuestBattleScoreReport, 0.01 s each) at the battle's normal rate.
