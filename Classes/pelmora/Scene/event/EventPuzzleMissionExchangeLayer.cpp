@@ -169,8 +169,10 @@ void EventPuzzleMissionExchangeLayer::eventConnectionEnd(std::string apiPath, en
                         static_cast<long>(MPrinceStyleDao::selectById(first.objectId).baseCardId), 6, false);
                 }
             }
-        const long pending = preloader->download([this] { displayStep(); }, false, true);
-        if (pending > 0)
+        const long group = preloader->download([this] { displayStep(); }, false, true);
+        // download() names its group, not what is left: with nothing to fetch the list is up
+        // already and a cover shown now would never be taken down.
+        if (preloader->isBusyGroup(group))
             showLoadingLayerWithTipsCategory(
                 static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0,
                 0, false);

@@ -177,6 +177,11 @@ void EventPuzzleMissionSelectLayer::onEnterTransitionDidFinish() {
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
         return;
     }
+    showSectionTutorial();
+}
+
+void EventPuzzleMissionSelectLayer::showSectionTutorial() {
+    const int type = sceneType();
     if (TutorialMessageParts* parts = TutorialMessageParts::createMsgParts()) {
         parts->setWindowVisible(false);
         parts->setTag(kTutorialTag);
@@ -206,7 +211,9 @@ void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engi
         return;
     }
     if (apiPath == "tutorial/exec/start") {
-        scheduleOnce([this](float) { onEnterTransitionDidFinish(); }, 0.1f, "sectionTutorial");
+        // Its guide follows at once: checking the local state again would ask for the start
+        // again and again while that state still reads "not started".
+        scheduleOnce([this](float) { showSectionTutorial(); }, 0.1f, "sectionTutorial");
         return;
     }
     if (apiPath == "tutorial/exec/finish") {

@@ -74,6 +74,7 @@ public:
     const engine::ValueVector& getSelectedMissionIds() const { return _selectedMissionIds; }
 
 private:
+    void showSectionTutorial();
     const MissionStatusInfo* statusOf(int missionId) const;
     int selectedIdAt(int index) const;
     PartsBase* piece(int index) const;

@@ -166,7 +166,7 @@ void JewelExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
                 if (kind == 1 || kind == kStyle)
                     preloader->registerCard(static_cast<long>(first.objectId), 1, false);
             }
-        const long pending = preloader->download(
+        const long group = preloader->download(
             [this] {
                 hideLoadingLayer(0, 0);
                 playBGM();
@@ -174,7 +174,9 @@ void JewelExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
                 updateTab();
             },
             false, true);
-        if (pending > 0)
+        // download() names its group, not what is left: with nothing to fetch the list is up
+        // already and a cover shown now would never be taken down.
+        if (preloader->isBusyGroup(group))
             showLoadingLayerWithTipsCategory(
                 static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0,
                 0, false);

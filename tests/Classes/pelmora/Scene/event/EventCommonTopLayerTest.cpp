@@ -117,6 +117,28 @@ TEST_F(EventCommonTopLayerTest, ThePageFollowsTheEventStatus) {
     }
 }
 
+// Each event's frame lies within the page's width, its buttons where a finger reaches them.
+TEST_F(EventCommonTopLayerTest, EachEventsFrameIsCentredOnThePage) {
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    for (int type : {3, 4, 5}) {
+        std::string reply = topReply(0);
+        reply.replace(reply.find("\"planEventType\":3"), 17, "\"planEventType\":" + std::to_string(type));
+        ASSERT_NE(open(reply), nullptr) << type;
+        engine::Node* slot = screen->getObject("node_event_frame");
+        ASSERT_NE(slot, nullptr);
+        ASSERT_EQ(slot->getChildrenCount(), 1u) << type;
+        engine::Node* frame = slot->getChildren().front();
+        const float left = frame->convertToWorldSpace(engine::Vec2::ZERO).x;
+        const float right = frame->convertToWorldSpace(engine::Vec2(frame->getContentSize().width, 0)).x;
+        EXPECT_GE(left, 0.f) << "plan type " << type;
+        EXPECT_LE(right, width) << "plan type " << type;
+        EXPECT_NEAR(left + right, width, 1.f) << "plan type " << type;
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(EventCommonTopLayerTest, GuildRewardsComeFirstThenThePointRewardsEachListCleared) {
     const std::string entry =
         R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
@@ -122,6 +123,17 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseSt
             << homefixture::ownFields(r);
     }
     ASSERT_TRUE(pumpUntil([this] { return layer->getChildByName("popup_exchange_result") != nullptr; }, 5s));
+}
+
+// Nothing to fetch: the list is up at once and no cover is left over it (the route's caption
+// back then answers).
+TEST_F(EventPuzzleMissionExchangeLayerTest, AListWithNothingToFetchIsLeftUncovered) {
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    frames(30);
+    bool covered = false;
+    for (engine::Node* child : layer->getChildren())
+        covered |= dynamic_cast<PelmoraLoading*>(child) && child->isVisible();
+    EXPECT_FALSE(covered) << "a loading cover is left over the list";
 }
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, TooFewMedalsAreRefusedWithoutARequest) {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCellBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
@@ -167,6 +168,17 @@ TEST_F(JewelExchangeLayerTest, TwoCategoriesGiveTwoTabsAndListsTheFirstShown) {
     EXPECT_TRUE(s->getTableView(1)->isVisible());
     EXPECT_EQ(JewelExchangeLayer::_currentTab, 1) << "kept for the next visit";
     EXPECT_EQ(s->getTableView(1)->getDispData().prizeList.size(), 2u);
+}
+
+// Nothing to fetch: the list is up at once and no cover is left over it.
+TEST_F(JewelExchangeLayerTest, AListWithNothingToFetchIsLeftUncovered) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    frames(30);
+    bool covered = false;
+    for (engine::Node* child : s->getChildren())
+        covered |= dynamic_cast<PelmoraLoading*>(child) && child->isVisible();
+    EXPECT_FALSE(covered) << "a loading cover is left over the list";
 }
 
 TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndShowsItsResult) {
