@@ -93,7 +93,8 @@ void HideoutGiftLayer::onEnter() {
 void HideoutGiftLayer::tryPlayTutorial() {
     const auto id = static_cast<TutorialId>(kTutorialId);
     // Without its master row the tutorial never starts: the screen must not stay locked.
-    if (!MTutorialDao::isById(kTutorialId) || ConfigTutorialState::getInstance()->isSectionTutorialFinished(id))
+    if (!MTutorialDao::isById(kTutorialId) ||
+        ConfigTutorialState::getInstance()->isSectionTutorialFinished(id))
         return;
     setTouchEnabled(false);
     if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(id))
