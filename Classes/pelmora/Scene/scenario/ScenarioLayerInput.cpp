@@ -24,6 +24,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -606,8 +607,9 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
     if (apiPath == "quest/battle/start") {
         const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
         if (questId != 0) {
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, nullptr));
+            // The loading screen goes on to the battle only when told to, as from the party.
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", SCENE_QUEST_BATTLE)));
             return;
         }
         changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
