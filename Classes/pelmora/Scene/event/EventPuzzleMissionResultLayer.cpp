@@ -208,27 +208,32 @@ void EventPuzzleMissionResultLayer::nextAnimation() {
         _allShown = true;
         return;
     }
+    showStep(false);
+}
+
+// The front step, animated or (skipping) shown at once.
+void EventPuzzleMissionResultLayer::showStep(bool skip) {
     switch (_animationSteps.front()) {
     case kScore:
-        dispScore(true);
+        dispScore(!skip);
         break;
     case kScoreBonus:
-        dispScoreBonus(false);
+        dispScoreBonus(skip);
         break;
     case kHighScore:
-        dispHighScoreIcon(false);
+        dispHighScoreIcon(skip);
         break;
     case kMedal:
-        dispMedal(true);
+        dispMedal(!skip);
         break;
     case kMedalBonus:
-        dispMedalBonus(false);
+        dispMedalBonus(skip);
         break;
     case kCleared:
-        dispMissionResultIcon(true, false);
+        dispMissionResultIcon(true, skip);
         break;
     case kUnfinished:
-        dispMissionResultIcon(false, false);
+        dispMissionResultIcon(false, skip);
         break;
     case kRewards:
         _animationSteps.clear();
@@ -335,40 +340,8 @@ void EventPuzzleMissionResultLayer::skipAnimation() {
         _animatingLabel->stopAllActions();
         _animatingLabel = nullptr;
     }
-    while (!_animationSteps.empty()) {
-        switch (_animationSteps.front()) {
-        case kScore:
-            dispScore(false);
-            break;
-        case kScoreBonus:
-            dispScoreBonus(true);
-            break;
-        case kHighScore:
-            dispHighScoreIcon(true);
-            break;
-        case kMedal:
-            dispMedal(false);
-            break;
-        case kMedalBonus:
-            dispMedalBonus(true);
-            break;
-        case kCleared:
-            dispMissionResultIcon(true, true);
-            break;
-        case kUnfinished:
-            dispMissionResultIcon(false, true);
-            break;
-        case kRewards:
-            _animationSteps.clear();
-            _allShown = true;
-            showMissionRewardPopup();
-            break;
-        default:
-            _allShown = true;
-            popStep();
-            break;
-        }
-    }
+    while (!_animationSteps.empty())
+        showStep(true);
 }
 
 void EventPuzzleMissionResultLayer::showMissionRewardPopup() {

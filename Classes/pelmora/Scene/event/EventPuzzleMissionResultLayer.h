@@ -56,6 +56,7 @@ public:
     void dispData();
     void nextAnimation();
     void skipAnimation();
+    void showStep(bool skip);
     void setupReward(const engine::ValueVector& list);
     void showMissionRewardPopup();
     void dispScore(bool animated);
