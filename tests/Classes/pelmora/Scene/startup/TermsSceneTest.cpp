@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/TermsLayer.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -47,17 +48,18 @@ protected:
                    ? terms()->getNodeBase()->getChildByTag(TermsLayer::kPanelTag)
                    : nullptr;
     }
-    // Opens the scene and waits for the prompt.
-    TermsLayer* open(bool contentServed) {
+    // Opens the scene and waits for the prompt; the notice is a stand-in unless asked for.
+    TermsLayer* open(bool contentServed, bool realNotice = false) {
         startServer("startup");
         ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                                   server->baseUrl() + "terms/content.json");
         if (contentServed) server->setReply("/terms/content.json", R"({"version":3,"content":"Rule one."})");
-        recordScreen(SCENE_RIRE_MESSAAGE, [this](SceneParameter* p) {
-            auto* param = dynamic_cast<RIREMessageLayerParam*>(p);
-            nextAfterNotice = param ? param->nextSceneType : -1;
-            titleConfigNotice = param && param->isUseTitleConfig;
-        });
+        if (!realNotice)
+            recordScreen(SCENE_RIRE_MESSAAGE, [this](SceneParameter* p) {
+                auto* param = dynamic_cast<RIREMessageLayerParam*>(p);
+                nextAfterNotice = param ? param->nextSceneType : -1;
+                titleConfigNotice = param && param->isUseTitleConfig;
+            });
         app->runWithSceneExec(SceneBuildInfo(SCENE_TERMS, nullptr));
         if (!pumpUntil([&] { return panel() != nullptr && idle(); }, 10s)) return nullptr;
         return terms();
@@ -122,6 +124,22 @@ TEST_F(TermsSceneTest, AgreeingStoresTheVersionOnlyWhenTheTextCameAndGoesToTheNo
         EXPECT_FALSE(titleConfigNotice);
         EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), c.stored);
     }
+}
+
+// Agreeing is the only way on: the notice, a tap, the sound alert, a tap, the opening movie.
+TEST_F(TermsSceneTest, AgreeingLeadsThroughTheNoticeAndTheSoundAlertToTheOpeningMovie) {
+    recordScreen(SCENE_OPENING_MOVIE);
+    ASSERT_NE(open(true, true), nullptr);
+    press("Agree");
+    for (int type : {SCENE_RIRE_MESSAAGE, SCENE_SOUND_ALERT}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == type && idle(); }, 10s));
+        engine::input::tap(160, 284);
+        frames(2);
+    }
+    ASSERT_TRUE(reach(SCENE_OPENING_MOVIE));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_OPENING_MOVIE});
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 3);
 }
 
 } // namespace
