@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
@@ -324,6 +326,34 @@ TEST_F(DeckTopTest, WaysOutLockTheScreenExceptTheSupportDeck) {
     // The support deck does not look at the lock and goes at once.
     layer->onClickedSupportSet(nullptr, 32);
     EXPECT_EQ(manager->types.back(), SCENE_SUPPORT_TOP);
+}
+
+// A button whose centre lies under the global menu cannot be tapped: the menu takes the
+// touch (the supporters button once opened the shop).
+TEST_F(DeckTopTest, EveryButtonOfTheScreenLiesClearOfTheGlobalMenu) {
+    ASSERT_NE(open(0), nullptr);
+    frames(60); // the menu's slide in is over
+    PelmoraGlobalMenu* menu = layer->getGlobalMenu();
+    ASSERT_NE(menu, nullptr);
+    const engine::Rect covered(menu->convertToWorldSpace(engine::Vec2(0, 0)), menu->getContentSize());
+    ASSERT_GT(covered.size.height, 0);
+    std::vector<std::string> under;
+    bool supportersWalked = false;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (node == menu) return;
+        if (auto* control = dynamic_cast<engine::ControlButton*>(node)) {
+            supportersWalked = supportersWalked || control->getName() == "btn_support_edit";
+            const engine::Size& size = control->getContentSize();
+            const engine::Vec2 centre =
+                control->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+            if (covered.containsPoint(centre)) under.push_back(control->getName());
+        }
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(layer);
+    EXPECT_TRUE(supportersWalked);
+    EXPECT_EQ(under, std::vector<std::string>{});
 }
 
 TEST_F(DeckTopTest, TheBulkEditorOpensOnTheShownDeck) {
