@@ -97,6 +97,10 @@ void PrinceMainStoryLayer::onEnter() {
         for (const char* name : {"img_filter", "node_part_one", "node_part_two", "node_part_three",
                                  "node_tab_name", "_barLeft", "_barRight"})
             setNodeVisible(name, false);
+        // One list and no tabs: the tab buttons go with their strip, or a tap on them would
+        // switch this screen to a part's list it never fills, over its own first row.
+        for (const char* name : {"img_tab_1", "img_tab_2", "img_tab_3"})
+            setNodeVisible(name, false);
     }
     createTableView();
     dispStoryEmptyInfo();

@@ -48,7 +48,8 @@ class TableViewDelegate;
 namespace princestory {
 
 // The list of a story screen: as wide as "node_scroll" and as high as it plus what "node_base"
-// has over "node_position", filled from the top, hidden, in "node_position"; with a scroll bar
+// has over "node_position", filled from the top, hidden, in "node_position" at the height where
+// "node_scroll" stands (the two may lie in different parents); with a scroll bar
 // when its rows are taller than the view. Null (logged) without those members.
 PelmoraTableView* createListTable(PartsBaseObj& screen, engine::TableViewDataSource* source,
                                   engine::TableViewDelegate* delegate, const char* name,

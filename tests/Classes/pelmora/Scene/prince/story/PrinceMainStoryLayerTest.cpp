@@ -13,6 +13,11 @@
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -163,11 +168,57 @@ TEST_F(PrinceMainStoryLayerTest, AMainRowOpensItsChapterListOnceWithThePartAndTa
     EXPECT_EQ(ConfigPrinceStory::getInstance()->getDataindex(), 1);
 }
 
+// The first row lies under the tabs, not beneath them: a finger on its centre opens the row,
+// on every kind of list this screen shows.
+TEST_F(PrinceMainStoryLayerTest, AFingerOnTheFirstRowsCentreOpensTheRowNotATab) {
+    MQuestGroup area;
+    area.questGroupId = 500;
+    area.questGroupType = 12;
+    area.areaId = 7;
+    MQuestGroupDao::updateEntity(area);
+    roots({1, 1});
+    struct Case {
+        int sceneType;
+        int opens;
+    };
+    for (const Case& c : {Case{SCENE_PRINCE_MAIN_STORY, SCENE_PRINCE_MAIN_DETAIL},
+                          Case{SCENE_PRINCE_AREA_STORY, SCENE_PRINCE_GENERAL_STORY_LIST}}) {
+        ConfigPrinceStory::destroyInstance();
+        manager->types.clear();
+        open(c.sceneType, c.sceneType == SCENE_PRINCE_MAIN_STORY ? 0 : -1);
+        frames(30); // the rows slide in
+        PelmoraTableView* table = layer->getTableView(PrinceMainStoryLayer::PART_ONE);
+        ASSERT_NE(table, nullptr);
+        engine::TableViewCell* cell = table->cellAtIndex(0);
+        ASSERT_NE(cell, nullptr);
+        engine::Node* item = cell->getChildByTag(100);
+        ASSERT_NE(item, nullptr);
+        const engine::Vec2 centre = item->convertToWorldSpace(
+            engine::Vec2(item->getContentSize().width / 2, item->getContentSize().height / 2));
+        engine::Touch touch;
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        for (auto code : {engine::EventTouch::EventCode::BEGAN, engine::EventTouch::EventCode::ENDED}) {
+            touch.setTouchInfo(0, centre);
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+            frames(1);
+        }
+        EXPECT_EQ(layer->getDispType(), PrinceMainStoryLayer::PART_ONE) << c.sceneType;
+        EXPECT_EQ(manager->types, (std::vector<int>{c.opens})) << c.sceneType;
+        EXPECT_EQ(ConfigPrinceStory::getInstance()->getDataindex(), 0) << c.sceneType;
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+}
+
 TEST_F(PrinceMainStoryLayerTest, SideStoriesHaveNoTabsAndAnEmptyListSaysSo) {
     roots({1});
     open(SCENE_PRINCE_SIDE_STORY);
     EXPECT_TRUE(shown("node_story_empty_info"));
-    for (const char* name : {"img_filter", "node_part_one", "node_tab_name", "_barLeft", "_barRight"})
+    for (const char* name : {"img_filter", "node_part_one", "node_tab_name", "_barLeft", "_barRight",
+                             "img_tab_1", "img_tab_2", "img_tab_3"})
         EXPECT_FALSE(shown(name)) << name;
     ASSERT_TRUE(layer->openRow(0));
     frames(1);
