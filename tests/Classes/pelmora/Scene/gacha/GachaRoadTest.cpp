@@ -4,6 +4,7 @@
 // with its buttons back only once its error popup is closed, asking for the lists again.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,10 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -386,6 +390,41 @@ TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPag
     EXPECT_EQ(shownViews(), std::vector<int>{});
 }
 
+TEST_F(GachaTabListTest, ATabChangeLetsTheCacheDropTheFormerTabsPicturesAndLoadsThemAgainOnReturn) {
+    // The two tabs' backgrounds as real files, so that a return has something to load again.
+    const std::string dir = engine::FileUtils::getInstance()->getWritablePath() + "tab-pictures/";
+    std::filesystem::create_directories(dir + "images/backgrounds");
+    unsigned char px[4] = {10, 20, 30, 255};
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px, 1, 1));
+    const std::string prince = "images/backgrounds/bgg_00001.jpg",
+                      memory = "images/backgrounds/bgg_00027.jpg";
+    ASSERT_TRUE(image.saveToFile(dir + prince));
+    ASSERT_TRUE(image.saveToFile(dir + memory));
+    engine::FileUtils::getInstance()->addSearchPath(dir, true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    auto cached = [](const std::string& key) {
+        return engine::TextureCache::getInstance()->getTextureForKey(key) != nullptr;
+    };
+
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(cached(prince));
+
+    ASSERT_TRUE(tapTab(top, "btn_memory"));
+    frames(2);
+    EXPECT_FALSE(cached(prince)) << "the prince tab's background went once its list was gone";
+    EXPECT_TRUE(cached(memory));
+
+    ASSERT_TRUE(tapTab(top, "btn_prince"));
+    frames(2);
+    EXPECT_TRUE(cached(prince)) << "coming back loads it again";
+    EXPECT_FALSE(cached(memory));
+    auto* background = dynamic_cast<engine::Sprite*>(top->getObject("img_bk"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(prince));
+}
+
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
     GachaLayer* top = openTop("gacha-draw-lost");
     ASSERT_NE(top, nullptr);
@@ -660,8 +699,21 @@ TEST_F(GachaPickupResultTest, TheChoiceIsConfirmedSentOnceAndThePrinceIsDrawnInM
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 2);
     EXPECT_EQ(layer->getScrollBar(), nullptr) << "two candidates fit the list";
-    EXPECT_FALSE(layer->getTableView()->isTouchEnabled());
-    touch(layer, 0);
+    PelmoraTableView* list = layer->getTableView();
+    EXPECT_TRUE(list->isScrollLock()) << "a list that fits stays still";
+    // A finger on the first cell, as the player taps it: the list takes the touch.
+    engine::TableViewCell* first = list->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    const engine::Vec2 centre =
+        first->convertToWorldSpace(engine::Vec2(first->getContentSize().width * 0.5f, 50));
+    const engine::Vec2 offset = list->getContentOffset();
+    engine::input::touchBegan(0, centre.x, centre.y);
+    engine::input::touchMoved(0, centre.x, centre.y - 60);
+    engine::input::touchEnded(0, centre.x, centre.y - 60);
+    EXPECT_EQ(list->getContentOffset(), offset) << "a drag does not move it";
+    EXPECT_EQ(confirmOf(layer), nullptr) << "a drag is no tap";
+    engine::input::tap(centre.x, centre.y);
+    ASSERT_NE(confirmOf(layer), nullptr) << "a tapped candidate opens its confirmation";
     touch(layer, 1);
     EXPECT_EQ(confirmCount(layer), 1) << "one confirmation at a time";
     // The back key closes the confirmation, never the screen; another prince can be chosen.
