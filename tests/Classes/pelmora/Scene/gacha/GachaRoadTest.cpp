@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -423,6 +424,52 @@ TEST_F(GachaTabListTest, ATabChangeLetsTheCacheDropTheFormerTabsPicturesAndLoads
     auto* background = dynamic_cast<engine::Sprite*>(top->getObject("img_bk"));
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(prince));
+}
+
+// A list without a usable reply: the three silent re-sends each go to the next server line
+// (no other line leads to this server here), then the player is asked: one popup with a
+// retry, nothing sent while it waits, and the retry sends the list once.
+TEST_F(GachaRoadTest, AListWithoutUsableReplyAsksThePlayerOnceWithARetry) {
+    GachaLayer* top = nullptr;
+    startServer("gacha-shop");
+    server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
+    frames(30);
+    fixture::Fault missing;
+    missing.kind = fixture::FaultKind::Malformed;
+    server->setFault(kList, missing);
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    auto popups = [&] {
+        int n = 0;
+        for (engine::Node* child : top->getChildren())
+            n += dynamic_cast<PelmoraPopupBase*>(child) != nullptr && child->isVisible();
+        return n;
+    };
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            top = topLayer<GachaLayer>();
+            return top && popupOf(top) && popupOf(top)->isOpen();
+        },
+        15s));
+    frames(120);
+    EXPECT_EQ(count(kList), 1) << "sent once here; the re-sends went to the other lines";
+    EXPECT_EQ(popups(), 1) << "one popup, not one per failure";
+    EXPECT_FALSE(top->isReady());
+    const std::vector<std::string> labels = popupOf(top)->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), "10076");
+    ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
+
+    // The player's retry, on a line that answers now.
+    server->clearFault(kList);
+    ConfigEnvironment::getInstance()->setSettings(
+        {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
+    popupOf(top)->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return top->isReady() && idle(); }, 15s));
+    EXPECT_EQ(count(kList), 2) << "the retry sends it once";
+    EXPECT_NE(top->getTableView(top->getGachaMode()), nullptr);
 }
 
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
