@@ -67,6 +67,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -235,6 +236,8 @@ void GachaLayer::update(float) {
     if (_isTabReady && _isTabLoading) {
         _isTabLoading = false;
         hideLoadingLayer(0, 0);
+        // The tabs not shown keep their pictures only while something still draws them.
+        engine::TextureCache::getInstance()->removeUnusedTextures();
     }
 }
 

@@ -134,7 +134,12 @@ void QuestResultTreasureLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) 
     for (const char* n : {"img_scroll_mask", "color_scroll_area", "node_scroll"})
         setNodeContentSize(n, size);
     for (const char* n : {"touch_guard", "scroll_guard", "scroll_touch"})
-        if (auto* button = getObjectAs<engine::ControlButton>(n)) button->setPreferredSize(size);
+        if (auto* button = getObjectAs<engine::ControlButton>(n)) {
+            button->setPreferredSize(size);
+            // Grown with the area, they cover the area itself, not a box below it.
+            const engine::Vec2 anchor = button->getAnchorPoint();
+            button->setPosition(engine::Vec2(size.width * anchor.x, size.height * anchor.y));
+        }
 }
 
 // ---- treasures
@@ -197,6 +202,17 @@ void QuestResultTreasureLayer::setupTreasure(const TreasureData& data) {
         setupTreasureMultipleTimes(data);
     else
         setupTreasureOnce(data);
+    // The area's buttons would swallow every touch over it, the full-screen button's middle
+    // included. With no list there is nothing for them to guard: they take no touch. Under a
+    // list the guard lies below the rows, whose touch goes on.
+    if (!isMultipleTimes) {
+        for (const char* n : {"touch_guard", "scroll_guard", "scroll_touch"})
+            if (auto* button = getObjectAs<engine::ControlButton>(n)) button->setEnabled(false);
+    } else if (engine::Node* guard = getObject("touch_guard")) {
+        engine::Node* scroll = getObject("node_scroll");
+        if (scroll && guard->getParent() == scroll->getParent())
+            guard->setLocalZOrder(scroll->getLocalZOrder() - 1);
+    }
     const char* timeline = isMultipleTimes ? "multiple times" : "once";
     engine::LayoutAnimationManager* manager = getAnimationManager();
     if (manager && manager->hasSequenceNamed(timeline))

@@ -83,8 +83,8 @@ void PickupResultPrinceSelectLayer::createTableView() {
         _tableView, getObject("node_position"),
         engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
                      getNodePositionY("node_scroll")));
-    // Candidates that fit stay still.
-    if (!_scrollBar) _tableView->setTouchEnabled(false);
+    // Candidates that fit stay still, but still take their touches.
+    if (!_scrollBar) _tableView->setScrollLock(true);
 }
 
 void PickupResultPrinceSelectLayer::scrollViewDidScroll(engine::ScrollView* view) {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 
@@ -28,6 +29,7 @@ void SelectListPopup::rebuild() {
         _tableView->setDelegate(nullptr);
         _tableView = nullptr;
     }
+    _scrollBar = nullptr; // goes with the area's children, before the new list scrolls
     engine::Node* area = getObject("node_scroll");
     if (!area) return;
     area->removeAllChildren();
@@ -37,7 +39,21 @@ void SelectListPopup::rebuild() {
     _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
     area->addChild(_tableView);
     _tableView->reloadData();
+    // Rows taller than the list: a bar beside it shows where the list stands.
+    if (_tableView->getContentOffset().y < 0) {
+        if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile()) {
+            area->addChild(bar);
+            bar->init(_tableView, 2);
+            bar->setPosition(engine::Vec2(_tableView->getPositionX() + _tableView->getContentSize().width + 5,
+                                          _tableView->getPositionY()));
+            _scrollBar = bar;
+        }
+    }
     setNodeVisible("node_info", _rows.empty());
+}
+
+void SelectListPopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 std::string SelectListPopup::typedKeyword() {

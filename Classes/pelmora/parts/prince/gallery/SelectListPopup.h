@@ -11,6 +11,7 @@
 #include "engine/ui/TableView.h"
 
 class PrinceGallerySelectItem;
+class SpriteBuilderScrollBar;
 
 class SelectListPopup : public PartsBase,
                         public engine::TableViewDataSource,
@@ -27,8 +28,10 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView*) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     engine::TableView* getTableView() const { return _tableView; }
+    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 protected:
     void rebuild();
@@ -48,7 +51,8 @@ protected:
     virtual bool handlesButton(const std::string&) const { return false; }
     virtual void pressButton(const std::string&) {}
 
-    std::vector<std::string> _rows;          // the texts shown, in order
-    std::string _selected;                   // the highlighted row's text
-    engine::TableView* _tableView = nullptr; // a child of "node_scroll"
+    std::vector<std::string> _rows;               // the texts shown, in order
+    std::string _selected;                        // the highlighted row's text
+    engine::TableView* _tableView = nullptr;      // a child of "node_scroll"
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // beside it, in "node_scroll", only when it scrolls
 };

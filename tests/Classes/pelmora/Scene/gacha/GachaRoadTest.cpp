@@ -4,10 +4,12 @@
 // with its buttons back only once its error popup is closed, asking for the lists again.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -47,7 +49,10 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -386,6 +391,87 @@ TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPag
     EXPECT_EQ(shownViews(), std::vector<int>{});
 }
 
+TEST_F(GachaTabListTest, ATabChangeLetsTheCacheDropTheFormerTabsPicturesAndLoadsThemAgainOnReturn) {
+    // The two tabs' backgrounds as real files, so that a return has something to load again.
+    const std::string dir = engine::FileUtils::getInstance()->getWritablePath() + "tab-pictures/";
+    std::filesystem::create_directories(dir + "images/backgrounds");
+    unsigned char px[4] = {10, 20, 30, 255};
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px, 1, 1));
+    const std::string prince = "images/backgrounds/bgg_00001.jpg",
+                      memory = "images/backgrounds/bgg_00027.jpg";
+    ASSERT_TRUE(image.saveToFile(dir + prince));
+    ASSERT_TRUE(image.saveToFile(dir + memory));
+    engine::FileUtils::getInstance()->addSearchPath(dir, true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    auto cached = [](const std::string& key) {
+        return engine::TextureCache::getInstance()->getTextureForKey(key) != nullptr;
+    };
+
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(cached(prince));
+
+    ASSERT_TRUE(tapTab(top, "btn_memory"));
+    frames(2);
+    EXPECT_FALSE(cached(prince)) << "the prince tab's background went once its list was gone";
+    EXPECT_TRUE(cached(memory));
+
+    ASSERT_TRUE(tapTab(top, "btn_prince"));
+    frames(2);
+    EXPECT_TRUE(cached(prince)) << "coming back loads it again";
+    EXPECT_FALSE(cached(memory));
+    auto* background = dynamic_cast<engine::Sprite*>(top->getObject("img_bk"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(prince));
+}
+
+// A list without a usable reply: the three silent re-sends each go to the next server line
+// (no other line leads to this server here), then the player is asked: one popup with a
+// retry, nothing sent while it waits, and the retry sends the list once.
+TEST_F(GachaRoadTest, AListWithoutUsableReplyAsksThePlayerOnceWithARetry) {
+    GachaLayer* top = nullptr;
+    startServer("gacha-shop");
+    server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
+    frames(30);
+    fixture::Fault missing;
+    missing.kind = fixture::FaultKind::Malformed;
+    server->setFault(kList, missing);
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+    auto popups = [&] {
+        int n = 0;
+        for (engine::Node* child : top->getChildren())
+            n += dynamic_cast<PelmoraPopupBase*>(child) != nullptr && child->isVisible();
+        return n;
+    };
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            top = topLayer<GachaLayer>();
+            return top && popupOf(top) && popupOf(top)->isOpen();
+        },
+        15s));
+    frames(120);
+    EXPECT_EQ(count(kList), 1) << "sent once here; the re-sends went to the other lines";
+    EXPECT_EQ(popups(), 1) << "one popup, not one per failure";
+    EXPECT_FALSE(top->isReady());
+    const std::vector<std::string> labels = popupOf(top)->getButtonLabels();
+    const auto retry = std::find(labels.begin(), labels.end(), "10076");
+    ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
+
+    // The player's retry, on a line that answers now.
+    server->clearFault(kList);
+    ConfigEnvironment::getInstance()->setSettings(
+        {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
+    popupOf(top)->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return top->isReady() && idle(); }, 15s));
+    EXPECT_EQ(count(kList), 2) << "the retry sends it once";
+    EXPECT_NE(top->getTableView(top->getGachaMode()), nullptr);
+}
+
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCloses) {
     GachaLayer* top = openTop("gacha-draw-lost");
     ASSERT_NE(top, nullptr);
@@ -660,8 +746,21 @@ TEST_F(GachaPickupResultTest, TheChoiceIsConfirmedSentOnceAndThePrinceIsDrawnInM
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 2);
     EXPECT_EQ(layer->getScrollBar(), nullptr) << "two candidates fit the list";
-    EXPECT_FALSE(layer->getTableView()->isTouchEnabled());
-    touch(layer, 0);
+    PelmoraTableView* list = layer->getTableView();
+    EXPECT_TRUE(list->isScrollLock()) << "a list that fits stays still";
+    // A finger on the first cell, as the player taps it: the list takes the touch.
+    engine::TableViewCell* first = list->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    const engine::Vec2 centre =
+        first->convertToWorldSpace(engine::Vec2(first->getContentSize().width * 0.5f, 50));
+    const engine::Vec2 offset = list->getContentOffset();
+    engine::input::touchBegan(0, centre.x, centre.y);
+    engine::input::touchMoved(0, centre.x, centre.y - 60);
+    engine::input::touchEnded(0, centre.x, centre.y - 60);
+    EXPECT_EQ(list->getContentOffset(), offset) << "a drag does not move it";
+    EXPECT_EQ(confirmOf(layer), nullptr) << "a drag is no tap";
+    engine::input::tap(centre.x, centre.y);
+    ASSERT_NE(confirmOf(layer), nullptr) << "a tapped candidate opens its confirmation";
     touch(layer, 1);
     EXPECT_EQ(confirmCount(layer), 1) << "one confirmation at a time";
     // The back key closes the confirmation, never the screen; another prince can be chosen.

@@ -15,7 +15,9 @@
 #include "Classes/pelmora/Scene/help/HelpPage.h"
 #include "Classes/pelmora/Scene/help/HelpScreens.h"
 #include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 
@@ -102,6 +104,25 @@ TEST_F(HelpWebViewTest, TheTermsAreFetchedOnceAndShownWithoutAFileBase) {
     open<HelpWebView>(SCENE_HELP_WEB);
     EXPECT_EQ(termsAsked(), 1);
     EXPECT_EQ(web->baseUrl, "");
+}
+
+// The contact page of the game's resources: every one of its keywords gives way to the
+// player's data.
+TEST_F(HelpWebViewTest, TheContactPageShowsThePlayersDataInPlaceOfItsKeywords) {
+    PlatformUtils::set64AccoutId("4242");
+    TAccount account;
+    account.accountId = 4242;
+    account.nickname = "Alto";
+    TAccountDao::updateEntity(account);
+    ConfigHelp* help = ConfigHelp::getInstance();
+    help->setHelpConfig("1", SCENE_TOP_PAGE);
+    help->setSelectHelpCode("30");
+    ASSERT_NE(open<HelpWebView>(SCENE_HELP_WEB), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return web->shown && !web->html.empty(); }, 5s));
+    for (const char* shown : {"Account ID: 4242", "Name: Alto", "Version: Ver."})
+        EXPECT_NE(web->html.find(shown), std::string::npos) << shown << " in " << web->html;
+    EXPECT_EQ(web->html.find("[ACCOUNT_ID]"), std::string::npos);
+    EXPECT_EQ(web->html.find("[DEVICE]"), std::string::npos) << web->html;
 }
 
 TEST_F(HelpWebViewTest, BackToTheGachaScreenRebuildsItOnceFromTheRecord) {

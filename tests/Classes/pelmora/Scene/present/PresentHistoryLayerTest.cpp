@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -52,6 +54,39 @@ TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOn
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRESENT_TOP}));
     EXPECT_EQ(manager->last.tab, 0);
     EXPECT_EQ(manager->last.returnSceneType, SCENE_SCORE_MODE_TOP);
+}
+
+// Another screen part's download on the shared preloader when the history is left: the cover
+// comes up and the change waits for the download; the cover then goes with the screen.
+TEST_F(PresentHistoryLayerTest, ALeaveDuringADownloadWaitsUnderACoverUntilItEnds) {
+    server->setReply("account/present/history", R"({"status":0,"result":[]})");
+    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(&parameter);
+    addToScene(layer);
+    waitIdle();
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(800);
+    server->setFault("*", slow);
+    ResourcePreloader* preloader = layer->getResourcePreloader();
+    ASSERT_NE(preloader, nullptr);
+    preloader->registerCard(10001, 7, false);
+    preloader->download(nullptr, false, true);
+    ASSERT_TRUE(preloader->isBusy()) << "the prince's files are not here yet";
+
+    layer->onClickedListButton(nullptr, 0);
+    layer->notifyCaptionEndComplete(nullptr);
+    auto covered = [&] {
+        for (engine::Node* child : layer->getChildren())
+            if (dynamic_cast<PelmoraLoading*>(child) && child->isVisible()) return true;
+        return false;
+    };
+    EXPECT_TRUE(pumpUntil(covered, std::chrono::milliseconds(500)));
+    EXPECT_TRUE(manager->types.empty()) << "the change waits for the download";
+    ASSERT_TRUE(pumpUntil([&] { return !preloader->isBusy(); }, std::chrono::seconds(10)));
+    frames(5);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRESENT_TOP}));
+    server->clearFault("*");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
 
 namespace {
@@ -111,6 +112,39 @@ TEST_F(QuestResultTreasureLayerTest, OnePlayOpensEveryChestThenTwoTouchesGoBackT
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
     EXPECT_EQ(calls(), (std::vector<std::string>{"quest/battle/finish", "quest/play/finish"}));
 }
+
+// The full-screen button's middle lies over the list's area: a tap there goes on, with one
+// play (no list) as with a list, where it lands on a row below the list's top one.
+class QuestResultTreasureMiddleTapTest : public QuestResultTreasureLayerTest,
+                                         public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuestResultTreasureMiddleTapTest, ATapInTheMiddleOfTheScreenGoesOn) {
+    std::vector<std::vector<std::string>> plays;
+    for (int p = 0; p < GetParam(); ++p)
+        plays.push_back({item(5 + p)});
+    QuestResultTreasureLayer* layer = open(plays);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->isMultipleTimes, GetParam() > 1);
+    engine::Vec2 middle(160, 284);
+    if (PelmoraTableView* list = layer->getTableView()) {
+        ASSERT_TRUE(waitStep(layer, 11));
+        engine::TableViewCell* row = list->cellAtIndex(3);
+        ASSERT_NE(row, nullptr);
+        middle = row->convertToWorldSpace(engine::Vec2(155, 40));
+        ASSERT_LT(middle.y, 400) << "a row under the area's upper part";
+    } else {
+        ASSERT_TRUE(waitStep(layer, 9));
+        engine::input::tap(middle.x, middle.y);
+        frames(1);
+        ASSERT_TRUE(waitStep(layer, 11)) << "the first tap in the middle was swallowed";
+    }
+    engine::input::tap(middle.x, middle.y);
+    frames(1);
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s)) << "the last tap in the middle was swallowed";
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, QuestResultTreasureMiddleTapTest, ::testing::Values(1, 2));
 
 TEST_F(QuestResultTreasureLayerTest, JewelsOfTheEventShowTheirPopupWhoseBackKeyGoesOn) {
     // The jewels dropped ride on the first stage of the finish reply.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TableView.h"
@@ -111,6 +113,42 @@ TEST_F(PrinceGallerySelectPopupTest, AnEmptyStoryKeywordAsksTheOpenerAndKeepsThe
     EXPECT_EQ(asked, 1);
     press(popup, "_btnOk");
     EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{0, false}})) << "nothing marked";
+}
+
+// A list taller than its area gets a scroll bar beside it whose knob follows the list; a list
+// that fits, or one a filter brought down to fit, has none.
+TEST_F(PrinceGallerySelectPopupTest, OnlyAListTallerThanItsAreaHasAScrollBarThatFollowsIt) {
+    std::vector<std::pair<const char*, const char*>> rows{{"Alpha", "AL"}, {"Alder", "AL"}};
+    std::vector<std::string> names;
+    for (int i = 0; i < 28; ++i)
+        names.push_back("Row" + std::to_string(i));
+    for (const std::string& name : names)
+        rows.emplace_back(name.c_str(), "RO");
+    const auto many = conditions<CardSelectCondtion>(rows);
+    PrinceGallerySelectPopup* popup = open([&](PrinceGallerySelectPopup* p) {
+        p->setDispData("Title", many, "");
+        p->setTextbox();
+    });
+    ASSERT_NE(popup, nullptr);
+    SpriteBuilderScrollBar* bar = popup->getScrollBar();
+    ASSERT_NE(bar, nullptr) << "thirty rows of 40 do not fit";
+    EXPECT_EQ(bar->getParent(), popup->getObject("node_scroll"));
+    engine::TableView* table = popup->getTableView();
+    EXPECT_FLOAT_EQ(bar->getPositionX(), table->getPositionX() + table->getContentSize().width + 5);
+    const float top = bar->getKnob()->getPositionY();
+    table->setContentOffset(engine::Vec2(0, 0)); // the list's end
+    EXPECT_LT(bar->getKnob()->getPositionY(), top) << "the knob follows the list down";
+
+    type(popup, "Al");
+    press(popup, "btn_filter_ok");
+    ASSERT_EQ(popup->getDispLabels().size(), 2u);
+    EXPECT_EQ(popup->getScrollBar(), nullptr) << "the rows left fit";
+
+    PrinceGallerySelectPopup* few = open([](PrinceGallerySelectPopup* p) {
+        p->setDispData("Title", std::vector<std::string>{"A", "B"}, "");
+    });
+    ASSERT_NE(few, nullptr);
+    EXPECT_EQ(few->getScrollBar(), nullptr);
 }
 
 } // namespace
