@@ -1,13 +1,31 @@
 #include "Classes/pelmora/Scene/event/EventScreens.h"
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
 #include "Classes/pelmora/Scene/event/SpecialEffectLayer.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
+namespace {
+
+// A ranking event's top is its own screen; every other event opens the common top of the row.
+const char* eventTopLayout(const PelmoraSceneFactory::Row& row) {
+    const MPlanEvent event = MPlanEventDao::selectById(ConfigEvent::getInstance()->getEventId());
+    return event.planEventType == 1 ? EventTopLayer::kLayout : row.layoutPath;
+}
+
+} // namespace
+
 void registerEventScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_EVENT_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return dynamic_cast<engine::Layer*>(manager.readSpriteBuilder(eventTopLayout(row)));
+        });
     PelmoraSceneFactory::registerScreen(
         SCENE_EVENT_COIN_REWARD,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {

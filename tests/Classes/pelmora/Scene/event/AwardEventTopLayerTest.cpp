@@ -1,6 +1,7 @@
 // The award top (151) read from its layout against the fixture server: what comes before
 // the page (an unread story, one notice), the request's story list, the counting term
-// without princes, the end animation for end rewards and the end-reward popup shown once.
+// without princes, the end animation for end rewards and the end-reward popup shown once;
+// every button of the page clear of the global menu that stays over it.
 #include "Classes/pelmora/Scene/event/AwardEventTopLayer.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 
@@ -315,6 +318,31 @@ TEST_F(AwardEventTopLayerTest, RewardListMarksTheFirstMissingStepAndOpensPastThe
     EXPECT_FLOAT_EQ(rewards->tableCellSizeForIndex(nullptr, 0).height, 101)
         << "the first row is the next one";
     rewards->removeFromParent();
+}
+
+// The page's buttons, not the menu's own.
+void collectButtons(engine::Node* node, std::vector<engine::ControlButton*>& out) {
+    if (dynamic_cast<PelmoraGlobalMenu*>(node)) return;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node)) out.push_back(button);
+    for (engine::Node* child : node->getChildren())
+        collectButtons(child, out);
+}
+
+// The menu stays over the page (it is never hidden here): a button under its band takes no tap.
+TEST_F(AwardEventTopLayerTest, NoButtonOfThePageLiesUnderTheGlobalMenu) {
+    engine::Node* menu = PartsBase::loadUI(PelmoraCoreLayer::kGlobalMenuLayout);
+    ASSERT_NE(menu, nullptr);
+    const float band = menu->getContentSize().height;
+    ASSERT_GT(band, 0.f);
+    ASSERT_NE(open(), nullptr);
+    std::vector<engine::ControlButton*> buttons;
+    collectButtons(layer, buttons);
+    ASSERT_FALSE(buttons.empty());
+    for (engine::ControlButton* button : buttons) {
+        const engine::Size size = button->getContentSize();
+        const engine::Vec2 bottom = button->convertToWorldSpace(engine::Vec2(size.width / 2, 0));
+        EXPECT_GE(bottom.y, band) << button->getName();
+    }
 }
 
 } // namespace

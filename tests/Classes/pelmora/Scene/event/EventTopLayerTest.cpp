@@ -1,6 +1,7 @@
 // The ranking event's top from its layout against the fixture server: the page by event
 // status (running, tallying, fixed with its rewards, closed), the forward to the guild top
-// when the event has a guild part, and an unread story played first.
+// when the event has a guild part, and an unread story played first; the event top's scene
+// type opens this screen for a ranking event and the common top for the others.
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventScreens.h"
 #include "Classes/pelmora/Scene/event/EventTopStory.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -103,6 +107,26 @@ TEST_F(EventTopLayerTest, AnUnreadStoryComesFirst) {
     ASSERT_NE(open(reply(0, 5, R"(,"beforeStoryId":"5901")")), nullptr);
     frames(20);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+}
+
+TEST_F(EventTopLayerTest, TheEventTopOfARankingEventIsThisScreen) {
+    registerEventScreens();
+    MPlanEvent point;
+    point.planEventId = 5002;
+    point.planEventType = 3;
+    MPlanEventDao::updateEntity(point);
+    struct Case {
+        std::int64_t eventId;
+        bool ranking;
+    };
+    for (const Case& c : {Case{5001, true}, Case{5002, false}, Case{9999, false}}) {
+        ConfigEvent::getInstance()->setEventId(c.eventId);
+        engine::Layer* layer = PelmoraSceneFactory::build(*manager, SCENE_EVENT_TOP, nullptr);
+        ASSERT_NE(layer, nullptr) << c.eventId;
+        EXPECT_EQ(dynamic_cast<EventTopLayer*>(layer) != nullptr, c.ranking) << c.eventId;
+        EXPECT_EQ(dynamic_cast<EventCommonTopLayer*>(layer) != nullptr, !c.ranking) << c.eventId;
+    }
+    PelmoraSceneFactory::unregisterAllScreens();
 }
 
 } // namespace
