@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -20,6 +21,7 @@
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -278,6 +280,13 @@ TEST_F(TakeoverTest, AnInputErrorTallerThanOneLineGrowsItsFrame) {
 }
 
 } // namespace
+
+// The guide panel reads its page from the app's files; without it the page is blank.
+TEST_F(TakeoverTest, TheGuidePageIsAmongTheAppsFiles) {
+    const std::string page = ConfigHelp::convertHtmlFileNameWithOS(TakeoverGuideText::kGuidePage);
+    const std::string html = engine::FileUtils::getInstance()->getStringFromFile(page);
+    EXPECT_NE(html.find("<body>"), std::string::npos) << page;
+}
 
 TEST_F(TakeoverTest, EachPanelHasItsCaptionAndTheIssuedOneLeavesForTheTop) {
     startServer("takeover");
