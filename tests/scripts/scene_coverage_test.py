@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The rules of scripts/scene-coverage over small tables of its own: what the check refuses, and
-which marks a refresh keeps."""
+what a refresh writes."""
 import importlib.machinery
 import importlib.util
 import os
@@ -44,27 +44,23 @@ class SceneCoverageTest(unittest.TestCase):
 
     def test_check_and_refresh(self):
         types = {9: "HOME", 18: "OTHERS", 70: "PRINCE", 77: "LIST"}
-        reached = {9: {"alpha"}, 70: {"alpha"}}
-        # The first table marks 77 as waiting; the check passes.
-        self.script.write_table(types, reached, {77})
-        self.assertEqual(self.script.problems(types, self.script.read_table()), [])
+        reached = {9: {"alpha"}, 70: {"alpha"}, 77: {"beta"}}
         cases = [
-            # (factory's types, reached, waiting before, what the check says; "" for nothing)
-            ({**types, 80: "NEW"}, reached, {77}, "scene type 80 NEW is reached by no journey"),
-            (types, {**reached, 18: {"beta"}}, {77}, "exception 18 OTHERS is reached by beta: drop it"),
-            (types, reached, set(), "scene type 77 LIST is reached by no journey"),
-            # Once reached, a refresh drops the mark for good: unreached again, the check fails.
-            (types, {**reached, 77: {"beta"}}, {77}, ""),
+            # (factory's types, reached, what the check says; "" for nothing)
+            (types, reached, ""),
+            ({**types, 80: "NEW"}, reached, "scene type 80 NEW is reached by no journey"),
+            (types, {**reached, 18: {"beta"}}, "exception 18 OTHERS is reached by beta: drop it"),
+            (types, {9: {"alpha"}, 70: {"alpha"}}, "scene type 77 LIST is reached by no journey"),
         ]
-        for factory, got, waiting, says in cases:
+        for factory, got, says in cases:
             with self.subTest(says=says):
-                self.script.write_table(factory, got, waiting)
+                self.script.write_table(factory, got)
                 found = self.script.problems(factory, self.script.read_table())
                 self.assertEqual(found, [says] if says else [])
-        marks = {t for t, (_, _, why) in self.script.read_table().items() if why == self.script.WAITING}
-        self.assertEqual(marks, set())
+        # The exception's reason is written in its row.
+        self.assertEqual(self.script.read_table()[18][2], "a platform screen")
         # A table out of step with the factory: a type it lacks, one the factory dropped.
-        self.script.write_table(types, reached, {77})
+        self.script.write_table(types, reached)
         found = self.script.problems({9: "HOME", 18: "OTHERS", 70: "PRINCE", 81: "X"}, self.script.read_table())
         self.assertEqual([line.split(" (")[0] for line in found],
                          ["scene type 81 X is not in the table", "scene type 77 LIST of the table is no type the factory opens"])
