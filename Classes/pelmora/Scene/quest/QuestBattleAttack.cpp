@@ -1026,8 +1026,18 @@ engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) co
 
 void QuestBattle::entryPlayer(std::string eventName) {
     PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
-    // The places from the tuning table on other screen heights wait for its entries.
-    const auto& places = isExistNavigationBar() ? kPlacesWithNavigationBar : kPlaces;
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size design =
+        view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
+    engine::Vec2 places[6];
+    for (int slot = 0; slot < 6; ++slot) {
+        if (design.height == 480)
+            places[slot] = engine::Vec2(kPlaces[slot][0], kPlaces[slot][1]);
+        else if (isExistNavigationBar())
+            places[slot] = engine::Vec2(kPlacesWithNavigationBar[slot][0], kPlacesWithNavigationBar[slot][1]);
+        else
+            places[slot] = getTunedPlayerPlace(slot);
+    }
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     const std::vector<QuestPlayer*> players = getPlayerList();
     _entryPlayerCount = static_cast<int>(players.size());
@@ -1037,7 +1047,7 @@ void QuestBattle::entryPlayer(std::string eventName) {
         return;
     }
     for (size_t i = 0; i < players.size() && i < 6; ++i) {
-        const engine::Vec2 place = getGameObjectPosition(1, places[i][0], places[i][1]) * _boardScale;
+        const engine::Vec2 place = getGameObjectPosition(1, places[i].x, places[i].y) * _boardScale;
         questparty::runInMember(
             this, players[i], place, width,
             [this, eventName] {
