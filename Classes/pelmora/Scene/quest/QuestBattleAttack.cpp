@@ -1060,9 +1060,18 @@ void QuestBattle::entryPlayer(std::string eventName) {
 }
 
 void QuestBattle::entryPartyBeforeQuestStartPhase() {
-    // The last boss and small-figure enemies, which bring the party in first, wait for
-    // their battles; the party runs in after the quest-start cut-in.
-    postViewEvent("EntryPartyBeforeQuestStartPhase");
+    // The last boss and small-figure enemies meet the party already on the field; every
+    // other party runs in after the quest-start cut-in.
+    const bool early = (_config && _config->isTwelfthLastBossBattle(false)) || getSDCharaMonsterCount() > 0 ||
+                       getSDCharaTransformedMonsterCount() > 0;
+    if (!early) {
+        postViewEvent("EntryPartyBeforeQuestStartPhase");
+        return;
+    }
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMember(player);
+    stopBackgroundAnimation();
+    entryPlayer("EntryPartyBeforeQuestStartPhase");
 }
 
 void QuestBattle::entryPartyAfterQuestStartPhase() {
@@ -1072,6 +1081,7 @@ void QuestBattle::entryPartyAfterQuestStartPhase() {
     }
     for (QuestPlayer* player : getPlayerList())
         questparty::waitMember(player);
+    stopBackgroundAnimation();
     entryPlayer("EntryPartyAfterQuestStartPhase");
 }
 

@@ -34,6 +34,8 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -487,6 +489,39 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
     }
     engine::JniRegistry::getInstance()->clear();
     view->setDesignResolutionSize(design.width, design.height, policy);
+}
+
+// Small-figure enemies meet the party already on the field: it runs in before the
+// quest-start cut-in, and the phase after the cut-in only reports; other parties run in
+// after the cut-in.
+TEST_F(QuestBattleUnitsTest, SmallFigureStagesBringThePartyInBeforeTheCutIn) {
+    direction(kSmallFigureDirection);
+    battle->addPrince(princeData(100, 10, 10));
+    std::vector<std::string> events;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    std::vector<engine::EventListenerCustom*> listeners;
+    for (const char* name :
+         {"ViewEventEndEntryPartyBeforeQuestStartPhase", "ViewEventEndEntryPartyAfterQuestStartPhase"})
+        listeners.push_back(dispatcher->addCustomEventListener(
+            name, [&events, name](engine::EventCustom*) { events.emplace_back(name); }));
+    for (const bool figures : {false, true}) {
+        SCOPED_TRACE(figures);
+        events.clear();
+        if (figures) figure();
+        QuestPlayer* member = battle->getPlayerList().front();
+        member->setPosition(engine::Vec2::ZERO);
+        battle->entryPartyBeforeQuestStartPhase();
+        frames(60);
+        EXPECT_EQ(events.size(), 1u);
+        EXPECT_EQ(member->getPosition() == member->getBasePos() && member->getBasePos() != engine::Vec2::ZERO,
+                  figures); // ran in
+        battle->entryPartyAfterQuestStartPhase();
+        if (!figures) frames(60);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], "ViewEventEndEntryPartyAfterQuestStartPhase");
+    }
+    for (engine::EventListenerCustom* listener : listeners)
+        dispatcher->removeEventListener(listener);
 }
 
 TEST_F(QuestBattleUnitsTest, ChainCountsStayOnScreenAndTheGoSignIsReplaced) {
