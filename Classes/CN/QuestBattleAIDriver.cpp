@@ -72,7 +72,11 @@ void QuestBattleAIDriver::onExit() {
 void QuestBattleAIDriver::update(float dt) {
     const int mode = _battle->getQuestMode();
     // Every player turn's ready phase starts a new cycle.
-    if (mode == QUEST_MODE_READY && _lastQuestMode != QUEST_MODE_READY) _ai->aiCheckContinue();
+    if (mode == QUEST_MODE_READY && _lastQuestMode != QUEST_MODE_READY) {
+        _ai->aiCheckContinue();
+        // The ready set-up lets the meters be tapped again; not while the AI plays.
+        if (_ai->isAIOn()) setTapEnableSkillPeace(false);
+    }
     _lastQuestMode = mode;
     _ai->aiSchedule(dt);
 }

@@ -185,6 +185,12 @@ TEST_F(QuestBattleAIDriverTest, TheBattleFollowsTheSwitchTheTraceAndTheRecoveryC
     ASSERT_TRUE(driver->getAI().aiOnOff());
     for (const auto& meter : meters)
         EXPECT_FALSE(meter->getTapEnable());
+    // A new turn's ready set-up frees the meters; the driver holds them while it plays.
+    battle->setQuestMode(QUEST_MODE_READY);
+    battle->setTapEnableSkillPeace(true);
+    frames(1);
+    for (const auto& meter : meters)
+        EXPECT_FALSE(meter->getTapEnable());
     ASSERT_TRUE(driver->getAI().aiOnOff());
     for (const auto& meter : meters)
         EXPECT_TRUE(meter->getTapEnable());
