@@ -1006,6 +1006,8 @@ namespace {
 constexpr float kPlaces[6][2] = {{255, 710}, {195, 760}, {195, 670}, {115, 710}, {55, 760}, {55, 670}};
 constexpr float kPlacesWithNavigationBar[6][2] = {{255, 740}, {195, 800}, {195, 680},
                                                   {135, 740}, {75, 800},  {75, 680}};
+// The voice a prince calls as the party runs in.
+constexpr int kVoiceRunIn = 6;
 } // namespace
 
 engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) const {
@@ -1026,6 +1028,7 @@ engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) co
 
 void QuestBattle::entryPlayer(std::string eventName) {
     PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
+    playRandomPlayerVoice(kVoiceRunIn);
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     const engine::Size design =
         view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
