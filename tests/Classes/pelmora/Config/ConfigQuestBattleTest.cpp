@@ -78,6 +78,7 @@ protected:
         TCoinDao::updateEntity(coin);
     }
     void TearDown() override {
+        DateBoundaryLogic::setPreviousCheckTime(0);
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();

@@ -124,6 +124,7 @@ protected:
         if (controller) controller->removeFromParent();
         EngineFixture::TearDown();
         engine::clock::useWallTime();
+        DateBoundaryLogic::setPreviousCheckTime(0);
         ConfigQuest::destroyInstance();
         DebugParam::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
