@@ -1,5 +1,7 @@
 #include "Classes/CN/QuestBattleAIDriver.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -70,7 +72,11 @@ void QuestBattleAIDriver::onExit() {
 void QuestBattleAIDriver::update(float dt) {
     const int mode = _battle->getQuestMode();
     // Every player turn's ready phase starts a new cycle.
-    if (mode == QUEST_MODE_READY && _lastQuestMode != QUEST_MODE_READY) _ai->aiCheckContinue();
+    if (mode == QUEST_MODE_READY && _lastQuestMode != QUEST_MODE_READY) {
+        _ai->aiCheckContinue();
+        // The ready set-up lets the meters be tapped again; not while the AI plays.
+        if (_ai->isAIOn()) setTapEnableSkillPeace(false);
+    }
     _lastQuestMode = mode;
     _ai->aiSchedule(dt);
 }
@@ -129,14 +135,21 @@ std::vector<PeaceView*> QuestBattleAIDriver::getSelectedPeaceList() const {
     return _battle->getSelectedPeaceList();
 }
 void QuestBattleAIDriver::setSelectedPeaceList(std::vector<PeaceView*> pieces) {
-    // Only additions at the end reach the battle; reordering and dropping repeats wait
-    // for a setter of the battle's selected-piece list.
-    const size_t known = _battle->getSelectedPeaceList().size();
+    const std::vector<PeaceView*>& current = _battle->getSelectedPeaceList();
+    const bool extends =
+        pieces.size() >= current.size() && std::equal(current.begin(), current.end(), pieces.begin());
+    if (!extends) {
+        // A reordered chain or one without its repeats: taken as it is.
+        _battle->setSelectedPeaceList(std::move(pieces));
+        return;
+    }
+    // Pieces added at the end are selected as a touch selects them.
+    const size_t known = current.size();
     for (size_t i = known; i < pieces.size(); ++i)
         _battle->selectPiece(pieces[i]);
 }
-void QuestBattleAIDriver::addRecoveryPeaceCounter(int) {
-    // Waits for the battle's recovery-piece counter.
+void QuestBattleAIDriver::addRecoveryPeaceCounter(int count) {
+    _battle->addRecoveryPeaceCounter(count);
 }
 void QuestBattleAIDriver::executeNoChainCommand() {
     _battle->executeCommand(QuestBattle::COMMAND_NO_MOVE, nullptr);
@@ -148,12 +161,12 @@ void QuestBattleAIDriver::executeBombCommand(const engine::Vec2& position) {
 void QuestBattleAIDriver::doCheckResultAction() {
     _battle->doCheckResultAction();
 }
-int QuestBattleAIDriver::getPopRecoveryPointValue(int, bool* shown) {
-    // Waits for the battle's recovery-point display.
-    if (shown) *shown = false;
-    return 0;
+int QuestBattleAIDriver::getPopRecoveryPointValue(int multiplier, bool* shown) {
+    return _battle->getPopRecoveryPointValue(multiplier, shown);
 }
-void QuestBattleAIDriver::popRecoveryPointEffect(int) {}
+void QuestBattleAIDriver::popRecoveryPointEffect(int points) {
+    _battle->popRecoveryPointEffect(points);
+}
 void QuestBattleAIDriver::resetSelectPeaceState() {
     _battle->resetSelectPeaceState();
 }
@@ -163,8 +176,8 @@ void QuestBattleAIDriver::selectGroup() {
 void QuestBattleAIDriver::setHintMode(bool on) {
     _battle->setHintMode(on);
 }
-void QuestBattleAIDriver::setTapEnableSkillPeace(bool) {
-    // Waits for the battle's switch of the skill meters' taps.
+void QuestBattleAIDriver::setTapEnableSkillPeace(bool enable) {
+    _battle->setTapEnableSkillPeace(enable);
 }
 void QuestBattleAIDriver::playSE(const char* cue, float pitch) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, pitch);

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/quest/MDamageRateDao.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
@@ -406,6 +407,9 @@ ValueMap ConfigQuestBattle::putBack() {
     valuemapof::set(map, "configQuest", Value(quest->putBackAll()));
     valuemapof::set(map, "configScoreMode", Value(ConfigScoreMode::getInstance()->putBackAll()));
     valuemapof::set(map, "skillCorrect", QuestSkill::putBack(skillCorrect));
+    char checkDate[24];
+    std::snprintf(checkDate, sizeof checkDate, "%ld", DateBoundaryLogic::getPreviousCheckTime());
+    valuemapof::set(map, "previouseCheckDate", Value(std::string(checkDate)));
     valuemapof::set(map, "configStageTargetingType", Value(std::move(targeting)));
     valuemapof::set(map, "configPeaceSkillStatus", Value(configPeaceSkillStatus.putBack()));
     return map;
@@ -517,7 +521,18 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     QuestSkill::loadFromData(map.at("skillCorrect"), skillCorrect);
 
     configSupporterNpcFlg = quest->configSupporter.isNpc;
-    // "previouseCheckDate" waits for the date-boundary logic.
+    // Older files have no check date: the logic keeps the one it holds.
+    auto checkDate = map.find("previouseCheckDate");
+    if (checkDate != map.end()) {
+        const std::string text = checkDate->second.asString();
+        char* end = nullptr;
+        const long time = std::strtol(text.c_str(), &end, 10);
+        if (!text.empty() && end != text.c_str())
+            DateBoundaryLogic::setPreviousCheckTime(time);
+        else
+            engine::log(engine::LogLevel::Error,
+                        "battle resume data: \"previouseCheckDate\" \"%s\" is no number", text.c_str());
+    }
 
     if (const ValueVector* targeting = vectorAt(map, "configStageTargetingType"))
         for (std::size_t i = 0; i < targeting->size() && i < configStage.size(); ++i)

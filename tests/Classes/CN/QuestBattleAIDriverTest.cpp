@@ -13,6 +13,9 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -161,4 +164,56 @@ TEST_F(QuestBattleAIDriverTest, TheButtonSwitchesOnlyTheDriverInPlace) {
     EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1); // one switch-on, not two
     button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_FALSE(driver->getAI().isAIOn());
+}
+
+// What the driver passes on to the battle: the skill meters' taps follow the switch, a
+// trace that the AI reorders or rids of repeats is the battle's chain as it stands, and
+// a recovery piece taken counts in the battle's recovery.
+TEST_F(QuestBattleAIDriverTest, TheBattleFollowsTheSwitchTheTraceAndTheRecoveryCounter) {
+    enter();
+    auto* driver = dynamic_cast<QuestBattleAIDriver*>(battle->getChildByName(QuestBattleAIDriver::kName));
+    ASSERT_NE(driver, nullptr);
+    std::vector<engine::RefPtr<QuestSkillPeace>> meters;
+    for (QuestPlayer* p : battle->getPlayerList()) {
+        ASSERT_NE(p, nullptr);
+        meters.emplace_back(engine::createAutoreleased<QuestSkillPeace>()); // a meter without its art
+        ASSERT_NE(meters.back(), nullptr);
+        p->setSkillMeterNode(meters.back().get());
+        meters.back()->setTapEnable(true);
+    }
+    ASSERT_FALSE(meters.empty());
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    for (const auto& meter : meters)
+        EXPECT_FALSE(meter->getTapEnable());
+    // A new turn's ready set-up frees the meters; the driver holds them while it plays.
+    battle->setQuestMode(QUEST_MODE_READY);
+    battle->setTapEnableSkillPeace(true);
+    frames(1);
+    for (const auto& meter : meters)
+        EXPECT_FALSE(meter->getTapEnable());
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    for (const auto& meter : meters)
+        EXPECT_TRUE(meter->getTapEnable());
+
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
+        text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    PeaceView* a = battle->getPeaceFromCell(0, 0);
+    PeaceView* b = battle->getPeaceFromCell(0, 2);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    driver->setSelectedPeaceList({a, b});
+    EXPECT_EQ(battle->getSelectedPeaceList(), (std::vector<PeaceView*>{a, b}));
+    EXPECT_TRUE(b->isSelected());
+    driver->setSelectedPeaceList({a, b, a}); // a piece traced twice
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 3);
+    driver->setSelectedPeaceList({b, a}); // the repeat dropped, the order changed
+    EXPECT_EQ(battle->getSelectedPeaceList(), (std::vector<PeaceView*>{b, a}));
+
+    const int before = battle->getRecoveryPeaceCounter();
+    driver->addRecoveryPeaceCounter(2);
+    EXPECT_EQ(battle->getRecoveryPeaceCounter(), before + 2);
+    for (QuestPlayer* p : battle->getPlayerList())
+        p->setSkillMeterNode(nullptr);
 }

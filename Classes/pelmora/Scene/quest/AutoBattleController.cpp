@@ -310,7 +310,9 @@ void AutoBattleController::finalizePuzzle() {
     const bool groupSelect = _battle->isGroupSelect();
     if (!groupSelect) PelmoraSoundManager::getInstance()->playSE("13004", false, 0.0f);
     _battle->doCheckResultAction();
-    // The recovery-point pop-up of one chain waits for the battle's recovery display.
+    bool show = false;
+    const int recovery = _battle->getPopRecoveryPointValue(1, &show);
+    if (show) _battle->popRecoveryPointEffect(recovery);
     _battle->resetSelectPeaceState();
     if (groupSelect) _battle->selectGroup();
     if (_timer) _timer->logClearPiece();

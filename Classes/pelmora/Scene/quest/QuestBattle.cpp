@@ -9,6 +9,8 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -48,10 +50,16 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA4444);
     engine::Director::getInstance()->setAnimationInterval(kPlayerTurnInterval);
     _defaultReadTimeout = engine::HttpClient::getInstance()->getTimeoutForRead();
-    // The story's music may play on into the battle; the keep flag waits for its quest column.
-    PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
-    // The forced first-run tutorial and the speed option wait for their settings; until
-    // then the battle runs at the normal speed.
+    // The story's music may play on into the battle.
+    if (!ConfigQuest::getInstance()->isScenarioBgmKeepPlayingBattleScene())
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+    // The forced first-run tutorial plays at the normal speed whatever the option says.
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        _timeScaleFixed = true;
+    } else {
+        PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+        if (options->getBattleSpeedFlag()) _timeScale = options->getBattleSpeed();
+    }
     ConfigQuest::getInstance()->setAutoplayCount(0);
 }
 

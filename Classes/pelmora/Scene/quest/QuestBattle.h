@@ -524,6 +524,9 @@ public:
     void clearSelHighlightEffects();
     int getSelTargetPeaceCount() const { return static_cast<int>(_selectedPeaceList.size()); }
     const std::vector<PeaceView*>& getSelectedPeaceList() const { return _selectedPeaceList; }
+    // Replaces the chain as it stands (reordered, repeats dropped) without selecting anew;
+    // the current piece stays when it is still in the chain.
+    void setSelectedPeaceList(std::vector<PeaceView*> pieces);
     bool isGroupSelect() const { return _groupSelect; }
     void setHintMode(bool on) { _hintMode = on; }
     void doCheckResultAction();
@@ -575,6 +578,9 @@ public:
     // --- party and enemy entry ---
     // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
     engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
+    // A party slot's place from the tuning table ("Player1" ... "Player6" shifted by
+    // "PlayerBaseX.-X"), x from the right edge and y from the bottom, in design points.
+    engine::Vec2 getTunedPlayerPlace(int slot) const;
     // The party runs in from the right; the event goes out when the last member arrives.
     void entryPlayer(std::string eventName);
     void entryPartyBeforeQuestStartPhase();

@@ -1006,6 +1006,8 @@ namespace {
 constexpr float kPlaces[6][2] = {{255, 710}, {195, 760}, {195, 670}, {115, 710}, {55, 760}, {55, 670}};
 constexpr float kPlacesWithNavigationBar[6][2] = {{255, 740}, {195, 800}, {195, 680},
                                                   {135, 740}, {75, 800},  {75, 680}};
+// The voice a prince calls as the party runs in.
+constexpr int kVoiceRunIn = 6;
 } // namespace
 
 engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) const {
@@ -1026,8 +1028,19 @@ engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) co
 
 void QuestBattle::entryPlayer(std::string eventName) {
     PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
-    // The places from the tuning table on other screen heights wait for its entries.
-    const auto& places = isExistNavigationBar() ? kPlacesWithNavigationBar : kPlaces;
+    playRandomPlayerVoice(kVoiceRunIn);
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size design =
+        view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
+    engine::Vec2 places[6];
+    for (int slot = 0; slot < 6; ++slot) {
+        if (design.height == 480)
+            places[slot] = engine::Vec2(kPlaces[slot][0], kPlaces[slot][1]);
+        else if (isExistNavigationBar())
+            places[slot] = engine::Vec2(kPlacesWithNavigationBar[slot][0], kPlacesWithNavigationBar[slot][1]);
+        else
+            places[slot] = getTunedPlayerPlace(slot);
+    }
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     const std::vector<QuestPlayer*> players = getPlayerList();
     _entryPlayerCount = static_cast<int>(players.size());
@@ -1037,7 +1050,7 @@ void QuestBattle::entryPlayer(std::string eventName) {
         return;
     }
     for (size_t i = 0; i < players.size() && i < 6; ++i) {
-        const engine::Vec2 place = getGameObjectPosition(1, places[i][0], places[i][1]) * _boardScale;
+        const engine::Vec2 place = getGameObjectPosition(1, places[i].x, places[i].y) * _boardScale;
         questparty::runInMember(
             this, players[i], place, width,
             [this, eventName] {
@@ -1050,9 +1063,18 @@ void QuestBattle::entryPlayer(std::string eventName) {
 }
 
 void QuestBattle::entryPartyBeforeQuestStartPhase() {
-    // The last boss and small-figure enemies, which bring the party in first, wait for
-    // their battles; the party runs in after the quest-start cut-in.
-    postViewEvent("EntryPartyBeforeQuestStartPhase");
+    // The last boss and small-figure enemies meet the party already on the field; every
+    // other party runs in after the quest-start cut-in.
+    const bool early = (_config && _config->isTwelfthLastBossBattle(false)) || getSDCharaMonsterCount() > 0 ||
+                       getSDCharaTransformedMonsterCount() > 0;
+    if (!early) {
+        postViewEvent("EntryPartyBeforeQuestStartPhase");
+        return;
+    }
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMember(player);
+    stopBackgroundAnimation();
+    entryPlayer("EntryPartyBeforeQuestStartPhase");
 }
 
 void QuestBattle::entryPartyAfterQuestStartPhase() {
@@ -1062,6 +1084,7 @@ void QuestBattle::entryPartyAfterQuestStartPhase() {
     }
     for (QuestPlayer* player : getPlayerList())
         questparty::waitMember(player);
+    stopBackgroundAnimation();
     entryPlayer("EntryPartyAfterQuestStartPhase");
 }
 

@@ -483,10 +483,11 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
 }
 
 void QuestBattle::onEndFillTheGap() {
-    // A ring that reached the bottom flies off to the top left; the end of a changed piece
-    // chance waits for the piece-chance counter of the battle state.
+    // A ring that reached the bottom flies off to the top left.
     if (PeaceView* ring = checkRingReachBottomWithRow())
         moveRingPeaceToTopLeft(engine::Vec2(static_cast<float>(ring->column), static_cast<float>(ring->row)));
+    // Each refill counts a changed piece chance down; its board backdrop goes with it.
+    if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
     if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
     selectGroup();
 }

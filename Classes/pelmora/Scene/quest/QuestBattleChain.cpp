@@ -277,6 +277,13 @@ void QuestBattle::selectPiece(PeaceView* piece) {
     piece->applyTouchAction();
 }
 
+void QuestBattle::setSelectedPeaceList(std::vector<PeaceView*> pieces) {
+    _selectedPeaceList = std::move(pieces);
+    if (std::find(_selectedPeaceList.begin(), _selectedPeaceList.end(), _lastSelectedPeace) ==
+        _selectedPeaceList.end())
+        _lastSelectedPeace = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
+}
+
 void QuestBattle::selectFeverPieces(const std::vector<PeaceView*>& pieces) {
     if (pieces.empty()) return;
     PeaceView* first = pieces.front();

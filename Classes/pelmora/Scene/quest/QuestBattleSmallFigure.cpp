@@ -158,16 +158,23 @@ int entryOfSlot(int slot) {
 }
 } // namespace
 
+engine::Vec2 QuestBattle::getTunedPlayerPlace(int slot) const {
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const int e = entryOfSlot(slot);
+    if (e < 0) return engine::Vec2::ZERO;
+    const std::string key = "Player" + std::to_string(e + 1);
+    const float shift =
+        static_cast<float>(table->getUpper("PlayerBaseX.-X") - table->getLower("PlayerBaseX.-X"));
+    return engine::Vec2(static_cast<float>(table->getUpper(key)) + shift,
+                        static_cast<float>(table->getLower(key)));
+}
+
 void QuestBattle::onDebugParamChanged(const std::string& name) {
     DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     const std::vector<QuestPlayer*> party = getPlayerList();
-    auto placeOfSlot = [this, table](int slot) {
-        const int e = entryOfSlot(slot);
-        const std::string key = "Player" + std::to_string(e + 1);
-        const float shift =
-            static_cast<float>(table->getUpper("PlayerBaseX.-X") - table->getLower("PlayerBaseX.-X"));
-        return getGameObjectPosition(1, (static_cast<float>(table->getUpper(key)) + shift) * _boardScale,
-                                     static_cast<float>(table->getLower(key)) * _boardScale);
+    auto placeOfSlot = [this](int slot) {
+        const engine::Vec2 place = getTunedPlayerPlace(slot);
+        return getGameObjectPosition(1, place.x * _boardScale, place.y * _boardScale);
     };
     auto moveTo = [](QuestPlayer* member, const engine::Vec2& at) {
         member->stopAllActions();

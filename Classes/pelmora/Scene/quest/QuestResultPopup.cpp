@@ -45,9 +45,9 @@ void QuestResultPopup::onEnter() {
         setNodePositionX("txt_recStamina2", getNodePositionX("txt_recStaminaValue") +
                                                 getNodeContentSizeWidth("txt_recStaminaValue") + 2);
     }
-    // The friend limit waits for its account column; until then it never grows.
     const int increases[3] = {after.attackCostLimit - before.attackCostLimit,
-                              after.staminaLimit - before.staminaLimit, 0};
+                              after.staminaLimit - before.staminaLimit,
+                              after.friendLimit - before.friendLimit};
     static const char* const kLabels[3] = {"02432", "02433", "02434"};
     int positive = 0, rows = 0;
     for (int v : increases)

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/quest/MDamageRateDao.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -77,6 +78,7 @@ protected:
         TCoinDao::updateEntity(coin);
     }
     void TearDown() override {
+        DateBoundaryLogic::setPreviousCheckTime(0);
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
@@ -245,8 +247,10 @@ TEST_F(ConfigQuestBattleTest, ResumeFileRoundTrip) {
     battle.backgroundId = "saved_bg";
     battle._hideoutPieceInfo = {3, 1, 1, {500, 700}};
     battle.scoreModeInfo.score = 4000000000LL;
+    DateBoundaryLogic::setPreviousCheckTime(1798761600L);
     ValueMap map = battle.putBack();
     map["restorePhase"] = Value(2);
+    DateBoundaryLogic::setPreviousCheckTime(5);
     ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(map),
               PelmoraSaveDataManager::RESULT_SUCCESS);
 
@@ -278,6 +282,8 @@ TEST_F(ConfigQuestBattleTest, ResumeFileRoundTrip) {
     EXPECT_EQ(back.getFriendPlayer()->userCardId, 7000001);
     EXPECT_EQ(ConfigQuest::getInstance()->questId, 1001);
     EXPECT_NE(back.getPuzzleLib(), nullptr);
+    // The day-boundary check goes on from the interrupted battle's last check.
+    EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 1798761600L);
 }
 
 TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
@@ -286,6 +292,8 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     battle.setup();
     ValueMap map = battle.putBack();
     map.erase("genPeaceID");
+    map.erase("previouseCheckDate");
+    DateBoundaryLogic::setPreviousCheckTime(77);
     map["hideoutPieceInfo"] = Value(5);
     map["configStage"] = Value(ValueVector{Value(ValueVector{}), Value(ValueVector{})});
     map["configStageTargetingType"] = Value(ValueVector{Value(1), Value(0), Value(1)});
@@ -295,6 +303,7 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
     back._hideoutPieceInfo = {4, 4, 4, {1}};
     ASSERT_TRUE(back.loadFromData(map));
     EXPECT_EQ(back.genPeaceID, 100);
+    EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 77);
     EXPECT_EQ(back._hideoutPieceInfo._max, 0);
     EXPECT_TRUE(back._hideoutPieceInfo._probTable.empty());
     ASSERT_EQ(back.getStageNum(), 2);
@@ -304,7 +313,9 @@ TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
 
     map["configStageTargetingType"] = Value(ValueVector{Value(1)});
     map["IsScoreMode_Ultimate"] = Value(1);
+    map["previouseCheckDate"] = Value("not a time");
     ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 77);
     EXPECT_EQ(back.configStage[1]->targetingType, 0);
     EXPECT_TRUE(back.isScoreModeUltimate);
 }

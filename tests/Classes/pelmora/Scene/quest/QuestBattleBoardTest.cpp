@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -149,6 +150,35 @@ TEST_F(QuestBattleBoardTest, TracedChainIsErasedAndTheColumnRefills) {
         EXPECT_FALSE(p->erasing);
         EXPECT_FLOAT_EQ(p->getPositionY(), battle->getPeaceCenter(engine::Vec2(p->column, p->row)).y);
     }
+}
+
+// A skill's changed piece chances last a number of refills; the refill that ends them
+// puts the quest's own chances back and takes the board's backdrop down.
+TEST_F(QuestBattleBoardTest, ChangedChancesEndWithTheirLastRefill) {
+    for (int type = 0; type < 5; ++type)
+        MPanelProbDao::updateEntity({0, type, 1000 + type});
+    config->panelProbChangeCounter = 2;
+    battle->applyBoardBgEffect(5);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    struct Step {
+        int counterAfter;
+        int backdropAfter;
+    } steps[] = {{1, 5}, {0, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.counterAfter);
+        battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+        ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
+        battle->touchMovedOnBoard(pos(0, 8));
+        battle->touchMovedOnBoard(pos(0, 6));
+        battle->touchEndedOnBoard(pos(0, 6));
+        frames(30);
+        ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+        EXPECT_EQ(config->panelProbChangeCounter, step.counterAfter);
+        EXPECT_EQ(battle->getBoardBgEffect(), step.backdropAfter);
+    }
+    ASSERT_EQ(config->configPanelProbs.size(), 5u);
+    EXPECT_EQ(config->configPanelProbs[1].panelProb, 1001);
+    MPanelProbDao::destroyInstance();
 }
 
 // The landing jump's height and length come from the tuning table as it stands at each

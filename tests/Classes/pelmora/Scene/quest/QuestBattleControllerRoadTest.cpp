@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
@@ -123,6 +124,7 @@ protected:
         if (controller) controller->removeFromParent();
         EngineFixture::TearDown();
         engine::clock::useWallTime();
+        DateBoundaryLogic::setPreviousCheckTime(0);
         ConfigQuest::destroyInstance();
         DebugParam::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
@@ -234,6 +236,7 @@ TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
         frames(1);
     ASSERT_EQ(view->getQuestMode(), QUEST_MODE_PLAYER_TURN);
 
+    DateBoundaryLogic::setPreviousCheckTime(1798761600L); // the day-boundary check saved with the battle
     std::string text;
     CCJSONConverter::appendText(view->serializeForData(RESTORE_PHASE_READY), text);
     const char* src = std::getenv("PELMORA_SOURCE_DIR");

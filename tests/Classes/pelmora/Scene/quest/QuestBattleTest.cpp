@@ -26,6 +26,7 @@
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -42,6 +43,7 @@
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -59,7 +61,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/zelklib/sound/SoundFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
@@ -117,6 +121,7 @@ struct TestBattle : QuestBattle {
     bool isDefeatAll() override { return defeated; }
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
+    using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
 };
 
@@ -301,6 +306,35 @@ TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
     battle = nullptr;
     frames(1);
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 33);
+}
+
+// The forced first-run tutorial plays at the normal speed whatever the speed option says;
+// after it the battle takes the option's speed.
+TEST_F(QuestBattleTest, ConstructionTakesTheSpeedOptionAfterTheForcedTutorial) {
+    struct Case {
+        const char* name;
+        int registerStatus;
+        bool speedOption;
+        bool speedFixed;
+        float timeScale;
+    } cases[] = {
+        {"normal speed", 1, false, false, 1.0f},
+        {"fast", 1, true, false, 1.6f},
+        {"forced tutorial", 0, true, true, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccount account;
+        account.accountId = 100001;
+        account.registerStatus = c.registerStatus;
+        TAccountDao::updateEntity(account);
+        PelmoraOptionManager::getInstance()->setBattleSpeedFlag(c.speedOption, false);
+        engine::RefPtr<TestBattle> fresh(TestBattle::create());
+        EXPECT_EQ(fresh->isTimeScaleFixed(), c.speedFixed);
+        EXPECT_FLOAT_EQ(fresh->_timeScale, c.timeScale);
+    }
+    PelmoraOptionManager::getInstance()->setBattleSpeedFlag(false, false);
+    TAccountDao::destroyInstance();
 }
 
 TEST_F(QuestBattleTest, PauseNestsAndSurplusResumesDoNothing) {
@@ -1204,6 +1238,49 @@ TEST_F(QuestBattleContinueTest, TwoTapsOfTheContinuesYesInOneFrameSendOneContinu
     EXPECT_TRUE(PayingSend::isInFlight(next));
     ASSERT_TRUE(pumpUntil([&] { return !PayingSend::isInFlight(next); }, 10s));
     EXPECT_EQ(server->apiPaths().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The battle's music on entry, with the headless sound library playing.
+class QuestBattleMusicTest : public soundtest::SoundFixture {
+protected:
+    void SetUp() override {
+        SoundFixture::SetUp();
+        engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
+        engine::UserDefault::destroyInstance();
+        PelmoraSoundManager::destroyInstance();
+        startTestScene();
+        ConfigQuest::destroyInstance();
+        ConfigQuest::getInstance()->questId = 1001;
+    }
+    void TearDown() override {
+        ConfigQuest::destroyInstance();
+        MQuestDao::destroyInstance();
+        PelmoraSoundManager::destroyInstance();
+        engine::shutdownEngine();
+        engine::UserDefault::setXMLFilePath("");
+        SoundFixture::TearDown();
+    }
+};
+
+// A new battle stops the music unless the story's music goes on into it.
+TEST_F(QuestBattleMusicTest, TheStorysMusicGoesOnOnlyWhenTheQuestSaysSo) {
+    for (const int continueBgmType : {0, 1}) {
+        SCOPED_TRACE(continueBgmType);
+        MQuest row;
+        row.questId = 1001;
+        row.continueBgmType = continueBgmType;
+        MQuestDao::updateEntity(row);
+        PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+        sound->playBGM("00001", true);
+        ASSERT_EQ(sound->getCurrentBgmCueName(), "00001");
+        engine::RefPtr<TestBattle> battle(TestBattle::create());
+        EXPECT_EQ(sound->getCurrentBgmCueName(), continueBgmType == 1 ? "00001" : "");
+        sound->stopBGMNoWait(false);
+    }
 }
 
 } // namespace

@@ -14,25 +14,32 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -76,6 +83,11 @@ public:
     void openConfirm(QuestSkillConfirmPopup* popup) { _skillConfirmPopup = popup; }
     void setMode(int mode) { _questMode = mode; }
     void traceLength(std::size_t n) { _selectedPeaceList.assign(n, nullptr); }
+    void giveHPMeterBase() {
+        _playerHPMeterBase = engine::Scale9Sprite::create();
+        addChild(_playerHPMeterBase.get());
+    }
+    int shownRecoveryPoint() const { return _recoveryPoint; }
 };
 } // namespace
 
@@ -93,6 +105,11 @@ protected:
         DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
         config = std::make_shared<ConfigQuestBattle>();
         config->questId = 4242;
+        // A player past the forced tutorial: the battle's speed is not held.
+        TAccount account;
+        account.accountId = PlatformUtils::getAccountId<long long>();
+        account.registerStatus = 1;
+        TAccountDao::updateEntity(account);
         battle = UnitBattle::make();
         battle->setConfig(config);
         scene->addChild(battle.get());
@@ -107,6 +124,7 @@ protected:
         for (ConfigMonster* m : monsters)
             m->release();
         MQuestDao::destroyInstance();
+        TAccountDao::destroyInstance();
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
@@ -288,6 +306,23 @@ TEST_F(QuestBattleUnitsTest, ChainRecoveryFromHeartPiecesAndAPoisonedBalance) {
     EXPECT_FALSE(shown);
 }
 
+// Automatic play ends an action as a lifted finger does: the recovery points of what it
+// took show over the HP gauge.
+TEST_F(QuestBattleUnitsTest, AnAutomaticActionShowsItsRecoveryPoints) {
+    battle->giveHPMeterBase();
+    battle->addPrince(princeData(1000, 10, 1000));
+    battle->setPlayerHPMax(1000);
+    battle->setPlayerHP(500);
+    battle->addRecoveryPeaceCounter(1);
+    bool shown = false;
+    const int expected = battle->getPopRecoveryPointValue(1, &shown);
+    ASSERT_TRUE(shown);
+    ASSERT_GT(expected, 0);
+    AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    controller.finalizePuzzle();
+    EXPECT_EQ(battle->shownRecoveryPoint(), expected);
+}
+
 TEST_F(QuestBattleUnitsTest, ScoreFlightsConsumeTheRecordsUpToTheTurnAndCallDoneWithoutAFlight) {
     battle->addPrince(princeData(100, 50, 10));
     battle->addRecord(1, 3);
@@ -416,6 +451,77 @@ TEST_F(QuestBattleUnitsTest, APlaceEntryMovesOnlyTheMemberOfItsSlot) {
     EXPECT_EQ(party[0]->getPosition(), engine::Vec2(1, 1));
     EXPECT_EQ(party[1]->getPosition(), battle->getGameObjectPosition(1, 100, 200));
     EXPECT_EQ(party[2]->getPosition(), engine::Vec2(1, 1));
+}
+
+// The run-in places: fixed on short screens and with a navigation bar, from the tuning
+// table on every other screen ("Player2" feeds slot 0, "Player1" slot 1).
+TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
+    for (int i = 0; i < 2; ++i)
+        battle->addPrince(princeData(100, 10, 10));
+    tune("PlayerBaseX.-X", "0010.0003");
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    const engine::Size design = view->getDesignResolutionSize();
+    const engine::ResolutionPolicy policy = view->getResolutionPolicy();
+    struct Case {
+        const char* name;
+        float height;
+        float hiddenHeight;
+        engine::Vec2 slot0, slot1;
+    } cases[] = {
+        {"tuning table", 568, 0, {262, 770}, {202, 840}},
+        {"short screen", 480, 0, {255, 710}, {195, 760}},
+        {"navigation bar", 568, 48, {255, 740}, {195, 800}},
+        {"short screen with a bar", 480, 48, {255, 710}, {195, 760}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setDesignResolutionSize(design.width, c.height, policy);
+        engine::JniRegistry::getInstance()->clear();
+        const float hidden = c.hiddenHeight;
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
+            [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
+        battle->entryPlayer("PartyIn");
+        const std::vector<QuestPlayer*> party = battle->getPlayerList();
+        EXPECT_EQ(party[0]->getBasePos(), battle->getGameObjectPosition(1, c.slot0.x, c.slot0.y));
+        EXPECT_EQ(party[1]->getBasePos(), battle->getGameObjectPosition(1, c.slot1.x, c.slot1.y));
+    }
+    engine::JniRegistry::getInstance()->clear();
+    view->setDesignResolutionSize(design.width, design.height, policy);
+}
+
+// Small-figure enemies meet the party already on the field: it runs in before the
+// quest-start cut-in, and the phase after the cut-in only reports; other parties run in
+// after the cut-in.
+TEST_F(QuestBattleUnitsTest, SmallFigureStagesBringThePartyInBeforeTheCutIn) {
+    direction(kSmallFigureDirection);
+    battle->addPrince(princeData(100, 10, 10));
+    std::vector<std::string> events;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    std::vector<engine::EventListenerCustom*> listeners;
+    for (const char* name :
+         {"ViewEventEndEntryPartyBeforeQuestStartPhase", "ViewEventEndEntryPartyAfterQuestStartPhase"})
+        listeners.push_back(dispatcher->addCustomEventListener(
+            name, [&events, name](engine::EventCustom*) { events.emplace_back(name); }));
+    for (const bool figures : {false, true}) {
+        SCOPED_TRACE(figures);
+        events.clear();
+        if (figures) figure();
+        QuestPlayer* member = battle->getPlayerList().front();
+        member->setPosition(engine::Vec2::ZERO);
+        battle->entryPartyBeforeQuestStartPhase();
+        frames(60);
+        EXPECT_EQ(events.size(), 1u);
+        EXPECT_EQ(member->getPosition() == member->getBasePos() && member->getBasePos() != engine::Vec2::ZERO,
+                  figures); // ran in
+        battle->entryPartyAfterQuestStartPhase();
+        if (!figures) frames(60);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], "ViewEventEndEntryPartyAfterQuestStartPhase");
+    }
+    for (engine::EventListenerCustom* listener : listeners)
+        dispatcher->removeEventListener(listener);
 }
 
 TEST_F(QuestBattleUnitsTest, ChainCountsStayOnScreenAndTheGoSignIsReplaced) {

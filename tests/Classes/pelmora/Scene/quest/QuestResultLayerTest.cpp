@@ -203,6 +203,45 @@ TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
     EXPECT_EQ(screen->getParent()->getChildByName("QuestResultPopup"), nullptr);
 }
 
+// The rank-up popup gives each limit that grew a row, cost, stamina and friends in that
+// order; a single row sits in the middle one.
+TEST_F(QuestResultLayerTest, RankUpPopupListsEveryLimitThatGrew) {
+    struct Case {
+        const char* name;
+        int cost, stamina, friends;
+        std::vector<std::string> rows; // the values of rows 1 to 3 in use
+        bool row1Shown, row3Shown;
+    } cases[] = {
+        {"friends only", 0, 0, 5, {"", "5"}, false, false},
+        {"cost and friends", 1, 0, 5, {"1", "5"}, true, false},
+        {"all three", 1, 2, 5, {"1", "2", "5"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccount before = TAccountDao::selectById(kAccount);
+        quest->tAccount = before;
+        TAccount after = before;
+        after.lv = before.lv + 1;
+        after.attackCostLimit += c.cost;
+        after.staminaLimit += c.stamina;
+        after.friendLimit += c.friends;
+        TAccountDao::updateEntity(after);
+        engine::RefPtr<QuestResultPopup> popup(
+            dynamic_cast<QuestResultPopup*>(PartsBase::loadUI(QuestResultPopup::kLayout)));
+        ASSERT_NE(popup, nullptr);
+        popup->onEnter();
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            if (c.rows[row].empty()) continue;
+            EXPECT_EQ(popup->getText("txt_costValue" + std::to_string(row + 1)), c.rows[row]) << row + 1;
+        }
+        EXPECT_EQ(popup->getNodeVisible("node_cost1"), c.row1Shown);
+        EXPECT_TRUE(popup->getNodeVisible("node_cost2"));
+        EXPECT_EQ(popup->getNodeVisible("node_cost3"), c.row3Shown);
+        popup->onExit();
+        TAccountDao::updateEntity(before);
+    }
+}
+
 // The lead's main-road replies as they stand: nothing to count, no rank-up, no drops.
 class QuestResultMainRoadTest : public QuestResultLayerTest {
 protected:
