@@ -75,8 +75,10 @@ bool MyPageLayer::openInformationPopup() {
 }
 
 bool MyPageLayer::openAttentionInformationPopup(bool continueQueue) {
-    const int informationId = ConfigMypage::getInstance()->getNextAttentionInfomationAndNotifyServer();
-    if (informationId < 0 || !informationPopup) {
+    // Without the board a notice stays queued rather than be marked read unseen.
+    const int informationId =
+        informationPopup ? ConfigMypage::getInstance()->getNextAttentionInfomationAndNotifyServer() : -1;
+    if (informationId < 0) {
         if (!continueQueue) return false;
         executeNextAsyncFunction();
         return true;
