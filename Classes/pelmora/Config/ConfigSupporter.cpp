@@ -46,6 +46,14 @@ void ConfigSupporter::copyData(const ConfigSupporter& o) {
 }
 
 void ConfigSupporter::setup(const engine::ValueMap& map) {
+    readEntry(map, true);
+}
+
+void ConfigFriend::setup(const engine::ValueMap& map) {
+    readEntry(map, false);
+}
+
+void ConfigSupporter::readEntry(const engine::ValueMap& map, bool supporterKeys) {
     const engine::ValueMap& user = mapAt(map, "supportUserDto");
     if (!user.empty()) {
         accountId = std::atoll(textAt(user, "accountId").c_str());
@@ -53,13 +61,16 @@ void ConfigSupporter::setup(const engine::ValueMap& map) {
         lastPlayTime = textAt(user, "lastLoginDate");
         auto lv = user.find("lv");
         rank = lv == user.end() ? 0 : lv->second.asInt();
-        if (auto it = user.find("rank"); it != user.end()) rank = it->second.asInt();
-        if (auto it = user.find("lastPlayTime"); it != user.end()) lastPlayTime = it->second.asString();
+        if (supporterKeys) {
+            if (auto it = user.find("rank"); it != user.end()) rank = it->second.asInt();
+            if (auto it = user.find("lastPlayTime"); it != user.end()) lastPlayTime = it->second.asString();
+        }
         if (auto it = user.find("isLeaderLimitBreakMax"); it != user.end())
             isLeaderLimitBreakMax = it->second.asBool();
         if (auto it = user.find("isLove"); it != user.end()) isLove = it->second.asBool();
         if (auto it = user.find("dearnessLevel"); it != user.end()) dearnessLevel = it->second.asInt();
-        if (auto it = user.find("isFriendFull"); it != user.end()) isFriendFull = it->second.asBool();
+        if (supporterKeys)
+            if (auto it = user.find("isFriendFull"); it != user.end()) isFriendFull = it->second.asBool();
     }
     if (const engine::ValueMap& card = mapAt(map, "supportCardDto"); !card.empty()) {
         supportCardDto = TUserCard{};
@@ -69,6 +80,7 @@ void ConfigSupporter::setup(const engine::ValueMap& map) {
         supportMemoryPiece = TUserMemoryPiece{};
         supportMemoryPiece.setup(piece);
     }
+    if (!supporterKeys) return;
     if (auto it = map.find("attributeSupportType"); it != map.end() && it->second.asInt() <= 6)
         attributeSupportType = it->second.asInt();
 }

@@ -58,6 +58,20 @@ public:
     bool isOtherFriendList = false;
     bool isSpecialUpEffectTarget = true;
 
+protected:
+    // One element; the friend form leaves out the supporter-only keys.
+    void readEntry(const engine::ValueMap& map, bool supporterKeys);
+
 private:
     void copyData(const ConfigSupporter& o);
+};
+
+// One entry of a friend list: a supporter read from the friend's element. Only the
+// lender's basic keys and the love and limit-break state are read; the rank, the last
+// play time, the friend-full flag and the attribute support type are not, and the
+// friend mark and the use time stay as they are.
+class ConfigFriend : public ConfigSupporter {
+public:
+    ConfigFriend() = default;
+    void setup(const engine::ValueMap& map) override;
 };

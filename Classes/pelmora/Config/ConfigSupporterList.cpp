@@ -94,7 +94,8 @@ ConfigSupporterList::Owned ConfigSupporterList::readList(const engine::ValueVect
     Owned out;
     for (const engine::Value& e : elements) {
         if (e.getType() != engine::Value::Type::MAP || e.asValueMap().empty()) continue;
-        engine::RefPtr<ConfigSupporter> s(new ConfigSupporter());
+        // A friend list's entries are friends, read by the friend entry's own reader.
+        engine::RefPtr<ConfigSupporter> s(friends ? new ConfigFriend() : new ConfigSupporter());
         s->release(); // the list's reference is the only one
         s->isFriend = friends;
         s->setup(e.asValueMap());

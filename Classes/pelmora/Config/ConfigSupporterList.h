@@ -106,7 +106,7 @@ private:
 
     static ConfigSupporterList* s_instance;
     std::array<Owned, kTabCount> _supporterListByTab;
-    // Friends are supporters marked as such; the friend entry of its own waits for ConfigFriend.
+    // Friend lists hold ConfigFriend entries, handed out as supporters.
     Owned _npcSupporterList;
     std::array<Owned, kTabCount> _friendListByTab;
     std::array<List, kTabCount> _friendShowListByTab;

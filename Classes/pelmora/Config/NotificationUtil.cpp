@@ -13,6 +13,8 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -33,6 +35,20 @@ std::int64_t atHour(std::int64_t t, int hour) {
     localtime_r(&tt, &tm);
     tm.tm_hour = hour;
     tm.tm_min = 0;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+// t's local date at hour:minute:00 for the hideout times; fields out of range roll over,
+// and a year past 2037 is held at 2037 before the conversion.
+std::int64_t hideoutAt(std::int64_t t, int hour, int minute) {
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    if (tm.tm_year > 2037 - 1900) tm.tm_year = 2037 - 1900;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
     tm.tm_sec = 0;
     tm.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&tm));
@@ -149,8 +165,15 @@ void NotificationUtil::reserveLocalNotifications() {
             }
             break;
         }
+        case 5:
+        case 6:
+            reserveHideoutNotification(row);
+            break;
+        case 7:
+        case 8:
+            reserveHideoutDateNotification(row);
+            break;
         default:
-            // The hideout kinds (5 to 8) come with the hideout rules.
             break;
         }
     }
@@ -164,6 +187,53 @@ void NotificationUtil::reserveStaminaMaxNotification(const MLocalPush& row) {
     if (missing <= 0) return;
     int minutesPerPoint = PelmoraAppConfig::getAsInt(APP_CONFIG_LIFE_GAIN_TIME_SPAN, 0) / 60000;
     reserveLocalNotification(1, row.message, missing * minutesPerPoint);
+}
+
+void NotificationUtil::reserveHideoutNotification(const MLocalPush& row) {
+    const bool wakeUp = row.pushType == 5;
+    const int id = wakeUp ? 2 : 3;
+    cancelLocalNotification(id);
+    if (!HideoutWork::getLifeTimePushEnabled()) return;
+    std::shared_ptr<HideoutLifeTimeData> time =
+        wakeUp ? HideoutWork::getWakeUpTime() : HideoutWork::getBedTime();
+    if (!time) return;
+    if (!wakeUp && HideoutWork::isSleeping()) return;
+
+    const std::int64_t t0 = now();
+    const std::int64_t greeting =
+        wakeUp ? HideoutWork::getGoodMorningPlayTime() : HideoutWork::getGoodNightPlayTime();
+    // The game day of the greeting ends at the first 05:00 after it.
+    std::int64_t greetingDayEnd = hideoutAt(greeting, 5, 0);
+    if (greeting >= greetingDayEnd) greetingDayEnd += kDay;
+    // Twenty-seven minutes ahead of the time itself.
+    std::int64_t target = hideoutAt(t0, time->hour, time->minute - 27);
+    if (t0 > target) target += kDay;
+    if (greeting > 0 && greeting <= target && target < greetingDayEnd) target += kDay;
+    reserveLocalNotification(id, row.message, minutesUntil(target));
+}
+
+void NotificationUtil::reserveHideoutDateNotification(const MLocalPush& row) {
+    const bool afterWakeUp = row.pushType == 7;
+    const int id = afterWakeUp ? 4 : 5;
+    cancelLocalNotification(id);
+    if (!HideoutWork::getDatePushEnabled()) return;
+    const bool today = HideoutWork::getDateTodayFlg();
+    if (!today && !HideoutWork::getDateReserveFlg()) return;
+    std::shared_ptr<HideoutLifeTimeData> wake = HideoutWork::getWakeUpTime();
+    std::shared_ptr<HideoutLifeTimeData> bed = HideoutWork::getBedTime();
+    if (!wake || !bed) return;
+
+    const std::int64_t t0 = now();
+    const std::int64_t d5 = hideoutAt(t0, 5, 0);
+    // The start of the date's game day: this one when arranged for today, else the next.
+    std::int64_t start = t0 >= d5 ? d5 : d5 - kDay;
+    if (!today) start += kDay;
+    std::int64_t target = afterWakeUp ? hideoutAt(start, wake->hour + 1, wake->minute)
+                                      : hideoutAt(start, bed->hour - 1, bed->minute);
+    if (target < start) target += kDay;
+    if (target >= start + kDay) target -= kDay;
+    const int minutes = minutesUntil(target);
+    if (minutes > 0) reserveLocalNotification(id, row.message, minutes);
 }
 
 std::pair<std::int64_t, std::int64_t> NotificationUtil::recentBonusTimes(const MPlanEvent& event,

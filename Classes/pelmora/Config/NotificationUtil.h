@@ -49,6 +49,8 @@ public:
     void cancelLocalNotification(int id);
     void reserveLocalNotifications();
     void reserveStaminaMaxNotification(const MLocalPush& row);
+    void reserveHideoutNotification(const MLocalPush& row);
+    void reserveHideoutDateNotification(const MLocalPush& row);
     void reserveRecentBonusTimes(const MLocalPush& row, const MPlanEvent& event);
     static std::vector<std::string> splitString(std::string text, std::string delimiter);
 

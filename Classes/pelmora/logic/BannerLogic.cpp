@@ -11,14 +11,17 @@
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/MShopItemUnitConditionDao.h"
+#include "Classes/pelmora/data/MShopItemUnitDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TIncentiveStatusDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/TShopBuyCountDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -31,12 +34,14 @@ constexpr int kDisplayAlways = 0;
 constexpr int kDisplayBeginnerSale = 1;
 constexpr int kDisplayBeginnerGacha = 2;
 constexpr int kDisplayHasItem = 3;
+constexpr int kDisplayIncentiveNotReceived = 4;
 constexpr int kDisplayPack = 6;
 constexpr int kDisplaySale = 8;
 constexpr int kDisplayStoryNotRead = 7;
 constexpr int kDisplayQuestNotCleared = 9;
 constexpr int kDisplayLacksItem = 10;
 constexpr int kDisplayAlsoAlways = 5;
+constexpr int kConditionBuyCountLimit = 3;
 
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
@@ -94,6 +99,24 @@ bool saleOpen(int saleId) {
     const int bought =
         TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId).buyCount;
     return bought < sale.maxBuyCount;
+}
+
+// A shop unit never bought, or one whose buy-count limit (condition type 3) is still above
+// the player's purchases of it.
+bool shopUnitStillBuyable(int unitId) {
+    const int bought =
+        TShopBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), unitId).buyCount;
+    if (bought == 0) return true;
+    const int shopItemUnitId = MShopItemUnitDao::selectById(unitId).shopItemUnitId;
+    auto [it, end] = MShopItemUnitConditionDao::selectAll();
+    for (; it != end; ++it) {
+        const MShopItemUnitCondition& condition = it->second;
+        if (condition.shopItemUnitId == shopItemUnitId &&
+            condition.conditionType == kConditionBuyCountLimit &&
+            std::atoi(condition.conditionParam.c_str()) > bought)
+            return true;
+    }
+    return false;
 }
 
 std::list<int> splitPackIds(const std::string& text) {
@@ -165,8 +188,6 @@ std::list<MBanner> BannerLogic::getBannersFromGroupId(int bannerGroupId, bool ch
     return result;
 }
 
-// The conditions on the player's incentives and shop-unit purchases wait for their tables
-// (TIncentiveStatus, TShopBuyCount); until then such banners stay hidden.
 bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::string& param) {
     const int t = static_cast<int>(type);
     switch (t) {
@@ -175,15 +196,15 @@ bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::str
         return true;
     case kDisplayBeginnerSale:
         if (PaymentSalesLogic::findBeginnerSaleList().empty()) return false;
-        if (param.empty()) return true;
-        engine::log(engine::LogLevel::Debug, "BannerLogic: shop unit purchases not in yet");
-        return false;
+        return param.empty() || shopUnitStillBuyable(std::atoi(param.c_str()));
     case kDisplayBeginnerGacha:
         return isBeginnerGachaListed() && PaymentSalesLogic::isInBeginnerTerm();
     case kDisplayHasItem:
         return UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
     case kDisplayLacksItem:
         return !UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
+    case kDisplayIncentiveNotReceived:
+        return !isExistTIncentiveStatus(param);
     case kDisplayStoryNotRead: {
         const std::int64_t storyId = std::strtoll(param.c_str(), nullptr, 10);
         return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId).playStatus != 2;
@@ -198,8 +219,14 @@ bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::str
     case kDisplaySale:
         return !param.empty() && saleOpen(std::atoi(param.c_str()));
     default:
-        if (t >= 1 && t <= 10)
-            engine::log(engine::LogLevel::Debug, "BannerLogic: display condition %d not in yet", t);
         return false;
     }
+}
+
+bool BannerLogic::isExistTIncentiveStatus(const std::string& param) {
+    const int incentiveId = std::atoi(param.c_str());
+    auto [it, end] = TIncentiveStatusDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.incentiveId == incentiveId && it->second.incentiveSeq == 1) return true;
+    return false;
 }

@@ -61,6 +61,8 @@ public:
     // whose date window is open now.
     static std::list<MBanner> getBannersFromGroupId(int bannerGroupId, bool checkActive);
     static bool isVisibleBanner(const DisplayControlType& type, const std::string& param);
+    // A row for the incentive (the parameter as a number) with sequence 1, of any account.
+    static bool isExistTIncentiveStatus(const std::string& param);
 
 private:
     // Whether the home reply listed a beginner gacha; read from the home request, so it is

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -366,7 +368,9 @@ void ConfigAllFileData::reselectEnvironment() {
 bool ConfigAllFileData::logoutPending() {
     return LoginManager::GetInstance()->_bLogoutPending;
 }
-void ConfigAllFileData::changeToTitle() {}
+void ConfigAllFileData::changeToTitle() {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+}
 
 // ---- stored asset list
 

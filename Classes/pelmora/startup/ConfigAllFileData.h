@@ -150,10 +150,9 @@ private:
     static std::string writablePath();
     static std::string requestTimeString();
 
-    // Steps waiting for their services.
-    void reselectEnvironment(); // ConfigEnvironment::reSetEnvironment (core services)
-    bool logoutPending();       // LoginManager::_bLogoutPending (login manager)
-    void changeToTitle();       // ApplicationManager::changeSceneExec, scene type 1 (scene framework)
+    void reselectEnvironment();
+    bool logoutPending();
+    void changeToTitle();
 
     std::vector<LineEntry> m_lines;
     std::string freeCdnUrls[3];

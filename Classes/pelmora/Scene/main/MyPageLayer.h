@@ -101,9 +101,10 @@ public:
     bool showBeginnerLessonGuide();
     void guideFunctionStory(std::int64_t storyUnitId, int lessonId);
     bool guideFunctionArrow(std::int64_t value, int lessonId, BeginnerLessonInfoRepository* repository);
-    // Steps whose screens are not in yet let the chain go on at once.
-    bool openAttentionInformationPopup(bool) { return false; }
-    bool openInformationPopup() { return false; }
+    // The notice board at the first home entry of a run (and when the movie screen asks);
+    // the attention notices one after another, each marked read as it opens.
+    bool openInformationPopup();
+    bool openAttentionInformationPopup(bool continueQueue);
     bool showCollaborationRewardPopup();
     // The home section tutorials: the lesson introduction, the party and memory-mode
     // guides and the mission pass, each on an overlay tagged 101.

@@ -1,5 +1,6 @@
-// Entry steps of the home screen that show a popup when something is due: friend
-// points, the item sent after a quest, compensations and completion notices.
+// Entry steps of the home screen that show a popup when something is due: the notice
+// board, attention notices, friend points, the item sent after a quest, compensations and
+// completion notices.
 #include <climits>
 #include <cstdio>
 
@@ -17,7 +18,9 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -49,6 +52,47 @@ const MItem& validItem(std::int64_t itemId) {
 }
 
 } // namespace
+
+bool MyPageLayer::openInformationPopup() {
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    if (mypage->informationPopupShown && !mypage->informationPopupRequested) return false;
+    if (!informationPopup) return false;
+    mypage->informationPopupShown = true;
+    mypage->informationPopupRequested = false;
+    informationPopup->showInformationPopup();
+    InformationPopup* board = informationPopup;
+    board->setCallbackOnClosed([this, board] {
+        bannerOpenPending = uiManager && uiManager->isImgLoadedBanner();
+        // A later opening from the button leaves the queue alone. Clearing the callback
+        // ends this closure: what follows uses a copy.
+        MyPageLayer* layer = this;
+        board->setCallbackOnClosed(nullptr);
+        layer->executeNextAsyncFunction();
+    });
+    board->openPopup();
+    if (uiManager) uiManager->hideInformationBadge();
+    return true;
+}
+
+bool MyPageLayer::openAttentionInformationPopup(bool continueQueue) {
+    // Without the board a notice stays queued rather than be marked read unseen.
+    const int informationId =
+        informationPopup ? ConfigMypage::getInstance()->getNextAttentionInfomationAndNotifyServer() : -1;
+    if (informationId < 0) {
+        if (!continueQueue) return false;
+        executeNextAsyncFunction();
+        return true;
+    }
+    informationPopup->showInformationDetail(informationId, false, false, false);
+    InformationPopup* board = informationPopup;
+    board->setCallbackOnClosed([this, board] {
+        MyPageLayer* layer = this;
+        board->setCallbackOnClosed(nullptr);
+        layer->openAttentionInformationPopup(true);
+    });
+    board->openPopup();
+    return true;
+}
 
 bool MyPageLayer::openGetFriendCoinPopup() {
     ConfigLogin* login = ConfigLogin::getInstance();

@@ -182,6 +182,39 @@ TEST_F(ConfigSupporterListTest, CommonAnswerReplacesOnlyItsTabsInDateOrder) {
     EXPECT_EQ(list->getFriendListByTab(0).size(), 3u);
 }
 
+// A friend list's entries are friends: the supporter-only keys of their element are not
+// read, so they sort by their login date and keep the default rank and tab.
+TEST_F(ConfigSupporterListTest, FriendEntriesReadOnlyTheFriendKeys) {
+    const std::string friendEntry =
+        R"({"supportUserDto":{"accountId":"21","nickname":"f",)"
+        R"("lastLoginDate":"2024-05-01 10:00:00","lv":4,"rank":40,)"
+        R"("lastPlayTime":"2024-06-01 10:00:00","isFriendFull":true,"isLove":true},)"
+        R"("supportCardDto":{"userCardId":"1","cardId":"2"},"attributeSupportType":3})";
+    auto* list = ConfigSupporterList::getInstance();
+    list->setup(parse(R"({"result":{"attributeSupportList":[{"attributeSupportTab":0,"friendList":[)" +
+                      friendEntry + "," + entry("22", "2024-05-02 10:00:00") + R"(],"supporterList":[)" +
+                      friendEntry + "]}]}}"));
+    auto friends = list->getFriendListByTab(0);
+    ASSERT_EQ(friends.size(), 2u);
+    EXPECT_EQ(friends[0]->accountId, 22); // by login date: the play time is not the friend's
+    const ConfigSupporter* f = friends[1];
+    EXPECT_NE(dynamic_cast<const ConfigFriend*>(f), nullptr);
+    EXPECT_EQ(f->lastPlayTime, "2024-05-01 10:00:00");
+    EXPECT_EQ(f->rank, 4);
+    EXPECT_FALSE(f->isFriendFull);
+    EXPECT_TRUE(f->isLove);
+    EXPECT_EQ(f->attributeSupportType, 99);
+    EXPECT_TRUE(f->isFriend);
+    EXPECT_EQ(f->supportCardDto.cardId, 2);
+    // The same element as a supporter reads them all.
+    auto supporters = list->getSupporterListByTab(0);
+    ASSERT_EQ(supporters.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const ConfigFriend*>(supporters[0]), nullptr);
+    EXPECT_EQ(supporters[0]->rank, 40);
+    EXPECT_EQ(supporters[0]->lastPlayTime, "2024-06-01 10:00:00");
+    EXPECT_EQ(supporters[0]->attributeSupportType, 3);
+}
+
 TEST_F(ConfigSupporterListTest, LimitedListsPerQuestGroup) {
     MQuest quest;
     quest.questId = 100;

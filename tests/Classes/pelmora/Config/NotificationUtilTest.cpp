@@ -9,7 +9,9 @@
 #include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
@@ -51,8 +53,11 @@ protected:
         TimeSyncLogic::getInstance()->resetForTesting();
         for (auto* dao : std::initializer_list<IGameDataRepository*>{
                  MAppConfigDao::getInstance(), MLocalPushDao::getInstance(), MPlanEventDao::getInstance(),
-                 TAccountDao::getInstance(), TEventBonusEffectTimeDao::getInstance()})
+                 TAccountDao::getInstance(), TEventBonusEffectTimeDao::getInstance(),
+                 TAccountHideoutDao::getInstance()})
             dao->resetEntities(nullptr, false, false);
+        HideoutWork::setDateTodayFlg(false);
+        HideoutWork::setDateReserveFlg(false);
         setenv("TZ", oldTz.c_str(), 1);
         tzset();
         CoreTest::TearDown();
@@ -159,6 +164,98 @@ TEST_F(NotificationTest, StaminaFull) {
     NotificationUtil::getInstance()->reserveLocalNotifications();
     EXPECT_TRUE(reserved.empty());
     EXPECT_EQ(cancelled.back(), 1);
+}
+
+// The hideout kinds: wake-up and bed time 27 minutes ahead, and the date one hour after
+// wake-up or before bed on the date's game day (which starts at 05:00).
+TEST_F(NotificationTest, HideoutTimesAndDates) {
+    struct Case {
+        const char* name;
+        int pushType;
+        const char* now;
+        const char* greeting; // the good-morning or good-night play time, "" never
+        bool sleeping;
+        bool today, reserve; // the date flags
+        int id;              // the id cancelled and, unless minutes < 0, reserved
+        int minutes;
+    };
+    const Case cases[] = {
+        {"wake-up later today", 5, "2026-06-10 06:00:00", "", false, false, false, 2, 33},
+        {"wake-up past: tomorrow", 5, "2026-06-10 06:40:00", "", false, false, false, 2, 23 * 60 + 53},
+        {"greeted already this game day", 5, "2026-06-10 06:00:00", "2026-06-10 05:30:00+0800", false, false,
+         false, 2, 24 * 60 + 33},
+        {"greeted the game day before", 5, "2026-06-10 06:00:00", "2026-06-10 04:30:00+0800", false, false,
+         false, 2, 33},
+        {"bed time", 6, "2026-06-10 22:00:00", "", false, false, false, 3, 63},
+        {"bed time while asleep", 6, "2026-06-10 22:00:00", "", true, false, false, 3, -1},
+        {"date today, after wake-up already past", 7, "2026-06-10 09:00:00", "", false, true, false, 4, -1},
+        {"date today, before bed", 8, "2026-06-10 09:00:00", "", false, true, false, 5, 13 * 60 + 30},
+        {"date today asked before 05:00", 7, "2026-06-10 04:00:00", "", false, true, false, 4, -1},
+        {"date reserved for the next game day", 7, "2026-06-10 09:00:00", "", false, false, true, 4, 23 * 60},
+        {"no date", 7, "2026-06-10 09:00:00", "", false, false, false, 4, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reserved.clear();
+        cancelled.clear();
+        MLocalPushDao::getInstance()->resetEntities(nullptr, false, false);
+        MLocalPush push;
+        push.pushId = 1;
+        push.pushType = c.pushType;
+        push.message = "hideout";
+        MLocalPushDao::updateEntity(push);
+        TAccountHideout hideout;
+        hideout.accountId = 10;
+        hideout.goodMorningTime = "7:00";
+        hideout.goodNightTime = "23:30";
+        hideout.sleepStatus = c.sleeping ? 1 : 0;
+        hideout.goodMorningPlayDate = c.greeting;
+        hideout.goodNightPlayDate = c.greeting;
+        TAccountHideoutDao::updateEntity(hideout);
+        HideoutWork::setDateTodayFlg(c.today);
+        HideoutWork::setDateReserveFlg(c.reserve);
+        nowSeconds = at(c.now);
+        NotificationUtil::getInstance()->reserveLocalNotifications();
+        EXPECT_EQ(cancelled, std::vector<int>{c.id});
+        if (c.minutes < 0) {
+            EXPECT_TRUE(reserved.empty());
+            continue;
+        }
+        ASSERT_EQ(reserved.size(), 1u);
+        EXPECT_EQ(reserved[0].id, c.id);
+        EXPECT_EQ(reserved[0].message, "hideout");
+        EXPECT_EQ(reserved[0].seconds, c.minutes * 60);
+    }
+}
+
+TEST_F(NotificationTest, HideoutNoticesOffOrNoTimeReserveNothing) {
+    MLocalPush push;
+    push.message = "hideout";
+    for (int type : {5, 6, 7, 8}) {
+        push.pushId = type;
+        push.pushType = type;
+        MLocalPushDao::updateEntity(push);
+    }
+    TAccountHideout hideout;
+    hideout.accountId = 10;
+    hideout.goodMorningTime = "7:00";
+    TAccountHideoutDao::updateEntity(hideout); // no bed time
+    HideoutWork::setDateTodayFlg(true);
+    nowSeconds = at("2026-06-10 06:00:00");
+    NotificationUtil::getInstance()->reserveLocalNotifications();
+    EXPECT_EQ(cancelled, (std::vector<int>{2, 3, 4, 5}));
+    ASSERT_EQ(reserved.size(), 1u);
+    EXPECT_EQ(reserved[0].id, 2);
+
+    reserved.clear();
+    HideoutWork::setLifeTimePushEnabled(false);
+    HideoutWork::setDatePushEnabled(false);
+    hideout.goodNightTime = "23:30";
+    TAccountHideoutDao::updateEntity(hideout);
+    NotificationUtil::getInstance()->reserveLocalNotifications();
+    EXPECT_TRUE(reserved.empty());
+    HideoutWork::setLifeTimePushEnabled(true);
+    HideoutWork::setDatePushEnabled(true);
 }
 
 TEST(NotificationSplit, Pieces) {

@@ -12,9 +12,14 @@
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MBannerGroupDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/MShopItemUnitConditionDao.h"
+#include "Classes/pelmora/data/MShopItemUnitDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TIncentiveStatusDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/TShopBuyCountDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
@@ -58,6 +63,11 @@ protected:
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
         TUserItemDao::getInstance()->resetEntities(nullptr, false, false);
         TQuestStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MPaymentItemDao::getInstance()->resetEntities(nullptr, false, false);
+        MShopItemUnitDao::getInstance()->resetEntities(nullptr, false, false);
+        MShopItemUnitConditionDao::getInstance()->resetEntities(nullptr, false, false);
+        TShopBuyCountDao::getInstance()->resetEntities(nullptr, false, false);
+        TIncentiveStatusDao::getInstance()->resetEntities(nullptr, false, false);
     }
     void at(std::int64_t seconds) {
         nowMs = seconds * 1000;
@@ -158,6 +168,65 @@ TEST_F(BannerListTest, SaleConditionFollowsItsPeriodAndPurchases) {
     TSaleBuyCountDao::updateEntity(bought);
     at(DateUtil::timeValueOf("2031-01-01 00:00:00"));
     EXPECT_FALSE(BannerLogic::isVisibleBanner(saleType, "5")); // the period is over
+}
+
+// Condition 1: an open beginner sale, and the named shop unit never bought or still under
+// its buy-count limit. Condition 4: no sequence-1 row of the incentive, whoever's it is.
+TEST_F(BannerListTest, BeginnerShopUnitAndIncentiveConditions) {
+    const DisplayControlType beginner = static_cast<DisplayControlType>(1);
+    const DisplayControlType incentive = static_cast<DisplayControlType>(4);
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(beginner, "")); // no beginner sale
+    MSale sale;
+    sale.saleId = 5;
+    sale.maxBuyCount = 1;
+    MSaleDao::updateEntity(sale);
+    MPaymentItem item;
+    item.paymentItemId = 1;
+    item.saleId = 5;
+    item.platformType = 22;
+    MPaymentItemDao::updateEntity(item);
+    MShopItemUnit unit;
+    unit.shopItemUnitId = 30;
+    MShopItemUnitDao::updateEntity(unit);
+    MShopItemUnitCondition limit;
+    limit.shopItemUnitConditionId = 1;
+    limit.shopItemUnitId = 30;
+    limit.conditionType = 3;
+    limit.conditionParam = "3";
+    MShopItemUnitConditionDao::updateEntity(limit);
+    MShopItemUnitCondition otherKind = limit;
+    otherKind.shopItemUnitConditionId = 2;
+    otherKind.conditionType = 1;
+    otherKind.conditionParam = "9";
+    MShopItemUnitConditionDao::updateEntity(otherKind);
+    TShopBuyCount bought;
+    bought.accountId = 100001;
+    bought.shopItemUnitId = 30;
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(beginner, ""));
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(beginner, "30")); // never bought
+    for (auto [count, shown] : {std::pair{2, true}, std::pair{3, false}}) {
+        bought.buyCount = count;
+        TShopBuyCountDao::updateEntity(bought);
+        EXPECT_EQ(BannerLogic::isVisibleBanner(beginner, "30"), shown) << count << " bought";
+    }
+    TShopBuyCount otherUnit = bought;
+    otherUnit.shopItemUnitId = 31;
+    TShopBuyCountDao::updateEntity(otherUnit);
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(beginner, "31")); // bought, and no limit of its own
+
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(incentive, "70"));
+    TIncentiveStatus received;
+    received.incentiveId = 70;
+    received.incentiveSeq = 2;
+    received.accountId = 100002;
+    TIncentiveStatusDao::updateEntity(received);
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(incentive, "70")); // only sequence 1 counts
+    received.incentiveSeq = 1;
+    TIncentiveStatusDao::updateEntity(received);
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(incentive, "70"));
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(incentive, "71"));
+    EXPECT_TRUE(BannerLogic::isExistTIncentiveStatus("70"));
+    EXPECT_FALSE(BannerLogic::isExistTIncentiveStatus("x")); // reads as incentive 0
 }
 
 TEST_F(BannerListTest, IdFiltersKeepTheListsOrderAndEachBannerOnce) {

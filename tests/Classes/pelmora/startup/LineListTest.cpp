@@ -5,7 +5,10 @@
 #include <string>
 #include <thread>
 
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -13,6 +16,7 @@
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -209,6 +213,28 @@ TEST_F(LineList, FreeDataAddresses) {
     engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 5);
     EXPECT_EQ("", data->getFreeDataServer());
     EXPECT_EQ("", data->getFreeDataCDN());
+}
+
+// A logout seen while the game runs goes back to the title once, and the watch stops.
+TEST(LogoutWatch, ReturnsToTheTitleOnceOnLogout) {
+    SceneRecorder scenes;
+    ApplicationManager::getInstance()->setSceneManager(&scenes);
+    auto* director = engine::Director::getInstance();
+    ConfigAllFileData::getInstance()->startGameCheckLogout();
+    for (int i = 0; i < 10; ++i)
+        director->mainLoop();
+    EXPECT_TRUE(scenes.changes.empty());
+    LoginManager::GetInstance()->_bLogoutPending = true;
+    for (int i = 0; i < 10; ++i)
+        director->mainLoop();
+    EXPECT_EQ(std::vector<int>{SCENE_APP_TOP}, scenes.changes);
+    // The flag is the login manager's to clear.
+    EXPECT_TRUE(LoginManager::GetInstance()->_bLogoutPending);
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    ConfigAllFileData::destroyInstance();
+    LoginManager::destroyInstance();
+    ApplicationManager::destroyInstance();
+    engine::Director::destroyInstance();
 }
 
 } // namespace

@@ -109,6 +109,9 @@ void MyPageUiManager::setupBadgeImage() {
     if (MyPageRightButtons* right = rightButtons()) right->setupBadgeImage();
     if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton()) pair->setupBadgeImage();
 }
+void MyPageUiManager::hideInformationBadge() {
+    if (MyPageRightButtons* right = rightButtons()) right->hideInformationBadge();
+}
 void MyPageUiManager::setCallbackPressedHideoutBtn(const HideoutCallback& callback) {
     if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton())
         pair->setCallbackPressedHideoutBtn(callback);

@@ -83,6 +83,7 @@ public:
     void startTriangleEffectBanner();
     void stopTriangleEffectBanner();
     bool isImgLoadedBanner();
+    void hideInformationBadge();
     std::function<void()> getCallbackOnImgLoadedBanner();
     void setCallbackOnImgLoadedBanner(std::function<void()> callback);
     void setEnableTouchBanner(bool enable);

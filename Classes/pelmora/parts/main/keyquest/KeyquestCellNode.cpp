@@ -272,7 +272,21 @@ void KeyquestCellNode::updateDisplayByNeedKey() {
         return;
     }
     setNodeVisible("ccb_new", false);
-    // waits for the free-time schedule rules: the next training time of a training key quest.
+    if (_keyquest.purchaseDestType != 1 && _keyquest.purchaseDestType != 2) return;
+    // A training key quest tells when it is free again.
+    setNodeVisible("_nextTrainingTimeNode", true);
+    setNodeVisible("_nextTrainingLabel", true);
+    setNodeVisible("_nextTrainingTimeLabel", true);
+    setText("_nextTrainingLabel", PelmoraFormat::format(text("02866"), _keyquest.keyquestName));
+    if (KeyquestLogic::isDailyKeyquest(id)) {
+        setText("_nextTrainingTimeLabel", KeyquestLogic::getNextFreeWeekDay(id) + text("02152"));
+        return;
+    }
+    const std::vector<std::string> schedule = KeyquestLogic::getNextFreeTimeSchedule(id);
+    if (schedule.size() >= 2 && !schedule[0].empty() && !schedule[1].empty())
+        setText("_nextTrainingTimeLabel", schedule[0] + "〜" + schedule[1]);
+    else
+        setNodeVisible("_nextTrainingTimeNode", false);
 }
 
 void KeyquestCellNode::alignLabel(const std::string& anchor, const std::string& label) {

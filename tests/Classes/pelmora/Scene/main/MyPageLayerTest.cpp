@@ -2,6 +2,8 @@
 // requests and lock, the app-config switch of the shop gift pack, a failed home request
 // and the quest button of the global menu; the entry queue on its own.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -301,6 +304,76 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
     ASSERT_TRUE(reach(SCENE_FRIEND));
     frames(10);
     EXPECT_EQ(opened, std::vector<int>{SCENE_FRIEND});
+}
+
+// The notice board opens at the first home entry of a run and holds the entry steps until
+// it closes; a later entry skips it unless the movie screen asked for it again.
+TEST_F(MyPageLayerTest, TheNoticeBoardOpensAtTheFirstHomeEntryAndHoldsTheEntrySteps) {
+    startServer("startup");
+    ConfigMypage::getInstance()->informationPopupShown = false;
+    reachHome();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return home() && home()->informationPopup && home()->informationPopup->isOpen(); }, 10s));
+    MyPageLayer* layer = home();
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "account/information/list"), 1);
+    frames(30);
+    EXPECT_TRUE(layer->uiLocked); // the steps after the board wait for it
+    EXPECT_TRUE(ConfigMypage::getInstance()->informationPopupShown);
+    layer->keyBackClicked(nullptr); // the key closes the board as its button does
+    ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked; }, 10s));
+    EXPECT_FALSE(layer->informationPopup->isOpen());
+
+    // A reopening from the button leaves the finished queue alone.
+    layer->entrySteps.push_back([] { return true; });
+    layer->informationPopup->showInformationPopup();
+    layer->informationPopup->setCallbackOnClosed(nullptr);
+    layer->informationPopup->openPopup();
+    frames(30);
+    layer->informationPopup->closePopup();
+    frames(30);
+    EXPECT_EQ(layer->entrySteps.size(), 1u);
+    layer->entrySteps.clear();
+
+    // Later entries: skipped, unless asked for.
+    EXPECT_FALSE(layer->openInformationPopup());
+    ConfigMypage::getInstance()->informationPopupRequested = true;
+    EXPECT_TRUE(layer->openInformationPopup());
+    EXPECT_FALSE(ConfigMypage::getInstance()->informationPopupRequested);
+}
+
+// Attention notices open one after another, each marked read as it leaves the queue; the
+// entry steps go on after the last.
+TEST_F(MyPageLayerTest, AttentionNoticesFollowOneAnotherThenTheQueueGoesOn) {
+    startServer("startup");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/server/startup/api/top.json");
+    std::string top((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string empty = "\"popupInformationIdList\": []";
+    ASSERT_NE(top.find(empty), std::string::npos);
+    top.replace(top.find(empty), empty.size(), "\"popupInformationIdList\": [201, 202]");
+    server->setReply("top", top);
+    server->setReply("account/information/mark", R"({"status":0,"result":{}})");
+    server->setReply("account/information/detail", R"({"status":0,"result":{"informationId":201,"title":"t",)"
+                                                   R"("body":"<p>b</p>","zoomFlg":false}})");
+    reachHome();
+    auto marks = [&] {
+        std::vector<std::string> ids;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == "account/information/mark") ids.push_back(r.paramText);
+        return ids;
+    };
+    for (int expected = 1; expected <= 2; ++expected) {
+        ASSERT_TRUE(pumpUntil([&] { return home() && home()->informationPopup->isOpen(); }, 10s)) << expected;
+        ASSERT_TRUE(pumpUntil([&] { return static_cast<int>(marks().size()) == expected; }, 5s)) << expected;
+        EXPECT_NE(marks().back().find(expected == 1 ? "201" : "202"), std::string::npos) << marks().back();
+        EXPECT_TRUE(home()->uiLocked);
+        home()->informationPopup->closePopup();
+        ASSERT_TRUE(pumpUntil([&] { return !home()->informationPopup->isOpen(); }, 5s));
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    EXPECT_EQ(marks().size(), 2u);
+    EXPECT_TRUE(ConfigMypage::getInstance()->attentionInformationIds.empty());
 }
 
 // The queue alone: a layer that never enters the scene.

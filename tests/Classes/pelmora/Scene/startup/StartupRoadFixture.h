@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
@@ -90,6 +91,9 @@ protected:
         LoginManager::destroyInstance();
         StartPelmoraLayer::resetCahTouch();
         ConfigAllFileData::getInstance()->netConfigFinished = true;
+        // The notice board opens at the first home entry of a run; the roads here come home
+        // as if it had been seen already (the home tests open it themselves).
+        ConfigMypage::getInstance()->informationPopupShown = true;
 
         app = ApplicationManager::getInstance();
         app->clearSceneHistory();

@@ -3,9 +3,11 @@
 // master data that must end the walk.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -13,12 +15,15 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -50,6 +55,7 @@ protected:
         MKeyquestDao::destroyInstance();
         MKeyquestOpenGroupDao::destroyInstance();
         MKeyquestFreeTimeDao::destroyInstance();
+        MKeyquestOpenItemDao::destroyInstance();
         MQuestGroupDao::destroyInstance();
         MQuestDao::destroyInstance();
         TQuestGroupStatusDao::destroyInstance();
@@ -134,6 +140,81 @@ TEST_F(KeyquestCellNodeTest, TheMarkIsFoundThroughASubAreaAndARingOfSubAreasEnds
     link(4, 0, 30, true);
     EXPECT_FALSE(cell->containsNewQuestByKeyquest(3));
     EXPECT_FALSE(cell->isDispNewIcon(4));
+}
+
+// A training key quest that is not free now tells its next free time: the time window of
+// the day, or, for one free all day, the weekday.
+TEST_F(KeyquestCellNodeTest, ATrainingKeyquestShowsItsNextFreeTime) {
+    struct Case {
+        const char* name;
+        int purchaseDestType;
+        const char* start; // the free window's time of day, "" no free window
+        const char* end;
+        bool timeShown;
+        const char* time; // "" the weekday form
+    };
+    const Case cases[] = {
+        {"a time window", 1, "10:00:00", "12:30:00", true, "10:00〜12:30"},
+        {"all day", 2, "00:00:00", "24:00:00", true, ""},
+        {"no free time", 1, "", "", false, nullptr},
+        {"not a training key quest", 0, "10:00:00", "12:30:00", false, nullptr},
+    };
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MKeyquestFreeTimeDao::getInstance()->resetEntities(nullptr, false, false);
+        MKeyquest row;
+        row.keyquestId = 7;
+        row.keyquestName = "Training";
+        row.dateActivationId = kWindow;
+        row.purchaseDestType = c.purchaseDestType;
+        MKeyquestDao::updateEntity(row);
+        MKeyquestOpenItem item;
+        item.keyquestId = 7;
+        item.needItemId = 900;
+        MKeyquestOpenItemDao::updateEntity(item);
+        if (*c.start) {
+            // Opens tomorrow: not free now.
+            MDateActivationCondition later;
+            later.dateActivationId = 61;
+            later.startDate = now + 86400;
+            later.endDate = now + 7 * 86400;
+            later.week = std::vector<int>(7, 1);
+            later.startTime = c.start;
+            later.endTime = c.end;
+            MDateActivationConditionDao::updateEntity(later);
+            MKeyquestFreeTime free;
+            free.keyquestId = 7;
+            free.dateActivationId = 61;
+            MKeyquestFreeTimeDao::updateEntity(free);
+        }
+        engine::RefPtr<KeyquestCellNode> fixture(KeyquestCellNode::create());
+        std::map<std::string, engine::Node*> nodes;
+        for (const char* name : {"_trainingMaskNode", "_nextTrainingTimeNode"}) {
+            engine::Node* node = engine::Node::create();
+            node->setVisible(false);
+            fixture->addChild(node);
+            fixture->PartsBaseObj::onAssignCCBMemberVariable(name, node);
+            nodes[name] = node;
+        }
+        for (const char* name : {"_nextTrainingLabel", "_nextTrainingTimeLabel"}) {
+            engine::Label* label = engine::Label::create();
+            label->setVisible(false);
+            fixture->addChild(label);
+            fixture->PartsBaseObj::onAssignCCBMemberVariable(name, label);
+            nodes[name] = label;
+        }
+        fixture->setDispData(row);
+        ASSERT_FALSE(KeyquestLogic::isPlayable(row));
+        EXPECT_EQ(nodes["_trainingMaskNode"]->isVisible(), c.purchaseDestType != 0);
+        EXPECT_EQ(nodes["_nextTrainingTimeNode"]->isVisible(), c.timeShown);
+        if (!c.time) continue;
+        const std::string expected = *c.time ? std::string(c.time)
+                                             : KeyquestLogic::getNextFreeWeekDay(7) +
+                                                   CCINIParserManager::getInstance()->getCNLang("02152");
+        EXPECT_EQ(static_cast<engine::Label*>(nodes["_nextTrainingTimeLabel"])->getString(), expected);
+        EXPECT_TRUE(nodes["_nextTrainingLabel"]->isVisible());
+    }
 }
 
 // ---- the event form, from its layout
