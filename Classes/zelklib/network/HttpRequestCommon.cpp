@@ -5,10 +5,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
-#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -94,9 +92,11 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
         req->setBodyLimit(kReplyBodyLimit);
         req->setUrl(getConnectURL(apiPath + "/"));
         req->setRequestType(engine::HttpRequest::Type::POST);
-        // A paying request leaves once: no silent second send by the transport either.
-        if (auto* config = dynamic_cast<ConfigBase*>(target); config && PayingSend::isPaying(config))
-            req->setSendOnce(true);
+        // Every call to the game server leaves once, on a connection of its own. Over a
+        // kept-alive connection the server had closed, the transport would send it again
+        // unasked: the server would take a finish or an exchange twice, and the retry rule
+        // above, which counts what it sent, would never see the failure.
+        req->setSendOnce(true);
     }
     req->setResponseCallback([this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBack(c, r); });
 
