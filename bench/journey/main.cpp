@@ -35,6 +35,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/loginJack/LoginJackLayer.h"
 #include "Classes/pelmora/Scene/memopi/MemopiModeLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -945,6 +946,32 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // then sees the enemies' turn (updateForCheckToMonsterAttack); then the clear, which
         // ends in the finish request.
         {SCENE_QUEST_BATTLE, "request quest/battle/finish", W::Tap,
+         1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
+             framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
+         0, false, true, "battle", true},
+        // The promotion's stages, each from the step that saw the one before: its opening's
+        // timeline, then its prince's, a voice poll and the transition's way in, then its
+        // memory piece's introduction, then the piece's detail and its end, after which the
+        // closing shows its touch text (LoginJackLayer).
+        {LoginJackLayer::kSceneType, "node _princeText", W::Step,
+         framesOf(timelineSeconds(LoginJackLayer::kOpeningLayout, "Default Timeline"), game), 0, false, false,
+         "promotion opening"},
+        {LoginJackLayer::kSceneType, "node memopiText", W::Step,
+         framesOf(timelineSeconds(LoginJackLayer::kPrinceInfoLayout, "Default Timeline"), game) +
+             framesOf(LoginJackLayer::kVoicePollSeconds, game) +
+             framesOf(timelineSeconds(LoginJackLayer::kTransitionLayout, "IN"), game),
+         0, false, false, "promotion prince"},
+        {LoginJackLayer::kSceneType, "node txt_name", W::Step,
+         framesOf(timelineSeconds(LoginJackLayer::kMemopiIntroLayout, "Default Timeline"), game), 0, false, false,
+         "promotion memory piece"},
+        {LoginJackLayer::kSceneType, "node _touchText", W::Step,
+         framesOf(timelineSeconds(LoginJackLayer::kMemopiDetailLayout, "Default Timeline"), game) +
+             framesOf(timelineSeconds(LoginJackLayer::kMemopiDetailLayout, "END"), game),
+         0, false, false, "promotion closing"},
+        // Its finish's reply lets the login sequence go on home: the change, then its fade.
+        {LoginJackLayer::kSceneType, "screen 9", W::Request, rates.fade, 0, false, false, "promotion leave"},
+        // A puzzle mission's battle plays itself alike, to the finish of its own request.
+        {SCENE_QUEST_BATTLE, "request puzzlemission/play/finish", W::Tap,
          1 + turn + framesOf(0.05 + 0.1 + 0.3 + 0.3, turnRate) + framesOf(0.4, turnRate) +
              framesOf(0.2 + 0.2 + 0.5 + 0.2 + 0.1, turnRate) + 2 + clear,
          0, false, true, "battle", true},

@@ -182,13 +182,17 @@ void EventPuzzleMissionTopLayer::eventConnectionEnd(std::string apiPath, engine:
     }
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerEventImages(static_cast<long>(event->getEventId()));
+    _preloaded = false;
     preloader->download(
         [this] {
+            _preloaded = true;
             hideLoadingLayer(0.2f, 0.2f);
             dispData();
         },
         false, true);
-    if (!preloader->isFinished())
+    // With its files in, the callback has run already while another screen's download may keep
+    // the preloader busy: a cover shown then would stay, as nothing takes it down.
+    if (!_preloaded && !preloader->isFinished())
         showLoadingLayerWithTipsCategory(
             static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
             false);

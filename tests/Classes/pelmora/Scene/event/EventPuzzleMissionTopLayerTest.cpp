@@ -1,11 +1,14 @@
 // The puzzle-mission top screen from its layout against the fixture server's
 // "event/disp/top": where its entry sequence stops for each state of the still after a
 // battle (pieces, completion, rewards, reward story, next still, scan), what the stops
-// lead to, and a still picture that cannot be had.
+// lead to, a still picture that cannot be had, and its files in while the header's are not.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -16,7 +19,9 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "engine/renderer/Image.h"
@@ -346,6 +351,39 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheEventButtonAsksForAMissionFirstOrGoesT
     pumpUntil([this] { return !manager->types.empty(); }, 5s);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_RANKING});
     EXPECT_EQ(ConfigQuest::getInstance()->getPuzzleMissionId(), 31);
+}
+
+// The event's files are in at once while a prince's file of the header, fetched through the
+// screen's own preloader, is still on its way: the top is built with no loading cover left
+// over it (one shown after its callback had run would stay, as nothing takes it down).
+TEST_F(EventPuzzleMissionTopLayerTest, ItsFilesInWhileTheHeadersAreNotLeaveNoCover) {
+    cacheStill();
+    reply(kCollecting);
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    server->setHandler("*", [held](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+        if (r.path.find("/cdn/prince/") == std::string::npos) return std::nullopt;
+        while (*held)
+            std::this_thread::sleep_for(5ms);
+        return fixture::Reply{404, "", "text/plain", {}};
+    });
+    layer = dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    ResourcePreloader* preloader = layer->getResourcePreloader();
+    preloader->registerCard(10001, ResourcePreloader::FLAG_CPK, true);
+    preloader->download(nullptr, false, false);
+    addToScene(layer);
+    ASSERT_TRUE(pumpUntil([this] { return count("event/disp/top") == 1; }, 5s));
+    settle();
+    EXPECT_TRUE(idle());
+    const auto covered = [this] {
+        LoadingLayerModule* loading = layer->getLoadingLayerModule();
+        return loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent();
+    };
+    // The request's own cover fades away.
+    EXPECT_TRUE(pumpUntil([&] { return !covered(); }, 3s));
+    *held = false;
+    pumpUntil([&] { return preloader->isFinished(); }, 5s);
+    server->setHandler("*", nullptr);
 }
 
 } // namespace
