@@ -89,6 +89,14 @@ public:
     void refreshProfileView();
     void refreshStoryButton();
     void refreshFrameLayout();
+    void refreshBg();
+    void refreshCardRarityEffect();
+    void refreshCardAttr();
+    void refreshCardSerif();
+    void refreshVoiceButton();
+    void refreshButtonPosition();
+    void refreshBeforeEvoBadge();
+    void applyStatusSkills();
     void changeTab(int tab);
     bool isVisibleBallon() const;
     void setupEmotionalPrince(std::int64_t cardId);
