@@ -1192,7 +1192,13 @@ bool PrinceTrainingTopLayer::keyBackMemopiSkillPopup() {
 
 bool PrinceTrainingTopLayer::keyBackStoryCompPopup() {
     if (!currentPopup || !currentPopup->isOpen()) return false;
-    currentPopup->execSingleButtonPressed();
+    // A message goes on through its one button; the error popups' first button would leave for
+    // the title, so they are only closed.
+    PopupItemButtonGroup* buttons = currentPopup->getFirstButtonGroup();
+    if (buttons && buttons->getButtons().size() == 1)
+        currentPopup->execSingleButtonPressed();
+    else
+        hidePopup(false);
     return true;
 }
 

@@ -432,6 +432,40 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyClosesEachPopupAsItsOwnButtonWould)
     EXPECT_TRUE(manager->types.empty());
 }
 
+// The back key on the error popup of a refused training only closes it: it neither leaves for
+// the title nor sends the training again.
+TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnARefusalOnlyClosesItsPopup) {
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true,"loginAble":true}})");
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    frames(30);
+    popup->btnEvent(popup->getObject("btn_right"), PartsBase::kTouchUpInside);
+    waitIdle();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return !layer->getChildByName(PrinceTraningPopup::kNodeName) && layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        3s));
+    PopupItemButtonGroup* buttons = layer->getCurrentPopup()->getFirstButtonGroup();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_GT(buttons->getButtons().size(), 1u) << "the error popup, with its way to the title";
+    layer->keyBackClicked(nullptr);
+    frames(40);
+    waitIdle();
+    EXPECT_TRUE(layer->getCurrentPopup() == nullptr || !layer->getCurrentPopup()->isOpen());
+    EXPECT_TRUE(manager->types.empty()) << "not to the title";
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+}
+
 // A lock set inside the prince's detail takes an ordinary prince out of the materials.
 TEST_F(PrinceTrainingTopLayerTest, LockingAMaterialInItsDetailTakesItOut) {
     ASSERT_NE(open(), nullptr);
