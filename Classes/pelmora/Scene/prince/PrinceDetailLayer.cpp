@@ -552,14 +552,18 @@ void PrinceDetailLayer::refreshBg() {
     const bool maxed = CardLimitBreakLogic::isMaxLimitBreak(_userCard);
     setNodeVisible("_limitBreakBg", maxed);
     engine::Node* bg = getObject("_limitBreakBg");
-    if (maxed && bg && DefineFunc::getInstance()->isFullScreen())
+    // Raised once: the screen may be drawn again.
+    if (maxed && bg && !_limitBreakBgRaised && DefineFunc::getInstance()->isFullScreen()) {
         bg->setPositionY(bg->getPositionY() + kFullScreenBgRaise);
+        _limitBreakBgRaised = true;
+    }
 }
 
 void PrinceDetailLayer::refreshCardRarityEffect() {
-    if (_mCard.rare <= kSparkleAboveRarity) return;
     engine::Node* anchor = getObject("_effectAnchor");
     if (!anchor) return;
+    anchor->removeAllChildren(); // one sparkle, however often the screen is drawn
+    if (_mCard.rare <= kSparkleAboveRarity) return;
     if (auto* particles = engine::ParticleSystemQuad::create(kSparkleParticle)) {
         particles->setPosition(engine::Vec2(0, 0));
         anchor->addChild(particles);
