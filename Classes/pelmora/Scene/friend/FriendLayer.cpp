@@ -22,9 +22,12 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
 #include "Classes/pelmora/parts/friend/FriendListCell.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -259,6 +262,18 @@ void FriendLayer::keyBackClicked(engine::Event*) {
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(true);
         play("11002");
+        return;
+    }
+    if (auto* info = dynamic_cast<PrinceDetailInfoPopup*>(getChildByTag(kPrinceDetailInfoPopupTag))) {
+        info->keyBackClicked();
+        return;
+    }
+    if (auto* skills = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
+        skills->keyBackClicked();
+        return;
+    }
+    if (auto* memopi = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        memopi->keyBackClicked();
         return;
     }
     if (auto* supporters = dynamic_cast<SupporterInfoPopup*>(getChildByName(kSupporterPopupName))) {

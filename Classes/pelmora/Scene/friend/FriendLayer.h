@@ -64,6 +64,7 @@ public:
     static constexpr const char* kFavoriteKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
     static constexpr const char* kRequestPopupName = "friend-request";
     static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
+    static constexpr int kPrinceDetailInfoPopupTag = 200;
     static constexpr int kCellTag = 100;
     static constexpr int kSearchZOrder = 100;
     static constexpr int kSupporterZOrder = 2147483646;

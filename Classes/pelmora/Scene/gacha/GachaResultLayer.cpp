@@ -25,6 +25,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
@@ -32,6 +33,9 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -50,6 +54,7 @@ namespace {
 constexpr const char* kAutoPopupKey = "GachaResultLayer.autoShowPopup";
 constexpr const char* kCellLayout = GachaCellItem::kLayout;
 constexpr int kPrinceVoiceType = 16;
+constexpr int kBattleRowItems = 5;
 constexpr int kPopupZOrder = 2147483646;
 constexpr const char* kSkillPopupName = "pelmora-popup-PrinceSkillPopup";
 
@@ -245,12 +250,12 @@ ssize_t GachaResultLayer::numberOfCellsInTableView(engine::TableView*) {
 engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = engine::TableViewCell::create();
-    if (_listMode == 1) {
-        // The battle rows' prince items are not built on this screen: the row stays empty.
-        return cell;
-    }
     const std::size_t i = static_cast<std::size_t>(idx);
     const ValueVector& results = gacha()->getResultList();
+    if (_listMode == 1) {
+        fillBattleRow(table, cell, results, i);
+        return cell;
+    }
     const ValueMap result = i < results.size() ? valueAsMap(results[i]) : ValueMap();
     auto* item = dynamic_cast<GachaCellItem*>(cell->getChildByTag(kCellTag));
     if (!item) {
@@ -299,9 +304,67 @@ void GachaResultLayer::fillRow(GachaCellItem* item, const ValueMap& result) {
         item->setCallbackOnVoice(voiceOf(R::getDataInt(result, "princeStyleId")));
     } else if (result.count("userMemoryPieceId")) {
         item->setDispDataMemory(result, true);
-        // The memory piece's skill and simple detail popups (MemopiSkillPopup, MemopiSimpleDetailPopup)
-        // are not opened from this row yet.
+        const long id = static_cast<long>(R::getDataLL(result, "userMemoryPieceId"));
+        item->setCallbackOnSkillDetail([this, id] {
+            playSE("11001");
+            showMemopiSkillPopup(id);
+        });
+        item->setCallbackOnInfo([this, id] { showMemopiSimpleDetailPopup(id); });
     }
+}
+
+void GachaResultLayer::fillBattleRow(engine::TableView* table, engine::TableViewCell* cell,
+                                     const ValueVector& results, std::size_t row) {
+    for (int k = 0; k < kBattleRowItems; ++k) {
+        auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kCellTag + k));
+        if (!item && !cell->getChildByTag(kCellTag + k)) {
+            item = PrinceBookItem::createFromFile();
+            if (!item) continue;
+            item->setTag(kCellTag + k);
+            const float w = item->getContentSize().width;
+            item->setPositionX((table->getViewSize().width - (kBattleRowItems * w + 25.f)) / 2 +
+                               k * (w + 5.f) + 3.f);
+            item->setCallbackOnClick([](PrinceBookItem* touched) {
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+                    SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(
+                                             touched->getTUserCard().userCardId,
+                                             PrinceDetailLayerParameter::kOpenReasonGachaAnim)));
+            });
+            cell->addChild(item);
+        }
+        if (!item) continue;
+        const std::size_t j = row * kBattleRowItems + static_cast<std::size_t>(k);
+        if (j >= results.size()) {
+            item->setVisible(false);
+            continue;
+        }
+        const ValueMap result = valueAsMap(results[j]);
+        item->setVisible(true);
+        item->setBattleResultStatus(TUserCardDao::selectById(R::getDataLL(result, "userCardId")),
+                                    R::getDataInt(result, "newFlg") != 0);
+    }
+}
+
+void GachaResultLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSimpleDetailPopup::kNodeName);
+    popup->setDetailButtonVisible(false);
+    popup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
+        playSE("11001");
+        showMemopiSkillPopup(userMemoryPieceId);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
+}
+
+void GachaResultLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+    addChild(popup, kPopupZOrder);
 }
 
 bool GachaResultLayer::existAutoPopup() const {
@@ -552,6 +615,19 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
         skill && skill->isOpen()) {
         playSE("11002");
         skill->close();
+        return;
+    }
+    if (auto* memopi =
+            dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName))) {
+        memopi->keyBackClicked();
+        return;
+    }
+    if (auto* memopiSkill = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        memopiSkill->keyBackClicked();
+        return;
+    }
+    if (auto* grant = dynamic_cast<MemopiGrantItemPopup*>(getChildByName(MemopiGrantItemPopup::kNodeName))) {
+        grant->keyBackClicked();
         return;
     }
     if (closeStampDetail()) return;

@@ -96,6 +96,8 @@ private:
     void setUpPickupButton(const engine::ValueMap& pickup);
     void showPrinceDetail(std::int64_t cardId);
     void showPrinceSkillPopup(std::int64_t cardId);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
+    void showMemopiSkillPopup(long userMemoryPieceId);
     void setupOkButtonForStampReward();
     void openStampDetail();
     // True when the back key was taken by the stamp detail or the stamp reward.
@@ -109,6 +111,9 @@ private:
     // A GachaStoryPopup of the current popup mode; `onOk` runs after its OK closed it.
     void openStoryPopup(std::function<void()> onOk);
     void fillRow(GachaCellItem* item, const engine::ValueMap& result);
+    // A battle row: five of the dropped princes, each opening its detail.
+    void fillBattleRow(engine::TableView* table, engine::TableViewCell* cell,
+                       const engine::ValueVector& results, std::size_t row);
 
     PelmoraTableView* _tableView = nullptr; // child of "node_position"
     std::uint64_t _cellCount = 0;

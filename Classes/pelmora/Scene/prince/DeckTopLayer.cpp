@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
@@ -846,8 +847,9 @@ void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
             return;
         }
         if (refreshLeaderAfterSave) {
-            // Clearing the home screen's cached prince list without favourites waits for its cache in
-            // ConfigMypage.
+            // Without favourites the home screen shows the main deck's princes: rebuild them.
+            auto [begin, end] = TUserFavoritePrinceDao::selectAll();
+            if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
             AccountLogic::updateLeaderCardInfo();
             refreshLeaderAfterSave = false;
         }

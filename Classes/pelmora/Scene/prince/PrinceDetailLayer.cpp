@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigFriendAction.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
@@ -28,8 +30,10 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
@@ -37,6 +41,7 @@
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
@@ -54,6 +59,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -63,6 +69,12 @@ namespace {
 
 constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
 constexpr int kTouchVoiceType = 5;
+constexpr const char* kSparkleParticle = "images/effects/particles/pd_kirakira.plist";
+constexpr int kSparkleAboveRarity = 3;
+constexpr float kFullScreenBgRaise = 15.f;
+constexpr CardViewSituationType kSerifSituation = CardViewSituationType(6);
+constexpr int kSerifVoiceType = 23;
+constexpr int kButtonPlaces = 4;
 
 std::string number(int value) {
     return PelmoraFormat::format("%d", value);
@@ -296,24 +308,31 @@ void PrinceDetailLayer::setupScene() {
     setNodeVisible("_statusBaseNode", true);
     setNodeVisible("_mainButtonGroupNode", true);
     setNodeVisible("_othersButtonGroupNode", true);
+    refreshBg();
     refreshCardName();
     refreshCardImage();
-    setNodeVisible("_serifBaseNode", isVisibleBallon());
+    refreshCardRarityEffect();
+    refreshCardSerif();
+    refreshCardAttr();
     refreshCardRarity();
     refreshCardShortDetail();
     refreshCardCvView();
     refreshCardStatus();
     refreshLockButton();
     refreshSkillView();
-    refreshProfileView();
     refreshChibiSelfyView();
-    refreshStoryButton();
+    refreshProfileView();
     refreshStillPictureButton();
-    refreshLoveStatus();
-    refreshSweetStatus();
+    refreshStoryButton();
+    refreshVoiceButton();
     refreshFriendButton();
     refreshCommunityButton();
+    refreshLoveStatus();
+    refreshButtonPosition();
+    refreshSweetStatus();
+    refreshBeforeEvoBadge();
     refreshFrameLayout();
+    if (_parameter->isApplyStatusSkill) applyStatusSkills();
 }
 
 // After a single draw: the pickup gauge when it is reached, which decides the earned prince,
@@ -527,6 +546,117 @@ void PrinceDetailLayer::refreshStoryButton() {
     setNodeVisible("_princeStoryButton", shown);
     setNodeVisible("_voiceButton", shown);
     if (shown) setNodeVisible("_nodePrinceStoryBadge", false);
+}
+
+void PrinceDetailLayer::refreshBg() {
+    const bool maxed = CardLimitBreakLogic::isMaxLimitBreak(_userCard);
+    setNodeVisible("_limitBreakBg", maxed);
+    engine::Node* bg = getObject("_limitBreakBg");
+    // Raised once: the screen may be drawn again.
+    if (maxed && bg && !_limitBreakBgRaised && DefineFunc::getInstance()->isFullScreen()) {
+        bg->setPositionY(bg->getPositionY() + kFullScreenBgRaise);
+        _limitBreakBgRaised = true;
+    }
+}
+
+void PrinceDetailLayer::refreshCardRarityEffect() {
+    engine::Node* anchor = getObject("_effectAnchor");
+    if (!anchor) return;
+    anchor->removeAllChildren(); // one sparkle, however often the screen is drawn
+    if (_mCard.rare <= kSparkleAboveRarity) return;
+    if (auto* particles = engine::ParticleSystemQuad::create(kSparkleParticle)) {
+        particles->setPosition(engine::Vec2(0, 0));
+        anchor->addChild(particles);
+    }
+}
+
+void PrinceDetailLayer::refreshCardAttr() {
+    setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(_mCard.attr, 1));
+}
+
+void PrinceDetailLayer::refreshCardSerif() {
+    setNodeVisible("_serifBaseNode", isVisibleBallon());
+    const int dispType = _parameter->dispType;
+    const bool npc = dispType == PrinceDetailLayerParameter::kDispNpcSupporter;
+    const std::int64_t voiceCardId =
+        isDeckPrince() || npc ? _userCard.cardId : CardStyleLogic::getDispCardId(_userCard);
+    if (engine::Node* balloon = getObject("_serifBaseNode")) {
+        engine::Vec2 at(0, 0);
+        if (MCardViewOptionDao::isById(voiceCardId, kSerifSituation)) {
+            const MCardViewOption& option = MCardViewOptionDao::selectById(_userCard.cardId, kSerifSituation);
+            at = engine::Vec2(static_cast<float>(option.positionOffsetX),
+                              static_cast<float>(option.positionOffsetY));
+        }
+        balloon->setPosition(at);
+    }
+    if (dispType == PrinceDetailLayerParameter::kDispOthersPrince && _othersStatus &&
+        _othersStatus->isFriend) {
+        const MVoice& voice =
+            CardVoiceLogic::findVoiceAtRandom(voiceCardId, static_cast<CardVoiceType>(kSerifVoiceType));
+        setText("_serifLabel", voice.voiceText);
+        // The face of the line, without its sound.
+        if (_emotionalPrince) {
+            _emotionalPrince->setFaceId(voice.charaFaceId);
+            _emotionalPrince->reload();
+        }
+    } else if (npc) {
+        const MNpc& row = MNpcDao::selectById(_parameter->targetId);
+        if (row.npcId > 0) setText("_serifLabel", std::string(row.message.view()));
+    }
+}
+
+void PrinceDetailLayer::refreshVoiceButton() {
+    setNodeVisible("_voiceButton",
+                   _parameter->dispType == PrinceDetailLayerParameter::kDispOwnPrince &&
+                       _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonGachaAnim &&
+                       isDeckPrince());
+}
+
+void PrinceDetailLayer::refreshButtonPosition() {
+    int slot = 0;
+    for (const char* name : {"_voiceButton", "_galleryButton", "_princeStoryButton"}) {
+        engine::Node* button = getObject(name);
+        if (!button || !button->isVisible()) continue;
+        engine::Node* place = getObject(PelmoraFormat::format("_nodeButtonPos[%d]", slot));
+        if (!place) break;
+        button->setPosition(place->getPosition());
+        if (++slot >= kButtonPlaces) break;
+    }
+}
+
+void PrinceDetailLayer::refreshBeforeEvoBadge() {
+    setNodeVisible("_icomoon", false);
+    setNodeVisible("_icosun", false);
+    if (_parameter->dispType != PrinceDetailLayerParameter::kDispOwnPrince || !isDeckPrince() ||
+        CharacterTypeUtil::getType(_userCard.cardId) != CharacterType::Twinkle)
+        return;
+    if (_userCard.characterSun > _userCard.characterMoon) setNodeVisible("_icosun", true);
+    if (_userCard.characterMoon > _userCard.characterSun) setNodeVisible("_icomoon", true);
+}
+
+void PrinceDetailLayer::applyStatusSkills() {
+    const TotalStatusEffect up =
+        DeckStatusLogic::calcTotalStatusEffect(_userCard, _parameter->statusSkillTargetId);
+    const int bonus = DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove);
+    struct Row {
+        int increase;
+        int value;
+        const char* normal;
+        const char* raised;
+        const char* label;
+    };
+    for (const Row& row :
+         {Row{up.hp, _userCard.hp, "_normalHpNode", "_upHpNode", "_cardUpHpLabel"},
+          Row{up.attack, _userCard.attackPoint, "_normalAttackNode", "_upAttackNode", "_cardUpAttackLabel"},
+          Row{up.recovery, _userCard.recoveryPoint, "_normalRecoveryNode", "_upRecoveryNode",
+              "_cardUpRecoveryLabel"}}) {
+        if (row.increase == 0) continue;
+        setNodeVisible(row.normal, false);
+        setNodeVisible(row.raised, true);
+        setText(row.label,
+                PelmoraFormat::format("%d", row.increase +
+                                                DearnessBonusWork::getDearnessBonusStatus(row.value, bonus)));
+    }
 }
 
 void PrinceDetailLayer::refreshFrameLayout() {

@@ -89,6 +89,14 @@ public:
     void refreshProfileView();
     void refreshStoryButton();
     void refreshFrameLayout();
+    void refreshBg();
+    void refreshCardRarityEffect();
+    void refreshCardAttr();
+    void refreshCardSerif();
+    void refreshVoiceButton();
+    void refreshButtonPosition();
+    void refreshBeforeEvoBadge();
+    void applyStatusSkills();
     void changeTab(int tab);
     bool isVisibleBallon() const;
     void setupEmotionalPrince(std::int64_t cardId);
@@ -186,7 +194,8 @@ private:
     bool othersActionArrived(const std::string& apiPath);
     void othersActionFailed(const std::string& apiPath);
 
-    PrinceDetailLayerParameter* _parameter = nullptr;    // the history's, not owned
+    PrinceDetailLayerParameter* _parameter = nullptr; // the history's, not owned
+    bool _limitBreakBgRaised = false;
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
     EmotionalPrince* _emotionalPrince = nullptr;         // a child of "_fullPrinceAnchor"
     engine::Sprite* _stillSprite = nullptr;              // a child of "_fullPrinceAnchor"

@@ -59,14 +59,17 @@
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiStillFrame.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
@@ -842,7 +845,29 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
     const std::vector<std::int64_t> materials = selection().materialUserCardIds;
     PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(
         card, [this, materials](long userCardId) { changeToPrinceDetail(userCardId, materials); });
-    if (popup) addChild(popup, kPopupZOrder);
+    if (!popup) return;
+    const std::int64_t userCardId = card.userCardId;
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        play("11001");
+        const TUserCard row = TUserCardDao::selectById(userCardId);
+        PrinceSkillPopup::openOn(this, static_cast<long>(row.cardId), row, false);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnClose = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        play("11002");
+        if (_cardThumbnailView) _cardThumbnailView->reloadData();
+        // The lock may have been set inside the popup: a locked ordinary prince is no material.
+        const TUserCard row = TUserCardDao::selectById(userCardId);
+        if (row.protectionExists == 1 && MCardDao::selectById(row.cardId).enhanceType == 0) {
+            const std::vector<std::int64_t>& chosen = selection().materialUserCardIds;
+            const auto at = std::find(chosen.begin(), chosen.end(), userCardId);
+            if (at != chosen.end()) touchedMaterialIconCard(static_cast<int>(at - chosen.begin()));
+        }
+        redraw();
+        shown->hide(0);
+    };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
 }
 
 void PrinceTrainingTopLayer::touchedThumbnailPiece(const TUserMemoryPiece& piece) {
@@ -1149,8 +1174,39 @@ void PrinceTrainingTopLayer::showCantUsePopup() {
 bool PrinceTrainingTopLayer::keyBackPrinceTrainingPopup() {
     auto* popup = dynamic_cast<PrinceTraningPopup*>(getChildByName(PrinceTraningPopup::kNodeName));
     if (!popup) return false;
+    popup->btnEvent(popup->getObject("btn_left"), PartsBase::kTouchUpInside);
+    return true;
+}
+
+bool PrinceTrainingTopLayer::keyBackPrinceSkillPopup() {
+    auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName));
+    if (!popup) return false;
     play("11002");
-    popup->removeFromParent();
+    popup->close();
+    return true;
+}
+
+bool PrinceTrainingTopLayer::keyBackMemopiSkillPopup() {
+    return forwardKeyBack<MemopiSkillPopup>(this);
+}
+
+bool PrinceTrainingTopLayer::keyBackStoryCompPopup() {
+    if (!currentPopup || !currentPopup->isOpen()) return false;
+    // A message goes on through its one button; the error popups' first button would leave for
+    // the title, so they are only closed.
+    PopupItemButtonGroup* buttons = currentPopup->getFirstButtonGroup();
+    if (buttons && buttons->getButtons().size() == 1)
+        currentPopup->execSingleButtonPressed();
+    else
+        hidePopup(false);
+    return true;
+}
+
+bool PrinceTrainingTopLayer::keyBackStyleReleasePopup() {
+    auto* popup = dynamic_cast<PrinceStyleReleasePopup*>(getChildByName(PrinceStyleReleasePopup::kNodeName));
+    if (!popup) return false;
+    // Its button goes on with what waits for the popup; closing it alone would stall that.
+    popup->onClickedButton(nullptr, PartsBase::kTouchUpInside);
     return true;
 }
 
@@ -1174,11 +1230,7 @@ bool PrinceTrainingTopLayer::keyBackMemopiSortPopup() {
 }
 
 bool PrinceTrainingTopLayer::keyBackPrinceSimpleDetailPopup() {
-    engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName);
-    if (!popup) return false;
-    play("11002");
-    popup->removeFromParent();
-    return true;
+    return forwardKeyBack<PrinceSimpleDetailPopup>(this);
 }
 
 // --- requests ---
@@ -1543,20 +1595,18 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
 
 void PrinceTrainingTopLayer::keyBackClicked(engine::Event*) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
-    if (keyBackPrinceSimpleDetailPopup() || keyBackMemopiSimpleDetailPopup() ||
-        keyBackPrinceTrainingPopup() || keyBackMemopiTrainingPopup() || keyBackMemopiTrainingResultPopup() ||
-        keyBackScenarioMemoryPlayConfirmPopup())
+    if (keyBackPrinceSimpleDetailPopup() || keyBackPrinceSkillPopup() || keyBackMemopiSimpleDetailPopup() ||
+        keyBackMemopiSkillPopup() || keyBackPrinceTrainingPopup() || keyBackMemopiTrainingPopup() ||
+        keyBackMemopiTrainingResultPopup() || keyBackScenarioMemoryPlayConfirmPopup() ||
+        keyBackStoryCompPopup() || keyBackStyleReleasePopup())
         return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this);
         warehouse && warehouse->keyBackClicked(nullptr))
         return;
     if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
+    if (princeguides::closeDistributionPopup(this, kDistributionReceivedName, kDistributionName)) return;
     if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(nullptr)) return;
     if (keyBackMemopiSortPopup()) return;
-    if (currentPopup && currentPopup->isOpen()) {
-        hidePopup(false);
-        return;
-    }
     if (getNodeVisible("touch_guard") || getNodeVisible("touch_all_guard") || _state == STATE_LESSON_GUIDE)
         return;
     pressedBack(nullptr);

@@ -89,6 +89,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTrainingTopLayer";
     static constexpr int kMaxMaterials = 10;
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr const char* kDistributionName = "lessonDistributionPopup";
+    static constexpr const char* kDistributionReceivedName = "lessonDistributionReceicedPopup";
     static constexpr int kTouchAllGuardZOrder = 2147483639;
     static constexpr int kErrorNotEnoughMaterial = 12007;
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
@@ -262,6 +264,10 @@ public:
     bool keyBackMemopiTrainingPopup();
     bool keyBackMemopiTrainingResultPopup();
     bool keyBackMemopiSortPopup();
+    bool keyBackPrinceSkillPopup();
+    bool keyBackMemopiSkillPopup();
+    bool keyBackStoryCompPopup();
+    bool keyBackStyleReleasePopup();
 
     // --- drawing ---
     void redraw();

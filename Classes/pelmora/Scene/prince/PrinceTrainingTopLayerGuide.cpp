@@ -463,11 +463,11 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideItemGranted() {
 }
 
 void PrinceTrainingTopLayer::showDistributionPopup(const std::function<void()>& onClosed) {
-    princeguides::openDistributionPopup(this, false, "lessonDistributionPopup", onClosed);
+    princeguides::openDistributionPopup(this, false, kDistributionName, onClosed);
 }
 
 void PrinceTrainingTopLayer::showDistributionReceivedPopup(const std::function<void()>& onClosed) {
-    princeguides::openDistributionPopup(this, true, "lessonDistributionReceicedPopup", onClosed);
+    princeguides::openDistributionPopup(this, true, kDistributionReceivedName, onClosed);
 }
 
 bool PrinceTrainingTopLayer::checkAndSortCardsForBeginnerLesson(long cardId) {

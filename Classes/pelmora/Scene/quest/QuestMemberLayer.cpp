@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -31,6 +32,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -46,10 +48,13 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
@@ -623,7 +628,7 @@ bool QuestMemberLayer::showOrbLackPopup() {
             _orbCurePending = true;
             _orbCure->sendTo(reqpath::ConfigScoreModeOrbCure::recovery, false, false);
         },
-        "pelmora-popup-PuzzleMissionOrbCurePopup");
+        kOrbCurePopupName);
     return popup != nullptr;
 }
 
@@ -843,10 +848,12 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         return;
     }
     if (apiPath == "card/deck/exec") {
-        // Emptying the home screen's cached prince list without favourites waits for
-        // ConfigMypage's prince list.
-        if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1)
+        if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1) {
+            // Without favourites the home screen shows the main deck's princes: rebuild them.
+            auto [begin, end] = TUserFavoritePrinceDao::selectAll();
+            if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
             AccountLogic::updateLeaderCardInfo();
+        }
     } else if (apiPath == "tutorial/exec/start") {
         if (quest->isPuzzleMission)
             scheduleOnce([this](float dt) { setPuzzleMissionSectionTutorialParts(dt); }, kBattleStartDelay,
@@ -987,11 +994,6 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (getChildByName("pelmora-popup-QuestMemberAttrPopup")) return;
-    if (auto* boost = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
-            getChildByName(EventPuzzleMissionBoostItemSelectPopup::kNodeName))) {
-        boost->keyBackClicked();
-        return;
-    }
     if (auto* restriction = dynamic_cast<QuestMemberRestrictionPopup*>(
             getChildByName(QuestMemberRestrictionPopup::kPopupName))) {
         restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);
@@ -999,6 +1001,23 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
     }
     if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
         skill->keyBackClicked();
+        return;
+    }
+    // The orb recovery popup sits on the scene, above the screen. Its layout has no centre
+    // button: the key then takes its left one, the refusal, so that it still closes.
+    engine::Node* orbHolder = getParent() ? getParent() : this;
+    if (auto* orb = dynamic_cast<ScoreModeOrbCurePopup*>(orbHolder->getChildByName(kOrbCurePopupName))) {
+        engine::Node* button = orb->getObject("btn_center");
+        orb->btnEvent(button ? button : orb->getObject("btn_left"), PartsBase::kTouchUpInside);
+        return;
+    }
+    if (auto* boost = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
+            getChildByName(EventPuzzleMissionBoostItemSelectPopup::kNodeName))) {
+        boost->keyBackClicked();
+        return;
+    }
+    if (auto* hint = dynamic_cast<EventHintPopup*>(getChildByName(EventHintPopup::kNodeName))) {
+        hint->keyBackClicked();
         return;
     }
     for (const char* name : {kTicketConfirmPopupName, kStaminaRecoverPopupName})
@@ -1010,8 +1029,14 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         removeChildByTag(kOptionPopupTag, true);
         return;
     }
-    // The puzzle-mission popups and the memory-piece detail popups this screen forwards to
-    // wait for their classes.
+    if (auto* memopi = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(kMemopiDetailPopupName))) {
+        memopi->keyBackClicked();
+        return;
+    }
+    if (auto* memopiSkill = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        memopiSkill->keyBackClicked();
+        return;
+    }
     if (auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(kPrinceDetailPopupName))) {
         detail->keyBackClicked();
         return;

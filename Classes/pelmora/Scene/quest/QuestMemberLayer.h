@@ -55,6 +55,7 @@ public:
     static constexpr const char* kTicketConfirmPopupName = "pelmora-popup-RepetitionTicketConfirmPopup";
     static constexpr const char* kStaminaRecoverPopupName =
         "pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup";
+    static constexpr const char* kOrbCurePopupName = "pelmora-popup-PuzzleMissionOrbCurePopup";
     // The start's refusals, in the order they are checked.
     enum StartRefusal { START_OK = 0, DUPLICATE_PRINCE, COST_OVER, RESTRICTION, ATTRIBUTE };
 
@@ -154,6 +155,7 @@ public:
     void setLeaderSkill(const std::vector<TUserDeckCard>& slots);
     // --- member popups ---
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
+    static constexpr const char* kMemopiDetailPopupName = "pelmora-popup-MemopiDetailPopup";
     static constexpr int kPopupZOrder = 2147483646;
     void showPrinceSimpleDetailPopup(long userCardId);
     // Another player's card: no detail button, its skill button shows the supporter's skills.

@@ -339,7 +339,7 @@ void ScenarioLayer::playScenario() {
     const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
     _userName = _configScenario->getUserName();
-    // waits for the quest clear mark of the reader's end sequence: setupQuestClearMark.
+    setupQuestClearMark();
     _isTouchEnabled = false;
     _isTextLoaded = false;
     loadStoryTextMaster(

@@ -231,6 +231,7 @@ public:
     // The story is the one that closes its quest's group (the before-story of a story-only
     // chapter, else the after-story of the group's last quest).
     bool isShowClearEffect() const;
+    void setupQuestClearMark();
     // Every story of the card read, and not a reading again: the cleared popup, whose close
     // leaves for next.
     bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
@@ -294,6 +295,7 @@ private:
     void visitConfirmCommunication();
     void onVisitConfirmed();
     bool menuOpen() const;
+    const char* menuToOpen();
     void stopLineSounds();
     const MStoryText* currentLine() const;
 

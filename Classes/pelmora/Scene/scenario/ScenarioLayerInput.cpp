@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
@@ -52,6 +53,7 @@
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/StoryDesignVersionLogic.h"
 #include "Classes/pelmora/logic/StoryStillLogic.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -390,8 +392,23 @@ void ScenarioLayer::onClickedMenuOpenButton(engine::Ref*, unsigned int) {
     if (!_isTouchEnabled) return;
     sound("11001");
     setNodeVisible("_menuButton", false);
-    // waits for the still design's menu: "_menuTopBaseNode" over a visible still balloon.
-    setNodeVisible("_menuBaseNode", true);
+    setNodeVisible(menuToOpen(), true);
+}
+
+// The still design opens its menu at the top, clear of the still's balloon.
+const char* ScenarioLayer::menuToOpen() {
+    const MStoryText* line =
+        _currentTextIndex >= 0 && _currentTextIndex < static_cast<int>(_storyTexts.size())
+            ? &_storyTexts[static_cast<std::size_t>(_currentTextIndex)]
+            : nullptr;
+    const int force = line ? line->forceDesignVersion : 0;
+    const auto design = static_cast<DesignVersion>(_story.designVersion);
+    if (!StoryDesignVersionLogic::needToChangeStillDesign(design, force) || !getObject("_stillBalloon") ||
+        !getObject("_menuTopBaseNode"))
+        return "_menuBaseNode";
+    return StoryDesignVersionLogic::isDesignVersionPartTwo(design, force) || getNodeVisible("_stillBalloon")
+               ? "_menuTopBaseNode"
+               : "_menuBaseNode";
 }
 
 void ScenarioLayer::onClickedMenuCloseButton(engine::Ref*, unsigned int) {
@@ -509,7 +526,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         setNodeVisible("_menuButton", true);
     } else {
         setNodeVisible("_menuButton", false);
-        setNodeVisible("_menuBaseNode", true);
+        setNodeVisible(menuToOpen(), true);
     }
 }
 
@@ -657,6 +674,20 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         return;
     }
     (void)request;
+}
+
+// The clear mark of a main story's quest, over the story that follows the quest.
+void ScenarioLayer::setupQuestClearMark() {
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    const std::int64_t storyId = _sceneParameter ? _sceneParameter->storyId : 0;
+    bool shown = false;
+    if (!isFirstChapterStory() && questId != 0 && _story.storyType == 0 && MQuestDao::isById(questId)) {
+        const MQuest& quest = MQuestDao::selectById(questId);
+        const MQuestGroup& group = MQuestGroupDao::selectById(quest.questGroupId);
+        const bool mainGroup = group.questGroupType == 0 || group.questGroupType == 17;
+        shown = mainGroup && quest.questAfterStoryId > 0 && quest.questAfterStoryId == storyId;
+    }
+    setNodeVisible("_questClearMark", shown);
 }
 
 bool ScenarioLayer::isShowClearEffect() const {
@@ -898,8 +929,23 @@ void ScenarioLayer::changeScene(int sceneType) {
                            campaignId)));
         return;
     }
+    case SCENE_GACHA_EXCHANGE: {
+        auto* parameter = new GachaExchangeLayerParameter();
+        parameter->tab = 0;
+        parameter->keepScrollOffset = true;
+        app->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+        return;
+    }
+    case SCENE_PRINCE_MAIN_DETAIL: {
+        // Back to the chapter list as it was left.
+        PrinceMainDetailLayerParameter* parameter = nullptr;
+        if (auto* stacked = dynamic_cast<PrinceMainDetailLayerParameter*>(
+                app->getSceneInfoStackById(SCENE_PRINCE_MAIN_DETAIL).parameter))
+            parameter = new PrinceMainDetailLayerParameter(*stacked);
+        app->backToParentSceneExec(SceneBuildInfo(sceneType, parameter));
+        return;
+    }
     default:
-        // waits for the parameters of scenes 53 and 86 (gacha exchange, prince detail).
         app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
         return;
     }

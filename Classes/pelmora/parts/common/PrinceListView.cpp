@@ -42,6 +42,7 @@ void PrinceListView::onExit() {
 }
 
 bool PrinceListView::onTouchBegan(engine::Touch* touch) {
+    if (tuningTouchBegan(touch)) return true;
     unschedule(kGlideKey); // the table stays where the finger caught it
     scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
     isSwiping = false;
@@ -49,6 +50,7 @@ bool PrinceListView::onTouchBegan(engine::Touch* touch) {
 }
 
 void PrinceListView::onTouchMoved(engine::Touch* touch) {
+    if (tuningTouchMoved(touch)) return;
     scrollingUtil->handleTouchMoved(touch->getLocation());
     updateTableAngle(scrollingUtil->currentValue);
     if (scrollingUtil->isDragging && !isSwiping) {
@@ -58,6 +60,7 @@ void PrinceListView::onTouchMoved(engine::Touch* touch) {
 }
 
 void PrinceListView::onTouchEnded(engine::Touch* touch) {
+    if (tuningTouchEnded(touch)) return;
     scrollingUtil->handleTouchEnded(touch->getLocation());
     const int direction = scrollingUtil->getLastDirection();
     const float unit = getUnitAngle();

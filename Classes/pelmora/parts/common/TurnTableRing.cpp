@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/events/Touch.h"
+
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 } // namespace
@@ -65,4 +67,62 @@ void TurnTableRing::updateTableAngle(float angle) {
         container->setLocalZOrder(nearest(d));
         body->updateShade(1.0f - (L * L) / ((L - d) * (L - d)));
     }
+}
+
+void TurnTableRing::setTouchFunctionToNormal() {
+    touchBeganFunction = nullptr;
+    touchMovedFunction = nullptr;
+    touchEndedFunction = nullptr;
+}
+
+void TurnTableRing::setTuning(std::function<void()> save, std::function<void(const engine::Vec2&)> apply) {
+    touchBeganFunction = [this, save = std::move(save)](engine::Touch* touch, engine::Event*) {
+        tuningTouchStart = touch->getLocation();
+        save();
+    };
+    touchMovedFunction = [this, apply = std::move(apply)](engine::Touch* touch, engine::Event*) {
+        apply(touch->getLocation() - tuningTouchStart);
+        updateTableAngle(tableAngle);
+    };
+    touchEndedFunction = [](engine::Touch*, engine::Event*) {};
+}
+
+void TurnTableRing::setTouchFunctionToViewPoint() {
+    setTuning(
+        [this] {
+            savedHorizontalParameter = viewPointDistance;
+            savedVerticalParameter = viewPointHeight;
+        },
+        [this](const engine::Vec2& moved) {
+            viewPointDistance = savedHorizontalParameter + moved.x;
+            viewPointHeight = savedVerticalParameter + moved.y;
+        });
+}
+
+void TurnTableRing::setTouchFunctionToRadius() {
+    setTuning([this] { savedHorizontalParameter = radius; },
+              [this](const engine::Vec2& moved) { radius = savedHorizontalParameter + moved.x; });
+}
+
+void TurnTableRing::setTouchFunctionToLight() {
+    setTuning([this] { savedVerticalParameter = lightDistance; },
+              [this](const engine::Vec2& moved) { lightDistance = savedVerticalParameter + moved.y; });
+}
+
+bool TurnTableRing::tuningTouchBegan(engine::Touch* touch) {
+    if (!touchBeganFunction) return false;
+    touchBeganFunction(touch, nullptr);
+    return true;
+}
+
+bool TurnTableRing::tuningTouchMoved(engine::Touch* touch) {
+    if (!touchMovedFunction) return false;
+    touchMovedFunction(touch, nullptr);
+    return true;
+}
+
+bool TurnTableRing::tuningTouchEnded(engine::Touch* touch) {
+    if (!touchEndedFunction) return false;
+    touchEndedFunction(touch, nullptr);
+    return true;
 }

@@ -2,10 +2,16 @@
 // The ring of slots on a round table seen in perspective, shared by the turntable that steps
 // slot by slot and the prince list whose table follows the finger: one slot stands in front,
 // the others recede smaller, higher and darker.
+#include <functional>
 #include <vector>
 
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "engine/scene/Node.h"
+
+namespace engine {
+class Event;
+class Touch;
+} // namespace engine
 
 class TurnTableRing : public engine::Node {
 public:
@@ -39,8 +45,38 @@ public:
     float viewScale = 1.0f;
     float tableAngle = 0.0f;
 
+    // Tuning modes for adjusting the projection by dragging: while one is on, touches change its
+    // parameters instead of turning the table.
+    using TouchFunction = std::function<void(engine::Touch*, engine::Event*)>;
+    void setTouchFunctionToNormal();
+    // Across: the eye's distance; up and down: its height.
+    void setTouchFunctionToViewPoint();
+    // Across: the table's radius.
+    void setTouchFunctionToRadius();
+    // Up and down: the light's distance.
+    void setTouchFunctionToLight();
+    bool isTuning() const { return static_cast<bool>(touchBeganFunction); }
+
+    TouchFunction touchBeganFunction;
+    TouchFunction touchMovedFunction;
+    TouchFunction touchEndedFunction;
+
 protected:
+    // The views' touch handlers ask these first: true when a tuning mode took the touch.
+    bool tuningTouchBegan(engine::Touch* touch);
+    bool tuningTouchMoved(engine::Touch* touch);
+    bool tuningTouchEnded(engine::Touch* touch);
+
     static int nearest(double x); // halves away from zero
 
     std::vector<TurnTableObjectContainer*> turningNodes; // children, not owned here
+
+private:
+    // One tuning mode: `save` keeps the parameters as the drag starts, `apply` sets them from
+    // the saved values and the drag's offset.
+    void setTuning(std::function<void()> save, std::function<void(const engine::Vec2&)> apply);
+
+    engine::Vec2 tuningTouchStart;
+    float savedHorizontalParameter = 0.0f;
+    float savedVerticalParameter = 0.0f;
 };

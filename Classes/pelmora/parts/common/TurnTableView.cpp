@@ -58,6 +58,7 @@ bool TurnTableView::onTouchBegan(engine::Touch* touch) {
     // A table on a hidden screen (one leaving for the studio, say) takes no touch.
     for (engine::Node* node = this; node; node = node->getParent())
         if (!node->isVisible()) return false;
+    if (tuningTouchBegan(touch)) return true;
     scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
     unschedule(kRotationKey);
     if (!isSwiping) scheduleOnce([this](float dt) { invokeLongTap(dt); }, kLongTapSeconds, kLongTapKey);
@@ -65,7 +66,7 @@ bool TurnTableView::onTouchBegan(engine::Touch* touch) {
 }
 
 void TurnTableView::onTouchMoved(engine::Touch* touch) {
-    if (!EnableSwipe) return;
+    if (tuningTouchMoved(touch) || !EnableSwipe) return;
     scrollingUtil->handleTouchMoved(touch->getLocation());
     if (scrollingUtil->isDragging && !isSwiping) {
         if (onSwipeBegan) onSwipeBegan(this);
@@ -75,6 +76,7 @@ void TurnTableView::onTouchMoved(engine::Touch* touch) {
 }
 
 void TurnTableView::onTouchEnded(engine::Touch* touch) {
+    if (tuningTouchEnded(touch)) return;
     scrollingUtil->handleTouchEnded(touch->getLocation());
     const int direction = EnableSwipe ? scrollingUtil->getLastDirection() : 0;
     unschedule(kLongTapKey);

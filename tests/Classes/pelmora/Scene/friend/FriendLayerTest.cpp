@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,14 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
 #include "Classes/pelmora/parts/friend/FriendApplicationPopup.h"
 #include "Classes/pelmora/parts/friend/FriendListCell.h"
 #include "Classes/pelmora/parts/friend/FriendSearch.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
@@ -271,6 +276,52 @@ TEST_F(FriendLayerTest, TheReceiveSwitchWorksAgainAfterARefusal) {
     EXPECT_EQ(count("account/friend/changeReceiveSwitch"), 2);
     // The refusal left the stored switch as it was.
     EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
+}
+
+// The back key closes a supporter's detail or skill popup and stays on the screen.
+TEST_F(FriendLayerTest, TheBackKeyClosesTheDetailAndSkillPopupsFirst) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        const char* label;
+        std::function<engine::Node*()> add;
+        bool closes;
+    };
+    const std::vector<Case> cases = {
+        {"supporter detail at its tag",
+         [&]() -> engine::Node* {
+             // Its layout is not shipped: the bare part, whose back key does nothing, stays.
+             PrinceDetailInfoPopup* info = PrinceDetailInfoPopup::create();
+             if (info) layer->addChild(info, 2147483646, FriendLayer::kPrinceDetailInfoPopupTag);
+             return info;
+         },
+         false},
+        {"prince skills",
+         [&]() -> engine::Node* { return PrinceSkillPopup::openOn(layer, 0, TUserCard(), true); }, true},
+        {"memory-piece skills",
+         [&]() -> engine::Node* {
+             MemopiSkillPopup* skills = MemopiSkillPopup::createPopup();
+             if (!skills) return nullptr;
+             skills->setName(MemopiSkillPopup::kNodeName);
+             skills->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+             layer->addChild(skills, 2147483646);
+             return skills;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::RefPtr<engine::Node> popup(c.add());
+        ASSERT_NE(popup.get(), nullptr);
+        frames(30);
+        layer->keyBackClicked(nullptr);
+        if (c.closes) {
+            EXPECT_TRUE(pumpUntil([&] { return popup->getParent() == nullptr; }, 3s));
+        }
+        frames(30);
+        EXPECT_EQ(currentType(), SCENE_FRIEND) << "the key went to the popup";
+        if (popup->getParent()) popup->removeFromParent();
+    }
 }
 
 TEST(FriendLayerIds, DigitsAndNumbers) {

@@ -34,17 +34,23 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
+#include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -606,6 +612,106 @@ TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
 } // namespace
 
 namespace {
+
+template <class T> T* findBelow(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (engine::Node* child : node->getChildren())
+        if (T* found = findBelow<T>(child)) return found;
+    return nullptr;
+}
+
+// A battle's drops, five princes a row: the last row shows only what it has, and a prince opens
+// its detail.
+TEST_F(GachaRoadTest, TheBattleResultsShowFivePrincesARowEachOpeningItsDetail) {
+    ASSERT_NE(openTop(), nullptr);
+    SceneParameter* detail = nullptr;
+    PrinceDetailLayerParameter shown;
+    recordScreen(SCENE_PRINCE_DETAIL, [&](SceneParameter* p) {
+        detail = p;
+        if (auto* d = dynamic_cast<PrinceDetailLayerParameter*>(p)) shown = *d;
+    });
+    engine::ValueVector results;
+    for (int i = 0; i < 6; ++i) {
+        TUserCard card;
+        card.userCardId = 7100 + i;
+        card.cardId = 20003;
+        TUserCardDao::updateEntity(card);
+        engine::ValueMap m;
+        m["userCardId"] = engine::Value(static_cast<long long>(card.userCardId));
+        m["newFlg"] = engine::Value(i == 5 ? 1 : 0);
+        results.push_back(engine::Value(m));
+    }
+    ConfigGacha::getInstance()->getResultList() = results;
+    auto* parameter = new GachaResultLayerParameter();
+    parameter->returnSceneType = SCENE_QUEST_LIST;
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getListMode(), 1);
+    EXPECT_EQ(result->getCellCount(), 2u);
+    auto* table = findBelow<PelmoraTableView>(result);
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* last = result->tableCellAtIndex(table, 1);
+    ASSERT_NE(last, nullptr);
+    auto* first = dynamic_cast<PrinceBookItem*>(last->getChildByTag(GachaResultLayer::kCellTag));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->getTUserCard().userCardId, 7105);
+    for (int k = 1; k < 5; ++k) {
+        engine::Node* item = last->getChildByTag(GachaResultLayer::kCellTag + k);
+        ASSERT_NE(item, nullptr) << k;
+        EXPECT_FALSE(item->isVisible()) << k;
+    }
+    first->getCallbackOnClick()(first);
+    ASSERT_TRUE(reach(SCENE_PRINCE_DETAIL));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(shown.targetId, 7105);
+    EXPECT_EQ(shown.dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+}
+
+// A memory piece's row opens its detail and its skills; the back key closes each.
+TEST_F(GachaRoadTest, AMemoryPieceRowOpensItsDetailAndSkillsAndTheBackKeyClosesThem) {
+    ASSERT_NE(openTop(), nullptr);
+    MMemoryPiece master;
+    master.memoryPieceId = 300;
+    MMemoryPieceDao::updateEntity(master);
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 7300;
+    piece.memoryPieceId = 300;
+    TUserMemoryPieceDao::updateEntity(piece);
+    engine::ValueMap m;
+    m["userMemoryPieceId"] = engine::Value(7300LL);
+    m["memoryPieceId"] = engine::Value(300LL);
+    ConfigGacha::getInstance()->getResultList() = engine::ValueVector{engine::Value(m)};
+    auto* parameter = new GachaResultLayerParameter();
+    parameter->returnSceneType = SCENE_GACHA_TOP;
+    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+    GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+    ASSERT_NE(result, nullptr);
+    auto* table = findBelow<PelmoraTableView>(result);
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* row = result->tableCellAtIndex(table, 0);
+    auto* item = dynamic_cast<GachaCellItem*>(row ? row->getChildByTag(GachaResultLayer::kCellTag) : nullptr);
+    ASSERT_NE(item, nullptr);
+    struct Case {
+        const char* label;
+        GachaCellItem::Callback open;
+        const char* name;
+    };
+    for (const Case& c : {Case{"detail", item->getCallbackOnInfo(), MemopiSimpleDetailPopup::kNodeName},
+                          Case{"skills", item->getCallbackOnSkillDetail(), MemopiSkillPopup::kNodeName}}) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(c.open);
+        c.open();
+        ASSERT_NE(result->getChildByName(c.name), nullptr);
+        frames(30);
+        result->keyBackClicked(nullptr);
+        EXPECT_TRUE(pumpUntil([&] { return !result->getChildByName(c.name); }, 3s));
+        EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
+    }
+    TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
 
 TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCardsOut) {
     ASSERT_NE(openTop(), nullptr);

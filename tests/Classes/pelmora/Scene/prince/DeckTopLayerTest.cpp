@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
@@ -277,6 +279,34 @@ TEST_F(DeckTopTest, MainDeckMovesTheFlagAndSendsNoDeckContent) {
     EXPECT_EQ(lastBody(), R"({"deckList":[],"mainDeckId":3})");
     EXPECT_FALSE(layer->getNodeVisible("_assignMainButton"));
     EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
+}
+
+// A new main deck changes the home screen's princes only when they come from it, that is
+// without favourites: their cache is emptied then.
+TEST_F(DeckTopTest, ANewMainDeckWithoutFavouritesRebuildsTheHomePrinces) {
+    for (const bool favourite : {false, true}) {
+        SCOPED_TRACE(favourite ? "with a favourite" : "without favourites");
+        TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+        if (favourite) {
+            TUserFavoritePrince row;
+            row.accountId = kAccount;
+            row.seqNo = 1;
+            TUserFavoritePrinceDao::updateEntity(row);
+        }
+        ConfigMypage::getInstance()->cutinShownPrinceIds = {10001};
+        ASSERT_NE(open(2), nullptr);
+        server->setReply("card/deck/exec", kSaved);
+        layer->onClickedAssignMainButton(nullptr, 32);
+        waitIdle();
+        EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.empty(), !favourite);
+        layer->removeFromParent();
+        layer = nullptr;
+        engine::Director::getInstance()->mainLoop();
+        deck(1, "Deck 1", {5000000001LL, 5000000002LL}, true);
+        deck(3, "Deck 3", {5000000001LL, 5000000002LL}, false);
+    }
+    TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+    ConfigMypage::destroyInstance();
 }
 
 TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds) {

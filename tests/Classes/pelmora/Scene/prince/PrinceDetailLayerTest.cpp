@@ -166,6 +166,29 @@ TEST_F(PrinceDetailTest, EachKindOfCardAsksForWhatItNeeds) {
     }
 }
 
+// The limit-break background stands behind a prince at the top of his limit breaks only.
+TEST_F(PrinceDetailTest, TheLimitBreakBackgroundStandsOnlyAtTheTop) {
+    MCardEvolution evolution;
+    evolution.cardId = 10002;
+    evolution.evoAfterCardId = 10001;
+    MCardEvolutionDao::updateEntity(evolution);
+    MCard m = MCardDao::selectById(10001);
+    m.maxLimitBreakCount = 4;
+    MCardDao::updateEntity(m);
+    for (const bool maxed : {true, false}) {
+        SCOPED_TRACE(maxed ? "at the top" : "one break short");
+        TUserCard c = TUserCardDao::selectById(1001);
+        c.limitBreakCount = maxed ? 4 : 3;
+        c.cardLevel = c.maxCardLevel;
+        TUserCardDao::updateEntity(c);
+        ASSERT_NE(open(0, 1001), nullptr);
+        waitIdle();
+        EXPECT_EQ(layer->getNodeVisible("_limitBreakBg"), maxed);
+        close();
+    }
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(PrinceDetailTest, AnotherPlayersPrinceComesFromTheStatusReply) {
     master(10021, 1);
     server->setReply("account/status",

@@ -37,11 +37,15 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
@@ -347,6 +351,139 @@ TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMasters
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     frames(40);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_TRAINING_ANIM})) << "once";
+}
+
+// The back key closes the popup on top, each the way its own button would, and never leaves.
+TEST_F(PrinceTrainingTopLayerTest, TheBackKeyClosesEachPopupAsItsOwnButtonWould) {
+    ASSERT_NE(open(), nullptr);
+    frames(30);
+    bool continued = false;
+    struct Case {
+        const char* label;
+        std::function<engine::Node*()> add;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {"prince detail",
+         [&]() -> engine::Node* {
+             layer->longTouchedThumbnailCard(TUserCardDao::selectById(kRare));
+             return layer->getChildByName(PrinceSimpleDetailPopup::kNodeName);
+         },
+         PrinceSimpleDetailPopup::kNodeName},
+        {"prince skills from the detail",
+         [&]() -> engine::Node* {
+             layer->longTouchedThumbnailCard(TUserCardDao::selectById(kRare));
+             auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(
+                 layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+             if (!detail) return nullptr;
+             detail->invokeButtonEvent("btn_skill_detail");
+             frames(2);
+             if (layer->getChildByName(PrinceSimpleDetailPopup::kNodeName)) return nullptr;
+             return layer->getChildByName(PrinceSkillPopup::kNodeName);
+         },
+         PrinceSkillPopup::kNodeName},
+        {"memory-piece skills",
+         [&]() -> engine::Node* {
+             MemopiSkillPopup* skills = MemopiSkillPopup::createPopup();
+             if (!skills) return nullptr;
+             skills->setName(MemopiSkillPopup::kNodeName);
+             skills->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+             layer->addChild(skills, PrinceTrainingTopLayer::kPopupZOrder);
+             return skills;
+         },
+         MemopiSkillPopup::kNodeName},
+        {"style release: its button goes on with what waited",
+         [&]() -> engine::Node* {
+             continued = false;
+             ConfigScenario::getInstance()->setReleasedStyleIds({500});
+             return PrinceStyleReleasePopup::openReleased(layer, [&] { continued = true; });
+         },
+         PrinceStyleReleasePopup::kNodeName},
+        {"lesson hand-out",
+         [&]() -> engine::Node* {
+             layer->showDistributionPopup([] {});
+             return layer->getChildByName(PrinceTrainingTopLayer::kDistributionName);
+         },
+         PrinceTrainingTopLayer::kDistributionName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::RefPtr<engine::Node> popup(c.add());
+        ASSERT_NE(popup.get(), nullptr);
+        frames(30);
+        layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(pumpUntil([&] { return !layer->getChildByName(c.name); }, 3s));
+        EXPECT_TRUE(manager->types.empty()) << "the key went to the popup";
+    }
+    EXPECT_TRUE(continued);
+
+    // The confirmation: its left button, so nothing is sent.
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    ASSERT_NE(layer->getChildByName(PrinceTraningPopup::kNodeName), nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !layer->getChildByName(PrinceTraningPopup::kNodeName); }, 3s));
+    waitIdle();
+    EXPECT_EQ(count("card/enhance/exec"), 0);
+    EXPECT_TRUE(manager->types.empty());
+}
+
+// The back key on the error popup of a refused training only closes it: it neither leaves for
+// the title nor sends the training again.
+TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnARefusalOnlyClosesItsPopup) {
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":2,"result":{"errorCode":2,"retryAble":true,"closeAble":true,"loginAble":true}})");
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    frames(30);
+    popup->btnEvent(popup->getObject("btn_right"), PartsBase::kTouchUpInside);
+    waitIdle();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return !layer->getChildByName(PrinceTraningPopup::kNodeName) && layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        3s));
+    PopupItemButtonGroup* buttons = layer->getCurrentPopup()->getFirstButtonGroup();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_GT(buttons->getButtons().size(), 1u) << "the error popup, with its way to the title";
+    layer->keyBackClicked(nullptr);
+    frames(40);
+    waitIdle();
+    EXPECT_TRUE(layer->getCurrentPopup() == nullptr || !layer->getCurrentPopup()->isOpen());
+    EXPECT_TRUE(manager->types.empty()) << "not to the title";
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+}
+
+// A lock set inside the prince's detail takes an ordinary prince out of the materials.
+TEST_F(PrinceTrainingTopLayerTest, LockingAMaterialInItsDetailTakesItOut) {
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
+    settle();
+    ASSERT_EQ(materials(), (Ids{kPrinceMaterial}));
+    layer->longTouchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
+    auto* detail =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(detail, nullptr);
+    TUserCard locked = TUserCardDao::selectById(kPrinceMaterial);
+    locked.protectionExists = 1;
+    TUserCardDao::updateEntity(locked);
+    detail->invokeButtonEvent("btn_close");
+    EXPECT_TRUE(materials().empty());
+    EXPECT_TRUE(pumpUntil([&] { return !layer->getChildByName(PrinceSimpleDetailPopup::kNodeName); }, 3s));
 }
 
 TEST_F(PrinceTrainingTopLayerTest, GoldShortLeadsToTheFarewellInsteadOfTraining) {

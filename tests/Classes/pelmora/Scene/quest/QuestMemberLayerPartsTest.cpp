@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -42,9 +44,12 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
@@ -708,6 +713,104 @@ TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "scoremode/orb/recovery"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "puzzlemission/play/start"), 0);
+}
+
+// The popups the back key closes before the screen's own back: each one goes, the screen stays.
+TEST_F(PartyPartsTest, TheBackKeyClosesTheOpenPopupBeforeLeaving) {
+    fillDeck({{}});
+    MMemoryPiece master;
+    master.memoryPieceId = 300;
+    MMemoryPieceDao::updateEntity(master);
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 7000;
+    piece.memoryPieceId = 300;
+    TUserMemoryPieceDao::updateEntity(piece);
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        const char* label;
+        std::function<engine::Node*()> add;
+    };
+    const std::vector<Case> cases = {
+        {"mission hint",
+         [&]() -> engine::Node* {
+             EventHintPopup* hint = EventHintPopup::createMissionHint("Hint");
+             if (!hint) return nullptr;
+             hint->setName(EventHintPopup::kNodeName);
+             hint->callbackOnClose = [](EventHintPopup* shown) { shown->removeFromParent(); };
+             layer->addChild(hint, QuestMemberLayer::kPopupZOrder);
+             return hint;
+         }},
+        {"memory-piece detail",
+         [&]() -> engine::Node* {
+             MemopiSimpleDetailPopup* detail = MemopiSimpleDetailPopup::createPopup(piece);
+             if (!detail) return nullptr;
+             detail->setName(QuestMemberLayer::kMemopiDetailPopupName);
+             detail->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+             layer->addChild(detail, QuestMemberLayer::kPopupZOrder);
+             return detail;
+         }},
+        {"memory-piece skill",
+         [&]() -> engine::Node* {
+             MemopiSkillPopup* skill = MemopiSkillPopup::createPopup(piece);
+             if (!skill) return nullptr;
+             skill->setName(MemopiSkillPopup::kNodeName);
+             skill->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+             layer->addChild(skill, QuestMemberLayer::kPopupZOrder);
+             return skill;
+         }},
+        {"orb recovery",
+         [&]() -> engine::Node* {
+             TAccount account = TAccountDao::selectById(kAccount);
+             account.orb = 0;
+             TAccountDao::updateEntity(account);
+             if (!layer->showOrbLackPopup()) return nullptr;
+             engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
+             return parent->getChildByName(QuestMemberLayer::kOrbCurePopupName);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::RefPtr<engine::Node> popup(c.add());
+        ASSERT_NE(popup.get(), nullptr);
+        frames(30);
+        layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(pumpUntil([&] { return popup->getParent() == nullptr; }, 3s));
+        frames(5);
+        EXPECT_FALSE(layer->getIsMovePage());
+        EXPECT_TRUE(manager->types.empty()) << "the key went to the popup, not out of the screen";
+    }
+}
+
+// A saved main deck refreshes the home screen's princes when they come from the deck, that is
+// without favourites.
+TEST_F(PartyPartsTest, AnAutomaticSaveOfTheMainDeckRebuildsTheHomePrincesWithoutFavourites) {
+    for (const bool favourite : {false, true}) {
+        SCOPED_TRACE(favourite ? "with a favourite" : "without favourites");
+        TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+        if (favourite) {
+            TUserFavoritePrince row;
+            row.accountId = kAccount;
+            row.seqNo = 1;
+            TUserFavoritePrinceDao::updateEntity(row);
+        }
+        fillDeck({{}, {}});
+        ConfigMypage::getInstance()->cutinShownPrinceIds = {10001};
+        ASSERT_NE(open(), nullptr);
+        server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
+        server->clearRequests();
+        layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                    ConfigSortPrince::AutoEditType(1), CardAttr(0));
+        waitIdle();
+        ASSERT_EQ(lastApiPath(), "card/deck/exec");
+        frames(5);
+        EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.empty(), !favourite);
+        layer->removeFromParent();
+        layer = nullptr;
+        engine::Director::getInstance()->mainLoop();
+        ConfigQuest::getInstance()->setDelegate(nullptr);
+    }
+    TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+    ConfigMypage::destroyInstance();
 }
 
 } // namespace

@@ -7,15 +7,19 @@
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MDateSpotDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
@@ -427,6 +431,118 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
     EXPECT_TRUE(r->getNodeVisible("_menuButton"));
     EXPECT_EQ(count("quest/story/finish"), 0) << "the back key never ends the story";
+}
+
+// The story of a still design opens its menu at the top, clear of the still's balloon.
+TEST_F(ScenarioLayerTest, TheStillDesignOpensItsMenuAtTheTop) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.designVersion = 2;
+    MStoryDao::updateEntity(story);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    r->onClickedMenuOpenButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(r->getNodeVisible("_menuBaseNode")) << "a layout without the top menu keeps the usual one";
+    r->onClickedMenuCloseButton(nullptr, PartsBase::kTouchUpInside);
+    // A layout with the top menu.
+    engine::Node* topMenu = engine::Node::create();
+    topMenu->setVisible(false);
+    r->addChild(topMenu);
+    r->onAssignCCBMemberVariable(r, "_menuTopBaseNode", topMenu);
+    r->onClickedMenuOpenButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(r->getNodeVisible("_menuTopBaseNode"));
+    EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
+    r->keyBackClicked(nullptr);
+    EXPECT_FALSE(r->getNodeVisible("_menuTopBaseNode"));
+    EXPECT_TRUE(r->getNodeVisible("_menuButton"));
+    r->keyBackClicked(nullptr);
+    EXPECT_TRUE(r->getNodeVisible("_menuTopBaseNode")) << "the back key opens the same menu";
+}
+
+// The clear mark stands over the after-story of a main story's quest, and only there.
+TEST_F(ScenarioLayerTest, TheQuestClearMarkStandsOverAMainQuestsAfterStory) {
+    startRoad();
+    constexpr std::int64_t kQuest = 4401, kGroup = 440;
+    struct Case {
+        const char* label;
+        int groupType;
+        std::int64_t afterStoryId;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"main story, its after-story", 0, kStory, true},
+        {"main story of type 17", 17, kStory, true},
+        {"another group's kind", 5, kStory, false},
+        {"another story follows the quest", 0, kStory + 1, false},
+        {"no after-story", 0, 0, false},
+    };
+    auto prepare = [&](const Case& c) {
+        MQuest quest;
+        quest.questId = kQuest;
+        quest.questGroupId = kGroup;
+        quest.questAfterStoryId = c.afterStoryId;
+        MQuestDao::updateEntity(quest);
+        MQuestGroup group;
+        group.questGroupId = kGroup;
+        group.questGroupType = c.groupType;
+        MQuestGroupDao::updateEntity(group);
+    };
+    prepare(cases.front());
+    MStory story = MStoryDao::selectById(kStory);
+    story.storyType = 0; // a quest's story
+    MStoryDao::updateEntity(story);
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = kStory;
+    parameter->questId = kQuest;
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    EXPECT_TRUE(reader()->getNodeVisible("_questClearMark")) << "shown as the story starts";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        prepare(c);
+        reader()->setupQuestClearMark();
+        EXPECT_EQ(reader()->getNodeVisible("_questClearMark"), c.shown);
+    }
+}
+
+// The gacha exchange opens on its first tab keeping its place; the chapter list is gone back to
+// as it was left.
+TEST_F(ScenarioLayerTest, TheExchangeAndTheChapterListGetTheirParameters) {
+    startRoad();
+    GachaExchangeLayerParameter exchange;
+    exchange.tab = 9;
+    PrinceMainDetailLayerParameter chapters;
+    recordScreen(SCENE_GACHA_EXCHANGE, [&](SceneParameter* p) {
+        if (auto* e = dynamic_cast<GachaExchangeLayerParameter*>(p)) exchange = *e;
+    });
+    recordScreen(SCENE_PRINCE_MAIN_DETAIL, [&](SceneParameter* p) {
+        if (auto* c = dynamic_cast<PrinceMainDetailLayerParameter*>(p)) chapters = *c;
+    });
+    auto* left = new PrinceMainDetailLayerParameter();
+    left->partNo = 2;
+    left->dispType = 1;
+    left->questRootId = 33;
+    app->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_MAIN_DETAIL, left));
+    ASSERT_TRUE(reach(SCENE_PRINCE_MAIN_DETAIL, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    frames(30);
+    chapters = PrinceMainDetailLayerParameter();
+    ASSERT_NE(openReader(), nullptr);
+    reader()->changeScene(SCENE_PRINCE_MAIN_DETAIL);
+    ASSERT_TRUE(reach(SCENE_PRINCE_MAIN_DETAIL, 10s));
+    EXPECT_EQ(chapters.partNo, 2);
+    EXPECT_EQ(chapters.dispType, 1);
+    EXPECT_EQ(chapters.questRootId, 33);
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    frames(30);
+
+    ASSERT_NE(openReader(), nullptr);
+    reader()->changeScene(SCENE_GACHA_EXCHANGE);
+    ASSERT_TRUE(reach(SCENE_GACHA_EXCHANGE, 10s));
+    EXPECT_EQ(exchange.tab, 0);
+    EXPECT_TRUE(exchange.keepScrollOffset);
 }
 
 TEST_F(ScenarioLayerTest, TheLinesPrinceStandsInItsSlotUntilALineLeavesItEmpty) {

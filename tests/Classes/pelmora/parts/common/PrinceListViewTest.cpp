@@ -104,4 +104,19 @@ TEST_F(PrinceListViewTest, ATouchWithoutADragSnapsAtOnceAndIsATap) {
     EXPECT_EQ(events, std::vector<std::string>{"tap"});
 }
 
+// In a tuning mode a drag sets the radius and the table neither follows nor reports it.
+TEST_F(PrinceListViewTest, ATuningDragSetsTheRadiusAndLeavesTheTableStill) {
+    make({true, true, true, true, true});
+    const float radius = view->radius;
+    view->setTouchFunctionToRadius();
+    drag({100, 120, 140});
+    frames(60);
+    EXPECT_FLOAT_EQ(view->radius, radius + 40);
+    EXPECT_FLOAT_EQ(view->tableAngle, 0.0f);
+    EXPECT_TRUE(events.empty());
+    view->setTouchFunctionToNormal();
+    drag({100, 100});
+    EXPECT_EQ(events, std::vector<std::string>{"tap"});
+}
+
 } // namespace

@@ -134,4 +134,51 @@ TEST_F(TurnTableViewTest, TouchesThatDoNotSwipe) {
     EXPECT_EQ(view->getCurrentIndex(), 0);
 }
 
+// A tuning mode turns a drag into the projection's parameters: the table keeps its angle and
+// reports no swipe or tap; the normal mode gives the touches back to the table.
+TEST_F(TurnTableViewTest, TheTuningModesDragTheProjectionInsteadOfTheTable) {
+    make({true, true, true, true, true});
+    struct Case {
+        const char* mode;
+        void (TurnTableRing::*set)();
+        float radius, viewPointHeight, viewPointDistance, lightDistance;
+    };
+    // The drag goes 30 across and 20 up: from (100, 200) to (130, 220).
+    const std::vector<Case> cases = {
+        {"view point", &TurnTableRing::setTouchFunctionToViewPoint, 170, 447, 805, 1100},
+        {"radius", &TurnTableRing::setTouchFunctionToRadius, 200, 427, 775, 1100},
+        {"light", &TurnTableRing::setTouchFunctionToLight, 170, 427, 775, 1120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        view->radius = 170;
+        view->viewPointHeight = 427;
+        view->viewPointDistance = 775;
+        view->lightDistance = 1100;
+        view->updateTableAngle(0);
+        const float frontScale = view->getTurningNode(1)->getParent()->getScale();
+        (view->*c.set)();
+        engine::Touch touch;
+        touch.setTouchInfo(0, engine::Vec2(100, 200));
+        EXPECT_TRUE(view->onTouchBegan(&touch));
+        touch.setTouchInfo(0, engine::Vec2(130, 220));
+        view->onTouchMoved(&touch);
+        view->onTouchEnded(&touch);
+        frames(60);
+        EXPECT_FLOAT_EQ(view->radius, c.radius);
+        EXPECT_FLOAT_EQ(view->viewPointHeight, c.viewPointHeight);
+        EXPECT_FLOAT_EQ(view->viewPointDistance, c.viewPointDistance);
+        EXPECT_FLOAT_EQ(view->lightDistance, c.lightDistance);
+        EXPECT_FLOAT_EQ(view->tableAngle, 0.0f);
+        EXPECT_TRUE(events.empty());
+        if (c.set != &TurnTableRing::setTouchFunctionToLight) {
+            EXPECT_NE(view->getTurningNode(1)->getParent()->getScale(), frontScale) << "laid out again";
+        }
+    }
+    view->setTouchFunctionToNormal();
+    drag({200, 160, 120, 80});
+    frames(60);
+    EXPECT_FALSE(events.empty()) << "the table turns again";
+}
+
 } // namespace
