@@ -94,8 +94,9 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
         req->setRequestType(engine::HttpRequest::Type::POST);
         // Every call to the game server leaves once, on a connection of its own. Over a
         // kept-alive connection the server had closed, the transport would send it again
-        // unasked: the server would take a finish or an exchange twice, and the retry rule
-        // above, which counts what it sent, would never see the failure.
+        // unasked: the server would take a finish or an exchange twice, and the request
+        // layer's own resend on the next line, which counts what it sent, would never see
+        // the failure.
         req->setSendOnce(true);
     }
     req->setResponseCallback([this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBack(c, r); });

@@ -5,7 +5,10 @@
 // again once with the same body.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 
@@ -29,6 +32,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
@@ -352,6 +356,21 @@ TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswer) {
 
 TEST_F(ScenarioLayerTest, ALostReplyIsSentAgainOnceWithTheSameBody) {
     startRoad();
+    // Every line of the packaged network configuration leads to the fixture server, as in the
+    // host: the lost report is sent again on the next line.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string root = files->getDefaultResourceRootPath();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    files->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
+    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
+    struct ResetBase {
+        engine::FileUtils* files;
+        std::string root;
+        ~ResetBase() {
+            ConfigEnvironment::setLocalServerBaseUrl("");
+            files->setDefaultResourceRootPath(root);
+        }
+    } resetBase{files, root};
     fixture::Fault lost;
     lost.kind = fixture::FaultKind::Drop;
     lost.count = 1;
