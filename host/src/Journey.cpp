@@ -189,6 +189,9 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
         } else if (w[0] == "appresume") {
             step.kind = JourneyStep::Kind::AppResume;
             next = 1;
+        } else if (w[0] == "back") {
+            step.kind = JourneyStep::Kind::Back;
+            next = 1;
         } else if (w[0] == "layer") {
             if (w.size() > 2) return bad("layer takes one name, or none for the scenario's own replies");
             step.kind = JourneyStep::Kind::Layer;
@@ -200,11 +203,11 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
         } else {
             return bad("unknown step");
         }
-        const bool waits = step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
-                           step.kind != JourneyStep::Kind::NoRequest &&
-                           step.kind != JourneyStep::Kind::Requests &&
-                           step.kind != JourneyStep::Kind::AppLink &&
-                           step.kind != JourneyStep::Kind::AppResume && step.kind != JourneyStep::Kind::Layer;
+        const bool waits =
+            step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
+            step.kind != JourneyStep::Kind::NoRequest && step.kind != JourneyStep::Kind::Requests &&
+            step.kind != JourneyStep::Kind::AppLink && step.kind != JourneyStep::Kind::AppResume &&
+            step.kind != JourneyStep::Kind::Back && step.kind != JourneyStep::Kind::Layer;
         if (waits && w.size() > next) {
             if (w.size() != next + 2 || w[next] != "within" || !parseCount(w[next + 1], step.frames) ||
                 step.frames == 0)
@@ -558,7 +561,7 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
         if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::TapIgnored ||
             step.kind == JourneyStep::Kind::Type || step.kind == JourneyStep::Kind::Trace ||
             step.kind == JourneyStep::Kind::Frames || step.kind == JourneyStep::Kind::AppLink ||
-            step.kind == JourneyStep::Kind::AppResume)
+            step.kind == JourneyStep::Kind::AppResume || step.kind == JourneyStep::Kind::Back)
             break;
     }
     return _state;
@@ -626,6 +629,10 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
         return true;
     case JourneyStep::Kind::AppResume:
         if (_world.appResume) _world.appResume();
+        return true;
+    case JourneyStep::Kind::Back:
+        // The device's back key, pressed and released, whatever is on the screen.
+        engine::input::keyBack();
         return true;
     case JourneyStep::Kind::Layer: {
         std::string why = "the game server has no layers";

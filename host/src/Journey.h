@@ -31,6 +31,7 @@ struct JourneyStep {
         Row,
         AppLink,
         AppResume,
+        Back,
         Layer,
         Stop
     };

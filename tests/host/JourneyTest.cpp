@@ -11,6 +11,7 @@
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/events/EventListenerKeyboard.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "tests/engine/events/EventsFixture.h"
@@ -75,6 +76,8 @@ TEST(JourneyParseTest, BadLinesNameTheirLine) {
         {"applink successRestore", "applink takes a host, a path and a query"},
         {"applink a / q=1 within 5", "applink takes a host, a path and a query"},
         {"appresume now", "too many words"},
+        {"back twice", "too many words"},
+        {"back within 5", "too many words"},
     };
     for (const Case& c : cases) {
         std::vector<JourneyStep> steps;
@@ -505,6 +508,26 @@ TEST_F(JourneyRunTest, AppLinksReachTheSystemInOrderAFrameEach) {
     EXPECT_EQ(calls, (std::vector<std::string>{"successRestore|/|accountId=7"}));
     EXPECT_EQ(run(runner, 5), JourneyRunner::State::Done);
     EXPECT_EQ(calls, (std::vector<std::string>{"successRestore|/|accountId=7", "error||", "resume"}));
+}
+
+// A back step presses the device's back key once, on its own frame, whatever is on the screen;
+// the steps after it wait for what it did.
+TEST_F(JourneyRunTest, ABackStepPressesTheBackKeyOnceOnItsFrame) {
+    engine::Node* screenNode = makeNode("screen");
+    scene->addChild(screenNode);
+    std::vector<long> pressedAt;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [&](engine::EventKeyboard::KeyCode code, engine::Event*) {
+        if (code == engine::EventKeyboard::KeyCode::KEY_BACK) pressedAt.push_back(frame);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, screenNode);
+    host::JourneyWorld world;
+    JourneyRunner runner(
+        parse("frames 2\nback\nframes 3\nback\n"), [] { return 1; }, [] { return true; }, world);
+    EXPECT_EQ(run(runner, 3), JourneyRunner::State::Running);
+    EXPECT_EQ(pressedAt, (std::vector<long>{3}));
+    EXPECT_EQ(run(runner, 10), JourneyRunner::State::Done);
+    EXPECT_EQ(pressedAt, (std::vector<long>{3, 7}));
 }
 
 // A layer step switches the server's replies at once, between the steps around it; one the
