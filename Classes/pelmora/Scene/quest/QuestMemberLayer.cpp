@@ -366,7 +366,8 @@ QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& d
             deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId), questGroupId);
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
-    cell->setDispData(deck, 0, questGroupId);
+    cell->setDispData(deck, 0, questGroupId, createMemberThumbnailDelegate(),
+                      createSupporterThumbnailDelegate());
     setMemberCallbacks(cell);
     return cell;
 }

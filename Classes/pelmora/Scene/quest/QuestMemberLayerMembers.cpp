@@ -154,7 +154,7 @@ void QuestMemberLayer::showMemopiSkillPopup(const TUserMemoryPiece& piece) {
 
 bool QuestMemberLayer::isCurrentThumbnailItem(const ThumbnailViewItem* item) const {
     if (_shownDeckIndex < 0 || _shownDeckIndex >= static_cast<int>(_cells.size())) return false;
-    auto* cell = dynamic_cast<QuestMemberTableCellCN*>(_cells[static_cast<size_t>(_shownDeckIndex)]);
+    const QuestMemberTableCell* cell = _cells[static_cast<size_t>(_shownDeckIndex)];
     return cell && cell->existThumbnailItem(item);
 }
 

@@ -505,20 +505,24 @@ protected:
         owned.memoryPieceId = masterId;
         TUserMemoryPieceDao::updateEntity(owned);
     }
-    // The memory-piece thumbnail of a member cell of deck page `deck`, once the page is complete.
+    // The memory-piece thumbnail of member `member` of deck page `deck`, once the page is complete.
     MemopiThumbnailViewItem* thumbnail(std::size_t deck, std::size_t member) {
-        QuestMemberTableCellCN* cell = nullptr;
+        QuestMemberCell* found = nullptr;
         pumpUntil(
             [&] {
-                cell = layer->getDeckCells().size() > deck
-                           ? dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[deck])
-                           : nullptr;
-                return cell && cell->getMemberCells().size() == QuestMemberTableCellCN::kCellCount;
+                if (layer->getDeckCells().size() <= deck) return false;
+                QuestMemberTableCell* row = layer->getDeckCells()[deck];
+                if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(row)) {
+                    if (cell->getMemberCells().size() != QuestMemberTableCellCN::kCellCount) return false;
+                    found = cell->getMemberCells()[member];
+                } else {
+                    found = dynamic_cast<QuestMemberCell*>(
+                        row->getObject("ccb_member" + std::to_string(member + 1)));
+                }
+                return found != nullptr;
             },
             8s);
-        if (!cell || cell->getMemberCells().size() != QuestMemberTableCellCN::kCellCount) return nullptr;
-        return dynamic_cast<MemopiThumbnailViewItem*>(
-            cell->getMemberCells()[member]->getObject("memopi_thumbnail"));
+        return found ? dynamic_cast<MemopiThumbnailViewItem*>(found->getObject("memopi_thumbnail")) : nullptr;
     }
     // The thumbnail's own gestures: a long press or a tap.
     void touch(MemopiThumbnailViewItem* item, bool hold) {
@@ -593,6 +597,29 @@ TEST_F(MemopiTouchTest, ATapEditsTheDeckOnTheMemoryPieceTab) {
     EXPECT_TRUE(parameter->hasTab);
     EXPECT_FALSE(parameter->isPrinceTab);
     EXPECT_TRUE(layer->getIsMovePage());
+}
+
+// The light download mode's rows fill their members at once; their pieces answer alike.
+TEST_F(MemopiTouchTest, TheLightModeRowsPiecesAnswerToo) {
+    engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 1);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells().at(0)), nullptr);
+    for (const auto& [member, name] : {std::pair<std::size_t, const char*>{0, "First"},
+                                       {QuestMemberTableCellCN::kSupporterSlot, "Lent"}}) {
+        SCOPED_TRACE(name);
+        touch(thumbnail(0, member), true);
+        ASSERT_NE(detail(), nullptr);
+        EXPECT_EQ(detail()->getText("txt_name"), name);
+        detail()->removeFromParent();
+    }
+    touch(thumbnail(1, 1), true); // the page not shown
+    EXPECT_EQ(detail(), nullptr);
+    touch(thumbnail(0, 1), false);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+    auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->slotNo, 2);
+    EXPECT_FALSE(parameter->isPrinceTab);
 }
 
 TEST_F(MemopiTouchTest, TouchesThatMustOpenNothing) {
