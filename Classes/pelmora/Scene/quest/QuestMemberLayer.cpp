@@ -366,7 +366,8 @@ QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& d
             deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId), questGroupId);
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
-    cell->setDispData(deck, 0, questGroupId);
+    cell->setDispData(deck, 0, questGroupId, createMemberThumbnailDelegate(),
+                      createSupporterThumbnailDelegate());
     setMemberCallbacks(cell);
     return cell;
 }
@@ -395,12 +396,8 @@ void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
 QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDeck& deck,
                                                                   const std::list<MBonusEffect>& bonusEffects,
                                                                   std::int64_t questGroupId) {
-    // The memory-piece thumbnails' taps and long presses wait for the member cell's
-    // thumbnail item; the delegates only carry the page view that swipes go to.
-    ThumbnailViewItemDelegate* memberDelegate = ThumbnailViewItemDelegate::create();
-    ThumbnailViewItemDelegate* supporterDelegate = ThumbnailViewItemDelegate::create();
-    for (ThumbnailViewItemDelegate* d : {memberDelegate, supporterDelegate})
-        d->getPageView = [this]() -> ImprovedPageView* { return _pageView; };
+    ThumbnailViewItemDelegate* memberDelegate = createMemberThumbnailDelegate();
+    ThumbnailViewItemDelegate* supporterDelegate = createSupporterThumbnailDelegate();
     auto* cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId, memberDelegate, supporterDelegate);

@@ -31,6 +31,9 @@ class MBonusEffect;
 class MStoryTextLoader;
 class QuestMemberTableCell;
 class QuestMemberTableCellCN;
+class ThumbnailViewItem;
+class ThumbnailViewItemDelegate;
+class TUserMemoryPiece;
 class TutorialMessageParts;
 namespace engine {
 class CallFunc;
@@ -86,6 +89,9 @@ public:
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
     // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
     void setMemberCallbacks(QuestMemberTableCell* cell);
+    // The page cell's two thumbnail delegates: the deck's memory pieces and the supporter's.
+    ThumbnailViewItemDelegate* createMemberThumbnailDelegate();
+    ThumbnailViewItemDelegate* createSupporterThumbnailDelegate();
     // The edition's page cell, whose member cells the timer builds one at a time.
     QuestMemberTableCellCN* createQuestMemberCellCN(const TUserDeck& deck,
                                                     const std::list<MBonusEffect>& bonusEffects,
@@ -161,7 +167,17 @@ public:
     // Another player's card: no detail button, its skill button shows the supporter's skills.
     void showPrinceSimpleDetailPopup(const ConfigSupporter& supporter);
     void showPrinceSkillPopup(long userCardId, bool isSupporter);
+    // The supporter's piece is another player's: no detail button, its skill button shows the
+    // supporter's piece.
+    void showMemopiSimpleDetailPopup(const TUserMemoryPiece& piece, bool isSupporter);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId, bool isSupporter);
+    void showMemopiSkillPopup(const TUserMemoryPiece& piece);
+    void showMemopiSkillPopup(long userMemoryPieceId);
     void changeSceneToPrinceDetail(long userCardId);
+    // Whether a memory-piece thumbnail belongs to the cell of the page shown.
+    bool isCurrentThumbnailItem(const ThumbnailViewItem* item) const;
+    // No page move under way, the thumbnail on the page shown and the screen not leaving.
+    bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
     // The day's rotation of the bonus effects: by account and server day, split count apart.
     static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
@@ -208,7 +224,7 @@ public:
     // The screen's one validity test of a deck.
     virtual bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
     static std::vector<std::int64_t> userCardIdsOf(int deckIndex, const std::vector<std::int64_t>& cardIds);
-    static int getMemoryPieceCost(const TUserDeck& deck);
+    static int getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces);
     static int ageBand(const std::string& age);
     float getMessageCenteringY();
     void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -11,15 +12,32 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffect.h"
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+
+namespace {
+
+void changeScene(int type, SceneParameter* parameter) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+} // namespace
 
 void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
     TUserCard leader;
@@ -89,6 +107,96 @@ void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
     const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
                                        : TUserCardDao::selectById(userCardId);
     PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, isSupporter);
+}
+
+void QuestMemberLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId, bool isSupporter) {
+    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
+    showMemopiSimpleDetailPopup(TUserMemoryPieceDao::selectById(userMemoryPieceId), isSupporter);
+}
+
+void QuestMemberLayer::showMemopiSimpleDetailPopup(const TUserMemoryPiece& piece, bool isSupporter) {
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(piece);
+    if (!popup) return;
+    const long userMemoryPieceId = static_cast<long>(piece.userMemoryPieceId);
+    popup->setName(kMemopiDetailPopupName);
+    popup->setDetailButtonVisible(!isSupporter);
+    if (!isSupporter)
+        popup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+            setIsMovePage(true);
+            changeScene(SCENE_MEMOPI_DETAIL, MemopiDetailLayerParameter::createParameterByUserMemoryPiece(
+                                                 userMemoryPieceId, false, false));
+        };
+    popup->callbackOnSkillDetail = [this, userMemoryPieceId, isSupporter](MemopiSimpleDetailPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        if (isSupporter)
+            showMemopiSkillPopup(ConfigQuest::getInstance()->configSupporter.supportMemoryPiece);
+        else
+            showMemopiSkillPopup(userMemoryPieceId);
+        shown->removeFromScreen();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, kPopupZOrder);
+}
+
+void QuestMemberLayer::showMemopiSkillPopup(long userMemoryPieceId) {
+    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
+    showMemopiSkillPopup(TUserMemoryPieceDao::selectById(userMemoryPieceId));
+}
+
+void QuestMemberLayer::showMemopiSkillPopup(const TUserMemoryPiece& piece) {
+    MemopiSkillPopup* popup = MemopiSkillPopup::createPopup(piece);
+    if (!popup) return;
+    popup->setName(MemopiSkillPopup::kNodeName);
+    popup->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
+    addChild(popup, kPopupZOrder);
+}
+
+bool QuestMemberLayer::isCurrentThumbnailItem(const ThumbnailViewItem* item) const {
+    if (_shownDeckIndex < 0 || _shownDeckIndex >= static_cast<int>(_cells.size())) return false;
+    const QuestMemberTableCell* cell = _cells[static_cast<size_t>(_shownDeckIndex)];
+    return cell && cell->existThumbnailItem(item);
+}
+
+ThumbnailViewItemDelegate* QuestMemberLayer::createMemberThumbnailDelegate() {
+    ThumbnailViewItemDelegate* delegate = ThumbnailViewItemDelegate::create();
+    delegate->getPageView = [this]() -> ImprovedPageView* { return _pageView; };
+    delegate->onTap = [this](ThumbnailViewItem* item, int, int) {
+        auto* memopi = dynamic_cast<MemopiThumbnailViewItem*>(item);
+        if (!memopi || !thumbnailTouchAllowed(item)) return;
+        setIsMovePage(true);
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        changeScene(
+            SCENE_DECK_SELECT_ATONCE,
+            new DeckSelectAtOnceLayerParameter(_shownDeckIndex + 1, memopi->getStatus().slotNo, true, false));
+    };
+    delegate->onLongTap = [this](ThumbnailViewItem* item, int, int) {
+        auto* memopi = dynamic_cast<MemopiThumbnailViewItem*>(item);
+        if (!memopi || !thumbnailTouchAllowed(item)) return;
+        const std::int64_t id = memopi->getStatus().userMemoryPieceId;
+        if (!TUserMemoryPieceDao::isById(id)) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        showMemopiSimpleDetailPopup(static_cast<long>(id), false);
+    };
+    return delegate;
+}
+
+ThumbnailViewItemDelegate* QuestMemberLayer::createSupporterThumbnailDelegate() {
+    ThumbnailViewItemDelegate* delegate = ThumbnailViewItemDelegate::create();
+    delegate->getPageView = [this]() -> ImprovedPageView* { return _pageView; };
+    delegate->onLongTap = [this](ThumbnailViewItem* item, int, int) {
+        if (!dynamic_cast<MemopiThumbnailViewItem*>(item) || !thumbnailTouchAllowed(item)) return;
+        const TUserMemoryPiece piece = ConfigQuest::getInstance()->configSupporter.supportMemoryPiece;
+        if (!MMemoryPieceDao::isById(piece.memoryPieceId)) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        showMemopiSimpleDetailPopup(piece, true);
+    };
+    return delegate;
+}
+
+bool QuestMemberLayer::thumbnailTouchAllowed(const ThumbnailViewItem* item) const {
+    return !(_pageView && _pageView->isMovingPage()) && !_isPaging && isCurrentThumbnailItem(item) &&
+           !getIsMovePage();
 }
 
 void QuestMemberLayer::changeSceneToPrinceDetail(long userCardId) {

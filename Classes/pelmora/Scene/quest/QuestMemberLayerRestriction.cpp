@@ -103,9 +103,9 @@ float QuestMemberLayer::getMessageCenteringY() {
     return node ? node->getPositionY() / 2 : 0.0f;
 }
 
-int QuestMemberLayer::getMemoryPieceCost(const TUserDeck& deck) {
+int QuestMemberLayer::getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces) {
     int cost = 0;
-    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
+    for (const TUserDeckMemoryPiece& slot : pieces)
         if (slot.userMemoryPieceId != 0)
             cost += MMemoryPieceDao::selectById(
                         TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
@@ -174,7 +174,7 @@ bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestricti
     case kCostCeiling:
         for (const MCard& card : members)
             totalCost += card.cost;
-        if (!theme) totalCost += getMemoryPieceCost(deck);
+        if (!theme) totalCost += getMemoryPieceCost(deck.deckMemoryPieceList);
         passes = p >= totalCost;
         break;
     case kCountrySet:

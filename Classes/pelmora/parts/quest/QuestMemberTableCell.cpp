@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
-#include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/logic/CardStyleLogic.h"
-#include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "engine/events/EventDispatcher.h"
@@ -19,25 +14,69 @@ QuestMemberTableCell* QuestMemberTableCell::create() {
     return engine::createAutoreleased<QuestMemberTableCell>();
 }
 
-void QuestMemberTableCell::setDispData(const TUserDeck& deck, int, std::int64_t questGroupId) {
+void QuestMemberTableCell::setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
+                                       ThumbnailViewItemDelegate* memberDelegate,
+                                       ThumbnailViewItemDelegate* supporterDelegate) {
     _deck = deck;
     _questGroupId = questGroupId;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const std::int64_t userCardId = DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, slot);
-        const std::string prince = PelmoraFormat::format("prince_thumbnail%d", slot);
-        setNodeVisible(prince, userCardId != 0);
-        if (userCardId != 0)
-            setImg(prince, PelmoraResourceUtil::getCardImagePath(
-                               CardStyleLogic::getDispCardId(TUserCardDao::selectById(userCardId)), 0));
-        const std::int64_t piece =
-            DeckStatusLogic::getUserMemoryPieceIdBySlotNo(deck.deckMemoryPieceList, slot);
-        setNodeVisible(PelmoraFormat::format("memopi_thumbnail%d", slot), piece != 0);
+    for (int index = 0; index <= kSlotCount; ++index)
+        if (auto* cell = getObjectAs<QuestMemberCell>(PelmoraFormat::format("ccb_member%d", index + 1)))
+            fillMember(cell, index, dispType, memberDelegate, supporterDelegate);
+    setNodeVisible("_messageLabel", false);
+}
+
+bool QuestMemberTableCell::existThumbnailItem(const ThumbnailViewItem* item) const {
+    for (int index = 1; index <= kSlotCount + 1; ++index)
+        if (auto* cell = getObjectAs<QuestMemberCell>(PelmoraFormat::format("ccb_member%d", index)))
+            if (cell->isThumbnailItem(item)) return true;
+    return false;
+}
+
+void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType dispType,
+                                      ThumbnailViewItemDelegate* memberDelegate,
+                                      ThumbnailViewItemDelegate* supporterDelegate) {
+    const int deckNo = _deck.deckNo;
+    if (index == kSlotCount) {
+        if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+            cell->setDispDataFriend(
+                dispType, _questGroupId,
+                [this, deckNo](bool longPress) {
+                    if (longPress && longTappedCallback) longTappedCallback(deckNo, 0, true);
+                },
+                supporterDelegate);
+        } else if (ConfigTutorialInfo::getInstance()->getTutorialIndex() == 9) {
+            cell->setDispDataNoMember(nullptr, false, false, nullptr);
+        }
+        return;
     }
-    const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
-    setNodeVisible("supporter_thumbnail", supporter.supportCardDto.cardId != 0);
-    if (supporter.supportCardDto.cardId != 0)
-        setImg("supporter_thumbnail", PelmoraResourceUtil::getCardImagePath(
-                                          CardStyleLogic::getDispCardId(supporter.supportCardDto), 0));
+    std::vector<TUserDeckCard> cards = _deck.deckCardList;
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
+    if (index >= static_cast<int>(cards.size())) {
+        cell->setDispDataNoMember(
+            [this, deckNo, index](bool) {
+                if (tappedCallback) tappedCallback(deckNo, index + 1);
+            },
+            false, false, nullptr);
+        return;
+    }
+    const TUserDeckCard card = cards[static_cast<size_t>(index)];
+    std::int64_t pieceId = 0;
+    for (const TUserDeckMemoryPiece& piece : _deck.deckMemoryPieceList)
+        if (piece.slotNo == card.slotNo) {
+            pieceId = piece.userMemoryPieceId;
+            break;
+        }
+    cell->setDispData(
+        card, pieceId, dispType, _questGroupId,
+        [this, deckNo, card](bool longPress) {
+            if (longPress) {
+                if (longTappedCallback) longTappedCallback(deckNo, card.userCardId, false);
+            } else if (tappedCallback) {
+                tappedCallback(deckNo, card.slotNo);
+            }
+        },
+        memberDelegate);
 }
 
 // --- the edition's cell ---
@@ -138,52 +177,7 @@ void QuestMemberTableCellCN::updateCell(int slot) {
     engine::Node* parent = getObject("cell_parent");
     // Left out, and with it the following slots of this page.
     if (!cell || !parent) return;
-    const int deckNo = _deck.deckNo;
-    if (slot == kSupporterSlot) {
-        if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
-            cell->setDispDataFriend(
-                dispType, _questGroupId,
-                [this, deckNo](bool longPress) {
-                    if (longPress && longTappedCallback) longTappedCallback(deckNo, 0, true);
-                },
-                supporterDelegate);
-        } else if (ConfigTutorialInfo::getInstance()->getTutorialIndex() == 9) {
-            cell->setDispDataNoMember(nullptr, false, false, nullptr);
-        }
-    } else {
-        std::vector<TUserDeckCard> cards = _deck.deckCardList;
-        std::vector<TUserDeckMemoryPiece> pieces = _deck.deckMemoryPieceList;
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
-        std::stable_sort(
-            pieces.begin(), pieces.end(),
-            [](const TUserDeckMemoryPiece& a, const TUserDeckMemoryPiece& b) { return a.slotNo < b.slotNo; });
-        if (slot < static_cast<int>(cards.size())) {
-            const TUserDeckCard card = cards[static_cast<size_t>(slot)];
-            std::int64_t pieceId = 0;
-            for (const TUserDeckMemoryPiece& piece : pieces)
-                if (piece.slotNo == card.slotNo) {
-                    pieceId = piece.userMemoryPieceId;
-                    break;
-                }
-            cell->setDispData(
-                card, pieceId, dispType, _questGroupId,
-                [this, deckNo, card](bool longPress) {
-                    if (longPress) {
-                        if (longTappedCallback) longTappedCallback(deckNo, card.userCardId, false);
-                    } else if (tappedCallback) {
-                        tappedCallback(deckNo, card.slotNo);
-                    }
-                },
-                memberDelegate);
-        } else {
-            cell->setDispDataNoMember(
-                [this, deckNo, slot](bool) {
-                    if (tappedCallback) tappedCallback(deckNo, slot + 1);
-                },
-                false, false, nullptr);
-        }
-    }
+    fillMember(cell, slot, dispType, memberDelegate, supporterDelegate);
     parent->addChild(cell);
     engine::Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(cell, true);
     const float height = parent->getContentSize().height;

@@ -27,13 +27,21 @@ public:
     static QuestMemberTableCell* create();
     const char* getTypeName() const override { return "QuestMemberTableCell"; }
 
-    // Slot i shows "prince_thumbnail%d" and "memopi_thumbnail%d" when the deck fills it.
-    void setDispData(const TUserDeck& deck, int dispType, std::int64_t questGroupId);
+    // Fills the six members "ccb_member1" to "ccb_member6": the deck's princes in slot order,
+    // empty slots, then the supporter. The delegates go to the members' memory-piece thumbnails.
+    void setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
+                     ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
     const TUserDeck& getDeck() const { return _deck; }
     void setTappedCallback(TappedCallback callback) { tappedCallback = std::move(callback); }
     void setLongTappedCallback(LongTappedCallback callback) { longTappedCallback = std::move(callback); }
+    // Whether the item is the memory-piece thumbnail of one of the row's members.
+    virtual bool existThumbnailItem(const ThumbnailViewItem* item) const;
 
 protected:
+    // Fills member `index` (0 to 4 the deck's slots, 5 the supporter) of the row's deck.
+    void fillMember(QuestMemberCell* cell, int index, DispType dispType,
+                    ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
+
     TUserDeck _deck;
     std::int64_t _questGroupId = 0;
     TappedCallback tappedCallback;
@@ -64,7 +72,7 @@ public:
     void applyHatching(const std::vector<std::int64_t>& userCardIds);
     void applyHatchingAll();
     void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter);
-    bool existThumbnailItem(const ThumbnailViewItem* item) const;
+    bool existThumbnailItem(const ThumbnailViewItem* item) const override;
     // Builds the member cell of that slot; only the next slot in order is built.
     void updateCell(int slot);
     void checkDirtyWithOutFriend(int slot);

@@ -39,10 +39,12 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
@@ -463,6 +465,189 @@ TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {
     EXPECT_FALSE(parameter->isBackedUp);
 }
 
+// The memory pieces under the members: a tap edits the deck on the memory-piece tab, a long
+// press opens the piece's detail popup, whose buttons lead on to its skills or its screen.
+class MemopiTouchTest : public PartyPartsTest {
+protected:
+    void SetUp() override {
+        PartyPartsTest::SetUp();
+        fillDeck({{}, {}});
+        piece(300, 7001, "First");
+        piece(301, 7002, "Second");
+        TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+        for (int slot : {1, 2}) {
+            TUserDeckMemoryPiece equipped;
+            equipped.slotNo = slot;
+            equipped.userMemoryPieceId = 7000 + slot;
+            d.deckMemoryPieceList.push_back(equipped);
+        }
+        TUserDeckDao::updateEntity(d);
+        d.deckNo = 2;
+        d.mainDeckFlg = 0;
+        TUserDeckDao::updateEntity(d);
+        MMemoryPiece lent;
+        lent.memoryPieceId = 302;
+        lent.name = "Lent";
+        MMemoryPieceDao::updateEntity(lent);
+        ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+        supporter.supportCardDto = TUserCardDao::selectById(5000000001LL);
+        supporter.supportCardDto.userCardId = 6000000001LL;
+        supporter.supportMemoryPiece.userMemoryPieceId = 8001; // another player's: not in our table
+        supporter.supportMemoryPiece.memoryPieceId = 302;
+    }
+    static void piece(std::int64_t masterId, std::int64_t userId, const char* name) {
+        MMemoryPiece master;
+        master.memoryPieceId = masterId;
+        master.name = name;
+        MMemoryPieceDao::updateEntity(master);
+        TUserMemoryPiece owned;
+        owned.userMemoryPieceId = userId;
+        owned.memoryPieceId = masterId;
+        TUserMemoryPieceDao::updateEntity(owned);
+    }
+    // The memory-piece thumbnail of member `member` of deck page `deck`, once the page is complete.
+    MemopiThumbnailViewItem* thumbnail(std::size_t deck, std::size_t member) {
+        QuestMemberCell* found = nullptr;
+        pumpUntil(
+            [&] {
+                if (layer->getDeckCells().size() <= deck) return false;
+                QuestMemberTableCell* row = layer->getDeckCells()[deck];
+                if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(row)) {
+                    if (cell->getMemberCells().size() != QuestMemberTableCellCN::kCellCount) return false;
+                    found = cell->getMemberCells()[member];
+                } else {
+                    found = dynamic_cast<QuestMemberCell*>(
+                        row->getObject("ccb_member" + std::to_string(member + 1)));
+                }
+                return found != nullptr;
+            },
+            8s);
+        return found ? dynamic_cast<MemopiThumbnailViewItem*>(found->getObject("memopi_thumbnail")) : nullptr;
+    }
+    // The thumbnail's own gestures: a long press or a tap.
+    void touch(MemopiThumbnailViewItem* item, bool hold) {
+        ASSERT_NE(item, nullptr);
+        ThumbnailViewItemDelegate* delegate = item->getDelegate();
+        ASSERT_NE(delegate, nullptr);
+        const ThumbnailViewItemDelegate::Gesture& gesture = hold ? delegate->onLongTap : delegate->onTap;
+        if (gesture) gesture(item, 0, 0);
+        frames(2);
+    }
+    MemopiSimpleDetailPopup* detail() {
+        return dynamic_cast<MemopiSimpleDetailPopup*>(
+            layer->getChildByName(QuestMemberLayer::kMemopiDetailPopupName));
+    }
+    MemopiSkillPopup* skills() {
+        return dynamic_cast<MemopiSkillPopup*>(layer->getChildByName(MemopiSkillPopup::kNodeName));
+    }
+};
+
+TEST_F(MemopiTouchTest, ALongPressOpensTheDetailAndItsButtonsLeadOn) {
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        const char* label;
+        std::size_t member;
+        const char* name; // of the piece the detail shows
+        bool detailButton;
+    };
+    const std::vector<Case> cases = {
+        {"the second member's piece", 1, "Second", true},
+        {"the supporter's piece", QuestMemberTableCellCN::kSupporterSlot, "Lent", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        touch(thumbnail(0, c.member), true);
+        MemopiSimpleDetailPopup* shown = detail();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getLocalZOrder(), QuestMemberLayer::kPopupZOrder);
+        EXPECT_EQ(shown->getText("txt_name"), c.name);
+        EXPECT_EQ(shown->getNodeVisible("btn_detail"), c.detailButton);
+        shown->invokeButtonEvent("btn_skill_detail");
+        frames(2);
+        EXPECT_EQ(detail(), nullptr) << "the detail hands over to the skills";
+        MemopiSkillPopup* skill = skills();
+        ASSERT_NE(skill, nullptr) << "the skills of that piece";
+        EXPECT_EQ(skill->getLocalZOrder(), QuestMemberLayer::kPopupZOrder);
+        layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(pumpUntil([&] { return skills() == nullptr; }, 3s));
+        EXPECT_TRUE(manager->types.empty());
+    }
+
+    // The detail button of an own piece leaves for its screen; the cells then ignore input.
+    touch(thumbnail(0, 0), true);
+    ASSERT_NE(detail(), nullptr);
+    detail()->invokeButtonEvent("btn_detail");
+    EXPECT_TRUE(layer->getIsMovePage());
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_MEMOPI_DETAIL});
+    auto* parameter = dynamic_cast<MemopiDetailLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->userMemoryPieceId, 7001);
+    touch(thumbnail(0, 1), false);
+    EXPECT_EQ(manager->types.size(), 1u);
+}
+
+TEST_F(MemopiTouchTest, ATapEditsTheDeckOnTheMemoryPieceTab) {
+    ASSERT_NE(open(), nullptr);
+    touch(thumbnail(0, 1), false);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+    auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->deckNo, 1);
+    EXPECT_EQ(parameter->slotNo, 2);
+    EXPECT_TRUE(parameter->hasTab);
+    EXPECT_FALSE(parameter->isPrinceTab);
+    EXPECT_TRUE(layer->getIsMovePage());
+}
+
+// The light download mode's rows fill their members at once; their pieces answer alike.
+TEST_F(MemopiTouchTest, TheLightModeRowsPiecesAnswerToo) {
+    engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 1);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells().at(0)), nullptr);
+    for (const auto& [member, name] : {std::pair<std::size_t, const char*>{0, "First"},
+                                       {QuestMemberTableCellCN::kSupporterSlot, "Lent"}}) {
+        SCOPED_TRACE(name);
+        touch(thumbnail(0, member), true);
+        ASSERT_NE(detail(), nullptr);
+        EXPECT_EQ(detail()->getText("txt_name"), name);
+        detail()->removeFromParent();
+    }
+    touch(thumbnail(1, 1), true); // the page not shown
+    EXPECT_EQ(detail(), nullptr);
+    touch(thumbnail(0, 1), false);
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+    auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->slotNo, 2);
+    EXPECT_FALSE(parameter->isPrinceTab);
+}
+
+TEST_F(MemopiTouchTest, TouchesThatMustOpenNothing) {
+    struct Case {
+        const char* label;
+        std::function<void()> arrange;
+        std::size_t deck, member;
+    };
+    const std::vector<Case> cases = {
+        {"a piece of the page not shown", [] {}, 1, 1},
+        {"a supporter piece without its master row",
+         [] { MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false); }, 0,
+         QuestMemberTableCellCN::kSupporterSlot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NE(open(), nullptr);
+        c.arrange();
+        for (const bool hold : {true, false})
+            touch(thumbnail(c.deck, c.member), hold);
+        EXPECT_EQ(detail(), nullptr);
+        EXPECT_TRUE(manager->types.empty());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(PartyPartsTest, TheFirstBeforeStoryOfAGroupGoesByQuestOrder) {
     for (const auto& [id, seq, story] :
          std::vector<std::tuple<int, int, int>>{{2001, 3, 55}, {2002, 1, 0}, {2003, 4, 66}, {2004, 2, 0}}) {
@@ -742,21 +927,13 @@ TEST_F(PartyPartsTest, TheBackKeyClosesTheOpenPopupBeforeLeaving) {
          }},
         {"memory-piece detail",
          [&]() -> engine::Node* {
-             MemopiSimpleDetailPopup* detail = MemopiSimpleDetailPopup::createPopup(piece);
-             if (!detail) return nullptr;
-             detail->setName(QuestMemberLayer::kMemopiDetailPopupName);
-             detail->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromScreen(); };
-             layer->addChild(detail, QuestMemberLayer::kPopupZOrder);
-             return detail;
+             layer->showMemopiSimpleDetailPopup(static_cast<long>(piece.userMemoryPieceId), false);
+             return layer->getChildByName(QuestMemberLayer::kMemopiDetailPopupName);
          }},
         {"memory-piece skill",
          [&]() -> engine::Node* {
-             MemopiSkillPopup* skill = MemopiSkillPopup::createPopup(piece);
-             if (!skill) return nullptr;
-             skill->setName(MemopiSkillPopup::kNodeName);
-             skill->setCallbackOnClosed([](MemopiSkillPopup* shown) { shown->removeFromScreen(); });
-             layer->addChild(skill, QuestMemberLayer::kPopupZOrder);
-             return skill;
+             layer->showMemopiSkillPopup(static_cast<long>(piece.userMemoryPieceId));
+             return layer->getChildByName(MemopiSkillPopup::kNodeName);
          }},
         {"orb recovery",
          [&]() -> engine::Node* {

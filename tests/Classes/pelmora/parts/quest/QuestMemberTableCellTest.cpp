@@ -110,7 +110,11 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
     ASSERT_EQ(cell->getMemberCells().size(), 6u);
     EXPECT_FALSE(visible("loading"));
     EXPECT_TRUE(visible("cell_parent"));
-    EXPECT_TRUE(cell->existThumbnailItem(nullptr));
+    // Each member's memory-piece thumbnail is the page's; nothing else is.
+    for (QuestMemberCell* member : cell->getMemberCells())
+        EXPECT_TRUE(cell->existThumbnailItem(
+            dynamic_cast<ThumbnailViewItem*>(member->getObject("memopi_thumbnail"))));
+    EXPECT_FALSE(cell->existThumbnailItem(nullptr));
     cell->updateCell(6); // past the supporter: nothing
     EXPECT_EQ(cell->getMemberCells().size(), 6u);
 }
@@ -197,6 +201,14 @@ TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
     EXPECT_EQ(member->getReferenceCount(), before + 1);
     EXPECT_EQ(supporter->getReferenceCount(), before + 1);
     buildAll();
-    EXPECT_EQ(member->getReferenceCount(), before);
-    EXPECT_EQ(supporter->getReferenceCount(), before);
+    // What stays held is held by the thumbnails that use the delegate, not by the cell.
+    auto heldByThumbnails = [&](ThumbnailViewItemDelegate* delegate) {
+        unsigned n = 0;
+        for (QuestMemberCell* m : cell->getMemberCells())
+            if (auto* item = dynamic_cast<ThumbnailViewItem*>(m->getObject("memopi_thumbnail")))
+                n += item->getDelegate() == delegate;
+        return n;
+    };
+    EXPECT_EQ(member->getReferenceCount(), before + heldByThumbnails(member.get()));
+    EXPECT_EQ(supporter->getReferenceCount(), before + heldByThumbnails(supporter.get()));
 }
