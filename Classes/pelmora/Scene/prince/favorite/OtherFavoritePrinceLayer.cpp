@@ -334,13 +334,17 @@ void OtherFavoritePrinceLayer::eventConnectionEnd(std::string apiPath, engine::R
         ResourcePreloader* preloader = getResourcePreloader();
         for (const TUserFavoritePrinceCard& card : favoritePrince.cardJson)
             preloader->registerCard(static_cast<long>(dispCardIdOf(card)), 7, false);
+        _princesReady = false;
         preloader->download(
             [this] {
+                _princesReady = true;
                 setupTurnTable();
                 hideLoadingConnect();
             },
             false, true);
-        if (!preloader->isFinished())
+        // With the princes' files in, the callback has run already while another screen's
+        // download may keep the preloader busy: a cover shown then would stay for good.
+        if (!_princesReady && !preloader->isFinished())
             showTouchableLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), 0, 0);
     } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
         showSupporterInfoPopup();

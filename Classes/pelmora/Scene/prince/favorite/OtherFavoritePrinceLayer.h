@@ -106,5 +106,6 @@ private:
     engine::RefPtr<ConfigOtherFavoritePrince> otherFavoritePrinceConfig;
     OtherFavoritePrinceLayerParameter* sceneParameter = nullptr; // the scene history owns it
     bool isSending = false;
+    bool _princesReady = false;      // the princes' files are in and the turntable is set up
     engine::Node* fullBgc = nullptr; // retained
 };

@@ -4,8 +4,10 @@
 #include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
@@ -13,6 +15,8 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
@@ -206,6 +210,39 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01047"; }, 10s));
     EXPECT_EQ(count("account/friend/agree"), 1);
     EXPECT_EQ(lastTo("account/friend/agree").paramValue("applyAccountId").value_or("-"), "100004");
+}
+
+// Another screen's download keeps the shared preloader busy while this screen has its princes'
+// files already (here none to fetch): the turntable is set up and no cover is left over it.
+TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownloadRuns) {
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    server->setHandler("*", [held](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+        if (r.path.find("/cdn/prince/") == std::string::npos) return std::nullopt;
+        while (*held)
+            std::this_thread::sleep_for(5ms);
+        return fixture::Reply{404, "", "text/plain", {}};
+    });
+    server->setReply("card/favorite-prince/others",
+                     R"({"status":0,"result":{"accountId":"100004","themeName":"Hers","friendData":{)"
+                     R"("accountId":"100004","nickName":"Rin","rank":30,"isFriend":true},)"
+                     R"("isRequested":false,"isGuildJoined":false,"guildId":0,"princeList":[]}})");
+    parameter = std::make_unique<OtherFavoritePrinceLayerParameter>(kOther, 1, true, false);
+    layer = dynamic_cast<OtherFavoritePrinceLayer*>(PartsBase::loadUI(OtherFavoritePrinceLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(parameter.get());
+    ResourcePreloader* preloader = layer->getResourcePreloader();
+    preloader->registerCard(10001, ResourcePreloader::FLAG_CPK, true);
+    preloader->download(nullptr, false, false);
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getTurnTable() != nullptr; }, 10s));
+    frames(30);
+    const LoadingLayerModule* loading = layer->getLoadingLayerModule();
+    EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent())
+        << "a cover over the set-up screen";
+    EXPECT_FALSE(preloader->isFinished()) << "the other download still runs";
+    *held = false;
+    pumpUntil([&] { return preloader->isFinished(); }, 5s);
+    server->setHandler("*", nullptr);
 }
 
 } // namespace
