@@ -162,7 +162,7 @@ void PlayerInfoLayer::onEnter() {
 void PlayerInfoLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    // A guiding lesson takes the screen: its section tutorial waits for a later visit.
+    // A guiding lesson takes the screen; the section tutorial comes on a later visit.
     if (BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) {
         showBeginnerLessonGuide();
         return;
