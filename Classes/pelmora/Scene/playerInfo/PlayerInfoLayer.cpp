@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -72,11 +75,20 @@ PlayerInfoLayer* PlayerInfoLayer::create() {
     return engine::createAutoreleased<PlayerInfoLayer>();
 }
 
-PlayerInfoLayer::PlayerInfoLayer() = default;
+PlayerInfoLayer::PlayerInfoLayer() {
+    _beginnerLessonRequest = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+    if (_beginnerLessonRequest) _beginnerLessonRequest->setDelegate(this);
+}
 
 PlayerInfoLayer::~PlayerInfoLayer() {
     if (ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance())
         tutorial->setDelegate(nullptr);
+    if (_beginnerLessonRequest) _beginnerLessonRequest->setDelegate(nullptr);
+    if (_storyTextLoader) {
+        // A text still loading must not call back into a gone screen.
+        _storyTextLoader->setCallbackOnComplete(nullptr);
+        _storyTextLoader->setCallbackOnError(nullptr);
+    }
     if (_profileRequest && _profileRequest->getDelegate() == this) _profileRequest->setDelegate(nullptr);
 }
 
@@ -150,6 +162,11 @@ void PlayerInfoLayer::onEnter() {
 void PlayerInfoLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+    // A guiding lesson takes the screen; the section tutorial comes on a later visit.
+    if (BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) {
+        showBeginnerLessonGuide();
+        return;
+    }
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     const int scene = scenes && scenes->getCurrentPelmoraSceneType() != 0
                           ? scenes->getCurrentPelmoraSceneType()
@@ -183,6 +200,82 @@ void PlayerInfoLayer::setSectionTutorialParts(float) {
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PLAYER_INFO, this, 0);
     });
     parts->initializeSectionParts(this, SCENE_PLAYER_INFO, 0, 0);
+}
+
+// ---- beginner lesson
+
+void PlayerInfoLayer::showBeginnerLessonGuide() {
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    if (!lesson->getNowGuidingFlg() || lesson->getBeginnerLessonId() != kLessonId) return;
+    if (auto* shown = dynamic_cast<TutorialMessageParts*>(getChildByTag(kLessonTag)))
+        shown->removeFromParent();
+    const BeginnerLessonInfoRepository::LessonGuideInformation step =
+        lesson->findNowTargetGuideInfo(kLessonSceneName, false);
+    if (step.seq == 0) return;
+    switch (step.guideType) {
+    case BeginnerLessonInfoRepository::kGuideTypeText:
+        if (step.guideParam != 0) showLessonStory(step.guideParam);
+        break;
+    case BeginnerLessonInfoRepository::kGuideTypeArrow:
+        createGuideArrow();
+        break;
+    default:
+        engine::log(engine::LogLevel::Warn, "PlayerInfoLayer: lesson step %d of unknown kind %d", step.seq,
+                    step.guideType);
+        break;
+    }
+}
+
+void PlayerInfoLayer::showLessonStory(std::int64_t storyUnitId) {
+    if (!_storyTextLoader) _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
+    if (!_storyTextLoader) return;
+    _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
+        _lessonTexts.assign(lines.begin(), lines.end());
+        if (_lessonTexts.empty()) return;
+        TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+        if (!parts) {
+            engine::log(engine::LogLevel::Error, "PlayerInfoLayer: the lesson overlay cannot be read");
+            return;
+        }
+        parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonTag);
+        addChild(parts, kTutorialZOrder);
+        _lessonTexts.pop_front();
+        parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
+            if (!_lessonTexts.empty()) {
+                shown->setMessageWindow(_lessonTexts.front());
+                _lessonTexts.pop_front();
+                return;
+            }
+            sendLessonGuideSeq();
+            // The next run takes the read overlay away and goes on to the next step.
+            showBeginnerLessonGuide();
+        });
+    });
+    _storyTextLoader->loadTextUnit(storyUnitId);
+}
+
+void PlayerInfoLayer::createGuideArrow() {
+    removeChildByTag(kLessonTag);
+    // Once the birthday is set there is no button to point at, and no step to report.
+    if (!_settingBtnNode || !_settingBtnNode->isVisible()) return;
+    _settingBtnNode->removeChildByTag(kLessonTag);
+    engine::Node* arrow = PartsBase::loadUI(kGuideArrowLayout);
+    if (!arrow) {
+        engine::log(engine::LogLevel::Error, "PlayerInfoLayer: %s cannot be read", kGuideArrowLayout);
+        return;
+    }
+    arrow->setTag(kLessonTag);
+    const float height = _birthdaySettinButton ? _birthdaySettinButton->getContentSize().height : 0.0f;
+    arrow->setPosition(engine::Vec2(0, height / 2));
+    _settingBtnNode->addChild(arrow);
+    sendLessonGuideSeq();
+}
+
+void PlayerInfoLayer::sendLessonGuideSeq() {
+    if (!_beginnerLessonRequest) return;
+    const BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    _beginnerLessonRequest->setDelegate(this);
+    _beginnerLessonRequest->sendToGuideSeqApi(lesson->getBeginnerLessonId(), lesson->getGuidedSeq(), false);
 }
 
 // ---- rows

@@ -3,14 +3,18 @@
 // princes, birthday, rank and EXP. The two names and the message are edited in a text
 // popup and the birthday set once through a date popup and its confirmation; each change is
 // one profile request, shown and stored only once the server took it.
+#include <deque>
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
+class ConfigBeginnerLesson;
 class ConfigProfile;
+class MStoryTextLoader;
 class PlayerInfoPartsView;
 namespace engine {
 class ControlButton;
@@ -25,6 +29,10 @@ public:
     static constexpr int kRowCount = 11;
     static constexpr int kBirthdayRow = 7;
     static constexpr int kTutorialTag = 101;
+    static constexpr int kLessonTag = 100; // the lesson's overlay and its arrow
+    static constexpr int kLessonId = 7;
+    static constexpr const char* kLessonSceneName = "SCENE_PLAYER_INFO";
+    static constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
     static constexpr int kTutorialZOrder = 2147483643;
     static constexpr int kPopupZOrder = 2147483647;
 
@@ -58,11 +66,14 @@ public:
     void openBirthdaySetPopup(int tag, int month, int day);
     void openBirthdayConfirmPopup(int month, int day);
     void setSectionTutorialParts(float elapsed);
+    void createGuideArrow();
+    void showBeginnerLessonGuide();
     void onClickedBuyButton(engine::Ref* sender, unsigned int event);
     void onClickedSettingButton(engine::Ref* sender, unsigned int event);
 
     PlayerInfoPartsView* getRow(int index) const;
     ConfigProfile* getProfileRequest() const { return _profileRequest.get(); }
+    engine::Node* getSettingBtnNode() const { return _settingBtnNode.get(); }
 
 private:
     struct Row {
@@ -75,6 +86,8 @@ private:
     std::string rowLabel(int index) const;
     void moveBirthYearMonthRow();
     void showMessage(const std::string& text);
+    void showLessonStory(std::int64_t storyUnitId);
+    void sendLessonGuideSeq();
 
     engine::RefPtr<PlayerInfoPartsView> _rows[kRowCount];
     engine::RefPtr<engine::Node> _scrollArea;
@@ -83,5 +96,8 @@ private:
     engine::RefPtr<engine::Node> _settingBtnNode;
     std::function<void()> _captionEndAction;
     engine::RefPtr<ConfigProfile> _profileRequest;
+    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonRequest;
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader; // created for the first lesson text
+    std::deque<MStoryText> _lessonTexts;               // the lesson lines still to show
     bool _tutorialScheduled = false;
 };

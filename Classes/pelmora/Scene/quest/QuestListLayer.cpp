@@ -225,7 +225,7 @@ PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
         quest->keyquestId = 0;
         _nextSceneType = type;
         leaveByCaption();
-        if (_pageState == 0 && _questTable) _questTable->setVisible(false);
+        if (_pageState == 0 && _questTable) hideList();
         if (_pageState == 1 && _supporterListView) _supporterListView->hideList();
         return true;
     };
@@ -325,7 +325,7 @@ void QuestListLayer::recievedEventQuestList(float) {
         showList();
         dispPopup();
     } else {
-        if (_questTable) _questTable->setVisible(true);
+        setListVisible(true);
         _supporterListApi = ConfigSupporterList::getInstance();
         _supporterListApi->setDelegate(this);
         _isPopupQueueDone = true;
@@ -458,12 +458,13 @@ void QuestListLayer::createTable() {
     }
     engine::Size size(host->getContentSize().width, getHeaderSize() - host->getPositionY());
     if (host == this || size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
-    _questTable = engine::TableView::create(this, size);
+    _questTable = PelmoraTableView::create(this, size);
     _questTable->setDirection(engine::ScrollView::Direction::VERTICAL);
     _questTable->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
     _questTable->setDelegate(this);
     _questTable->setName("quest_table");
-    _questTable->setVisible(false);
+    // The rows slide in and out about their centre.
+    _questTable->setCellOriginType(PelmoraTableView::kCellOriginCenter);
     // Page 0 holds the rows, page 1 (made with the supporter list) the supporters.
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(false);
@@ -475,6 +476,9 @@ void QuestListLayer::createTable() {
     page->addChild(_questTable);
     _pageView->addPage(page);
     _questTable->reloadData();
+    // The rows start hidden until they slide in; hidden once they exist, so the reload's
+    // rows are hidden too.
+    setListVisible(false);
     // Rows taller than the view get a scroll bar inside the table's right edge.
     if (_questTable->getContentOffset().y < 0) {
         _scrollBar = SpriteBuilderScrollBar::createFromFile();
@@ -495,7 +499,15 @@ void QuestListLayer::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 void QuestListLayer::showList() {
-    if (_questTable) _questTable->setVisible(true);
+    if (_questTable) _questTable->showListItem();
+}
+
+void QuestListLayer::hideList() {
+    if (_questTable) _questTable->hideListItem();
+}
+
+void QuestListLayer::setListVisible(bool visible) {
+    if (_questTable) _questTable->setListItemVisible(visible);
 }
 
 void QuestListLayer::reload(bool resetOffset) {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
@@ -105,6 +106,8 @@ public:
     void createTable();
     ImprovedPageView* getPageView() const { return _pageView; }
     void showList();
+    void hideList();
+    void setListVisible(bool visible);
     void reload(bool resetOffset);
     void dispPopup();
     bool showQuestCompPopup();
@@ -239,7 +242,7 @@ public:
 
     // The handler the global menu and the status bar are given: leaves for the chosen scene.
     SceneCallback menuCallback();
-    engine::TableView* getQuestTable() const { return _questTable; }
+    PelmoraTableView* getQuestTable() const { return _questTable; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
 
     QuestListLayerParameter* _sceneParameter = nullptr; // not owned
@@ -257,7 +260,7 @@ public:
     bool _isLeaving = false;
     bool _isPopupQueueDone = false;
     engine::RefPtr<PartsBase> _pendingRewardPart; // a prince reward while his files download
-    engine::TableView* _questTable = nullptr;     // child of "node_scroll"
+    PelmoraTableView* _questTable = nullptr;      // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the table's page; null when the rows fit
     int _pageState = 0;
     std::vector<CellQuestStory> _cellList;

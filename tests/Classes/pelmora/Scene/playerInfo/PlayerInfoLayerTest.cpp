@@ -2,24 +2,29 @@
 // (also a full-width one) is refused before anything is sent, an unchanged name sends
 // nothing, and only an accepted reply changes the row and the account row (a forbidden word
 // and other refusals leave both); the birthday's popups check the date and send it as
-// "%02d%02d".
+// "%02d%02d". In beginner lesson 7 the screen shows the lesson's text, then an arrow at the
+// birthday button, reporting each step once; outside that lesson nothing of it shows.
 #include "Classes/pelmora/Scene/playerInfo/PlayerInfoLayer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoBirthdaySetPopup.h"
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -37,6 +42,8 @@ protected:
     void TearDown() override {
         StartupRoadFixture::TearDown();
         ConfigMypage::destroyInstance();
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
     }
     PlayerInfoLayer* screen() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -45,7 +52,8 @@ protected:
             if (auto* layer = dynamic_cast<PlayerInfoLayer*>(child)) return layer;
         return nullptr;
     }
-    PlayerInfoLayer* open() {
+    // prepare runs after the login, just before the screen opens.
+    PlayerInfoLayer* open(const std::function<void()>& prepare = {}) {
         startServer("startup");
         openTitle();
         tapAndLogIn();
@@ -55,11 +63,13 @@ protected:
         TAccount me = TAccountDao::selectById(100001);
         me.nickname = "Ren";
         TAccountDao::updateEntity(me);
+        if (prepare) prepare();
+        // What the screen sends on entry is kept for the test.
+        server->clearRequests();
         app->changeSceneExec(SceneBuildInfo(SCENE_PLAYER_INFO, nullptr));
         PlayerInfoLayer* layer = nullptr;
         EXPECT_TRUE(pumpUntil(
             [&] { return currentType() == SCENE_PLAYER_INFO && (layer = screen()) && idle(); }, 10s));
-        server->clearRequests();
         return layer;
     }
     // The name typed in row 0's popup and its right button.
@@ -187,6 +197,102 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     EXPECT_NE(server->requests().back().paramText.find(R"("birth":"0229")"), std::string::npos);
     ASSERT_TRUE(pumpUntil([&] { return TAccountDao::selectById(100001).birth == "0229"; }, 10s));
 }
+
+// The guide steps of a lesson on this screen, and the lesson guiding.
+void lesson(int id, const std::vector<MBeginnerLessonGuide>& steps, bool guiding) {
+    for (MBeginnerLessonGuide step : steps) {
+        step.beginnerLessonId = id;
+        MBeginnerLessonGuideDao::updateEntity(step);
+    }
+    BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+    repository->setBeginnerLessonId(id, 0);
+    repository->updateGuideInfo();
+    repository->setNowGuidingFlg(guiding);
+}
+
+MBeginnerLessonGuide step(int seq, int type, std::int64_t param = 0) {
+    MBeginnerLessonGuide row;
+    row.seq = seq;
+    row.sceneId = PlayerInfoLayer::kLessonSceneName;
+    row.guideType = type;
+    row.guideParam = param;
+    return row;
+}
+
+TEST_F(PlayerInfoLayerTest, LessonSevenShowsItsTextThenTheArrowAtTheBirthdayButton) {
+    PlayerInfoLayer* layer = open([this] {
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"},)"
+            R"({"unitId":7001,"seqNo":2,"textString":"two"}]}})");
+        lesson(7, {step(1, 1, 7001), step(2, 2)}, true);
+    });
+    ASSERT_NE(layer, nullptr);
+    const std::string guideSeq = "mission/beginner-lesson/guideSeq";
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] { return (parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(100))) != nullptr; },
+        5s));
+    // Both lines are read before the step is reported.
+    parts->advanceMessage();
+    frames(5);
+    EXPECT_EQ(count(guideSeq), 0);
+    for (int i = 0; i < 6 && count(guideSeq) == 0; ++i) {
+        if (auto* shown = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(100)))
+            shown->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return count(guideSeq) >= 2; }, 5s));
+    frames(30);
+    EXPECT_EQ(count(guideSeq), 2) << "each step is reported once";
+    EXPECT_EQ(layer->getChildByTag(100), nullptr) << "the read text is gone";
+    engine::Node* button = layer->getSettingBtnNode();
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->getChildByTag(100), nullptr) << "the arrow points at the birthday button";
+    std::vector<std::string> seqs;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == guideSeq) seqs.push_back(r.paramText);
+    ASSERT_EQ(seqs.size(), 2u);
+    EXPECT_NE(seqs[0].find("\"lessonId\":\"7\""), std::string::npos) << seqs[0];
+    EXPECT_NE(seqs[1].find("\"seq\":\"2\""), std::string::npos) << seqs[1];
+}
+
+struct ArrowCase {
+    const char* name;
+    int lessonId;
+    bool guiding;
+    bool birthdaySet;
+    bool arrow; // shown and reported
+};
+
+class PlayerInfoLessonArrowTest : public PlayerInfoLayerTest,
+                                  public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(PlayerInfoLessonArrowTest, TheArrowShowsOnlyInLessonSevenWithTheButtonThere) {
+    const ArrowCase& c = GetParam();
+    PlayerInfoLayer* layer = open([this, &c] {
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+        lesson(c.lessonId, {step(1, 2)}, c.guiding);
+        if (c.birthdaySet) {
+            TAccount me = TAccountDao::selectById(100001);
+            me.birth = "0412";
+            TAccountDao::updateEntity(me);
+        }
+    });
+    ASSERT_NE(layer, nullptr);
+    frames(30);
+    ASSERT_NE(layer->getSettingBtnNode(), nullptr);
+    EXPECT_EQ(layer->getSettingBtnNode()->getChildByTag(100) != nullptr, c.arrow);
+    EXPECT_EQ(count("mission/beginner-lesson/guideSeq"), c.arrow ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerInfoLessonArrowTest,
+                         ::testing::Values(ArrowCase{"lesson7", 7, true, false, true},
+                                           ArrowCase{"notGuiding", 7, false, false, false},
+                                           ArrowCase{"otherLesson", 3, true, false, false},
+                                           ArrowCase{"birthdaySet", 7, true, true, false}),
+                         [](const ::testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 
 TEST(PlayerInfoBirthdayDates, DaysOfEachMonth) {
     EXPECT_TRUE(PlayerInfoBirthdaySetPopup::checkInputMonth(12));

@@ -28,13 +28,16 @@
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -302,6 +305,70 @@ TEST_F(QuestListRowsTest, AReloadKeepsTheScrollPositionUnlessToldToReset) {
     EXPECT_EQ(table->getContentOffset(), scrolled);
     layer->reload(true);
     EXPECT_NE(table->getContentOffset(), scrolled);
+}
+
+// The rows start hidden, slide in from the right when the list is shown and slide out
+// again when the player leaves from the menu.
+TEST_F(QuestListRowsTest, TheRowsSlideInOnEntryAndOutOnLeaving) {
+    engine::Scene* scene = startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto frames = [](int n) { engine::Director::getInstance()->stepFrames(n); };
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    std::vector<CellQuestStory> rows(3);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
+    layer->setCellQuestStoryList(rows);
+    layer->createTable();
+    PelmoraTableView* table = layer->getQuestTable();
+    ASSERT_NE(table, nullptr);
+    // The list's page runs on the scene so that the slide's actions play.
+    engine::RefPtr<engine::Node> page(layer->_pageView);
+    page->removeFromParent();
+    scene->addChild(page.get());
+    auto rowX = [table](ssize_t i) {
+        engine::TableViewCell* cell = table->cellAtIndex(i);
+        engine::Node* item = cell ? cell->getChildByTag(1001) : nullptr;
+        return item ? item->getPositionX() : -1.0f;
+    };
+    auto rowShown = [table](ssize_t i) {
+        engine::TableViewCell* cell = table->cellAtIndex(i);
+        engine::Node* item = cell ? cell->getChildByTag(1001) : nullptr;
+        return item && item->isVisible();
+    };
+    const float width = table->getContentSize().width;
+    const float rest = 0.5f * width, start = 1.5f * width;
+    for (ssize_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(rowShown(i)) << "row " << i << " waits for its slide";
+
+    layer->showList();
+    EXPECT_TRUE(table->isListItemMoving());
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_FLOAT_EQ(rowX(0), start);
+    frames(2);
+    EXPECT_LT(rowX(0), start);
+    EXPECT_GT(rowX(0), rest);
+    frames(15);
+    for (ssize_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(rowX(i), rest) << "row " << i;
+    EXPECT_FALSE(table->isListItemMoving());
+
+    layer->menuCallback()(SCENE_TOP_PAGE);
+    EXPECT_TRUE(table->isListItemMoving());
+    frames(2);
+    EXPECT_GT(rowX(2), rest) << "the last row leaves first";
+    frames(15);
+    for (ssize_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(rowX(i), start) << "row " << i;
+    page->removeFromParent();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    delete manager;
+    MKeyquestDao::destroyInstance();
+    ConfigQuest::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
 }
 
 // Rows taller than the table get a scroll bar inside its right edge that follows the
