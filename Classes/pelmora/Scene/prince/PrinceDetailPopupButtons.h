@@ -1,0 +1,25 @@
+#pragma once
+// The skill, close and end-of-closing buttons of a prince's simple detail popup, alike on every
+// prince grid: the skill button swaps the popup for the prince's skill popup, the close button
+// runs the screen's own step (a lock changed in the popup is re-read there) and hides the popup,
+// and the end of its hiding removes it, so that the next long press opens a new one.
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+class Node;
+}
+class PrinceBookItem;
+class PrinceSimpleDetailPopup;
+
+namespace princedetailpopup {
+
+// The skill popup goes on owner. onClose runs after the close sound, before the popup hides.
+void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
+                std::function<void(std::int64_t userCardId)> onClose);
+
+// The shown grid item of that prince below from (items are named "thumb_<user card id>"), or null
+// once its row has scrolled away: the long-pressed item may have been reused since.
+PrinceBookItem* shownItem(engine::Node* from, std::int64_t userCardId);
+
+} // namespace princedetailpopup
