@@ -40,6 +40,14 @@ void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
     popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
 }
 
+bool keyBackSkillPopup(engine::Node* owner) {
+    auto* popup =
+        owner ? dynamic_cast<PrinceSkillPopup*>(owner->getChildByName(PrinceSkillPopup::kNodeName)) : nullptr;
+    if (!popup) return false;
+    if (popup->isOpen()) popup->keyBackClicked();
+    return true;
+}
+
 PrinceBookItem* shownItem(engine::Node* from, std::int64_t userCardId) {
     if (!from) return nullptr;
     return dynamic_cast<PrinceBookItem*>(

@@ -18,6 +18,10 @@ namespace princedetailpopup {
 void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
                 std::function<void(std::int64_t userCardId)> onClose);
 
+// The back key with the skill popup on owner: it closes as its own close would, and the key goes
+// no further while it is still closing. False when owner has none.
+bool keyBackSkillPopup(engine::Node* owner);
+
 // The shown grid item of that prince below from (items are named "thumb_<user card id>"), or null
 // once its row has scrolled away: the long-pressed item may have been reused since.
 PrinceBookItem* shownItem(engine::Node* from, std::int64_t userCardId);

@@ -458,9 +458,11 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {
-        play("11002");
-        popup->removeFromParent();
+    if (princedetailpopup::keyBackSkillPopup(this)) return;
+    // As its close button: a lock set in it is taken in before it goes.
+    if (auto* popup =
+            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
+        popup->keyBackClicked();
         return;
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))

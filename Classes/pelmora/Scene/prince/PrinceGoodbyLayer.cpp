@@ -592,9 +592,11 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         ring->removeFromParent();
         return;
     }
-    if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {
-        play("11002");
-        popup->removeFromParent();
+    if (princedetailpopup::keyBackSkillPopup(this)) return;
+    // As its close button: a lock set in it is taken in before it goes.
+    if (auto* popup =
+            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
+        popup->keyBackClicked();
         return;
     }
     pressedBack(nullptr);

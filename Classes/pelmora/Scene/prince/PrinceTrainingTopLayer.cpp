@@ -1170,11 +1170,7 @@ bool PrinceTrainingTopLayer::keyBackPrinceTrainingPopup() {
 }
 
 bool PrinceTrainingTopLayer::keyBackPrinceSkillPopup() {
-    auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName));
-    if (!popup) return false;
-    play("11002");
-    popup->close();
-    return true;
+    return princedetailpopup::keyBackSkillPopup(this);
 }
 
 bool PrinceTrainingTopLayer::keyBackMemopiSkillPopup() {

@@ -43,8 +43,10 @@ inline PrinceSimpleDetailPopup* longPress(engine::Node* layer, std::int64_t user
 
 using Pump = std::function<bool(const std::function<bool()>&, std::chrono::milliseconds)>;
 
-// Skill button, close button, and a long press after each.
-inline void checkSkillAndClose(engine::Node* layer, std::int64_t userCardId, const Pump& pumpUntil) {
+// Skill button, close button, and a long press after each; back is the screen's back key, which
+// closes the skill popup before anything else.
+inline void checkSkillAndClose(engine::Node* layer, std::int64_t userCardId, const Pump& pumpUntil,
+                               const std::function<void()>& back) {
     using namespace std::chrono_literals;
     PrinceSimpleDetailPopup* first = longPress(layer, userCardId);
     ASSERT_NE(first, nullptr) << "a long press opens the detail";
@@ -53,7 +55,9 @@ inline void checkSkillAndClose(engine::Node* layer, std::int64_t userCardId, con
         << "the skill button takes the detail away";
     auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
     ASSERT_NE(skills, nullptr) << "and opens the prince's skills";
-    skills->removeFromParent();
+    back();
+    EXPECT_TRUE(pumpUntil([&] { return layer->getChildByName(PrinceSkillPopup::kNodeName) == nullptr; }, 3s))
+        << "the back key closes the skills";
 
     PrinceSimpleDetailPopup* second = longPress(layer, userCardId);
     ASSERT_NE(second, nullptr) << "after the skills, a long press opens the detail again";

@@ -231,9 +231,11 @@ TEST_F(PrinceEvolutionTest, TheIndexsDetailPopupAnswersAndItsLockShowsOnTheGrid)
     addToScene(index);
     frames(1);
     princedetailchecks::checkSkillAndClose(
-        index, kBase, [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        index, kBase,
+        [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
             return pumpUntil(done, bound);
-        });
+        },
+        [&] { index->keyBackClicked(nullptr); });
     PrinceSimpleDetailPopup* detail = princedetailchecks::detailPopup(index);
     ASSERT_NE(detail, nullptr);
     PrinceBookItem* item = princedetailchecks::gridItem(index, kBase);

@@ -150,9 +150,11 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
 TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
     ASSERT_NE(open(&parameter), nullptr);
     princedetailchecks::checkSkillAndClose(
-        layer, 2001, [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        layer, 2001,
+        [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
             return pumpUntil(done, bound);
-        });
+        },
+        [&] { layer->keyBackClicked(nullptr); });
 }
 
 // A prince locked in its detail is one the player keeps: it leaves the farewell at once.
@@ -182,6 +184,19 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     PrinceBookItem* item = princedetailchecks::gridItem(layer, 2002);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTUserCard().protectionExists, 1);
+    // The back key on the detail is its close: a lock set there is taken in as well.
+    ASSERT_TRUE(pumpUntil([&] { return princedetailchecks::detailPopup(layer) == nullptr; }, 3s));
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    ASSERT_EQ(layer->getSaleTotalGold(), 100);
+    detail = princedetailchecks::longPress(layer, 2001);
+    ASSERT_NE(detail, nullptr);
+    detail->invokeButtonEvent("btn_lock");
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
+    EXPECT_EQ(layer->getSaleTotalGold(), 0);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "the back key did not leave the screen";
+    waitIdle();
 }
 
 TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsMasters) {
