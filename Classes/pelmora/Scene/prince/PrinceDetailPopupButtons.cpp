@@ -21,15 +21,19 @@ engine::Node* findNamed(engine::Node* from, const std::string& name) {
 }
 } // namespace
 
+void showPrinceSkillPopup(engine::Node* owner, std::int64_t userCardId) {
+    // A card gone from the table shows the empty record's skills.
+    const TUserCard row = TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup::openOn(owner, static_cast<long>(row.cardId), row, false);
+}
+
 void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
                 std::function<void(std::int64_t userCardId)> onClose) {
     if (!popup) return;
     const std::int64_t userCardId = popup->getUserCardId();
     popup->callbackOnSkillDetail = [owner, userCardId](PrinceSimpleDetailPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-        // A card gone from the table shows the empty record's skills.
-        const TUserCard row = TUserCardDao::selectById(userCardId);
-        PrinceSkillPopup::openOn(owner, static_cast<long>(row.cardId), row, false);
+        showPrinceSkillPopup(owner, userCardId);
         shown->removeFromScreen();
     };
     popup->callbackOnClose = [onClose = std::move(onClose), userCardId](PrinceSimpleDetailPopup* shown) {

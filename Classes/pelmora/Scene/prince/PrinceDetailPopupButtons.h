@@ -14,6 +14,9 @@ class PrinceSimpleDetailPopup;
 
 namespace princedetailpopup {
 
+// The prince's skills over owner, closed by its own close or the back key.
+void showPrinceSkillPopup(engine::Node* owner, std::int64_t userCardId);
+
 // The skill popup goes on owner. onClose runs after the close sound, before the popup hides.
 void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
                 std::function<void(std::int64_t userCardId)> onClose);
