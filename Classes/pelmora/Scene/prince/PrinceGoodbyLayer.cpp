@@ -167,6 +167,7 @@ void PrinceGoodbyLayer::onEnter() {
         else
             ++it;
     }
+    dropBlockedChoices();
     setCaption(SCENE_PRINCE_GOODBY, true, this);
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
         module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
@@ -430,8 +431,23 @@ bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
     return true;
 }
 
+bool PrinceGoodbyLayer::dropBlockedChoices() {
+    bool dropped = false;
+    for (auto it = s_goodbyeCards.begin(); it != s_goodbyeCards.end();) {
+        if (princegoodbye::isBlocked(TUserCardDao::selectById(it->first))) {
+            it = s_goodbyeCards.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
-    if (_isSaleConnecting || s_goodbyeCards.empty() || getIsMovePage()) return;
+    if (_isSaleConnecting || getIsMovePage()) return;
+    if (dropBlockedChoices()) updateView();
+    if (s_goodbyeCards.empty()) return;
     if (findGoodbyePopup()) return;
     play("11001");
     PrinceGoodbyePopup* popup = PrinceGoodbyePopup::createPopup();
@@ -464,7 +480,9 @@ PrinceGoodbyePopup* PrinceGoodbyLayer::findGoodbyePopup() const {
 }
 
 void PrinceGoodbyLayer::sendSale() {
-    if (_isSaleConnecting || s_goodbyeCards.empty()) return;
+    if (_isSaleConnecting) return;
+    if (dropBlockedChoices()) updateView();
+    if (s_goodbyeCards.empty()) return;
     if (!_saleConfig) {
         _saleConfig = ConfigPrinceGoodbye::create();
         _saleConfig->retain();

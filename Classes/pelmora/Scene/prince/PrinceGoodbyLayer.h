@@ -132,6 +132,9 @@ private:
     void showDetailPopup(PrinceBookItem* item);
     // The detail popup's close: a lock set there takes the prince out of the selection.
     void afterDetailPopupClosed(std::int64_t userCardId);
+    // Chosen princes that may not go now (locked, in a deck, ...) by the card table, whether
+    // their rows were redrawn or not: true when any was dropped.
+    bool dropBlockedChoices();
 
     SortedCardContainer* _cardContainer = nullptr;
     int _memberCount = 0;

@@ -199,6 +199,30 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     waitIdle();
 }
 
+// A prince locked where its row was not redrawn (another screen, a row scrolled away) still
+// never goes: the confirmation and the sale read the card table.
+TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) {
+    server->setReply("card/sale/exec", R"({"status":0,"result":{"removeList":[],"afterGold":1130}})");
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    TUserCard locked = TUserCardDao::selectById(2001);
+    locked.protectionExists = 1;
+    TUserCardDao::updateEntity(locked);
+    layer->onClickedGoodbyeButton(nullptr, 32);
+    PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCardCountMap(), (std::map<std::int64_t, int>{{2002, 1}}));
+    EXPECT_EQ(layer->getSaleTotalGold(), 10);
+    TUserCard alsoLocked = TUserCardDao::selectById(2002);
+    alsoLocked.protectionExists = 1;
+    TUserCardDao::updateEntity(alsoLocked);
+    layer->sendSale();
+    waitIdle();
+    EXPECT_EQ(count("card/sale/exec"), 0) << "nothing left to part with";
+    EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
+}
+
 TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsMasters) {
     server->setReply("card/sale/exec", R"({"status":2,"errorCode":500,"result":{}})");
     ASSERT_NE(open(&parameter), nullptr);
