@@ -3,11 +3,13 @@
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -37,6 +39,10 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -177,6 +183,21 @@ void PrinceEvolutionIndexLayer::onEnter() {
     });
     createTableView();
     setNodeVisible("node_info", getListedCount() == 0);
+    if (!_protectionCacheListener)
+        _protectionCacheListener =
+            engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+                kProtectionCacheEvent, [this](engine::EventCustom* event) {
+                    const auto userCardId = reinterpret_cast<std::intptr_t>(event->getUserData());
+                    _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
+                });
+}
+
+void PrinceEvolutionIndexLayer::onExit() {
+    if (_protectionCacheListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_protectionCacheListener);
+        _protectionCacheListener = nullptr;
+    }
+    PelmoraCoreLayer::onExit();
 }
 
 void PrinceEvolutionIndexLayer::onEnterTransitionDidFinish() {
@@ -371,6 +392,13 @@ void PrinceEvolutionIndexLayer::onItemLongTapped(PrinceBookItem* item) {
         play("11001");
         changeToPrinceDetail(static_cast<long>(p->getUserCardId()));
     };
+    princedetailpopup::setButtons(this, popup, [this](std::int64_t userCardId) {
+        // The popup's lock button wrote the card table: the grid and the container follow it.
+        if (PrinceBookItem* shown = princedetailpopup::shownItem(_tableView, userCardId))
+            shown->updateLockStatus_wemdolq();
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            kProtectionCacheEvent, reinterpret_cast<void*>(static_cast<std::intptr_t>(userCardId)));
+    });
     addChild(popup, kPopupZOrder);
 }
 
@@ -430,9 +458,11 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {
-        play("11002");
-        popup->removeFromParent();
+    if (princedetailpopup::keyBackSkillPopup(this)) return;
+    // As its close button: a lock set in it is taken in before it goes.
+    if (auto* popup =
+            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
+        popup->keyBackClicked();
         return;
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))

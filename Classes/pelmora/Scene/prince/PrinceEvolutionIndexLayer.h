@@ -14,6 +14,9 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+namespace engine {
+class EventListenerCustom;
+}
 class ConfigBeginnerLesson;
 class MStoryTextLoader;
 class PrinceBookItem;
@@ -37,6 +40,8 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kLessonTag = 201;
     static constexpr int kLessonId = 10;
+    // Sent by the prince's detail popup on closing, with the user card id as its user data.
+    static constexpr const char* kProtectionCacheEvent = "PRINCE_EVOLUTION_CACHE";
     static constexpr const char* kLessonSceneName = "SCENE_PRINCE_EVOLUTION_INDEX";
 
     static ConfigSortPrince g_configSort;
@@ -58,6 +63,7 @@ public:
     const char* getTypeName() const override { return "PrinceEvolutionIndexLayer"; }
 
     void onEnter() override;
+    void onExit() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
     void keyBackClicked(engine::Event* event) override;
@@ -104,4 +110,6 @@ private:
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
+    engine::EventListenerCustom* _protectionCacheListener =
+        nullptr; // held by the dispatcher, while on the stage
 };

@@ -3,12 +3,14 @@
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceGoodbye.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -43,7 +45,11 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -161,6 +167,7 @@ void PrinceGoodbyLayer::onEnter() {
         else
             ++it;
     }
+    dropBlockedChoices();
     setCaption(SCENE_PRINCE_GOODBY, true, this);
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
         module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
@@ -169,6 +176,13 @@ void PrinceGoodbyLayer::onEnter() {
         return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
                (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
     });
+    if (!_protectionCacheListener)
+        _protectionCacheListener =
+            engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+                kProtectionCacheEvent, [this](engine::EventCustom* event) {
+                    const auto userCardId = reinterpret_cast<std::intptr_t>(event->getUserData());
+                    _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
+                });
     if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
 }
 
@@ -178,6 +192,10 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 }
 
 void PrinceGoodbyLayer::onExit() {
+    if (_protectionCacheListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_protectionCacheListener);
+        _protectionCacheListener = nullptr;
+    }
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen.
     if (ConfigCardMaterial::getInstance()->getOwner() == this)
@@ -295,6 +313,7 @@ engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* ta
 
 void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
     if (!tapped || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
+    if (_tableView && _tableView->isDragging()) return;
     play("11001");
     PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(tapped->getTUserCard());
     if (!popup) return;
@@ -306,7 +325,27 @@ void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
             SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
     };
+    princedetailpopup::setButtons(this, popup,
+                                  [this](std::int64_t userCardId) { afterDetailPopupClosed(userCardId); });
     addChild(popup, kPopupZOrder);
+}
+
+void PrinceGoodbyLayer::afterDetailPopupClosed(std::int64_t userCardId) {
+    PrinceBookItem* shown = princedetailpopup::shownItem(_tableView, userCardId);
+    if (shown) shown->updateLockStatusEx_wemdolq();
+    // A prince locked in the popup is one the player keeps: it leaves the selection at once.
+    const TUserCard card = TUserCardDao::selectById(userCardId);
+    if (card.protectionExists == 1) {
+        s_goodbyeCards.erase(userCardId);
+        if (shown)
+            shown->setGoodbyStatus(static_cast<long>(userCardId), true, CardLogic::isBattleMember(card),
+                                   CardLogic::isProfilePrince(card),
+                                   FavoritePrinceLogic::isFavoritePrince(userCardId), false,
+                                   s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries), 0);
+        updateView();
+    }
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        kProtectionCacheEvent, reinterpret_cast<void*>(static_cast<std::intptr_t>(userCardId)));
 }
 
 void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
@@ -392,8 +431,23 @@ bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
     return true;
 }
 
+bool PrinceGoodbyLayer::dropBlockedChoices() {
+    bool dropped = false;
+    for (auto it = s_goodbyeCards.begin(); it != s_goodbyeCards.end();) {
+        if (princegoodbye::isBlocked(TUserCardDao::selectById(it->first))) {
+            it = s_goodbyeCards.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void PrinceGoodbyLayer::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
-    if (_isSaleConnecting || s_goodbyeCards.empty() || getIsMovePage()) return;
+    if (_isSaleConnecting || getIsMovePage()) return;
+    if (dropBlockedChoices()) updateView();
+    if (s_goodbyeCards.empty()) return;
     if (findGoodbyePopup()) return;
     play("11001");
     PrinceGoodbyePopup* popup = PrinceGoodbyePopup::createPopup();
@@ -426,7 +480,9 @@ PrinceGoodbyePopup* PrinceGoodbyLayer::findGoodbyePopup() const {
 }
 
 void PrinceGoodbyLayer::sendSale() {
-    if (_isSaleConnecting || s_goodbyeCards.empty()) return;
+    if (_isSaleConnecting) return;
+    if (dropBlockedChoices()) updateView();
+    if (s_goodbyeCards.empty()) return;
     if (!_saleConfig) {
         _saleConfig = ConfigPrinceGoodbye::create();
         _saleConfig->retain();
@@ -554,9 +610,11 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         ring->removeFromParent();
         return;
     }
-    if (engine::Node* popup = getChildByName(PrinceSimpleDetailPopup::kNodeName)) {
-        play("11002");
-        popup->removeFromParent();
+    if (princedetailpopup::keyBackSkillPopup(this)) return;
+    // As its close button: a lock set in it is taken in before it goes.
+    if (auto* popup =
+            dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(PrinceSimpleDetailPopup::kNodeName))) {
+        popup->keyBackClicked();
         return;
     }
     pressedBack(nullptr);

@@ -16,6 +16,9 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+namespace engine {
+class EventListenerCustom;
+}
 class ConfigBeginnerLesson;
 class ConfigPrinceGoodbye;
 class MStoryTextLoader;
@@ -49,6 +52,8 @@ public:
     static constexpr int kMaxEntries = 99;
     static constexpr int kItemsPerRow = 5;
     static constexpr int kPopupZOrder = 2147483646;
+    // Sent by the prince's detail popup on closing, with the user card id as its user data.
+    static constexpr const char* kProtectionCacheEvent = "PRINCE_GOODBYE_CACHE";
     static constexpr int kLessonId = 8;
     static constexpr const char* kLessonSceneName = "SCENE_PRINCE_GOODBY";
     static constexpr const char* kDistributionName = "beginnerDistribution";
@@ -125,6 +130,11 @@ private:
     void showRingPopup();
     void fillItem(PrinceBookItem* item, long index);
     void showDetailPopup(PrinceBookItem* item);
+    // The detail popup's close: a lock set there takes the prince out of the selection.
+    void afterDetailPopupClosed(std::int64_t userCardId);
+    // Chosen princes that may not go now (locked, in a deck, ...) by the card table, whether
+    // their rows were redrawn or not: true when any was dropped.
+    bool dropBlockedChoices();
 
     SortedCardContainer* _cardContainer = nullptr;
     int _memberCount = 0;
@@ -148,4 +158,6 @@ private:
     // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.
     bool _isPrinceTapped = false;
     std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
+    engine::EventListenerCustom* _protectionCacheListener =
+        nullptr; // held by the dispatcher, while on the stage
 };

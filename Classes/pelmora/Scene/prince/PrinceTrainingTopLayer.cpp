@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
@@ -846,15 +847,7 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
     PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(
         card, [this, materials](long userCardId) { changeToPrinceDetail(userCardId, materials); });
     if (!popup) return;
-    const std::int64_t userCardId = card.userCardId;
-    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
-        play("11001");
-        const TUserCard row = TUserCardDao::selectById(userCardId);
-        PrinceSkillPopup::openOn(this, static_cast<long>(row.cardId), row, false);
-        shown->removeFromScreen();
-    };
-    popup->callbackOnClose = [this, userCardId](PrinceSimpleDetailPopup* shown) {
-        play("11002");
+    princedetailpopup::setButtons(this, popup, [this](std::int64_t userCardId) {
         if (_cardThumbnailView) _cardThumbnailView->reloadData();
         // The lock may have been set inside the popup: a locked ordinary prince is no material.
         const TUserCard row = TUserCardDao::selectById(userCardId);
@@ -864,9 +857,7 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
             if (at != chosen.end()) touchedMaterialIconCard(static_cast<int>(at - chosen.begin()));
         }
         redraw();
-        shown->hide(0);
-    };
-    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    });
     addChild(popup, kPopupZOrder);
 }
 
@@ -1179,11 +1170,7 @@ bool PrinceTrainingTopLayer::keyBackPrinceTrainingPopup() {
 }
 
 bool PrinceTrainingTopLayer::keyBackPrinceSkillPopup() {
-    auto* popup = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName));
-    if (!popup) return false;
-    play("11002");
-    popup->close();
-    return true;
+    return princedetailpopup::keyBackSkillPopup(this);
 }
 
 bool PrinceTrainingTopLayer::keyBackMemopiSkillPopup() {

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -218,6 +219,36 @@ TEST_F(PrinceEvolutionTest, ReadinessOfAPrince) {
     // No stories at all.
     MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
     EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
+}
+
+// The index's long press: the detail's skill and close buttons answer, and a lock set in the
+// detail shows on the grid once it closes.
+TEST_F(PrinceEvolutionTest, TheIndexsDetailPopupAnswersAndItsLockShowsOnTheGrid) {
+    server->setReply("card/detail/protect", R"({"status":0,"result":{}})");
+    auto* index =
+        dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
+    ASSERT_NE(index, nullptr);
+    addToScene(index);
+    frames(1);
+    princedetailchecks::checkSkillAndClose(
+        index, kBase,
+        [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
+            return pumpUntil(done, bound);
+        },
+        [&] { index->keyBackClicked(nullptr); });
+    PrinceSimpleDetailPopup* detail = princedetailchecks::detailPopup(index);
+    ASSERT_NE(detail, nullptr);
+    PrinceBookItem* item = princedetailchecks::gridItem(index, kBase);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->getObject("img_lock"), nullptr);
+    EXPECT_FALSE(item->getObject("img_lock")->isVisible());
+    detail->invokeButtonEvent("btn_lock");
+    detail->invokeButtonEvent("btn_close");
+    EXPECT_TRUE(item->getObject("img_lock")->isVisible()) << "the closed detail's lock shows at once";
+    EXPECT_EQ(TUserCardDao::selectById(kBase).protectionExists, 1);
+    waitIdle();
+    index->removeFromParent();
+    frames(2);
 }
 
 TEST_F(PrinceEvolutionTest, MaterialCopiesMainBoxFirstThenProtectedThenMissing) {

@@ -3,7 +3,10 @@
 // for the merge only once the server took the sale; the rings show once, with its reply).
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
 namespace {
@@ -141,6 +145,82 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
         PrinceGoodbyLayer::s_goodbyeCards[id] = 1;
     layer->tapPrince(TUserCardDao::selectById(2001));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u);
+}
+
+TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
+    ASSERT_NE(open(&parameter), nullptr);
+    princedetailchecks::checkSkillAndClose(
+        layer, 2001,
+        [this](const std::function<bool()>& done, std::chrono::milliseconds bound) {
+            return pumpUntil(done, bound);
+        },
+        [&] { layer->keyBackClicked(nullptr); });
+}
+
+// A prince locked in its detail is one the player keeps: it leaves the farewell at once.
+TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals) {
+    server->setReply("card/detail/protect", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    ASSERT_EQ(layer->getSaleTotalGold(), 120);
+    ASSERT_EQ(layer->getSaleTotalRing(), 12);
+    PrinceSimpleDetailPopup* detail = princedetailchecks::longPress(layer, 2002);
+    ASSERT_NE(detail, nullptr);
+    detail->invokeButtonEvent("btn_lock");
+    detail->invokeButtonEvent("btn_close");
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards, (std::map<std::int64_t, int>{{2001, 1}}));
+    EXPECT_EQ(layer->getSaleTotalGold(), 100);
+    EXPECT_EQ(layer->getSaleTotalRing(), 2);
+    EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
+    EXPECT_EQ(layer->getText("_saleTotalGoldLabel"), "100");
+    waitIdle();
+    EXPECT_EQ(count("card/detail/protect"), 1);
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 0u) << "a locked prince cannot be chosen again";
+    // The list's own copy took the lock: a redrawn row still shows it locked.
+    layer->onClickedClearButton(nullptr, 32);
+    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2002);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getTUserCard().protectionExists, 1);
+    // The back key on the detail is its close: a lock set there is taken in as well.
+    ASSERT_TRUE(pumpUntil([&] { return princedetailchecks::detailPopup(layer) == nullptr; }, 3s));
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    ASSERT_EQ(layer->getSaleTotalGold(), 100);
+    detail = princedetailchecks::longPress(layer, 2001);
+    ASSERT_NE(detail, nullptr);
+    detail->invokeButtonEvent("btn_lock");
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
+    EXPECT_EQ(layer->getSaleTotalGold(), 0);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "the back key did not leave the screen";
+    waitIdle();
+}
+
+// A prince locked where its row was not redrawn (another screen, a row scrolled away) still
+// never goes: the confirmation and the sale read the card table.
+TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) {
+    server->setReply("card/sale/exec", R"({"status":0,"result":{"removeList":[],"afterGold":1130}})");
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    layer->tapPrince(TUserCardDao::selectById(2002));
+    TUserCard locked = TUserCardDao::selectById(2001);
+    locked.protectionExists = 1;
+    TUserCardDao::updateEntity(locked);
+    layer->onClickedGoodbyeButton(nullptr, 32);
+    PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCardCountMap(), (std::map<std::int64_t, int>{{2002, 1}}));
+    EXPECT_EQ(layer->getSaleTotalGold(), 10);
+    TUserCard alsoLocked = TUserCardDao::selectById(2002);
+    alsoLocked.protectionExists = 1;
+    TUserCardDao::updateEntity(alsoLocked);
+    layer->sendSale();
+    waitIdle();
+    EXPECT_EQ(count("card/sale/exec"), 0) << "nothing left to part with";
+    EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
 }
 
 TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsMasters) {
