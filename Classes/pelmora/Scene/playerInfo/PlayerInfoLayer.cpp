@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoBirthdaySetPopup.h"
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -230,26 +231,12 @@ void PlayerInfoLayer::showLessonStory(std::int64_t storyUnitId) {
     if (!_storyTextLoader) _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
     if (!_storyTextLoader) return;
     _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
-        _lessonTexts.assign(lines.begin(), lines.end());
-        if (_lessonTexts.empty()) return;
-        TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-        if (!parts) {
+        // The next run after the last line takes the read overlay away and goes on.
+        if (!lines.empty() && !lessonlines::show(this, this, kLessonTag, kTutorialZOrder, lines, [this] {
+                sendLessonGuideSeq();
+                showBeginnerLessonGuide();
+            }))
             engine::log(engine::LogLevel::Error, "PlayerInfoLayer: the lesson overlay cannot be read");
-            return;
-        }
-        parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonTag);
-        addChild(parts, kTutorialZOrder);
-        _lessonTexts.pop_front();
-        parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
-            if (!_lessonTexts.empty()) {
-                shown->setMessageWindow(_lessonTexts.front());
-                _lessonTexts.pop_front();
-                return;
-            }
-            sendLessonGuideSeq();
-            // The next run takes the read overlay away and goes on to the next step.
-            showBeginnerLessonGuide();
-        });
     });
     _storyTextLoader->loadTextUnit(storyUnitId);
 }

@@ -3,11 +3,9 @@
 // princes, birthday, rank and EXP. The two names and the message are edited in a text
 // popup and the birthday set once through a date popup and its confirmation; each change is
 // one profile request, shown and stored only once the server took it.
-#include <deque>
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
@@ -98,6 +96,5 @@ private:
     engine::RefPtr<ConfigProfile> _profileRequest;
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonRequest;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader; // created for the first lesson text
-    std::deque<MStoryText> _lessonTexts;               // the lesson lines still to show
     bool _tutorialScheduled = false;
 };
