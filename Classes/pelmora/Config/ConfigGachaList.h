@@ -31,6 +31,19 @@ public:
     virtual const engine::ValueVector& getFriendPointGachaList() const { return _friendPointGachaList; }
     virtual const engine::ValueVector& getEventGachaList() const { return _eventGachaList; }
     virtual const engine::ValueMap& getUserGachaDto() const { return _userGachaDto; }
+    // The list of a gacha top tab: 0 prince, 1 memory piece, 2 event, 3 friend point.
+    const engine::ValueVector& getGachaListOfMode(int mode) const {
+        switch (mode) {
+        case 1:
+            return getMemoryGachaList();
+        case 2:
+            return getEventGachaList();
+        case 3:
+            return getFriendPointGachaList();
+        default:
+            return getPrinceGachaList();
+        }
+    }
 
     // The gacha with this id in one list, or an empty map.
     const engine::ValueMap& findPrinceGacha(std::int64_t gachaId) const {

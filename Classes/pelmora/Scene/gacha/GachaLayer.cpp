@@ -501,17 +501,7 @@ void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable)
 // --- tabs, buttons and lists ---
 
 const ValueVector& GachaLayer::listOf(int mode) {
-    ConfigGachaList* list = ConfigGachaList::getInstance();
-    switch (mode) {
-    case 1:
-        return list->getMemoryGachaList();
-    case 2:
-        return list->getEventGachaList();
-    case 3:
-        return list->getFriendPointGachaList();
-    default:
-        return list->getPrinceGachaList();
-    }
+    return ConfigGachaList::getInstance()->getGachaListOfMode(mode);
 }
 
 bool GachaLayer::isContainBeginnerGacha(const ValueVector& list) {

@@ -15,13 +15,7 @@ PrinceListView* PrinceListView::create() {
     return engine::createAutoreleased<PrinceListView>();
 }
 
-PrinceListView::PrinceListView()
-    : TurnTableRing({180.0f, 300.0f, 400.0f}), scrollingUtil(std::make_unique<ScrollingUtil>()) {
-    // A drag turns into an angle on the table's rim.
-    scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
-        return (to.x - from.x) / (radius * viewScale);
-    };
-}
+PrinceListView::PrinceListView() : TurnTableRing({180.0f, 300.0f, 400.0f}) {}
 
 PrinceListView::~PrinceListView() = default;
 

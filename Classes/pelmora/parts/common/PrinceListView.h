@@ -3,11 +3,9 @@
 // the drag; on release it glides to a slot position in 0.3 s. Empty slots are turned past like
 // filled ones. Swipe began, swipe ended and tap are reported.
 #include <functional>
-#include <memory>
 
 #include "Classes/pelmora/parts/common/TurnTableRing.h"
 
-class ScrollingUtil;
 namespace engine {
 class Touch;
 }
@@ -40,6 +38,5 @@ private:
     Callback onSwipeBegan;
     Callback onSwipeEnded;
     Callback onTapped;
-    std::unique_ptr<ScrollingUtil> scrollingUtil;
     bool isSwiping = false;
 };

@@ -278,20 +278,6 @@ void ResourcePreloader::registerEventImages(long planEventId) {
 
 namespace {
 
-const engine::ValueVector& gachaListOf(int mode) {
-    ConfigGachaList* list = ConfigGachaList::getInstance();
-    switch (mode) {
-    case 1:
-        return list->getMemoryGachaList();
-    case 2:
-        return list->getEventGachaList();
-    case 3:
-        return list->getFriendPointGachaList();
-    default:
-        return list->getPrinceGachaList();
-    }
-}
-
 std::int64_t idIn(const engine::ValueMap& map, const char* key) {
     return std::atoll(PartsBaseReader::getDataStr(map, key).c_str());
 }
@@ -310,7 +296,7 @@ void addPicture(std::set<std::string>& paths, const char* folder, const std::str
 
 void ResourcePreloader::registerGachaHeader() {
     for (int mode : {0, 3, 2, 1}) {
-        const engine::ValueVector& list = gachaListOf(mode);
+        const engine::ValueVector& list = ConfigGachaList::getInstance()->getGachaListOfMode(mode);
         if (list.empty() || list.front().getType() != engine::Value::Type::VECTOR) continue;
         const engine::ValueVector& group = list.front().asValueVector();
         if (group.empty() || group.front().getType() != engine::Value::Type::MAP) continue;
@@ -340,7 +326,7 @@ void ResourcePreloader::registerGachaHeader() {
 
 void ResourcePreloader::registerGachaImages(int mode) {
     std::set<std::string> paths; // sorted, once each
-    for (const engine::Value& groupValue : gachaListOf(mode)) {
+    for (const engine::Value& groupValue : ConfigGachaList::getInstance()->getGachaListOfMode(mode)) {
         if (groupValue.getType() != engine::Value::Type::VECTOR) continue;
         for (const engine::Value& gachaValue : groupValue.asValueVector()) {
             if (gachaValue.getType() != engine::Value::Type::MAP) continue;

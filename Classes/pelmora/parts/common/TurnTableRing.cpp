@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -10,7 +11,13 @@ constexpr double kTwoPi = 6.283185307179586;
 
 TurnTableRing::TurnTableRing(const Geometry& geometry)
     : radius(geometry.radius), viewPointHeight(geometry.viewPointHeight),
-      viewPointDistance(geometry.viewPointDistance) {}
+      viewPointDistance(geometry.viewPointDistance), scrollingUtil(std::make_unique<ScrollingUtil>()) {
+    scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
+        return (to.x - from.x) / (radius * viewScale);
+    };
+}
+
+TurnTableRing::~TurnTableRing() = default;
 
 int TurnTableRing::nearest(double x) {
     return static_cast<int>(std::lround(x));

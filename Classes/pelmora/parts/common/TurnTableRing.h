@@ -3,11 +3,13 @@
 // slot by slot and the prince list whose table follows the finger: one slot stands in front,
 // the others recede smaller, higher and darker.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
 #include "engine/scene/Node.h"
 
+class ScrollingUtil;
 namespace engine {
 class Event;
 class Touch;
@@ -22,6 +24,7 @@ public:
     };
 
     explicit TurnTableRing(const Geometry& geometry);
+    ~TurnTableRing() override;
 
     // The view scale follows the width; the table is laid out again.
     void setViewSize(const engine::Size& size);
@@ -70,6 +73,8 @@ protected:
     static int nearest(double x); // halves away from zero
 
     std::vector<TurnTableObjectContainer*> turningNodes; // children, not owned here
+    // A drag across the table, as an angle on its rim.
+    std::unique_ptr<ScrollingUtil> scrollingUtil;
 
 private:
     // One tuning mode: `save` keeps the parameters as the drag starts, `apply` sets them from

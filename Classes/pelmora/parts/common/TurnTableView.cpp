@@ -16,13 +16,7 @@ TurnTableView* TurnTableView::create() {
     return engine::createAutoreleased<TurnTableView>();
 }
 
-TurnTableView::TurnTableView()
-    : TurnTableRing({170.0f, 427.0f, 775.0f}), scrollingUtil(std::make_unique<ScrollingUtil>()) {
-    // A drag turns into an angle on the table's rim.
-    scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
-        return (to.x - from.x) / (radius * viewScale);
-    };
-}
+TurnTableView::TurnTableView() : TurnTableRing({170.0f, 427.0f, 775.0f}) {}
 
 TurnTableView::~TurnTableView() = default;
 

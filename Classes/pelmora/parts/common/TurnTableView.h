@@ -5,12 +5,10 @@
 // the owning screen hides the jump by fading its pictures. Taps and long presses on the
 // table are reported. Every touch that reaches the view belongs to it.
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/TurnTableRing.h"
 
-class ScrollingUtil;
 namespace engine {
 class Touch;
 }
@@ -63,6 +61,5 @@ public:
     int rotationIndex = 0;
 
 private:
-    std::unique_ptr<ScrollingUtil> scrollingUtil;
     bool isSwiping = false;
 };
