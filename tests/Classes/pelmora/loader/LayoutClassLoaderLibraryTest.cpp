@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -73,6 +76,19 @@ int idOf(const char* name) {
     return l ? l->id() : -1;
 }
 
+// A row as the game list writes it (a pending row has no class).
+struct RowText {
+    std::string name, kind, builtBy;
+    bool operator==(const RowText&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const RowText& r) {
+    return os << r.name << " " << r.kind << " " << r.builtBy;
+}
+RowText textOf(const LayoutClassRow& row) {
+    const char* kinds[] = {"Pending", "BaseNode", "Named", "Particle", "ScrollButton"};
+    return {row.className, kinds[static_cast<int>(row.kind)], row.builtBy ? row.builtBy : ""};
+}
+
 class LayoutClassLoaderLibraryTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -85,19 +101,16 @@ protected:
 
 } // namespace
 
-TEST_F(LayoutClassLoaderLibraryTest, TableFollowsTheGameListRowByRow) {
+TEST_F(LayoutClassLoaderLibraryTest, TableHoldsEveryRowOfTheGameList) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/Classes/loader/layout-class-table.txt");
     ASSERT_TRUE(in) << "layout-class-table.txt";
-    struct Expected {
-        std::string name, kind, builtBy;
-    };
-    std::vector<Expected> expected;
+    std::vector<RowText> expected;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string number;
-        Expected e;
+        RowText e;
         std::getline(fields, number, '\t');
         std::getline(fields, e.name, '\t');
         std::getline(fields, e.kind, '\t');
@@ -106,23 +119,34 @@ TEST_F(LayoutClassLoaderLibraryTest, TableFollowsTheGameListRowByRow) {
     }
     ASSERT_EQ(expected.size(), 901u);
 
+    // The row files list each folder's rows on their own, so the table's order is theirs;
+    // but every name of the list stands in it as often as in the list, and each backed row
+    // is the list's first row of its name, the row the name resolves to.
+    std::map<std::string, RowText> listed;
+    std::vector<std::string> listedNames;
+    for (const RowText& e : expected) {
+        listed.emplace(e.name, e);
+        listedNames.push_back(e.name);
+    }
     auto rows = layoutClassTable();
     ASSERT_EQ(rows.size(), expected.size());
-    const char* kinds[] = {"Pending", "BaseNode", "Named", "Particle", "ScrollButton"};
+    std::vector<std::string> names;
     std::vector<std::string> pending;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         ASSERT_NE(rows[i].className, nullptr);
-        EXPECT_EQ(rows[i].className, expected[i].name);
+        names.push_back(rows[i].className);
         if (rows[i].kind == LayoutLoaderKind::Pending) {
             EXPECT_EQ(rows[i].makeLoader, nullptr);
             pending.push_back(rows[i].className);
             continue;
         }
-        EXPECT_EQ(kinds[static_cast<int>(rows[i].kind)], expected[i].kind);
-        EXPECT_EQ(rows[i].builtBy, expected[i].builtBy);
+        EXPECT_EQ(textOf(rows[i]), listed[rows[i].className]);
         EXPECT_NE(rows[i].makeLoader, nullptr);
     }
+    std::sort(names.begin(), names.end());
+    std::sort(listedNames.begin(), listedNames.end());
+    EXPECT_EQ(names, listedNames);
     std::cout << "[ layout class table ] " << rows.size() - pending.size() << " rows built, "
               << pending.size() << " pending\n";
     RecordProperty("pending_rows", static_cast<int>(pending.size()));
@@ -132,6 +156,63 @@ TEST_F(LayoutClassLoaderLibraryTest, TableFollowsTheGameListRowByRow) {
     EXPECT_EQ(library.getEntries().size(), rows.size() - pending.size());
     for (const CustomClassLoaderEntry& entry : library.getEntries())
         EXPECT_NE(entry.nodeLoader, nullptr);
+}
+
+// Three names have always stood twice in the game's table. The loader library keeps the
+// first loader registered under a name, so the order the row files join in decides which
+// row serves them: it stays the row that served them before the table was split.
+TEST_F(LayoutClassLoaderLibraryTest, NamesListedTwiceResolveToTheirFirstRow) {
+    struct Doubled {
+        const char* name;
+        LayoutLoaderKind kind;
+        const char* builtBy;
+    };
+    const Doubled kDoubled[] = {
+        {"PrinceGalleryItem", LayoutLoaderKind::BaseNode, "PrinceGalleryItem"},
+        {"TermsLayer", LayoutLoaderKind::Named, "TermsLayerLoader"},
+        {"TiesStoryEmergencePopup", LayoutLoaderKind::Pending, nullptr},
+    };
+    auto rows = layoutClassTable();
+    std::map<std::string, std::vector<const LayoutClassRow*>> rowsOf;
+    for (const LayoutClassRow& r : rows)
+        rowsOf[r.className].push_back(&r);
+    std::vector<std::string> doubled;
+    for (const auto& [name, list] : rowsOf)
+        if (list.size() > 1) doubled.push_back(name);
+    EXPECT_EQ(doubled,
+              (std::vector<std::string>{"PrinceGalleryItem", "TermsLayer", "TiesStoryEmergencePopup"}))
+        << "a name listed twice more: only its first row is ever used";
+
+    LayoutClassLoaderLibrary library;
+    library.registerCustomClassLoader();
+    endFrame();
+    for (const Doubled& d : kDoubled) {
+        SCOPED_TRACE(d.name);
+        const auto& list = rowsOf[d.name];
+        ASSERT_EQ(list.size(), 2u);
+        for (const LayoutClassRow* r : list) {
+            EXPECT_EQ(r->kind, d.kind);
+            EXPECT_EQ(r->builtBy ? std::string(r->builtBy) : "", d.builtBy ? d.builtBy : "");
+        }
+        NodeLoader* registered = NodeLoaderLibrary::getInstance()->getNodeLoader(d.name);
+        if (d.kind == LayoutLoaderKind::Pending) {
+            EXPECT_EQ(registered, nullptr);
+            continue;
+        }
+        // The registered loader is the first entry's, and of the first row's kind.
+        std::vector<NodeLoader*> entries;
+        for (const CustomClassLoaderEntry& e : library.getEntries())
+            if (std::string(e.className) == d.name) entries.push_back(e.nodeLoader);
+        ASSERT_EQ(entries.size(), 2u);
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(registered, entries[0]);
+        NodeLoader* fresh = list[0]->makeLoader();
+        const NodeLoader& servedBy = *registered;
+        const NodeLoader& firstRowMakes = *fresh;
+        EXPECT_EQ(typeid(servedBy), typeid(firstRowMakes));
+        endFrame();
+    }
+    library.unregisterCustomClassLoader();
 }
 
 TEST_F(LayoutClassLoaderLibraryTest, SharedRegistryIsBuiltOnceUntilPurged) {
