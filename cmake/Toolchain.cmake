@@ -29,6 +29,9 @@ set(PELMORA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-restrict
   -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized)
 
 if(PELMORA_SANITIZE)
+  # The sanitizer build compiles at -Og (CMakePresets.json), where gcc knows less of a value's
+  # range: its guesses at a truncated snprintf stay warnings there; -O2 and -O3 keep them errors.
+  list(APPEND PELMORA_WARNINGS -Wno-error=format-truncation)
   # An undefined-behaviour check traps instead of calling a reporter: no source-location record
   # per check (they were most of a test binary), and the address sanitizer prints where the trap
   # was (handle_sigill, engine/platform/SanitizerDefaults.h). Executables are linked without PIE so

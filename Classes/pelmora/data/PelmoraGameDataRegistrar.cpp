@@ -55,13 +55,19 @@ void PelmoraGameDataRegistrar::destroyInstance() {
     s_pelmoraGameDataRegistrar = nullptr;
 }
 
-void PelmoraGameDataRegistrar::registAll() {
-    using namespace pelmora_registrar;
-    // The player's tables, then the master tables, each in registration order.
+namespace pelmora_registrar {
+Entries userEntries() {
     Entries user;
     appendUserTables1(user);
     appendUserTables2(user);
     appendUserTablesShop(user);
+    appendUserStoryTables(user);
+    appendUserTablesEvent(user);
+    appendUserTablesHideout(user);
+    return user;
+}
+
+Entries masterEntries() {
     Entries master;
     appendMasterTables1(master);
     appendMasterTables2(master);
@@ -70,14 +76,19 @@ void PelmoraGameDataRegistrar::registAll() {
     appendMasterTables5(master);
     appendMasterTables6(master);
     appendMasterTables7(master);
-    appendUserStoryTables(user);
     appendMasterStoryTables(master);
     appendMasterTablesShop(master);
-    appendUserTablesEvent(user);
     appendMasterTablesEvent(master);
-    appendUserTablesHideout(user);
     appendMasterTablesHideout(master);
+    return master;
+}
+} // namespace pelmora_registrar
 
+void PelmoraGameDataRegistrar::registAll() {
+    using namespace pelmora_registrar;
+    // The player's tables, then the master tables, each in registration order.
+    const Entries user = userEntries();
+    const Entries master = masterEntries();
     for (const Entry& e : user) {
         UserDataManager::getInstance()->registRepository(e.name, e.repository);
         PlayerTableReaders::add(e.name, e.reader);

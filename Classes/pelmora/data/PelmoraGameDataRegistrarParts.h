@@ -1,6 +1,7 @@
 #pragma once
 // The registration list of PelmoraGameDataRegistrar, split in slices so the table
 // classes it instantiates compile in parallel. Each slice appends its tables in order.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,12 +14,31 @@ namespace pelmora_registrar {
 struct Entry {
     template <class Dao>
     Entry(const char* tableName, Dao* dao)
-        : name(tableName), repository(dao), reader(playerTableReaderOf<Dao>()) {}
+        : name(tableName), repository(dao), reader(playerTableReaderOf<Dao>()), columns(&columnsOf<Dao>),
+          count(&Dao::countAll) {}
     std::string name;
     IGameDataRepository* repository;
     PlayerTableReader reader;
+    // For tools that write table documents (the load bench): the columns in schema order,
+    // each with a blank row's value of its kind, and the rows loaded.
+    std::vector<std::pair<std::string, engine::Value>> (*columns)();
+    std::size_t (*count)();
+
+private:
+    template <class Dao> static std::vector<std::pair<std::string, engine::Value>> columnsOf() {
+        using R = typename Dao::RecordType;
+        const auto& schema = R::schema();
+        const engine::ValueMap blank = R{}.toValueMap();
+        std::vector<std::pair<std::string, engine::Value>> out;
+        for (std::size_t c = 0; c < schema.size(); ++c)
+            out.emplace_back(schema.at(c).name, blank.at(schema.at(c).name));
+        return out;
+    }
 };
 using Entries = std::vector<Entry>;
+// The whole list, in registration order: the player's tables and the master tables.
+Entries userEntries();
+Entries masterEntries();
 void appendUserTables1(Entries& out);
 void appendUserTables2(Entries& out);
 void appendMasterTables1(Entries& out);

@@ -285,7 +285,7 @@ TEST(ShopAccountGuildTableFamily, EveryColumnLoadsUnderItsOwnName) {
             else
                 cJSON_AddItemToArray(row.get(), cJSON_CreateString(v.asString().c_str()));
             // Table rows never set the tester flag of a gacha.
-            if (t.name + "." + names[i] == "MGacha.testerOnly") v = engine::Value(0);
+            if (t.name == "MGacha" && names[i] == "testerOnly") v = engine::Value(0);
             expected[names[i]] = v;
         }
         Json tableJson(cJSON_CreateObject());

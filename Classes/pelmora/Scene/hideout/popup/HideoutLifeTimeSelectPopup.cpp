@@ -24,7 +24,9 @@ void HideoutLifeTimeSelectPopup::setupListBox(
     const std::vector<std::shared_ptr<HideoutLifeTimeData>>& times) {
     std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>> rows;
     for (const auto& time : times)
-        if (time) rows.push_back(std::make_shared<HideoutLifeTimeSelectItemData>(time->hour, time->minute));
+        if (time)
+            rows.push_back(std::make_shared<HideoutLifeTimeSelectItemData>(
+                HideoutLifeTimeSelectItemData{time->hour, time->minute}));
     if (rows.empty()) return;
     _rows = std::move(rows);
     if (_listView) {
