@@ -160,7 +160,9 @@ inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
         f = decimalOf(item);
     } else if (isJsonNumber(item)) {
-        f = saturate::clamp<std::int64_t>(item->valuedouble);
+        // An integer a double rounds keeps its digits on the item (CCJSONConverter::parse).
+        f = item->valuestring ? parseDecimal(item->valuestring)
+                              : saturate::clamp<std::int64_t>(item->valuedouble);
     } else {
         f = 0;
     }

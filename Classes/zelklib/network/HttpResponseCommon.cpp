@@ -36,7 +36,7 @@ HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _respon
         engine::log(engine::LogLevel::Error, "reply refused: a text in it holds a NUL character");
         return;
     }
-    _document = cJSON_ParseWithLength(body->data(), body->size());
+    _document = CCJSONConverter::parse(body->data(), body->size());
     _isObject = _document && cJSON_IsObject(_document);
 }
 
