@@ -160,9 +160,7 @@ inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
         f = decimalOf(item);
     } else if (isJsonNumber(item)) {
-        // An integer a double rounds keeps its digits on the item (CCJSONConverter::parse).
-        f = item->valuestring ? parseDecimal(item->valuestring)
-                              : saturate::clamp<std::int64_t>(item->valuedouble);
+        f = saturate::clamp<std::int64_t>(item->valuedouble);
     } else {
         f = 0;
     }
