@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include "Classes/zelklib/platform/GameHooks.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpResponse.h"
 
