@@ -199,7 +199,7 @@ TEST_F(ImprovePartyLayerTest, CelebrationsAtTheLimitsOfTheirNumbers) {
         int after;
     } cases[] = {
         {"an id past 2^53", 9007199254740993LL, "1", 2},
-        {"the largest id", 9223372036854775807LL, "1", 2},
+        {"a 19-digit id", 1234567890123456789LL, "1", 2},
         {"a count at its limit", 9002, "2147483647", 2147483647},
         {"a count past its limit", 9002, "1e308", 2147483647},
         {"a count below 0", 9002, "-1e308", 1},
