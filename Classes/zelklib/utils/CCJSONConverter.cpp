@@ -56,8 +56,9 @@ struct NumberToken {
     std::size_t length;
 };
 
-// The number tokens of a JSON text up to end, in the order they stand; false when none of
-// them is an integer a double rounds (the common case: nothing more to do).
+// The number tokens of a JSON text up to end, in the order they stand (into tokens unless
+// null); false when none of them is an integer a double rounds (the common case: nothing
+// more to do).
 bool numberTokens(const char* p, const char* end, std::vector<NumberToken>* tokens) {
     bool rounded = false;
     while (p < end) {
@@ -78,7 +79,7 @@ bool numberTokens(const char* p, const char* end, std::vector<NumberToken>* toke
             }
             std::int64_t v = 0;
             if (integer && roundedInteger(start, static_cast<std::size_t>(p - start), &v)) rounded = true;
-            tokens->push_back({start, static_cast<std::size_t>(p - start)});
+            if (tokens) tokens->push_back({start, static_cast<std::size_t>(p - start)});
         } else {
             ++p;
         }
@@ -105,8 +106,10 @@ cJSON* CCJSONConverter::parse(const char* text, std::size_t length) {
     const char* stop = nullptr;
     cJSON* root = cJSON_ParseWithLengthOpts(text, length, &stop, 0);
     if (!root) return nullptr;
+    const char* end = stop ? stop : text + length;
+    if (!numberTokens(text, end, nullptr)) return root;
     std::vector<NumberToken> tokens;
-    if (!numberTokens(text, stop ? stop : text + length, &tokens)) return root;
+    numberTokens(text, end, &tokens);
     std::vector<cJSON*> items;
     numberItems(root, &items);
     // cJSON keeps members and items in the order of the text: the n-th number token is
