@@ -517,7 +517,7 @@ TEST_F(ConfigQuestTest, AStartOfAHundredThousandMonstersIsRefusedUnread) {
         ASSERT_EQ(reqs.size(), 1u);
         const std::string logged = reqs[0].paramValue("text").value_or("");
         EXPECT_LT(logged.size(), 1000u);
-        EXPECT_NE(logged.find("than a battle"), std::string::npos) << logged;
+        EXPECT_NE(logged.find("battle start reply has"), std::string::npos) << logged;
         EXPECT_EQ(parse(logged.empty() ? "{}" : logged)["status"].asInt(), 0);
     }
 }
