@@ -16,8 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <picojson.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -60,6 +58,7 @@
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
+#include "Classes/zelklib/network/PicoJson.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
 

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigAssetsList.h"
 
-#include <picojson.h>
+#include "Classes/zelklib/network/PicoJson.h"
 
 #include <exception>
 

@@ -12,12 +12,12 @@ ConfigFriendList::~ConfigFriendList() = default;
 void ConfigFriendList::readAccount(FriendData& data, const engine::ValueMap& map) {
     data.accountId = PartsBaseReader::getDataLL(map, "accountId");
     data.nickName = PartsBaseReader::getDataStr(map, "nickName");
-    data.rank = PartsBaseReader::getDataInt(map, "rank");
+    data.rank = PartsBaseReader::getDataCount(map, "rank");
     data.message = PartsBaseReader::getDataStr(map, "message");
     data.lastPlayTime = PartsBaseReader::getDataStr(map, "lastPlayTime");
     data.isLeaderLimitBreakMax = PartsBaseReader::getDataBool(map, "isLeaderLimitBreakMax");
     data.isLove = PartsBaseReader::getDataBool(map, "isLove");
-    data.dearnessLevel = PartsBaseReader::getDataInt(map, "dearnessLevel");
+    data.dearnessLevel = PartsBaseReader::getDataCount(map, "dearnessLevel");
 }
 
 void ConfigFriendList::clearLists() {
@@ -65,8 +65,9 @@ void ConfigFriendList::setup(const engine::ValueMap& reply) {
 
     const engine::ValueMap& setting = PartsBaseReader::getDataMap(result, "setting");
     FriendData settings;
-    settings.maxFriend = PartsBaseReader::getDataInt(setting, "maxFriend");
-    settings.maxMessageCount = PartsBaseReader::getDataInt(setting, "maxMessageCount");
+    // Limits are quantities: a negative one reads as 0, said in the log.
+    settings.maxFriend = PartsBaseReader::getDataCount(setting, "maxFriend");
+    settings.maxMessageCount = PartsBaseReader::getDataCount(setting, "maxMessageCount");
     settings.friendType = FriendData::FRIEND_TYPE_SETTING;
 
     ConfigMypage::getInstance()->friendReceivedCount = getFriendUnApprovedCount();

@@ -1,8 +1,12 @@
 #include "Classes/pelmora/Config/ConfigGuildChat.h"
 
+#include <cjson/cJSON.h>
+
 #include "Classes/pelmora/Config/GuildRequestFields.h"
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "engine/base/Log.h"
 
 namespace {
 using guildrequest::idText;
@@ -16,6 +20,29 @@ void markNewestRead() {
     if (!shown.empty()) GuildBelongingDao::getInstance()->setReadChatId(shown.front().guildChatId);
 }
 } // namespace
+
+bool ConfigGuildChatLines::tooManyLines(const cJSON* document, const char* what) {
+    const cJSON* result = cJSON_GetObjectItemCaseSensitive(document, "result");
+    const cJSON* lines =
+        cJSON_IsObject(result) ? cJSON_GetObjectItemCaseSensitive(result, "chatList") : nullptr;
+    if (!cJSON_IsArray(lines)) return false;
+    std::size_t n = 0;
+    for (const cJSON* line = lines->child; line; line = line->next)
+        if (++n > replylimits::kMaxGuildChatLines) {
+            engine::log(engine::LogLevel::Error, "%s: the reply brings more than %zu chat lines; refused",
+                        what, replylimits::kMaxGuildChatLines);
+            return true;
+        }
+    return false;
+}
+
+bool ConfigGuildChatLines::fromJSON(cJSON* document) {
+    if (document && tooManyLines(document, getApiPath().c_str())) {
+        cJSON_Delete(document); // fromJSON owns the tree
+        return false;
+    }
+    return ConfigBase::fromJSON(document);
+}
 
 engine::ValueMap ConfigGuildChatRead::putBack() {
     return {{"clientMinGuildChatId", idText(chat()->findMinGuildChatId())},

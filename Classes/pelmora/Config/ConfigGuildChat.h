@@ -14,15 +14,25 @@ struct GuildCampaignReceipt {
     std::string body;
 };
 
+// The chat requests whose replies bring lines: a reply of more lines than one may bring
+// (replylimits::kMaxGuildChatLines) is refused as faulty before any of it is read.
+class ConfigGuildChatLines : public ConfigBase {
+public:
+    bool fromJSON(cJSON* document) override;
+    using ConfigBase::fromJSON;
+    // True, with an error line, when the reply's "result"."chatList" is past the limit.
+    static bool tooManyLines(const cJSON* document, const char* what);
+};
+
 // "guild/chat/update": a reply with lines replaces the chat; one without changes nothing.
-class ConfigGuildChatRead : public ConfigBase {
+class ConfigGuildChatRead : public ConfigGuildChatLines {
 public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
 };
 
 // "guild/chat/post": the new lines merged, and the campaign receipts the server returns.
-class ConfigGuildChatPost : public ConfigBase {
+class ConfigGuildChatPost : public ConfigGuildChatLines {
 public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
@@ -33,7 +43,7 @@ public:
 };
 
 // "guild/chat/log": lines older than the oldest held.
-class ConfigGuildChatLog : public ConfigBase {
+class ConfigGuildChatLog : public ConfigGuildChatLines {
 public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;

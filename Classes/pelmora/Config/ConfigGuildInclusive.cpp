@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 
+#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
@@ -68,7 +69,15 @@ void ConfigGuildInclusive::setup(const engine::ValueMap& reply) {
         if (has(r, "readChatId")) belonging->setReadChatId(PartsBaseReader::getDataLL(r, "readChatId"));
         if (has(r, "memberList")) GuildMemberDao::getInstance()->resetEntities(list("memberList"));
         if (has(r, "historyList")) GuildHistoryDao::getInstance()->resetEntities(list("historyList"));
-        if (has(r, "chatList")) GuildChatDao::getInstance()->resetEntities(list("chatList"));
+        if (has(r, "chatList")) {
+            // Past what a chat reply may bring the lines are not taken; the chat screen reads
+            // them again on entry.
+            if (list("chatList").size() > replylimits::kMaxGuildChatLines)
+                engine::log(engine::LogLevel::Error, "guild data reply brings %zu chat lines; not taken",
+                            list("chatList").size());
+            else
+                GuildChatDao::getInstance()->resetEntities(list("chatList"));
+        }
         if (has(r, "entryInbox")) GuildEntryInboxDao::getInstance()->resetEntities(list("entryInbox"));
         if (has(r, "inviteOutbox"))
             GuildInvitationOutboxDao::getInstance()->resetEntities(list("inviteOutbox"));

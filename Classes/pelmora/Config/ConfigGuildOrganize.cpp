@@ -102,6 +102,6 @@ void ConfigGuildMemberDismiss::setup(const engine::ValueMap& reply) {
     const engine::ValueMap* r = resultOf(reply);
     if (!r || !r->count("memberCount")) return;
     GuildBasis guild = GuildBasisDao::getInstance()->find();
-    guild.memberCount = PartsBaseReader::getDataInt(*r, "memberCount");
+    guild.memberCount = PartsBaseReader::getDataCount(*r, "memberCount");
     GuildBasisDao::getInstance()->update(guild);
 }

@@ -31,8 +31,8 @@ WelcomePartyDto WelcomePartyDto::fromMap(const engine::ValueMap& map) {
     dto.nickname = R::getDataStr(map, "nickname");
     dto.partyMessage = R::getDataStr(map, "partyMessage");
     dto.partyNewFlg = R::getDataBool(map, "partyNewFlg");
-    dto.joinNum = R::getDataInt(map, "joinNum");
-    dto.celebrationNum = R::getDataInt(map, "celebrationNum");
+    dto.joinNum = R::getDataCount(map, "joinNum");
+    dto.celebrationNum = R::getDataCount(map, "celebrationNum");
     dto.partyType = R::getDataInt(map, "partyType");
     dto.joinType = R::getDataInt(map, "joinType");
     dto.partyViewFlg = R::getDataBool(map, "partyViewFlg");
@@ -83,9 +83,9 @@ void ConfigPartyDispList::setup(const engine::ValueMap& reply) {
     const engine::ValueMap& result = R::getDataMap(reply, "result");
     if (result.count("welcomePartyGetFriendCoinDto")) {
         const engine::ValueMap& coin = R::getDataMap(result, "welcomePartyGetFriendCoinDto");
-        _rewardDto.totalFriendCoin = R::getDataInt(coin, "totalFriendCoin");
-        _rewardDto.unpaidCommentCount = R::getDataInt(coin, "unpaidCommentCount");
-        _rewardDto.unpaidCelebrationCount = R::getDataInt(coin, "unpaidCelebrationCount");
+        _rewardDto.totalFriendCoin = R::getDataCount(coin, "totalFriendCoin");
+        _rewardDto.unpaidCommentCount = R::getDataCount(coin, "unpaidCommentCount");
+        _rewardDto.unpaidCelebrationCount = R::getDataCount(coin, "unpaidCelebrationCount");
         welcomeparty::creditFriendCoins(_rewardDto.totalFriendCoin);
     }
     if (!result.count("welcomePartyDtoList")) return;

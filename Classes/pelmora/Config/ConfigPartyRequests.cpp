@@ -52,7 +52,7 @@ void ConfigPartyCelebrate::setup(const engine::ValueMap& reply) {
     if (!reply.count("result")) return;
     const engine::ValueMap& result = R::getDataMap(reply, "result");
     if (result.count("rewardCoinAmount")) {
-        rewardCoinAmount = R::getDataInt(result, "rewardCoinAmount");
+        rewardCoinAmount = R::getDataCount(result, "rewardCoinAmount");
         welcomeparty::creditFriendCoins(rewardCoinAmount);
     }
     _partyListSize = 0;
@@ -66,11 +66,6 @@ void ConfigPartyCelebrate::setup(const engine::ValueMap& reply) {
 engine::ValueMap ConfigPartyCelebrate::putBack() {
     if (_isCelebrateAll) return {};
     return {{"welcomePartyId", engine::Value(static_cast<long long>(welcomePartyId))}};
-}
-
-bool ConfigPartyCelebrate::isSendableId(std::int64_t id) {
-    constexpr std::int64_t kExact = std::int64_t{1} << 53;
-    return id >= -kExact && id <= kExact;
 }
 
 const std::string& ConfigPartyCelebrate::pathToSend() const {
@@ -99,7 +94,7 @@ void ConfigPartyDetail::setup(const engine::ValueMap& reply) {
     if (result.empty()) return;
     _newCommentRewardList = R::getDataVec(result, "newCommentRewardList");
     _welcomePartyJoinListDto = R::getDataMap(result, "welcomePartyJoinListDto");
-    _newCommentCount = R::getDataInt(result, "newCommentCount");
+    _newCommentCount = R::getDataCount(result, "newCommentCount");
     if (result.count("tUserCard")) _tUserCard = R::getDataMap(result, "tUserCard");
     if (_newCommentRewardList.empty()) return;
     const engine::Value& first = _newCommentRewardList.front();
@@ -108,7 +103,7 @@ void ConfigPartyDetail::setup(const engine::ValueMap& reply) {
         engine::log(engine::LogLevel::Warn, "ConfigPartyDetail: the first comment reward has no count");
         return;
     }
-    welcomeparty::creditFriendCoins(R::getDataInt(first.asValueMap(), "count"));
+    welcomeparty::creditFriendCoins(R::getDataCount(first.asValueMap(), "count"));
 }
 
 void ConfigPartyComment::setup(const engine::ValueMap& reply) {
@@ -123,6 +118,6 @@ void ConfigPartyComment::setup(const engine::ValueMap& reply) {
         // A reward without its type or count pays nothing.
         if (!reward.count("objectType") || R::getDataInt(reward, "objectType") != 9) continue;
         if (!reward.count("gachaPointCount") || !reward.count("count")) continue;
-        welcomeparty::creditFriendCoins(R::getDataInt(reward, "count"));
+        welcomeparty::creditFriendCoins(R::getDataCount(reward, "count"));
     }
 }

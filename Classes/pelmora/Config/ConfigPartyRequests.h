@@ -43,10 +43,8 @@ class ConfigPartyCelebrate : public ConfigBase {
 public:
     ~ConfigPartyCelebrate() override = default;
     void setup(const engine::ValueMap& reply) override;
-    // The single form writes the id as a JSON integer, with its own digits below 2^53.
+    // The single form writes the id as a JSON integer, with all its digits.
     engine::ValueMap putBack() override;
-    // Past 2^53 the body's number would name another party: such an id is not sent.
-    static bool isSendableId(std::int64_t id);
     virtual bool getIsCelebrateAll() const { return _isCelebrateAll; }
     virtual void setIsCelebrateAll(bool all) { _isCelebrateAll = all; }
     virtual engine::ValueVector getPartyList() const { return _partyList; }

@@ -42,7 +42,7 @@ ConfigPresent::PresentInfo ConfigPresent::PresentInfo::fromElement(const engine:
     info.status = R::getDataInt(e, "status");
     info.objectType = R::getDataInt(e, "objectType");
     info.objectId = R::getDataLL(e, "objectId");
-    info.count = R::getDataInt(e, "count");
+    info.count = R::getDataCount(e, "count");
     info.countText = R::longToStringWithComma(info.count, false);
     info.possibility = R::getDataInt(e, "possibility") != 0;
     info.addDate = cutSeconds(R::getDataStr(e, "addDate"));

@@ -67,7 +67,7 @@ void ConfigPresentReceive::receivePresent(const engine::ValueMap& reply) {
     if (R::getDataInt(reply, "status") == kStatusNotReceived) isReceived = false;
 
     const engine::ValueMap& one = R::getDataMap(R::getDataMap(reply, "result"), "one");
-    recoverCount = R::getDataInt(one, "recoverCount");
+    recoverCount = R::getDataCount(one, "recoverCount");
     if (one.count("messageTemplateId")) messageTemplateId = R::getDataInt(one, "messageTemplateId");
 
     switch (R::getDataInt(one, "objectType")) {

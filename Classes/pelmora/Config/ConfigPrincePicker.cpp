@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
 
-#include <picojson.h>
+#include "Classes/zelklib/network/PicoJson.h"
 
 #include <exception>
 

@@ -285,8 +285,59 @@ bool ConfigQuest::checkResultDataKey(const ValueMap& reply, const ValueMap& cont
     return false;
 }
 
-void ConfigQuest::setupBattleStart(const ValueMap& reply) {
-    logMap("battle start reply", reply);
+namespace {
+
+// More than limit items in a list (counted no further than that).
+bool longerThan(const cJSON* list, std::size_t limit) {
+    if (!cJSON_IsArray(list)) return false;
+    std::size_t n = 0;
+    for (const cJSON* item = list->child; item; item = item->next)
+        if (++n > limit) return true;
+    return false;
+}
+
+const cJSON* member(const cJSON* object, const char* key) {
+    return cJSON_IsObject(object) ? cJSON_GetObjectItemCaseSensitive(object, key) : nullptr;
+}
+
+// Why a battle start reply asks for more than a battle holds, or null.
+const char* overBattleLimits(const cJSON* reply) {
+    const cJSON* result = member(reply, "result");
+    const cJSON* stages = member(result, "stageList");
+    if (longerThan(stages, replylimits::kMaxStages)) return "has more stages than a battle holds";
+    for (const cJSON* stage = cJSON_IsArray(stages) ? stages->child : nullptr; stage; stage = stage->next) {
+        const cJSON* monsters = member(stage, "monsterList");
+        if (longerThan(monsters, replylimits::kMaxStageMonsters))
+            return "has a stage of more monsters than the battle shows";
+        for (const cJSON* m = cJSON_IsArray(monsters) ? monsters->child : nullptr; m; m = m->next)
+            if (longerThan(member(m, "dropList"), replylimits::kMaxMonsterDrops))
+                return "has a monster of more drops than a battle holds";
+    }
+    if (longerThan(member(result, "monsterList"), replylimits::kMaxMonsterRows))
+        return "has more monster rows than a battle holds";
+    if (longerThan(member(result, "monsterSkillList"), replylimits::kMaxMonsterSkillRows))
+        return "has more monster skill rows than a battle holds";
+    return nullptr;
+}
+
+} // namespace
+
+bool ConfigQuest::fromJSON(cJSON* document) {
+    const bool battleStart = apiType == BATTLE_START || apiType == SCOREMODE_START ||
+                             apiType == ULTIMATE_START || apiType == PUZZLE_MISSION_START;
+    const char* why = document && battleStart && getResultCode() == 0 ? overBattleLimits(document) : nullptr;
+    if (!why) return ConfigBase::fromJSON(document);
+    cJSON_Delete(document); // fromJSON owns the tree
+    // The faulty road of a battle start, with what the reply was instead of all of it.
+    if (apiType == ULTIMATE_START) countUltimatePlay();
+    clearBattleStart();
+    engine::log(engine::LogLevel::Error, "ConfigQuest: battle start reply %s; refused unread", why);
+    resultDataError =
+        ValueMap{{"status", Value(0)}, {"refused", Value(std::string("battle start reply ") + why)}};
+    return true;
+}
+
+void ConfigQuest::clearBattleStart() {
     clearResultDataError();
     stageList.clear();
     supportUserCard.reset();
@@ -298,7 +349,11 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     progress = 0;
     finishProgress = 0;
     hideoutPieceMax = 0;
+}
 
+void ConfigQuest::setupBattleStart(const ValueMap& reply) {
+    logMap("battle start reply", reply);
+    clearBattleStart();
     if (!checkResultDataKey(reply, reply, "result")) return;
     const ValueMap& result = getMap(reply, "result");
     // A battle without stages, or a stage without monsters or drops, cannot be played:

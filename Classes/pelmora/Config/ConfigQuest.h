@@ -57,6 +57,10 @@ public:
     void sendApi(ApiType type);
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
+    // A battle start whose lists are past what a battle holds is refused here, on the parsed
+    // tree, before it is read into maps: a reply of 100,000 monsters took a minute to read.
+    bool fromJSON(cJSON* document) override;
+    using ConfigBase::fromJSON;
 
     engine::ValueMap putBackPlayStart();
     void setupPlayStart(const engine::ValueMap& reply);
@@ -64,6 +68,8 @@ public:
     void setupPlayFinish(const engine::ValueMap& reply);
     engine::ValueMap putBackBattleStart();
     void setupBattleStart(const engine::ValueMap& reply);
+    // What a battle start reads, back to none.
+    void clearBattleStart();
     // The puzzle mission's start reply reads as a battle start's.
     void setupPuzzleMissionStart(const engine::ValueMap& reply) { setupBattleStart(reply); }
     engine::ValueMap putBackBattleFinish();

@@ -39,6 +39,10 @@ inline std::int64_t getLL(const engine::ValueMap& m, const char* key) {
     return it == m.end() ? 0 : gamedata::wholeOf(it->second, INT64_MIN, INT64_MAX, "reply", key);
 }
 // A quantity (a balance, a count): the same, never below 0.
+inline int getCount(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : static_cast<int>(gamedata::wholeOf(it->second, 0, INT_MAX, "reply", key));
+}
 inline std::int64_t getCountLL(const engine::ValueMap& m, const char* key) {
     auto it = m.find(key);
     return it == m.end() ? 0 : gamedata::wholeOf(it->second, 0, INT64_MAX, "reply", key);

@@ -98,18 +98,18 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
     if (has(r, "user")) {
         user = getMap(r, "user");
         TAccount row = TAccountDao::selectById(me());
-        if (has(user, "stamina")) row.stamina = getInt(user, "stamina");
+        if (has(user, "stamina")) row.stamina = getCount(user, "stamina");
         if (has(user, "lastStaminaUpdDate")) row.lastStaminaUpdDate = getStr(user, "lastStaminaUpdDate");
         if (has(user, "lastStaminaModSec")) row.lastStaminaModSec = getLL(user, "lastStaminaModSec");
-        row.orb = getInt(user, "orb");
+        row.orb = getCount(user, "orb");
         row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
         row.lastOrbModSec = getLL(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
-        row.titlePoint = getLL(user, "titlePoint");
+        row.titlePoint = getCountLL(user, "titlePoint");
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }
-    if (has(r, "progressAmount")) progressAmount = getLL(r, "progressAmount");
-    if (has(r, "presentedOrb")) presentedOrb = getInt(r, "presentedOrb");
+    if (has(r, "progressAmount")) progressAmount = getCountLL(r, "progressAmount");
+    if (has(r, "presentedOrb")) presentedOrb = getCount(r, "presentedOrb");
     if (has(r, "presentBox")) presentBox = getMap(r, "presentBox");
     if (has(r, "friendRankingList")) friendRankingList = getVec(r, "friendRankingList");
     if (has(r, "presentDto")) {
@@ -121,7 +121,7 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
         ValueMap p = getMap(r, "personalRanking");
         if (has(p, "todayPlayCount")) {
             TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
-            record.todayPlayCount = getInt(p, "todayPlayCount");
+            record.todayPlayCount = getCount(p, "todayPlayCount");
             TScoremodeUltimateRecodeDao::updateEntity(record);
         }
         myRanking_Ultimate = getInt(p, "ranking");
@@ -129,7 +129,7 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
         std::size_t n = 0;
         for (const Value& v : getVec(p, "scoreList")) {
             if (n == scores.size()) break; // more than ten: the rest is not shown
-            scores[n++] = std::atoll(v.asString().c_str());
+            scores[n++] = gamedata::wholeOf(v, INT64_MIN, INT64_MAX, "reply", "scoreList");
         }
         std::sort(scores.begin(), scores.end(), std::greater<>());
         TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
@@ -150,12 +150,12 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
     if (has(r, "weeklyRewardList")) weeklyRewardList = getVec(r, "weeklyRewardList");
     if (has(r, "missionRewardList")) missionRewardList = getVec(r, "missionRewardList");
     if (has(r, "titleRewardList")) titleRewardList = getVec(r, "titleRewardList");
-    if (has(r, "weeklyProgressAmount")) weeklyProgressAmount = getLL(r, "weeklyProgressAmount");
+    if (has(r, "weeklyProgressAmount")) weeklyProgressAmount = getCountLL(r, "weeklyProgressAmount");
     if (has(r, "scoremodeIdList")) scoremodeIdList = getVec(r, "scoremodeIdList");
     if (has(r, "weeklyMissionId")) weeklyMissionId = getInt(r, "weeklyMissionId");
     if (has(r, "missionText")) missionText = getStr(r, "missionText");
     if (has(r, "scoreType")) scoreType = getInt(r, "scoreType");
-    if (has(r, "passingAmount")) passingAmount = getInt(r, "passingAmount");
+    if (has(r, "passingAmount")) passingAmount = getCount(r, "passingAmount");
 }
 
 bool ConfigScoreMode::applyCommon(const ValueMap& r) {
@@ -171,13 +171,13 @@ bool ConfigScoreMode::applyCommon(const ValueMap& r) {
             if (quest->getIsHighScore()) row["highScore"] = text64(quest->getScoreReviced());
         });
         TAccount row = TAccountDao::selectById(me());
-        row.orb = getInt(user, "orb");
+        row.orb = getCount(user, "orb");
         row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
         row.lastOrbModSec = getLL(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }
-    if (has(r, "progressAmount")) progressAmount = getLL(r, "progressAmount");
+    if (has(r, "progressAmount")) progressAmount = getCountLL(r, "progressAmount");
     if (has(r, "missionId")) ConfigQuest::getInstance()->setMissionId(getInt(r, "missionId"));
     return true;
 }
@@ -220,7 +220,7 @@ void ConfigScoreMode::update(const ValueMap& reply, int resultCode) {
         }
     }
     applyResults(r);
-    if (has(r, "presentedOrb")) setPresentedOrb(getInt(r, "presentedOrb"));
+    if (has(r, "presentedOrb")) setPresentedOrb(getCount(r, "presentedOrb"));
 }
 
 void ConfigScoreMode::update_Friends_Guild(const ValueMap& reply) {
@@ -278,7 +278,7 @@ std::string ConfigScoreMode::getScodeModeTitle() {
 void ConfigScoreMode::updateTitleToTAccount() {
     TAccount row = TAccountDao::selectById(me());
     row.titleId = getInt(user, "titleId");
-    row.titlePoint = getLL(user, "titlePoint");
+    row.titlePoint = getCountLL(user, "titlePoint");
     if (row.accountId != 0) TAccountDao::updateEntity(row);
 }
 
@@ -291,8 +291,8 @@ void ConfigScoreModeOrbCure::setup(const ValueMap& reply) {
     // A balance the reply does not carry is kept, not zeroed.
     TCoin row = TCoinDao::selectById(me());
     row.accountId = me();
-    if (has(r, "coin")) row.coin = getInt(r, "coin");
-    if (has(r, "fcoin")) row.fCoin = getInt(r, "fcoin");
+    if (has(r, "coin")) row.coin = getCount(r, "coin");
+    if (has(r, "fcoin")) row.fCoin = getCount(r, "fcoin");
     if (has(r, "coin") || has(r, "fcoin")) TCoinDao::updateEntity(row);
     ConfigScoreMode::getInstance()->update(reply);
 }

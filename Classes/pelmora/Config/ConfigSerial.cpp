@@ -33,7 +33,7 @@ void ConfigSerial::setup(const engine::ValueMap& reply) {
         const engine::ValueMap& present = v.asValueMap();
         ItemInfo info;
         info.objectType = R::getDataInt(present, "objectType");
-        info.count = R::getDataInt(present, "count");
+        info.count = R::getDataCount(present, "count");
         if (info.objectType == 1) info.master = R::getDataMap(present, "mCard");
         if (info.objectType == 2) info.master = R::getDataMap(present, "mItem");
         resultList.push_back(std::move(info));

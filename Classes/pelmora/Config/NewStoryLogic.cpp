@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/NewStoryLogic.h"
 
-#include <picojson.h>
+#include "Classes/zelklib/network/PicoJson.h"
 
 #include <algorithm>
 #include <set>

@@ -114,7 +114,7 @@ int writeQuestFile(const std::string& path, const engine::ValueMap& map) {
 }
 
 int parseBody(const unsigned char* body, std::size_t n, engine::ValueMap& map) {
-    cJSON* tree = cJSON_ParseWithLength(reinterpret_cast<const char*>(body), n);
+    cJSON* tree = CCJSONConverter::parse(reinterpret_cast<const char*>(body), n);
     if (!tree) return PelmoraSaveDataManager::RESULT_DAMAGED;
     if (!cJSON_IsObject(tree)) {
         cJSON_Delete(tree);

@@ -80,6 +80,20 @@ bool readInt64Member(const char* key, std::int64_t& out, const engine::ValueMap&
     return true;
 }
 
+bool readCountMember(const char* key, int& out, const engine::ValueMap& map) {
+    const engine::Value* v = member(key, map);
+    if (!v) return false;
+    out = static_cast<int>(gamedata::wholeOf(*v, 0, INT_MAX, "hideout reply", key));
+    return true;
+}
+
+bool readCount64Member(const char* key, std::int64_t& out, const engine::ValueMap& map) {
+    const engine::Value* v = member(key, map);
+    if (!v) return false;
+    out = gamedata::wholeOf(*v, 0, INT64_MAX, "hideout reply", key);
+    return true;
+}
+
 bool readBoolMember(const char* key, bool& out, const engine::ValueMap& map) {
     const engine::Value* v = member(key, map);
     if (!v) return false;
@@ -113,8 +127,8 @@ std::shared_ptr<HideoutRewardDto> HideoutRewardDto::createWithSaveData(const eng
 bool HideoutRewardDto::deserialize(const engine::ValueMap& map) {
     readIntMember("objectType", objectType, map);
     readInt64Member("objectId", objectId, map);
-    readIntMember("rewardCount", rewardCount, map);
-    readIntMember("needDearnessLevel", needDearnessLevel, map);
+    readCountMember("rewardCount", rewardCount, map);
+    readCountMember("needDearnessLevel", needDearnessLevel, map);
     return true;
 }
 
@@ -160,17 +174,17 @@ void HideoutApiResponseManager::destroyInstance() {
 }
 
 bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
-    readInt64Member("dearnessFountainLimit", dearnessFountainLimit, reply);
-    readInt64Member("recoveryCycleMilliSec", recoveryCycleMilliSec, reply);
+    readCount64Member("dearnessFountainLimit", dearnessFountainLimit, reply);
+    readCount64Member("recoveryCycleMilliSec", recoveryCycleMilliSec, reply);
     readBoolMember("hideoutQuestFlg", hideoutQuestFlg, reply);
     readBoolMember("dearnessPointSendFlg", dearnessPointSendFlg, reply);
     storeRowMember<TAccountHideout, TAccountHideoutDao>("tAccountHideout", reply);
     storeRowsMember<TAccountHideoutPrince, TAccountHideoutPrinceDao>("tAccountHideoutPrinceList", reply);
-    readInt64Member("getDearnessFountainPoint", getDearnessFountainPoint, reply);
-    readIntMember("beforeDearnessLevel", beforeDearnessLevel, reply);
-    readIntMember("afterDearnessLevel", afterDearnessLevel, reply);
-    readInt64Member("beforeTotalDearnessLevel", beforeTotalDearnessLevel, reply);
-    readInt64Member("afterTotalDearnessLevel", afterTotalDearnessLevel, reply);
+    readCount64Member("getDearnessFountainPoint", getDearnessFountainPoint, reply);
+    readCountMember("beforeDearnessLevel", beforeDearnessLevel, reply);
+    readCountMember("afterDearnessLevel", afterDearnessLevel, reply);
+    readCount64Member("beforeTotalDearnessLevel", beforeTotalDearnessLevel, reply);
+    readCount64Member("afterTotalDearnessLevel", afterTotalDearnessLevel, reply);
     if (member("hideoutRewardList", reply)) {
         hideoutRewardList.clear();
         readVectorOfSerializableObjectMember("hideoutRewardList", hideoutRewardList, reply);
@@ -181,7 +195,7 @@ bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
     readInt64Member("presentItemId", presentItemId, reply);
     readSerializableObjectMember("presentBonusInfo", presentBonusInfo, reply);
     readSerializableObjectMember("presentBonusReward", presentBonusReward, reply);
-    readIntMember("limitDearnessLevel", limitDearnessLevel, reply);
+    readCountMember("limitDearnessLevel", limitDearnessLevel, reply);
     readInt64Member("hideoutClothesId", hideoutClothesId, reply);
     storeRowsMember<TAccountHideoutClothes, TAccountHideoutClothesDao>("tAccountHideoutClothesList", reply);
     storeRowMember<TAccountHideoutPrince, TAccountHideoutPrinceDao>("tAccountHideoutPrince", reply);
@@ -189,9 +203,9 @@ bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
     readBoolMember("dateTodayFlg", dateTodayFlg, reply);
     storeRowMember<TAccountDateStatus, TAccountDateStatusDao>("tAccountDateStatus", reply);
     readSerializableObjectMember("datePresentDto", datePresentDto, reply);
-    readIntMember("feverNeedPiece", feverNeedPiece, reply);
-    readIntMember("rainbowNeedGoldPiece", rainbowNeedGoldPiece, reply);
-    readIntMember("goldAppearSeconds", goldAppearSeconds, reply);
+    readCountMember("feverNeedPiece", feverNeedPiece, reply);
+    readCountMember("rainbowNeedGoldPiece", rainbowNeedGoldPiece, reply);
+    readCountMember("goldAppearSeconds", goldAppearSeconds, reply);
     readBoolMember("hasDateStatusInfoFlg", hasDateStatusInfoFlg, reply);
     readBoolMember("dateReserveFlg", dateReserveFlg, reply);
     if (const engine::Value* v = member("dateReservePrince", reply)) dateReservePrince = v->asString();

@@ -3,8 +3,8 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 
+#include "Classes/zelklib/network/PicoJson.h"
 #include <cjson/cJSON.h>
-#include <picojson.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -114,7 +114,7 @@ std::string ConfigBase::toJSON() {
 }
 
 bool ConfigBase::fromJSON(const std::string& text) {
-    return fromJSON(cJSON_ParseWithLength(text.data(), text.size()));
+    return fromJSON(CCJSONConverter::parse(text.data(), text.size()));
 }
 
 bool ConfigBase::fromJSON(cJSON* document) {

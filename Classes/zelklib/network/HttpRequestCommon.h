@@ -3,7 +3,7 @@
 // server and the asset server: one request in flight at a time under the
 // application lock, the common body fields, the 1 s start notice, and replies
 // delivered to the object that sent them, in order, on the main thread.
-#include <picojson.h>
+#include "Classes/zelklib/network/PicoJson.h"
 
 #include <cstddef>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include "Classes/zelklib/platform/GameHooks.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpResponse.h"
 
@@ -36,7 +37,7 @@ HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _respon
         engine::log(engine::LogLevel::Error, "reply refused: a text in it holds a NUL character");
         return;
     }
-    _document = cJSON_ParseWithLength(body->data(), body->size());
+    _document = CCJSONConverter::parse(body->data(), body->size());
     _isObject = _document && cJSON_IsObject(_document);
 }
 

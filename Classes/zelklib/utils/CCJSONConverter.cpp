@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using engine::Value;
 using engine::ValueMap;
@@ -29,9 +30,112 @@ void CCJSONConverter::destroyInstance() {
     s_jsonConverter = nullptr;
 }
 
+namespace {
+
+constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
+
+// An integer text ([-]digits, nothing else) whose value a double would round: past 2^53
+// and within 64 bits. Its value goes to *value.
+bool roundedInteger(const char* p, std::size_t n, std::int64_t* value) {
+    const char* end = p + n;
+    const bool negative = p < end && *p == '-';
+    const char* digits = negative ? p + 1 : p;
+    if (end - digits < 16) return false; // 2^53 has 16 digits
+    std::uint64_t magnitude = 0;
+    const auto res = std::from_chars(digits, end, magnitude);
+    // Past 64 bits the rounded double is all there is.
+    if (res.ec != std::errc() || res.ptr != end || magnitude <= kExactInDouble) return false;
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    if (magnitude > limit) return false;
+    *value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+
+struct NumberToken {
+    const char* text;
+    std::size_t length;
+};
+
+// The number tokens of a JSON text up to end, in the order they stand (into tokens unless
+// null); false when none of them is an integer a double rounds (the common case: nothing
+// more to do).
+bool numberTokens(const char* p, const char* end, std::vector<NumberToken>* tokens) {
+    bool rounded = false;
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            for (++p; p < end && *p != '"'; ++p)
+                if (*p == '\\') ++p;
+            ++p;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const char* start = p;
+            bool integer = true;
+            for (++p; p < end; ++p) {
+                const char d = *p;
+                if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-')
+                    integer = false;
+                else if (d < '0' || d > '9')
+                    break;
+            }
+            std::int64_t v = 0;
+            if (integer && roundedInteger(start, static_cast<std::size_t>(p - start), &v)) rounded = true;
+            if (tokens) tokens->push_back({start, static_cast<std::size_t>(p - start)});
+        } else {
+            ++p;
+        }
+    }
+    return rounded;
+}
+
+void numberItems(cJSON* node, std::vector<cJSON*>* items) {
+    for (cJSON* child = node; child; child = child->next) {
+        if (cJSON_IsNumber(child)) items->push_back(child);
+        if (child->child) numberItems(child->child, items);
+    }
+}
+
+// The exact digits an item keeps (see parse), or null.
+const char* exactDigits(const cJSON* item) {
+    return cJSON_IsNumber(item) ? item->valuestring : nullptr;
+}
+
+} // namespace
+
+cJSON* CCJSONConverter::parse(const char* text, std::size_t length) {
+    if (!text) return nullptr;
+    const char* stop = nullptr;
+    cJSON* root = cJSON_ParseWithLengthOpts(text, length, &stop, 0);
+    if (!root) return nullptr;
+    const char* end = stop ? stop : text + length;
+    if (!numberTokens(text, end, nullptr)) return root;
+    std::vector<NumberToken> tokens;
+    numberTokens(text, end, &tokens);
+    std::vector<cJSON*> items;
+    numberItems(root, &items);
+    // cJSON keeps members and items in the order of the text: the n-th number token is
+    // the n-th number item.
+    if (items.size() != tokens.size()) return root;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::int64_t v = 0;
+        if (!roundedInteger(tokens[i].text, tokens[i].length, &v)) continue;
+        // cJSON leaves a number's text empty and frees it with the item.
+        auto* digits = static_cast<char*>(cJSON_malloc(tokens[i].length + 1));
+        if (!digits) continue;
+        std::memcpy(digits, tokens[i].text, tokens[i].length);
+        digits[tokens[i].length] = '\0';
+        items[i]->valuestring = digits;
+    }
+    return root;
+}
+
+bool CCJSONConverter::exactInteger(const cJSON* item, std::int64_t* value) {
+    const char* digits = exactDigits(item);
+    return digits && roundedInteger(digits, std::strlen(digits), value);
+}
+
 ValueMap CCJSONConverter::dictionaryFrom(const char* str) {
     if (!str) return {};
-    cJSON* root = cJSON_Parse(str);
+    cJSON* root = parse(str, std::strlen(str));
     if (!root) return {};
     ValueMap out;
     if (cJSON_IsObject(root)) out = convertJsonToDictionary(root);
@@ -64,7 +168,11 @@ Value CCJSONConverter::getJsonObj(cJSON* json) {
     if (!json) return Value();
     if (cJSON_IsFalse(json)) return Value(false);
     if (cJSON_IsTrue(json)) return Value(true);
-    if (cJSON_IsNumber(json)) return Value(json->valuedouble);
+    if (cJSON_IsNumber(json)) {
+        std::int64_t exact = 0;
+        if (exactInteger(json, &exact)) return Value(static_cast<long long>(exact));
+        return Value(json->valuedouble);
+    }
     if (cJSON_IsString(json)) return Value(json->valuestring ? json->valuestring : "");
     if (cJSON_IsArray(json)) return Value(convertJsonToArray(json));
     if (cJSON_IsObject(json)) return Value(convertJsonToDictionary(json));
@@ -77,8 +185,9 @@ namespace {
 // gives for the tree convertDictionaryToJson builds (tabs, "key":\tvalue, ", " between
 // list items), without building that tree only to print it. One change from cJSON:
 // cJSON prints numbers with 15 significant digits, which silently changes ids and
-// counters of 16 or more digits, so numbers print as their exact text: whole numbers as
-// plain digits, others with the digits that read back the same.
+// counters of 16 or more digits, so numbers print as their exact text: integers with all
+// their digits, whole doubles as plain digits, others with the digits that read back the
+// same.
 
 // cJSON keeps texts as C strings: a text stops at its first NUL.
 // The bytes that end a stretch of text that goes over as it is: the NUL, the controls,
@@ -144,16 +253,12 @@ void appendNumber(std::string& out, const Value& value) {
         out.append(buf, res.ptr);
         return;
     }
-    // A 64-bit int within 2^53 turns into its double exactly, so its digits are its own.
-    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+    // A 64-bit int with all its digits: past 2^53 its double would name another number.
     if (value.getType() == Value::Type::INT64) {
-        const std::int64_t v = value.asInt64();
-        if (v >= -kExactInDouble && v <= kExactInDouble) {
-            char buf[24];
-            auto res = std::to_chars(buf, buf + sizeof buf, v);
-            out.append(buf, res.ptr);
-            return;
-        }
+        char buf[24];
+        auto res = std::to_chars(buf, buf + sizeof buf, value.asInt64());
+        out.append(buf, res.ptr);
+        return;
     }
     const double d = value.asDouble();
     // Not finite: cJSON's own print, which has no number for it.
@@ -269,8 +374,22 @@ cJSON* CCJSONConverter::getObjJson(const Value& value) {
         return convertArrayToJson(value.asValueVector());
     case Value::Type::STRING:
         return cJSON_CreateString(value.asString().c_str());
+    case Value::Type::INT64: {
+        cJSON* number = cJSON_CreateNumber(value.asDouble());
+        // Past 2^53 the double is rounded: the item keeps the exact digits too, as parse does.
+        const std::int64_t v = value.asInt64();
+        const std::uint64_t magnitude =
+            v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        if (number && magnitude > kExactInDouble) {
+            const std::string digits = std::to_string(static_cast<long long>(v));
+            if (auto* copy = static_cast<char*>(cJSON_malloc(digits.size() + 1))) {
+                std::memcpy(copy, digits.c_str(), digits.size() + 1);
+                number->valuestring = copy;
+            }
+        }
+        return number;
+    }
     case Value::Type::INTEGER:
-    case Value::Type::INT64:
     case Value::Type::FLOAT:
     case Value::Type::DOUBLE:
         return cJSON_CreateNumber(value.asDouble());

@@ -1,7 +1,10 @@
 #pragma once
-// JSON text <-> the engine's key-value maps, through cJSON. Every JSON number becomes
-// a double, so integers beyond 2^53 lose their low digits on the way in, and 64-bit
-// integers beyond 2^53 print as the nearest double on the way out.
+// JSON text <-> the engine's key-value maps, through cJSON. A JSON number becomes a
+// double, but an integer a double would round (past 2^53, within 64 bits) read from a text
+// by parse becomes a 64-bit integer with all its digits; integers print with all theirs.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -12,6 +15,13 @@ public:
     static CCJSONConverter* getInstance();
     // Drops the instance (tests, teardown); the next getInstance starts clean.
     static void destroyInstance();
+
+    // cJSON's parse of a text (null when it does not parse), whose integer numbers past 2^53
+    // keep their exact digits on the item (its valuestring: cJSON leaves a number's empty and
+    // frees it with the item). The tree reads as cJSON's own otherwise; delete it with cJSON_Delete.
+    static cJSON* parse(const char* text, std::size_t length);
+    // The exact value of a number item parse (or getObjJson) kept digits for.
+    static bool exactInteger(const cJSON* item, std::int64_t* value);
 
     // An empty map when the text does not parse or its root is not an object.
     engine::ValueMap dictionaryFrom(const char* str);

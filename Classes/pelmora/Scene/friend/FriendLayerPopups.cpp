@@ -103,10 +103,8 @@ void FriendLayer::searchPressed() {
     }
     if (_isSearching) return;
     std::int64_t id = 0;
-    // Past 64 bits, or past 2^53 where the body's number would round to a neighbour's id,
-    // the id would name another account: refused as letters are.
-    constexpr std::int64_t kLargestExactId = std::int64_t{1} << 53;
-    if (!replace_all_string(text) || !friendlayer::parseAccountId(text, id) || id > kLargestExactId) {
+    // Past 64 bits the id would name another account: refused as letters are.
+    if (!replace_all_string(text) || !friendlayer::parseAccountId(text, id)) {
         viewSingleButtonPopup(lang("10252"), lang("10001"),
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
         _searchnewAccountId = 0;

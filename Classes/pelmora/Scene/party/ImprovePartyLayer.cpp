@@ -20,6 +20,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -38,7 +39,8 @@ const char* const kEmptyInviteNodes[] = {"_emptyInvitePartyNode", "_emptyInviteN
 
 void celebrate(WelcomePartyDto& row) {
     row.joinType = 1;
-    ++row.celebrationNum;
+    // The count the list said may already be at its limit.
+    saturate::addTo(row.celebrationNum, 1);
 }
 
 // How far the list is scrolled down from its top.
@@ -470,20 +472,6 @@ void ImprovePartyLayer::sendCelebration(bool all, std::int64_t partyId) {
 
 void ImprovePartyLayer::requestCelebrateApi(const WelcomePartyDto& row) {
     if (_celebrating || _leaving) return;
-    if (!ConfigPartyCelebrate::isSendableId(row.welcomePartyId)) {
-        // Its body would name another party; nothing is sent and the row stays as it is.
-        engine::log(engine::LogLevel::Error,
-                    "ImprovePartyLayer: party %lld cannot be celebrated exactly, not sent",
-                    static_cast<long long>(row.welcomePartyId));
-        viewSingleButtonPopup(partytext::lang("00301"),
-                              getApiErrorMsg(reqpath::ConfigPartyCelebrate::celebrate, -1, 0),
-                              partytext::lang("10001"), engine::CallFunc::create([this] {
-                                  se("11001");
-                                  hidePopup(false);
-                              }),
-                              "outdate_party", _color3BMain);
-        return;
-    }
     sendCelebration(false, row.welcomePartyId);
 }
 

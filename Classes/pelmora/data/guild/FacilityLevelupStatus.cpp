@@ -6,8 +6,8 @@ using namespace guildfield;
 
 void FacilityLevelupStatus::setup(const engine::ValueMap& map) {
     readInt(map, "facilityId", facilityId);
-    readInt(map, "beforeLevel", beforeLevel);
-    readInt(map, "afterLevel", afterLevel);
+    readCount(map, "beforeLevel", beforeLevel);
+    readCount(map, "afterLevel", afterLevel);
 }
 
 std::vector<FacilityLevelupStatus> FacilityLevelupStatus::listOf(const engine::ValueVector& values) {

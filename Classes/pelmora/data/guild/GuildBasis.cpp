@@ -13,8 +13,8 @@ void GuildBasis::setup(const engine::ValueMap& map) {
     readText(map, "profileComment", profileComment);
     readInt(map, "playingPolicy", playingPolicy);
     readInt(map, "agreementPolicy", agreementPolicy);
-    readInt(map, "memberCount", memberCount);
-    readInt(map, "memberCountLimit", memberCountLimit);
+    readCount(map, "memberCount", memberCount);
+    readCount(map, "memberCountLimit", memberCountLimit);
     readId(map, "masterAccountId", masterAccountId);
     readText(map, "masterNickName", masterNickName);
     readId(map, "masterLeaderCardId", masterLeaderCardId);
@@ -22,7 +22,7 @@ void GuildBasis::setup(const engine::ValueMap& map) {
     readBool(map, "isLeaderLimitBreakMax", isLeaderLimitBreakMax);
     readBool(map, "isLove", isLove);
     readBool(map, "isDeleteChatEnabledCN", isDeleteChatEnabledCN);
-    readInt(map, "dearnessLevel", dearnessLevel);
+    readCount(map, "dearnessLevel", dearnessLevel);
     if (!map.count("facilityList")) return;
     facilityList.clear();
     for (const engine::Value& value : PartsBaseReader::getDataVec(map, "facilityList")) {

@@ -10,7 +10,7 @@ void GuildEvent::setup(const engine::ValueMap& map) {
     readInt(map, "planEventType", planEventType);
     readInt(map, "eventStatus", eventStatus);
     readInt(map, "ranking", ranking);
-    readId(map, "point", point);
+    readCount(map, "point", point);
 }
 
 namespace {

@@ -17,7 +17,7 @@ void GuildChatDto::setup(const engine::ValueMap& map) {
     readTime(map, "chatDate", chatDate);
     readBool(map, "isLeaderLimitBreakMax", isLeaderLimitBreakMax);
     readBool(map, "isLove", isLove);
-    readInt(map, "dearnessLevel", dearnessLevel);
+    readCount(map, "dearnessLevel", dearnessLevel);
     readBool(map, "isRetiredAccount", isRetiredAccount);
 }
 

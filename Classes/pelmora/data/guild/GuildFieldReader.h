@@ -17,6 +17,13 @@ inline void readId(const engine::ValueMap& map, const char* key, std::int64_t& f
 inline void readInt(const engine::ValueMap& map, const char* key, int& field) {
     if (map.count(key)) field = PartsBaseReader::getDataInt(map, key);
 }
+// A quantity (a count, a limit, a level, points): never below 0, a fault said in the log.
+inline void readCount(const engine::ValueMap& map, const char* key, int& field) {
+    if (map.count(key)) field = PartsBaseReader::getDataCount(map, key);
+}
+inline void readCount(const engine::ValueMap& map, const char* key, std::int64_t& field) {
+    if (map.count(key)) field = PartsBaseReader::getDataCountLL(map, key);
+}
 inline void readBool(const engine::ValueMap& map, const char* key, bool& field) {
     if (map.count(key)) field = PartsBaseReader::getDataBool(map, key);
 }

@@ -8,7 +8,7 @@ void GuildMemberDto::setup(const engine::ValueMap& map) {
     readInt(map, "guildId", guildId);
     readId(map, "accountId", accountId);
     readText(map, "nickName", nickName);
-    readInt(map, "lv", lv);
+    readCount(map, "lv", lv);
     readId(map, "leaderCardId", leaderCardId);
     readId(map, "princeStyleId", princeStyleId);
     readTime(map, "lastLoginDate", lastLoginDate);
@@ -16,21 +16,21 @@ void GuildMemberDto::setup(const engine::ValueMap& map) {
     readInt(map, "titleId", titleId);
     readInt(map, "guildRole", guildRole);
     readTime(map, "joinedDate", joinedDate);
-    readInt(map, "totalInvestPoint", totalInvestPoint);
+    readCount(map, "totalInvestPoint", totalInvestPoint);
     readBool(map, "isLeaderLimitBreakMax", isLeaderLimitBreakMax);
     readBool(map, "isLove", isLove);
-    readInt(map, "dearnessLevel", dearnessLevel);
+    readCount(map, "dearnessLevel", dearnessLevel);
 }
 
 void GuildUser::setup(const engine::ValueMap& map) {
     readId(map, "accountId", accountId);
     readText(map, "nickName", nickName);
-    readInt(map, "lv", lv);
+    readCount(map, "lv", lv);
     readId(map, "leaderCardId", leaderCardId);
     readInt(map, "playingPolicy", playingPolicy);
     readInt(map, "favoriteCardId", favoriteCardId);
     readTime(map, "lastLoginDate", lastLoginDate);
     readBool(map, "isLeaderLimitBreakMax", isLeaderLimitBreakMax);
     readBool(map, "isLove", isLove);
-    readInt(map, "dearnessLevel", dearnessLevel);
+    readCount(map, "dearnessLevel", dearnessLevel);
 }

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using R = TScoremodeUltimateRecode;
 
@@ -116,7 +117,11 @@ long long R::getMaxScore() const {
 
 long long R::getMaxTotalScore() {
     resetScoreWithList();
-    return std::max<long long>(score1, 0) + std::max<long long>(score2, 0) + std::max<long long>(score3, 0);
+    // Scores come from the server and may be anything 64 bits hold: the sum stays at the limit.
+    long long total = std::max<long long>(score1, 0);
+    saturate::addTo(total, std::max<long long>(score2, 0));
+    saturate::addTo(total, std::max<long long>(score3, 0));
+    return total;
 }
 
 PELMORA_NULL_RECORD_ROW(TScoremodeUltimateRecodeDao, TScoremodeUltimateRecode);

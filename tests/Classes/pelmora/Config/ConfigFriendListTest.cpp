@@ -3,6 +3,7 @@
 // nor leak what nobody holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -74,6 +76,33 @@ TEST_F(ConfigFriendListTest, ListsSettingsAndBadge) {
     EXPECT_TRUE(list->getAllFriendList().empty());
     EXPECT_EQ(list->getSettingList().size(), 1u);
     EXPECT_EQ(ConfigMypage::getInstance()->friendReceivedCount, 0);
+}
+
+// Limits, ranks and levels are quantities: one below 0 reads as 0, and each says so in a line
+// with its key.
+TEST_F(ConfigFriendListTest, QuantitiesBelowZeroReadAsZeroAndAreSaid) {
+    std::vector<std::string> lines;
+    const int sink =
+        engine::addLogSink([&lines](engine::LogLevel, const std::string& l) { lines.push_back(l); });
+    engine::RefPtr<ConfigFriendList> list(new ConfigFriendList());
+    list->release();
+    const bool read = list->fromJSON(
+        R"({"status":0,"result":{"friendList":[{"accountId":"7","rank":-5,"dearnessLevel":-3}],"receivedList":[],
+            "receiveSwitch":1,"setting":{"maxFriend":-30,"maxMessageCount":-1e308}}})");
+    engine::removeLogSink(sink);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(list->getSettingList().size(), 1u);
+    EXPECT_EQ(list->getSettingList()[0].maxFriend, 0);
+    EXPECT_EQ(list->getSettingList()[0].maxMessageCount, 0);
+    ASSERT_EQ(list->getFriendList().size(), 1u);
+    EXPECT_EQ(list->getFriendList()[0].rank, 0);
+    EXPECT_EQ(list->getFriendList()[0].dearnessLevel, 0);
+    for (const char* key : {"maxFriend", "maxMessageCount", "rank", "dearnessLevel"}) {
+        const bool said = std::any_of(lines.begin(), lines.end(), [key](const std::string& l) {
+            return l.find(key) != std::string::npos && l.find("out of range") != std::string::npos;
+        });
+        EXPECT_TRUE(said) << key;
+    }
 }
 
 TEST_F(ConfigFriendListTest, RefilledTwiceWhileCopiesAreHeld) {

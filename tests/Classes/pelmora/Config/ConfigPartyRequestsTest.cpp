@@ -82,10 +82,9 @@ TEST_F(ConfigPartyRequestsTest, BodiesKeepTheirTypes) {
             EXPECT_EQ(f.type == T::STRING ? v.asString() : std::to_string(v.asInt64()), f.text) << c.name;
         }
     }
-    // Below 2^53 the number is written with its own digits.
-    EXPECT_EQ(json(small->putBack()).find("9002") != std::string::npos, true);
-    EXPECT_TRUE(ConfigPartyCelebrate::isSendableId(9002));
-    EXPECT_FALSE(ConfigPartyCelebrate::isSendableId(kPast53));
+    // The number is written with its own digits, below 2^53 and past it.
+    EXPECT_NE(json(small->putBack()).find("\"welcomePartyId\":\t9002\n"), std::string::npos);
+    EXPECT_NE(json(one->putBack()).find("\"welcomePartyId\":\t9007199254740993\n"), std::string::npos);
     EXPECT_EQ(one->pathToSend(), "party/disp/celebrate");
     EXPECT_EQ(all->pathToSend(), "party/disp/celebrateall");
 }

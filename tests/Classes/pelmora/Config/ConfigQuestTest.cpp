@@ -497,6 +497,31 @@ TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
     }
 }
 
+// A start that asks for far more than a battle holds is refused on the parsed tree, before
+// it is read: the error log names why instead of carrying the whole reply back.
+TEST_F(ConfigQuestTest, AStartOfAHundredThousandMonstersIsRefusedUnread) {
+    const std::string crowded = reply(stages(1, 100000, 0), rows(1, ""));
+    for (const std::string& text : {crowded, reply(stages(1, 1, 0), rows(100000, ""))}) {
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        quest->configSupporter.isNpc = true;
+        quest->questId = 1001;
+        quest->apiType = ConfigQuest::BATTLE_START;
+        ASSERT_TRUE(quest->fromJSON(text));
+        EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        EXPECT_TRUE(quest->stageList.empty());
+        ASSERT_FALSE(quest->resultDataError.empty());
+        server->clearRequests();
+        EXPECT_TRUE(quest->sendResultDataErrorIfExist());
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        auto reqs = server->requests();
+        ASSERT_EQ(reqs.size(), 1u);
+        const std::string logged = reqs[0].paramValue("text").value_or("");
+        EXPECT_LT(logged.size(), 1000u);
+        EXPECT_NE(logged.find("battle start reply has"), std::string::npos) << logged;
+        EXPECT_EQ(parse(logged.empty() ? "{}" : logged)["status"].asInt(), 0);
+    }
+}
+
 TEST_F(ConfigQuestTest, FinishReplyReaders) {
     TUserCard card;
     card.userCardId = 501;

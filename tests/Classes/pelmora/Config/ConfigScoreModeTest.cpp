@@ -100,6 +100,21 @@ TEST_F(ConfigScoreModeTest, PersonalRankingRows) {
     }
 }
 
+// Scores past 64 bits, as texts or as numbers, are kept at the limit, and the challenge
+// top's total of the three best stays there (the plain sum overflowed).
+TEST_F(ConfigScoreModeTest, ScoresPastTheLimitKeepTheTotalAtIt) {
+    TScoremodeUltimateRecodeDao::destroyInstance();
+    mode->fromJSON(R"({"status":0,"result":{"personalRanking":{"ranking":1,"todayPlayCount":3,
+        "scoreList":["99999999999999999999",1e20,"9223372036854775807","-99999999999999999999",
+        "5","4","3","2","1","0"]}}})");
+    const auto record = TScoremodeUltimateRecodeDao::selectAll().front();
+    EXPECT_EQ(record.score1, INT64_MAX);
+    EXPECT_EQ(record.score2, INT64_MAX); // 1e20 is no 1
+    EXPECT_EQ(record.score3, INT64_MAX);
+    EXPECT_EQ(record.score10, INT64_MIN);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectAll().front().getMaxTotalScore(), INT64_MAX);
+}
+
 // The profile's hearts and title reach the account row: all of them from the own reply,
 // the hearts and the title id from another request's.
 TEST_F(ConfigScoreModeTest, TheProfileReachesTheAccountRow) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -71,26 +72,83 @@ TEST(CCJSONConverter, PrintsKindsAndLeavesOutByteAndIntKeyMaps) {
     EXPECT_EQ(std::string::npos, text.find("42.")) << "whole numbers print without a fraction";
 }
 
-// Every JSON number travels as a double: integers above 2^53 lose their low bits both
-// ways. Readers that need exact large ids must take them as texts.
-TEST(CCJSONConverter, IntegersBeyond2To53AreNotExact) {
-    ValueMap in =
-        CCJSONConverter::getInstance()->dictionaryFrom(R"({"big":9007199254740993,"ok":9007199254740992})");
-    EXPECT_EQ(Value::Type::DOUBLE, in["big"].getType());
-    EXPECT_EQ(9007199254740992LL, in["big"].asInt64()); // ...993 rounded to even
-    EXPECT_EQ(9007199254740992LL, in["ok"].asInt64());
+// Integers a double would round (past 2^53, within 64 bits) read from a text as 64-bit
+// integers with all their digits, and integers print with all theirs: what was read as an
+// integer is written as one.
+TEST(CCJSONConverter, IntegersPast2To53KeepTheirDigitsBothWays) {
+    ValueMap in = CCJSONConverter::getInstance()->dictionaryFrom(
+        R"({"big":9007199254740993,"ok":9007199254740992,"neg":-9223372036854775808,
+            "max":9223372036854775807,"past":18446744073709551616,"frac":9007199254740993.0,
+            "exp":9007199254740993e0,"text":"9007199254740993","list":[1,[12345678901234567]]})");
+    EXPECT_EQ(Value(9007199254740993LL), in["big"]);
+    EXPECT_EQ(Value(9007199254740992.0), in["ok"]); // a double holds it: read as before
+    EXPECT_EQ(Value(std::numeric_limits<long long>::min()), in["neg"]);
+    EXPECT_EQ(Value(std::numeric_limits<long long>::max()), in["max"]);
+    // Past 64 bits, or not written as an integer: the double it always was.
+    EXPECT_EQ(Value::Type::DOUBLE, in["past"].getType());
+    EXPECT_EQ(Value::Type::DOUBLE, in["frac"].getType());
+    EXPECT_EQ(Value::Type::DOUBLE, in["exp"].getType());
+    EXPECT_EQ(Value("9007199254740993"), in["text"]);
+    EXPECT_EQ(Value(12345678901234567LL), in["list"].asValueVector().at(1).asValueVector().at(0));
 
-    // On the way out a 64-bit integer becomes the nearest double, printed exactly.
     ValueMap out;
-    out["v"] = Value(static_cast<long long>(9007199254740993LL));
-    out["id"] = Value(static_cast<long long>(1234567890123456LL)); // 16 digits, below 2^53
+    out["v"] = Value(9007199254740993LL);
+    out["m"] = Value(std::numeric_limits<long long>::min());
+    out["id"] = Value(1234567890123456LL); // 16 digits, below 2^53
     out["x"] = Value(0.1);
-    std::string text = print(out);
-    EXPECT_NE(std::string::npos, text.find("9007199254740992")) << text;
+    out["read"] = in["big"];
+    const std::string text = print(out);
+    EXPECT_NE(std::string::npos, text.find("\"v\":\t9007199254740993\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\"m\":\t-9223372036854775808")) << text;
     ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
-    EXPECT_EQ(9007199254740992LL, back["v"].asInt64());
+    EXPECT_EQ(Value(9007199254740993LL), back["v"]);
+    EXPECT_EQ(Value(9007199254740993LL), back["read"]);
+    EXPECT_EQ(std::numeric_limits<long long>::min(), back["m"].asInt64());
     EXPECT_EQ(1234567890123456LL, back["id"].asInt64());
     EXPECT_EQ(Value(0.1), back["x"]);
+    // Another round trip changes nothing.
+    EXPECT_EQ(back, CCJSONConverter::getInstance()->dictionaryFrom(print(back).c_str()));
+}
+
+// A file written before integers kept their digits holds the nearest double's digits (or a
+// fraction, an exponent): it reads to the same numbers as it did.
+TEST(CCJSONConverter, AFileWrittenBeforeReadsAsItDid) {
+    const char* old = "{\n\t\"id\":\t9007199254740992,\n\t\"small\":\t42,\n\t\"half\":\t0.5,\n"
+                      "\t\"big\":\t1e+20,\n\t\"list\":\t[1, 2.5, -3]\n}";
+    ValueMap m = CCJSONConverter::getInstance()->dictionaryFrom(old);
+    EXPECT_EQ(Value(9007199254740992.0), m["id"]);
+    EXPECT_EQ(Value(42.0), m["small"]);
+    EXPECT_EQ(Value(0.5), m["half"]);
+    EXPECT_EQ(Value(1e20), m["big"]);
+    EXPECT_EQ(Value(ValueVector{Value(1.0), Value(2.5), Value(-3.0)}), m["list"]);
+    const std::string again = print(m);
+    EXPECT_NE(std::string::npos, again.find("\"id\":\t9007199254740992")) << again;
+    EXPECT_EQ(m, CCJSONConverter::getInstance()->dictionaryFrom(again.c_str()));
+}
+
+// A tree parsed from a text keeps the exact digits on the numbers that need them, for the
+// readers that take a tree (the table columns, the reply readers).
+TEST(CCJSONConverter, ParsedTreesKeepTheDigitsOfLargeIntegers) {
+    const std::string text =
+        R"({"a":"x\"9007199254740995","b":[9007199254740993,2],"c":{"d":-9007199254740995}})";
+    cJSON* tree = CCJSONConverter::parse(text.data(), text.size());
+    ASSERT_NE(nullptr, tree);
+    std::int64_t v = 0;
+    EXPECT_FALSE(CCJSONConverter::exactInteger(cJSON_GetObjectItem(tree, "a"), &v));
+    EXPECT_TRUE(CCJSONConverter::exactInteger(cJSON_GetArrayItem(cJSON_GetObjectItem(tree, "b"), 0), &v));
+    EXPECT_EQ(9007199254740993LL, v);
+    EXPECT_FALSE(CCJSONConverter::exactInteger(cJSON_GetArrayItem(cJSON_GetObjectItem(tree, "b"), 1), &v));
+    EXPECT_TRUE(CCJSONConverter::exactInteger(cJSON_GetObjectItem(cJSON_GetObjectItem(tree, "c"), "d"), &v));
+    EXPECT_EQ(-9007199254740995LL, v);
+    // The tree is cJSON's own otherwise.
+    EXPECT_TRUE(cJSON_IsNumber(cJSON_GetArrayItem(cJSON_GetObjectItem(tree, "b"), 0)));
+    cJSON_Delete(tree);
+    // Text after the value is not counted.
+    const std::string trailing = R"({"b":9007199254740993} 5)";
+    tree = CCJSONConverter::parse(trailing.data(), trailing.size());
+    ASSERT_NE(nullptr, tree);
+    EXPECT_TRUE(CCJSONConverter::exactInteger(cJSON_GetObjectItem(tree, "b"), &v));
+    cJSON_Delete(tree);
 }
 
 } // namespace
@@ -104,7 +162,12 @@ void rawNumbers(cJSON* node) {
     for (cJSON* child = node->child; child;) {
         cJSON* next = child->next;
         if (cJSON_IsNumber(child) && std::isfinite(child->valuedouble)) {
-            cJSON* raw = cJSON_CreateRaw(Value(child->valuedouble).asString().c_str());
+            // A 64-bit integer's item keeps its exact digits beside the rounded double.
+            std::int64_t exact = 0;
+            const std::string digits = CCJSONConverter::exactInteger(child, &exact)
+                                           ? std::to_string(static_cast<long long>(exact))
+                                           : Value(child->valuedouble).asString();
+            cJSON* raw = cJSON_CreateRaw(digits.c_str());
             raw->string = child->string;
             child->string = nullptr;
             cJSON_ReplaceItemViaPointer(node, child, raw);

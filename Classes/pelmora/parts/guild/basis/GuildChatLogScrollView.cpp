@@ -31,6 +31,8 @@ GuildChatLogLayout* GuildChatLogLayout::create(const engine::Size& minSize) {
     return layout;
 }
 
+GuildChatLogLayout::~GuildChatLogLayout() = default;
+
 bool GuildChatLogLayout::initWithMinSize(const engine::Size& minSize) {
     if (!engine::Node::init()) return false;
     _minSize = minSize;
@@ -42,40 +44,75 @@ bool GuildChatLogLayout::initWithMinSize(const engine::Size& minSize) {
 }
 
 float GuildChatLogLayout::getFrontPositionY() const {
-    return _entries.empty() ? 0.f : _entries.front()->getPositionY();
+    return _rows.empty() ? 0.f : _rows.front().y;
 }
 
 float GuildChatLogLayout::getTailPositionY() const {
-    return _entries.empty() ? 0.f
-                            : _entries.back()->getPositionY() + _entries.back()->getContentSize().height;
+    return _rows.empty() ? 0.f : _rows.back().y + _rows.back().size.height;
 }
 
 void GuildChatLogLayout::resizeContent() {
     float width = 0, height = 0;
-    for (engine::Node* entry : _entries) {
-        width = std::max(width, entry->getContentSize().width);
-        height += entry->getContentSize().height;
+    for (const Row& row : _rows) {
+        width = std::max(width, row.size.width);
+        height += row.size.height;
     }
     setContentSize(engine::Size(std::max(width, _minSize.width), std::max(height, _minSize.height)));
+}
+
+engine::Size GuildChatLogLayout::measure(const GuildChatDto& chat) {
+    if (!_measuring) _measuring = GuildChatBalloonNode::createFromFile();
+    if (!_measuring) return engine::Size();
+    _measuring->setMessage(chat.message);
+    return _measuring->getContentSize();
+}
+
+void GuildChatLogLayout::build(Row& row) {
+    if (row.node) return;
+    GuildChatBalloonNode* balloon = GuildChatBalloonNode::createFromFile();
+    if (!balloon) return;
+    balloon->setDispData(row.chat);
+    balloon->setPosition(engine::Vec2(0, row.y));
+    balloon->setColor(kBalloonColour);
+    _innerNode->addChild(balloon); // retains it
+    row.node = balloon;
+}
+
+void GuildChatLogLayout::showRowsWithin(float bottom, float top) {
+    for (Row& row : _rows) {
+        if (row.stub) continue; // built with its row, once
+        const bool shown = row.y < top && row.y + row.size.height > bottom;
+        if (shown) {
+            build(row);
+        } else if (row.node) {
+            row.node->removeFromParent(); // releases it
+            row.node = nullptr;
+        }
+    }
+}
+
+std::vector<engine::Node*> GuildChatLogLayout::getEntries() const {
+    std::vector<engine::Node*> built;
+    for (const Row& row : _rows)
+        if (row.node) built.push_back(row.node);
+    return built;
 }
 
 bool GuildChatLogLayout::pushLogBack(const std::list<GuildChatDto>& log, bool) {
     float y = getTailPositionY();
     const int limit = historyLimit();
     for (const GuildChatDto& chat : log) {
-        if (limit != 0 && static_cast<int>(_entries.size()) > limit) {
+        if (limit != 0 && _rows.size() > static_cast<std::size_t>(limit)) {
             resizeContent();
             return true;
         }
-        GuildChatBalloonNode* balloon = GuildChatBalloonNode::createFromFile();
-        if (!balloon) continue;
-        balloon->setDispData(chat);
-        const float h = balloon->getContentSize().height;
-        balloon->setPosition(engine::Vec2(0, y));
-        balloon->setColor(kBalloonColour);
-        _innerNode->addChild(balloon);
-        _entries.push_back(balloon);
-        y += h;
+        Row row;
+        row.chat = chat;
+        row.size = measure(chat);
+        if (row.size.height <= 0) continue; // no balloon layout: nothing to show
+        row.y = y;
+        y += row.size.height;
+        _rows.push_back(std::move(row));
     }
     resizeContent();
     return false;
@@ -83,27 +120,26 @@ bool GuildChatLogLayout::pushLogBack(const std::list<GuildChatDto>& log, bool) {
 
 void GuildChatLogLayout::pushLogHead(const std::list<GuildChatDto>& log, bool animated) {
     float y = getFrontPositionY();
-    std::vector<engine::Node*> added;
+    std::vector<Row> added;
     float total = 0;
     for (auto it = log.rbegin(); it != log.rend(); ++it) {
-        GuildChatBalloonNode* balloon = GuildChatBalloonNode::createFromFile();
-        if (!balloon) continue;
-        balloon->setDispData(*it);
-        const float h = balloon->getContentSize().height;
-        y -= h;
-        balloon->setPosition(engine::Vec2(0, y));
-        balloon->setColor(kBalloonColour);
-        _innerNode->addChild(balloon);
-        added.insert(added.begin(), balloon); // the newest ends at index 0
-        total += h;
+        Row row;
+        row.chat = *it;
+        row.size = measure(*it);
+        if (row.size.height <= 0) continue;
+        y -= row.size.height;
+        row.y = y;
+        total += row.size.height;
+        added.insert(added.begin(), std::move(row)); // the newest ends at index 0
     }
-    _entries.insert(_entries.begin(), added.begin(), added.end());
+    _rows.insert(_rows.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     resizeContent();
-    const engine::Vec2 target = _innerNode->getPosition() + engine::Vec2(0, total);
+    _innerTarget = _innerTarget + engine::Vec2(0, total);
     if (animated)
-        _innerNode->runAction(engine::EaseQuadraticActionOut::create(engine::MoveTo::create(0.5f, target)));
+        _innerNode->runAction(
+            engine::EaseQuadraticActionOut::create(engine::MoveTo::create(0.5f, _innerTarget)));
     else
-        _innerNode->setPosition(target);
+        _innerNode->setPosition(_innerTarget);
 }
 
 void GuildChatLogLayout::pushStubMessage() {
@@ -112,13 +148,18 @@ void GuildChatLogLayout::pushStubMessage() {
     if (!stub) return;
     stub->setPosition(engine::Vec2(0, y));
     const int limit = historyLimit();
-    if (limit != 0 && static_cast<int>(_entries.size()) > limit)
+    if (limit != 0 && _rows.size() > static_cast<std::size_t>(limit))
         if (auto* part = dynamic_cast<PartsBase*>(stub))
             if (auto* label = dynamic_cast<engine::Label*>(part->getObject("_messageLabel")))
                 label->setString(
                     PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02102"), limit));
     _innerNode->addChild(stub);
-    _entries.push_back(stub);
+    Row row;
+    row.stub = true;
+    row.y = y;
+    row.size = stub->getContentSize();
+    row.node = stub;
+    _rows.push_back(std::move(row));
     resizeContent();
 }
 
@@ -147,6 +188,17 @@ bool GuildChatLogScrollView::initWithViewSize(const engine::Size& viewSize) {
 
 void GuildChatLogScrollView::fitContent() {
     _scrollView->setContentSize(_layout->getContentSize());
+    showVisibleRows();
+}
+
+void GuildChatLogScrollView::showVisibleRows() {
+    // The band the view shows, in the inner node's space, where it is now and where a slide
+    // takes it, with a view's height to spare on either side so a drag never shows a gap.
+    const float viewHeight = _scrollView->getViewSize().height;
+    const float offset = _scrollView->getContentOffset().y;
+    const float now = -offset - _layout->getInnerNode()->getPositionY();
+    const float then = -offset - _layout->getInnerTarget().y;
+    _layout->showRowsWithin(std::min(now, then) - viewHeight, std::max(now, then) + 2 * viewHeight);
 }
 
 void GuildChatLogScrollView::setLogList(const std::list<GuildChatDto>& log) {
@@ -187,5 +239,6 @@ void GuildChatLogScrollView::checkScrollReachesOldest() {
 }
 
 void GuildChatLogScrollView::scrollViewDidScroll(engine::ScrollView*) {
+    if (_layout) showVisibleRows();
     checkScrollReachesOldest();
 }

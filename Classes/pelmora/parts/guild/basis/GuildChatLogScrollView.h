@@ -10,10 +10,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 
+class GuildChatBalloonNode;
+
 class GuildChatLogLayout : public engine::Node {
 public:
     static constexpr const char* kStubLayout = "ccbi/parts/guild/basis/GuildChatStubCommentNode";
     static GuildChatLogLayout* create(const engine::Size& minSize);
+    ~GuildChatLogLayout() override;
     bool initWithMinSize(const engine::Size& minSize);
     const char* getTypeName() const override { return "GuildChatLogLayout"; }
 
@@ -24,12 +27,32 @@ public:
     bool pushLogBack(const std::list<GuildChatDto>& log, bool unused);
     void pushLogHead(const std::list<GuildChatDto>& log, bool animated);
     void pushStubMessage();
-    const std::vector<engine::Node*>& getEntries() const { return _entries; }
+    // Builds the balloons of the rows within [bottom, top] of the inner node's space and lets
+    // go of the others: a log of any length holds only what the view can show.
+    void showRowsWithin(float bottom, float top);
+    // The built rows, index 0 the newest, each a child of the inner node.
+    std::vector<engine::Node*> getEntries() const;
+    std::size_t getRowCount() const { return _rows.size(); }
     engine::Node* getInnerNode() const { return _innerNode; }
+    // Where the inner node ends up once its slide is over.
+    engine::Vec2 getInnerTarget() const { return _innerTarget; }
 
 private:
-    engine::Node* _innerNode = nullptr;  // a child of the layout
-    std::vector<engine::Node*> _entries; // children of _innerNode, index 0 the newest
+    struct Row {
+        GuildChatDto chat;
+        bool stub = false;
+        float y = 0;
+        engine::Size size;
+        engine::Node* node = nullptr; // a child of _innerNode while built
+    };
+    // A row's size without building its balloon: only the message changes a balloon's size.
+    engine::Size measure(const GuildChatDto& chat);
+    void build(Row& row);
+
+    engine::Node* _innerNode = nullptr; // a child of the layout
+    engine::Vec2 _innerTarget;
+    std::vector<Row> _rows;                          // index 0 the newest
+    engine::RefPtr<GuildChatBalloonNode> _measuring; // never shown
     engine::Size _minSize;
 };
 
@@ -54,6 +77,7 @@ public:
 
 private:
     void fitContent();
+    void showVisibleRows();
 
     engine::ScrollView* _scrollView = nullptr; // a child of this node
     GuildChatLogLayout* _layout = nullptr;     // the scroll view's container

@@ -1,6 +1,6 @@
 // The friend screen against the fixture server: the list order by each sort type (ties stay
 // newest first), the reply codes and their messages, the searched id's checks (the own id,
-// letters, ids past 2^53 and past 64 bits, a double tap), a refused removal that keeps the
+// letters, ids past 64 bits, one past 2^53 sent exactly, a double tap), a refused removal that keeps the
 // friend, and the receive switch after a refusal.
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 
@@ -40,7 +40,7 @@ std::string entry(const char* id, const char* name, int rank, const char* played
 }
 
 std::string listReply(const std::vector<std::string>& friends, const std::vector<std::string>& received,
-                      bool withSetting = true) {
+                      bool withSetting = true, int maxFriend = 30) {
     auto join = [](const std::vector<std::string>& v) {
         std::string s;
         for (const std::string& e : v)
@@ -48,7 +48,10 @@ std::string listReply(const std::vector<std::string>& friends, const std::vector
         return s;
     };
     return R"({"status":0,"result":{"friendList":[)" + join(friends) + R"(],"receivedList":[)" +
-           join(received) + "]" + (withSetting ? R"(,"setting":{"maxFriend":30,"maxMessageCount":10})" : "") +
+           join(received) + "]" +
+           (withSetting
+                ? R"(,"setting":{"maxFriend":)" + std::to_string(maxFriend) + R"(,"maxMessageCount":10})"
+                : "") +
            R"(,"receiveSwitch":1}})";
 }
 
@@ -153,6 +156,13 @@ TEST_F(FriendLayerTest, EachSortTypeOrdersTheFriendsAndTiesStayNewestFirst) {
     EXPECT_EQ(layer->getText("txt_friendnum"), "3/30");
 }
 
+// A limit below 0 is no limit the player can reach: it reads as 0, never as "1/-30".
+TEST_F(FriendLayerTest, ANegativeFriendLimitShowsAsZero) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}, true, -30));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getText("txt_friendnum"), "1/0");
+}
+
 TEST_F(FriendLayerTest, ReplyCodesShowTheirMessages) {
     FriendLayer* layer = open(listReply({}, {}));
     ASSERT_NE(layer, nullptr);
@@ -181,7 +191,7 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     ASSERT_NE(layer, nullptr);
     server->setReply(
         "account/friend/search",
-        R"({"status":0,"result":{"accountId":"9007199254740992","nickName":"far","isFriend":false}})");
+        R"({"status":0,"result":{"accountId":"9007199254740993","nickName":"far","isFriend":false}})");
     FriendLayer::_friendTypeNow = FriendLayer::FRIEND_TYPE_FRIEND;
     layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
     ASSERT_NE(layer->getSearchPage(), nullptr);
@@ -194,7 +204,6 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         {"100001", "00548"},               // the player's own id
         {"100001abc", "00548"},            // its leading number, before the letters are looked at
         {"12a", "10252"},                  // letters
-        {"9007199254740993", "10252"},     // 2^53 + 1: its number would round to another id
         {"99999999999999999999", "10252"}, // 20 digits: past 64 bits
     };
     for (const Case& c : refused) {
@@ -207,8 +216,8 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     }
     EXPECT_EQ(count("account/friend/search"), 0);
 
-    // 2^53 goes out as itself, and a second press while it is on its way sends nothing.
-    box->setText("9007199254740992");
+    // 2^53 + 1 goes out as itself, and a second press while it is on its way sends nothing.
+    box->setText("9007199254740993");
     layer->searchPressed();
     layer->searchPressed();
     ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
@@ -218,10 +227,10 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         return r.apiPath == "account/friend/search";
     });
     ASSERT_NE(search, sent.end());
-    EXPECT_NE(search->paramText.find(R"("searchAccountId":9007199254740992,)"), std::string::npos)
+    EXPECT_NE(search->paramText.find(R"("searchAccountId":9007199254740993,)"), std::string::npos)
         << search->paramText;
     ASSERT_NE(layer->getSearchResultCell(), nullptr);
-    EXPECT_EQ(FriendLayer::_searchAccountId, 9007199254740992LL);
+    EXPECT_EQ(FriendLayer::_searchAccountId, 9007199254740993LL);
 }
 
 TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {

@@ -3,6 +3,7 @@
 // home, code 76, the bulk reply with ids not on the screen and a missing parameter.
 #include "Classes/pelmora/Scene/party/ImprovePartyLayer.h"
 
+#include <cctype>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
@@ -24,12 +25,13 @@ using namespace std::chrono_literals;
 
 constexpr std::int64_t kMe = 100001;
 
-std::string party(long long id, int type, long long minutes, int joinType, bool isNew) {
+std::string party(long long id, int type, long long minutes, int joinType, bool isNew,
+                  const std::string& celebrations = "1") {
     return R"({"accountId":"100004","welcomePartyId":")" + std::to_string(id) +
            R"(","cardId":"46","remainTime":)" + std::to_string(minutes) +
            R"(,"nickname":"Host","partyMessage":"Welcome",)" + (isNew ? R"("partyNewFlg":true,)" : "") +
-           R"("joinNum":0,"celebrationNum":1,"partyType":)" + std::to_string(type) + R"(,"joinType":)" +
-           std::to_string(joinType) + "}";
+           R"("joinNum":0,"celebrationNum":)" + celebrations + R"(,"partyType":)" + std::to_string(type) +
+           R"(,"joinType":)" + std::to_string(joinType) + "}";
 }
 
 std::string listReply(int coins, const std::string& parties, int status = 0) {
@@ -185,6 +187,45 @@ TEST_F(ImprovePartyLayerTest, FilterWithCelebrations) {
     EXPECT_EQ(layer->getDispType(), PARTY_DISP_JOINED);
     EXPECT_EQ(shownInvited(), (std::vector<std::int64_t>{9004, 9002}));
     EXPECT_FALSE(visible("_emptyInviteNotYetPartyNode"));
+}
+
+// A party id past 2^53 goes out with all its digits, and a celebration count at either
+// end of what the list may say stays a count.
+TEST_F(ImprovePartyLayerTest, CelebrationsAtTheLimitsOfTheirNumbers) {
+    struct Case {
+        const char* name;
+        long long id;
+        const char* celebrations;
+        int after;
+    } cases[] = {
+        {"an id past 2^53", 9007199254740993LL, "1", 2},
+        {"a 19-digit id", 1234567890123456789LL, "1", 2},
+        {"a count at its limit", 9002, "2147483647", 2147483647},
+        {"a count past its limit", 9002, "1e308", 2147483647},
+        {"a count below 0", 9002, "-1e308", 1},
+    };
+    for (const Case& c : cases) {
+        server->setReply("party/disp/listAll", listReply(0, party(c.id, 1, 90, 0, false, c.celebrations)));
+        ImprovePartyLayerParameter p(false, 1, 0, 0);
+        ASSERT_NE(open(&p), nullptr) << c.name;
+        ASSERT_EQ(invited(c.id).welcomePartyId, c.id) << c.name;
+        layer->requestCelebrateApi(invited(c.id));
+        waitIdle();
+        frames(5);
+        // The text as sent: the recorded tree would hold the number as a double.
+        const auto requests = server->requests();
+        ASSERT_FALSE(requests.empty()) << c.name;
+        const std::string sent = "\"welcomePartyId\":" + std::to_string(c.id);
+        const std::size_t at = requests.back().paramText.find(sent);
+        ASSERT_NE(at, std::string::npos) << c.name << requests.back().paramText;
+        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(requests.back().paramText[at + sent.size()])))
+            << c.name;
+        EXPECT_EQ(invited(c.id).joinType, 1) << c.name;
+        EXPECT_EQ(invited(c.id).celebrationNum, c.after) << c.name;
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(ImprovePartyLayerTest, CelebrationRepliesThatChangeNothing) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -110,6 +111,50 @@ TEST_F(GuildChatLayerTest, AMessageIsBrokenAtTheBalloonsWidth) {
     EXPECT_NE(shown.find('\n'), std::string::npos);
     EXPECT_LT(shown.find('\n'), longPost.size() / 2) << shown;
     EXPECT_LE(label->getContentSize().width, label->getWidth());
+}
+
+std::string chatReply(int first, int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += (i ? "," : "") + chat(first + count - 1 - i);
+    return R"({"status":0,"result":{"chatList":[)" + lines + "]}}";
+}
+
+// A reply of more lines than a chat reply brings is refused before any of it is read: the
+// stored log stays, and the screen takes the error road.
+TEST_F(GuildChatLayerTest, AReplyOfTooManyLinesIsRefused) {
+    server->setReply("guild/chat/update", chatReply(10000, 1001));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 2u);
+    EXPECT_EQ(layer->getLogView()->getLogLayout()->getRowCount(), 2u);
+    EXPECT_NE(layer->getCurrentPopup(), nullptr); // the error popup
+}
+
+// A long log holds a row for every line but builds balloons only for what the view shows;
+// scrolled to the oldest line, the balloons there are built and the newest ones let go.
+TEST_F(GuildChatLayerTest, ALongLogBuildsOnlyWhatTheViewShows) {
+    server->setReply("guild/chat/update", chatReply(10000, 1000));
+    ASSERT_NE(open(), nullptr);
+    GuildChatLogLayout* log = layer->getLogView()->getLogLayout();
+    ASSERT_EQ(log->getRowCount(), 1000u);
+    const auto builtIds = [&] {
+        std::vector<std::int64_t> ids;
+        for (engine::Node* entry : log->getEntries())
+            if (auto* b = dynamic_cast<GuildChatBalloonNode*>(entry)) ids.push_back(b->getGuildChatId());
+        return ids;
+    };
+    std::vector<std::int64_t> ids = builtIds();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_LT(ids.size(), 100u);
+    engine::ScrollView* view = layer->getLogView()->getScrollView();
+    const bool newestShown = std::find(ids.begin(), ids.end(), 10999) != ids.end();
+    // The far end of the log from where the view opened.
+    view->setContentOffset(newestShown ? view->minContainerOffset() : view->maxContainerOffset(), false);
+    frames(2);
+    ids = builtIds();
+    EXPECT_LT(ids.size(), 100u);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), newestShown ? 10999 : 10000) != ids.end(), false);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), newestShown ? 10000 : 10999) != ids.end(), true);
 }
 
 TEST_F(GuildChatLayerTest, OneChatRequestAtATime) {
