@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -75,6 +76,10 @@ void ScoreModeSelectLayer::buildViews() {
 
 void ScoreModeSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    scoremode::rereadAfterLostRecovery(this, *_paidReload, [this] {
+        if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) heart->dispData();
+    });
     scoremodescreen::showMenusAndCaption(this, _screen.sceneType, [this](int target) {
         _nextScene = target;
         scoremodescreen::hideCaption(this);
