@@ -77,9 +77,9 @@ private:
     engine::RefPtr<ConfigPuzzleMissionRanking> _rankingRequest;
     engine::RefPtr<ConfigScoreModeOrbPresent> _orbPresentRequest;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCureRequest;
-    std::unique_ptr<PaidBalanceReload> _paidReload; // the balances read again after a lost recovery
-    PelmoraTableView* _tables[2] = {nullptr, nullptr};           // children of node_position
-    std::unique_ptr<PelmoraTableViewDataSource> _sources[2];     // owned
+    std::unique_ptr<PaidBalanceReload> _paidReload;          // the balances read again after a lost recovery
+    PelmoraTableView* _tables[2] = {nullptr, nullptr};       // children of node_position
+    std::unique_ptr<PelmoraTableViewDataSource> _sources[2]; // owned
     SpriteBuilderScrollBar* _scrollBars[2] = {nullptr, nullptr}; // children of node_position
     int _currentTab = kTabGuild;
     EventPuzzleMissionRankingItem* _selectedItem = nullptr; // a row of a cell; found again by account

@@ -200,8 +200,8 @@ private:
     std::map<KeyquestTabType, std::vector<MKeyquest>> _rows;
     std::map<int, engine::Size> _cellSizeCache;
     std::map<KeyquestTabType, bool> _isTopHierarchy;
-    ConfigKeyquestEnter* _enterConfig = nullptr; // owned
-    ConfigKeyquestOpen* _openConfig = nullptr;   // owned
+    ConfigKeyquestEnter* _enterConfig = nullptr;    // owned
+    ConfigKeyquestOpen* _openConfig = nullptr;      // owned
     std::unique_ptr<PaidBalanceReload> _paidReload; // the key items read again after a lost opening
     int _keyquestAreaId = 1;
     bool _hasSectionTutorial = false;

@@ -3,10 +3,10 @@
 // chosen supporter, the shown deck's totals and friend skill, and the start, which
 // checks the deck, sends the play start and the battle start and hands over to the
 // battle's loading scene.
-#include <memory>
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -316,6 +316,6 @@ private:
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
-    std::unique_ptr<PaidBalanceReload> _paidReload; // the balances read again after a lost recovery
+    std::unique_ptr<PaidBalanceReload> _paidReload;  // the balances read again after a lost recovery
     bool _orbCurePending = false;                    // the recovery spends coins: one until its answer
 };

@@ -84,5 +84,5 @@ private:
     std::vector<MScoremode> _stages;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure;
     std::unique_ptr<PaidBalanceReload> _paidReload; // the balances read again after a lost recovery
-    bool _recoveryPending = false; // a recovery spends coins: one at a time
+    bool _recoveryPending = false;                  // a recovery spends coins: one at a time
 };

@@ -95,7 +95,8 @@ ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecover
     return popup;
 }
 
-void rereadAfterLostRecovery(PelmoraCoreLayer* layer, PaidBalanceReload& reload, std::function<void()> reshow) {
+void rereadAfterLostRecovery(PelmoraCoreLayer* layer, PaidBalanceReload& reload,
+                             std::function<void()> reshow) {
     reload.listen(layer, {reqpath::ConfigScoreModeOrbCure::recovery}, false, std::move(reshow));
 }
 

@@ -42,6 +42,7 @@ void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& t
 // The recovery spends stones: its lost reply is never sent again. Once its error popup is
 // closed the stones and the orbs are read again from the server and `reshow` (the layer's
 // hearts) runs, so the screen shows what the server holds.
-void rereadAfterLostRecovery(PelmoraCoreLayer* layer, PaidBalanceReload& reload, std::function<void()> reshow);
+void rereadAfterLostRecovery(PelmoraCoreLayer* layer, PaidBalanceReload& reload,
+                             std::function<void()> reshow);
 
 } // namespace scoremode

@@ -25,22 +25,22 @@ template <class T> engine::RefPtr<T> made() {
 
 TEST(PayingRequestsTest, EverySpendingPathIsOnTheList) {
     const char* spending[] = {
-        "gacha/play/playGacha",           // stones or tickets
-        "gacha/play/decideChoiceGacha",   // a paid choice draw
-        "exchange/object/exchange",       // tickets and medals
+        "gacha/play/playGacha",         // stones or tickets
+        "gacha/play/decideChoiceGacha", // a paid choice draw
+        "exchange/object/exchange",     // tickets and medals
         "exchange/object/multipleExchange",
-        "event/exchange-event/exchange",  // jewels
-        "sales/shop/buy/item",            // stones
-        "sales/shop/recover/stamina",     // stones
+        "event/exchange-event/exchange",   // jewels
+        "sales/shop/buy/item",             // stones
+        "sales/shop/recover/stamina",      // stones
         "sales/shop/recover/stamina/item", // a stamina item
-        "sales/shop/multi/plus/cardmax",  // stones
-        "sales/shop/plus/warehouse",      // stones
-        "sales/purchase/start",           // an order
-        "quest/continue/index",           // stones
-        "scoremode/orb/recovery",         // stones for orbs
-        "quest/keyquest/open",            // key items
-        "raffle/top/apply",               // a raffle entry
-        "raffle/top/doubleChance",        // the second entry
+        "sales/shop/multi/plus/cardmax",   // stones
+        "sales/shop/plus/warehouse",       // stones
+        "sales/purchase/start",            // an order
+        "quest/continue/index",            // stones
+        "scoremode/orb/recovery",          // stones for orbs
+        "quest/keyquest/open",             // key items
+        "raffle/top/apply",                // a raffle entry
+        "raffle/top/doubleChance",         // the second entry
     };
     for (const char* path : spending) {
         SCOPED_TRACE(path);
@@ -48,8 +48,9 @@ TEST(PayingRequestsTest, EverySpendingPathIsOnTheList) {
     }
     const char* receiving[] = {
         "sales/purchase/putAndroid", // the receipt of a payment made: sent again with its order
-        "scoremode/disp/info",       "scoremode/orb/send", "raffle/top/enter", "raffle/prize/receive",
-        "quest/keyquest/enter",      "mission/pass/receive", "event/exchange-event/top",
+        "scoremode/disp/info",       "scoremode/orb/send",   "raffle/top/enter",
+        "raffle/prize/receive",      "quest/keyquest/enter", "mission/pass/receive",
+        "event/exchange-event/top",
     };
     for (const char* path : receiving) {
         SCOPED_TRACE(path);
@@ -63,10 +64,9 @@ TEST(PayingRequestsTest, TheSpendingRequestObjectsArePaying) {
                                          made<ConfigScoreModeOrbCure>().get()));
     EXPECT_TRUE(
         PayingRequests::isPaying(reqpath::ConfigKeyquestOpen::open, made<ConfigKeyquestOpen>().get()));
+    EXPECT_TRUE(PayingRequests::isPaying(reqpath::ConfigRaffleApply::apply, made<ConfigRaffleApply>().get()));
     EXPECT_TRUE(
-        PayingRequests::isPaying(reqpath::ConfigRaffleApply::apply, made<ConfigRaffleApply>().get()));
-    EXPECT_TRUE(PayingRequests::isPaying(reqpath::ConfigRaffleApply::doubleChance,
-                                         made<ConfigRaffleApply>().get()));
+        PayingRequests::isPaying(reqpath::ConfigRaffleApply::doubleChance, made<ConfigRaffleApply>().get()));
     // Paying by their own word, whatever their path.
     EXPECT_TRUE(PayingRequests::isPaying("", ConfigPrinceStory::getInstance()));
     engine::RefPtr<ConfigPrinceEvolutionUseItem> useItem(ConfigPrinceEvolutionUseItem::create());

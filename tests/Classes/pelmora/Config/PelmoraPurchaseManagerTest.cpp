@@ -495,9 +495,11 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
     int queries = 0;
     java.on(PACKAGE_CLASS_NAME, "queryOrder", "(Ljava/lang/String;)V", [&](const engine::JniCall& call) {
         ++queries;
-        const std::string json = R"({"out_trade_no":")" + call.arg(0).asString() + R"(","korimo_trade_no":"K9"})";
-        engine::Director::getInstance()->performFunctionInMainThread(
-            [json] { CKorimoSdk::callback(CALLBACKTYPE_QueryOrder, CKorimoSdk::kSuccessCode, json.c_str()); });
+        const std::string json =
+            R"({"out_trade_no":")" + call.arg(0).asString() + R"(","korimo_trade_no":"K9"})";
+        engine::Director::getInstance()->performFunctionInMainThread([json] {
+            CKorimoSdk::callback(CALLBACKTYPE_QueryOrder, CKorimoSdk::kSuccessCode, json.c_str());
+        });
         return engine::JniValue();
     });
     for (bool lateSuccess : {false, true}) {
