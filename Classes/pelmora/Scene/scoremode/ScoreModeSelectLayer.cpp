@@ -53,6 +53,8 @@ ScoreModeSelectLayer* ScoreModeSelectLayer::create() {
     return layer;
 }
 
+ScoreModeSelectLayer::ScoreModeSelectLayer() = default;
+
 ScoreModeSelectLayer::~ScoreModeSelectLayer() {
     if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
 }

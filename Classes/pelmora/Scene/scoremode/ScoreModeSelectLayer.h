@@ -24,7 +24,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeSelectLayer";
     static constexpr int kRowTag = 100;
     static ScoreModeSelectLayer* create();
-    ScoreModeSelectLayer() = default;
+    ScoreModeSelectLayer();
     ~ScoreModeSelectLayer() override;
     const char* getTypeName() const override { return "ScoreModeSelectLayer"; }
 
