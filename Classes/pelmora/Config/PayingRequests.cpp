@@ -19,6 +19,10 @@ const std::vector<const std::string*>& PayingRequests::paths() {
         &reqpath::ConfigWarehouseExpand::RequestTag,
         &reqpath::Paying::purchaseStart,
         &reqpath::ConfigQuestContinue::API_QUEST_CONTINUE,
+        &reqpath::ConfigScoreModeOrbCure::recovery,
+        &reqpath::ConfigKeyquestOpen::open,
+        &reqpath::ConfigRaffleApply::apply,
+        &reqpath::ConfigRaffleApply::doubleChance,
     };
     return list;
 }

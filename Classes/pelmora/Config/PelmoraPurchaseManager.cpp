@@ -218,8 +218,18 @@ void PelmoraPurchaseManager::doProductRequestStart(float) {
         if (!s_instance) return;
         s_instance->_sendReceiptWithPayment.orderNo.clear();
         engine::log(LogLevel::Info, "PayFailCallBack");
-        // Not paid: nothing to ask about at the next start.
-        PaidOrderJournal::forget(s_instance->_sendPayment.orderNo);
+        const std::string& orderNo = s_instance->_sendPayment.orderNo;
+        if (PayManager::GetInstance()->isGivingUp()) {
+            // Given up before the SDK answered: the payment may still complete. The order stays
+            // paying; a later success marks it paid, else the next start asks the SDK once.
+            engine::log(LogLevel::Info,
+                        "PelmoraPurchaseManager: the order %s was given up unanswered; kept as paying",
+                        orderNo.c_str());
+            s_instance->_givenUp.insert(orderNo);
+        } else {
+            // Not paid: nothing to ask about at the next start.
+            PaidOrderJournal::forget(orderNo);
+        }
         s_instance->_storeState = 3;
         s_instance->recieveIapIabPayment(0);
     });
@@ -717,6 +727,9 @@ void PelmoraPurchaseManager::reconcileJournal() {
                         e.outTradeNo.c_str());
             kept.push_back(std::move(o));
             changed = true;
+        } else if (_givenUp.count(e.outTradeNo)) {
+            // Its payment may still be open in the SDK: asked at the next start, not now.
+            continue;
         } else if (_queried.insert(e.outTradeNo).second) {
             engine::log(LogLevel::Info, "PelmoraPurchaseManager: asking the SDK about the order %s",
                         e.outTradeNo.c_str());

@@ -157,4 +157,6 @@ private:
     bool _recovering = false;
     // Orders asked of the SDK in this run.
     std::set<std::string> _queried;
+    // Orders whose payment was given up in this process before the SDK answered.
+    std::set<std::string> _givenUp;
 };

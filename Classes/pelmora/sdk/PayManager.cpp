@@ -104,5 +104,10 @@ void PayManager::onQueryOrderAnswer(bool paid, const char* json) {
 }
 
 void PayManager::onEnterForeground() {
-    if (_bPaying) onPayFail();
+    if (!_bPaying) return;
+    // The SDK has not answered yet: the purchase flow ends, but a later answer may still be a
+    // success, so the failure callback is told it is a give-up.
+    _givingUp = true;
+    onPayFail();
+    _givingUp = false;
 }

@@ -40,6 +40,9 @@ public:
     void onEnterBackground() {}
 
     bool isPaying() const { return _bPaying; }
+    // True while the failure callback runs because the app came back to the foreground before
+    // the SDK answered: the payment may still complete, so the order is not taken as unpaid.
+    bool isGivingUp() const { return _givingUp; }
     PayErrorType getPayErrorType() const { return m_payErrorType; }
 
 private:
@@ -49,5 +52,6 @@ private:
     std::function<void(SDKPayment)> m_paySuccessCallBack;
     std::function<void()> m_payFailCallBack;
     bool _bPaying = false;
+    bool _givingUp = false;
     PayErrorType m_payErrorType = PAY_ERROR_NONE;
 };

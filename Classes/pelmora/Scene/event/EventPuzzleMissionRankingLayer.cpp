@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -117,6 +118,10 @@ void EventPuzzleMissionRankingLayer::buildViews() {
 
 void EventPuzzleMissionRankingLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    scoremode::rereadAfterLostRecovery(this, *_paidReload, [this] {
+        if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+    });
     if (_rankingRequest->getDelegate() == this) return; // back on stage after a popup scene
     auto pick = [this](PelmoraSceneType type) {
         leaveByCaption([type] { changeScene(type, nullptr); });

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
+class PaidBalanceReload;
 class ConfigPuzzleMissionRanking;
 class ConfigScoreModeOrbCure;
 class ConfigScoreModeOrbPresent;
@@ -76,8 +77,9 @@ private:
     engine::RefPtr<ConfigPuzzleMissionRanking> _rankingRequest;
     engine::RefPtr<ConfigScoreModeOrbPresent> _orbPresentRequest;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCureRequest;
-    PelmoraTableView* _tables[2] = {nullptr, nullptr};           // children of node_position
-    std::unique_ptr<PelmoraTableViewDataSource> _sources[2];     // owned
+    std::unique_ptr<PaidBalanceReload> _paidReload;          // the balances read again after a lost recovery
+    PelmoraTableView* _tables[2] = {nullptr, nullptr};       // children of node_position
+    std::unique_ptr<PelmoraTableViewDataSource> _sources[2]; // owned
     SpriteBuilderScrollBar* _scrollBars[2] = {nullptr, nullptr}; // children of node_position
     int _currentTab = kTabGuild;
     EventPuzzleMissionRankingItem* _selectedItem = nullptr; // a row of a cell; found again by account

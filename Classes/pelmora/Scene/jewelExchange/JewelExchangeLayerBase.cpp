@@ -3,18 +3,19 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
-#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
+
+JewelExchangeLayerBase::JewelExchangeLayerBase(Shop shop) : _shop(shop) {}
+
+JewelExchangeLayerBase::~JewelExchangeLayerBase() = default;
 
 void JewelExchangeLayerBase::playShopSE(const char* cue) const {
     PelmoraSoundManager::getInstance()->playSE(cue, false, _shop.sePitch);
@@ -32,15 +33,8 @@ void JewelExchangeLayerBase::requestTop(std::int64_t eventId) {
 }
 
 void JewelExchangeLayerBase::listenLostExchangeReply(std::function<void()> askAgain) {
-    auto* listener = engine::EventListenerCustom::create(
-        PayingRequests::kErrorClosedEvent, [this, askAgain = std::move(askAgain)](engine::EventCustom* e) {
-            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
-            if (!closed || closed->layer != this ||
-                closed->apiPath != ConfigJewelExchangeExchange::RequestTag)
-                return;
-            askAgain();
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    _paidReload->listen(this, {ConfigJewelExchangeExchange::RequestTag}, true, std::move(askAgain));
 }
 
 void JewelExchangeLayerBase::openPartyAnimIfAny() {

@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+
+class PaidBalanceReload;
 
 class JewelExchangeLayerBase : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -27,7 +30,8 @@ public:
         float sePitch;
     };
 
-    explicit JewelExchangeLayerBase(Shop shop) : _shop(shop) {}
+    explicit JewelExchangeLayerBase(Shop shop);
+    ~JewelExchangeLayerBase() override;
 
     void openExchangeResultPopup(bool memopiFollowUp);
     void openExchangeSetResultPopup(bool memopiFollowUp);
@@ -45,11 +49,13 @@ protected:
     // Asks for the exchange state of that event, its reply to this screen.
     void requestTop(std::int64_t eventId);
     // When the error popup of a lost exchange reply closes: the exchange may have been
-    // charged, so askAgain brings the server's state.
+    // charged, so the player's items (the jewels of the bar) are read again, then askAgain
+    // brings the server's state.
     void listenLostExchangeReply(std::function<void()> askAgain);
     // The party animation of a set's princes, when it brought any.
     void openPartyAnimIfAny();
 
 private:
     Shop _shop;
+    std::unique_ptr<PaidBalanceReload> _paidReload;
 };

@@ -46,8 +46,10 @@
 #include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -229,6 +231,9 @@ void KeyquestAreaLayer::buildViews() {
 
 void KeyquestAreaLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // An opening spends key items: after its lost reply the counts come from the server again.
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    _paidReload->listen(this, {reqpath::ConfigKeyquestOpen::open}, true, [this] { refreshCurrentList(); });
     setNodeVisible("node_base", false);
 }
 
@@ -1103,6 +1108,8 @@ void KeyquestAreaLayer::requestEnterAPI() {
 }
 
 void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
+    // The opening spends key items: one on its way at a time.
+    if (_openConfig && PayingSend::isInFlight(_openConfig)) return;
     playSE(kSeConfirm);
     if (_openConfig) {
         _openConfig->setDelegate(nullptr);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class ConfigKeyquestEnter;
 class ConfigKeyquestOpen;
 class MKeyquestOpenItem;
 class MStoryTextLoader;
+class PaidBalanceReload;
 class QuestTabParts;
 
 class KeyquestAreaLayerParameter : public SceneParameter {
@@ -198,8 +200,9 @@ private:
     std::map<KeyquestTabType, std::vector<MKeyquest>> _rows;
     std::map<int, engine::Size> _cellSizeCache;
     std::map<KeyquestTabType, bool> _isTopHierarchy;
-    ConfigKeyquestEnter* _enterConfig = nullptr; // owned
-    ConfigKeyquestOpen* _openConfig = nullptr;   // owned
+    ConfigKeyquestEnter* _enterConfig = nullptr;    // owned
+    ConfigKeyquestOpen* _openConfig = nullptr;      // owned
+    std::unique_ptr<PaidBalanceReload> _paidReload; // the key items read again after a lost opening
     int _keyquestAreaId = 1;
     bool _hasSectionTutorial = false;
     int _sectionTutorialId = 0;

@@ -58,6 +58,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -174,6 +175,8 @@ bool QuestMemberLayer::isFinishedPreloadResource() {
 
 void QuestMemberLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    scoremode::rereadAfterLostRecovery(this, *_paidReload, nullptr);
     ConfigQuest* quest = ConfigQuest::getInstance();
     const MQuest& mQuest = MQuestDao::selectById(quest->questId);
     const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);

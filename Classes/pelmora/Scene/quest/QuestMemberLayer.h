@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
+class PaidBalanceReload;
 class ConfigBeginnerLesson;
 class ConfigScoreModeOrbCure;
 class ConfigDeckUpdate;
@@ -314,5 +316,6 @@ private:
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
+    std::unique_ptr<PaidBalanceReload> _paidReload;  // the balances read again after a lost recovery
     bool _orbCurePending = false;                    // the recovery spends coins: one until its answer
 };

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeMission.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -52,6 +53,8 @@ ScoreModeSelectLayer* ScoreModeSelectLayer::create() {
     return layer;
 }
 
+ScoreModeSelectLayer::ScoreModeSelectLayer() = default;
+
 ScoreModeSelectLayer::~ScoreModeSelectLayer() {
     if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
 }
@@ -75,6 +78,10 @@ void ScoreModeSelectLayer::buildViews() {
 
 void ScoreModeSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    scoremode::rereadAfterLostRecovery(this, *_paidReload, [this] {
+        if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) heart->dispData();
+    });
     scoremodescreen::showMenusAndCaption(this, _screen.sceneType, [this](int target) {
         _nextScene = target;
         scoremodescreen::hideCaption(this);

@@ -2,6 +2,7 @@
 // The score mode's stage select (scene 111): the stages the server offers, the hearts and the
 // daily mission; a stage touched with enough orbs starts a score-mode play through the
 // supporter choice, too few orbs offer the recovery or a notice.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
+class PaidBalanceReload;
 class ScoreModeSelectItem;
 class SpriteBuilderScrollBar;
 
@@ -22,7 +24,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeSelectLayer";
     static constexpr int kRowTag = 100;
     static ScoreModeSelectLayer* create();
-    ScoreModeSelectLayer() = default;
+    ScoreModeSelectLayer();
     ~ScoreModeSelectLayer() override;
     const char* getTypeName() const override { return "ScoreModeSelectLayer"; }
 
@@ -81,5 +83,6 @@ private:
     int _nextScene = 0;
     std::vector<MScoremode> _stages;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure;
-    bool _recoveryPending = false; // a recovery spends coins: one at a time
+    std::unique_ptr<PaidBalanceReload> _paidReload; // the balances read again after a lost recovery
+    bool _recoveryPending = false;                  // a recovery spends coins: one at a time
 };

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -125,6 +126,10 @@ bool ScoreModeTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 void ScoreModeTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    scoremode::rereadAfterLostRecovery(this, *_paidReload, [this] {
+        if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) heart->dispData();
+    });
     showMenusAndCaption();
     _currentTab = GuildBelongingDao::getInstance()->isJoinedGuild() ? kTabGuild : kTabFriend;
 

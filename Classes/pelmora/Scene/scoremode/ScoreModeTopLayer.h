@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
 #include "engine/ui/TableView.h"
 
+class PaidBalanceReload;
 class PelmoraTableView;
 class PelmoraTableViewDataSource;
 class SpriteBuilderScrollBar;
@@ -86,6 +87,7 @@ private:
     void sendAllError(const std::string& apiPath);
 
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure;
+    std::unique_ptr<PaidBalanceReload> _paidReload; // the balances read again after a lost recovery
     engine::RefPtr<ConfigScoreModeOrbPresent> _orbPresent;
     std::int64_t _touchedAccountId = 0; // the row whose heart was touched last
     bool _ultimateAllowed = false;

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
@@ -91,6 +93,11 @@ ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecover
         [layer, copy, send](ScoreModePopup*) { checkCoinsForOrbRecovery(layer, copy, send); });
     parentOf(layer)->addChild(popup);
     return popup;
+}
+
+void rereadAfterLostRecovery(PelmoraCoreLayer* layer, PaidBalanceReload& reload,
+                             std::function<void()> reshow) {
+    reload.listen(layer, {reqpath::ConfigScoreModeOrbCure::recovery}, false, std::move(reshow));
 }
 
 } // namespace scoremode

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 
+class PaidBalanceReload;
 class PelmoraCoreLayer;
 
 namespace scoremode {
@@ -37,5 +38,11 @@ ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecover
 // The coin check alone.
 void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
                               std::function<void()> send);
+
+// The recovery spends stones: its lost reply is never sent again. Once its error popup is
+// closed the stones and the orbs are read again from the server and `reshow` (the layer's
+// hearts) runs, so the screen shows what the server holds.
+void rereadAfterLostRecovery(PelmoraCoreLayer* layer, PaidBalanceReload& reload,
+                             std::function<void()> reshow);
 
 } // namespace scoremode

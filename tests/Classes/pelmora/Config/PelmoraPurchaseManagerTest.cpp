@@ -488,6 +488,88 @@ TEST_F(PelmoraPurchaseManagerTest, AnOrderLeftPayingOrPaidByAKillIsReconciledOnc
     }
 }
 
+// Back in the foreground before the SDK answered: the purchase ends on the failure road, but
+// the order stays paying, is not asked about in this run, and the next start asks the SDK once;
+// a success the SDK reports later in the run still registers it.
+TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNextStart) {
+    int queries = 0;
+    java.on(PACKAGE_CLASS_NAME, "queryOrder", "(Ljava/lang/String;)V", [&](const engine::JniCall& call) {
+        ++queries;
+        const std::string json =
+            R"({"out_trade_no":")" + call.arg(0).asString() + R"(","korimo_trade_no":"K9"})";
+        engine::Director::getInstance()->performFunctionInMainThread([json] {
+            CKorimoSdk::callback(CALLBACKTYPE_QueryOrder, CKorimoSdk::kSuccessCode, json.c_str());
+        });
+        return engine::JniValue();
+    });
+    for (bool lateSuccess : {false, true}) {
+        SCOPED_TRACE(lateSuccess ? "paid later in the same run" : "no answer before the app ends");
+        server->reset();
+        shop = RecordingShop{};
+        clearStore();
+        answerStart();
+        answerPut(10); // the failure's registration is refused: the server has no payment yet
+        buy();
+        ASSERT_EQ(pays.size(), 1u);
+        PayManager::GetInstance()->onEnterForeground();
+        waitIdle();
+        EXPECT_EQ(shop.last(), "cancel 10279");
+        EXPECT_FALSE(PayManager::GetInstance()->isPaying());
+        auto kept = PaidOrderJournal::entries();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].outTradeNo, "O1");
+        EXPECT_FALSE(kept[0].paid);
+        // Another entry of this run neither asks nor registers it.
+        server->reset();
+        answerPut(0);
+        manager()->registerKeptOrder();
+        waitIdle();
+        EXPECT_EQ(queries, 0);
+        EXPECT_TRUE(puts().empty());
+        EXPECT_EQ(PaidOrderJournal::entries().size(), 1u);
+
+        if (lateSuccess) {
+            // The SDK's success after all: marked paid on its thread, then the main thread.
+            PaidOrderJournal::notePaySuccess(R"({"out_trade_no":"O1","korimo_trade_no":"K1"})");
+            sdk(Sdk::Success);
+            // Kept, and registered once by the next entry of the home or the coin shop.
+            EXPECT_EQ(manager()->keptOrderCount(), 1);
+            manager()->registerKeptOrder();
+            waitIdle();
+            manager()->registerKeptOrder();
+            waitIdle();
+            ASSERT_EQ(puts().size(), 1u);
+            EXPECT_EQ(paymentField(puts()[0], "orderNo"), "K1");
+            EXPECT_TRUE(PaidOrderJournal::entries().empty());
+            EXPECT_EQ(manager()->keptOrderCount(), 0);
+            EXPECT_EQ(queries, 0);
+            continue;
+        }
+        // The next start: asked once, paid, registered once.
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        PayManager::destroyInstance();
+        server->reset();
+        answerPut(0);
+        RecordingShop home;
+        manager()->setCalledClass(&home);
+        manager()->registerKeptOrder();
+        waitIdle();
+        waitIdle();
+        manager()->registerKeptOrder();
+        waitIdle();
+        EXPECT_EQ(queries, 1);
+        const auto sent = puts();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(paymentField(sent[0], "outTradeNo"), "O1");
+        EXPECT_EQ(paymentField(sent[0], "orderNo"), "K9");
+        EXPECT_TRUE(PaidOrderJournal::entries().empty());
+        manager()->setCalledClass(nullptr);
+        PelmoraPurchaseManager::destroyInstance();
+        manager()->setCalledClass(&shop);
+    }
+}
+
 TEST_F(PelmoraPurchaseManagerTest, ClearingTheStoreLeavesTheDigestOfTheOtherEntries) {
     CNUserDefault::setIntegerForKey("HANDLERS", 3);
     CNUserDefault::setStringForKey("HANDLER", "a,b,c");

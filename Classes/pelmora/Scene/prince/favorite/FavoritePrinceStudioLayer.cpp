@@ -41,6 +41,7 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioBackgroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -237,6 +238,9 @@ void FavoritePrinceStudioLayer::setupScene() {
 
 void FavoritePrinceStudioLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // An unlock spends items: after its lost reply their counts come from the server again.
+    if (!paidReload) paidReload = std::make_unique<PaidBalanceReload>();
+    paidReload->listen(this, {kStampUnlock.path, kForegroundUnlock.path, kBackgroundUnlock.path}, true);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_foreground")))
         foregroundBaseScale = sprite->getScale();
     if (auto* sprite = dynamic_cast<engine::Sprite*>(getObject("img_background")))

@@ -16,6 +16,7 @@
 class CommonDoubleButtonPopup;
 class ConfigCommonSimpleApi;
 class MPhotoStamp;
+class PaidBalanceReload;
 class ThumbnailView;
 class ThumbnailViewItem;
 class FavoritePrinceStudioBackgroundTableView;
@@ -268,6 +269,7 @@ private:
     std::size_t selectedPrinceIndex = 5;
     PelmoraLoadingConnect* loadingConnect = nullptr; // a child while the resources load
     engine::RefPtr<ConfigCommonSimpleApi> openApi;
+    std::unique_ptr<PaidBalanceReload> paidReload; // the items read again after a lost unlock
     std::vector<StampInfo> stampInfos;
     bool isMenuSliding = false;
     MenuType currentMenuType = MenuType::Top;
