@@ -64,7 +64,8 @@ void MovieBaseLayer::onExit() {
 
 void MovieBaseLayer::onChangeOrientation(int orientation) {
     _orientation = orientation;
-    if (_movieSprite) moviepicture::turn(_movieSprite.get(), CriMana::getInstance()->getFrameTexture(), orientation);
+    if (_movieSprite)
+        moviepicture::turn(_movieSprite.get(), CriMana::getInstance()->getFrameTexture(), orientation);
     if (auto* skip = dynamic_cast<MovieSkipPopup*>(getChildByName(MovieSkipPopup::kNodeName)))
         skip->changeOrientation(orientation);
     if (auto* notice = dynamic_cast<MovieAttentionPopup*>(getChildByName(MovieAttentionPopup::kNodeName)))

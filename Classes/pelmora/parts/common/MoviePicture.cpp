@@ -35,7 +35,8 @@ engine::Sprite* place(engine::Node* parent, engine::Texture2D* texture, int orie
 void turn(engine::Sprite* sprite, engine::Texture2D* texture, int orientation) {
     if (!sprite || !texture) return;
     sprite->runAction(engine::Spawn::create(
-        engine::EaseSineOut::create(engine::RotateTo::create(kTurnSeconds, static_cast<float>(orientation * 90))),
+        engine::EaseSineOut::create(
+            engine::RotateTo::create(kTurnSeconds, static_cast<float>(orientation * 90))),
         engine::EaseSineIn::create(engine::ScaleTo::create(kTurnSeconds, fitScale(texture, orientation)))));
 }
 

@@ -141,9 +141,10 @@ TEST(SupportPartyUtilTest, CallsGoToTheJavaActivityAndDoNothingWithoutIt) {
             SupportPartyUtil::kJavaClass, method, signature, [&calls, method](const engine::JniCall& c) {
                 std::string line = method;
                 for (const engine::JniValue& v : c.args)
-                    line += " " + (v.kind() == engine::JniValue::Kind::String ? v.asString()
-                                   : v.kind() == engine::JniValue::Kind::Bool ? (v.asBool() ? "true" : "false")
-                                                                              : std::to_string(v.asInt()));
+                    line +=
+                        " " + (v.kind() == engine::JniValue::Kind::String ? v.asString()
+                               : v.kind() == engine::JniValue::Kind::Bool ? (v.asBool() ? "true" : "false")
+                                                                          : std::to_string(v.asInt()));
                 EXPECT_NE(c.target, nullptr);
                 calls.push_back(line);
                 return engine::JniValue();

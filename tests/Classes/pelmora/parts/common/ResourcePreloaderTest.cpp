@@ -230,10 +230,10 @@ TEST_F(ResourcePreloaderTest, QuestMonstersRegisterThePrincesTheirPicturesAndEff
         return m;
     };
     quest->monsterList = {
-        monster(42, "mon_01_RE_01"),                   // a monster id that meets a card id: nothing
-        monster(9001, "43"),                           // a card by its picture
-        monster(9002, "mon_02_BL_01", "eff_tr_a_b_44"), // the fifth part of its transformation
-        monster(9003, "mon_03_GR_01", "eff_tr_a_46"),  // four parts: nothing
+        monster(42, "mon_01_RE_01"),                     // a monster id that meets a card id: nothing
+        monster(9001, "43"),                             // a card by its picture
+        monster(9002, "mon_02_BL_01", "eff_tr_a_b_44"),  // the fifth part of its transformation
+        monster(9003, "mon_03_GR_01", "eff_tr_a_46"),    // four parts: nothing
         monster(9004, "mon_04_YE_01", "eff_tr_a_b_777"), // no card
     };
     auto entry = [](const char* id) {
@@ -242,8 +242,8 @@ TEST_F(ResourcePreloaderTest, QuestMonstersRegisterThePrincesTheirPicturesAndEff
     quest->stageList = {
         engine::Value(engine::ValueMap{{"monsterList", engine::Value(engine::ValueVector{entry("42")})}}),
         engine::Value(engine::ValueMap{
-            {"monsterList",
-             engine::Value(engine::ValueVector{entry("9001"), entry("9002"), entry("9003"), entry("9004")})}}),
+            {"monsterList", engine::Value(engine::ValueVector{entry("9001"), entry("9002"), entry("9003"),
+                                                              entry("9004")})}}),
     };
     auto action = [](const char* file) {
         return engine::Value(engine::ValueMap{{"skillEffectFile", engine::Value(file)}});
