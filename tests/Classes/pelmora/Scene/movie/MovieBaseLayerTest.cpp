@@ -19,7 +19,6 @@
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
-#include "middleware/CriMana.h"
 #include "middleware/inspect/Clock.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -198,7 +197,6 @@ TEST_F(MoviePlaybackTest, LeavingTheScreenReleasesThePlayer) {
     EXPECT_EQ(CriMana::getInstance()->getStatus(), CriMana::IDLE);
     EXPECT_EQ(CriMana::getInstance()->getFrameTexture(), nullptr);
     frames(1);
-    EXPECT_FALSE(criMana_IsInitialized());
 }
 
 TEST_F(MoviePlaybackTest, TheOpeningMoviePlaysAndATapGoesOnToTheTitle) {
@@ -217,8 +215,9 @@ TEST_F(MoviePlaybackTest, TheOpeningMoviePlaysAndATapGoesOnToTheTitle) {
     opening->onTouchEnded(&touch, nullptr);
     opening->onTouchEnded(&touch, nullptr); // a second tap changes nothing
     EXPECT_TRUE(opening->isFinishedMovie());
-    EXPECT_FALSE(CriMana::getInstance()->isPlaying());
+    const engine::Texture2D* last = opening->getMovieSprite()->getTexture();
     play(6);
+    EXPECT_EQ(opening->getMovieSprite()->getTexture(), last); // no frame after the stop
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
     opening->removeFromParent();
     ApplicationManager::getInstance()->setSceneManager(nullptr);

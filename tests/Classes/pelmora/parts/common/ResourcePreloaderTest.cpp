@@ -454,7 +454,9 @@ TEST_F(ResourcePreloaderTest, EventCardsAndTheNextRewardPrince) {
 TEST_F(ResourcePreloaderTest, AModeWithoutAGachaListHasNoGachas) {
     ASSERT_TRUE(ConfigGachaList::getInstance()->fromJSON(
         R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)"
-        R"({"gachaId":"1101","gachaParentId":1,"displayPriority":1,"eventImageId":"gacha_ev.png"}]}}})"));
+        R"({"gachaId":"1101","gachaParentId":1,"displayPriority":1,"eventImageId":"gacha_ev.png"}]},)"
+        R"("memoryPieceGachaListDto":{"gachaList":[]},"friendPointGachaListDto":{"gachaList":[]},)"
+        R"("eventGachaListDto":{"gachaList":[]},"userGachaDto":{"coin":0,"fCoin":0}}})"));
     EXPECT_FALSE(ConfigGachaList::getInstance()->getGachaListOfMode(0).empty());
     EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(4).empty());
     EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(-1).empty());
