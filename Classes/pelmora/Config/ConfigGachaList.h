@@ -31,9 +31,13 @@ public:
     virtual const engine::ValueVector& getFriendPointGachaList() const { return _friendPointGachaList; }
     virtual const engine::ValueVector& getEventGachaList() const { return _eventGachaList; }
     virtual const engine::ValueMap& getUserGachaDto() const { return _userGachaDto; }
-    // The list of a gacha top tab: 0 prince, 1 memory piece, 2 event, 3 friend point.
+    // The list of a gacha top tab: 0 prince, 1 memory piece, 2 event, 3 friend point; any
+    // other mode has no gachas.
     const engine::ValueVector& getGachaListOfMode(int mode) const {
+        static const engine::ValueVector kNone;
         switch (mode) {
+        case 0:
+            return getPrinceGachaList();
         case 1:
             return getMemoryGachaList();
         case 2:
@@ -41,7 +45,7 @@ public:
         case 3:
             return getFriendPointGachaList();
         default:
-            return getPrinceGachaList();
+            return kNone;
         }
     }
 

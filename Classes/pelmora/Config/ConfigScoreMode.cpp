@@ -196,7 +196,9 @@ void ConfigScoreMode::applyResults(const ValueMap& r) {
         row.scoremodeId = getInt(m, "scoremodeId");
         row.scoreType = ScoreType{getInt(m, "recodeType")};
         row.termType = TermType{getInt(m, "recodeTermType")};
-        row.scoreParam = getLL(m, "recodeParam");
+        // The server sends this value as a 32-bit int; one beyond that range is held at its
+        // edge (and logged by the reader) rather than wrapped into a wrong score.
+        row.scoreParam = getInt(m, "recodeParam");
         row.recodeStartDate = getStr(m, "recodeStartDate");
         TScoremodeRecodeDao::updateEntity(row);
     }

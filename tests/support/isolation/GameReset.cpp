@@ -157,6 +157,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/FileReadUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
+#include "middleware/analytics/Analytics.h"
 #include "tests/support/isolation/ProcessReset.h"
 // The prince list.
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
@@ -339,6 +340,7 @@ void resetGame() {
     PayManager::destroyInstance();
     LoginManager::destroyInstance();
     AdwareManager::destroyInstance();
+    middleware::analytics::reset();
     PelmoraOptionManager::destroyInstance();
     PelmoraDataManager::destroyInstance();
     PelmoraSoundManager::destroyInstance();

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -87,6 +88,8 @@ QuestBattle::~QuestBattle() {
             if (system) system->release();
         pool.clear();
     }
+    // The battle's pictures and effects leave the caches with it.
+    if (engine::Director::hasInstance()) PurgeUtil::purgeCachedDataWithoutFont();
 }
 
 engine::RefPtr<engine::Node>* QuestBattle::skillPeaceSlot(int index) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
@@ -58,6 +59,7 @@ engine::SEL_CCControlHandler TutorialRegistNameLayer::onResolveCCBCCControlSelec
 
 void TutorialRegistNameLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    PurgeUtil::purgeCachedDataWithoutFont(); // the opening's pictures are done with
     for (engine::EditBox* field : {_nicknameField, _characterNameField}) {
         if (!field) continue;
         field->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);

@@ -2,6 +2,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
@@ -190,8 +191,8 @@ void PelmoraCoreLayer::setCaption(int sceneType, bool underStatusBar, CaptionDel
         if (!caption) return;
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         caption->setPosition(engine::Vec2(win.width / 2, win.height - (underStatusBar ? 39.f : 10.f)));
-        // Below the status bar once the screen has one (the HUD puts its bar at 2147483637).
-        addChild(caption, 999);
+        // Just below the status bar when the screen has one, over the screen's own parts.
+        addChild(caption, statusBar ? statusBar->getLocalZOrder() - 1 : 999);
     }
     if (const CaptionEntry* entry = findCaption(sceneType)) {
         caption->setBackVisible(entry->backVisible);

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/MoviePicture.h"
 #include "Classes/zelklib/movie/MovieManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kZBackdrop = 99;
 constexpr int kZMovie = 100;
 constexpr int kZLoading = 101;
-constexpr float kTurnSeconds = 0.1f;
+constexpr float kTurnSeconds = moviepicture::kTurnSeconds;
 constexpr float kTapSlop = 10.f;
 
 engine::Size winSize() {
@@ -112,13 +113,7 @@ bool PelmoraMovieNode::isPaused() const {
 }
 
 float PelmoraMovieNode::getMovieSpriteScale(int o) const {
-    engine::Texture2D* texture = player ? player->getFrameTexture() : nullptr;
-    if (!texture) return 1.f;
-    const engine::Size t = texture->getContentSize();
-    if (t.width <= 0 || t.height <= 0) return 1.f;
-    const engine::Size w = winSize();
-    if (o == 1 || o == 3) return std::min(w.height / t.width, w.width / t.height);
-    return std::min(w.width / t.width, w.height / t.height);
+    return moviepicture::fitScale(player ? player->getFrameTexture() : nullptr, o);
 }
 
 void PelmoraMovieNode::updateSpriteTexture() {
@@ -128,22 +123,11 @@ void PelmoraMovieNode::updateSpriteTexture() {
         movieSprite->setTexture(texture);
         return;
     }
-    movieSprite = engine::Sprite::createWithTexture(texture);
-    if (!movieSprite) return;
-    const engine::Size w = winSize();
-    movieSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    movieSprite->setPosition(engine::Vec2(w.width / 2, w.height / 2));
-    movieSprite->setScale(getMovieSpriteScale(orientation));
-    movieSprite->setRotation(static_cast<float>(orientation * 90));
-    addChild(movieSprite, kZMovie);
+    movieSprite = moviepicture::place(this, texture, orientation, kZMovie);
 }
 
 void PelmoraMovieNode::setScreenOrientation(int o) {
-    if (player && movieSprite && player->getFrameTexture()) {
-        movieSprite->runAction(engine::Spawn::create(
-            engine::EaseSineOut::create(engine::RotateTo::create(kTurnSeconds, static_cast<float>(o * 90))),
-            engine::EaseSineIn::create(engine::ScaleTo::create(kTurnSeconds, getMovieSpriteScale(o)))));
-    }
+    if (player && movieSprite) moviepicture::turn(movieSprite, player->getFrameTexture(), o);
     setLoadingOrientation(orientation, o);
     orientation = o;
 }

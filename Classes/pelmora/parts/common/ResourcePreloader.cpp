@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/MPickupCustomGacha.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -33,6 +34,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -147,6 +149,13 @@ void ResourcePreloader::registerQuestMember(unsigned flags) {
 }
 
 void ResourcePreloader::registerQuestMonster(unsigned flags) {
+    // A part of a "_"-separated effect file name that names a prince of the card table.
+    auto registerPart = [&](const std::string& file, std::size_t minParts, std::size_t index) {
+        const std::vector<std::string> parts = DebugParamUtil::split(file, '_');
+        if (parts.size() < minParts) return;
+        const std::int64_t id = std::atoll(parts[index].c_str());
+        if (MCardDao::isById(id)) registerCard(static_cast<long>(id), flags, false);
+    };
     // A scratch battle record of the quest in play; only its stages' monsters are set up.
     ConfigQuestBattle battle;
     battle.setupQuestSetting();
@@ -154,10 +163,15 @@ void ResourcePreloader::registerQuestMonster(unsigned flags) {
     for (int stage = 0; stage < battle.getStageNum(); ++stage)
         for (const ConfigMonster* monster : battle.getMonsterList(stage)) {
             if (!monster) continue;
-            std::int64_t cardId = monster->getMonsterId();
-            if (!MCardDao::isById(cardId)) cardId = monster->_imageCardId;
+            registerPart(monster->_transformationEffectFile, 5, 4);
+            // Only the picture names a prince: a monster id is no card id, even where the
+            // numbers meet.
+            const std::int64_t cardId = monster->_imageCardId;
             if (cardId > 0 && MCardDao::isById(cardId)) registerCard(static_cast<long>(cardId), flags, false);
         }
+    for (const MonsterSpecialAction::MonsterActionPriority& action :
+         ConfigQuest::getInstance()->getMonsterActionPriorityList())
+        if (!action.skillEffectFile.empty()) registerPart(action.skillEffectFile, 2, 1);
 }
 
 void ResourcePreloader::registerUserCardAll(unsigned flags) {
@@ -175,6 +189,9 @@ void ResourcePreloader::registerEventCard() {
     for (const MEventCard& card :
          MEventCardCustomDao::selectByPlanEventId(ConfigEvent::getInstance()->getEventId()))
         registerCard(static_cast<long>(card.cardId), FLAG_ALL, false);
+    // The prince the event's next reward names.
+    if (ConfigEvent::getInstance()->getNextObjectType() == 1)
+        registerCard(static_cast<long>(ConfigEvent::getInstance()->getNextObjectId()), FLAG_ALL, false);
 }
 
 void ResourcePreloader::registerMemopi(long memoryPieceId) {
@@ -213,15 +230,22 @@ void ResourcePreloader::registerLoginBonusResource(const LogInBonusParameter* pa
     const LogInBonusInfo& info = parameter->info;
     registerCard(static_cast<long>(info.beginner.cardId), FLAG_ALL, false);
     registerCard(static_cast<long>(info.normal.cardId), FLAG_ALL, false);
+    const bool styles = PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_LOGIN_BONUS_OP_SWITCH, false);
     for (const EventLoginBonusData& event : info.events) {
         for (std::int64_t card :
-             {event.cardId, event.listCardId, event.adventCardId, event.gratefulAdventCardId})
+             {event.listCardId, event.cardId, event.adventCardId, event.gratefulAdventCardId})
             registerCard(static_cast<long>(card), FLAG_ALL, false);
-        // Pictures under "excluded/" ship with the app; the others come from the asset server.
-        for (const std::string* image : {&event.eventImageId, &event.titleImageId, &event.windowImageId,
-                                         &event.dayBgImageId, &event.adventDayBgImageId})
-            if (!image->empty() && !isExcludedImage(*image)) queueImage("", "", *image);
+        if (styles) registerCard(static_cast<long>(event.listPrinceStyleId), FLAG_ALL, false);
     }
+    // Pictures under "excluded/" are not in the app's archives: they come from the asset
+    // server by the path after the prefix. The others ship with the app.
+    for (const EventLoginBonusData& event : info.events)
+        for (const std::string* image : {&event.eventImageId, &event.windowImageId, &event.titleImageId,
+                                         &event.dayBgImageId, &event.adventDayBgImageId})
+            if (isExcludedImage(*image)) {
+                const std::string rel = findExcludedPath(*image);
+                if (!rel.empty()) queueImage("", "", rel);
+            }
 }
 
 void ResourcePreloader::registerBackgroundImage(const std::string& name) {

@@ -195,4 +195,27 @@ TEST_F(ConfigScoreModeTest, HighScoresAndOrbRecoveryBalances) {
     EXPECT_EQ(TCoinDao::selectById(42).fCoin, 3);
 }
 
+TEST_F(ConfigScoreModeTest, RecordListWritesRowsThroughTheirKeys) {
+    ConfigQuest::getInstance()->setScoremodeId(5);
+    TScoremodeRecode other;
+    other.accountId = 42;
+    other.scoremodeId = 6;
+    other.scoreParam = 77;
+    TScoremodeRecodeDao::updateEntity(other);
+    ConfigScoreMode::setWeekHighScore(10);
+    mode->update(json(R"({"result":{"scoremodeRecodeList":[
+        {"accountId":"42","scoremodeId":5,"recodeType":0,"recodeTermType":2,"recodeParam":1500,
+         "recodeStartDate":"2026-12-28 00:00:00"},
+        {"accountId":"42","scoremodeId":5,"recodeType":0,"recodeTermType":0,"recodeParam":-3},
+        {"accountId":"42","scoremodeId":5,"recodeType":2,"recodeTermType":0,"recodeParam":8589934592}]}})"));
+    EXPECT_EQ(ConfigScoreMode::getWeekHighScore(), 1500); // the existing row overwritten
+    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{0}, TermType{2}).recodeStartDate,
+              "2026-12-28 00:00:00");
+    EXPECT_EQ(ConfigScoreMode::getTotalHighScore(), -3); // signed
+    // A value past 32 bits is held at the edge, not wrapped to 0.
+    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 5, ScoreType{2}, TermType{0}).scoreParam, INT32_MAX);
+    EXPECT_EQ(TScoremodeRecodeDao::selectById(42, 6, ScoreType{0}, TermType{0}).scoreParam, 77);
+    EXPECT_EQ(TScoremodeRecodeDao::countAll(), 4);
+}
+
 } // namespace

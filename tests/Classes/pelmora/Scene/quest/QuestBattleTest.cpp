@@ -61,6 +61,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/zelklib/sound/SoundFixture.h"
@@ -306,6 +308,19 @@ TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
     battle = nullptr;
     frames(1);
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 33);
+}
+
+TEST_F(QuestBattleTest, TheBattleLeavesTheCachesWithoutItsUnusedPictures) {
+    enter();
+    engine::Image image;
+    const unsigned char pixel[] = {1, 2, 3, 255};
+    ASSERT_TRUE(image.initWithRawData(pixel, 1, 1));
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    ASSERT_NE(cache->addImage(&image, "battle/only-the-cache.png"), nullptr);
+    battle->removeFromParent();
+    battle = nullptr;
+    frames(1);
+    EXPECT_EQ(cache->getTextureForKey("battle/only-the-cache.png"), nullptr);
 }
 
 // The forced first-run tutorial plays at the normal speed whatever the speed option says;

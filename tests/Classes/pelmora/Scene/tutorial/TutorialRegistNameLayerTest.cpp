@@ -9,6 +9,8 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -93,6 +95,16 @@ TEST_F(TutorialRegistNameLayerTest, TheNamesGoOnceAndTheReplyStoresThem) {
     waitIdle();
     EXPECT_EQ(sentNames(), 1);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TUTORIAL_BASE});
+}
+
+TEST_F(TutorialRegistNameLayerTest, EnteringDropsThePicturesOnlyTheCachesHold) {
+    engine::Image image;
+    const unsigned char pixel[] = {1, 2, 3, 255};
+    ASSERT_TRUE(image.initWithRawData(pixel, 1, 1));
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    ASSERT_NE(cache->addImage(&image, "tutorial/opening.png"), nullptr);
+    ASSERT_NE(open("Alto", "Mia"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("tutorial/opening.png"), nullptr);
 }
 
 TEST_F(TutorialRegistNameLayerTest, RefusedNamesStayOnTheScreen) {

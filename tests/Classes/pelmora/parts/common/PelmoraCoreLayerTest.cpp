@@ -564,6 +564,17 @@ TEST_F(PelmoraCoreLayerTest, CaptionWithoutEntryKeepsItsLayout) {
     EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), "Layout title");
     EXPECT_TRUE(layer->caption->getBackButton()->isVisible());
     EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 10);
+    EXPECT_EQ(layer->caption->getLocalZOrder(), 999); // no status bar
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionSitsJustBelowTheStatusBar) {
+    layer->showStatusBar(true, 0, 0, {}, true);
+    ASSERT_NE(layer->getStatusBar(), nullptr);
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(186, true, &delegate);
+    ASSERT_NE(layer->caption, nullptr);
+    EXPECT_EQ(layer->caption->getLocalZOrder(), PelmoraCoreLayer::kStatusBarZOrder - 1);
     layer->caption->setDelegate(nullptr);
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -13,12 +15,14 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -214,32 +218,45 @@ TEST_F(ResourcePreloaderTest, VoiceFilesOnlyForVoicedCardsOrWhenForced) {
     pre->release();
 }
 
-TEST_F(ResourcePreloaderTest, QuestMonstersThatAreCardsAreRegisteredByTheirCard) {
-    card(42);
-    card(43);
+TEST_F(ResourcePreloaderTest, QuestMonstersRegisterThePrincesTheirPicturesAndEffectsName) {
+    for (std::int64_t id : {42, 43, 44, 45, 46})
+        card(id);
     ConfigQuest* quest = ConfigQuest::getInstance();
-    auto monster = [](std::int64_t id, const char* image) {
+    auto monster = [](std::int64_t id, const char* image, const char* transformation = "") {
         MMonster m;
         m.monsterId = id;
         m.monsterImageId = image;
+        m.transformationEffectFile = transformation;
         return m;
     };
-    // A card by its id, a card by its picture, and a monster of neither kind.
-    quest->monsterList = {monster(42, "mon_01_RE_01"), monster(9001, "43"), monster(9002, "mon_02_BL_01")};
+    quest->monsterList = {
+        monster(42, "mon_01_RE_01"),                     // a monster id that meets a card id: nothing
+        monster(9001, "43"),                             // a card by its picture
+        monster(9002, "mon_02_BL_01", "eff_tr_a_b_44"),  // the fifth part of its transformation
+        monster(9003, "mon_03_GR_01", "eff_tr_a_46"),    // four parts: nothing
+        monster(9004, "mon_04_YE_01", "eff_tr_a_b_777"), // no card
+    };
     auto entry = [](const char* id) {
         return engine::Value(engine::ValueMap{{"monsterId", engine::Value(id)}});
     };
     quest->stageList = {
         engine::Value(engine::ValueMap{{"monsterList", engine::Value(engine::ValueVector{entry("42")})}}),
         engine::Value(engine::ValueMap{
-            {"monsterList", engine::Value(engine::ValueVector{entry("9001"), entry("9002")})}}),
+            {"monsterList", engine::Value(engine::ValueVector{entry("9001"), entry("9002"), entry("9003"),
+                                                              entry("9004")})}}),
     };
+    auto action = [](const char* file) {
+        return engine::Value(engine::ValueMap{{"skillEffectFile", engine::Value(file)}});
+    };
+    quest->setupMonsterActionInfo(engine::ValueMap{
+        {"monsterActionPriorityList",
+         engine::Value(engine::ValueVector{action("sk_45_x"), action(""), action("sk"), action("sk_x")})}});
     auto* pre = new ResourcePreloader();
     pre->registerQuestMonster(ResourcePreloader::FLAG_CPK);
     std::vector<std::int64_t> ids;
     for (const auto& info : pre->getCardInfos())
         ids.push_back(info.cardId);
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{42, 43}));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{43, 44, 45}));
     pre->release();
     ConfigQuest::destroyInstance();
 }
@@ -351,6 +368,102 @@ TEST_F(ResourcePreloaderTest, GachaPicturesOfOneTabAreQueuedOnceAndUnsafeIdsRefu
                                                "images/ui/step_head.png"}));
     pre->release();
     MGachaDao::deleteEntity(master);
+    ConfigGachaList::destroyInstance();
+}
+
+// Login bonus: the two blocks' princes, each event's princes (its style only behind the
+// switch), and the pictures under "excluded/" fetched by the path after the prefix.
+TEST_F(ResourcePreloaderTest, LoginBonusFetchesItsExcludedPicturesAndItsPrinces) {
+    LogInBonusInfo info;
+    info.beginner.cardId = 1;
+    info.normal.cardId = 2;
+    EventLoginBonusData event;
+    event.listCardId = 3, event.cardId = 4, event.adventCardId = 0, event.gratefulAdventCardId = 5;
+    event.listPrinceStyleId = 6;
+    event.eventImageId = "excluded/images/ui/lb_event.png";
+    event.windowImageId = "images/ui/lb_window.png"; // ships with the app
+    event.titleImageId = "excluded/images/ui/lb_title.png";
+    event.dayBgImageId = "excluded/../../escape.png";
+    event.adventDayBgImageId = "excluded/images/ui/lb_title.png"; // not deduplicated
+    info.events.push_back(event);
+    const LogInBonusParameter parameter(0, info);
+    struct Case {
+        const char* switchValue;
+        std::vector<std::int64_t> cards;
+    };
+    const Case cases[] = {{nullptr, {1, 2, 3, 4, 5}}, {"0", {1, 2, 3, 4, 5}}, {"1", {1, 2, 3, 4, 5, 6}}};
+    const std::string cache = root + "/pelmora/cache/volatile/";
+    const std::string server = ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/";
+    for (const Case& c : cases) {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.switchValue) {
+            MAppConfig on;
+            on.name = "qoro_login_bonus_op_switch";
+            on.val = c.switchValue;
+            MAppConfigDao::updateEntity(on);
+        }
+        auto* pre = new ResourcePreloader();
+        pre->registerLoginBonusResource(&parameter);
+        std::vector<std::int64_t> ids;
+        for (const auto& i : pre->getCardInfos())
+            ids.push_back(i.cardId);
+        EXPECT_EQ(ids, c.cards) << (c.switchValue ? c.switchValue : "none");
+        std::vector<std::string> paths;
+        for (const auto& t : pre->getDownloadTargets())
+            if (t.reserved1 == 0) {
+                paths.push_back(t.path.substr(cache.size()));
+                EXPECT_EQ(t.url, server + paths.back());
+            }
+        EXPECT_EQ(paths, (std::vector<std::string>{"images/ui/lb_event.png", "images/ui/lb_title.png",
+                                                   "images/ui/lb_title.png"}));
+        pre->release();
+    }
+    auto* none = new ResourcePreloader();
+    none->registerLoginBonusResource(nullptr);
+    EXPECT_TRUE(none->getDownloadTargets().empty());
+    none->release();
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The event's princes, then the prince its next reward names.
+TEST_F(ResourcePreloaderTest, EventCardsAndTheNextRewardPrince) {
+    MEventCard a;
+    a.planEventId = 3000000001LL, a.cardId = 42;
+    MEventCardDao::updateEntity(a);
+    struct Case {
+        int nextType;
+        std::vector<std::int64_t> cards;
+    };
+    for (const Case& c : {Case{1, {42, 9000}}, Case{2, {42}}}) {
+        ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+            (R"({"result":{"eventId":"3000000001","nextObjectId":"9000","nextObjectType":)" +
+             std::to_string(c.nextType) + "}}")
+                .c_str()));
+        auto* pre = new ResourcePreloader();
+        pre->registerEventCard();
+        std::vector<std::int64_t> ids;
+        for (const auto& i : pre->getCardInfos())
+            ids.push_back(i.cardId);
+        EXPECT_EQ(ids, c.cards) << c.nextType;
+        pre->release();
+    }
+    MEventCardDao::deleteEntity(a);
+    ConfigEvent::destroyInstance();
+}
+
+TEST_F(ResourcePreloaderTest, AModeWithoutAGachaListHasNoGachas) {
+    ASSERT_TRUE(ConfigGachaList::getInstance()->fromJSON(
+        R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)"
+        R"({"gachaId":"1101","gachaParentId":1,"displayPriority":1,"eventImageId":"gacha_ev.png"}]},)"
+        R"("memoryPieceGachaListDto":{"gachaList":[]},"friendPointGachaListDto":{"gachaList":[]},)"
+        R"("eventGachaListDto":{"gachaList":[]},"userGachaDto":{"coin":0,"fCoin":0}}})"));
+    EXPECT_FALSE(ConfigGachaList::getInstance()->getGachaListOfMode(0).empty());
+    EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(4).empty());
+    EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(-1).empty());
+    auto* pre = new ResourcePreloader();
+    pre->registerGachaImages(4);
+    EXPECT_TRUE(pre->getDownloadTargets().empty());
+    pre->release();
     ConfigGachaList::destroyInstance();
 }
 
