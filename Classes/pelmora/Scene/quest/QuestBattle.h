@@ -837,6 +837,7 @@ public:
     void playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
                              const std::string& skillName, Done done);
     bool showMonsterSkillSectionTutorial(int skillType);
+    void resumeMonsterSkillTutorialOnClose();
     void beginEnemiesPreemptiveAttack() override;
     void beginEnemyPreemptiveAttack();
     void beginEnemySkillEffect() override;
