@@ -278,6 +278,9 @@ void MyPageLayer::onExit() {
         ConfigSalesShopList::getInstance()->setDelegate(nullptr);
     if (ConfigMyPageShopSale::getInstance()->getDelegate() == this)
         ConfigMyPageShopSale::getInstance()->setDelegate(nullptr);
+    // A home action may have asked for a campaign it did not know (see checkMypageAction).
+    if (ConfigCampaign::getInstance()->getDelegate() == this)
+        ConfigCampaign::getInstance()->setDelegate(nullptr);
     PelmoraPurchaseManager::forgetCalledClass(this);
     PelmoraCoreLayer::onExit();
 }

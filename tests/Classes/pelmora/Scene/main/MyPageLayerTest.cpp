@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -184,6 +186,27 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     ASSERT_TRUE(pumpUntil([&] { return home() && home()->entrySteps.empty(); }, 10s));
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "top", "sales/shop/list"}));
     EXPECT_FALSE(home()->uiLocked);
+}
+
+// A home action naming a campaign the client does not know asks for the campaigns and
+// waits; the home screen that asked lets go of the request when it leaves.
+TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsAndTheHomeLetsGoWhenItLeaves) {
+    startServer("startup");
+    recordScreen(SCENE_KEYQUEST_AREA);
+    reachHome();
+    MyPageLayer* layer = home();
+    ConfigMypageAction::getInstance()->setMypageActionList(
+        {engine::Value(engine::ValueMap{{"actionUrl", engine::Value("SCENE_CAMPAIGN_TOP")},
+                                        {"actionParam", engine::Value("987654")},
+                                        {"mypageActionId", engine::Value(5)}})});
+    EXPECT_TRUE(layer->checkMypageAction());
+    EXPECT_EQ(ConfigCampaign::getInstance()->getExecuteCampaignId(), 987654);
+    EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), static_cast<INetworkManager*>(layer));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    EXPECT_TRUE(tapNode("btn_quest"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
+    frames(2);
+    EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), nullptr);
 }
 
 TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
