@@ -595,12 +595,12 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // An open notice board takes the key first.
+    if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     if (informationPopup && informationPopup->isOpen()) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         informationPopup->closePopup();
         return;
     }
-    if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     // A compensation must be answered with its own button.
     if (getParent() &&
         dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))
