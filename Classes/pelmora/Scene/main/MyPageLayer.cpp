@@ -791,12 +791,23 @@ void MyPageLayer::setupSubButtonCallbacks() {
     uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;
-        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_OPEN);
-        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
-        ui->setupPrinceAllModeView();
-        allPrinceMode = true;
-        // A prince of character type 4 can be neither dragged nor zoomed: one finger.
-        multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
+        stopSwipeArrow();
+        auto toAllMode = [this, ui] {
+            if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_OPEN);
+            if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
+            ui->setupPrinceAllModeView();
+            allPrinceMode = true;
+            // A prince of character type 4 can be neither dragged nor zoomed: one finger.
+            multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
+            setTutorialArrowVisible(false);
+        };
+        // An open left column closes first; the mode changes when its timeline ends.
+        if (ui->checkOpenedTab()) {
+            ui->setAnimCallbackLeftTab([toAllMode](const char*) { toAllMode(); });
+            ui->setAnimationbackLeftTab(MyPageLeftButtons::Close);
+        } else {
+            toAllMode();
+        }
     });
     uiManager->setCallbackConstract([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
@@ -806,6 +817,7 @@ void MyPageLayer::setupSubButtonCallbacks() {
         ui->setupClosePrinceModeView();
         allPrinceMode = false;
         multiTouchAllowed = false;
+        setTutorialArrowVisible(true);
     });
     uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
         if (uiLocked || touchBlocked || !currentPrince()) return;
