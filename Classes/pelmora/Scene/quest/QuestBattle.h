@@ -202,6 +202,8 @@ public:
     virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
     virtual void updateForCheckToMonsterAttack(float dt);
+    // Runs updateForCheckToMonsterAttack every interval seconds until it starts the enemy turn.
+    void scheduleMonsterAttackCheck(float interval);
     virtual QuestPlayer* getPlayerRandom();
     virtual engine::ValueMap serializeForData(RestorePhase phase);
     virtual void moveSoul(const engine::Vec2& point);

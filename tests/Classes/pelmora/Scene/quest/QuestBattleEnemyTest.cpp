@@ -612,3 +612,28 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     EXPECT_EQ(counted(battleStartEnd), 0);
     EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
 }
+
+// A battle left during the player's turn resumes with the enemies' turn: the interrupted
+// turn counts down for every enemy, so the caster (one turn) acts at once and the opener
+// is one turn nearer.
+TEST_F(QuestBattleEnemyTest, AResumedPlayerTurnCountsDownAndTheEnemiesAct) {
+    enter();
+    const int openerBefore = opener()->getRemainTurnCount();
+    battle->saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+    battle->setKeepSaveDataOnExit(true); // as when the process ends mid-turn
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_ENEMY_TURN);
+    const float hpBefore = battle->getPlayerHP();
+    battle->resumeQuestBattle();
+    EXPECT_EQ(opener()->getRemainTurnCount(), openerBefore - 1);
+    EXPECT_LE(caster()->getRemainTurnCount(), 0);
+    seconds(12.0f);
+    // Iron Roar: defence up on the caster, then a strong attack of 150 %.
+    EXPECT_NEAR(battle->getPlayerHP(), hpBefore - 180, 6);
+    ASSERT_NE(defenceUp(caster()), nullptr);
+    EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
+    EXPECT_EQ(battle->getQueueSize(), 0u);
+}
