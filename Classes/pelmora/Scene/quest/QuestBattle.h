@@ -282,6 +282,7 @@ public:
     // --- finish, retire and continue ---
     void sendToBattleFinish();
     void setHideoutPieceCounts(ConfigQuest* quest) const;
+    void setScoreAttackResult(ConfigQuest* quest) const;
     void sendToScoreModePlayFinish();
     void sendToPuzzleMissionFinish();
     void sendToContinue();

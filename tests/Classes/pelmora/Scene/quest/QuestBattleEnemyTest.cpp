@@ -637,3 +637,21 @@ TEST_F(QuestBattleEnemyTest, AResumedPlayerTurnCountsDownAndTheEnemiesAct) {
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(battle->getQueueSize(), 0u);
 }
+
+// The battle finish of a score attack carries the play's totals; other battles leave them.
+TEST_F(QuestBattleEnemyTest, AScoreAttackFinishCarriesThePlaysTotals) {
+    enter();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    battle->setScoreAttackResult(quest);
+    EXPECT_EQ(quest->getTotalScore(), 0); // not a score attack
+    config->isScoreAttack = true;
+    config->addScoreAttackDamage(700, 650);
+    config->addScoreAttackDamage(300, 300);
+    config->addScoreAttackTurnCount(3);
+    battle->setScoreAttackResult(quest);
+    EXPECT_EQ(quest->getTotalScore(), config->getScoreAttackTotalScore());
+    EXPECT_GT(quest->getTotalScore(), 0);
+    EXPECT_EQ(quest->getTotalDamage(), 950);
+    EXPECT_EQ(quest->getTurnCount(), 3);
+    EXPECT_EQ(quest->getMaxDamage(), 700);
+}
