@@ -655,3 +655,19 @@ TEST_F(QuestBattleEnemyTest, AScoreAttackFinishCarriesThePlaysTotals) {
     EXPECT_EQ(quest->getTurnCount(), 3);
     EXPECT_EQ(quest->getMaxDamage(), 700);
 }
+
+// The start-up's stage step: the pieces slide in with the step cut-in, once; a battle that
+// is no puzzle mission has no boost-item banner and goes on at once.
+TEST_F(QuestBattleEnemyTest, ThePiecesSlideInWithTheStageStepCutIn) {
+    enter();
+    const int steps = count("ViewEventEndStageStepCutIn");
+    const int boosts = count("ViewEventEndBoostItemCutIn");
+    battle->playBoostItemCutIn();
+    EXPECT_EQ(counted(boosts), 1);
+    ASSERT_FALSE(battle->isBoardShown());
+    battle->playStageStepCutIn();
+    EXPECT_TRUE(battle->isBoardShown());
+    for (int i = 0; i < 600 && counted(steps) == 0; ++i)
+        frames(1);
+    EXPECT_EQ(counted(steps), 1);
+}
