@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "engine/2d/Sprite.h"
-#include "engine/platform/Image.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
 
