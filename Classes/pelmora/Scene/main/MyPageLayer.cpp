@@ -135,8 +135,12 @@ MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::
     engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), owner, size);
     reader->release();
     auto* layer = dynamic_cast<MyPageLayer*>(root);
-    if (!layer)
+    if (!layer) {
         engine::log(engine::LogLevel::Error, "MyPageLayer: %s has no home layer at its root", path.c_str());
+        return nullptr;
+    }
+    // The theme's background, music, effect and time slot are the layer's from here on.
+    layer->topBackground = theme;
     return layer;
 }
 
@@ -247,7 +251,12 @@ void MyPageLayer::onEnter() {
     PelmoraSoundManager::getInstance()->playBGM(
         topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
     if (!informationPopup) {
-        informationPopup = InformationPopup::createFromFile();
+        // A theme may bring its own notice board as well.
+        std::string board = InformationPopup::kLayout;
+        if (!topBackground.themeId.empty() &&
+            engine::FileUtils::getInstance()->isFileExist(topBackground.themeId + "/" + board + ".ccbi"))
+            board = topBackground.themeId + "/" + board;
+        informationPopup = InformationPopup::createFromFile(board.c_str());
         if (informationPopup) {
             informationPopup->setDelegate(this);
             informationPopup->enableDetail = true;

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
@@ -207,6 +208,26 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsAndTheHomeLets
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
     frames(2);
     EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), nullptr);
+}
+
+// The home theme of the moment is the layer's: its music, background and effect read it.
+TEST_F(MyPageLayerTest, TheLayerKeepsTheThemeOfTheMoment) {
+    startServer("startup");
+    reachHome();
+    MTopBackground theme;
+    theme.topBackgroundId = 77;
+    theme.scene = 1; // the home screen
+    theme.showStartTime = "12:00:00 AM";
+    theme.showEndTime = "11:59:59 PM";
+    theme.bgm = "00077";
+    theme.themeId = "no_such_theme"; // no folder: the plain layouts are read
+    MTopBackgroundDao::updateEntity(theme);
+    MyPageLayer* layer = MyPageLayer::createWithSpriteBuilderFile(
+        MyPageLayer::kLayout, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->topBackground.topBackgroundId, 77);
+    EXPECT_EQ(std::string(layer->topBackground.bgm), "00077");
+    MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
