@@ -113,8 +113,14 @@ TEST_F(QuestEnemyHPTest, PicturesByAttributeAndWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attribute);
         QuestEnemyHP* g = gauge(c.attribute, c.wide);
-        const std::string bar = g->getBar()->getTexture() ? g->getBar()->getTexture()->getPath() : "";
-        EXPECT_NE(bar.find(c.bar), std::string::npos) << bar;
+        engine::TextureCache* cache = engine::TextureCache::getInstance();
+        EXPECT_EQ(g->getBar()->getTexture(),
+                  cache->getTextureForKey(std::string("pelmora/images/quest/") + c.bar));
+        const engine::Sprite* base = nullptr; // the child under both bars
+        for (engine::Node* child : g->getChildren())
+            if (child->getLocalZOrder() == 0) base = dynamic_cast<engine::Sprite*>(child);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->getTexture(), cache->getTextureForKey(std::string("pelmora/images/quest/") + c.base));
         // The base gives the gauge its box: 100 wide (the raid-boss base is the same picture here).
         EXPECT_FLOAT_EQ(g->getBoundingBox().size.width, 100);
         EXPECT_FLOAT_EQ(g->getBar()->getPositionX(), -(c.wide ? 2.f : 1.f) * 50 - 0.5f);
