@@ -104,6 +104,7 @@ public:
     bool informationPopupShown = false;
     // Display card id -> time-slot type -> days ("%Y-%m-%d") that voice was played.
     std::map<std::int64_t, std::map<int, std::vector<std::string>>> timeSlotVoiceDays;
+    // waits for MovieLayer: set when a movie opened to return home ends, so the notice board opens again
     bool informationPopupRequested = false;
     int missionButtonType = 0;
     std::string lessonMessage;

@@ -133,6 +133,24 @@ ConfigCommonSimpleApi* plainRequest(const char* path) {
     return request;
 }
 
+// A completion that owns the request it was made for (the creator's reference is handed
+// over): a reply drops it with the completion, and a failed one goes when the next request
+// action replaces the completion, so it stays for the error popup's retry and never leaks.
+// `then` runs first and may report to the screen; the target is cleared afterwards.
+template <class Request>
+NetworkHandleDelegate::Completion completionOwning(Request* request,
+                                                   std::function<void(const std::string&, Request*)> then) {
+    engine::RefPtr<Request> held(request);
+    request->release();
+    return [held, then](const std::string& path) {
+        if (then) then(path, held.get());
+        NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+        self->target = nullptr;
+        held->setDelegate(nullptr);
+        self->completion = nullptr; // the delayed call keeps this one alive until it returns
+    };
+}
+
 void send(ConfigBase* request, NetworkHandleDelegate* delegate, const char* path) {
     request->setDelegate(delegate);
     request->sendTo(path, false, false);
@@ -474,14 +492,13 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
             popup->setDispData(inviteCode);
             popup->setCallbackOnOk([layer](FriendReviewPopup*) {
                 ReviewInterface::openReviewPage();
-                // One object for the app: the banner's review sends no code of its own.
-                static ConfigFriendInviteReview* review = [] {
-                    auto* request = new ConfigFriendInviteReview();
-                    request->init();
-                    return request;
-                }();
+                // The banner's review sends no code of its own.
+                auto* review = new ConfigFriendInviteReview();
+                review->init();
                 review->inviteCd.clear();
-                send(review, attach(layer, false, nullptr), ConfigFriendInviteReview::API_PATH);
+                send(review,
+                     attach(layer, false, completionOwning<ConfigFriendInviteReview>(review, nullptr)),
+                     ConfigFriendInviteReview::API_PATH);
             });
             popup->setCallbackOnCopy([layer, inviteCode](FriendReviewPopup*) {
                 ReviewInterface::copyToClipBorad(inviteCode);
@@ -673,22 +690,20 @@ void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const 
     auto* request = new ConfigIncentiveRecieve();
     request->init();
     request->setSendIncentiveRequest(SendIncentiveRequest{incentiveId, incentiveSeq});
-    NetworkHandleDelegate* delegate =
-        attach(layer, false, [request, url, incentiveId, incentiveSeq](const std::string& path) {
-            // The claim is stored first, so that the banner opens the page at once from now on.
-            TIncentiveStatus claim;
-            claim.incentiveId = incentiveId;
-            claim.incentiveSeq = incentiveSeq;
-            claim.accountId = PlatformUtils::getAccountId<long long>();
-            claim.incentiveStatus = 1;
-            TIncentiveStatusDao::updateEntity(claim);
-            ReviewInterface::openWebView(url.c_str());
-            NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
-            if (self->target) self->target->eventConnectionEnd(path, request);
-            self->target = nullptr;
-            self->completion = nullptr; // it holds the request: drop it before the request goes
-            request->setDelegate(nullptr);
-            request->release();
-        });
+    NetworkHandleDelegate* delegate = attach(
+        layer, false,
+        completionOwning<ConfigIncentiveRecieve>(
+            request, [url, incentiveId, incentiveSeq](const std::string& path, ConfigIncentiveRecieve* sent) {
+                // The claim is stored first, so that the banner opens the page at once from now on.
+                TIncentiveStatus claim;
+                claim.incentiveId = incentiveId;
+                claim.incentiveSeq = incentiveSeq;
+                claim.accountId = PlatformUtils::getAccountId<long long>();
+                claim.incentiveStatus = 1;
+                TIncentiveStatusDao::updateEntity(claim);
+                ReviewInterface::openWebView(url.c_str());
+                NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+                if (self->target) self->target->eventConnectionEnd(path, sent);
+            }));
     send(request, delegate, ConfigIncentiveRecieve::API_PATH);
 }

@@ -79,7 +79,8 @@ void QuestEnemyHP::setValue(int v) {
 }
 
 void QuestEnemyHP::update(ISubject*, int eventId, void* data) {
-    if (eventId == kEventSetValue && data) setValue(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
+    // The value travels in the pointer itself: 0 arrives as a null pointer.
+    if (eventId == kEventSetValue) setValue(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
 }
 
 void QuestEnemyHP::setColor(const engine::Color3B& colour) {

@@ -38,7 +38,9 @@ void NetworkHandleDelegate::eventConnectionEnd(std::string apiPath, engine::Ref*
 }
 
 void NetworkHandleDelegate::invokeDelayedFunction(float) {
-    std::function<void()> call = delayedCall;
+    // Taken, so that what the completion holds goes once it has run.
+    std::function<void()> call = std::move(delayedCall);
+    delayedCall = nullptr;
     if (call) call();
 }
 

@@ -135,8 +135,12 @@ MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::
     engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), owner, size);
     reader->release();
     auto* layer = dynamic_cast<MyPageLayer*>(root);
-    if (!layer)
+    if (!layer) {
         engine::log(engine::LogLevel::Error, "MyPageLayer: %s has no home layer at its root", path.c_str());
+        return nullptr;
+    }
+    // The theme's background, music, effect and time slot are the layer's from here on.
+    layer->topBackground = theme;
     return layer;
 }
 
@@ -247,7 +251,12 @@ void MyPageLayer::onEnter() {
     PelmoraSoundManager::getInstance()->playBGM(
         topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
     if (!informationPopup) {
-        informationPopup = InformationPopup::createFromFile();
+        // A theme may bring its own notice board as well.
+        std::string board = InformationPopup::kLayout;
+        if (!topBackground.themeId.empty() &&
+            engine::FileUtils::getInstance()->isFileExist(topBackground.themeId + "/" + board + ".ccbi"))
+            board = topBackground.themeId + "/" + board;
+        informationPopup = InformationPopup::createFromFile(board.c_str());
         if (informationPopup) {
             informationPopup->setDelegate(this);
             informationPopup->enableDetail = true;
@@ -278,6 +287,9 @@ void MyPageLayer::onExit() {
         ConfigSalesShopList::getInstance()->setDelegate(nullptr);
     if (ConfigMyPageShopSale::getInstance()->getDelegate() == this)
         ConfigMyPageShopSale::getInstance()->setDelegate(nullptr);
+    // A home action may have asked for a campaign it did not know (see checkMypageAction).
+    if (ConfigCampaign::getInstance()->getDelegate() == this)
+        ConfigCampaign::getInstance()->setDelegate(nullptr);
     PelmoraPurchaseManager::forgetCalledClass(this);
     PelmoraCoreLayer::onExit();
 }
@@ -592,12 +604,12 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // An open notice board takes the key first.
+    if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     if (informationPopup && informationPopup->isOpen()) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         informationPopup->closePopup();
         return;
     }
-    if (MissionClearNotification::keyBackClickedOn(this, nullptr)) return;
     // A compensation must be answered with its own button.
     if (getParent() &&
         dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))
@@ -788,12 +800,23 @@ void MyPageLayer::setupSubButtonCallbacks() {
     uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;
-        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_OPEN);
-        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
-        ui->setupPrinceAllModeView();
-        allPrinceMode = true;
-        // A prince of character type 4 can be neither dragged nor zoomed: one finger.
-        multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
+        stopSwipeArrow();
+        auto toAllMode = [this, ui] {
+            if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_OPEN);
+            if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
+            ui->setupPrinceAllModeView();
+            allPrinceMode = true;
+            // A prince of character type 4 can be neither dragged nor zoomed: one finger.
+            multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
+            setTutorialArrowVisible(false);
+        };
+        // An open left column closes first; the mode changes when its timeline ends.
+        if (ui->checkOpenedTab()) {
+            ui->setAnimCallbackLeftTab([toAllMode](const char*) { toAllMode(); });
+            ui->setAnimationbackLeftTab(MyPageLeftButtons::Close);
+        } else {
+            toAllMode();
+        }
     });
     uiManager->setCallbackConstract([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
@@ -803,6 +826,7 @@ void MyPageLayer::setupSubButtonCallbacks() {
         ui->setupClosePrinceModeView();
         allPrinceMode = false;
         multiTouchAllowed = false;
+        setTutorialArrowVisible(true);
     });
     uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
         if (uiLocked || touchBlocked || !currentPrince()) return;

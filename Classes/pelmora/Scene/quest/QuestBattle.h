@@ -202,6 +202,8 @@ public:
     virtual void createCountdownClock();
     virtual void changeAnimationInterval(double seconds);
     virtual void updateForCheckToMonsterAttack(float dt);
+    // Runs updateForCheckToMonsterAttack every interval seconds until it starts the enemy turn.
+    void scheduleMonsterAttackCheck(float interval);
     virtual QuestPlayer* getPlayerRandom();
     virtual engine::ValueMap serializeForData(RestorePhase phase);
     virtual void moveSoul(const engine::Vec2& point);
@@ -280,6 +282,7 @@ public:
     // --- finish, retire and continue ---
     void sendToBattleFinish();
     void setHideoutPieceCounts(ConfigQuest* quest) const;
+    void setScoreAttackResult(ConfigQuest* quest) const;
     void sendToScoreModePlayFinish();
     void sendToPuzzleMissionFinish();
     void sendToContinue();
@@ -837,6 +840,7 @@ public:
     void playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
                              const std::string& skillName, Done done);
     bool showMonsterSkillSectionTutorial(int skillType);
+    void resumeMonsterSkillTutorialOnClose();
     void beginEnemiesPreemptiveAttack() override;
     void beginEnemyPreemptiveAttack();
     void beginEnemySkillEffect() override;

@@ -682,6 +682,11 @@ PartsBase* QuestBattle::showDamageNumText(int damage, const engine::Vec2& positi
 
 // ---- the enemies' turn ----
 
+void QuestBattle::scheduleMonsterAttackCheck(float interval) {
+    unschedule(kMonsterAttackKey);
+    schedule([this](float dt) { updateForCheckToMonsterAttack(dt); }, interval, kMonsterAttackKey);
+}
+
 void QuestBattle::updateForCheckToMonsterAttack(float) {
     if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
     unschedule(kMonsterAttackKey);

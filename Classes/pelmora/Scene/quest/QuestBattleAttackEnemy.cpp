@@ -249,6 +249,7 @@ void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::fun
             _monsterSkillTutorialNext = [done] {
                 if (done) done();
             };
+            resumeMonsterSkillTutorialOnClose();
             return;
         }
         if (done) done();

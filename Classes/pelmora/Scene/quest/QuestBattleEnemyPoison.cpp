@@ -131,8 +131,9 @@ void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, Q
                 if (onDone) onDone();
                 return;
             }
-            playEffectOnPiece(effect, cells, slotKind, ConfigPeaceSkillStatus::Poison, index, onDone);
+            // Noted first: onDone may run the step that shows this type's tutorial.
             _monsterSkillTutorialTypes.push_back(effect._skillType);
+            playEffectOnPiece(effect, cells, slotKind, ConfigPeaceSkillStatus::Poison, index, onDone);
         };
         if (!anim) {
             afterGuard();

@@ -182,7 +182,10 @@ bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay
             while (!_monsterSkillTutorialTypes.empty()) {
                 const int type = _monsterSkillTutorialTypes.front();
                 _monsterSkillTutorialTypes.erase(_monsterSkillTutorialTypes.begin());
-                if (showMonsterSkillSectionTutorial(type)) return;
+                if (showMonsterSkillSectionTutorial(type)) {
+                    resumeMonsterSkillTutorialOnClose();
+                    return;
+                }
             }
             done();
         };
@@ -237,6 +240,17 @@ std::vector<QuestMonster*> QuestBattle::getMonsterListWithSkillParam(QuestMonste
     if (list.empty() || !_config || _config->isTargetMarkEnabled(_stageCounter)) return list;
     if (list.front() == monster) return {monster};
     return {};
+}
+
+// The section tutorial's close runs the one continuation the battle keeps; the enemy turn's
+// lives in _monsterSkillTutorialNext, so the close is pointed at it once a tutorial shows (the
+// close always comes later). Without this the turn would stall, or resume a continuation
+// another tutorial left behind.
+void QuestBattle::resumeMonsterSkillTutorialOnClose() {
+    _afterSectionTutorialCallback = [this] {
+        const std::function<void()> next = _monsterSkillTutorialNext;
+        if (next) next();
+    };
 }
 
 bool QuestBattle::showMonsterSkillSectionTutorial(int skillType) {

@@ -427,17 +427,33 @@ void QuestBattle::postViewEvent(const std::string& name) {
 }
 
 void QuestBattle::playBoostItemCutIn() {
-    // The boost-item banner belongs to puzzle missions; other battles go on at once.
-    postViewEvent("BoostItemCutIn");
+    // The boost-item banner opens a puzzle mission's first stage; other battles go on at once.
+    if (!isPuzzleMissionBattle() || _stageCounter > 0) {
+        postViewEvent("BoostItemCutIn");
+        return;
+    }
+    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
+    if (ConfigQuest::getInstance()->getBonusEffectIdList().empty()) {
+        postViewEvent("BoostItemCutIn");
+        return;
+    }
+    execDelay(1.5f, [this] {
+        showCutIn(
+            CUTIN_BOOST_ITEM, [this](int) { postViewEvent("BoostItemCutIn"); }, 0);
+    });
 }
 
 void QuestBattle::playStageStepCutIn() {
+    // The pieces slide in with the step cut-in, or before the phase ends without one.
+    const bool slidIn = isBoardShown();
     if (isShowStageStepCutIn() && !isPuzzleMissionBattle()) {
         showCutIn(
             CUTIN_STAGE_STEP, [this](int) { postViewEvent("StageStepCutIn"); }, 0);
+        if (!slidIn) slideInPuzzlePeace();
         return;
     }
-    execDelay(0.1f, [this] { postViewEvent("StageStepCutIn"); });
+    const float wait = slidIn ? 0.1f : slideInPuzzlePeace();
+    execDelay(wait, [this] { postViewEvent("StageStepCutIn"); });
 }
 
 void QuestBattle::beforeTransformEffectPhase() {

@@ -85,11 +85,22 @@ void QuestBattle::resumeQuestBattleReady() {
 }
 
 void QuestBattle::resumeQuestBattleEnemyTurn() {
-    setQuestMode(QUEST_MODE_TURN_RESULT);
-    doTurnResultEffect();
+    // The interrupted turn is not played again: its turn counts down and the enemies act.
+    // (Replaying its result would let a player skip the enemies' count by leaving mid-turn.)
+    _pendingAttackCount = 0;
+    bool due = false;
+    for (QuestMonster* monster : _monsterList) {
+        if (!monster) continue;
+        monster->decrementTurnCount();
+        due = due || monster->getRemainTurnCount() <= 0;
+    }
+    setQuestMode(QUEST_MODE_ATTACK);
+    scheduleMonsterAttackCheck(due ? 0.5f : 0.2f);
 }
 
 void QuestBattle::resumeQuestBattleStageEnd() {
+    // Another stage follows this one: the resume plays the stage end and goes on to it, rather
+    // than finishing the quest there with stages still unplayed.
     if (isPartTwoLastBossFirstForm()) {
         setupPartTwoLastBossNextStage();
         return;

@@ -65,11 +65,23 @@ void QuestBattle::sendToBattleFinish() {
     if (_config && _config->isRankingEventBattle()) {
         quest->setPoint(_config->getRankingPoint());
         quest->setPointBase(_config->getRankingPointBase());
+    } else {
+        setScoreAttackResult(quest);
     }
-    if (!isSpecial()) showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    if (!isSpecial() && !(_config && _config->isTwelfthLastBossBattle(false)))
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     setHideoutPieceCounts(quest);
     _finishSent = true;
     finishRequestCommon(ConfigQuest::BATTLE_FINISH);
+}
+
+void QuestBattle::setScoreAttackResult(ConfigQuest* quest) const {
+    // The finish sends the play's score and its result screen and high score read it back.
+    if (!_config || !_config->isScoreAttack) return;
+    quest->setTotalScore(_config->getScoreAttackTotalScore());
+    quest->setTotalDamage(_config->totalDamage);
+    quest->setTurnCount(_config->turnCount);
+    quest->setMaxDamage(_config->maxDamage);
 }
 
 void QuestBattle::setHideoutPieceCounts(ConfigQuest* quest) const {

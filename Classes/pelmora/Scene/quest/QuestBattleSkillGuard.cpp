@@ -283,8 +283,10 @@ void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPla
             piece->applySealEffect(turns, effect._skillType == 39 ? QuestSkillPeace::kSeal
                                                                   : QuestSkillPeace::kParalysis);
     }
-    if (done) done();
+    // Noted before done: done runs the queue's next step at once, and that is the step that
+    // shows the tutorial of this type.
     _monsterSkillTutorialTypes.push_back(effect._skillType);
+    if (done) done();
 }
 
 void QuestBattle::showQuestPlayerSkillEffect(int effectId) {

@@ -71,10 +71,11 @@ void QuestBattle::setSectionTutorialParts(float) {
         _timeScaleFixed = savedLock;
         engine::RefPtr<TutorialMessageParts> keep(parts);
         if (parts) parts->removeFromParentAndCleanup(true);
-        if (_afterSectionTutorialCallback) {
-            const std::function<void()> next = _afterSectionTutorialCallback;
-            next();
-        }
+        // Taken, not copied: a continuation runs for the tutorial it was set for and never
+        // again for a later one whose caller set none.
+        const std::function<void()> next = std::move(_afterSectionTutorialCallback);
+        _afterSectionTutorialCallback = nullptr;
+        if (next) next();
     };
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {

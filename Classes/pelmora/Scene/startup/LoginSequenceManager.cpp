@@ -375,4 +375,6 @@ void LoginSequenceManager::startMyPage() {
     ConfigPlayMovieGet::destroyInstance();
     ConfigBirthDay::destroyInstance();
     ConfigQuest::getInstance()->setStoryOnlyStoryId(0);
+    // The campaign list outlives the sequence: a later reply must not run a step of it.
+    ConfigCampaign::getInstance()->setDelegate(nullptr);
 }

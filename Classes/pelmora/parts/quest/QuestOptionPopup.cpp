@@ -113,10 +113,9 @@ void QuestOptionPopup::removeRow(const char* row, std::initializer_list<const ch
     if (engine::Node* buttons = getObject("nodeButton")) buttons->setPositionY(buttons->getPositionY() + h2);
 }
 
-void QuestOptionPopup::initialize(bool hideAnimationSpeed, bool showKeepScreen,
-                                  std::function<void()> onClose) {
-    hideAnimationSpeed = hideAnimationSpeed;
-    showKeepScreen = showKeepScreen;
+void QuestOptionPopup::initialize(bool hideSpeed, bool keepScreenRow, std::function<void()> onClose) {
+    hideAnimationSpeed = hideSpeed;
+    showKeepScreen = keepScreenRow;
     onCloseCallback = std::move(onClose);
     if (!showKeepScreen) {
         keepScreenOn = false;

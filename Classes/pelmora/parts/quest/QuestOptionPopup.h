@@ -55,6 +55,8 @@ public:
     bool isCutinOn() const { return cutinOn; }
     bool isAnimationSpeedFast() const { return animationSpeedFast; }
     bool isKeepScreenOn() const { return keepScreenOn; }
+    bool isAnimationSpeedHidden() const { return hideAnimationSpeed; }
+    bool isKeepScreenShown() const { return showKeepScreen; }
 
 private:
     engine::ControlButton* button(const char* name) const;

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/friend/FriendReviewPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -338,6 +339,55 @@ TEST_F(BannerActionRequestTest, AClaimedQuestionnaireOpensItsPageWithoutAnotherR
     run("ENQUETE_INCENTIVE", "https://q.invalid/c,4,2");
     settle();
     EXPECT_EQ(lastBody(), R"({"incentiveId":4,"incentiveSeq":2})");
+}
+
+TEST_F(BannerActionRequestTest, AFailedIncentiveClaimOpensNothingAndTheNextTapClaimsAgain) {
+    MAppConfig url;
+    url.name = "orvanel_twitter_url";
+    url.val = "https://t.invalid/pelmora";
+    MAppConfigDao::updateEntity(url);
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    broken.count = 1;
+    server->setFault("incentive/recieve", broken);
+    run("ORVANEL_TWITTER_URL", "");
+    settle();
+    EXPECT_EQ(screen->events, std::vector<std::string>{"error incentive/recieve"});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(TIncentiveStatusDao::isById(6, 1, PlatformUtils::getAccountId<long long>()));
+    // The failed claim's request goes with the next action (the leak check at exit sees it).
+    run("ORVANEL_TWITTER_URL", "");
+    settle();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://t.invalid/pelmora"});
+    EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
+    EXPECT_FALSE(NetworkHandleDelegate::getInstance()->completion);
+}
+
+TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTheScreen) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string base = src ? src : ".";
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {base + "/tests/fixtures/Classes/pelmora/", base + "/resources/"});
+    server->setReply("account/friend-invite/review", R"({"status":0,"result":{}})");
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        run("FriendReviewPopup", "");
+        FriendReviewPopup* popup = nullptr;
+        for (engine::Node* child : screen->getChildren())
+            if (auto* p = dynamic_cast<FriendReviewPopup*>(child)) popup = p;
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->getCallbackOnOk());
+        popup->getCallbackOnOk()(popup);
+        popup->removeFromParent();
+        EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, screen);
+        settle();
+        EXPECT_EQ(lastApiPath(), "account/friend-invite/review");
+        EXPECT_EQ(lastBody(), R"({"inviteCd":""})");
+        // The completion saw the end; the delegate no longer points at the screen.
+        EXPECT_TRUE(screen->events.empty());
+        EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
+    }
 }
 
 } // namespace

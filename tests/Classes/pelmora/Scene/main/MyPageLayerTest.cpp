@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -17,6 +19,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
@@ -184,6 +187,47 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     ASSERT_TRUE(pumpUntil([&] { return home() && home()->entrySteps.empty(); }, 10s));
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "top", "sales/shop/list"}));
     EXPECT_FALSE(home()->uiLocked);
+}
+
+// A home action naming a campaign the client does not know asks for the campaigns and
+// waits; the home screen that asked lets go of the request when it leaves.
+TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsAndTheHomeLetsGoWhenItLeaves) {
+    startServer("startup");
+    recordScreen(SCENE_KEYQUEST_AREA);
+    reachHome();
+    MyPageLayer* layer = home();
+    ConfigMypageAction::getInstance()->setMypageActionList(
+        {engine::Value(engine::ValueMap{{"actionUrl", engine::Value("SCENE_CAMPAIGN_TOP")},
+                                        {"actionParam", engine::Value("987654")},
+                                        {"mypageActionId", engine::Value(5)}})});
+    EXPECT_TRUE(layer->checkMypageAction());
+    EXPECT_EQ(ConfigCampaign::getInstance()->getExecuteCampaignId(), 987654);
+    EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), static_cast<INetworkManager*>(layer));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    EXPECT_TRUE(tapNode("btn_quest"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
+    frames(2);
+    EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), nullptr);
+}
+
+// The home theme of the moment is the layer's: its music, background and effect read it.
+TEST_F(MyPageLayerTest, TheLayerKeepsTheThemeOfTheMoment) {
+    startServer("startup");
+    reachHome();
+    MTopBackground theme;
+    theme.topBackgroundId = 77;
+    theme.scene = 1; // the home screen
+    theme.showStartTime = "12:00:00 AM";
+    theme.showEndTime = "11:59:59 PM";
+    theme.bgm = "00077";
+    theme.themeId = "no_such_theme"; // no folder: the plain layouts are read
+    MTopBackgroundDao::updateEntity(theme);
+    MyPageLayer* layer = MyPageLayer::createWithSpriteBuilderFile(
+        MyPageLayer::kLayout, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->topBackground.topBackgroundId, 77);
+    EXPECT_EQ(std::string(layer->topBackground.bgm), "00077");
+    MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {

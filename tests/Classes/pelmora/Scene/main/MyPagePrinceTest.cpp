@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -330,6 +331,30 @@ TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesN
     engine::input::touchEnded(0, c.x + 5, c.y);
     ASSERT_TRUE(reach(SCENE_PRINCE_DETAIL));
     EXPECT_EQ(opened, std::vector<int>{SCENE_PRINCE_DETAIL});
+}
+
+// The all-prince mode stops the swipe hint; with the left column open it waits for the
+// column to close, and leaving the mode goes back at once.
+TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    ui->setAnimationbackLeftTab(MyPageLeftButtons::Open);
+    ASSERT_TRUE(pumpUntil([&] { return ui->checkOpenedTab(); }, 5s));
+    layer->setNodeVisible("node_swipe", true);
+
+    ui->getCallbackExpand()(ui);
+    EXPECT_TRUE(layer->uiLocked);
+    EXPECT_FALSE(layer->getObject("node_swipe")->isVisible());
+    EXPECT_FALSE(layer->allPrinceMode); // the column is still closing
+    ASSERT_TRUE(pumpUntil([&] { return layer->allPrinceMode; }, 5s));
+    EXPECT_FALSE(ui->checkOpenedTab());
+    ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked; }, 5s));
+
+    ui->getCallbackConstract()(ui);
+    EXPECT_FALSE(layer->allPrinceMode);
+    EXPECT_FALSE(layer->multiTouchAllowed);
 }
 
 TEST_F(MyPagePrinceTest, WithOnePrinceTheSwipeIsOffAndItsHintHidden) {

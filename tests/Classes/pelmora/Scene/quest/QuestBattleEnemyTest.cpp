@@ -18,6 +18,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
@@ -169,8 +171,11 @@ protected:
         deck.deckCardList.back().leaderFlg = 1;
         TUserDeckDao::updateEntity(deck);
         // Defence up on all enemies for 2 turns, then a strong attack of 150 %.
-        putSkill(501, 0, "Iron Roar",
-                 {{1, 4, 6, defenceChance, "50", "2"}, {2, 13, 1, attackChance, "50", ""}});
+        if (casterSkill.empty())
+            putSkill(501, 0, "Iron Roar",
+                     {{1, 4, 6, defenceChance, "50", "2"}, {2, 13, 1, attackChance, "50", ""}});
+        else
+            putSkill(501, 0, "Custom", casterSkill);
         // The opener's start skill: a strong attack of 100 %.
         putSkill(502, 1, "Ambush", {{1, 13, 1, 10000, "0", ""}});
         quest->setupBattleStart(
@@ -222,6 +227,7 @@ protected:
         return ids;
     }
 
+    std::vector<SkillRow> casterSkill; // the caster's battle skill instead of Iron Roar
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
     std::vector<std::string> oldPaths;
@@ -577,4 +583,91 @@ TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) 
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
     }
+}
+
+// A poison partly guarded in the enemy turn brings up its section tutorial; the turn goes on
+// when the tutorial closes (here at once: the tutorial has no text), whether or not an
+// earlier tutorial's continuation was set.
+TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) {
+    casterSkill = {{1, 69, 3, 10000, "40", "3"}};
+    enter();
+    MTutorial row;
+    row.tutorialId = 132;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
+    config->setSkillSlotPoisonByPeaceGuard(0, 71, 3, 2);
+    QuestBattle::s_random.seed(7);
+    const int battleStartEnd = count("viewEventEndBattleStartSectionTutorial");
+
+    battle->onTurnTimeUp(); // the enemies' turn follows
+    bool tutorialShown = false;
+    for (int i = 0; i < 600; ++i) {
+        frames(1);
+        tutorialShown |=
+            engine::dumpSceneText(battle.get()).find("TutorialMessageParts") != std::string::npos;
+    }
+    EXPECT_TRUE(tutorialShown);
+    EXPECT_EQ(battle->getQueueSize(), 0u); // the steps after the tutorial ran
+    EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
+    EXPECT_EQ(counted(battleStartEnd), 0);
+    EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
+}
+
+// A battle left during the player's turn resumes with the enemies' turn: the interrupted
+// turn counts down for every enemy, so the caster (one turn) acts at once and the opener
+// is one turn nearer.
+TEST_F(QuestBattleEnemyTest, AResumedPlayerTurnCountsDownAndTheEnemiesAct) {
+    enter();
+    const int openerBefore = opener()->getRemainTurnCount();
+    battle->saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+    battle->setKeepSaveDataOnExit(true); // as when the process ends mid-turn
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_ENEMY_TURN);
+    const float hpBefore = battle->getPlayerHP();
+    battle->resumeQuestBattle();
+    EXPECT_EQ(opener()->getRemainTurnCount(), openerBefore - 1);
+    EXPECT_LE(caster()->getRemainTurnCount(), 0);
+    seconds(12.0f);
+    // Iron Roar: defence up on the caster, then a strong attack of 150 %.
+    EXPECT_NEAR(battle->getPlayerHP(), hpBefore - 180, 6);
+    ASSERT_NE(defenceUp(caster()), nullptr);
+    EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
+    EXPECT_EQ(battle->getQueueSize(), 0u);
+}
+
+// The battle finish of a score attack carries the play's totals; other battles leave them.
+TEST_F(QuestBattleEnemyTest, AScoreAttackFinishCarriesThePlaysTotals) {
+    enter();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    battle->setScoreAttackResult(quest);
+    EXPECT_EQ(quest->getTotalScore(), 0); // not a score attack
+    config->isScoreAttack = true;
+    config->addScoreAttackDamage(700, 650);
+    config->addScoreAttackDamage(300, 300);
+    config->addScoreAttackTurnCount(3);
+    battle->setScoreAttackResult(quest);
+    EXPECT_EQ(quest->getTotalScore(), config->getScoreAttackTotalScore());
+    EXPECT_GT(quest->getTotalScore(), 0);
+    EXPECT_EQ(quest->getTotalDamage(), 950);
+    EXPECT_EQ(quest->getTurnCount(), 3);
+    EXPECT_EQ(quest->getMaxDamage(), 700);
+}
+
+// The start-up's stage step: the pieces slide in with the step cut-in, once; a battle that
+// is no puzzle mission has no boost-item banner and goes on at once.
+TEST_F(QuestBattleEnemyTest, ThePiecesSlideInWithTheStageStepCutIn) {
+    enter();
+    const int steps = count("ViewEventEndStageStepCutIn");
+    const int boosts = count("ViewEventEndBoostItemCutIn");
+    battle->playBoostItemCutIn();
+    EXPECT_EQ(counted(boosts), 1);
+    ASSERT_FALSE(battle->isBoardShown());
+    battle->playStageStepCutIn();
+    EXPECT_TRUE(battle->isBoardShown());
+    for (int i = 0; i < 600 && counted(steps) == 0; ++i)
+        frames(1);
+    EXPECT_EQ(counted(steps), 1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -54,6 +55,8 @@ TEST_F(LoginSequenceTest, NoBonusDayOpensHomeAboutOneSecondAfterTheMusicStops) {
     frames(50);
     EXPECT_EQ(currentType(), before);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    // The campaign list the sequence asked for answers to no one now.
+    EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), nullptr);
 }
 
 TEST_F(LoginSequenceTest, OnTheBirthdayTheBirthdayScreenComesBeforeTheRestOfTheSequence) {

@@ -83,6 +83,8 @@ TEST_F(QuestOptionPopupTest, HiddenRowsCloseTheirGap) {
         EXPECT_FLOAT_EQ(y(plain, "labelTitle") - y(popup, "labelTitle"), c.titleDown);
         EXPECT_FLOAT_EQ(y(popup, "nodeButton") - y(plain, "nodeButton"), c.buttonsUp);
         EXPECT_FALSE(popup->isKeepScreenOn() && !c.showKeepScreen);
+        EXPECT_EQ(popup->isAnimationSpeedHidden(), c.hideSpeed);
+        EXPECT_EQ(popup->isKeepScreenShown(), c.showKeepScreen);
     }
 }
 
