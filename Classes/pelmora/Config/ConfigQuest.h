@@ -57,8 +57,6 @@ public:
     void sendApi(ApiType type);
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    // A refused finish drops the previous battle's results (setup reads nothing else then).
-    void setupRefused(const engine::ValueMap& reply) override { setup(reply); }
 
     engine::ValueMap putBackPlayStart();
     void setupPlayStart(const engine::ValueMap& reply);
