@@ -58,6 +58,7 @@
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
@@ -741,6 +742,7 @@ bool QuestListLayer::showQuestCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
     if (rewards.empty()) return false;
     const engine::ValueMap reward = firstRewardOf(rewards);
+    // No full-screen 1.2 for the backdrop: setupData scales it to 3.0 right after, in every case.
     QuestRoadBonus* part = QuestRoadBonus::createReward(reward, "pelmora-popup-QuestRoadBonus",
                                                         [this](QuestRoadBonus*) { dispPopup(); });
     if (!part) return false;
@@ -774,12 +776,20 @@ bool QuestListLayer::showQuestItemCompPopup() {
 
 bool QuestListLayer::showQuestEmptyPopup() {
     if (!_isTableReady || !_isEmptyPopupEnabled || !_cellList.empty()) return false;
-    viewSingleButtonPopup(lang("01202"), lang("01187"), engine::CallFunc::create([] {
-                              playSE("11002");
-                              ApplicationManager::getInstance()->changeSceneExec(
-                                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
-                          }),
-                          "pelmora-popup-QuestEmptyPopup");
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return false;
+    popup->setName("pelmora-popup-QuestEmptyPopup");
+    popup->addItemString(lang("01202"), palette::PartsBaseObj::_color3BMain, "fonts/ModeMinAStd-B.ttf", 12);
+    popup->addItemButtonGroupSettings(
+        {{lang("01187"), kNegativeButtonImage, engine::CallFunc::create([] {
+              playSE("11002");
+              ApplicationManager::getInstance()->changeSceneExec(
+                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+          })}},
+        engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
+    // Above every other popup of the screen: nothing is left to do here but leave.
+    addChild(popup, 2147483647);
+    popup->open();
     return true;
 }
 
@@ -857,9 +867,12 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         else if (name == kUpdateConfirmPopup) {
             playSE("11002");
             _isSupporterTouchEnabled = true;
-        } else if (name == "pelmora-popup-QuestEmptyPopup")
+        } else if (name == "pelmora-popup-QuestEmptyPopup") {
+            // As the popup's own button.
+            playSE("11002");
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        }
         return;
     }
     if (bonusTimeBackKey()) return;

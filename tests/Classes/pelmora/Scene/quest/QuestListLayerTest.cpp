@@ -29,11 +29,17 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
@@ -500,6 +506,44 @@ TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
     }
+}
+
+// An area without rows offers only the way back, by its button or by the back key.
+TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    ConfigQuest::getInstance()->beforeSceneId = SCENE_TOP_PAGE;
+    const char* roads[] = {"its button", "the back key"};
+    for (const char* road : roads) {
+        SCOPED_TRACE(road);
+        TearDown();
+        SetUp();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        manager->types.clear();
+        layer->_isTableReady = true;
+        layer->setCellQuestStoryList({});
+        layer->_isEmptyPopupEnabled = false;
+        EXPECT_FALSE(layer->showQuestEmptyPopup()) << "the key-quest list shows its own popup";
+        layer->_isEmptyPopupEnabled = true;
+        ASSERT_TRUE(layer->showQuestEmptyPopup());
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), "pelmora-popup-QuestEmptyPopup");
+        EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
+        ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
+        const auto& buttons = popup->getFirstButtonGroup()->getButtons();
+        ASSERT_EQ(buttons.size(), 1u);
+        auto* bg = buttons[0]->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);
+        ASSERT_TRUE(bg && bg->getSprite() && bg->getSprite()->getTexture());
+        EXPECT_NE(bg->getSprite()->getTexture()->getPath().find("images/ui/btn_00007.png"), std::string::npos);
+        if (std::string(road) == "its button")
+            popup->pressButton(0);
+        else
+            layer->keyBackClicked(nullptr);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+    }
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
 }
 
 } // namespace
