@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
@@ -540,6 +541,17 @@ void PrinceGoodbyLayer::showRingPopup() {
     if (engine::Node* left = part->getObject("txt_left")) left->setPositionX(left->getPositionX() - d / 2);
     if (engine::Node* right = part->getObject("txt_right"))
         right->setPositionX(right->getPositionX() + d / 2);
+    // Its button plays "end"; once that has run the popup goes (after the timeline's own step).
+    part->setAnimCallback([part](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") part->runAction(engine::RemoveSelf::create());
+    });
+    part->setCallbackOnClickBtn([](PartsBase* shown, engine::Ref*, unsigned int) {
+        engine::LayoutAnimationManager* timelines = shown->getAnimationManager();
+        if (timelines && timelines->hasSequenceNamed("end"))
+            shown->hide(0);
+        else
+            shown->runAction(engine::RemoveSelf::create());
+    });
     (getParent() ? getParent() : this)->addChild(part, kPopupZOrder);
 }
 
