@@ -155,6 +155,7 @@ engine::SEL_CCControlHandler PrinceGoodbyLayer::onResolveCCBCCControlSelector(en
 
 void PrinceGoodbyLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // a wrapper of a layout the base read itself: nothing of the screen's
     auto onMenu = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();
@@ -619,7 +620,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
     engine::Node* root = getParent() ? getParent() : this;
     if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
         play("11001");
-        ring->removeFromParent();
+        ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
         return;
     }
     if (princedetailpopup::keyBackSkillPopup(this)) return;
