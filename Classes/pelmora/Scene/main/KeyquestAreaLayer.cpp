@@ -49,6 +49,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -1103,6 +1104,8 @@ void KeyquestAreaLayer::requestEnterAPI() {
 }
 
 void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
+    // The open spends key items: one open on its way at a time, never sent again by itself.
+    if (_openConfig && PayingSend::isInFlight(_openConfig)) return;
     playSE(kSeConfirm);
     if (_openConfig) {
         _openConfig->setDelegate(nullptr);
@@ -1111,6 +1114,7 @@ void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
     _openConfig = new ConfigKeyquestOpen();
     _openConfig->init();
     _openConfig->keyquestId = keyquestId;
+    PayingSend::setPaying(_openConfig, true);
     _openConfig->setDelegate(this);
     _openConfig->sendTo(reqpath::ConfigKeyquestOpen::open, false, false);
 }
