@@ -26,7 +26,6 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
-#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/CollectionFilter.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -37,6 +36,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MEventStoryCustomDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include "Classes/pelmora/Config/NewStoryLogic.h"
@@ -1082,7 +1082,8 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == reqpath::Paying::shopRecoverStamina || apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
+    if (apiPath == reqpath::Paying::shopRecoverStamina ||
+        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
         // Stamina is back: the bar shows it, and the player goes on to choose a supporter.
         reloadSetDispData();
         viewSingleButtonPopup(lang("01215"), lang("10001"), engine::CallFunc::create([this] {

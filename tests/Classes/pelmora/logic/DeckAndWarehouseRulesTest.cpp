@@ -246,7 +246,8 @@ TEST_F(DeckAndWarehouseRulesTest, RelatedPiecesByGroupOrForEveryPrinceAtTheirRar
     // A percentage of 0 (or none at all) still puts the piece in the map.
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
     config("memory_piece_rare_relationship_status_up_param", "0");
-    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(10001), (Map{{901, 0}, {902, 0}, {905, 0}, {906, 0}}));
+    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(10001),
+              (Map{{901, 0}, {902, 0}, {905, 0}, {906, 0}}));
 }
 
 // Buying a box: open from the card limit, up to the most boxes, the first at its own price with
@@ -335,8 +336,9 @@ TEST_F(DeckAndWarehouseRulesTest, WhatFitsIntoABox) {
     EXPECT_FALSE(PrinceWarehouseLogic::validMergeMaterialWareHouse(30001, 10, 2));
     EXPECT_TRUE(PrinceWarehouseLogic::isNotMaxMaterialWareHouse(30001, 2));
     EXPECT_FALSE(PrinceWarehouseLogic::isNotMaxMaterialWareHouse(30001, 1)) << "no stack in box 1";
-    EXPECT_EQ(PrinceWarehouseLogic::findWarehouseList(PrinceWarehouseLogic::findTargetCardList(), 2, 30001).size(),
-              1u);
+    EXPECT_EQ(
+        PrinceWarehouseLogic::findWarehouseList(PrinceWarehouseLogic::findTargetCardList(), 2, 30001).size(),
+        1u);
 
     config("card_warehouse_capacity", "1"); // box 2 is full with its one stack
     EXPECT_TRUE(PrinceWarehouseLogic::hasEmptySpace({}, 2));

@@ -38,9 +38,9 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -535,7 +535,8 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
         ASSERT_EQ(buttons.size(), 1u);
         auto* bg = buttons[0]->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);
         ASSERT_TRUE(bg && bg->getSprite() && bg->getSprite()->getTexture());
-        EXPECT_NE(bg->getSprite()->getTexture()->getPath().find("images/ui/btn_00007.png"), std::string::npos);
+        EXPECT_NE(bg->getSprite()->getTexture()->getPath().find("images/ui/btn_00007.png"),
+                  std::string::npos);
         if (std::string(road) == "its button")
             popup->pressButton(0);
         else

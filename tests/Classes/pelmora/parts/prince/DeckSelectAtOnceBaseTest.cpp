@@ -57,9 +57,11 @@ protected:
     }
     DeckSelectAtOnceBase* open() {
         if (pager) pager->removeFromParent();
-        pager = dynamic_cast<DeckSelectAtOnceBase*>(PartsBase::loadUI("ccbi/parts/prince/DeckSelectAtOnceBase"));
+        pager =
+            dynamic_cast<DeckSelectAtOnceBase*>(PartsBase::loadUI("ccbi/parts/prince/DeckSelectAtOnceBase"));
         if (!pager) return nullptr;
-        pager->setCallbackOnWillChangeDeck([this](int index, int step) { willChange.emplace_back(index, step); });
+        pager->setCallbackOnWillChangeDeck(
+            [this](int index, int step) { willChange.emplace_back(index, step); });
         pager->setCallbackOnChangeDeck([this](int index) { changed.push_back(index); });
         scene->addChild(pager);
         return pager;
