@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
@@ -305,7 +306,15 @@ void QuestListLayer::onEnterTransitionDidFinish() {
 void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
     unscheduleRecievedEventQuestList();
-    if (_pageState == 0) hideLoadingLayer(0, 0);
+    if (_pageState == 0) {
+        if (PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_LOADING_SWITCH, true) &&
+            dynamic_cast<KeyquestQuestListLayer*>(this)) {
+            _isListLoaded = true;
+            hideLoadingCondition();
+        } else {
+            hideLoadingLayer(0, 0);
+        }
+    }
     if (isShowBanner()) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("btn_banner"))) {
             if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(_banner.imageId)) {
