@@ -34,6 +34,8 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
@@ -743,6 +745,10 @@ TEST_F(NewStoryListTouchTest, ALockedCorrelativeRowAsksForItsKeysOrCoins) {
         item.num = num;
         TUserItemDao::updateEntity(item);
     };
+    // The popup opens off screen: its button's action is run as a press runs it.
+    auto press = [&](std::size_t i) {
+        popup()->getFirstButtonGroup()->getButtons().at(i)->execPressedButton();
+    };
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
 
     owned(2);
@@ -755,7 +761,7 @@ TEST_F(NewStoryListTouchTest, ALockedCorrelativeRowAsksForItsKeysOrCoins) {
     EXPECT_EQ(config->getGameObjectType(), 2);
     EXPECT_EQ(config->getUseCount(), 2);
     EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{lang("00748"), lang("00749")}));
-    popup()->pressButton(0); // no: nothing is sent
+    press(0); // no: nothing is sent
 
     owned(1);
     TCoin wallet;
@@ -768,7 +774,7 @@ TEST_F(NewStoryListTouchTest, ALockedCorrelativeRowAsksForItsKeysOrCoins) {
     EXPECT_EQ(config->getItemId(), 0);
     EXPECT_EQ(config->getGameObjectType(), 5);
     EXPECT_EQ(config->getUseCount(), 1);
-    popup()->pressButton(1);
+    press(1);
     ASSERT_NE(popup(), nullptr) << "no coins: the shop is offered";
     EXPECT_EQ(popup()->getTexts(), std::vector<std::string>{lang("00754")});
     ConfigPrinceStory::destroyInstance();

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -510,15 +511,19 @@ TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
 
 // An area without rows offers only the way back, by its button or by the back key.
 TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     auto* manager = new RecordingSceneManager();
     ApplicationManager::getInstance()->setSceneManager(manager);
     ConfigQuest::getInstance()->beforeSceneId = SCENE_TOP_PAGE;
     const char* roads[] = {"its button", "the back key"};
     for (const char* road : roads) {
         SCOPED_TRACE(road);
-        TearDown();
-        SetUp();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        layer->release();
+        layer = new QuestListLayer();
+        layer->_areaId = kArea;
         manager->types.clear();
         layer->_isTableReady = true;
         layer->setCellQuestStoryList({});
@@ -530,6 +535,8 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getName(), "pelmora-popup-QuestEmptyPopup");
         EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
+        EXPECT_EQ(popup->getTexts(),
+                  std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("01202")});
         ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
         const auto& buttons = popup->getFirstButtonGroup()->getButtons();
         ASSERT_EQ(buttons.size(), 1u);
@@ -538,13 +545,16 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
         EXPECT_NE(bg->getSprite()->getTexture()->getPath().find("images/ui/btn_00007.png"),
                   std::string::npos);
         if (std::string(road) == "its button")
-            popup->pressButton(0);
+            buttons[0]->execPressedButton(); // off screen the popup never finishes opening
         else
             layer->keyBackClicked(nullptr);
         EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
     }
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
+    ConfigQuest::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
 }
 
 } // namespace
