@@ -144,8 +144,12 @@ TEST_F(DeckSelectAtOnceBaseTest, TheArrowsWaitWhileAPageIsMoving) {
 TEST_F(DeckSelectAtOnceBaseTest, OneDeckHidesTheArrowsAndMakesOneCell) {
     decks({0});
     ASSERT_NE(open(), nullptr);
-    if (auto* left = pager->getChildByName("_ccbLeftSwipe")) EXPECT_FALSE(left->isVisible());
-    if (auto* right = pager->getChildByName("_ccbRightSwipe")) EXPECT_FALSE(right->isVisible());
+    if (auto* left = pager->getChildByName("_ccbLeftSwipe")) {
+        EXPECT_FALSE(left->isVisible());
+    }
+    if (auto* right = pager->getChildByName("_ccbRightSwipe")) {
+        EXPECT_FALSE(right->isVisible());
+    }
     pager->initializeParts(-1);
     EXPECT_EQ(pager->getCurrentIndex(), 0);
     EXPECT_EQ(cells(), 0) << "no cell before the first page turn";
