@@ -230,21 +230,7 @@ void NewStoryListLayer::useStoryKeyItem(const MStory& story) {
                                       "");
                 return;
             }
-            CommonRemindPopup* remind = CommonRemindPopup::createPopup();
-            if (!remind) return;
-            remind->setName("pelmora-popup-CommonRemindPopup");
-            remind->setDisplayText(lang("00753"));
-            remind->setCallbackOnSelect([send](CommonRemindPopup* chosen) {
-                playSE("11001");
-                chosen->close();
-                send();
-            });
-            remind->setCallbackOnClose([](CommonRemindPopup* closed) {
-                playSE("11002");
-                closed->close();
-            });
-            remind->show(this);
-            remind->open();
+            CommonRemindPopup::openBeforeSpending(this, lang("00753"), send);
         }),
         "");
 }
