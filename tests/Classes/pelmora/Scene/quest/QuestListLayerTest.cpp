@@ -514,6 +514,9 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
     startTestScene();
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    // The button pictures of the popup layout are test fixtures.
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
     LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     auto* manager = new RecordingSceneManager();
     ApplicationManager::getInstance()->setSceneManager(manager);
