@@ -412,6 +412,8 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
 TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
     startServer("startup");
     reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
     QuestMemberLayer* party = openParty();
     ASSERT_NE(party, nullptr);
     MQuestGroup group = MQuestGroupDao::selectById(101);
