@@ -1157,6 +1157,7 @@ TEST_F(QuestMapLayerTest, ARecoveredStaminaOnTheMapLeadsToTheSupporterChoice) {
     for (const char* path : {"sales/shop/recover/stamina", "sales/shop/recover/stamina/item"}) {
         SCOPED_TRACE(path);
         if (!topLayer<QuestMapLayer>()) {
+            frames(60); // the last change has ended its transition
             app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
             ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
         }
