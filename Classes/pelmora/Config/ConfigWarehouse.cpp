@@ -137,7 +137,16 @@ void ConfigWarehouseListRequest::setup(const engine::ValueMap& reply) {
     const engine::ValueMap* result = findMap(reply, "result");
     if (!result) return;
     auto cards = result->find("updateTUserCardList");
-    if (cards != result->end()) {
+    auto rows = result->find("updateTUserCardWarehouseStatusList");
+    // The reply stands for every prince of the moved kinds, so a list of the wrong type must not
+    // read as "none left": that would delete them all. Such a reply changes no row.
+    const bool malformed =
+        (cards != result->end() && cards->second.getType() != engine::Value::Type::VECTOR) ||
+        (rows != result->end() && rows->second.getType() != engine::Value::Type::VECTOR);
+    if (malformed)
+        engine::log(engine::LogLevel::Error,
+                    "ConfigWarehouse: a card or box list of the reply is not an array; no prince changed");
+    if (cards != result->end() && !malformed) {
         std::vector<std::int64_t> kinds;
         for (const TUserCard& card : userCardList)
             kinds.push_back(card.cardId);
@@ -158,16 +167,14 @@ void ConfigWarehouseListRequest::setup(const engine::ValueMap& reply) {
                 std::remove_if(list.begin(), list.end(), [id](const auto& r) { return r.userCardId == id; }),
                 list.end());
         };
-        if (cards->second.getType() == engine::Value::Type::VECTOR)
-            for (const engine::Value& v : cards->second.asValueVector()) {
-                if (v.getType() != engine::Value::Type::MAP) continue;
-                TUserCard card;
-                card.setup(v.asValueMap());
-                TUserCardDao::updateEntity(card);
-                forget(stale, card.userCardId);
-            }
-        auto rows = result->find("updateTUserCardWarehouseStatusList");
-        if (rows != result->end() && rows->second.getType() == engine::Value::Type::VECTOR)
+        for (const engine::Value& v : cards->second.asValueVector()) {
+            if (v.getType() != engine::Value::Type::MAP) continue;
+            TUserCard card;
+            card.setup(v.asValueMap());
+            TUserCardDao::updateEntity(card);
+            forget(stale, card.userCardId);
+        }
+        if (rows != result->end())
             for (const engine::Value& v : rows->second.asValueVector()) {
                 if (v.getType() != engine::Value::Type::MAP) continue;
                 TUserCardWarehouseStatus row;

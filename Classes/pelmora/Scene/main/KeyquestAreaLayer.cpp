@@ -1108,7 +1108,7 @@ void KeyquestAreaLayer::requestEnterAPI() {
 }
 
 void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
-    // The opening spends key items: one on its way at a time.
+    // The open spends key items: one open on its way at a time, never sent again by itself.
     if (_openConfig && PayingSend::isInFlight(_openConfig)) return;
     playSE(kSeConfirm);
     if (_openConfig) {
@@ -1118,6 +1118,7 @@ void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
     _openConfig = new ConfigKeyquestOpen();
     _openConfig->init();
     _openConfig->keyquestId = keyquestId;
+    PayingSend::setPaying(_openConfig, true);
     _openConfig->setDelegate(this);
     _openConfig->sendTo(reqpath::ConfigKeyquestOpen::open, false, false);
 }

@@ -22,6 +22,7 @@ class ConfigPrinceStoryList;
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class MItem;
+class MStory;
 class MStoryTextLoader;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
@@ -154,6 +155,8 @@ public:
     // The question before a memory piece's story; read opens its opening (235).
     void showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId);
     void moveToSupporterChoice();
+    // A locked prince-to-prince row: its keys, else coins, through "story/item/usekeyitem".
+    void useStoryKeyItem(const MStory& story);
 
     // --- popups and tutorials ---
     void dispPopup();

@@ -29,6 +29,8 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
@@ -166,9 +168,9 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
             config->questId = 0;
             config->questGroupId = 0;
             moveToScenario(static_cast<long>(_selectedCell.storyId), 0, 0, 0, {}, 0, 0, false);
+            return;
         }
-        // A locked row is first unlocked with its key items (MStoryExpend) or coins through
-        // "story/item/usekeyitem" and its popups: still to build, in this touch handler.
+        useStoryKeyItem(MStoryDao::selectById(_selectedCell.storyId));
         return;
     case CellQuestStory::DISP_MEMORY_STORY:
         showMemoryStoryConfirmPopup(_selectedCell.memoryPieceId, _selectedCell.storyId);
@@ -176,6 +178,61 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
     default:
         moveToSupporterChoice();
     }
+}
+
+void NewStoryListLayer::useStoryKeyItem(const MStory& story) {
+    const MStoryExpend& expend = MStoryExpendDao::selectById(story.expendSerialId);
+    MItem item = MItemDao::selectById(expend.expendId);
+    // An item outside its period is none: its keys count as not owned.
+    if (!item.validStartDate.empty() && !item.validEndDate.empty() &&
+        !DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), item.validStartDate,
+                                   item.validEndDate))
+        item = MItem();
+    const int owned = TUserItemDao::selectById(_accountId, item.itemId).num;
+    ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
+    config->setStoryId(static_cast<long>(story.storyId));
+    // Spends keys or coins: sent once (the request refuses a second send while one is on its way).
+    auto send = [this] {
+        ConfigPrinceStory* request = ConfigPrinceStory::getInstance();
+        request->setDelegate(this);
+        request->sendUseKeyItem();
+    };
+    if (owned >= expend.expendCount) {
+        config->setItemId(expend.expendId);
+        config->setGameObjectType(expend.expendType);
+        config->setUseCount(expend.expendCount);
+        viewDoubleButtonPopup(PelmoraFormat::format(lang("00747"), item.itemName, expend.expendCount, owned),
+                              lang("00748"), closeAction(), lang("00749"),
+                              engine::CallFunc::create([this, send] {
+                                  send();
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    // Too few keys: the story is paid with coins.
+    config->setItemId(0);
+    config->setGameObjectType(5);
+    config->setUseCount(1);
+    const TCoin& wallet = TCoinDao::selectById(_accountId);
+    const long long coins = saturate::add(wallet.coin, wallet.fCoin);
+    viewDoubleButtonPopup(
+        PelmoraFormat::format(lang("00750"), item.itemName, coins, static_cast<long long>(wallet.coin)),
+        lang("00748"), closeAction(), lang("00749"), engine::CallFunc::create([this, send, coins] {
+            hidePopup(false);
+            if (coins == 0) {
+                viewDoubleButtonPopup(lang("00754"), lang("00748"), closeAction(), lang("00749"),
+                                      engine::CallFunc::create([this] {
+                                          ApplicationManager::getInstance()->changeSceneExec(
+                                              SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                                          hidePopup(false);
+                                      }),
+                                      "");
+                return;
+            }
+            CommonRemindPopup::openBeforeSpending(this, lang("00753"), send);
+        }),
+        "");
 }
 
 void NewStoryListLayer::moveToSupporterChoice() {

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -488,29 +489,36 @@ void PrinceEvolutionShowLayer::openEvolutionPopup(CharacterType type, bool bothF
 
 void PrinceEvolutionShowLayer::showBasicPopup(const std::string& title, const std::string& message,
                                               const std::string& actionLabel, std::function<void()> action) {
+    // The lesson resumes once the popup has closed, however it was closed (the back key too).
+    _lessonAfterPopupClose = true;
     viewDoubleButtonPopup(title, message, lang("00966"), engine::CallFunc::create([this] {
                               play("11002");
                               hidePopup(false);
-                              resumeBeginnerLesson();
                           }),
                           actionLabel, engine::CallFunc::create([this, action] {
                               play("11001");
                               hidePopup(false);
                               if (action) action();
-                              resumeBeginnerLesson();
                           }),
                           "", _color3BMain);
 }
 
 void PrinceEvolutionShowLayer::showMaterialShotagePopup(EvolutionMaterialStatus status) {
+    _lessonAfterPopupClose = true;
     viewSingleButtonPopupNegative(lang("00952"),
                                   lang(status == EvolutionMaterialStatus::Protected ? "00948" : "00949"),
                                   lang("00947"), engine::CallFunc::create([this] {
                                       play("11002");
                                       hidePopup(false);
-                                      resumeBeginnerLesson();
                                   }),
                                   _color3BMain, "");
+}
+
+void PrinceEvolutionShowLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_lessonAfterPopupClose) return;
+    _lessonAfterPopupClose = false;
+    resumeBeginnerLesson();
 }
 
 void PrinceEvolutionShowLayer::showMoneyShotagePopup() {
@@ -587,8 +595,8 @@ void PrinceEvolutionShowLayer::executeEvolution() {
     if (_isSending || getIsMovePage() || _targets.empty()) return;
     const EvolutionPrinceInfo& target = _targets[static_cast<std::size_t>(_selectedIndex)];
     if (princeevolution::statusOf(target.materialInfos) != EvolutionMaterialStatus::Usable) return;
-    ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
-    evolution->clearUnusedData();
+    // The training screen must no longer refer to the prince being evolved.
+    ConfigPrinceEnhance_old::getInstance()->clearUnusedData();
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
     engine::ValueVector materials;
     for (const EvolutionMaterialInfo& m : target.materialInfos) {
@@ -597,6 +605,7 @@ void PrinceEvolutionShowLayer::executeEvolution() {
             {"userCardId", engine::Value(std::to_string(static_cast<long long>(m.userCardId)))},
             {"count", engine::Value(std::string("1"))}});
     }
+    ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
     evolution->setDelegate(this);
     evolution->setBaseCardId(_baseCard.userCardId);
     evolution->setTransCardId(target.evoAfterCardId);

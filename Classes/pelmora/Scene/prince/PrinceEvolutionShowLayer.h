@@ -93,6 +93,7 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
+    void popupCompleteClose() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -163,6 +164,7 @@ private:
     int _storiesRead = 0;
     // An evolution is on its way: the evolve button, the popup's confirm and back wait for it.
     bool _isSending = false;
+    bool _lessonAfterPopupClose = false; // a check's popup is shown; its close resumes the lesson
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;   // made on first use
     std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
@@ -154,6 +155,7 @@ engine::SEL_CCControlHandler PrinceGoodbyLayer::onResolveCCBCCControlSelector(en
 
 void PrinceGoodbyLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return; // a wrapper of a layout the base read itself: nothing of the screen's
     auto onMenu = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();
@@ -540,6 +542,17 @@ void PrinceGoodbyLayer::showRingPopup() {
     if (engine::Node* left = part->getObject("txt_left")) left->setPositionX(left->getPositionX() - d / 2);
     if (engine::Node* right = part->getObject("txt_right"))
         right->setPositionX(right->getPositionX() + d / 2);
+    // Its button plays "end"; once that has run the popup goes (after the timeline's own step).
+    part->setAnimCallback([part](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") part->runAction(engine::RemoveSelf::create());
+    });
+    part->setCallbackOnClickBtn([](PartsBase* shown, engine::Ref*, unsigned int) {
+        engine::LayoutAnimationManager* timelines = shown->getAnimationManager();
+        if (timelines && timelines->hasSequenceNamed("end"))
+            shown->hide(0);
+        else
+            shown->runAction(engine::RemoveSelf::create());
+    });
     (getParent() ? getParent() : this)->addChild(part, kPopupZOrder);
 }
 
@@ -607,7 +620,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
     engine::Node* root = getParent() ? getParent() : this;
     if (auto* ring = dynamic_cast<PartsBase*>(root->getChildByName(kRingPopupName))) {
         play("11001");
-        ring->removeFromParent();
+        ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
         return;
     }
     if (princedetailpopup::keyBackSkillPopup(this)) return;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -304,7 +306,15 @@ void QuestListLayer::onEnterTransitionDidFinish() {
 void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
     unscheduleRecievedEventQuestList();
-    if (_pageState == 0) hideLoadingLayer(0, 0);
+    if (_pageState == 0) {
+        if (PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_LOADING_SWITCH, true) &&
+            dynamic_cast<KeyquestQuestListLayer*>(this)) {
+            _isListLoaded = true;
+            hideLoadingCondition();
+        } else {
+            hideLoadingLayer(0, 0);
+        }
+    }
     if (isShowBanner()) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("btn_banner"))) {
             if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(_banner.imageId)) {
@@ -741,6 +751,7 @@ bool QuestListLayer::showQuestCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
     if (rewards.empty()) return false;
     const engine::ValueMap reward = firstRewardOf(rewards);
+    // No full-screen 1.2 for the backdrop: setupData scales it to 3.0 right after, in every case.
     QuestRoadBonus* part = QuestRoadBonus::createReward(reward, "pelmora-popup-QuestRoadBonus",
                                                         [this](QuestRoadBonus*) { dispPopup(); });
     if (!part) return false;
@@ -774,12 +785,20 @@ bool QuestListLayer::showQuestItemCompPopup() {
 
 bool QuestListLayer::showQuestEmptyPopup() {
     if (!_isTableReady || !_isEmptyPopupEnabled || !_cellList.empty()) return false;
-    viewSingleButtonPopup(lang("01202"), lang("01187"), engine::CallFunc::create([] {
-                              playSE("11002");
-                              ApplicationManager::getInstance()->changeSceneExec(
-                                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
-                          }),
-                          "pelmora-popup-QuestEmptyPopup");
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return false;
+    popup->setName("pelmora-popup-QuestEmptyPopup");
+    popup->addItemString(lang("01202"), palette::PartsBaseObj::_color3BMain, "fonts/ModeMinAStd-B.ttf", 12);
+    popup->addItemButtonGroupSettings(
+        {{lang("01187"), kNegativeButtonImage, engine::CallFunc::create([] {
+              playSE("11002");
+              ApplicationManager::getInstance()->changeSceneExec(
+                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+          })}},
+        engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
+    // Above every other popup of the screen: nothing is left to do here but leave.
+    addChild(popup, 2147483647);
+    popup->open();
     return true;
 }
 
@@ -857,9 +876,12 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         else if (name == kUpdateConfirmPopup) {
             playSE("11002");
             _isSupporterTouchEnabled = true;
-        } else if (name == "pelmora-popup-QuestEmptyPopup")
+        } else if (name == "pelmora-popup-QuestEmptyPopup") {
+            // As the popup's own button.
+            playSE("11002");
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        }
         return;
     }
     if (bonusTimeBackKey()) return;

@@ -278,8 +278,7 @@ public:
     EmotionalPrince* _areaPrince = nullptr; // child of "node_prince"
     std::string _areaBackgroundFile;
     int _areaGroupEffectId = 0;
-    bool _limitStatusReceived = false;
-    bool _eventQuestListReceived = false;
+    bool _isListLoaded = false;            // with _isLimitStatusLoaded: the key-quest list's cover may go
     ImprovedPageView* _pageView = nullptr; // child of "node_scroll"
     std::int64_t _arrowQuestId = -1;       // the quest a guide arrow points at; -1 none
     MBanner _banner;                       // bannerId 0: none

@@ -288,7 +288,7 @@ void QuestListLayer::showQuestListRecoverStaminaPopup() {
 }
 
 void QuestListLayer::hideLoadingCondition() {
-    if (_limitStatusReceived && _eventQuestListReceived) hideLoadingConnect();
+    if (_isLimitStatusLoaded && _isListLoaded) hideLoadingConnect();
 }
 
 long QuestListLayer::getQuestCount() const {

@@ -546,6 +546,8 @@ void QuestListLayer::requestSupporterDetail(ConfigSupporter* supporter) {
 
 void QuestListLayer::selectSupporter(ConfigSupporter* supporter) {
     playSE("11001");
+    // The card decides, not the user card id: an NPC supporter's card is no player's (id 0) and
+    // must still be chosen.
     if (!supporter || supporter->supportCardDto.cardId == 0 || _isLeaving) return;
     ConfigQuest::getInstance()->configSupporter = *supporter;
     _isLeaving = true;

@@ -36,6 +36,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MEventStoryCustomDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include "Classes/pelmora/Config/NewStoryLogic.h"
@@ -1019,7 +1020,8 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
         }
         return;
     }
-    if (popup && popup->getName() != "popup_event_end" && popup->getName() != "popup_move_title") {
+    if (popup && popup->isOpen() && popup->getName() != "popup_event_end" &&
+        popup->getName() != "popup_move_title") {
         hidePopup(false);
         return;
     }
@@ -1079,6 +1081,21 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                                       SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
                               }),
                               "popup_event_end");
+    }
+    if (apiPath == reqpath::Paying::shopRecoverStamina ||
+        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
+        // Stamina is back: the bar shows it, and the player goes on to choose a supporter.
+        reloadSetDispData();
+        viewSingleButtonPopup(lang("01215"), lang("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  ConfigQuest::getInstance()->setReturnSceneId(SCENE_QUEST_MAP_DETAIL);
+                                  auto* parameter = new QuestSupporterListParameter();
+                                  parameter->previousSceneId = SCENE_QUEST_MAP_DETAIL;
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
+                              }),
+                              "");
+        return;
     }
     if (apiPath == reqpath::ConfigEventMap::url && _eventMap) {
         engine::ValueMap info{

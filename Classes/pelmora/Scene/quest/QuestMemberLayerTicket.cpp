@@ -21,6 +21,7 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -179,10 +180,11 @@ void QuestMemberLayer::checkRepetitionTicketStamina(std::function<void()> contin
     RepetitionTicketLogic::calcNeedCountForStaminaRecover(items, coins, shortage, cost, _recoveryItemCount,
                                                           _recoveryCoinCount);
     if (items >= 1 || coins >= 1) {
-        showRepetitionTicketStaminaRecoverConfirmPopup(std::move(continuation));
-        return;
+        if (showRepetitionTicketStaminaRecoverConfirmPopup(continuation)) return;
+        // Without the offer the stamina stays short: say so rather than end the start silently.
+        engine::log(engine::LogLevel::Error, "QuestMemberLayer: the stamina recovery offer cannot be shown");
     }
-    if (shortage > 0) {
+    if (shortage > 0 || items >= 1 || coins >= 1) {
         viewDoubleButtonPopup(
             lang("01244"), lang("01234"), engine::CallFunc::create([this] { hidePopup(false); }),
             lang("01235"), engine::CallFunc::create([] {

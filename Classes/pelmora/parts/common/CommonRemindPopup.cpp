@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -21,6 +22,26 @@ CommonRemindPopup* CommonRemindPopup::createPopup() {
     popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     if (popup->m_attention) popup->m_attention->setVisible(false);
     return popup;
+}
+
+CommonRemindPopup* CommonRemindPopup::openBeforeSpending(engine::Node* anchor, const std::string& text,
+                                                         std::function<void()> spend) {
+    CommonRemindPopup* remind = createPopup();
+    if (!remind) return nullptr;
+    remind->setName("pelmora-popup-CommonRemindPopup");
+    remind->setDisplayText(text);
+    remind->setCallbackOnSelect([spend = std::move(spend)](CommonRemindPopup* chosen) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        chosen->close();
+        if (spend) spend();
+    });
+    remind->setCallbackOnClose([](CommonRemindPopup* closed) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        closed->close();
+    });
+    remind->show(anchor);
+    remind->open();
+    return remind;
 }
 
 CommonRemindPopup::~CommonRemindPopup() {

@@ -12,6 +12,11 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/common/CommonRemindPopup";
     static CommonRemindPopup* create();
     static CommonRemindPopup* createPopup();
+    // The reminder before spending: named "pelmora-popup-CommonRemindPopup", shown over anchor and
+    // opened; select plays "11001", closes and runs spend; close plays "11002" and closes. Null
+    // when the layout cannot be read.
+    static CommonRemindPopup* openBeforeSpending(engine::Node* anchor, const std::string& text,
+                                                 std::function<void()> spend);
     ~CommonRemindPopup() override;
     const char* getTypeName() const override { return "CommonRemindPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

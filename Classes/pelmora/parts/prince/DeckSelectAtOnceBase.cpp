@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Log.h"
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
@@ -75,9 +76,15 @@ void DeckSelectAtOnceBase::moveBy(int step) {
 
 void DeckSelectAtOnceBase::createTableView() {
     if (_pageView) return;
+    // The page view is kept only by its place in the tree: without the area it would be freed
+    // under the pointer, so no pages are made.
+    if (!_scrollNode) {
+        engine::log(engine::LogLevel::Error, "DeckSelectAtOnceBase: no \"_scrollNode\"; no decks to page");
+        return;
+    }
     _pageView = engine::createAutoreleased<LoopPageView>();
     if (!_pageView) return;
-    const engine::Size pageSize = _scrollNode ? _scrollNode->getContentSize() : engine::Size();
+    const engine::Size pageSize = _scrollNode->getContentSize();
     _pageView->setContentSize(pageSize);
     _pageView->pageChangeStartCallback = [this](std::int64_t target, std::int64_t previous) {
         onScrollStart(target, previous);
@@ -106,7 +113,7 @@ void DeckSelectAtOnceBase::createTableView() {
         _pageView->addPage(page);
         ++counter;
     }
-    if (_scrollNode) _scrollNode->addChild(_pageView);
+    _scrollNode->addChild(_pageView);
 }
 
 void DeckSelectAtOnceBase::initializeParts(int deckIndex) {

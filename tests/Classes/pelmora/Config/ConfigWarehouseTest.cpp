@@ -191,4 +191,31 @@ TEST_F(ConfigWarehouseTest, AMoveConcernsOnlyTheTwoBoxes) {
     EXPECT_TRUE(TUserCardDao::isById(8));
 }
 
+TEST_F(ConfigWarehouseTest, AListOfTheWrongTypeDeletesNoPrince) {
+    box(1, "A");
+    const char* replies[] = {
+        R"({"status":0,"result":{"isAnyMove":true,"updateTUserCardList":null}})",
+        R"({"status":0,"result":{"isAnyMove":true,"updateTUserCardList":{"userCardId":"11"}}})",
+        R"({"status":0,"result":{"isAnyMove":true,"updateTUserCardList":[{"userCardId":"11","cardId":"40"}],
+            "updateTUserCardWarehouseStatusList":"none"}})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        clearTables();
+        box(1, "A");
+        const TUserCard moved = card(11, 40);
+        card(12, 40);    // same kind in no box
+        card(13, 40, 1); // same kind in the box
+        server->setReply("card/warehouse/put/in", reply);
+        ConfigWarehousePutIn* putIn = ConfigWarehousePutIn::getInstance();
+        putIn->setDelegate(&listener);
+        ASSERT_TRUE(putIn->request(TUserCardWarehouseDao::selectById(account, 1), {moved}));
+        waitIdle();
+        for (std::int64_t id : {11, 12, 13})
+            EXPECT_TRUE(TUserCardDao::isById(id)) << id;
+        EXPECT_EQ(houseOf(13), 1);
+        EXPECT_TRUE(putIn->getAnyMove());
+    }
+}
+
 } // namespace

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
@@ -17,6 +21,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
@@ -24,6 +29,7 @@
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 
@@ -44,6 +50,9 @@ protected:
         TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
         MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceRelationshipCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+        TCoinDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void config(const std::string& name, const std::string& val) {
         MAppConfig r;
@@ -189,6 +198,165 @@ TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
     EXPECT_EQ(withSupporter.totalCost, 14);
     EXPECT_EQ(withSupporter.attrAttack[2], 140);
     EXPECT_EQ(DeckStatusLogic::calcTotalStatus(TUserDeck{}).attrAttack.size(), 0u);
+}
+
+// The pieces related to a prince: those of his groups and those related to every prince, at the
+// percentage of their rarity; rarities outside 3 to 5 are not raised; an evolved prince counts
+// as his main card.
+TEST_F(DeckAndWarehouseRulesTest, RelatedPiecesByGroupOrForEveryPrinceAtTheirRaritysPercentage) {
+    config("memory_piece_rare_relationship_status_up_param", "10");
+    config("memory_piece_high_rare_relationship_status_up_param", "20");
+    config("memory_piece_s_rare_relationship_status_up_param", "30");
+    auto relation = [](int group, int seq, std::int64_t mainCardId) {
+        MMemoryPieceRelationshipCard r;
+        r.relationshipCardGroupId = group;
+        r.seqNo = seq;
+        r.mainCardId = mainCardId;
+        MMemoryPieceRelationshipCardDao::updateEntity(r);
+    };
+    relation(7, 1, 10001);
+    relation(9, 1, 10001);
+    relation(8, 1, 20000);
+    auto piece = [](std::int64_t id, int rare, int group, int viewType) {
+        MMemoryPiece p;
+        p.memoryPieceId = id;
+        p.rare = rare;
+        p.relationshipCardGroupId = group;
+        p.relationshipViewType = viewType;
+        MMemoryPieceDao::updateEntity(p);
+    };
+    piece(901, 3, 7, 0);
+    piece(902, 4, 7, 0);
+    piece(903, 5, 8, 0); // another prince's group
+    piece(904, 2, 7, 0); // his group, but rarity 2
+    piece(905, 5, 0, 1); // every prince's
+    piece(906, 4, 9, 0); // his second group
+    MCardEvolution evolution;
+    evolution.cardId = 10001;
+    evolution.characterType = CharacterType::Sun;
+    evolution.evoAfterCardId = 10011;
+    MCardEvolutionDao::updateEntity(evolution);
+
+    using Map = std::unordered_map<std::int64_t, int>;
+    const Map his{{901, 10}, {902, 20}, {905, 30}, {906, 20}};
+    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(10001), his);
+    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(10011), his) << "the evolved form";
+    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(20000), (Map{{903, 30}, {905, 30}}));
+    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(30000), (Map{{905, 30}})) << "no groups";
+    // A percentage of 0 (or none at all) still puts the piece in the map.
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    config("memory_piece_rare_relationship_status_up_param", "0");
+    EXPECT_EQ(MemopiStatusLogic::getMemoryRelationValueMap(10001),
+              (Map{{901, 0}, {902, 0}, {905, 0}, {906, 0}}));
+}
+
+// Buying a box: open from the card limit, up to the most boxes, the first at its own price with
+// paid and free coins together; a full box sends the search to the next number.
+TEST_F(DeckAndWarehouseRulesTest, BuyingABoxAndFindingOneWithRoom) {
+    TAccount me;
+    me.accountId = 1;
+    me.cardLimit = 200;
+    TAccountDao::updateEntity(me);
+    config("card_warehouse_needed_member_num", "200");
+    EXPECT_TRUE(PrinceWarehouseLogic::isUnlocked());
+    EXPECT_FALSE(PrinceWarehouseLogic::isEnableExpandWarehouse()) << "no maximum: never";
+    config("card_warehouse_max_house_num", "3");
+    config("card_warehouse_first_time_price", "100");
+    config("card_warehouse_price", "500");
+    config("card_warehouse_capacity", "2");
+    TCoin coin;
+    coin.accountId = PlatformUtils::getAccountId<long long>();
+    coin.coin = 60;
+    coin.fCoin = 40;
+    TCoinDao::updateEntity(coin);
+    EXPECT_TRUE(PrinceWarehouseLogic::isEnoughCoins()) << "60 paid and 40 free make the first price";
+    auto box = [](int houseId) {
+        TUserCardWarehouse b;
+        b.accountId = 1;
+        b.houseId = houseId;
+        TUserCardWarehouseDao::updateEntity(b);
+    };
+    box(1);
+    EXPECT_FALSE(PrinceWarehouseLogic::isEnoughCoins()) << "every further box costs more";
+    box(2);
+    EXPECT_TRUE(PrinceWarehouseLogic::isEnableExpandWarehouse());
+    EXPECT_EQ(PrinceWarehouseLogic::calcTotalCapacity(), 204);
+    box(3);
+    EXPECT_FALSE(PrinceWarehouseLogic::isEnableExpandWarehouse());
+    me.cardLimit = 199;
+    TAccountDao::updateEntity(me);
+    EXPECT_FALSE(PrinceWarehouseLogic::isUnlocked());
+
+    auto keep = [](std::int64_t userCardId, int houseId) {
+        TUserCardWarehouseStatus s;
+        s.userCardId = userCardId;
+        s.houseId = houseId;
+        TUserCardWarehouseStatusDao::updateEntity(s);
+    };
+    for (std::int64_t id : {1, 2, 3, 4, 5, 6})
+        owned(id, 10001);
+    keep(1, 1);
+    keep(2, 1);
+    keep(3, 2);
+    EXPECT_EQ(PrinceWarehouseLogic::getRemainCountByWarehouse(1), 0);
+    EXPECT_TRUE(PrinceWarehouseLogic::hasAvaliableWarehouse()) << "box 2 has room";
+    keep(4, 2);
+    keep(5, 3);
+    keep(6, 3);
+    EXPECT_FALSE(PrinceWarehouseLogic::hasAvaliableWarehouse());
+}
+
+// Putting cards into a box: a prince takes a place; copies of a material join a stack of the box
+// that is not full, else take one place; a locked card is no stack.
+TEST_F(DeckAndWarehouseRulesTest, WhatFitsIntoABox) {
+    config("card_material_block_max_count", "99");
+    config("card_warehouse_capacity", "5");
+    MCard prince, material;
+    prince.cardId = 10001, prince.deckAssignType = 1;
+    material.cardId = 30001, material.deckAssignType = 0;
+    MCardDao::updateEntity(prince);
+    MCardDao::updateEntity(material);
+    auto card = [](std::int64_t userCardId, std::int64_t cardId, int count, int status = 0) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = cardId;
+        c.cardCount = count;
+        c.cardStatus = status;
+        TUserCardDao::updateEntity(c);
+        return c;
+    };
+    const TUserCard stack = card(801, 30001, 95);
+    TUserCardWarehouseStatus kept;
+    kept.userCardId = 801;
+    kept.houseId = 2;
+    TUserCardWarehouseStatusDao::updateEntity(kept);
+    const TUserCard copies4 = card(802, 30001, 4), copies10 = card(803, 30001, 10);
+
+    EXPECT_TRUE(PrinceWarehouseLogic::validMergeMaterialWareHouse(30001, 4, 2)) << "95 + 4 = 99";
+    EXPECT_FALSE(PrinceWarehouseLogic::validMergeMaterialWareHouse(30001, 10, 2));
+    EXPECT_TRUE(PrinceWarehouseLogic::isNotMaxMaterialWareHouse(30001, 2));
+    EXPECT_FALSE(PrinceWarehouseLogic::isNotMaxMaterialWareHouse(30001, 1)) << "no stack in box 1";
+    EXPECT_EQ(
+        PrinceWarehouseLogic::findWarehouseList(PrinceWarehouseLogic::findTargetCardList(), 2, 30001).size(),
+        1u);
+
+    config("card_warehouse_capacity", "1"); // box 2 is full with its one stack
+    EXPECT_TRUE(PrinceWarehouseLogic::hasEmptySpace({}, 2));
+    EXPECT_TRUE(PrinceWarehouseLogic::hasEmptySpace({copies4}, 2));
+    EXPECT_TRUE(PrinceWarehouseLogic::hasEmptySpace({copies10}, 2)) << "the stack is not full";
+    EXPECT_FALSE(PrinceWarehouseLogic::hasEmptySpace({card(804, 10001, 1)}, 2)) << "a prince takes a place";
+    card(801, 30001, 99);
+    EXPECT_FALSE(PrinceWarehouseLogic::hasEmptySpace({copies4}, 2)) << "a full stack: a new place";
+    card(801, 30001, 95, 1);
+    EXPECT_FALSE(PrinceWarehouseLogic::isNotMaxMaterialWareHouse(30001, 2)) << "a locked card is no stack";
+
+    // Three princes and copies of a material without a stack there need four places.
+    config("card_warehouse_capacity", "4");
+    const std::vector<TUserCard> four{card(811, 10001, 1), card(812, 10001, 1), card(813, 10001, 1), copies4};
+    EXPECT_TRUE(PrinceWarehouseLogic::hasEmptySpace(four, 1));
+    config("card_warehouse_capacity", "3");
+    EXPECT_FALSE(PrinceWarehouseLogic::hasEmptySpace(four, 1));
+    (void)stack;
 }
 
 } // namespace

@@ -493,7 +493,9 @@ void MemberReplaceLayer::requestWarehousePutIn(int index) {
     }
     ConfigWarehousePutIn* request = ConfigWarehousePutIn::getInstance();
     request->setDelegate(this);
-    request->request(TUserCardWarehouseDao::selectById(accountId(), target), selection);
+    // A refused send (one already on its way) answers nothing: the screen must not stay busy.
+    if (!request->request(TUserCardWarehouseDao::selectById(accountId(), target), selection))
+        setIsMovePage(false);
 }
 
 void MemberReplaceLayer::requestWarehouseMove(int fromIndex, int toIndex) {
@@ -509,7 +511,7 @@ void MemberReplaceLayer::requestWarehouseMove(int fromIndex, int toIndex) {
     }
     ConfigWarehouseMove* request = ConfigWarehouseMove::getInstance();
     request->setDelegate(this);
-    request->request(fromIndex + 1, selection, target);
+    if (!request->request(fromIndex + 1, selection, target)) setIsMovePage(false);
 }
 
 void MemberReplaceLayer::requestWarehouseTakeOut() {
@@ -528,8 +530,9 @@ void MemberReplaceLayer::requestWarehouseTakeOut() {
     if (stacks || table->getSelectionNum() + cardBox <= PrinceWarehouseLogic::getCardLimit()) {
         ConfigWarehouseTakeOut* request = ConfigWarehouseTakeOut::getInstance();
         request->setDelegate(this);
-        request->request(TUserCardWarehouseDao::selectById(accountId(), _currentHouseId),
-                         asVector(table->selectedCardList));
+        if (!request->request(TUserCardWarehouseDao::selectById(accountId(), _currentHouseId),
+                              asVector(table->selectedCardList)))
+            setIsMovePage(false);
         return;
     }
     openCapacityOverPopup();

@@ -626,9 +626,13 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     EXPECT_TRUE(use->members().node("_nodeTimeOnly")->isVisible()) << "no play limit: the time-only rows";
     frames(10);
     use->onClickedOkButton(nullptr, 32);
+    area->requestOpenAPI(6); // a second open while the first is on its way spends nothing more
     ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() && area->getCurrentPopup()->isOpen(); }, 10s));
     EXPECT_EQ(area->getCurrentPopup()->getName(), "KeyquestOpenPopup");
     const std::vector<fixture::RecordedRequest> requests = server->requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.apiPath == "quest/keyquest/open"; }),
+              1);
     auto sent = std::find_if(requests.begin(), requests.end(),
                              [](const auto& r) { return r.apiPath == "quest/keyquest/open"; });
     ASSERT_NE(sent, requests.end());

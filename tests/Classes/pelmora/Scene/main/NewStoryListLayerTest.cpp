@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
@@ -18,18 +19,23 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
@@ -701,6 +707,80 @@ TEST_F(NewStoryListTouchTest, ATouchWhileConnectingOrOnARowWithoutItsItemDoesNot
     engine::TableViewCell* bare = engine::TableViewCell::create();
     layer->tableCellTouched(layer->getTableView(), bare);
     EXPECT_FALSE(layer->isLeaving());
+}
+
+// A locked prince-to-prince row asks for its keys, or with too few keys for coins; without coins
+// the coin shop is offered instead.
+TEST_F(NewStoryListTouchTest, ALockedCorrelativeRowAsksForItsKeysOrCoins) {
+    account(5, 50);
+    MStory story;
+    story.storyId = 501;
+    story.expendSerialId = 9;
+    MStoryDao::updateEntity(story);
+    MStoryExpend expend;
+    expend.expendSerialId = 9;
+    expend.expendType = 2;
+    expend.expendId = 880;
+    expend.expendCount = 2;
+    MStoryExpendDao::updateEntity(expend);
+    MItem key;
+    key.itemId = 880;
+    key.itemName = "Key";
+    MItemDao::updateEntity(key);
+    auto correlativeCell = [&] {
+        CellQuestStory row;
+        row.dispType = CellQuestStory::DISP_CORRELATIVE_STORY;
+        row.storyId = 501;
+        row.storyExpendId = 9;
+        layer->_correlationRows = {row};
+        NewStoryListLayer::s_currentStoryMode = STORY_MODE_CORRELATIVE;
+        layer->_isReady = true;
+        layer->setupTableContents();
+        return layer->getTableView() ? layer->getTableView()->cellAtIndex(0) : nullptr;
+    };
+    auto owned = [](int num) {
+        TUserItem item;
+        item.accountId = kAccount;
+        item.itemId = 880;
+        item.num = num;
+        TUserItemDao::updateEntity(item);
+    };
+    // The popup opens off screen: its button's action is run as a press runs it.
+    auto press = [&](std::size_t i) {
+        popup()->getFirstButtonGroup()->getButtons().at(i)->execPressedButton();
+    };
+    ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
+
+    owned(2);
+    engine::TableViewCell* cell = correlativeCell();
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    ASSERT_NE(popup(), nullptr) << "the key confirmation";
+    EXPECT_EQ(config->getStoryId(), 501);
+    EXPECT_EQ(config->getItemId(), 880);
+    EXPECT_EQ(config->getGameObjectType(), 2);
+    EXPECT_EQ(config->getUseCount(), 2);
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{lang("00748"), lang("00749")}));
+    press(0); // no: nothing is sent
+
+    owned(1);
+    TCoin wallet;
+    wallet.accountId = kAccount;
+    TCoinDao::updateEntity(wallet);
+    cell = correlativeCell();
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    ASSERT_NE(popup(), nullptr) << "the coin offer";
+    EXPECT_EQ(config->getItemId(), 0);
+    EXPECT_EQ(config->getGameObjectType(), 5);
+    EXPECT_EQ(config->getUseCount(), 1);
+    press(1);
+    ASSERT_NE(popup(), nullptr) << "no coins: the shop is offered";
+    EXPECT_EQ(popup()->getTexts(), std::vector<std::string>{lang("00754")});
+    ConfigPrinceStory::destroyInstance();
+    TUserItemDao::destroyInstance();
+    TCoinDao::destroyInstance();
+    MStoryExpendDao::destroyInstance();
 }
 
 } // namespace

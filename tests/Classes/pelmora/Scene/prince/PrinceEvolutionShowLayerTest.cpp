@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
@@ -452,6 +453,42 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
     BeginnerLessonInfoRepository::destroyInstance();
     ConfigBeginnerLessonFixedId::destroyInstance();
     MTutorialDao::destroyInstance();
+}
+
+// A check's popup closed by the back key resumes the lesson as its buttons do.
+TEST_F(PrinceEvolutionTest, TheLessonResumesOnceACheckPopupHasClosedByTheBackKey) {
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"avi":"10021"}})"));
+    for (int seq = 1; seq <= 3; ++seq) {
+        MBeginnerLessonGuide row;
+        row.beginnerLessonId = PrinceEvolutionShowLayer::kLessonId;
+        row.seq = seq;
+        row.sceneId = PrinceEvolutionShowLayer::kLessonSceneName;
+        row.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
+        MBeginnerLessonGuideDao::updateEntity(row);
+    }
+    BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+    repository->setBeginnerLessonId(PrinceEvolutionShowLayer::kLessonId, 0);
+    repository->updateGuideInfo();
+    repository->setNowGuidingFlg(true);
+    owned(kBase, kBaseCard, 19); // below its cap: the level popup
+    ASSERT_NE(open(), nullptr);
+    waitIdle();
+    if (engine::Node* arrow = layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag))
+        arrow->removeFromParent();
+    layer->onClickEvolution(nullptr, 32);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    ASSERT_TRUE(layer->getCurrentPopup()->isOpen());
+    EXPECT_EQ(layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag), nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(120);
+    waitIdle();
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    EXPECT_NE(layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag), nullptr)
+        << "the lesson's arrow is back once the popup has closed";
+    MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+    BeginnerLessonInfoRepository::destroyInstance();
+    ConfigBeginnerLessonFixedId::destroyInstance();
 }
 
 // The end of the evolution animation, once the result is shown: the story offer first, then the

@@ -248,8 +248,10 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     layer->sendSale();
     waitIdle();
     EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001, 90001}));
-    EXPECT_NE(ringPopup(), nullptr) << "five rings granted";
-    ringPopup()->removeFromParent();
+    ASSERT_NE(ringPopup(), nullptr) << "five rings granted";
+    // Its button plays its end, then it goes.
+    static_cast<PartsBase*>(ringPopup())->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return ringPopup() == nullptr; }, 3s));
     // A later reply on the screen shows no rings again.
     layer->eventConnectionEnd("mission/beginner-lesson/guideSeq", nullptr);
     EXPECT_EQ(ringPopup(), nullptr);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -29,12 +30,18 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -500,6 +507,57 @@ TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
     }
+}
+
+// An area without rows offers only the way back, by its button or by the back key.
+TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
+    startTestScene();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    // The button pictures of the popup layout are test fixtures.
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    ConfigQuest::getInstance()->beforeSceneId = SCENE_TOP_PAGE;
+    const char* roads[] = {"its button", "the back key"};
+    for (const char* road : roads) {
+        SCOPED_TRACE(road);
+        layer->release();
+        layer = new QuestListLayer();
+        layer->_areaId = kArea;
+        manager->types.clear();
+        layer->_isTableReady = true;
+        layer->setCellQuestStoryList({});
+        layer->_isEmptyPopupEnabled = false;
+        EXPECT_FALSE(layer->showQuestEmptyPopup()) << "the key-quest list shows its own popup";
+        layer->_isEmptyPopupEnabled = true;
+        ASSERT_TRUE(layer->showQuestEmptyPopup());
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), "pelmora-popup-QuestEmptyPopup");
+        EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
+        EXPECT_EQ(popup->getTexts(),
+                  std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("01202")});
+        ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
+        const auto& buttons = popup->getFirstButtonGroup()->getButtons();
+        ASSERT_EQ(buttons.size(), 1u);
+        auto* bg = buttons[0]->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);
+        ASSERT_TRUE(bg && bg->getSprite() && bg->getSprite()->getTexture());
+        EXPECT_NE(bg->getSprite()->getTexture()->getPath().find("images/ui/btn_00007.png"),
+                  std::string::npos);
+        if (std::string(road) == "its button")
+            buttons[0]->execPressedButton(); // off screen the popup never finishes opening
+        else
+            layer->keyBackClicked(nullptr);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+    }
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ConfigQuest::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
 }
 
 } // namespace

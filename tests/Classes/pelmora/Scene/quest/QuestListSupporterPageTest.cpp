@@ -14,7 +14,12 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/quest/MNpcDao.h"
+#include "Classes/pelmora/data/quest/MQuestNpcDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
@@ -358,6 +363,44 @@ TEST_F(QuestListSupporterPageTest, AnUnlistedReplyOpensTheSupportersOfTheChosenQ
     ASSERT_NE(waitSupporterPage(), nullptr);
     EXPECT_EQ(count("quest/play/support"), 1);
     EXPECT_EQ(list->getPageView()->getCurPageIndex(), 1);
+}
+
+// A quest supported by an NPC alone: nothing is asked of the server, no tabs, the restriction
+// message names the NPC, and the NPC (a card without a user card id) can be chosen.
+TEST_F(QuestListSupporterPageTest, AnNpcOnlyQuestOffersItsNpcWithoutAskingTheServer) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    auto [first, last] = MCardDao::selectAll();
+    ASSERT_NE(first, last) << "the scenario has cards";
+    const std::int64_t npcCard = first->second.cardId;
+    MNpc npc;
+    npc.npcId = 77;
+    npc.cardId = npcCard;
+    npc.lv = 5;
+    MNpcDao::updateEntity(npc);
+    MQuestNpc row;
+    row.questId = 1001;
+    row.npcId = 77;
+    MQuestNpcDao::updateEntity(row);
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(count("quest/play/support"), 0);
+    EXPECT_FALSE(visible(list, "node_tabs"));
+    EXPECT_TRUE(visible(list, "node_edit_support"));
+    auto* message = dynamic_cast<PartsBase*>(list->_restrictionMessageParts);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getText("_messageLabel"), CCINIParserManager::getInstance()->getCNLang("01169"));
+    EXPECT_NE(message->getParent(), nullptr) << "the message stands on the page";
+    ASSERT_EQ(list->getShownSupporters().size(), 1u);
+    ConfigSupporter* shown = list->getShownSupporters()[0];
+    EXPECT_EQ(shown->supportCardDto.userCardId, 0);
+    EXPECT_EQ(shown->supportCardDto.cardId, npcCard);
+    list->selectSupporter(shown);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_MEMBER});
+    EXPECT_EQ(ConfigQuest::getInstance()->configSupporter.supportCardDto.cardId, npcCard);
+    EXPECT_TRUE(ConfigQuest::getInstance()->configSupporter.isNpc);
+    MQuestNpcDao::getInstance()->resetEntities(nullptr, false, false);
+    MNpcDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -1147,6 +1148,34 @@ TEST_F(QuestMapLayerTest, AnOutdoorPrincesTapOpensHisViewerUntilATouch) {
     viewer->onTouchBegan(nullptr, nullptr);
     viewer->onTouchEnded(nullptr, nullptr);
     EXPECT_EQ(map->getChildByName("CharaDetailMotion"), nullptr);
+}
+
+// A recovery answered on the map: the player is told and goes on to choose a supporter, with
+// the map as the place to come back to.
+TEST_F(QuestMapLayerTest, ARecoveredStaminaOnTheMapLeadsToTheSupporterChoice) {
+    reachAreaMap();
+    for (const char* path : {"sales/shop/recover/stamina", "sales/shop/recover/stamina/item"}) {
+        SCOPED_TRACE(path);
+        if (!topLayer<QuestMapLayer>()) {
+            frames(60); // the last change has ended its transition
+            app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+            ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
+        }
+        QuestMapLayer* map = topLayer<QuestMapLayer>();
+        ASSERT_NE(map, nullptr);
+        opened.clear();
+        ConfigQuest::getInstance()->setReturnSceneId(0);
+        map->eventConnectionEnd(path, nullptr);
+        PelmoraPopupBase* told = map->getCurrentPopup();
+        ASSERT_NE(told, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return told->getState() == PelmoraPopupBase::kOpen; }, 2s));
+        EXPECT_EQ(told->getTexts().front(), CCINIParserManager::getInstance()->getCNLang("01215"));
+        told->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+        EXPECT_EQ(opened, std::vector<int>{SCENE_SELECT_SUPPORTER});
+        EXPECT_EQ(ConfigQuest::getInstance()->getReturnSceneId(), SCENE_QUEST_MAP_DETAIL);
+        frames(2);
+    }
 }
 
 } // namespace

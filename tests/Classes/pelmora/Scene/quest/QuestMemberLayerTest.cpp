@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -39,7 +40,9 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -402,6 +405,48 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
     EXPECT_TRUE(party->isControlsEnabled());
     EXPECT_TRUE(server->apiPaths().empty());
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
+}
+
+// The repetition ticket's stamina check: a recovery offer that cannot be shown ends in the
+// shortage message, never in a silent stop; enough stamina goes on with the start.
+TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.playCost = 120;
+    MQuestGroupDao::updateEntity(group);
+    TAccount account = TMyAccountDao::selectMyTAccount();
+    account.stamina = 5;
+    account.staminaLimit = 50;
+    TAccountDao::updateEntity(account);
+    TCoin coin;
+    coin.accountId = account.accountId;
+    coin.coin = 100;
+    TCoinDao::updateEntity(coin);
+
+    const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    testsupport::TempDir broken("ticket-broken");
+    broken.write(std::string(QuestMemberLayer::kStaminaCoinLayout) + ".ccbi", "{ not a layout");
+    auto first = paths;
+    first.insert(first.begin(), broken.path() + "/");
+    engine::FileUtils::getInstance()->setSearchPaths(first);
+    int started = 0;
+    party->checkRepetitionTicketStamina([&] { ++started; });
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_EQ(started, 0);
+    ASSERT_NE(party->getCurrentPopup(), nullptr) << "the shortage message";
+    EXPECT_TRUE(party->getCurrentPopup()->isOpen());
+    party->hidePopup(false);
+    frames(60);
+
+    account.stamina = 200;
+    TAccountDao::updateEntity(account);
+    party->checkRepetitionTicketStamina([&] { ++started; });
+    EXPECT_EQ(started, 1);
 }
 
 // Another player's attribute supporters: the request names the player and locks the buttons

@@ -1,0 +1,185 @@
+// The bulk deck pager: where it starts, how a page change moves the deck index around the ends
+// of the list, the arrows that wait for a move to end, and the cells it makes on the way.
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class DeckSelectAtOnceBaseTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        MAppConfig c;
+        c.name = "card_deck_max_decks_count";
+        c.val = "5";
+        MAppConfigDao::updateEntity(c);
+        c.name = "card_deck_max_cards_count";
+        MAppConfigDao::updateEntity(c);
+    }
+    void TearDown() override {
+        if (pager) pager->removeFromParent();
+        frames(1);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        EngineFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+    }
+    // Decks numbered 1 to n; the flags say which are main decks.
+    static void decks(const std::vector<int>& mainFlags) {
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        int deckNo = 0;
+        for (int flag : mainFlags) {
+            TUserDeck d;
+            d.deckNo = ++deckNo;
+            d.deckName = "deck" + std::to_string(deckNo);
+            d.mainDeckFlg = flag;
+            TUserDeckDao::updateEntity(d);
+        }
+    }
+    DeckSelectAtOnceBase* open() {
+        if (pager) pager->removeFromParent();
+        pager =
+            dynamic_cast<DeckSelectAtOnceBase*>(PartsBase::loadUI("ccbi/parts/prince/DeckSelectAtOnceBase"));
+        if (!pager) return nullptr;
+        pager->setCallbackOnWillChangeDeck(
+            [this](int index, int step) { willChange.emplace_back(index, step); });
+        pager->setCallbackOnChangeDeck([this](int index) { changed.push_back(index); });
+        scene->addChild(pager);
+        return pager;
+    }
+    // One page change as the page view reports it: start, new page index, end.
+    void turn(int directionCode) {
+        pager->onScrollStart(1, 0);
+        pager->onPageIndexChanged(0, directionCode);
+        pager->onPageTurned();
+    }
+    int cells() const {
+        int n = 0;
+        for (int i = 0; i < pager->getDeckCount(); ++i)
+            n += pager->getProxyAt(i) && pager->getProxyAt(i)->getCell() ? 1 : 0;
+        return n;
+    }
+
+    DeckSelectAtOnceBase* pager = nullptr; // the scene holds it
+    std::vector<std::pair<int, int>> willChange;
+    std::vector<int> changed;
+};
+
+TEST_F(DeckSelectAtOnceBaseTest, ANegativeStartIsTheLastMainDeckOrTheFirstDeck) {
+    const struct {
+        std::vector<int> mains;
+        int start;
+    } cases[] = {{{0, 1, 0}, 1}, {{1, 0, 1}, 2}, {{0, 0, 0}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        decks(c.mains);
+        ASSERT_NE(open(), nullptr);
+        pager->initializeParts(-1);
+        EXPECT_EQ(pager->getCurrentIndex(), c.start);
+        pager->initializeParts(0);
+        EXPECT_EQ(pager->getCurrentIndex(), 0) << "a given index wins over the main deck";
+    }
+}
+
+TEST_F(DeckSelectAtOnceBaseTest, PagingWrapsAroundBothEndsAndReportsEachMove) {
+    decks({1, 0, 0});
+    ASSERT_NE(open(), nullptr);
+    pager->initializeParts(2);
+    pager->onPageIndexChanged(2, 0); // the page view names the page it was put on
+    pager->onPageTurned();           // the end of the first scroll
+    EXPECT_EQ(changed, std::vector<int>{2});
+    EXPECT_EQ(cells(), 3) << "the deck on screen and both neighbours, across the ends";
+    willChange.clear();
+    changed.clear();
+    turn(1); // forward from the last deck
+    EXPECT_EQ(pager->getCurrentIndex(), 0);
+    turn(0); // backward from the first deck
+    EXPECT_EQ(pager->getCurrentIndex(), 2);
+    EXPECT_EQ(willChange, (std::vector<std::pair<int, int>>{{0, 1}, {2, -1}}));
+    EXPECT_EQ(changed, (std::vector<int>{0, 2}));
+    // A scroll that stays on its page is no move: no report.
+    pager->onScrollStart(1, 1);
+    pager->onPageIndexChanged(0, 1);
+    pager->onPageTurned();
+    EXPECT_EQ(pager->getCurrentIndex(), 2);
+    EXPECT_EQ(changed.size(), 2u);
+}
+
+TEST_F(DeckSelectAtOnceBaseTest, TheArrowsWaitWhileAPageIsMoving) {
+    decks({1, 0, 0});
+    ASSERT_NE(open(), nullptr);
+    auto* left = dynamic_cast<SwipeLeft*>(pager->getChildByName("_ccbLeftSwipe"));
+    auto* right = dynamic_cast<SwipeLeft*>(pager->getChildByName("_ccbRightSwipe"));
+    if (!left || !right) GTEST_SKIP() << "the layout names no arrows";
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(right->isVisible());
+    pager->initializeParts(0);
+    ASSERT_TRUE(right->callback);
+    // The first scroll has not ended: the pager is still changing.
+    const auto before = pager->getPageView()->getCurPageIndex();
+    right->callback(right);
+    left->callback(left);
+    EXPECT_EQ(pager->getPageView()->getCurPageIndex(), before);
+}
+
+TEST_F(DeckSelectAtOnceBaseTest, OneDeckHidesTheArrowsAndMakesOneCell) {
+    decks({0});
+    ASSERT_NE(open(), nullptr);
+    if (auto* left = pager->getChildByName("_ccbLeftSwipe")) {
+        EXPECT_FALSE(left->isVisible());
+    }
+    if (auto* right = pager->getChildByName("_ccbRightSwipe")) {
+        EXPECT_FALSE(right->isVisible());
+    }
+    pager->initializeParts(-1);
+    EXPECT_EQ(pager->getCurrentIndex(), 0);
+    EXPECT_EQ(cells(), 0) << "no cell before the first page turn";
+    pager->onPageIndexChanged(0, 0);
+    pager->onPageTurned();
+    EXPECT_EQ(cells(), 1);
+    EXPECT_EQ(changed, std::vector<int>{0});
+    turn(1);
+    EXPECT_EQ(pager->getCurrentIndex(), 0);
+    EXPECT_EQ(willChange, (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
+TEST_F(DeckSelectAtOnceBaseTest, WithoutDecksNothingPagesAndWithoutItsAreaNoPageViewIsLeftDangling) {
+    decks({});
+    ASSERT_NE(open(), nullptr);
+    pager->initializeParts(-1);
+    turn(1);
+    EXPECT_TRUE(willChange.empty());
+    EXPECT_EQ(cells(), 0);
+
+    // A pager made without its layout has no area for the pages: it pages nothing.
+    decks({1, 0});
+    pager->removeFromParent();
+    pager = DeckSelectAtOnceBase::create();
+    scene->addChild(pager);
+    frames(2); // the autorelease pool is drained
+    pager->initializeParts(-1);
+    turn(1);
+    EXPECT_EQ(pager->getPageView(), nullptr);
+    EXPECT_TRUE(willChange.empty());
+}
+
+} // namespace
