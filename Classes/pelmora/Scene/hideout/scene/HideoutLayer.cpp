@@ -477,9 +477,10 @@ void HideoutLayer::registerEventListeners() {
          }},
     };
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (const auto& [name, handler] : rows) {
-        auto* listener =
-            engine::EventListenerCustom::create(name, [handler](engine::EventCustom*) { handler(); });
+    for (const auto& row : rows) {
+        // A copy by name: clang 14 cannot capture a structured binding.
+        auto* listener = engine::EventListenerCustom::create(
+            row.first, [handler = row.second](engine::EventCustom*) { handler(); });
         _eventListeners.emplace_back(listener);
         dispatcher->addEventListenerWithFixedPriority(listener, 1);
     }
