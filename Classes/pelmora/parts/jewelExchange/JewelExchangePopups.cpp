@@ -40,6 +40,9 @@ template <class P> P* prepare(const char* layout, const char* name) {
         return nullptr;
     }
     popup->initPopup();
+    // These layouts centre their base on the screen, and the popup itself is centred now: the
+    // base goes to the popup's origin, or the frame would sit half a screen up and right.
+    if (engine::Node* base = popup->getBase(); base && base != popup) base->setPosition(engine::Vec2::ZERO);
     popup->setCallback(engine::CallFunc::create([] {}),
                        engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;

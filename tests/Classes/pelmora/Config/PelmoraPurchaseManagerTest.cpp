@@ -506,6 +506,8 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
         SCOPED_TRACE(lateSuccess ? "paid later in the same run" : "no answer before the app ends");
         server->reset();
         shop = RecordingShop{};
+        pays.clear();
+        queries = 0;
         clearStore();
         answerStart();
         answerPut(10); // the failure's registration is refused: the server has no payment yet

@@ -327,6 +327,13 @@ void RaffleTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     }
 }
 
+void RaffleTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // An entry without answer (lost or refused) must not leave its cover over the page: the
+    // error popup closes onto a page that takes touches again.
+    if (apiPath == reqpath::ConfigRaffleApply::apply) hideLoadingLayer(0, 0);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
 void RaffleTopLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     if (!node_prize || !node_prize->isVisible() || _prizeTouched || !ccb_prize) return;
     _prizeTouched = true;
