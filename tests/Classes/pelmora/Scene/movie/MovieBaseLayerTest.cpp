@@ -152,7 +152,7 @@ TEST_F(MoviePlaybackTest, TheMovieIsDrawnFittedToTheWindowAndFinishesOnceAtItsEn
 
 TEST_F(MoviePlaybackTest, TheSkipQuestionHoldsThePlayingMovie) {
     movie->playMovie(makeMovie("op.usm", 10));
-    play(3);
+    play(5);
     ASSERT_TRUE(CriMana::getInstance()->isPlaying());
     movie->openSkipPopup();
     play(3);
@@ -190,7 +190,7 @@ TEST_F(MoviePlaybackTest, AMissingOrBrokenMovieSaysSoAndFinishes) {
 
 TEST_F(MoviePlaybackTest, LeavingTheScreenReleasesThePlayer) {
     movie->playMovie(makeMovie("op.usm", 10));
-    play(3);
+    play(5);
     ASSERT_TRUE(CriMana::getInstance()->isPlaying());
     movie->removeFromParent();
     movie = nullptr;

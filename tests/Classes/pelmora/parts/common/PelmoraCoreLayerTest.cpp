@@ -18,6 +18,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -572,7 +573,11 @@ TEST_F(PelmoraCoreLayerTest, CaptionWithoutEntryKeepsItsLayout) {
 }
 
 TEST_F(PelmoraCoreLayerTest, CaptionSitsJustBelowTheStatusBar) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     layer->showStatusBar(true, 0, 0, {}, true);
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     ASSERT_NE(layer->getStatusBar(), nullptr);
     RecordingCaptionDelegate delegate;
     layer->setCaption(186, true, &delegate);
