@@ -18,8 +18,6 @@
 #include "engine/scene/Scene.h"
 
 namespace {
-int s_unbuiltSceneType = 0;
-int s_unbuiltSceneCount = 0;
 constexpr int kLoadingQuestBattle = 7;
 constexpr int kQuestBattle = 12;
 bool isMapScreen(int type) {
@@ -46,13 +44,6 @@ PelmoraSceneManager::~PelmoraSceneManager() {
     if (pendingChange.scene) pendingChange.scene->release();
 }
 
-int PelmoraSceneManager::getUnbuiltSceneType() {
-    return s_unbuiltSceneType;
-}
-int PelmoraSceneManager::getUnbuiltSceneCount() {
-    return s_unbuiltSceneCount;
-}
-
 engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
     return setupScene(type, parameter,
                       [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); });
@@ -69,20 +60,9 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
-    // The screen being built reads the current type; a screen that is not built gives it back.
-    const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
-    const auto notBuilt = [&]() -> engine::Layer* {
-        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built; %s stays", type,
-                    getPelmoraSceneTypeToString(type).c_str(),
-                    getPelmoraSceneTypeToString(shownType).c_str());
-        currentSceneType = shownType;
-        s_unbuiltSceneType = type;
-        ++s_unbuiltSceneCount;
-        return nullptr;
-    };
-    if (type < 1 || type > 270) return notBuilt();
+    if (type < 1 || type > 270) return nullptr;
 
     if (isMapScreen(type) && parameter) {
         if (const PelmoraSceneFactory::NoFadeFlag* noFade = PelmoraSceneFactory::noFadeFlag(type))
@@ -95,8 +75,10 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
         engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
 
     engine::Layer* layer = PelmoraSceneFactory::build(*this, type, parameter);
-    if (!layer) return notBuilt();
-    currentSceneUnbuilt = false;
+    currentSceneUnbuilt = layer == nullptr;
+    if (!layer)
+        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built", type,
+                    getPelmoraSceneTypeToString(type).c_str());
     return layer;
 }
 
