@@ -167,6 +167,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 // The server clock the last reply set.
 #include "Classes/zelklib/network/ConfigBase.h"
 // The archive's selection screen and its prince detail's argument.
@@ -381,6 +382,9 @@ void resetGame() {
     // the score mode's daily missions shown once a run, and the ultimate challenge's level
     ScoreModeTopLayer::_isDispTodaysMission = false;
     Level_Limit = 0;
+    // The game day last checked: a later test on another clock would see the day change and
+    // be sent back to the title.
+    DateBoundaryLogic::setPreviousCheckTime(0);
     // the archive's view, page, orders, search conditions and the prince detail's argument
     ArchivePrinceSelectLayer::resetForTests();
     PrinceGalleryLayer::_serchParamGallery.reset();
