@@ -12,6 +12,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TIncentiveStatusDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
@@ -369,6 +370,7 @@ TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTh
     const std::string base = src ? src : ".";
     engine::FileUtils::getInstance()->setSearchPaths(
         {base + "/tests/fixtures/Classes/pelmora/", base + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader(); // the popup's layout
     server->setReply("account/friend-invite/review", R"({"status":0,"result":{}})");
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
@@ -388,6 +390,7 @@ TEST_F(BannerActionRequestTest, TheInviteReviewEndsWithoutTheScreenAndLetsGoOfTh
         EXPECT_TRUE(screen->events.empty());
         EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
     }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 } // namespace

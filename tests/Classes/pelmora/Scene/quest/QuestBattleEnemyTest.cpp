@@ -600,14 +600,9 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     const int battleStartEnd = count("viewEventEndBattleStartSectionTutorial");
 
     battle->onTurnTimeUp(); // the enemies' turn follows
-    bool tutorialShown = false;
-    for (int i = 0; i < 600; ++i) {
-        frames(1);
-        tutorialShown |=
-            engine::dumpSceneText(battle.get()).find("TutorialMessageParts") != std::string::npos;
-    }
-    EXPECT_TRUE(tutorialShown);
-    EXPECT_EQ(battle->getQueueSize(), 0u); // the steps after the tutorial ran
+    frames(600);
+    EXPECT_FALSE(battle->isSectionTutorialCandidate(132)); // it was shown (and ended)
+    EXPECT_EQ(battle->getQueueSize(), 0u);                 // the steps after the tutorial ran
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(counted(battleStartEnd), 0);
     EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
