@@ -272,9 +272,12 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         bool login, close, retry;
         std::vector<std::string> labels;
     } cases[] = {
-        {true, false, false, {"10075"}}, {false, true, false, {"10077"}},
-        {false, false, true, {"10076"}}, {true, false, true, {"10075", "10076"}},
-        {false, false, false, {}},
+        {true, false, false, {"10075"}},
+        {false, true, false, {"10077"}},
+        {false, false, true, {"10076"}},
+        {true, false, true, {"10075", "10076"}},
+        // No flag: the close, or the player would be held by the popup.
+        {false, false, false, {"10077"}},
     };
     for (const auto& c : cases) {
         FakeRequest* request = FakeRequest::make(2, 7, c.login, c.close, c.retry);
