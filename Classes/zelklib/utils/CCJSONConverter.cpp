@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
@@ -191,19 +193,49 @@ namespace {
 
 // cJSON keeps texts as C strings: a text stops at its first NUL.
 // The bytes that end a stretch of text that goes over as it is: the NUL, the controls,
-// the quote and the backslash.
+// the quote, the backslash and every byte of a multi-byte sequence (checked on its own).
 constexpr std::array<bool, 256> kStretchEnds = [] {
     std::array<bool, 256> ends{};
     for (int c = 0; c < 32; ++c)
+        ends[static_cast<std::size_t>(c)] = true;
+    for (int c = 0x80; c < 256; ++c)
         ends[static_cast<std::size_t>(c)] = true;
     ends['"'] = true;
     ends['\\'] = true;
     return ends;
 }();
 
+// The length of the well-formed UTF-8 sequence at p (lead byte 0x80 or above), or 0 with
+// `bad` set to the bytes of its longest valid beginning (at least 1).
+std::size_t utf8Length(const unsigned char* p, std::size_t& bad) {
+    const unsigned char c = p[0];
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xbf; // the second byte's range
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        if (c == 0xe0) low = 0xa0;  // no overlong form
+        if (c == 0xed) high = 0x9f; // no surrogate
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        if (c == 0xf0) low = 0x90;  // no overlong form
+        if (c == 0xf4) high = 0x8f; // nothing past U+10FFFF
+    }
+    bad = 1;
+    if (n == 0) return 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const unsigned char lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xbf;
+        if (p[i] < lo || p[i] > hi) return 0; // the NUL ends here too
+        bad = i + 1;
+    }
+    return n;
+}
+
 void appendString(std::string& out, const char* s) {
     out += '"';
     const char* run = s;
+    bool broken = false;
     for (const char* p = s;; ++p) {
         while (!kStretchEnds[static_cast<unsigned char>(*p)])
             ++p;
@@ -211,6 +243,25 @@ void appendString(std::string& out, const char* s) {
         // Stretches that need no escape go over whole.
         out.append(run, p);
         run = p + 1;
+        if (c >= 0x80) {
+            // Bytes that are no UTF-8 would make the text no JSON: each broken sequence is
+            // written as U+FFFD.
+            std::size_t bad = 0;
+            const std::size_t n = utf8Length(reinterpret_cast<const unsigned char*>(p), bad);
+            if (n) {
+                out.append(p, n);
+                p += n - 1;
+            } else {
+                if (!broken)
+                    engine::log(engine::LogLevel::Warn, "CCJSONConverter: a text that is no UTF-8 is "
+                                                        "written with U+FFFD for its broken bytes");
+                broken = true;
+                out += "\xef\xbf\xbd";
+                p += bad - 1;
+            }
+            run = p + 1;
+            continue;
+        }
         switch (c) {
         case 0:
             out += '"';

@@ -257,6 +257,38 @@ TEST(CCJSONConverter, PrintsTheSameTextAsTheFormattedTree) {
     }
 }
 
+// Text typed into a box may be no UTF-8: the body stays JSON, each broken sequence becomes
+// U+FFFD, and well-formed text (up to four bytes a character) goes over unchanged.
+TEST(CCJSONConverter, TextThatIsNoUtf8IsWrittenAsValidJson) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"x\377\376\300\257y", "x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdy"}, // the gift code
+        {"\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80", "\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80"},
+        {"a\xe6\x97", "a\xef\xbf\xbd"},                                           // cut short at the end
+        {"\xe6\x97z", "\xef\xbf\xbdz"},                                           // cut short before ASCII
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},                 // a surrogate
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},                                 // overlong "/"
+        {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"}, // past U+10FFFF
+        {"\x80q\"", "\xef\xbf\xbdq\""}, // a lone continuation, then a quote
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        const std::string text = print(ValueMap{{"serialCode", Value(c.in)}});
+        if (std::string(c.in) != c.out) EXPECT_EQ(text.find(c.in), std::string::npos) << "sent raw";
+        cJSON* parsed = cJSON_Parse(text.c_str());
+        ASSERT_NE(parsed, nullptr) << text;
+        const cJSON* code = cJSON_GetObjectItemCaseSensitive(parsed, "serialCode");
+        ASSERT_TRUE(cJSON_IsString(code));
+        EXPECT_STREQ(code->valuestring, c.out);
+        cJSON_Delete(parsed);
+    }
+    // A broken key is mended the same way.
+    const std::string key = print(ValueMap{{"k\xff", Value(1)}});
+    EXPECT_NE(key.find("\"k\xef\xbf\xbd\""), std::string::npos) << key;
+}
+
 // Seeded random maps: nested lists and maps of every kind, with texts that need escapes.
 Value randomValue(std::mt19937& rng, int depth) {
     static const char* const kTexts[] = {"", "a", "q\"\\", "\t\n\x02", "h\xc3\xa9", "long text with spaces"};
