@@ -115,4 +115,19 @@ TEST(ConfigSerialTest, TheStatusAndPresentsOfARegistration) {
     EXPECT_LE(serial->getResultList().size(), 3u);
 }
 
+// A code typed with bytes that are no UTF-8 goes out as JSON text, each broken sequence as
+// U+FFFD: the body the server gets parses, and the raw bytes are not in it.
+TEST(ConfigSerialTest, ACodeTypedWithBrokenBytesGoesOutAsValidJson) {
+    engine::RefPtr<ConfigSerial> serial = new ConfigSerial();
+    serial->release();
+    serial->campaignCd = 501;
+    serial->serialCode = "x\377\376\300\257y";
+    const std::string body = serial->toJSON();
+    EXPECT_EQ(body.find("\377"), std::string::npos) << body;
+    const engine::ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(body.c_str());
+    ASSERT_TRUE(back.count("serialCode")) << body;
+    EXPECT_EQ(back.at("serialCode").asString(),
+              "x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdy");
+}
+
 } // namespace
