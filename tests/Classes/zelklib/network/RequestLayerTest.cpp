@@ -196,7 +196,8 @@ TEST_F(RequestLayerTest, GoldenUrlAndBody) {
         "%22%2c"
         "%22clientOffset%22%3a%220%22%2c%22deviceName%22%3a%22Pixel%22%2c%22loginKey%22%3a%22LOGINKEY-SECRET%"
         "22%2c"
-        "%22masterVersion%22%3a%22m1%22%2c%22name%22%3a%22%e5%7b%5c%22%3a%22%2c%22qoro_serverid%22%3a%221%22%"
+        "%22masterVersion%22%3a%22m1%22%2c%22name%22%3a%22%ef%bf%bd%7b%5c%22%3a%22%2c%22qoro_serverid%22%3a%"
+        "221%22%"
         "2c"
         "%22qoro_userid%22%3a%22qu1%22%2c%22questId%22%3a5%2c%22requestTime%22%3a%22" +
         time +
