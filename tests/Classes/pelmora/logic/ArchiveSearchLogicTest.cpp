@@ -36,8 +36,13 @@ protected:
         PlatformUtils::set64AccoutId("5");
         savedTime = ConfigBase::_ttServerTime;
         ConfigBase::_ttServerTime = now;
+        // The device's clock sits at the server time the tests set, which a clock more than a
+        // year away would refuse.
+        TimeSyncLogic::setDeviceClockForTesting(
+            [] { return DateUtil::timeValueOf("2026-01-01 12:00:00") * 1000; });
     }
     void TearDown() override {
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         MAlternativeCardDao::getInstance()->resetEntities(nullptr, false, false);
         MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);

@@ -28,8 +28,15 @@ namespace {
 
 class CardSelectConditionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlatformUtils::set64AccoutId("5"); }
+    void SetUp() override {
+        PlatformUtils::set64AccoutId("5");
+        // The device's clock sits at the server times these tests set, which a clock more
+        // than a year away would refuse.
+        TimeSyncLogic::setDeviceClockForTesting(
+            [] { return DateUtil::timeValueOf("2026-01-01 12:00:00") * 1000; });
+    }
     void TearDown() override {
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
         TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
         MAlternativeCardDao::getInstance()->resetEntities(nullptr, false, false);
         PlatformUtils::resetForTests();

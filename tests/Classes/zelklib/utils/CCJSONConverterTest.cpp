@@ -276,7 +276,9 @@ TEST(CCJSONConverter, TextThatIsNoUtf8IsWrittenAsValidJson) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
         const std::string text = print(ValueMap{{"serialCode", Value(c.in)}});
-        if (std::string(c.in) != c.out) EXPECT_EQ(text.find(c.in), std::string::npos) << "sent raw";
+        if (std::string(c.in) != c.out) {
+            EXPECT_EQ(text.find(c.in), std::string::npos) << "sent raw";
+        }
         cJSON* parsed = cJSON_Parse(text.c_str());
         ASSERT_NE(parsed, nullptr) << text;
         const cJSON* code = cJSON_GetObjectItemCaseSensitive(parsed, "serialCode");
