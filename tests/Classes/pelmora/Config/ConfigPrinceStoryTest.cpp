@@ -1,0 +1,118 @@
+// The prince story state: the clear test and the first quest walk a group's quests in their
+// sequence order, and the key-item reply updates the stored rows of the player's keys.
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
+#include "Classes/pelmora/data/story/TUseStoryItemDao.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+
+constexpr std::int64_t kMe = 42;
+
+class ConfigPrinceStoryTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
+    }
+    void TearDown() override {
+        ConfigPrinceStory::destroyInstance();
+        MQuestDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        MStoryQuestGroupDao::destroyInstance();
+        TUseStoryItemDao::destroyInstance();
+        TUserItemDao::destroyInstance();
+        TCoinDao::destroyInstance();
+        CoreTest::TearDown();
+    }
+    static void quest(std::int64_t questId, int seqNo) {
+        MQuest q;
+        q.questId = questId;
+        q.questGroupId = 300;
+        q.questSeqNo = seqNo;
+        MQuestDao::updateEntity(q);
+    }
+    static void cleared(std::int64_t questId) {
+        TQuestStatus s;
+        s.accountId = kMe;
+        s.questId = questId;
+        s.playStatus = 2;
+        TQuestStatusDao::updateEntity(s);
+    }
+};
+
+// Quest ids run against the sequence: id 10 is the group's last quest, id 30 its first.
+TEST_F(ConfigPrinceStoryTest, GroupQuestsWalkInSequenceOrder) {
+    MStoryQuestGroup tie;
+    tie.storyId = 7001;
+    tie.questGroupId = 300;
+    MStoryQuestGroupDao::updateEntity(tie);
+    quest(10, 3);
+    quest(20, 2);
+    quest(30, 1);
+    ConfigPrinceStory* state = ConfigPrinceStory::getInstance();
+
+    EXPECT_EQ(state->getFirstCorrelativeQuestData(7001).questId, 30);
+
+    struct Case {
+        std::vector<std::int64_t> clearedIds;
+        bool clear;
+        std::int64_t open;
+    };
+    const Case cases[] = {
+        {{}, false, 30},       {{30}, false, 20},
+        {{10}, false, 30}, // the last quest cleared first leaves the first one open
+        {{30, 20}, false, 10}, {{10, 20, 30}, true, -1},
+    };
+    for (const Case& c : cases) {
+        TQuestStatusDao::destroyInstance();
+        for (std::int64_t id : c.clearedIds)
+            cleared(id);
+        MQuest open;
+        open.questId = -1;
+        EXPECT_EQ(state->isCorrelativeStoryClear(7001, open), c.clear) << c.clearedIds.size();
+        EXPECT_EQ(open.questId, c.open) << c.clearedIds.size();
+    }
+}
+
+TEST_F(ConfigPrinceStoryTest, KeyItemReplyUpdatesTheRowsOfItsKeys) {
+    TUserItem held;
+    held.accountId = kMe;
+    held.itemId = 90001;
+    held.num = 3;
+    TUserItemDao::updateEntity(held);
+    TCoin coin;
+    coin.accountId = kMe;
+    coin.coin = 50;
+    coin.fCoin = 20;
+    TCoinDao::updateEntity(coin);
+
+    ConfigPrinceStory* state = ConfigPrinceStory::getInstance();
+    state->setStoryId(7001);
+    state->setItemId(90001);
+    // Maps without their key fields, and a coin map that names one balance only.
+    ASSERT_TRUE(state->fromJSON(R"({"status":0,"result":{
+        "tUseStoryItem":{"useCount":1,"objectId":"90001"},
+        "tUserItem":{"num":2},
+        "tCoin":{"fCoin":"15"}}})"));
+
+    EXPECT_FALSE(TUseStoryItemDao::isById(0, 0)) << "no row under id 0";
+    ASSERT_TRUE(TUseStoryItemDao::isById(kMe, 7001));
+    EXPECT_EQ(TUseStoryItemDao::selectById(kMe, 7001).useCount, 1);
+    EXPECT_FALSE(TUserItemDao::isById(0, 0));
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 90001).num, 2);
+    EXPECT_FALSE(TCoinDao::isById(0));
+    EXPECT_EQ(TCoinDao::selectById(kMe).coin, 50) << "a column the reply does not name is kept";
+    EXPECT_EQ(TCoinDao::selectById(kMe).fCoin, 15);
+
+    ASSERT_TRUE(state->fromJSON(R"({"status":3,"result":{"tCoin":{"fCoin":"0"}}})"));
+    EXPECT_EQ(TCoinDao::selectById(kMe).fCoin, 15) << "a refused reply changes nothing";
+}
+
+} // namespace
