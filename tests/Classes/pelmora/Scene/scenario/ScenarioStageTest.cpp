@@ -354,6 +354,22 @@ TEST_F(ScenarioStageTest, ASlotsEffectsAndLoopingLayoutsComeAndGoWithItsLines) {
         EXPECT_EQ(holder->getChildByTag(tag), nullptr) << tag;
 }
 
+// The two sheet effects take their frames from the sheets the reader loads on entering; the
+// story's start purges unused frames, so nothing else would have them in the cache.
+TEST_F(ScenarioStageTest, TheSlashAndBlowEffectsFindTheirSheets) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    for (int effectId : {15, 16}) {
+        EmotionalPrince* prince = r->getEmotionalPrince(1);
+        ASSERT_NE(prince, nullptr);
+        r->animationPartsCheck(prince, effectId, 0.f);
+        engine::Node* sprite = prince->getChildByTag(ScenarioLayer::kEffectChildTag);
+        EXPECT_NE(sprite, nullptr) << effectId;
+        if (sprite) sprite->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {
     startRoad();
     movieOnSecondLine(3, 1, 0);
