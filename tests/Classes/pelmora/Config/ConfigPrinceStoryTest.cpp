@@ -2,6 +2,8 @@
 // sequence order, and the key-item reply updates the stored rows of the player's keys.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <string>
 
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 
