@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
@@ -608,6 +609,8 @@ void GachaLayer::createTableView() {
     releaseAllTableView();
     const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
     if (caption) caption->setCaptionName(_tabCaptions[static_cast<std::size_t>(mode)]);
+    // The home screen marks the gacha button while a beginner gacha is offered.
+    if (mode == 0) ConfigMypage::getInstance()->setIsBeginnerGachaExist(isContainBeginnerGacha(listOf(0)));
     static const char* const kBackgrounds[kTabCount] = {
         "images/backgrounds/bgg_00001.jpg", "images/backgrounds/bgg_00027.jpg",
         "images/backgrounds/bgg_00004.jpg", "images/backgrounds/bgg_00003.jpg"};

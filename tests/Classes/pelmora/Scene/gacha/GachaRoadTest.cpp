@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
@@ -340,6 +341,24 @@ TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
     ASSERT_NE(top->getTableView(0), nullptr);
     EXPECT_EQ(top->getTableView(1), nullptr);
     EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), left);
+}
+
+TEST_F(GachaTabListTest, ThePrinceTabTellsTheHomeScreenThatABeginnerGachaIsOffered) {
+    std::string second = gachaJson("1201", "1200", 99);
+    second.insert(1, R"("beginnerFlg":"1",)");
+    GachaLayer* top = openTop("gacha-shop", [&] {
+        server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                                    gachaJson("1101", "1100", 99) + "," + second +
+                                    R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                                    R"("eventGachaListDto":{"gachaList":[]},)"
+                                    R"("friendPointGachaListDto":{"gachaList":[]},)"
+                                    R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
+        ConfigGacha::getInstance()->setReturnGachaId(0);
+        ConfigMypage::getInstance()->setIsBeginnerGachaExist(false);
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(ConfigMypage::getInstance()->getIsBeginnerGachaExist());
 }
 
 TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPages) {
