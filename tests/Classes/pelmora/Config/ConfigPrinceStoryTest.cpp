@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
@@ -115,6 +117,65 @@ TEST_F(ConfigPrinceStoryTest, KeyItemReplyUpdatesTheRowsOfItsKeys) {
 
     ASSERT_TRUE(state->fromJSON(R"({"status":3,"result":{"tCoin":{"fCoin":"0"}}})"));
     EXPECT_EQ(TCoinDao::selectById(kMe).fCoin, 15) << "a refused reply changes nothing";
+}
+
+// Free and area quest chapters: one per main root by root id, empty ones too; a group counts
+// when its first quest by id has a story, whatever its later quests have.
+TEST_F(ConfigPrinceStoryTest, FreeAndAreaChaptersHoldTheGroupsWhoseFirstQuestHasAStory) {
+    for (std::int64_t id : {2, 1, 3}) {
+        MQuestRoot root;
+        root.questRootId = id;
+        root.questRootType = id == 3 ? 6 : 0; // 3 is no main root
+        root.seqNo = static_cast<int>(10 - id);
+        MQuestRootDao::updateEntity(root);
+    }
+    auto group = [](std::int64_t id, std::int64_t root, int type) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.questRootId = root;
+        g.questGroupType = type;
+        MQuestGroupDao::updateEntity(g);
+    };
+    auto questOf = [](std::int64_t questId, std::int64_t groupId, std::int64_t before, std::int64_t after) {
+        MQuest q;
+        q.questId = questId;
+        q.questGroupId = groupId;
+        q.questBeforeStoryId = before;
+        q.questAfterStoryId = after;
+        MQuestDao::updateEntity(q);
+    };
+    group(11, 1, 2);
+    questOf(110, 11, 0, 7110); // free, with a story
+    group(12, 1, 2);
+    questOf(120, 12, 0, 0);
+    questOf(121, 12, 7121, 0); // free, but its first quest has none
+    group(21, 2, 12);
+    questOf(210, 21, 7210, 0); // area
+    group(22, 2, 20);
+    questOf(220, 22, 7220, 0); // area
+    group(23, 2, 2);           // free without quests
+    group(31, 3, 2);
+    questOf(310, 31, 7310, 0); // not under a main root
+
+    ConfigPrinceStory* state = ConfigPrinceStory::getInstance();
+    state->createFreeQuestStoryData();
+    state->createMainAreaStoryData();
+    auto ids = [](const std::vector<ConfigPrinceStory::QuestGroupChapter>& chapters) {
+        std::vector<std::vector<std::int64_t>> out;
+        for (const auto& chapter : chapters) {
+            out.emplace_back();
+            for (const MQuestGroup& g : chapter)
+                out.back().push_back(g.questGroupId);
+        }
+        return out;
+    };
+    using Chapters = std::vector<std::vector<std::int64_t>>;
+    EXPECT_EQ(ids(state->getMQuestGroupListFreeWithStory()), (Chapters{{11}, {}}));
+    EXPECT_EQ(ids(state->getMQuestGroupListMainAreaStory()), (Chapters{{}, {21, 22}}));
+    state->createFreeQuestStoryData();
+    EXPECT_EQ(state->getMQuestGroupListFreeWithStory().size(), 2u) << "rebuilt, not added to";
+    MQuestRootDao::destroyInstance();
+    MQuestGroupDao::destroyInstance();
 }
 
 } // namespace
