@@ -8,11 +8,16 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryQuestGroupDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -176,6 +181,70 @@ TEST_F(ConfigPrinceStoryTest, FreeAndAreaChaptersHoldTheGroupsWhoseFirstQuestHas
     EXPECT_EQ(state->getMQuestGroupListFreeWithStory().size(), 2u) << "rebuilt, not added to";
     MQuestRootDao::destroyInstance();
     MQuestGroupDao::destroyInstance();
+}
+
+// New prince-to-prince stories: released groups by their sequence, only with the key prince in
+// the card book, each with its first unread story numbered by its place in the group.
+TEST_F(ConfigPrinceStoryTest, NewRelationStoriesAreTheFirstUnreadOfGroupsWithTheirKeyPrince) {
+    const std::int64_t savedTime = ConfigBase::_ttServerTime;
+    ConfigBase::_ttServerTime = 1000;
+    auto group = [](int id, int seqNo, std::int64_t keyCard, std::int64_t release) {
+        MCorrelationStoryGroup g;
+        g.correlationStoryGroupId = id;
+        g.groupSeqNo = seqNo;
+        g.keyCardId = keyCard;
+        g.releaseDate = release;
+        MCorrelationStoryGroupDao::updateEntity(g);
+    };
+    auto story = [](std::int64_t storyId, int groupId, bool read) {
+        MStory row;
+        row.storyId = storyId;
+        row.correlationStoryGroupId = groupId;
+        MStoryDao::updateEntity(row);
+        if (!read) return;
+        TStoryStatus status;
+        status.accountId = kMe;
+        status.storyId = storyId;
+        status.playStatus = 2;
+        TStoryStatusDao::updateEntity(status);
+    };
+    group(5, 2, 501, 1000); // released at the server time
+    group(3, 1, 301, 10);
+    group(4, 3, 401, 10);   // its key prince is not in the card book
+    group(6, 0, 501, 1001); // not released yet
+    for (std::int64_t card : {301, 501}) {
+        TUserCardBook book;
+        book.accountId = kMe;
+        book.cardId = card;
+        TUserCardBookDao::updateEntity(book);
+    }
+    story(8103, 3, false);
+    story(8101, 3, true);
+    story(8102, 3, true); // group 3: its third story by id is the first unread
+    story(8501, 5, false);
+    story(8401, 4, false);
+    story(8601, 6, false);
+
+    ConfigPrinceStory* state = ConfigPrinceStory::getInstance();
+    state->createNewCorrelativeStoryData();
+    const auto& list = state->getNewCorrelativeStoryList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].first.correlationStoryGroupId, 3);
+    EXPECT_EQ(list[0].second.storyId, 8103);
+    EXPECT_EQ(list[0].second.correlationGroupSeqNo, 3);
+    EXPECT_EQ(list[1].first.correlationStoryGroupId, 5);
+    EXPECT_EQ(list[1].second.correlationGroupSeqNo, 1);
+
+    story(8103, 3, true);
+    state->createNewCorrelativeStoryData();
+    ASSERT_EQ(state->getNewCorrelativeStoryList().size(), 1u) << "a group read to its end adds nothing";
+    EXPECT_EQ(state->getNewCorrelativeStoryList()[0].first.correlationStoryGroupId, 5);
+
+    ConfigBase::_ttServerTime = savedTime;
+    MCorrelationStoryGroupDao::destroyInstance();
+    MStoryDao::destroyInstance();
+    TStoryStatusDao::destroyInstance();
+    TUserCardBookDao::destroyInstance();
 }
 
 } // namespace
