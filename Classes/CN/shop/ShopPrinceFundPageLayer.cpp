@@ -80,8 +80,11 @@ void ShopPrinceFundPageLayer::buildViews() {
 
 void ShopPrinceFundPageLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // The screen is always its layout's own root (the scene factory builds it so), so the
+    // entry work always runs. The fund's menu comes in at once.
     shopcell::showMenusAndCaption(
-        this, SCENE_SHOP_PRINCE_FOUND_LAYER, this, [this](int type) { _nextSceneType = type; }, nullptr);
+        this, SCENE_SHOP_PRINCE_FOUND_LAYER, this, [this](int type) { _nextSceneType = type; }, nullptr, 0.f,
+        0.f);
     showCaption();
 }
 
@@ -180,6 +183,8 @@ void ShopPrinceFundPageLayer::receive(int index) {
         prompt->open();
         return;
     }
+    // One request per tap: a second tap before the answer would receive and show twice.
+    if (_receiving) return;
     makeReceiveRequest();
     if (index >= 0 && static_cast<std::size_t>(index) < _entries.size()) {
         _receive->lv = _entries[static_cast<std::size_t>(index)].lv;
@@ -188,6 +193,7 @@ void ShopPrinceFundPageLayer::receive(int index) {
         _receive->lv = kGetAllLevel;
         _receive->type = 0;
     }
+    _receiving = true;
     _receive->sendTo(reqpath::ConfigPrinceFund::receiveReward, false, false);
 }
 
@@ -254,6 +260,7 @@ void ShopPrinceFundPageLayer::eventConnectionEnd(std::string apiPath, engine::Re
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return;
+    if (apiPath == reqpath::ConfigPrinceFund::receiveReward) _receiving = false;
     if (config->getResultCode() != 0) {
         showError(apiPath, request);
         if (apiPath == reqpath::ConfigPrinceFund::getInfo) hideLoadingConnect();
@@ -271,7 +278,9 @@ void ShopPrinceFundPageLayer::eventConnectionEnd(std::string apiPath, engine::Re
 void ShopPrinceFundPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config || config->getResultCode() == 0) return;
+    if (!config) return;
+    if (apiPath == reqpath::ConfigPrinceFund::receiveReward) _receiving = false;
+    if (config->getResultCode() == 0) return;
     showError(apiPath, request);
     if (apiPath == reqpath::ConfigPrinceFund::getInfo || apiPath == reqpath::ConfigPrinceFund::receiveReward)
         hideLoadingConnect();
@@ -315,7 +324,6 @@ void ShopPrinceFundPageLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
-    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (currentPopup && currentPopup->isOpen()) {
         currentPopup->execSingleButtonPressed();
         return;
@@ -330,6 +338,7 @@ void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
         ApplicationManager::getInstance()->changePreviousScene();
         return;
     }
+    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (_help && _help->isOpen()) {
         _help->closePopup();
         return;

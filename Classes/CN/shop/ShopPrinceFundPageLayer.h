@@ -83,6 +83,7 @@ private:
     std::vector<LvFoundInfoRewardDto> _entries;
     engine::RefPtr<ConfigPrinceFundInfoStatus> _info;
     engine::RefPtr<ConfigPrinceFundReceiveReward> _receive;
+    bool _receiving = false;                      // a receive request is waiting for its answer
     PelmoraTableView* _tableView = nullptr;       // child of node_baseScroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_baseScroll
     InformationPopup* _help = nullptr;            // child of the layer, kept once made

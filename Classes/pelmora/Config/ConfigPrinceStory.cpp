@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 ConfigPrinceStory* g_instance = nullptr;
@@ -53,16 +54,37 @@ engine::ValueMap ConfigPrinceStory::putBack() {
 
 void ConfigPrinceStory::setup(const engine::ValueMap& reply) {
     const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
-    auto apply = [&result](const char* key, auto record, auto update) {
+    if (result.empty()) return;
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    // Each map updates the stored row of its key (the empty record when absent). The key
+    // fields are put back after the map is read: a reply map without them must not write a
+    // row under id 0, nor move the row to another key.
+    auto apply = [&result](const char* key, auto record, auto setKeys, auto update) {
         auto it = result.find(key);
         if (it == result.end() || it->second.getType() != engine::Value::Type::MAP) return;
         record.setup(it->second.asValueMap());
+        setKeys(record);
         update(record);
     };
-    apply("tUseStoryItem", TUseStoryItem(),
-          [](const TUseStoryItem& r) { TUseStoryItemDao::updateEntity(r); });
-    apply("tUserItem", TUserItem(), [](const TUserItem& r) { TUserItemDao::updateEntity(r); });
-    apply("tCoin", TCoin(), [](const TCoin& r) { TCoinDao::updateEntity(r); });
+    const std::int64_t storyId = _storyId;
+    const std::int64_t itemId = _itemId;
+    apply(
+        "tUseStoryItem", TUseStoryItemDao::selectById(account, storyId),
+        [&](TUseStoryItem& r) {
+            r.accountId = account;
+            r.storyId = storyId;
+        },
+        [](const TUseStoryItem& r) { TUseStoryItemDao::updateEntity(r); });
+    apply(
+        "tUserItem", TUserItemDao::selectById(account, itemId),
+        [&](TUserItem& r) {
+            r.accountId = account;
+            r.itemId = itemId;
+        },
+        [](const TUserItem& r) { TUserItemDao::updateEntity(r); });
+    apply(
+        "tCoin", TCoinDao::selectById(account), [&](TCoin& r) { r.accountId = account; },
+        [](const TCoin& r) { TCoinDao::updateEntity(r); });
 }
 
 bool ConfigPrinceStory::isCorrelativeSubQuest(std::int64_t storyId) {

@@ -33,7 +33,7 @@ bool CorrelativeStoryLogic::isCorrelativeStoryClear(std::int64_t storyId, MQuest
     auto groups = MStoryQuestGroupCustomDao::selectByStoryId(storyId);
     auto first = groups.begin();
     if (first == groups.end()) return storyRead(storyId);
-    for (const MQuest& quest : MQuestCustomDao::selectByQuestGroupId(first->questGroupId)) {
+    for (const MQuest& quest : MQuestCustomDao::selectByGroupId(first->questGroupId)) {
         const bool cleared = TQuestStatusDao::isById(account(), quest.questId) &&
                              TQuestStatusDao::selectById(account(), quest.questId).playStatus == 2;
         if (!cleared) {
@@ -48,7 +48,7 @@ MQuest CorrelativeStoryLogic::getFirstCorrelativeQuestData(std::int64_t storyId)
     auto groups = MStoryQuestGroupCustomDao::selectByStoryId(storyId);
     auto first = groups.begin();
     if (first == groups.end()) return MQuest();
-    const std::vector<MQuest> quests = MQuestCustomDao::selectByQuestGroupId(first->questGroupId);
+    const std::vector<MQuest> quests = MQuestCustomDao::selectByGroupId(first->questGroupId);
     return quests.empty() ? MQuest() : quests.front();
 }
 

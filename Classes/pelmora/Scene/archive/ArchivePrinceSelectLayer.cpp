@@ -532,6 +532,10 @@ void ArchivePrinceSelectLayer::onClickedSearch(engine::Ref*, unsigned int) {
     auto rebuild = [this](ViewState view) {
         _pageIndex = 0;
         setupPageInfo();
+        // All three lists were refilled: each takes its order again, so that the other views'
+        // pages and the still viewer's list keep the order the player chose.
+        for (ViewState each : {PRINCE, STILL, MEMOPI})
+            if (each != view) orderChange(each);
         setupPageView(view);
         changeVisible();
         changeArrowButtonVisible();

@@ -9,11 +9,13 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
@@ -37,6 +39,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
@@ -374,6 +377,7 @@ void GachaLayer::preloadGachaImages() {
         if (alive.expired()) return;
         setupPickupFaceAnchors();
         schedule([this](float dt) { updateDispScene(dt); }, 0.1f, kPollKey);
+        ResourceLogger::getInstance()->sendLogToServer();
     };
     ResourcePreloader* preloader = getResourcePreloader();
     if (!preloader) {
@@ -608,6 +612,8 @@ void GachaLayer::createTableView() {
     releaseAllTableView();
     const int mode = std::clamp(_gachaMode, 0, kTabCount - 1);
     if (caption) caption->setCaptionName(_tabCaptions[static_cast<std::size_t>(mode)]);
+    // The home screen marks the gacha button while a beginner gacha is offered.
+    if (mode == 0) ConfigMypage::getInstance()->setIsBeginnerGachaExist(isContainBeginnerGacha(listOf(0)));
     static const char* const kBackgrounds[kTabCount] = {
         "images/backgrounds/bgg_00001.jpg", "images/backgrounds/bgg_00027.jpg",
         "images/backgrounds/bgg_00004.jpg", "images/backgrounds/bgg_00003.jpg"};
@@ -907,6 +913,23 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
     setNodeVisible("default_ccb_effect", true);
     setNodeVisible("effect_background_node", false);
     setNodeVisible("effect_foreground_node", false);
+    if (!row.effectDataId.empty()) {
+        // The gacha's own effect, behind (1), in front (2) or both (3), replaces the default one.
+        const int where = row.effectDataPositionType;
+        auto fill = [&](const char* member, bool wanted) {
+            engine::Node* holder = getObject(member);
+            if (!holder) return;
+            holder->removeAllChildren();
+            if (!wanted) return;
+            if (engine::Node* effect = PartsBase::loadUI(row.effectDataId.c_str())) {
+                holder->addChild(effect);
+                holder->setVisible(true);
+            }
+        };
+        fill("effect_background_node", where == 1 || where == 3);
+        fill("effect_foreground_node", where == 2 || where == 3);
+        setNodeVisible("default_ccb_effect", false);
+    }
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (!row.playBgmId.empty() && sound->isExistSoundData(row.playBgmId))
         sound->playBGM(row.playBgmId.c_str(), true);

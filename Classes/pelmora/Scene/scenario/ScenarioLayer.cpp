@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Config/ResourceLogger.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTextUnit.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -39,6 +41,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -231,13 +234,17 @@ void ScenarioLayer::onEnter() {
     if (_fader) _fader->setStoryDesignVersion(designOf(_story));
     if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0) || isBeforeDateStory())
         setNodeVisible("_textPlayNode", false);
-    if (engine::Node* text = getObject("_textPlayNode")) _textPlayNodePosition = text->getPosition();
     setupMainMessage();
     playScenario();
+    // After playScenario's purge: the line effects 15 and 16 take their frames from these sheets.
+    for (int kind : {4, 5, 6})
+        EffectObject::preloadSpriteSheet(kind);
     _configScenario->resetChoiceInfo();
     _configScenario->choiceStoryId = storyId;
     _configScenario->choiceUserCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
+    fitMessageWindowsToScreen();
+    if (engine::Node* text = getObject("_textPlayNode")) _textPlayNodePosition = text->getPosition();
     const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
     if (next != 1 && next != 32 && next != 47 && next != 223 && next != 263)
         ConfigQuest::getInstance()->setStoryOnlyStoryId(0);
@@ -248,6 +255,19 @@ void ScenarioLayer::onEnter() {
     setNodeVisible("_speakerNameReminiscence", reminiscence);
     setNodeVisible("_messageWindowNormal", !reminiscence);
     setNodeVisible("_speakerNameBackground", !reminiscence);
+    ResourceLogger::getInstance()->sendLogToServer();
+}
+
+void ScenarioLayer::fitMessageWindowsToScreen() {
+    engine::Node* text = getObject("_textPlayNode");
+    if (!text) return;
+    const float width = engine::Director::getInstance()->getWinSize().width;
+    if (width >= text->getContentSize().width + 3.f) return;
+    const engine::Size size(width - 3.f, text->getContentSize().height);
+    for (const char* name : {"_messageWindowNormal", "_messageWindowPrince", "_messageWindowPlayer",
+                             "_messageWindowReminiscence"})
+        if (auto* window = dynamic_cast<engine::Scale9Sprite*>(getObject(name)))
+            window->setPreferredSize(size);
 }
 
 void ScenarioLayer::onExitTransitionDidStart() {

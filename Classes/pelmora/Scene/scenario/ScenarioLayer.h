@@ -91,6 +91,8 @@ public:
     void onFaderAnimationEnd(const MStoryText& line);
     void onFinishedLoadingStillImage(const MStoryText& line);
     void setupMainMessage();
+    // A screen narrower than the message block shrinks the four message windows to it.
+    void fitMessageWindowsToScreen();
     void updateMessageLabel(const MStoryText& line);
     void updateSpeaker(const MStoryText& line);
     void updateMessageWindow(const MStoryText& line);

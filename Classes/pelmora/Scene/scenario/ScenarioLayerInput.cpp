@@ -1322,6 +1322,10 @@ void ScenarioLayer::showEscortEventClearPopup() {
     });
     popup->setCallbackOnNext([this, held] {
         held->setAnimCallback([this, held](const char*) {
+            // The escort still comes after a quest's after-story, inside the quest's result
+            // steps: leaving straight for the next scene would drop the steps still queued, so
+            // the follow-up popups hand back to that queue, as the story's end does without a
+            // still.
             auto goOn = [this] { QuestResultSequenceManager::getInstance()->resumeSequence(this); };
             const int status = ConfigQuest::getInstance()->getUpdateEscortStatus();
             const char* layout = status == 1   ? "ccbi/parts/event/escort/EscortEventAllClearPopup"

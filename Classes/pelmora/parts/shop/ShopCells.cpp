@@ -126,7 +126,8 @@ void showSingleMessage(PelmoraCoreLayer* layer, const char* message,
 }
 
 void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,
-                         std::function<void(int sceneType)> keep, std::function<void()> hideList) {
+                         std::function<void(int sceneType)> keep, std::function<void()> hideList,
+                         float menuDelay, float menuDuration) {
     if (!layer) return;
     auto hook = [layer, keep = std::move(keep), hideList = std::move(hideList)](PelmoraSceneType type) {
         if (keep) keep(type);
@@ -134,7 +135,7 @@ void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDeleg
         if (hideList) hideList();
         return true;
     };
-    layer->showGlobalMainMenu(true, 0.4f, 0.2f, hook);
+    layer->showGlobalMainMenu(true, menuDelay, menuDuration, hook);
     layer->showStatusBar(true, 0.5f, 0.2f, hook, true);
     layer->setCaption(captionScene, true, delegate);
 }

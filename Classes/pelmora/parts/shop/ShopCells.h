@@ -44,6 +44,8 @@ void showSingleMessage(PelmoraCoreLayer* layer, const char* message,
                        std::function<void(CommonSingleButtonPopup*)> onOk);
 // A shop screen's entry: the global menu and the status bar, whose buttons leave through the
 // caption (keep takes the chosen scene, then the caption hides, then hideList), and the caption.
+// The menu comes in after menuDelay over menuDuration seconds.
 void showMenusAndCaption(PelmoraCoreLayer* layer, int captionScene, CaptionDelegate* delegate,
-                         std::function<void(int sceneType)> keep, std::function<void()> hideList);
+                         std::function<void(int sceneType)> keep, std::function<void()> hideList,
+                         float menuDelay = 0.4f, float menuDuration = 0.2f);
 } // namespace shopcell

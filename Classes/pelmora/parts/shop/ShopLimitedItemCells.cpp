@@ -61,9 +61,9 @@ std::string ShopLimitedConditionLine::limitText(long long now, const std::string
     local.tm_sec = 0;
     local.tm_isdst = -1;
     const long long limit = static_cast<long long>(std::mktime(&local)) + std::atoll(minutes.c_str()) * 60;
-    // An empty end date counts as earlier than any limit.
-    const bool hasEnd = !endDate.empty();
-    if (hasEnd && limit > DateUtil::timeValueOfSeparateSlash(endDate)) return text(texts.endDate) + endDate;
+    // An empty end date counts as earlier than any limit, so the end date (empty) is shown.
+    if (endDate.empty() || limit > DateUtil::timeValueOfSeparateSlash(endDate))
+        return text(texts.endDate) + endDate;
     return text(texts.limit) + DateUtil::format("%Y/%m/%d %H:%M:%S", limit);
 }
 

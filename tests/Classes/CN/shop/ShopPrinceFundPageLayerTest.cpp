@@ -8,7 +8,10 @@
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
 #include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
@@ -127,6 +130,41 @@ TEST_F(ShopPrinceFundPageLayerTest, WhileTheFundIsNotBoughtAReceiveOpensThePromp
         if (dynamic_cast<PrinceFoundIsPurchase*>(child)) ++prompts;
     EXPECT_EQ(prompts, 2);
     EXPECT_EQ(layer->getReceiveRequest(), nullptr) << "no receive request was made";
+    layer->removeFromParent();
+}
+
+// A second tap before the answer sends nothing more: without the guard it queues the request
+// again behind the first, and the server would hand the reward and its popup twice.
+TEST_F(ShopPrinceFundPageLayerTest, ASecondTapBeforeTheAnswerSendsNothingMore) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    layer->setEntries(entries({{20, 1}}));
+    layer->receive(0);
+    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    layer->receive(0);
+    layer->pressedAllGet(nullptr, 32);
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(
+        schedule_selector(ConfigBase::checkRetryRequest), layer->getReceiveRequest()))
+        << "the request was sent once";
+    EXPECT_EQ(layer->getReceiveRequest()->lv, 20) << "the first tap's level";
+    EXPECT_EQ(layer->getReceiveRequest()->type, 1);
+    layer->getReceiveRequest()->setDelegate(nullptr);
+}
+
+TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyAnswersTheCorePopupBeforeTheShopsMessage) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(1);
+    int core = 0, message = 0;
+    layer->viewSingleButtonPopup("core", "OK", engine::CallFunc::create([&] { ++core; }), "");
+    CommonSingleButtonPopup::showOn(scene, "message", [&](CommonSingleButtonPopup*) { ++message; });
+    frames(30);
+    ASSERT_TRUE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(core, 1);
+    EXPECT_EQ(message, 0) << "the message waits for the next key";
+    layer->getInfoRequest()->setDelegate(nullptr);
     layer->removeFromParent();
 }
 

@@ -1014,10 +1014,16 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
     }
     _isAnimatedHeader = false;
     if (pickupHeader) {
-        if (scroll) scroll->setTouchEnabled(false);
+        // Without the banner's scroll the header has no place: it is not kept, since nothing
+        // would hold it past this frame.
+        if (!scroll) {
+            engine::log(engine::LogLevel::Error, "GachaPrinceNormal: the layout has no scroll_banner");
+            return;
+        }
+        scroll->setTouchEnabled(false);
         _staticHeader = pickupHeader;
-        pickupHeader->setPosition((scroll ? scroll->getViewSize().width : 0) * 0.5f, 0);
-        if (scroll) scroll->addChild(_staticHeader);
+        pickupHeader->setPosition(scroll->getViewSize().width * 0.5f, 0);
+        scroll->addChild(_staticHeader);
     } else {
         _staticHeader = gachabanner::addStaticHeader(scroll, getContentSize().height - 29);
     }

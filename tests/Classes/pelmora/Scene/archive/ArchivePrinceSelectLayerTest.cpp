@@ -189,6 +189,44 @@ TEST_F(ArchivePrinceSelectLayerTest, AStillOfTheStillPagesOpensTheViewerWithTheW
     MStillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// A search on the prince view refills every list; the stills keep their page order after it.
+TEST_F(ArchivePrinceSelectLayerTest, AfterAPrinceSearchAStillOpensTheViewerInPageOrder) {
+    for (int id = 1; id <= 5; ++id) {
+        MStill still;
+        still.stillId = id;
+        still.seqNo = 10 - id; // the pages run 5, 4, 3, 2, 1
+        MStillDao::updateEntity(still);
+    }
+    PrinceGalleryDetailLayerParameter viewer;
+    recordScreen(SCENE_PRINCE_GALLERY_DETAIL, [&](SceneParameter* p) {
+        if (auto* given = dynamic_cast<PrinceGalleryDetailLayerParameter*>(p)) viewer = *given;
+    });
+    ArchivePrinceSelectLayer* l = open(1);
+    ASSERT_TRUE(l);
+    engine::Node* holder = l->getParent();
+    l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
+    auto* popup = dynamic_cast<PrinceArchiveSearchPopup*>(
+        holder->getChildByName(ArchivePrinceSelectLayer::kSearchPopupName));
+    ASSERT_TRUE(popup);
+    popup->updateAttrButton("_btnCool");
+    popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
+    frames(30);
+    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    ASSERT_TRUE(tab);
+    tab->callbackOnStillTab(nullptr);
+    frames(5);
+    engine::Layout* page0 = l->getPageView()->getPage(0);
+    auto* page = page0 ? dynamic_cast<PrinceGallerySelectPage*>(page0->getChildByTag(0)) : nullptr;
+    ASSERT_TRUE(page);
+    auto* item = dynamic_cast<PrinceGalleryItem*>(page->getObject(PrinceGallerySelectPage::itemName(0)));
+    ASSERT_TRUE(item && item->getCallbackOnClick());
+    item->getCallbackOnClick()(item);
+    ASSERT_TRUE(reach(SCENE_PRINCE_GALLERY_DETAIL));
+    EXPECT_EQ(viewer.stillId, 5) << "the first still of the pages";
+    EXPECT_EQ(viewer.stillIds, (std::vector<int>{5, 4, 3, 2, 1}));
+    MStillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(ArchivePrinceSelectLayerTest, ANewViewStateOpensOnItsFirstPageAndIsWrittenBack) {
     ArchivePrinceSelectLayer* l = openOnSecondPage();
     ASSERT_TRUE(l);

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -340,6 +342,51 @@ TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
     ASSERT_NE(top->getTableView(0), nullptr);
     EXPECT_EQ(top->getTableView(1), nullptr);
     EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), left);
+}
+
+TEST_F(GachaTabListTest, ThePrinceTabTellsTheHomeScreenThatABeginnerGachaIsOffered) {
+    std::string second = gachaJson("1201", "1200", 99);
+    second.insert(1, R"("beginnerFlg":"1",)");
+    GachaLayer* top = openTop("gacha-shop", [&] {
+        server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                                    gachaJson("1101", "1100", 99) + "," + second +
+                                    R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                                    R"("eventGachaListDto":{"gachaList":[]},)"
+                                    R"("friendPointGachaListDto":{"gachaList":[]},)"
+                                    R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
+        ConfigGacha::getInstance()->setReturnGachaId(0);
+        ConfigMypage::getInstance()->setIsBeginnerGachaExist(false);
+    });
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(ConfigMypage::getInstance()->getIsBeginnerGachaExist());
+}
+
+// A gacha with its own effect shows it behind and in front of the list instead of the default.
+TEST_F(GachaTabListTest, AGachasOwnEffectReplacesTheDefaultOne) {
+    GachaLayer* top = openTop("gacha-shop", [&] {
+        MGacha row = MGachaDao::selectById(1101);
+        row.gachaId = 1101;
+        row.effectDataId = "ccbi/parts/anim/scenario/ScenarioCutinManga";
+        row.effectDataPositionType = 3;
+        MGachaDao::updateEntity(row);
+        server->setReply(kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                                    gachaJson("1101", "1100", 99) +
+                                    R"(]},"memoryPieceGachaListDto":{"gachaList":[]},)"
+                                    R"("eventGachaListDto":{"gachaList":[]},)"
+                                    R"("friendPointGachaListDto":{"gachaList":[]},)"
+                                    R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
+        ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
+        ConfigGacha::getInstance()->setReturnGachaId(0);
+    });
+    ASSERT_NE(top, nullptr);
+    for (const char* holder : {"effect_background_node", "effect_foreground_node"}) {
+        engine::Node* node = top->getObject(holder);
+        ASSERT_NE(node, nullptr) << holder;
+        EXPECT_TRUE(node->isVisible()) << holder;
+        EXPECT_EQ(node->getChildrenCount(), 1u) << holder;
+    }
+    EXPECT_FALSE(top->getNodeVisible("default_ccb_effect"));
 }
 
 TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPages) {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MCardStillDao.h"
 #include "Classes/pelmora/data/story/MStillCameraWorkDao.h"
 #include "Classes/pelmora/data/story/MStillDao.h"
@@ -352,6 +353,62 @@ TEST_F(ScenarioStageTest, ASlotsEffectsAndLoopingLayoutsComeAndGoWithItsLines) {
     r->updateIndividualCharaEffect(plain);
     for (int tag : {301, 302, 303, 304})
         EXPECT_EQ(holder->getChildByTag(tag), nullptr) << tag;
+}
+
+// The stories read one after another: a quest group's stories by quest id, before-story
+// first; else the given list; else the first chapter's opening runs.
+TEST_F(ScenarioStageTest, TheStoriesOfARunComeFromTheGroupTheListOrTheFirstChapter) {
+    for (auto [questId, seqNo, before, after] :
+         {std::array<std::int64_t, 4>{902, 1, 0, 9022}, std::array<std::int64_t, 4>{901, 2, 9011, 9012},
+          std::array<std::int64_t, 4>{903, 3, 9031, 0}}) {
+        MQuest q;
+        q.questId = questId;
+        q.questGroupId = 90;
+        q.questSeqNo = static_cast<int>(seqNo);
+        q.questBeforeStoryId = before;
+        q.questAfterStoryId = after;
+        MQuestDao::updateEntity(q);
+    }
+    using Ids = std::vector<std::int64_t>;
+    const struct {
+        const char* name;
+        std::int64_t questGroupId, questId, storyId;
+        Ids storyIds, expected;
+    } cases[] = {
+        {"a quest group", 90, 0, 0, {1, 2}, {9011, 9012, 9022, 9031}},
+        {"a list", 0, 0, 0, {5, 4}, {5, 4}},
+        {"the first chapter's first run", 0, 111, 10000101, {}, {10000101, 10000102, 10000103}},
+        {"the first chapter's second run", 0, 111, 10000104, {}, {10000104, 10000105}},
+        {"another first chapter story", 0, 111, 10000102, {}, {}},
+        {"a single story", 0, 5, 10000101, {}, {}},
+    };
+    for (const auto& c : cases) {
+        engine::RefPtr<ScenarioLayer> layer(ScenarioLayer::create());
+        ASSERT_TRUE(layer) << c.name;
+        ScenarioLayerParameter parameter(0, 0, c.storyId, c.questId);
+        parameter.questGroupId = c.questGroupId;
+        parameter.storyIds = c.storyIds;
+        layer->setSceneParameter(&parameter);
+        EXPECT_EQ(layer->getGroupStoryIds(), c.expected) << c.name;
+        layer->setSceneParameter(nullptr);
+    }
+    MQuestDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The two sheet effects take their frames from the sheets the reader loads on entering; the
+// story's start purges unused frames, so nothing else would have them in the cache.
+TEST_F(ScenarioStageTest, TheSlashAndBlowEffectsFindTheirSheets) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    for (int effectId : {15, 16}) {
+        EmotionalPrince* prince = r->getEmotionalPrince(1);
+        ASSERT_NE(prince, nullptr);
+        r->animationPartsCheck(prince, effectId, 0.f);
+        engine::Node* sprite = prince->getChildByTag(ScenarioLayer::kEffectChildTag);
+        EXPECT_NE(sprite, nullptr) << effectId;
+        if (sprite) sprite->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(ScenarioStageTest, AMovieThatCannotPlayIsOwnedUpToAndTheStoryGoesOn) {

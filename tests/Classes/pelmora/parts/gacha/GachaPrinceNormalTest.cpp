@@ -273,6 +273,25 @@ TEST_F(GachaPrinceNormalTest, ChoosingRegisteredPickupPrincesAgainAsksFirstAndCl
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_PICKUP_PRINCE_SELECT});
 }
 
+// A layout without the banner's scroll: the pickup header has nowhere to stand and is not
+// kept, so the animations that restart it later find nothing instead of a freed header.
+TEST_F(GachaPrinceNormalTest, APickupHeaderWithoutTheBannerScrollIsNotKept) {
+    useLayoutsWithoutMembers();
+    engine::ValueMap registered;
+    registered["seqNo"] = engine::Value(1);
+    registered["cardId"] = engine::Value(51);
+    engine::ValueMap pickup;
+    pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
+    GachaPrinceNormal* cell =
+        makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->getObject("scroll_banner"), nullptr) << "the layout without the scroll";
+    frames(3); // past the frame that frees what nothing holds
+    cell->restartAnimation();
+    cell->showDreamGachaBannerPrincesAnim("Default Timeline");
+    frames(3);
+}
+
 TEST_F(GachaPrinceNormalTest, CoinShopIsAskedForOnceAndCancelHandsNothing) {
     setBalances(0, 0);
     GachaPrinceNormal* cell = makeCell({gachaEntry(1101, 2, 1, 30, 1)});

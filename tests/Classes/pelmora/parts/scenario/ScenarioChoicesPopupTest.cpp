@@ -1,0 +1,202 @@
+// The choices of a story line: which buttons a saved answer or the player's past answers
+// leave on, for choices with points and for event choices, and the No of the confirmation,
+// which brings the choices back without telling the reader.
+#include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+
+namespace {
+
+constexpr std::int64_t kUnit = 880101;
+constexpr std::int64_t kStory = 7301;
+
+class ScenarioChoicesPopupTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+protected:
+    void SetUp() override {
+        PrinceScreenTest::SetUp();
+        reset();
+        line.unitId = kUnit;
+        line.choiceText = {"left", "middle", "right"};
+    }
+    void TearDown() override {
+        reset();
+        PrinceScreenTest::TearDown();
+    }
+    static void reset() {
+        TSelectedChoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        PelmoraOptionManager::getInstance()->setChoiceInfo("", false);
+        PelmoraOptionManager::getInstance()->setEventChoiceInfo("", false);
+        ConfigScenario::destroyInstance();
+    }
+    static void answeredBefore(int flag1, int flag2, int flag3) {
+        TSelectedChoice row;
+        row.accountId = PlatformUtils::getAccountId<long long>();
+        row.textUnitId = kUnit;
+        row.selectedChoiceFlg1 = flag1;
+        row.selectedChoiceFlg2 = flag2;
+        row.selectedChoiceFlg3 = flag3;
+        TSelectedChoiceDao::updateEntity(row);
+    }
+    // The answer n kept on the device for the card (card choices) or the story (event choices).
+    static void savedOnDevice(std::int64_t card, int n) {
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        scenario->choiceUserCardId = card;
+        scenario->choiceStoryId = kStory;
+        scenario->choiceUnitId = kUnit;
+        scenario->choiceNumber = n;
+        scenario->saveSelectInformation();
+    }
+    ScenarioChoicesPopup* open(int kind, bool allOpen, bool readOver) {
+        auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(ScenarioChoicesPopup::kLayout));
+        if (!popup) return nullptr;
+        addToScene(popup);
+        popup->setDispData(line, allOpen, kind, readOver);
+        return popup;
+    }
+    static std::array<bool, 3> enabled(ScenarioChoicesPopup* popup) {
+        std::array<bool, 3> on{};
+        for (int k = 1; k <= 3; ++k) {
+            auto* button =
+                dynamic_cast<engine::ControlButton*>(popup->getObject("btn_choices" + std::to_string(k)));
+            on[static_cast<std::size_t>(k - 1)] = button && button->isEnabled();
+        }
+        return on;
+    }
+    MStoryText line;
+};
+
+TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
+    using On = std::array<bool, 3>;
+    const struct {
+        const char* name;
+        int kind;
+        std::int64_t card; // the reader's card, 0 for none
+        bool readBack, allOpen, readOver;
+        std::array<int, 3> pastFlags;
+        std::int64_t savedFor; // card or -1 (event) whose answer is saved; 0 none
+        int saved;
+        On on;
+    } cases[] = {
+        {"no card: only the answers given before",
+         1,
+         0,
+         false,
+         false,
+         false,
+         {0, 1, 0},
+         0,
+         0,
+         {false, true, false}},
+        {"no card, all open", 1, 0, false, true, false, {0, 0, 0}, 0, 0, {true, true, true}},
+        {"a card with a saved answer: only it",
+         1,
+         5,
+         false,
+         false,
+         false,
+         {1, 1, 1},
+         5,
+         3,
+         {false, false, true}},
+        {"a card with a saved answer, all open",
+         1,
+         5,
+         false,
+         true,
+         false,
+         {0, 0, 0},
+         5,
+         3,
+         {true, true, true}},
+        {"a card without a saved answer: all",
+         1,
+         5,
+         false,
+         false,
+         false,
+         {0, 0, 0},
+         0,
+         0,
+         {true, true, true}},
+        {"a card read back: the answers given before",
+         1,
+         5,
+         true,
+         false,
+         false,
+         {1, 0, 0},
+         5,
+         3,
+         {true, false, false}},
+        {"an event choice with a saved answer: only it",
+         3,
+         0,
+         false,
+         false,
+         false,
+         {0, 0, 0},
+         -1,
+         2,
+         {false, true, false}},
+        {"an event choice read over: all", 3, 0, false, false, true, {0, 0, 0}, -1, 2, {true, true, true}},
+        {"an event choice read back: all", 3, 0, true, false, false, {0, 0, 0}, -1, 2, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        reset();
+        answeredBefore(c.pastFlags[0], c.pastFlags[1], c.pastFlags[2]);
+        if (c.savedFor > 0) savedOnDevice(c.savedFor, c.saved);
+        if (c.savedFor < 0) savedOnDevice(0, c.saved);
+        ConfigScenario* scenario = ConfigScenario::getInstance();
+        scenario->choiceUserCardId = c.card;
+        scenario->choiceStoryId = kStory;
+        scenario->isReadBackEndFlg = c.readBack;
+        ScenarioChoicesPopup* popup = open(c.kind, c.allOpen, c.readOver);
+        ASSERT_NE(popup, nullptr) << c.name;
+        EXPECT_EQ(enabled(popup), c.on) << c.name;
+        popup->removeFromParent();
+    }
+}
+
+struct TellingDelegate : ScenarioChoicePopupDelegate {
+    void touchUpRightBtn(ScenarioChoicesPopup*) override { ++yes; }
+    int yes = 0;
+};
+
+TEST_F(ScenarioChoicesPopupTest, NoBringsTheChoicesBackAndTellsTheReaderNothing) {
+    ScenarioChoicesPopup* popup = open(3, true, false);
+    ASSERT_NE(popup, nullptr);
+    TellingDelegate reader;
+    popup->setScenarioChoicesPopupDelegate(&reader);
+    popup->btnEvent(popup->getObject("btn_choices2"), PartsBase::kTouchUpInside);
+    EXPECT_TRUE(popup->isBusy());
+    EXPECT_FALSE(popup->isVisible()) << "the confirmation takes its place";
+    auto findConfirmation = [] {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* c = dynamic_cast<ScenarioChoiceConfirmation*>(child)) return c;
+        return static_cast<ScenarioChoiceConfirmation*>(nullptr);
+    };
+    ScenarioChoiceConfirmation* confirmation = findConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->btnEvent(confirmation->getObject("btn_No"), PartsBase::kTouchUpInside);
+    frames(5);
+    EXPECT_EQ(findConfirmation(), nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(popup->isBusy()) << "a choice may be pressed again";
+    EXPECT_EQ(reader.yes, 0);
+    EXPECT_EQ(ConfigScenario::getInstance()->getSaveEventChoiceNum(kStory, kUnit), 0) << "nothing saved";
+    popup->setScenarioChoicesPopupDelegate(nullptr);
+    popup->removeFromParent();
+}
+
+} // namespace
