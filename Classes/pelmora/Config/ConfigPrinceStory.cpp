@@ -53,6 +53,8 @@ engine::ValueMap ConfigPrinceStory::putBack() {
 }
 
 void ConfigPrinceStory::setup(const engine::ValueMap& reply) {
+    // A refused use of a key item changes no row.
+    if (PartsBaseReader::getDataInt(reply, "status") != 0) return;
     const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (result.empty()) return;
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
