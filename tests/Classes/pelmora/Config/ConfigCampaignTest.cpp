@@ -126,8 +126,7 @@ TEST(ConfigSerialTest, ACodeTypedWithBrokenBytesGoesOutAsValidJson) {
     EXPECT_EQ(body.find("\377"), std::string::npos) << body;
     const engine::ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(body.c_str());
     ASSERT_TRUE(back.count("serialCode")) << body;
-    EXPECT_EQ(back.at("serialCode").asString(),
-              "x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdy");
+    EXPECT_EQ(back.at("serialCode").asString(), "x\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdy");
 }
 
 } // namespace
