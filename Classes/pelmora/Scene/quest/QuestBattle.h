@@ -950,6 +950,41 @@ public:
     static void playSeWithEffectId(int effectId);
     void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                          bool skipEffect, const Done& onComplete);
+
+private:
+    // Each type of effect runs through one member, found in one table (QuestBattleSkillEffect.cpp).
+    struct SkillEffectCall;
+    using SkillEffectHandler = void (QuestBattle::*)(SkillEffectCall&);
+    static constexpr int kSkillEffectTypes = 102;
+    static SkillEffectHandler skillEffectHandler(int type);
+    void skillEffectCorrectEnemies(SkillEffectCall& c);
+    void skillEffectCorrectMembers(SkillEffectCall& c);
+    void skillEffectClearMemberStatus(SkillEffectCall& c);
+    void skillEffectGaugeByTurn(SkillEffectCall& c);
+    void skillEffectGaugeMax(SkillEffectCall& c);
+    void skillEffectCorrectByAttributes(SkillEffectCall& c);
+    void skillEffectDispel(SkillEffectCall& c);
+    void skillEffectCorrectParty(SkillEffectCall& c);
+    void skillEffectNothing(SkillEffectCall& c);
+    void skillEffectHoldHp(SkillEffectCall& c);
+    void skillEffectStrike(SkillEffectCall& c);
+    void skillEffectRecover(SkillEffectCall& c);
+    void skillEffectRecoveryBoost(SkillEffectCall& c);
+    void skillEffectTurnTime(SkillEffectCall& c);
+    void skillEffectGiveGauge(SkillEffectCall& c);
+    void skillEffectActivate(SkillEffectCall& c);
+    void skillEffectSelfDamage(SkillEffectCall& c);
+    void skillEffectAdditionalDamage(SkillEffectCall& c);
+    void skillEffectFever(SkillEffectCall& c);
+    void skillEffectDamageCut(SkillEffectCall& c);
+    void skillEffectAddTurn(SkillEffectCall& c);
+    void skillEffectChangePanel(SkillEffectCall& c);
+    void skillEffectSkillGuard(SkillEffectCall& c);
+    void skillEffectPeaceStatus(SkillEffectCall& c);
+    void skillEffectGuardReduce(SkillEffectCall& c);
+    void skillEffectBoard(SkillEffectCall& c);
+
+public:
     // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
     void onEndExecPlayerSkill();
     std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
