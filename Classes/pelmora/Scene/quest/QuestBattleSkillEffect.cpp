@@ -282,13 +282,18 @@ struct QuestBattle::SkillEffectCall {
 
 // ---- the entry: one table from effect type to the member that runs it ----
 
-QuestBattle::SkillEffectHandler QuestBattle::skillEffectHandler(int type) {
-    struct Row {
-        SkillEffectHandler handler;
-        std::array<int, 18> types; // ends at the first 0
-    };
-    static const std::array<SkillEffectHandler, kSkillEffectTypes> table = [] {
-        const Row rows[] = {
+namespace {
+// A handler and the effect types it takes.
+template <typename Handler> struct Column {
+    Handler handler;
+    std::array<int, 18> types;
+};
+} // namespace
+
+const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
+    // One list per step, each handler with the types it takes (a list ends at its first 0).
+    static const std::array<SkillEffectRow, kSkillEffectTypes> table = [] {
+        const Column<SkillEffectHandler> prince[] = {
             {&QuestBattle::skillEffectCorrectEnemies, {1, 4}},
             {&QuestBattle::skillEffectCorrectMembers, {2, 3, 7, 52, 59, 60, 64}},
             {&QuestBattle::skillEffectClearMemberStatus, {40, 44}},
@@ -317,19 +322,58 @@ QuestBattle::SkillEffectHandler QuestBattle::skillEffectHandler(int type) {
             {&QuestBattle::skillEffectBoard,
              {22, 23, 24, 25, 26, 28, 48, 49, 70, 71, 79, 81, 84, 87, 89, 90, 91, 94}},
         };
-        std::array<SkillEffectHandler, kSkillEffectTypes> t{};
-        for (const Row& row : rows)
-            for (int id : row.types)
-                if (id > 0) t[static_cast<std::size_t>(id)] = row.handler;
+        const Column<EnemySkillHandler> enemy[] = {
+            {&QuestBattle::enemySkillStrike, {13}},        {&QuestBattle::enemySkillDrain, {29}},
+            {&QuestBattle::enemySkillTurnTime, {30}},      {&QuestBattle::enemySkillGauge, {31}},
+            {&QuestBattle::enemySkillFeverDown, {46}},     {&QuestBattle::enemySkillFeverCorrect, {47}},
+            {&QuestBattle::enemySkillGaugeMax, {51}},      {&QuestBattle::enemySkillStrikeByHp, {63}},
+            {&QuestBattle::enemySkillDamageByTurn, {66}},  {&QuestBattle::enemySkillStrikes, {67}},
+            {&QuestBattle::enemySkillEraseRecovery, {75}}, {&QuestBattle::enemySkillOnPlayerPieces, {39, 43}},
+            {&QuestBattle::enemySkillNothing, {88}},
+        };
+        const Column<EnemySkillHitHandler> enemyHit[] = {
+            {&QuestBattle::enemySkillHitLines, {22, 23, 24}},
+            {&QuestBattle::enemySkillHitCentre, {25}},
+            {&QuestBattle::enemySkillHitColour, {26}},
+            {&QuestBattle::enemySkillHitEraseAll, {72}},
+            {&QuestBattle::enemySkillHitAreaColours, {90}},
+            {&QuestBattle::enemySkillHitAreaErase, {91}},
+            {&QuestBattle::enemySkillHitPanelRate, {28}},
+            {&QuestBattle::enemySkillHitChangePanel, {19, 20, 21, 50, 53}},
+            {&QuestBattle::enemySkillHitPoison, {69}},
+        };
+        const Column<EnemySkillEndHandler> enemyEnd[] = {
+            {&QuestBattle::enemySkillEndCorrect, {1, 2}},
+            {&QuestBattle::enemySkillEndDefense, {4}},
+            {&QuestBattle::enemySkillEndRecovery, {18, 54}},
+            {&QuestBattle::enemySkillEndPanelRate, {28}},
+            {&QuestBattle::enemySkillEndDispel, {61}},
+            {&QuestBattle::enemySkillEndChainCut, {97}},
+            {&QuestBattle::enemySkillEndFrontMark, {98}},
+            {&QuestBattle::enemySkillEndDamageCut, {8, 9, 10, 11, 12, 62, 101}},
+            {&QuestBattle::enemySkillEndGuard, {82, 83}},
+            {&QuestBattle::enemySkillEndOnHit, {19, 20, 21, 50, 53, 22, 23, 24, 25, 26, 69, 72, 90, 91}},
+        };
+        std::array<SkillEffectRow, kSkillEffectTypes> t{};
+        auto fill = [&t](const auto& column, auto slot) {
+            for (const auto& row : column)
+                for (int id : row.types)
+                    if (id > 0 && id < kSkillEffectTypes) t[static_cast<std::size_t>(id)].*slot = row.handler;
+        };
+        fill(prince, &SkillEffectRow::prince);
+        fill(enemy, &SkillEffectRow::enemy);
+        fill(enemyHit, &SkillEffectRow::enemyHit);
+        fill(enemyEnd, &SkillEffectRow::enemyEnd);
         return t;
     }();
-    return type > 0 && type < kSkillEffectTypes ? table[static_cast<std::size_t>(type)] : nullptr;
+    static const SkillEffectRow none{};
+    return type > 0 && type < kSkillEffectTypes ? table[static_cast<std::size_t>(type)] : none;
 }
 
 void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                                   bool skipEffect, const Done& onComplete) {
     const int type = data.skillType;
-    const SkillEffectHandler handler = skillEffectHandler(type);
+    const SkillEffectHandler handler = skillEffectRow(type).prince;
     if (!handler) {
         // A type with no handler lets the skill go on after a short pause.
         execDelay(0.5f, onComplete);
