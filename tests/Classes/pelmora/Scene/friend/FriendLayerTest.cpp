@@ -166,7 +166,7 @@ TEST_F(FriendLayerTest, ANegativeFriendLimitShowsAsZero) {
 TEST_F(FriendLayerTest, ReplyCodesShowTheirMessages) {
     FriendLayer* layer = open(listReply({}, {}));
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->getText("txt_info"), "00538"); // an empty list says so
+    EXPECT_EQ(layer->getText("txt_info"), "You have no friends yet."); // an empty list says so
     struct Case {
         const char* path;
         int code;
@@ -239,12 +239,13 @@ TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     server->setReply("account/friend/dissolve", R"({"status":11,"result":{}})");
     const FriendData friendEntry = layer->getFriendDataList().at(0);
     layer->confirmRemove(friendEntry);
-    EXPECT_NE(popupText(layer).find("01056"), std::string::npos); // a friend without a supporter: no crash
+    EXPECT_NE(popupText(layer).find("from your friends?"),
+              std::string::npos); // a friend without a supporter: no crash
     press(layer, 1);
     ASSERT_TRUE(
         pumpUntil([&] { return count("account/friend/dissolve") == 1 && !layer->isConnecting(); }, 10s));
     EXPECT_EQ(count("account/friend/dissolve"), 1);
-    EXPECT_EQ(popupText(layer), "00529");
+    EXPECT_EQ(popupText(layer), "No player has this ID.");
     closePopup(layer);
     EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
     EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
@@ -254,7 +255,7 @@ TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     server->setReply("account/friend/dissolve", R"({"status":0,"result":{}})");
     layer->confirmRemove(friendEntry);
     press(layer, 1);
-    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01049"; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The friend was removed."; }, 10s));
     EXPECT_TRUE(layer->isConnecting());
     press(layer, 0);
     ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 5s));

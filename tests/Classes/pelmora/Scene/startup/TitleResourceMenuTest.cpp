@@ -72,8 +72,8 @@ TEST_F(TitleResourceMenuTest, CacheDeletionCountsEachFileThenShowsTheResult) {
         5s));
     EXPECT_EQ(shown, (std::vector<std::string>{"103580/3", "103581/3", "103582/3"}));
     PelmoraPopupBase* result = title()->getCurrentPopup();
-    EXPECT_EQ(result->getButtonLabels(), std::vector<std::string>{"10001"});
-    EXPECT_EQ(result->getTexts().at(1), "10357");
+    EXPECT_EQ(result->getButtonLabels(), std::vector<std::string>{"OK"});
+    EXPECT_EQ(result->getTexts().at(1), "The pictures were deleted.");
     EXPECT_FALSE(exists("pelmora/main/pri_a.cpk") || exists("pelmora/main/pri_b.cpk") ||
                  exists("pelmora/main/pri_c.cpk"));
     EXPECT_TRUE(exists("pelmora/main/maincn_keep.cpk"));
@@ -115,8 +115,8 @@ TEST_F(TitleResourceMenuTest, RepairEmptiesTheCachesAtOnceAndWithoutArchivesShow
             ASSERT_TRUE(
                 pumpUntil([&] { return !title()->getCurrentPopup()->getButtonLabels().empty(); }, 5s));
         }
-        EXPECT_EQ(title()->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"10100"});
-        EXPECT_EQ(title()->getCurrentPopup()->getTexts().at(1), "10099");
+        EXPECT_EQ(title()->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"OK"});
+        EXPECT_EQ(title()->getCurrentPopup()->getTexts().at(1), "The game data was repaired.");
         PelmoraPopupBase* result = title()->getCurrentPopup();
         ASSERT_TRUE(pumpUntil([&] { return result->getState() == PelmoraPopupBase::kOpen; }, 2s));
         result->pressButton(0);

@@ -301,7 +301,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     ASSERT_NE(tweet, nullptr);
     tweet->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01683");
+    EXPECT_EQ(popupText(), "Please enter a comment.");
     pressPopup();
     tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
     ASSERT_NE(tweet, nullptr);
@@ -312,7 +312,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     ASSERT_NE(edit, nullptr);
     edit->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01683");
+    EXPECT_EQ(popupText(), "Please enter a comment.");
     pressPopup();
     edit = popupNamed<EventRaffleCommentEditPopup>(RaffleEventTweetProcess::kEditPopup);
     ASSERT_NE(edit, nullptr);
@@ -324,7 +324,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     // No box part open for applications: "01684" and an error, nothing sent.
     tweet->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01684");
+    EXPECT_EQ(popupText(), "No entry is open now.");
     pressPopup();
     EXPECT_EQ(heard, (std::vector<std::string>{"error"}));
     EXPECT_EQ(sent("raffle/top/doubleChance"), 0);

@@ -96,8 +96,8 @@ TEST_F(CommonEditPopupTest, AnOverLongChangeIsUndoneWholeAndTheLeftButtonChecksN
     EXPECT_EQ(popup->getInputString(), "abcdefghi");
     EXPECT_EQ(CommonEditPopup::utf16Length("abcdefghi\xF0\x9F\x98\x80"), 11);
     ASSERT_NE(popup->getInputLengthLabel(), nullptr);
-    // The counter's text has no conversions without the language file: it stays as it is.
-    EXPECT_EQ(popup->getInputLengthLabel()->getString(), "02239");
+    // The counter counts the units kept against the most.
+    EXPECT_EQ(popup->getInputLengthLabel()->getString(), "9/10");
 
     int left = 0;
     popup->setInputString("");

@@ -81,7 +81,7 @@ TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
     EXPECT_TRUE(cell->getNodeVisible("_orbSprite"));
     EXPECT_TRUE(cell->getNodeVisible("_nodeOrbSubPresent"));
     EXPECT_FALSE(cell->getNodeVisible("_fromSprite")); // the sender's card is not known
-    EXPECT_EQ(cell->getText("_presentText"), "02250");
+    EXPECT_EQ(cell->getText("_presentText"), "From Alto");
     // Without a sender the message stays.
     cell->setItemInfo(info(R"({"objectType":7,"message":"m"})"));
     EXPECT_TRUE(cell->getNodeVisible("_presentSprite"));

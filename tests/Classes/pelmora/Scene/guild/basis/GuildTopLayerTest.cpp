@@ -154,7 +154,7 @@ TEST_F(GuildTopLayerTest, APlayerOutsideAnyGuildIsLedToTheEntrance) {
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getName(), GuildTopLayer::kNotInGuildPopupName);
-    EXPECT_EQ(popup->getTexts().front(), "00652");
+    EXPECT_EQ(popup->getTexts().front(), "You are no longer in a guild.");
     popup->pressButton(0);
     pumpUntil([&] { return !manager->types.empty(); }, 3s);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
@@ -198,7 +198,7 @@ TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
     PelmoraPopupBase* error = layer->getCurrentPopup();
     ASSERT_NE(error, nullptr);
     const std::vector<std::string> labels = error->getButtonLabels();
-    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     EXPECT_TRUE(layer->isBusy()); // while the error popup is open
     error->pressButton(static_cast<std::size_t>(close - labels.begin()));

@@ -81,9 +81,9 @@ TEST_F(GuildTextEditPopupBaseTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
     EXPECT_EQ(GuildTextEditPopupBase::utf16Length("abc"), 3);
     EXPECT_EQ(GuildTextEditPopupBase::utf16Length("a\xF0\x9F\x98\x80"), 3); // outside the basic plane: two
     EXPECT_EQ(GuildTextEditPopupBase::utf16Length("\xE3\x81\x82"), 1);
-    // The counter text "02103" has no conversions here: the format is refused and shown as is.
+    // The counter text "02103" counts the units typed against the most.
     popup->setText("abc");
-    EXPECT_EQ(counter(popup), "02103");
+    EXPECT_EQ(counter(popup).rfind("3/", 0), 0u) << counter(popup);
 
     // Typing: the edit box's text becomes the popup's when editing ends.
     engine::EditBox* box = popup->getEditBox();
