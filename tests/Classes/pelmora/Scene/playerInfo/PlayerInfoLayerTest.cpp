@@ -115,10 +115,11 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
         const char* message; // "" none of this screen's
         bool changed;
     } cases[] = {
-        {R"({"status":17,"result":{}})", "00839", false},
+        {R"({"status":17,"result":{}})", "The text holds words that cannot be used.", false},
         {R"({"status":12,"result":{"nickname":"x"}})", "", false},
         {R"({"status":5,"result":{"nickname":"x"}})", "", false},
-        {R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})", "00836", true},
+        {R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})",
+         "Player name is now \xE3\x83\x8A\xE3\x82\xAA.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

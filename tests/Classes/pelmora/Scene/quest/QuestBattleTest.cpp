@@ -1095,10 +1095,27 @@ TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
         bool onTheBattle; // else on the scene root
     };
     const Case cases[] = {
-        {"normal", false, false, 0, {"01302", "01303", "01301"}, false},
-        {"score mode", false, true, 0, {"01300", "01301"}, false},
-        {"repetition ticket", false, false, 2, {"01289", "01290"}, true},
-        {"puzzle mission with tickets", true, false, 2, {"01284", "01285", "01286", "01287", "01288"}, false},
+        {"normal",
+         false,
+         false,
+         0,
+         {"Retire from the battle?", "The stamina spent is not returned.", "Retire?"},
+         false},
+        {"score mode", false, true, 0, {"Retire from the score challenge?", "Retire?"}, false},
+        {"repetition ticket",
+         false,
+         false,
+         2,
+         {"Retire from the battle?", "The repetition tickets used are not returned."},
+         true},
+        {"puzzle mission with tickets",
+         true,
+         false,
+         2,
+         {"Retire from the puzzle mission?", "The pieces of this battle are lost.",
+          "The stamina spent is not returned.", "The mission does not count as cleared.",
+          "This cannot be undone."},
+         false},
     };
     enter();
     for (const Case& c : cases) {

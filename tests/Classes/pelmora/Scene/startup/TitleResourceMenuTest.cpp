@@ -70,7 +70,7 @@ TEST_F(TitleResourceMenuTest, CacheDeletionCountsEachFileThenShowsTheResult) {
             return false;
         },
         5s));
-    EXPECT_EQ(shown, (std::vector<std::string>{"103580/3", "103581/3", "103582/3"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Deleting...0/3", "Deleting...1/3", "Deleting...2/3"}));
     PelmoraPopupBase* result = title()->getCurrentPopup();
     EXPECT_EQ(result->getButtonLabels(), std::vector<std::string>{"OK"});
     EXPECT_EQ(result->getTexts().at(1), "The pictures were deleted.");
@@ -108,7 +108,7 @@ TEST_F(TitleResourceMenuTest, RepairEmptiesTheCachesAtOnceAndWithoutArchivesShow
         ASSERT_NE(popup, nullptr);
         if (c.withArchives) {
             EXPECT_TRUE(exists("pelmora/main/maincn_1.cpk")); // deleted one by one later
-            EXPECT_EQ(message(), "100960/2");
+            EXPECT_EQ(message(), "Repairing...0/2");
             EXPECT_TRUE(popup->getButtonLabels().empty());
             title()->keyBackClicked(nullptr); // the counting popup cannot be closed
             EXPECT_TRUE(popup->isOpen());

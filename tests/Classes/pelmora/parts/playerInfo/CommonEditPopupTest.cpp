@@ -47,14 +47,15 @@ TEST_F(CommonEditPopupTest, TheRightButtonChecksTheTrimmedText) {
         const char* error; // "" accepted
         std::string kept;  // what the box holds afterwards
     } cases[] = {
-        {"", "02240", ""},
-        {"   ", "02241", "   "},
-        {wide + wide, "02241", wide + wide},
+        {"", "Please enter something.", ""},
+        {"   ", "The text is too long.", "   "},
+        {wide + wide, "The text is too long.", wide + wide},
         {"  Nora  ", "", "Nora"},
         {"abcdefghij", "", "abcdefghij"},
         {" abcdefgh" + wide, "", "abcdefgh"},
         {"abcdefgh" + emoji, "", "abcdefgh" + emoji},
-        {"abcdefghi" + emoji, "02242", "abcdefghi" + emoji}, // ten characters, eleven units
+        {"abcdefghi" + emoji, "The text holds characters that cannot be used.",
+         "abcdefghi" + emoji}, // ten characters, eleven units
         {han + han + han, "", han + han + han},
     };
     for (const Case& c : cases) {

@@ -245,9 +245,12 @@ TEST_F(GuildTopLayerTest, TheEventPanel) {
         bool panel, rank;
         const char* rankText;
     };
-    const Case cases[] = {{1, 5, 0, true, false, ""},     {1, 1, 0, true, true, "00649"},
-                          {1, 2, 0, true, true, "00651"}, {1, 2, 1234, true, true, "00650"},
-                          {3, 2, 0, true, false, ""},     {2, 2, 0, false, false, ""}};
+    const Case cases[] = {{1, 5, 0, true, false, ""},
+                          {1, 1, 0, true, true, "Counting"},
+                          {1, 2, 0, true, true, "Not ranked yet"},
+                          {1, 2, 1234, true, true, "Rank 1,234"},
+                          {3, 2, 0, true, false, ""},
+                          {2, 2, 0, false, false, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.status));
         GuildEvent event;

@@ -46,9 +46,9 @@ TEST_F(GuildTextEditPopupBaseTest, TheChatPostIsCheckedBeforeItGoes) {
         std::string text;
         const char* error; // null: accepted
     };
-    const Case cases[] = {{"", "10359"},
-                          {"   ", "10360"},
-                          {std::string(257, 'a'), "10361"},
+    const Case cases[] = {{"", "Please enter a message."},
+                          {"   ", "The message cannot be only spaces."},
+                          {std::string(257, 'a'), "The message is too long."},
                           {std::string(256, 'a'), nullptr},
                           {"Hello", nullptr}};
     for (const Case& c : cases) {
@@ -126,9 +126,9 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
         std::string text;
         const char* error; // null: accepted
     };
-    const Case cases[] = {{"", "10253"},
-                          {" \xE3\x80\x80 ", "10254"},
-                          {units257, "10255"},
+    const Case cases[] = {{"", "Please enter a name."},
+                          {" \xE3\x80\x80 ", "The name cannot be only spaces."},
+                          {units257, "The name is too long."},
                           {units256, nullptr},
                           {" Rose ", nullptr}};
     for (const Case& c : cases) {
