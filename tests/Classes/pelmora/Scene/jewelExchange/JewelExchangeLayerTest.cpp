@@ -229,7 +229,7 @@ TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksFo
     ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
-    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     s->getCurrentPopup()->pressButton(1); // close
     ASSERT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && !s->isBusy(); }, 10s))
         << "the jewels and prizes from the server";

@@ -1173,7 +1173,7 @@ TEST_F(PrinceTrainingMemopiTest, TheTrainingIsSentOnceAndARefusalGivesTheButtonB
     const std::vector<std::string> labels = popup->getButtonLabels();
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING);
-    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
     ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));

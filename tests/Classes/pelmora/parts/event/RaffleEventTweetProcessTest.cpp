@@ -156,9 +156,12 @@ TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndE
         std::vector<std::string> heard;
     };
     // After a link the share popup comes; the player gives up there.
-    for (const Case& c : {Case{"WEBVIEW_CLOSED", "01682", {"show", "hide", "cancel"}},
-                          Case{"NOTFOUND_WEBVIEW_MODULE", "01679", {"show", "hide", "cancel"}},
-                          Case{"TWITTERLOGIN_RESULT", "01681", {"show", "hide", "cancel"}}}) {
+    for (const Case& c :
+         {Case{"WEBVIEW_CLOSED", "The account was not linked.", {"show", "hide", "cancel"}},
+          Case{"NOTFOUND_WEBVIEW_MODULE",
+               "This device has no web view; the account cannot be linked here.",
+               {"show", "hide", "cancel"}},
+          Case{"TWITTERLOGIN_RESULT", "The account was linked.", {"show", "hide", "cancel"}}}) {
         SCOPED_TRACE(c.event);
         newProcess();
         opened.clear();
@@ -199,9 +202,10 @@ TEST_F(RaffleEventTweetProcessTest, TheDoubleChanceRepliesEndAsTheirCodesSay) {
         const char* message; // none: the completed end
         std::vector<std::string> heard;
     };
-    for (const Case& c :
-         {Case{0, nullptr, {"show", "hide", "success"}}, Case{86, "01686", {"show", "hide", "error"}},
-          Case{85, "01684", {"show", "hide", "error"}}, Case{87, "01688", {"show", "hide", "error"}}}) {
+    for (const Case& c : {Case{0, nullptr, {"show", "hide", "success"}},
+                          Case{86, "You have entered already.", {"show", "hide", "error"}},
+                          Case{85, "No entry is open now.", {"show", "hide", "error"}},
+                          Case{87, "The entry could not be made.", {"show", "hide", "error"}}}) {
         SCOPED_TRACE(c.status);
         newProcess();
         server->clearRequests();
@@ -301,7 +305,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     ASSERT_NE(tweet, nullptr);
     tweet->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01683");
+    EXPECT_EQ(popupText(), "Please enter a comment.");
     pressPopup();
     tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
     ASSERT_NE(tweet, nullptr);
@@ -312,7 +316,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     ASSERT_NE(edit, nullptr);
     edit->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01683");
+    EXPECT_EQ(popupText(), "Please enter a comment.");
     pressPopup();
     edit = popupNamed<EventRaffleCommentEditPopup>(RaffleEventTweetProcess::kEditPopup);
     ASSERT_NE(edit, nullptr);
@@ -321,10 +325,10 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
     ASSERT_NE(tweet, nullptr);
 
-    // No box part open for applications: "01684" and an error, nothing sent.
+    // No box part open for applications: "No entry is open now." and an error, nothing sent.
     tweet->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01684");
+    EXPECT_EQ(popupText(), "No entry is open now.");
     pressPopup();
     EXPECT_EQ(heard, (std::vector<std::string>{"error"}));
     EXPECT_EQ(sent("raffle/top/doubleChance"), 0);
