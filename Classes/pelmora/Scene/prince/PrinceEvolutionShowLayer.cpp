@@ -660,12 +660,10 @@ void PrinceEvolutionShowLayer::receiveEvolution() {
 }
 
 void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A refusal by the server is final; a lost reply stays sending through the layer's own
-    // re-send and the player's retry.
-    if (apiPath == ConfigPrinceEvolution::RequestTag) {
-        auto* config = dynamic_cast<ConfigBase*>(request);
-        if (config && config->getResultCode() != 0 && config->getResultCode() != 4) _isSending = false;
-    }
+    // The evolution spends gold and materials: the layer never sends it again by itself, so
+    // its failure, a lost reply as much as a refusal, gives the screen back to the player (a
+    // retry the server offers goes out once more without the button).
+    if (apiPath == ConfigPrinceEvolution::RequestTag) _isSending = false;
     if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
     if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
         princeguides::lessonStepAnswered(_afterLessonRecord);

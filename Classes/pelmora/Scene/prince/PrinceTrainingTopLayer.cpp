@@ -1452,6 +1452,16 @@ void PrinceTrainingTopLayer::showMemopiTrainingResultPopup(const ConfigMemopiEnh
 
 void PrinceTrainingTopLayer::popupCompleteClose() {
     PelmoraCoreLayer::popupCompleteClose();
+    if (_enhanceErrorShown) {
+        _enhanceErrorShown = false;
+        // The training spends gold and materials, so it is never sent again by itself: unless
+        // the server's own retry took the screen back as its listener, the screen is free again
+        // and the materials count as spent only when a reply says so.
+        if (_state == STATE_SENDING && (!_configCardEnhance || _configCardEnhance->getDelegate() != this)) {
+            _pendingSpentCardIds.clear();
+            _state = STATE_IDLE;
+        }
+    }
     if (!_memopiErrorShown) return;
     _memopiErrorShown = false;
     // A retry took the screen back as the request's listener; anything else ends the training.
@@ -1559,6 +1569,12 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
                               "");
         _state = STATE_IDLE;
         return;
+    }
+    if (apiPath == ConfigCardEnhance::getUrl() && _configCardEnhance &&
+        (!request || request == _configCardEnhance)) {
+        // As for the memory pieces: the error popup decides.
+        _configCardEnhance->setDelegate(nullptr);
+        _enhanceErrorShown = true;
     }
     if (apiPath == ConfigMemopiEnhance::getUrl() && _configMemopiEnhance &&
         request == _configMemopiEnhance.get()) {

@@ -336,6 +336,7 @@ private:
     MemopiLoader* _memopiLoader = nullptr; // owned: deleting it cancels its downloads
     // The memory-piece training's error popup is up: closing it without a retry frees the button.
     bool _memopiErrorShown = false;
+    bool _enhanceErrorShown = false; // a training's error popup is up
     // The spent masters of the training in flight, queued for the merge once it succeeded.
     std::vector<std::int64_t> _pendingSpentCardIds;
     std::int64_t _simulatedTotalExp = 0;

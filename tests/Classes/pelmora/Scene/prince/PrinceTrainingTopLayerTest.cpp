@@ -307,6 +307,40 @@ TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParam
     delete parameter;
 }
 
+TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScreenBack) {
+    // The training spends gold and materials: its lost reply is not sent again by itself.
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    drop.count = 1;
+    server->setFault("card/enhance/exec", drop);
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* training = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(training, nullptr);
+    training->getCallbackOnRight()(training);
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    EXPECT_EQ(labels, (std::vector<std::string>{"10075", "10077"})) << "the title and close, no retry";
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING) << "no input under the popup";
+    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(close, labels.end());
+    popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    frames(30);
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty()) << "spent only when a reply says so";
+    server->clearFault("card/enhance/exec");
+}
+
 TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMastersOnlyAfterSuccess) {
     server->setReply("card/enhance/exec", R"({"status":2,"result":{"errorCode":12007}})");
     ASSERT_NE(open(), nullptr);
