@@ -1077,6 +1077,7 @@ void KeyquestAreaLayer::moveToQuestListOfChaperZero(WorldId world) {
     store->flush();
     ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
     ConfigQuest::getInstance()->areaId = areaId;
+    ConfigQuest::getInstance()->selectAreaId = areaId; // the quest list opens on the selected area
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_KEYQUEST_AREA, 0, false)));
 }
