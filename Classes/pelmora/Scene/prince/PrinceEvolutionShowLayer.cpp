@@ -708,7 +708,6 @@ void PrinceEvolutionShowLayer::notifyCaptionEndComplete(Caption*) {
 
 void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (_isSending) return;
-    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;
@@ -723,6 +722,7 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* popup =
             dynamic_cast<LimitedStoryDetailPopup*>(getChildByName(LimitedStoryDetailPopup::kNodeName))) {
         popup->removeFromParent();
