@@ -41,6 +41,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -369,7 +370,15 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
             MCardEvolutionDao::selectById(_baseCard.cardId, target.characterType).evolutionNeedGold;
     }
     setText("textCostValue", std::to_string(target.needGold));
-    if (_gold < target.needGold) setTextColor("textCostValue", kShort);
+    if (auto* cost = getObjectAs<engine::Label>("textCostValue"); cost && !_hasCostColour) {
+        const engine::Color4B text = cost->getTextColor();
+        _costColour = cost->getLabelType() == engine::Label::LabelType::BMFONT
+                          ? cost->getColor()
+                          : engine::Color3B(text.r, text.g, text.b);
+        _hasCostColour = true;
+    }
+    // Switching to a target the gold suffices for takes the shortage colour off again.
+    if (_hasCostColour) setTextColor("textCostValue", _gold < target.needGold ? kShort : _costColour);
     for (int n = 1; n <= kMaterialSlots; ++n) {
         auto* item =
             dynamic_cast<PrinceTrainingListItem*>(getObject("thumbnailMaterial" + std::to_string(n)));
@@ -706,7 +715,6 @@ void PrinceEvolutionShowLayer::notifyCaptionEndComplete(Caption*) {
 
 void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (_isSending) return;
-    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;
@@ -721,6 +729,7 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* popup =
             dynamic_cast<LimitedStoryDetailPopup*>(getChildByName(LimitedStoryDetailPopup::kNodeName))) {
         popup->removeFromParent();

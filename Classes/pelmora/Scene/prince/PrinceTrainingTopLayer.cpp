@@ -257,6 +257,17 @@ std::int64_t cutInFigureCardId(const TUserCard& card) {
     }
     return figure;
 }
+const char* maxReachedMessage(bool levelMax, bool limitBreakMax, bool skillLevelMax) {
+    if (levelMax && limitBreakMax && skillLevelMax) return "02722";
+    if (limitBreakMax && skillLevelMax) return "02721";
+    if (levelMax && limitBreakMax) return "02720";
+    if (levelMax && skillLevelMax) return "02719";
+    if (limitBreakMax) return "02718";
+    if (skillLevelMax) return "02717";
+    if (levelMax) return "02716";
+    return nullptr;
+}
+
 } // namespace princetraining
 
 FrameUpdater* FrameUpdater::create(std::function<void()> function) {
@@ -1095,26 +1106,11 @@ void PrinceTrainingTopLayer::showPrinceTrainingPopup() {
 }
 
 void PrinceTrainingTopLayer::showReachedMaxCardLvPopup() {
-    if (_isCantUse) {
+    const char* text = princetraining::maxReachedMessage(_isLevelMax, _isLimitBreakMax, _isSkillLevelMax);
+    if (!text) {
         showCantUsePopup();
         return;
     }
-    const char* text = nullptr;
-    if (_isLevelMax && _isLimitBreakMax && _isSkillLevelMax)
-        text = "02722";
-    else if (_isLevelMax && _isLimitBreakMax)
-        text = "02719";
-    else if (_isLevelMax && _isSkillLevelMax)
-        text = "02720";
-    else if (_isLimitBreakMax && _isSkillLevelMax)
-        text = "02721";
-    else if (_isLevelMax)
-        text = "02716";
-    else if (_isSkillLevelMax)
-        text = "02717";
-    else if (_isLimitBreakMax)
-        text = "02718";
-    if (!text) return;
     viewSingleButtonPopup(lang(text), lang("10001"), engine::CallFunc::create([this] {
                               play("11001");
                               hidePopup(false);

@@ -185,6 +185,21 @@ TEST(PrinceTrainingRules, TheConfirmationKind) {
             << c.gold << "/" << c.need;
 }
 
+TEST(PrinceTrainingRules, TheMaximumReachedMessageOfEachCombination) {
+    struct Case {
+        bool level, limitBreak, skill;
+        const char* text;
+    } cases[] = {
+        {true, false, false, "02716"}, {false, false, true, "02717"},  {false, true, false, "02718"},
+        {true, false, true, "02719"},  {true, true, false, "02720"},   {false, true, true, "02721"},
+        {true, true, true, "02722"},   {false, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* text = princetraining::maxReachedMessage(c.level, c.limitBreak, c.skill);
+        EXPECT_STREQ(text, c.text) << c.level << c.limitBreak << c.skill;
+    }
+}
+
 TEST_F(PrinceTrainingTopLayerTest, WarnedMaterialsAreRareOnesAndEducationCardsOnlyWithTheOption) {
     owned(1007, kEducationCard, 1);
     const Ids chosen{kMaterialStack, kRare, 1007, kRare};
