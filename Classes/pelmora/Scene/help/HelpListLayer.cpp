@@ -13,6 +13,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -131,8 +132,13 @@ engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table,
 }
 
 void HelpListLayer::openEntry(const std::string& code) {
-    se("11001");
     ConfigHelp* help = ConfigHelp::getInstance();
+    // An empty entry would change to scene 0: a code the table lacks leads nowhere.
+    if (!help->enableCode(code)) {
+        engine::log(engine::LogLevel::Error, "HelpListLayer: no help entry %s to open", code.c_str());
+        return;
+    }
+    se("11001");
     help->setSelectHelpCode(code);
     const int type = help->getViewSceneType();
     _captionEndAction = [type] {
