@@ -132,6 +132,7 @@ engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table,
 }
 
 void HelpListLayer::openEntry(const std::string& code) {
+    if (_captionEndAction) return; // already leaving
     ConfigHelp* help = ConfigHelp::getInstance();
     // An empty entry would change to scene 0: a code the table lacks leads nowhere.
     if (!help->enableCode(code)) {
@@ -148,6 +149,7 @@ void HelpListLayer::openEntry(const std::string& code) {
 }
 
 void HelpListLayer::leave(std::function<void()> action) {
+    if (_captionEndAction) return;
     _captionEndAction = std::move(action);
     hideCaption();
     if (_tableView) _tableView->hideListItem();
@@ -173,6 +175,8 @@ void HelpListLayer::keyBackClicked(engine::Event*) {
 }
 
 void HelpListLayer::pressedBack(Caption*) {
+    // A second back while the caption hides would select the parent's parent.
+    if (_captionEndAction) return;
     se("11002");
     ConfigHelp* help = ConfigHelp::getInstance();
     const std::string parent = help->getParentHelpCode();

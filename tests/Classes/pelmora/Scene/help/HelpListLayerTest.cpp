@@ -92,6 +92,7 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
     EXPECT_EQ(named("btn_top"), nullptr) << "help opened without the menus";
 
     top->openEntry("1-15");
+    top->keyBackClicked(nullptr); // the back key while the list is leaving: nothing
     HelpListLayer* rules = listOf("1-15", top);
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rows(rules), (std::vector<std::string>{"1-15-6", "1-15-8", "1-15-9", "1-15-10", "1-15-11"}));
