@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
@@ -295,6 +298,40 @@ TEST_F(RaffleEventTweetProcessTest, LinkedTheShareIsSentOnceAfterItsApplyAnimati
     EXPECT_TRUE(process->handleBackKey()); // the completion seen: success
     frames(15);
     EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide", "success"}));
+}
+
+TEST_F(RaffleEventTweetProcessTest, TheDefaultTextShownIsTheOneSent) {
+    raffle->topPageInfo.twitterLoggedIn = true;
+    openBoxPart();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i)
+        texts.push_back("Message " + std::to_string(i));
+    std::vector<const char*> rows;
+    for (const std::string& t : texts)
+        rows.push_back(t.c_str());
+    tweetMessages(rows);
+    server->setReply("raffle/top/doubleChance", R"({"status":0,"result":{"raffleBoxPartId":"7"}})");
+    ASSERT_TRUE(process->startTweetVote());
+    auto* tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+    std::string shown;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* label = dynamic_cast<engine::Label*>(node);
+            label && label->getString().rfind("Message ", 0) == 0)
+            shown = label->getString();
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(tweet);
+    ASSERT_FALSE(shown.empty()) << "a default text on the popup";
+    tweet->onClickedOkButton(nullptr, 32);
+    frames(40);
+    settle();
+    std::optional<std::string> message;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "raffle/top/doubleChance") message = r.paramValue("message");
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, shown);
 }
 
 TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
