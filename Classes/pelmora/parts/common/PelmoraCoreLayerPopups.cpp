@@ -1,6 +1,7 @@
 // The standard popups of the base screen layer: one at a time, named by the caller.
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
