@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
@@ -28,7 +29,10 @@ constexpr float kCellHeight = 55;
 constexpr float kItemGap = 5;
 } // namespace
 
-ConfigSortPrince SupportMemberSelectLayer::g_configSupportSort(ConfigSortPrince::SortType(0), false, true);
+ConfigSortPrince SupportMemberSelectLayer::g_configSupportSort = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::SupportMemberSelectLayer::prince.sortType),
+    sortdefault::SupportMemberSelectLayer::prince.ascending,
+    sortdefault::SupportMemberSelectLayer::prince.membersFirst);
 
 SupportMemberSelectLayer* SupportMemberSelectLayer::create() {
     return engine::createAutoreleased<SupportMemberSelectLayer>();

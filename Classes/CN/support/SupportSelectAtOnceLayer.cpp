@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
@@ -35,9 +36,15 @@ namespace {
 
 constexpr const char* kCaptionName = "设置辅助王子";
 
-// Sort type 0, descending, the high-priority members first; every filter empty.
-const ConfigSortPrince s_defaultConfigSortPrince(ConfigSortPrince::SortType(0), false, true);
-const ConfigSortMemopi s_defaultConfigSortMemopi(ConfigSortMemopi::SortType(0), false, true);
+// The screen's starting sort (the shared defaults); every filter empty.
+const ConfigSortPrince s_defaultConfigSortPrince = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::SupportSelectAtOnceLayer::prince.sortType),
+    sortdefault::SupportSelectAtOnceLayer::prince.ascending,
+    sortdefault::SupportSelectAtOnceLayer::prince.membersFirst);
+const ConfigSortMemopi s_defaultConfigSortMemopi = ConfigSortMemopi(
+    static_cast<ConfigSortMemopi::SortType>(sortdefault::SupportSelectAtOnceLayer::memopi.sortType),
+    sortdefault::SupportSelectAtOnceLayer::memopi.ascending,
+    sortdefault::SupportSelectAtOnceLayer::memopi.membersFirst);
 // Which tab is shown outlives the screen.
 bool s_isPrinceTab = true;
 

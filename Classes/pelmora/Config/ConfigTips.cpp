@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigTips.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -15,6 +16,21 @@ const std::map<int, std::string>& categoryNames() {
         {1, "battle_rank1"}, {2, "game_over"}, {3, "senario"}, {4, "score_charange"}, {5, "continue_disable"},
     };
     return names;
+}
+
+// n when the name is "battle_rank" followed by n written as "%d" writes it (no sign, no
+// leading zero, within int); 0 otherwise.
+int battleRankLevel(const std::string& name) {
+    static const std::string prefix = "battle_rank";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const std::string digits = name.substr(prefix.size());
+    if (digits[0] == '0' || digits.size() > 10) return 0;
+    long long n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n > INT_MAX ? 0 : static_cast<int>(n);
 }
 } // namespace
 
@@ -42,15 +58,17 @@ const engine::ValueVector& ConfigTips::getTipsStringList(Category category) {
     static const engine::ValueVector empty;
     std::string name;
     if (category == CATEGORY_BATTLE) {
+        // The list of the highest level from the player's own down to 1. Found among the
+        // file's names rather than by counting down, so a level read from a damaged account
+        // row cannot make this take billions of steps.
         name = "battle_rank1";
         const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-        for (int n = account.lv; n >= 1; --n) {
-            std::string candidate = engine::StringUtils::format("battle_rank%d", n);
-            if (tipsList.count(candidate)) {
-                name = candidate;
-                break;
-            }
+        int best = 0;
+        for (const auto& [key, value] : tipsList) {
+            const int n = battleRankLevel(key);
+            if (n >= 1 && n <= account.lv && n > best) best = n;
         }
+        if (best > 0) name = engine::StringUtils::format("battle_rank%d", best);
     } else {
         auto it = categoryNames().find(category);
         name = it == categoryNames().end() ? "default" : it->second;

@@ -218,8 +218,10 @@ void ResourceManager::adjustCardResource(bool& changed) {
     for (const std::string& name : memopiNames)
         total += sizeOf(memopi->getMemopiFolderPath() + name);
 
-    std::int32_t capacity = TMyAccountDao::selectMyTAccount().cardLimit;
-    capacity += static_cast<std::int32_t>(TUserCardWarehouseDao::countAll()) *
+    // In 64 bits: the limit and the per-warehouse capacity are the server's numbers, and
+    // their product must not overflow on the way to a comparison with 299.
+    std::int64_t capacity = TMyAccountDao::selectMyTAccount().cardLimit;
+    capacity += static_cast<std::int64_t>(TUserCardWarehouseDao::countAll()) *
                 PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_CAPACITY, 0);
     const bool high = capacity > 299;
     const std::int64_t limit = high ? mebibytes(APP_CONFIG_PRINCE_RESOURCE_LIMIT_HIGH, 1500)

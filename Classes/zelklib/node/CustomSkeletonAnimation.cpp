@@ -31,6 +31,8 @@ CustomSkeletonAnimation::~CustomSkeletonAnimation() {
     m_atlases.clear();
 }
 
+// Linking one atlas's page and region lists behind another's (addNextPage, addNextRegion
+// of the runtime's C lists) is the atlas's own appendBehind here.
 std::shared_ptr<engine::Atlas>
 CustomSkeletonAnimation::createSpAtlas(const std::vector<SpineLoadData>& list) {
     if (list.empty()) return nullptr;

@@ -16,6 +16,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/StringUtils.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -27,6 +28,9 @@ using engine::LogLevel;
 // Build settings shared with the game server and with files already on devices.
 #ifndef PELMORA_STORE_CRYPT_KEY
 #define PELMORA_STORE_CRYPT_KEY "k40617m2853tqr6w"
+#endif
+#ifndef PELMORA_USERID_CRYPT_KEY
+#define PELMORA_USERID_CRYPT_KEY "7Rvok3Bem5ts8fyl"
 #endif
 #ifndef PELMORA_CHECK_KEY_SALT
 #define PELMORA_CHECK_KEY_SALT "p6m"
@@ -49,6 +53,7 @@ const char* const SID_FILENAME = "010.bin";
 namespace {
 
 const char* const USERID_CRYPT_KEY = PELMORA_STORE_CRYPT_KEY;
+const char* const USERID_TEXT_CRYPT_KEY = PELMORA_USERID_CRYPT_KEY;
 constexpr unsigned char kScrambleOffset = PELMORA_HEADER_SCRAMBLE_OFFSET;
 
 engine::ValueVector _shoptypesaleiconList;
@@ -555,6 +560,25 @@ unsigned char* PlatformUtils::AES128Encode_Userid(const unsigned char* data, siz
                                                   const std::string& key, const std::string& iv,
                                                   size_t* outSize) {
     return PlatformUtils_objc::AES128Cryption_Userid(0, data, size, key, iv, outSize);
+}
+
+void PlatformUtils::userIdCrypt(const std::string& userId, std::string& out) {
+    out.clear();
+    std::string iv = generateIvString();
+    size_t cipherSize = 0;
+    unsigned char* cipher = AES128Encode_Userid(reinterpret_cast<const unsigned char*>(userId.data()),
+                                                userId.size(), USERID_TEXT_CRYPT_KEY, iv, &cipherSize);
+    if (!cipher) return;
+    std::vector<unsigned char> bytes(iv.begin(), iv.end());
+    bytes.insert(bytes.end(), cipher, cipher + cipherSize);
+    delete[] cipher;
+    std::string flat = engine::StringUtils::base64Encode(bytes.data(), bytes.size());
+    // Wrapped at 72 characters; no line feed after the last line.
+    out.reserve(flat.size() + flat.size() / 72);
+    for (size_t at = 0; at < flat.size(); at += 72) {
+        if (at) out.push_back('\n');
+        out.append(flat, at, 72);
+    }
 }
 
 // ---- text helpers

@@ -123,6 +123,9 @@ public:
                                        const std::string& iv, size_t* outSize, int flag = 0);
     static unsigned char* AES128Encode_Userid(const unsigned char* data, size_t size, const std::string& key,
                                               const std::string& iv, size_t* outSize);
+    // A user id as Base64 of a fresh IV and its ciphertext under the user-id key (a line feed
+    // after every 72 characters, none at the end); empty when the cipher is missing.
+    static void userIdCrypt(const std::string& userId, std::string& out);
 
     // Text helpers
     static void fullWidth2HalfWidth(const std::string& in, std::string& out);

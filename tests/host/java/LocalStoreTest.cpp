@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/StringUtils.h"
 #include "host/java/Crypt.h"
 #include "tests/host/java/JavaSideTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -176,6 +177,35 @@ TEST_F(LocalStoreTest, WithoutCipherNothingIsWrittenButFieldsFollow) {
     PlatformUtils::saveResourceVersion("2.0.0");
     EXPECT_EQ("2.0.0", PlatformUtils::getResourceVersion());
     EXPECT_FALSE(std::filesystem::exists(dir.file("dev_004.bin")));
+}
+
+// The user id travels as Base64 of IV and ciphertext, wrapped at 72 characters.
+TEST_F(LocalStoreTest, UserIdCryptWrapsBase64AndDecryptsBack) {
+    struct Case {
+        std::string userId;
+        size_t length; // of the text, line feeds included
+        size_t feedAt; // npos when there is none
+    };
+    for (const Case& c : {Case{"123456789", 44, std::string::npos}, Case{std::string(40, '7'), 89, 72}}) {
+        SCOPED_TRACE(c.userId);
+        std::string out;
+        PlatformUtils::userIdCrypt(c.userId, out);
+        ASSERT_EQ(c.length, out.size());
+        EXPECT_EQ(c.feedAt, out.find('\n'));
+        EXPECT_NE('\n', out.back());
+        std::string flat = out;
+        std::erase(flat, '\n');
+        std::string bytes;
+        ASSERT_TRUE(engine::StringUtils::base64Decode(flat, bytes));
+        std::vector<uint8_t> cipher(bytes.begin() + 16, bytes.end());
+        auto plain = host::Crypt::crypt(1, cipher, "7Rvok3Bem5ts8fyl", bytes.substr(0, 16));
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(c.userId, std::string(plain->begin(), plain->end()));
+    }
+    host::unregisterDesktopJavaSide();
+    std::string out = "stale";
+    PlatformUtils::userIdCrypt("1", out);
+    EXPECT_EQ("", out);
 }
 
 } // namespace

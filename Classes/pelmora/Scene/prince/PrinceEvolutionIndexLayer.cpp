@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -59,8 +60,10 @@ int houseOf(std::int64_t userCardId) {
 }
 } // namespace
 
-const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort(ConfigSortPrince::SortType::Level,
-                                                                      false, false);
+const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::PrinceEvolutionIndexLayer::prince.sortType),
+    sortdefault::PrinceEvolutionIndexLayer::prince.ascending,
+    sortdefault::PrinceEvolutionIndexLayer::prince.membersFirst);
 ConfigSortPrince PrinceEvolutionIndexLayer::g_configSort = PrinceEvolutionIndexLayer::s_defaultConfigSort;
 bool PrinceEvolutionIndexLayer::_keepScrollOffsetY = false;
 float PrinceEvolutionIndexLayer::_scrollOffsetY = 0;

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGuides.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -107,8 +108,9 @@ bool isBlocked(const TUserCard& card) {
 } // namespace princegoodbye
 
 std::map<std::int64_t, int> PrinceGoodbyLayer::s_goodbyeCards;
-const ConfigSortPrince PrinceGoodbyLayer::s_defaultConfigSort(static_cast<ConfigSortPrince::SortType>(6),
-                                                              false, false);
+const ConfigSortPrince PrinceGoodbyLayer::s_defaultConfigSort = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::PrinceGoodbyLayer::prince.sortType),
+    sortdefault::PrinceGoodbyLayer::prince.ascending, sortdefault::PrinceGoodbyLayer::prince.membersFirst);
 ConfigSortPrince PrinceGoodbyLayer::g_configSort = PrinceGoodbyLayer::s_defaultConfigSort;
 
 PrinceGoodbyLayer* PrinceGoodbyLayer::create() {

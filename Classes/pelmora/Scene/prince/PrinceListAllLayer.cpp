@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
@@ -52,11 +53,13 @@ constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
 } // namespace
 
 bool PrinceListAllLayer::s_isPrinceTab = true;
-const ConfigSortPrince PrinceListAllLayer::s_defaultConfigSortPrince(ConfigSortPrince::SortType::GotDate,
-                                                                     false, false);
+const ConfigSortPrince PrinceListAllLayer::s_defaultConfigSortPrince = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::PrinceListAllLayer::prince.sortType),
+    sortdefault::PrinceListAllLayer::prince.ascending, sortdefault::PrinceListAllLayer::prince.membersFirst);
 ConfigSortPrince PrinceListAllLayer::s_configSortPrince(PrinceListAllLayer::s_defaultConfigSortPrince);
-const ConfigSortMemopi PrinceListAllLayer::s_defaultConfigSortMemopi(ConfigSortMemopi::SortType::GotDate,
-                                                                     false, false);
+const ConfigSortMemopi PrinceListAllLayer::s_defaultConfigSortMemopi = ConfigSortMemopi(
+    static_cast<ConfigSortMemopi::SortType>(sortdefault::PrinceListAllLayer::memopi.sortType),
+    sortdefault::PrinceListAllLayer::memopi.ascending, sortdefault::PrinceListAllLayer::memopi.membersFirst);
 ConfigSortMemopi PrinceListAllLayer::s_configSortMemopi(PrinceListAllLayer::s_defaultConfigSortMemopi);
 
 PrinceListAllLayer* PrinceListAllLayer::create() {

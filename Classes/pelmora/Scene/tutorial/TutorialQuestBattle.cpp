@@ -55,12 +55,12 @@ const tutorial::GuideRow* TutorialQuestBattleCommon::currentGuideRow() const {
     return &_guide[_guideRow];
 }
 
-int TutorialQuestBattleCommon::getGuideTargetCount() const {
+int TutorialQuestBattleCommon::getSelectTargetCount() const {
     const tutorial::GuideRow* row = currentGuideRow();
     return row ? row->targets : 0;
 }
 
-engine::Vec2 TutorialQuestBattleCommon::getGuideFirstPosition() const {
+engine::Vec2 TutorialQuestBattleCommon::getFirstPeacePos() const {
     const tutorial::GuideRow* row = currentGuideRow();
     return row && row->targets > 0 ? row->positions[0] : engine::Vec2::ZERO;
 }

@@ -48,8 +48,8 @@ public:
     int getGuideRowCount() const { return static_cast<int>(_guideCount); }
     const tutorial::GuideRow* currentGuideRow() const;
     // Pieces the step asks to trace, and the first of them (board position).
-    int getGuideTargetCount() const;
-    engine::Vec2 getGuideFirstPosition() const;
+    int getSelectTargetCount() const;
+    engine::Vec2 getFirstPeacePos() const;
     bool isGuideSkipHidden() const;
     // Moves to the next step of the table; false past its last row.
     bool advanceGuideRow();

@@ -1,9 +1,12 @@
 // The standard popups of the base screen layer: one at a time, named by the caller.
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -71,8 +74,14 @@ PelmoraPopupBase* PelmoraCoreLayer::createHintPopup() {
     if (!popupAllowed) return nullptr;
     if (currentPopup && currentPopup->isOpen()) return nullptr;
     dropCurrentPopup();
-    PelmoraPopupBase* popup = readPopup(kHintPopupLayout);
-    if (!popup) return nullptr;
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+    if (!library->hasNodeLoader("PelmoraHintPopup"))
+        library->registerNodeLoader("PelmoraHintPopup", PelmoraHintPopupLoader::loader());
+    auto* popup = dynamic_cast<PelmoraHintPopup*>(PartsBase::loadUI(kHintPopupLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no hint popup from %s", kHintPopupLayout);
+        return nullptr;
+    }
     currentPopup = popup;
     popup->initPopup();
     installPopupCallbacks(popup);
@@ -91,13 +100,13 @@ void PelmoraCoreLayer::viewCustomPopup(PelmoraPopupBase* popup, std::string name
 
 void PelmoraCoreLayer::viewHintPopup(std::string title, std::string hint, std::string centerText,
                                      CallFunc* action) {
-    PelmoraPopupBase* popup = createHintPopup();
+    auto* popup = static_cast<PelmoraHintPopup*>(createHintPopup());
     if (!popup) return;
     // The hint layout's labels take the texts; its button runs the action once.
-    popup->addTitleString(title, kMainColour, kFont, 16)->setName("txt_title");
-    popup->addItemString(hint, kMainColour, kFont, 12)->setName("txt_hint");
-    popup->addItemString(centerText, kMainColour, kFont, 12)->setName("txt_center");
-    popup->addItemButtonGroupSettingsDefault({"", "", action});
+    if (popup->title) popup->title->setString(title);
+    if (popup->hint) popup->hint->setString(hint);
+    if (popup->centre) popup->centre->setString(centerText);
+    popup->setCallbackAction(action);
     openPopup(popup);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/GameObjectDto.h"
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
@@ -48,5 +49,5 @@ void MissionPassItem::setDispData(const MissionPassItemData& data) {
                                    data.passRewardType != ConfigMissionPass::kPremium);
     setNodeVisible("img_pass_clear", data.passLineState == 2);
     setNodeVisible("img_pass", data.passLineState == 1);
-    if (data.passLineState == 1) setNodeColor("img_pass", engine::Color3B(238, 204, 187));
+    if (data.passLineState == 1) setNodeColor("img_pass", palette::MissionPassItem::TEXT_COLOR);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kUserName = "${USER_NAME}";
 constexpr const char* kFontName = "fonts/ModeMinAStd-B.ttf";
 constexpr float kFontSize = 17;
-const engine::Color4B kTextColour(60, 38, 0, 255);
+const engine::Color4B& kTextColour = palette::TutorialMessageWnd::MESSAGE_COLOR;
 constexpr float kMarkerBlinkTime = 6.5f;
 constexpr int kMarkerBlinks = 10;
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigCardResource.h"
@@ -14,9 +15,11 @@ class TipsTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        writeFile(ConfigTips::kTipsFile,
-                  R"({"tipsList":{"battle_rank1":["r1"],"battle_rank10":["r10a","r10b"],"senario":["s"],)"
-                  R"("game_over":["g"]},"other":1})");
+        writeFile(
+            ConfigTips::kTipsFile,
+            R"({"tipsList":{"battle_rank1":["r1"],"battle_rank10":["r10a","r10b"],"battle_rank05":["z"],)"
+            R"("battle_rankx":["z"],"senario":["s"],)"
+            R"("game_over":["g"]},"other":1})");
         ConfigTips::destroyInstance();
         PlatformUtils::set64AccoutId("100001");
     }
@@ -36,7 +39,15 @@ protected:
 
 TEST_F(TipsTest, BattleTipsFollowTheHighestListAtOrBelowThePlayersLevel) {
     const std::pair<int, const char*> cases[] = {
-        {15, "r10a"}, {10, "r10a"}, {9, "r1"}, {0, "r1"}, {-3, "r1"}};
+        {15, "r10a"},
+        {10, "r10a"},
+        {9, "r1"},
+        {0, "r1"},
+        {-3, "r1"},
+        // A damaged row's level answers at once; a list name not written as "%d" writes
+        // the level ("05") is no level's list.
+        {INT_MAX, "r10a"},
+        {5, "r1"}};
     for (auto [lv, expected] : cases) {
         setLevel(lv);
         EXPECT_EQ(first(ConfigTips::getInstance()->getTipsStringList(ConfigTips::CATEGORY_BATTLE)), expected)

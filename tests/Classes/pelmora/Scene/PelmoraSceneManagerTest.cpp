@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/common/TransitionFadeCustom.h"
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -98,6 +99,13 @@ TEST(SceneTypes, NamesAndRows) {
     EXPECT_STREQ(PelmoraSceneFactory::row(44)->layoutPath, PelmoraSceneFactory::row(192)->layoutPath);
     EXPECT_STREQ(PelmoraSceneFactory::row(27)->layoutPath, PelmoraSceneFactory::row(183)->layoutPath);
     EXPECT_STREQ(PelmoraSceneFactory::row(62)->layoutPath, "loadingTips/loadingTips_1.json");
+    // Every file a row names is a layout or a data file, never a log text.
+    for (const auto& r : PelmoraSceneFactory::kRows) {
+        const std::string path = r.layoutPath ? r.layoutPath : "";
+        EXPECT_TRUE(path.empty() || path.rfind("ccbi/", 0) == 0 || path.find(".json") != std::string::npos)
+            << r.type << " " << path;
+    }
+    EXPECT_STREQ(PelmoraSceneFactory::row(185)->layoutPath, MemberReplaceLayer::kLayout);
     EXPECT_EQ(SCENE_QUEST_BATTLE, 12);
 }
 

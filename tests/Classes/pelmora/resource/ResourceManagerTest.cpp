@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -98,6 +99,30 @@ TEST_F(ResourceManagerTest, TheHighLimitsFromACapacityOf300) {
     manager.adjustCardResource(changed);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(onDisk(500, CRM::CPK));
+}
+
+// Warehouses count with the server's capacity per warehouse; a huge capacity is still
+// just a high capacity.
+TEST_F(ResourceManagerTest, WarehousesRaiseTheCapacityWithoutOverflow) {
+    threeCards();
+    setConfig(APP_CONFIG_PRINCE_RESOURCE_LIMIT_HIGH, "2");
+    setConfig(APP_CONFIG_CARD_WAREHOUSE_CAPACITY, "2147483647");
+    TAccount me;
+    me.accountId = 1;
+    me.cardLimit = 299;
+    TMyAccountDao::updateEntity(me);
+    for (int house : {1, 2}) {
+        TUserCardWarehouse w;
+        w.accountId = 1;
+        w.houseId = house;
+        TUserCardWarehouseDao::updateEntity(w);
+    }
+    ResourceManager manager;
+    bool changed = false;
+    manager.adjustCardResource(changed);
+    restest::clearTable<TUserCardWarehouseDao>();
+    EXPECT_FALSE(changed); // high limit 2 MiB: the 1.5 MiB stay
+    EXPECT_TRUE(onDisk(500, CRM::CPK));
 }
 
 TEST_F(ResourceManagerTest, ListingsAndMainArchiveChecks) {

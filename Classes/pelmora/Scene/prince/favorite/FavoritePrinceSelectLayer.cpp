@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
@@ -65,8 +66,10 @@ void showFace(PrinceBookItem* item, bool visible) {
 }
 } // namespace
 
-const ConfigSortPrince
-    FavoritePrinceSelectLayer::s_defaultConfigSort(static_cast<ConfigSortPrince::SortType>(0), false, false);
+const ConfigSortPrince FavoritePrinceSelectLayer::s_defaultConfigSort = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::FavoritePrinceSelectLayer::prince.sortType),
+    sortdefault::FavoritePrinceSelectLayer::prince.ascending,
+    sortdefault::FavoritePrinceSelectLayer::prince.membersFirst);
 ConfigSortPrince FavoritePrinceSelectLayer::g_configSort = FavoritePrinceSelectLayer::s_defaultConfigSort;
 
 FavoritePrinceSelectLayer* FavoritePrinceSelectLayer::create() {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -37,7 +38,9 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
-ConfigSortPrince MemberReplaceLayer::g_configSortDefault(ConfigSortPrince::SortType::Attr, true, false);
+ConfigSortPrince MemberReplaceLayer::g_configSortDefault = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::MemberReplaceLayer::prince.sortType),
+    sortdefault::MemberReplaceLayer::prince.ascending, sortdefault::MemberReplaceLayer::prince.membersFirst);
 ConfigSortPrince MemberReplaceLayer::g_configSortAll = MemberReplaceLayer::g_configSortDefault;
 ConfigSortPrince MemberReplaceLayer::g_configSortWarehouse = MemberReplaceLayer::g_configSortDefault;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
@@ -22,7 +23,10 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
-ConfigSortPrince PrinceWarehouseLayer::g_configSort(ConfigSortPrince::SortType::Attr, true, false);
+ConfigSortPrince PrinceWarehouseLayer::g_configSort = ConfigSortPrince(
+    static_cast<ConfigSortPrince::SortType>(sortdefault::PrinceWarehouseLayer::prince.sortType),
+    sortdefault::PrinceWarehouseLayer::prince.ascending,
+    sortdefault::PrinceWarehouseLayer::prince.membersFirst);
 
 PrinceWarehouseLayer* PrinceWarehouseLayer::create() {
     return engine::createAutoreleased<PrinceWarehouseLayer>();

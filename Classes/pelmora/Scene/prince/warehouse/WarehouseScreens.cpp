@@ -17,10 +17,8 @@ void registerWarehouseScreens() {
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_WAREHOUSE_MEMBER_REPLACE,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
-            // The table row names no layout file of its own for this screen.
-            auto* layer =
-                dynamic_cast<MemberReplaceLayer*>(manager.readSpriteBuilder(MemberReplaceLayer::kLayout));
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<MemberReplaceLayer*>(manager.readSpriteBuilder(row.layoutPath));
             if (layer) layer->setSceneParameter(dynamic_cast<MemberReplaceLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });

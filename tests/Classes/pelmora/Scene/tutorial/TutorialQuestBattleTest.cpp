@@ -193,7 +193,7 @@ TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTh
         const int row = battle->getGuideRow();
         EXPECT_FALSE(overlay->isWindowVisible());
         const std::vector<PeaceView*> targets = battle->getGuideTargets();
-        ASSERT_EQ(static_cast<int>(targets.size()), battle->getGuideTargetCount()) << "row " << row;
+        ASSERT_EQ(static_cast<int>(targets.size()), battle->getSelectTargetCount()) << "row " << row;
         // A trace is one colour or a lone bomb: the script has set the board for it. The
         // pieces the finger is shown are where they are drawn: the opening fill has landed.
         for (PeaceView* piece : targets) {

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
             "deck slots as received, nothing sorted", deck,
             R"({"l": [{"n": 2, "i": "22", "l": 0}, {"n": 1, "i": "1234567890123", "l": 1}], "m": [{"n": 1, "i": "9"}]})",
             "2:22:0;1:1234567890123:1|1:9"},
+        // Deck slot ids sent as numbers keep their 64 bits too.
+        ListCase{"deck slot ids given as numbers", deck,
+                 R"({"l": [{"n": 1, "i": 5000000000}], "m": [{"n": 1, "i": 6000000000}]})",
+                 "1:5000000000:0|1:6000000000"},
         ListCase{"a deck with only memory pieces", deck, R"({"m": [{"n": 1, "i": "9"}, {"n": 3, "i": "8"}]})",
                  "|1:9;3:8"},
         ListCase{"every l of a deck is read", deck, R"({"l": [{"n": 1}], "m": [], "l": [{"n": 2}]})",

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -29,6 +30,8 @@
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
@@ -478,6 +481,33 @@ TEST_F(PelmoraCoreLayerTest, OnePopupAtATime) {
     for (engine::Node* child : layer->getChildren())
         if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
     EXPECT_EQ(popups, 1);
+}
+
+// The hint window comes from the game's own layout, shares the one popup slot and runs
+// its action once.
+TEST_F(PelmoraCoreLayerTest, HintPopupFromTheGamesLayoutRunsItsActionOnce) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    int runs = 0;
+    layer->viewHintPopup("Hint", "Evolve twice", "Centre", engine::CallFunc::create([&] {
+                             ++runs;
+                             layer->hidePopup(false);
+                         }));
+    auto* hint = dynamic_cast<PelmoraHintPopup*>(popup());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getParent(), layer);
+    ASSERT_TRUE(hint->title && hint->hint && hint->centre);
+    EXPECT_EQ(hint->title->getString(), "Hint");
+    EXPECT_EQ(hint->hint->getString(), "Evolve twice");
+    EXPECT_EQ(hint->centre->getString(), "Centre");
+    layer->viewSingleButtonPopup("other", "ok", nullptr, "other"); // refused: the hint is open
+    EXPECT_EQ(popup(), hint);
+    seconds(0.3f);
+    engine::input::tap(160, 224);
+    engine::input::tap(160, 224);
+    seconds(0.3f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(popup(), nullptr);
 }
 
 TEST_F(PelmoraCoreLayerTest, BackKeyDisabledPopupStaysOpen) {
