@@ -184,3 +184,12 @@ void QuestMemberLayer_Ultimate::sendApiPlayStart() {
     quest->sendApi(ConfigQuest::ULTIMATE_START);
     disableControll();
 }
+
+std::string QuestMemberLayer_Ultimate::areaMusicKey() {
+    return std::to_string(ConfigQuest::getInstance()->areaGroupId);
+}
+
+void QuestMemberLayer_Ultimate::setSwipeBtn() {
+    setNodeVisible("ccb_left", true);
+    setNodeVisible("ccb_right", true);
+}

@@ -39,6 +39,8 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     // The shown deck, and the hint to change it while it breaks the rule.
     void updateDeckDisp() override;
+    // The challenge's pages loop: its arrows always show, a single deck turning onto itself.
+    void setSwipeBtn() override;
 
 protected:
     int captionSceneType() const override { return SCENE_QUEST_MEMBER_ULTIMATE; }
@@ -46,4 +48,6 @@ protected:
     void showPlayCost() override;
     void backToSupporters(int previousSceneId) override;
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
+    // The challenge has no area changes of its own: its music follows the area group alone.
+    std::string areaMusicKey() override;
 };
