@@ -580,7 +580,7 @@ void QuestMemberLayer::pressedDeckButton() {
     playSe("11001");
     setIsMovePage(true);
     changeTo(SCENE_DECK_SELECT_ATONCE,
-             new DeckSelectAtOnceLayerParameter(_shownDeckIndex + 1, 0, false, true));
+             new DeckSelectAtOnceLayerParameter(_shownDeckIndex + 1, 0, deckEditorChoosesTab(), true));
 }
 
 void QuestMemberLayer::pressedSwitchButton() {

@@ -35,6 +35,7 @@ class QuestMemberTableCell;
 class QuestMemberTableCellCN;
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
+class TUserCard;
 class TUserMemoryPiece;
 class TutorialMessageParts;
 namespace engine {
@@ -168,7 +169,9 @@ public:
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
     static constexpr const char* kMemopiDetailPopupName = "pelmora-popup-MemopiDetailPopup";
     static constexpr int kPopupZOrder = 2147483646;
-    void showPrinceSimpleDetailPopup(long userCardId);
+    // A supporter's card shows no detail button; its skill button shows the supporter's skills.
+    void showPrinceSimpleDetailPopup(const TUserCard& card, bool supporter);
+    void showPrinceSimpleDetailPopup(long userCardId, bool supporter = false);
     // Another player's card: no detail button, its skill button shows the supporter's skills.
     void showPrinceSimpleDetailPopup(const ConfigSupporter& supporter);
     void showPrinceSkillPopup(long userCardId, bool isSupporter);
@@ -273,6 +276,8 @@ protected:
     // What the daily-theme challenge's party screen changes.
     virtual int captionSceneType() const { return SCENE_QUEST_MEMBER; }
     virtual int supporterSceneType() const { return SCENE_SELECT_SUPPORTER; }
+    // Whether "btn_deck" opens the deck editor on its prince tab rather than its last tab.
+    virtual bool deckEditorChoosesTab() const { return false; }
     // The way back to the supporters after the supporter's card changed.
     virtual void backToSupporters(int previousSceneId);
     // The quest's cost line: "txt_hp", "txt_hpValue", "txt_start".

@@ -45,6 +45,7 @@ public:
 protected:
     int captionSceneType() const override { return SCENE_QUEST_MEMBER_ULTIMATE; }
     int supporterSceneType() const override { return SCENE_SELECT_SUPPORTER_ULTIMATE; }
+    bool deckEditorChoosesTab() const override { return true; }
     void showPlayCost() override;
     void backToSupporters(int previousSceneId) override;
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
