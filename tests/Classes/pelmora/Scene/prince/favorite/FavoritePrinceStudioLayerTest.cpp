@@ -207,6 +207,40 @@ TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     EXPECT_FALSE(save->isEnabled());
 }
 
+// A photo that could not be written says so and offers nothing to save or share, not even
+// the photo taken before it; the save button comes back for another try.
+TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    ASSERT_FALSE(layer->getLastPhotoPath().empty());
+    popupOf<CommonDoubleButtonPopup>()->removeFromParent();
+    frames(2);
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+    // A plain file where the folder should be: nothing can be written under it.
+    const std::string blocker = writable + "not-a-folder";
+    ASSERT_TRUE(files->writeStringToFile("x", blocker));
+    files->setWritablePath(blocker + "/");
+    layer->onClickedSaveButton(nullptr, 0);
+    const bool told = pumpUntil([&] { return !popupText(layer).empty(); }, 5s);
+    files->setWritablePath(writable);
+    files->removeFile(blocker);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(popupText(layer), FavoritePrinceStudioLayer::kPhotoNotWrittenText);
+    EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr) << "no photo popup";
+    EXPECT_TRUE(layer->getLastPhotoPath().empty());
+    auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(layer->getNodeVisible("_uiNode"));
+    press(layer, 0);
+    frames(20);
+    EXPECT_EQ(popupText(layer), "");
+}
+
 TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff) {
     for (int id : {2, 3}) {
         MPhotoForeground frame;
