@@ -529,6 +529,32 @@ TEST_F(PartyPartsTest, TheDeckButtonAndTheArrowsOfEachParty) {
     }
 }
 
+// The challenge's deck pages loop: right from the last deck comes the first, left from the
+// first the last; an arrow pressed again while a page still turns is not taken.
+TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
+    fillDeck({{}});
+    for (int deckNo = 2; deckNo <= 3; ++deckNo) {
+        TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+        d.deckNo = deckNo;
+        d.mainDeckFlg = 0;
+        TUserDeckDao::updateEntity(d);
+    }
+    layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->getDeckList().size(), 3u);
+    ASSERT_EQ(layer->getShownDeckIndex(), 0);
+    const struct {
+        int step;
+        int shown;
+    } turns[] = {{-1, 2}, {+1, 0}, {+1, 1}, {+1, 2}, {+1, 0}};
+    for (const auto& t : turns) {
+        layer->pressedArrow(t.step);
+        layer->pressedArrow(t.step); // while the first turn runs: not taken
+        frames(60);
+        EXPECT_EQ(layer->getShownDeckIndex(), t.shown) << "step " << t.step;
+    }
+}
+
 TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {
     fillDeck({{}, {}});
     ASSERT_NE(open(), nullptr);
