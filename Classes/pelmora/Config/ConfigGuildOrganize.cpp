@@ -35,6 +35,9 @@ void ConfigGuildCreationValidate::setup(const engine::ValueMap& reply) {
 }
 
 void ConfigGuildCreate::setup(const engine::ValueMap& reply) {
+    // A refusal the common error road lets through (its "result" holds only the error) made
+    // no guild and must not touch the player's membership either.
+    if (statusOf(reply) != 0) return;
     GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
     belonging->setPartyOpened(false);
     belonging->setReadChatId(0);

@@ -74,6 +74,8 @@ const std::string& ConfigPartyDispList::API_PATH = reqpath::ConfigPartyDispList:
 
 void ConfigPartyDispList::setup(const engine::ValueMap& reply) {
     if (welcomeparty::resultCodeOf(reply, getResultCode()) != 0) return;
+    // Each reply stands alone: a list asked for again on the same object (a retry) shows
+    // every party once, not appended to the last reply's.
     _rewardDto = WelcomePartyGetFriendCoinDto();
     _myPartyList.clear();
     _invitePartyList.clear();

@@ -22,6 +22,7 @@ bool refused(const engine::ValueMap& reply, ConfigBase* request) {
 
 void ConfigPartyDispDetail::setup(const engine::ValueMap& reply) {
     if (refused(reply, this)) return;
+    // Each reply stands alone: a retried detail lists every entry once.
     _partyCommentDtoList.clear();
     _tUserCard = TUserCard();
     if (!reply.count("result")) return;

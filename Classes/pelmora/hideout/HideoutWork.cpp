@@ -358,15 +358,24 @@ HideoutWork::getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dat
     return nullptr;
 }
 
+namespace {
+HideoutWork::HomeFlag homeDateToday = nullptr;
+HideoutWork::HomeFlag homeDateReserve = nullptr;
+} // namespace
+
+void HideoutWork::setHomeDateFlags(HomeFlag today, HomeFlag reserve) {
+    homeDateToday = today;
+    homeDateReserve = reserve;
+}
 void HideoutWork::setDateTodayFlg(bool flag) {
     store().dateTodayFlg = flag;
 }
 bool HideoutWork::getDateTodayFlg() {
-    return store().dateTodayFlg;
+    return (homeDateToday && homeDateToday()) || store().dateTodayFlg;
 }
 void HideoutWork::setDateReserveFlg(bool flag) {
     store().dateReserveFlg = flag;
 }
 bool HideoutWork::getDateReserveFlg() {
-    return store().dateReserveFlg;
+    return (homeDateReserve && homeDateReserve()) || store().dateReserveFlg;
 }

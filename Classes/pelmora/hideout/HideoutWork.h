@@ -292,9 +292,15 @@ public:
     static bool getDatePushEnabled();
     static void setDatePushEnabled(bool flag);
 
-    // The date flags live in the reply store; the home state forwards its own copies here.
+    // The date flags are held twice, by the home state and by the reply store; a getter
+    // answers true when either holds. Setters write the store only.
     static void setDateTodayFlg(bool flag);
     static bool getDateTodayFlg();
     static void setDateReserveFlg(bool flag);
     static bool getDateReserveFlg();
+
+    // The home state sits with the requests, above this floor: it hands in its readers
+    // here at start-up. Unset, only the store is read.
+    using HomeFlag = bool (*)();
+    static void setHomeDateFlags(HomeFlag today, HomeFlag reserve);
 };

@@ -3,10 +3,12 @@
 // game, the tests included, talks to the framework through the same wiring.
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/RoleReportData.h"
 #include "Classes/zelklib/network/PayingSend.h"
@@ -38,6 +40,8 @@ namespace {
     h.masterTableOption = [](const std::string& table) {
         return MMasterOptionDao::getMasterTableOptionIDWithTableName(table);
     };
+    HideoutWork::setHomeDateFlags([] { return ConfigMypage::getInstance()->getDateTodayFlg(); },
+                                  [] { return ConfigMypage::getInstance()->getDateReserveFlg(); });
     PayingSend::setPayingPathTest(
         [](const std::string& apiPath) { return PayingRequests::isPayingPath(apiPath); });
     return true;

@@ -219,6 +219,27 @@ void ImprovePartyDetailLayer::eventConnectionEnd(std::string apiPath, engine::Re
     }
 }
 
+void ImprovePartyDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == reqpath::ConfigPartyDispComment::comment ||
+        apiPath == reqpath::ConfigPartyUpdateMessage::updatePartyMessage) {
+        hideLoadingConnect();
+        _sendFailed = true;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void ImprovePartyDetailLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_sendFailed) return;
+    _sendFailed = false;
+    // Closed by its retry the send is on its way again (the request layer holds its lock);
+    // otherwise it has ended: the buttons and the way back are free again.
+    if (ApplicationManager::getInstance()->isLocked())
+        showLoadingConnect();
+    else
+        _sending = false;
+}
+
 void ImprovePartyDetailLayer::showErrorPopup(const std::string& path, ConfigBase* request) {
     viewSingleButtonPopup(partytext::lang("00292"),
                           getApiErrorMsg(path, request->getResultCode(), request->getErrorCode()),

@@ -34,6 +34,8 @@ public:
     void onEnter() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -75,5 +77,6 @@ private:
     std::function<void()> _callbackInfoButton;
     std::function<void()> _callbackEditCommentButton;
     std::function<void()> _callbackCommentButton;
-    bool _sending = false; // a comment or message on its way: its OK answers once
+    bool _sending = false;    // a comment or message on its way: its OK answers once
+    bool _sendFailed = false; // its error popup is up: closed without a retry, the send ends
 };

@@ -371,8 +371,30 @@ QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& d
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId, createMemberThumbnailDelegate(),
                       createSupporterThumbnailDelegate());
-    setMemberCallbacks(cell);
+    dressRow(cell, deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId),
+             questGroupId);
     return cell;
+}
+
+void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& deck,
+                                const std::list<MBonusEffect>& bonusEffects, std::int64_t questGroupId) {
+    cell->setSpecialUpEffectDisp(questGroupId);
+    bool expUp = false;
+    bool leaderFound = false;
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        if (slot.leaderFlg != 1 || slot.userCardId == 0) continue;
+        leaderFound = true;
+        expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(TUserCardDao::selectById(slot.userCardId));
+        break;
+    }
+    if (!leaderFound || !expUp) {
+        const TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+        expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
+    }
+    cell->setBonusEffectDisp(bonusEffects, expUp);
+    applyRestriction(deck.deckNo - 1, cell);
+    applyPuzzleMissionRestriction(cell, deck);
+    setMemberCallbacks(cell);
 }
 
 void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
@@ -404,23 +426,7 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
     auto* cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId, memberDelegate, supporterDelegate);
-    cell->setSpecialUpEffectDisp(questGroupId);
-    bool expUp = false;
-    bool leaderFound = false;
-    for (const TUserDeckCard& slot : deck.deckCardList) {
-        if (slot.leaderFlg != 1 || slot.userCardId == 0) continue;
-        leaderFound = true;
-        expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(TUserCardDao::selectById(slot.userCardId));
-        break;
-    }
-    if (!leaderFound || !expUp) {
-        const TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
-        expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
-    }
-    cell->setBonusEffectDisp(bonusEffects, expUp);
-    applyRestriction(deck.deckNo - 1, cell);
-    applyPuzzleMissionRestriction(cell, deck);
-    setMemberCallbacks(cell);
+    dressRow(cell, deck, bonusEffects, questGroupId);
     return cell;
 }
 
@@ -574,7 +580,7 @@ void QuestMemberLayer::pressedDeckButton() {
     playSe("11001");
     setIsMovePage(true);
     changeTo(SCENE_DECK_SELECT_ATONCE,
-             new DeckSelectAtOnceLayerParameter(_shownDeckIndex + 1, 0, false, true));
+             new DeckSelectAtOnceLayerParameter(_shownDeckIndex + 1, 0, deckEditorChoosesTab(), true));
 }
 
 void QuestMemberLayer::pressedSwitchButton() {

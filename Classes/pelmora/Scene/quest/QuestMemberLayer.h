@@ -35,6 +35,7 @@ class QuestMemberTableCell;
 class QuestMemberTableCellCN;
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
+class TUserCard;
 class TUserMemoryPiece;
 class TutorialMessageParts;
 namespace engine {
@@ -91,6 +92,9 @@ public:
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
     // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
     void setMemberCallbacks(QuestMemberTableCell* cell);
+    // Either mode's row: special-up marks, bonus effects, the rule's hatching, the callbacks.
+    void dressRow(QuestMemberTableCell* cell, const TUserDeck& deck,
+                  const std::list<MBonusEffect>& bonusEffects, std::int64_t questGroupId);
     // The page cell's two thumbnail delegates: the deck's memory pieces and the supporter's.
     ThumbnailViewItemDelegate* createMemberThumbnailDelegate();
     ThumbnailViewItemDelegate* createSupporterThumbnailDelegate();
@@ -165,7 +169,9 @@ public:
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
     static constexpr const char* kMemopiDetailPopupName = "pelmora-popup-MemopiDetailPopup";
     static constexpr int kPopupZOrder = 2147483646;
-    void showPrinceSimpleDetailPopup(long userCardId);
+    // A supporter's card shows no detail button; its skill button shows the supporter's skills.
+    void showPrinceSimpleDetailPopup(const TUserCard& card, bool supporter);
+    void showPrinceSimpleDetailPopup(long userCardId, bool supporter = false);
     // Another player's card: no detail button, its skill button shows the supporter's skills.
     void showPrinceSimpleDetailPopup(const ConfigSupporter& supporter);
     void showPrinceSkillPopup(long userCardId, bool isSupporter);
@@ -183,7 +189,8 @@ public:
     // The day's rotation of the bonus effects: by account and server day, split count apart.
     static int bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
-    void setSwipeBtn();
+    // The arrows show only with a page to turn to.
+    virtual void setSwipeBtn();
 
     // --- automatic building of the shown deck ---
     void pressedAutoEditButton();
@@ -229,8 +236,8 @@ public:
     static int getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces);
     static int ageBand(const std::string& age);
     float getMessageCenteringY();
-    void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell);
-    void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
+    void applyRestriction(int deckIndex, QuestMemberTableCell* cell);
+    void applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck);
     void setRestriction();
     void displayMissionWarning(const TUserDeck& deck);
     // The puzzle mission's panel "ccb_mission" with its hint popup.
@@ -269,12 +276,16 @@ protected:
     // What the daily-theme challenge's party screen changes.
     virtual int captionSceneType() const { return SCENE_QUEST_MEMBER; }
     virtual int supporterSceneType() const { return SCENE_SELECT_SUPPORTER; }
+    // Whether "btn_deck" opens the deck editor on its prince tab rather than its last tab.
+    virtual bool deckEditorChoosesTab() const { return false; }
     // The way back to the supporters after the supporter's card changed.
     virtual void backToSupporters(int previousSceneId);
     // The quest's cost line: "txt_hp", "txt_hpValue", "txt_start".
     virtual void showPlayCost();
     // The user cards to hatch, or all of them, for the rule the deck breaks.
     virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
+    // The scene music's limit key outside a key quest: the area's change or effect, else its group.
+    virtual std::string areaMusicKey();
     bool isShownDeckValid() const { return _restrictionInfo.invalidType == 0; }
     // Runs the change once the caption has hidden; at once when the screen has no caption.
     void leaveThroughCaption(std::function<void()> change);

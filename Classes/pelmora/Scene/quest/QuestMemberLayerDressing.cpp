@@ -60,18 +60,18 @@ void QuestMemberLayer::playSceneBgm() {
         sound->playLimitedBGM(kSceneBgm, std::to_string(quest->keyquestId), true);
         return;
     }
+    sound->playLimitedBGM(kSceneBgm, areaMusicKey(), true);
+}
+
+std::string QuestMemberLayer::areaMusicKey() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
     const std::int64_t areaId = MQuestGroupDao::selectById(quest->questGroupId).areaId;
     const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(static_cast<long>(areaId));
-    std::string key;
-    if (cleared(change.triggerQuestId)) {
-        key = std::to_string(change.triggerQuestId);
-    } else {
-        setupAreaGroupEffect();
-        const MAreaGroupEffect& effect = MAreaGroupEffectDao::selectById(_areaGroupEffectId);
-        key = effect.areaGroupBgmChange == 1 ? std::to_string(effect.triggerQuestId)
-                                             : std::to_string(quest->areaGroupId);
-    }
-    sound->playLimitedBGM(kSceneBgm, key, true);
+    if (cleared(change.triggerQuestId)) return std::to_string(change.triggerQuestId);
+    setupAreaGroupEffect();
+    const MAreaGroupEffect& effect = MAreaGroupEffectDao::selectById(_areaGroupEffectId);
+    return effect.areaGroupBgmChange == 1 ? std::to_string(effect.triggerQuestId)
+                                          : std::to_string(quest->areaGroupId);
 }
 
 void QuestMemberLayer::setupAreaGroupEffect() {

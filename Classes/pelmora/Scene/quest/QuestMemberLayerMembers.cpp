@@ -69,19 +69,24 @@ void QuestMemberLayer::setLeaderSkill(const std::vector<TUserDeckCard>& slots) {
     };
 }
 
-void QuestMemberLayer::showPrinceSimpleDetailPopup(long userCardId) {
-    PrinceSimpleDetailPopup* popup =
-        PrinceSimpleDetailPopup::createPopup(TUserCardDao::selectById(userCardId));
+void QuestMemberLayer::showPrinceSimpleDetailPopup(long userCardId, bool supporter) {
+    showPrinceSimpleDetailPopup(TUserCardDao::selectById(userCardId), supporter);
+}
+
+void QuestMemberLayer::showPrinceSimpleDetailPopup(const TUserCard& card, bool supporter) {
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
     if (!popup) return;
+    const long userCardId = static_cast<long>(card.userCardId);
     popup->setName(kPrinceDetailPopupName);
-    popup->setDetailButtonVisible(true);
-    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+    popup->setDetailButtonVisible(!supporter);
+    if (!supporter)
+        popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+            changeSceneToPrinceDetail(userCardId);
+        };
+    popup->callbackOnSkillDetail = [this, userCardId, supporter](PrinceSimpleDetailPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-        changeSceneToPrinceDetail(userCardId);
-    };
-    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-        showPrinceSkillPopup(userCardId, false);
+        showPrinceSkillPopup(userCardId, supporter);
         shown->removeFromScreen();
     };
     popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
@@ -104,9 +109,25 @@ void QuestMemberLayer::showPrinceSimpleDetailPopup(const ConfigSupporter& suppor
 }
 
 void QuestMemberLayer::showPrinceSkillPopup(long userCardId, bool isSupporter) {
+    PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
+    if (!popup) return;
+    popup->setName(PrinceSkillPopup::kNodeName);
     const TUserCard card = isSupporter ? ConfigQuest::getInstance()->configSupporter.supportCardDto
                                        : TUserCardDao::selectById(userCardId);
-    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, isSupporter);
+    // The layout follows the skills this card has learned. The popup's own reading of the
+    // card's master skills runs after it and decides where the master lacks one: a card with
+    // neither skill ends leader-only there, as on every other screen that shows it.
+    if (CardSkillLogic::findLeaderSkill(card).empty())
+        popup->dispOneData(PrinceSkillPopup::BattleSkill);
+    else if (CardSkillLogic::findSpecificSkill(card).empty())
+        popup->dispOneData(PrinceSkillPopup::LeaderSkill);
+    popup->setupSkillInfo(static_cast<long>(card.cardId), card, isSupporter);
+    popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+        shown->close();
+    });
+    popup->open();
+    addChild(popup, PrinceSkillPopup::kPopupZOrder);
 }
 
 void QuestMemberLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId, bool isSupporter) {

@@ -268,7 +268,7 @@ std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, b
     return userCardIdsOf(deckIndex, info.invalidCardIds);
 }
 
-void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* cell) {
+void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell) {
     if (!cell) return;
     bool all = false;
     const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
@@ -278,7 +278,7 @@ void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* c
         cell->applyHatching(ids);
 }
 
-void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck) {
+void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (!cell || !quest->isPuzzleMission) return;
     std::vector<std::int64_t> broken;

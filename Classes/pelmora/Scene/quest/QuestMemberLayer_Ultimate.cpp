@@ -12,6 +12,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ void QuestMemberLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::
 }
 
 void QuestMemberLayer_Ultimate::updateDeckDisp() {
+    engine::log(engine::LogLevel::Debug, "------------ update index = %d", getShownDeckIndex());
     QuestMemberLayer::updateDeckDisp();
     const bool shown =
         getShownDeckIndex() >= 0 && getShownDeckIndex() < static_cast<int>(getDeckList().size());
@@ -183,4 +185,13 @@ void QuestMemberLayer_Ultimate::sendApiPlayStart() {
     quest->setDelegate(this);
     quest->sendApi(ConfigQuest::ULTIMATE_START);
     disableControll();
+}
+
+std::string QuestMemberLayer_Ultimate::areaMusicKey() {
+    return std::to_string(ConfigQuest::getInstance()->areaGroupId);
+}
+
+void QuestMemberLayer_Ultimate::setSwipeBtn() {
+    setNodeVisible("ccb_left", true);
+    setNodeVisible("ccb_right", true);
 }

@@ -39,11 +39,16 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     // The shown deck, and the hint to change it while it breaks the rule.
     void updateDeckDisp() override;
+    // The challenge's pages loop: its arrows always show, a single deck turning onto itself.
+    void setSwipeBtn() override;
 
 protected:
     int captionSceneType() const override { return SCENE_QUEST_MEMBER_ULTIMATE; }
     int supporterSceneType() const override { return SCENE_SELECT_SUPPORTER_ULTIMATE; }
+    bool deckEditorChoosesTab() const override { return true; }
     void showPlayCost() override;
     void backToSupporters(int previousSceneId) override;
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
+    // The challenge has no area changes of its own: its music follows the area group alone.
+    std::string areaMusicKey() override;
 };

@@ -22,12 +22,33 @@ engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {
     return node;
 }
 
+void ImprovePartyPopupBase::checkMembers(std::initializer_list<Expected> members, const char* function,
+                                         int line) const {
+    for (const Expected& m : members) {
+        engine::Node* node = getObject(m.name);
+        const bool ok = m.kind == Kind::Label    ? dynamic_cast<engine::Label*>(node) != nullptr
+                        : m.kind == Kind::Button ? dynamic_cast<engine::ControlButton*>(node) != nullptr
+                                                 : node != nullptr;
+        if (!ok)
+            engine::log(engine::LogLevel::Error, "%s function:%s line:%d: layout member %s is %s", __FILE__,
+                        function, line, m.name, node ? "of another kind" : "missing");
+    }
+}
+
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::create() {
     return engine::createAutoreleased<ImprovePartyReceiveCelebrationPopup>();
 }
 
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::createFromFile() {
-    return readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
+    auto* popup = readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
+    if (popup)
+        popup->checkMembers({{"nodeCelebration", Kind::Node},
+                             {"_nodeComment", Kind::Node},
+                             {"_labelCelebrationCount", Kind::Label},
+                             {"_labelCommentCount", Kind::Label},
+                             {"_labelGetCoin", Kind::Label}},
+                            __func__, __LINE__);
+    return popup;
 }
 
 engine::SEL_CCControlHandler
@@ -56,8 +77,14 @@ ImprovePartyReturnCelebrationPopup* ImprovePartyReturnCelebrationPopup::create()
 ImprovePartyReturnCelebrationPopup* ImprovePartyReturnCelebrationPopup::createFromFile() {
     auto* popup = readPopup<ImprovePartyReturnCelebrationPopup>(
         kLayout, [](ImprovePartyReturnCelebrationPopup* opened) { opened->setButtonEnable(true); });
+    if (!popup) return nullptr;
+    popup->checkMembers({{"_rewardCoinLabel", Kind::Label},
+                         {"_okButton", Kind::Button},
+                         {"_cancelButton", Kind::Button},
+                         {"_dummyButton", Kind::Button}},
+                        __func__, __LINE__);
     // The buttons answer only once the popup has opened.
-    if (popup) popup->setButtonEnable(false);
+    popup->setButtonEnable(false);
     return popup;
 }
 

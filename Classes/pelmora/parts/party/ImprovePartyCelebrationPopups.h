@@ -3,6 +3,7 @@
 // celebration gives back (its buttons answer once the popup has opened), and a general
 // confirmation part with one, two or three buttons.
 #include <functional>
+#include <initializer_list>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -27,6 +28,15 @@ protected:
                            engine::CallFunc::create([popup] { popup->removeFromParent(); }));
         return popup;
     }
+
+    // A layout member the popup reads and the kind it must be.
+    enum class Kind { Node, Label, Button };
+    struct Expected {
+        const char* name;
+        Kind kind;
+    };
+    // Logs, with where the popup was read, each member the layout lacks or gives another kind.
+    void checkMembers(std::initializer_list<Expected> members, const char* function, int line) const;
 
 private:
     static engine::Node* loadPopup(const char* layout);

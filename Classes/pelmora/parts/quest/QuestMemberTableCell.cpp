@@ -32,6 +32,37 @@ bool QuestMemberTableCell::existThumbnailItem(const ThumbnailViewItem* item) con
     return false;
 }
 
+QuestMemberCell* QuestMemberTableCell::memberAt(int index) const {
+    return getObjectAs<QuestMemberCell>(PelmoraFormat::format("ccb_member%d", index + 1));
+}
+
+void QuestMemberTableCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
+    for (int index = 0; index <= kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(index)) cell->setSpecialUpEffectDisp(questGroupId);
+}
+
+void QuestMemberTableCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) {
+    for (int index = 0; index < kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(index)) cell->setBonusEffectDisp(effects, expUp);
+}
+
+void QuestMemberTableCell::applyHatching(const std::vector<std::int64_t>& userCardIds) {
+    for (int index = 0; index < kSlotCount; ++index) {
+        QuestMemberCell* cell = memberAt(index);
+        if (cell &&
+            std::find(userCardIds.begin(), userCardIds.end(), cell->getUserCardId()) != userCardIds.end())
+            cell->applyHatching(true);
+    }
+}
+
+void QuestMemberTableCell::applyHatchingAll() {
+    setNodeVisible("_messageLabel", true);
+    for (int index = 0; index < kSlotCount; ++index) {
+        QuestMemberCell* cell = memberAt(index);
+        if (cell && cell->getUserCardId() != 0) cell->applyHatching(false);
+    }
+}
+
 void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType dispType,
                                       ThumbnailViewItemDelegate* memberDelegate,
                                       ThumbnailViewItemDelegate* supporterDelegate) {

@@ -36,8 +36,16 @@ public:
     void setLongTappedCallback(LongTappedCallback callback) { longTappedCallback = std::move(callback); }
     // Whether the item is the memory-piece thumbnail of one of the row's members.
     virtual bool existThumbnailItem(const ThumbnailViewItem* item) const;
+    // The row's dressing: the quest's special-up marks (supporter included), the bonus
+    // effects of the deck's princes, and the hatching of the princes that break the rule.
+    virtual void setSpecialUpEffectDisp(std::int64_t questGroupId);
+    virtual void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
+    virtual void applyHatching(const std::vector<std::int64_t>& userCardIds);
+    virtual void applyHatchingAll();
 
 protected:
+    // Member `index` of the layout ("ccb_member1" is 0); null when the layout lacks it.
+    QuestMemberCell* memberAt(int index) const;
     // Fills member `index` (0 to 4 the deck's slots, 5 the supporter) of the row's deck.
     void fillMember(QuestMemberCell* cell, int index, DispType dispType,
                     ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
@@ -67,10 +75,10 @@ public:
     // Retains both delegates until the cell is complete.
     void setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
                      ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
-    void setSpecialUpEffectDisp(std::int64_t questGroupId);
-    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
-    void applyHatching(const std::vector<std::int64_t>& userCardIds);
-    void applyHatchingAll();
+    void setSpecialUpEffectDisp(std::int64_t questGroupId) override;
+    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) override;
+    void applyHatching(const std::vector<std::int64_t>& userCardIds) override;
+    void applyHatchingAll() override;
     void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter);
     bool existThumbnailItem(const ThumbnailViewItem* item) const override;
     // Builds the member cell of that slot; only the next slot in order is built.

@@ -159,11 +159,12 @@ void TutorialMessageWnd::setNaviCharacter(const MStoryText& line) {
     setNaviCharacter(NAVI_RIGHT, line.rightCharaImageId, line.rightCharaFaceId);
     setNaviCharacter(NAVI_LEFT, line.leftCharaImageId, line.leftCharaFaceId);
     setNaviCharacter(NAVI_CENTER, line.centerCharaImageId, line.centerCharaFaceId);
+    // The plate follows the figures themselves, not their holders: a figure kept from an
+    // earlier line still names the speaker while its holder is hidden for this one.
     bool speaker = false;
     for (int p = NAVI_RIGHT; p <= NAVI_CENTER; ++p) {
         EmotionalPrince* figure = getNaviFigure(static_cast<NaviCharacterPosition>(p));
-        engine::Node* holder = naviNode(static_cast<NaviCharacterPosition>(p));
-        if (figure && figure->isVisible() && holder && holder->isVisible()) speaker = true;
+        if (figure && figure->isVisible()) speaker = true;
     }
     if (_charaNameNode) _charaNameNode->setVisible(speaker);
 }

@@ -236,6 +236,34 @@ TEST(ConfigGuildRequestsTest, OnlyAnEntryOrInvitationMadeIsKeptAsSent) {
     }
 }
 
+// A creation the server refused leaves the player's membership, party and chat marks as they
+// were; one made joins the guild and clears them.
+TEST(ConfigGuildRequestsTest, OnlyACreationMadeJoinsTheGuild) {
+    struct Case {
+        const char* reply;
+        bool joined;
+        long long readChatId;
+    } cases[] = {
+        {R"({"status":10,"result":{"errorCode":10,"closeAble":true}})", false, 55},
+        {R"({"status":0,"result":{"basisDto":{"guildId":8,"guildName":"Rose"},"memberList":[]}})", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        GuildBelongingDao::destroyInstance();
+        GuildBasisDao::destroyInstance();
+        GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
+        belonging->setJoinedGuild(false);
+        belonging->setPartyOpened(true);
+        belonging->setReadChatId(55);
+        ConfigGuildCreate create;
+        create.fromJSON(c.reply);
+        EXPECT_EQ(belonging->isJoinedGuild(), c.joined);
+        EXPECT_EQ(belonging->isPartyOpened(), !c.joined);
+        EXPECT_EQ(belonging->getReadChatId(), c.readChatId);
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().guildId, c.joined ? 8 : 0);
+    }
+}
+
 TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
     ConfigGuildChatRead read;
     read.fromJSON(R"({"status":0,"result":{"chatList":[{"guildChatId":"12","chatType":1},

@@ -275,6 +275,25 @@ TEST_F(ConfigMypageTest, NoticesNewestFirstAndTheCurrentStartTime) {
     EXPECT_EQ(m->topInformationList.size(), 3u);
 }
 
+// The hideout's date flags answer true when the home state or the hideout's own reply
+// store holds them.
+TEST_F(ConfigMypageTest, TheHideoutDateFlagsReadTheHomeStateOrTheStore) {
+    struct Case {
+        bool home;
+        bool store;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    ConfigMypage* m = ConfigMypage::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "home " << c.home << ", store " << c.store);
+        m->setDateTodayFlg(c.home);
+        m->setDateReserveFlg(c.home);
+        HideoutWork::setDateTodayFlg(c.store);
+        HideoutWork::setDateReserveFlg(c.store);
+        EXPECT_EQ(HideoutWork::getDateTodayFlg(), c.home || c.store);
+        EXPECT_EQ(HideoutWork::getDateReserveFlg(), c.home || c.store);
+    }
+}
+
 TEST_F(ConfigMypageTest, PassStatusSurvivesATopReplyWithoutIt) {
     ConfigMypage* m = ConfigMypage::getInstance();
     m->setMissionPassStatus(1);

@@ -13,10 +13,12 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/parts/prince/ClickEventNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
@@ -221,8 +223,9 @@ void HideoutClothesSelectPopup::playChangeEffect() {
 }
 
 void HideoutClothesSelectPopup::pressedDecision(engine::Ref*, unsigned int event) {
-    // One call per decision while its answer is due.
-    if (!isAllowInput(event) || _isDecided) return;
+    // One call per decision while its answer is due; after a failed call whose error has
+    // gone, deciding again sends a new one.
+    if (!isAllowInput(event) || _isSending) return;
     _isDecided = true;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     HideoutApiRequest* request = HideoutApiRequest::create(
@@ -230,10 +233,21 @@ void HideoutClothesSelectPopup::pressedDecision(engine::Ref*, unsigned int event
         HideoutApiRequestParameterFactory::createPrinceClothes(HideoutWork::getCurrentCharacterId(),
                                                                _selectedClothesId));
     if (!request) return;
+    _isSending = true;
     request->addTargetScene(dynamic_cast<PelmoraCoreLayer*>(getParent()));
     engine::RefPtr<HideoutClothesSelectPopup> self(this);
     request->successCallback = [self] {
         if (self->getState() == kAtRest) self->close();
     };
     request->sendRequest();
+    schedule([this](float dt) { watchFailedSend(dt); }, "clothesSendWatch");
+}
+
+void HideoutClothesSelectPopup::watchFailedSend(float) {
+    auto* layer = dynamic_cast<PelmoraCoreLayer*>(getParent());
+    PelmoraPopupBase* shown = layer ? layer->getCurrentPopup() : nullptr;
+    // The request layer holds its lock while anything is on its way, silent re-sends included.
+    if ((shown && shown->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
+    _isSending = false;
+    unschedule("clothesSendWatch");
 }

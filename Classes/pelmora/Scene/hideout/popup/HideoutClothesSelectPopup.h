@@ -41,8 +41,11 @@ public:
         return _dataList;
     }
     std::int64_t getSelectedClothesId() const { return _selectedClothesId; }
+    bool isSending() const { return _isSending; }
 
 private:
+    // Frees the decision once a failed call's error popup has gone and nothing is on its way.
+    void watchFailedSend(float);
     void setupClothesId();
     void setupSpine();
     void setupSpineAction();
@@ -57,4 +60,7 @@ private:
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _openTriggerNode;
     std::int64_t _selectedClothesId = 0;
+    // The call is on its way or its error is shown: the decision waits. A failed call keeps
+    // _isDecided (the close still takes the decision's road only after a success).
+    bool _isSending = false;
 };

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -19,6 +20,10 @@
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Director.h"
 
 namespace {
 std::int64_t rate() {
@@ -41,7 +46,15 @@ HideoutGiveDreamPopup* HideoutGiveDreamPopup::createFromCcb() {
     return dynamic_cast<HideoutGiveDreamPopup*>(PartsBase::loadUI(kLayout));
 }
 
-HideoutGiveDreamPopup::~HideoutGiveDreamPopup() = default;
+HideoutGiveDreamPopup::~HideoutGiveDreamPopup() {
+    stopListeningForErrorClose();
+}
+
+void HideoutGiveDreamPopup::stopListeningForErrorClose() {
+    if (!_errorClosedListener) return;
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_errorClosedListener);
+    _errorClosedListener = nullptr;
+}
 
 engine::SEL_CCControlHandler HideoutGiveDreamPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
@@ -278,17 +291,31 @@ void HideoutGiveDreamPopup::pressedReset(engine::Ref*, unsigned int event) {
 
 void HideoutGiveDreamPopup::pressedDecision(engine::Ref*, unsigned int event) {
     // The dreams and items are spent by the server: one call per decision, none while the
-    // last one runs (its cover keeps taps off; the flag keeps a second decision off).
-    if (!isAllowInput(event) || _isDecided || addedPoints() <= 0) return;
+    // last one runs or its error is shown (its cover keeps taps off; the flag keeps a second
+    // decision off). Closing the error ends that call: the next decision sends a new one.
+    if (!isAllowInput(event) || _isSending || addedPoints() <= 0) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     HideoutApiRequest* request = HideoutApiRequest::create(
         HideoutApiRequest::ApiType::Send, HideoutApiRequest::LoadingType::Dim,
         HideoutApiRequestParameterFactory::createGiveDearnessPoint(_useDreamCount, _useItemCount));
     if (!request) return;
     _isDecided = true;
-    request->addTargetScene(dynamic_cast<PelmoraCoreLayer*>(getParent()));
+    _isSending = true;
+    auto* layer = dynamic_cast<PelmoraCoreLayer*>(getParent());
+    request->addTargetScene(layer);
+    stopListeningForErrorClose();
+    const std::string path = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::Send);
+    _errorClosedListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        PayingRequests::kErrorClosedEvent, [this, layer, path](engine::EventCustom* e) {
+            const auto* closed = static_cast<const PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || !layer || closed->layer != layer || closed->apiPath != path) return;
+            _isSending = false;
+            stopListeningForErrorClose();
+        });
     engine::RefPtr<HideoutGiveDreamPopup> self(this);
     request->successCallback = [self] {
+        self->_isSending = false;
+        self->stopListeningForErrorClose();
         if (self->getState() == kAtRest) self->close();
     };
     request->sendRequest();

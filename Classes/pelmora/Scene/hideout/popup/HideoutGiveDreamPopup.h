@@ -11,6 +11,9 @@
 class CommonPressButton;
 class HideoutUICharacterViewController;
 class PelmoraTriggerNode;
+namespace engine {
+class EventListenerCustom;
+}
 
 class HideoutGiveDreamPopup : public HideoutChoicePopupBase {
 public:
@@ -45,6 +48,7 @@ public:
     void setupSpine();
 
     int getAfterLevel() const { return _afterLevel; }
+    bool isSending() const { return _isSending; }
     std::int64_t getUseDreamCount() const { return _useDreamCount; }
     std::int64_t getUseItemCount() const { return _useItemCount; }
 
@@ -53,6 +57,7 @@ private:
     // The planned count moved by a step, kept within 0 and what reaches the cap.
     void stepCount(std::int64_t& count, std::int64_t required, int step);
     void setButtonState(const char* button, const char* label, bool enabled);
+    void stopListeningForErrorClose();
 
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
@@ -68,4 +73,8 @@ private:
     std::string _useDreamCountFormat;
     std::string _convertedCountFormat;
     std::string _useItemCountFormat;
+    // A send is on its way or its error is still shown: the decision waits. A failed send
+    // keeps _isDecided (the back key stays off) but frees the decision once its error closes.
+    bool _isSending = false;
+    engine::EventListenerCustom* _errorClosedListener = nullptr; // held by the dispatcher
 };

@@ -688,6 +688,8 @@ void FavoritePrinceStudioLayer::playShutter(std::function<void(PartsBase*)> atEn
 }
 
 void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
+    // Each photo stands alone: one that was not written offers no earlier file.
+    lastPhotoPath.clear();
     if (isCameraOn) setNodeVisible("img_photo", true);
     engine::Node* photo = getObject("node_photo");
     if (photo) {
@@ -729,7 +731,10 @@ void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
     }
     // The popup is laid out on the next frame, once the window has its own size again.
     const std::string path = lastPhotoPath;
-    runAction(engine::CallFunc::create([this, path] { openPhotoPopup(path); }));
+    if (path.empty())
+        runAction(engine::CallFunc::create([this] { showPhotoNotWritten(); }));
+    else
+        runAction(engine::CallFunc::create([this, path] { openPhotoPopup(path); }));
     if (part) {
         getEventDispatcher()->removeEventListenersForTarget(part);
         part->removeFromParent();
@@ -801,6 +806,21 @@ void FavoritePrinceStudioLayer::openPhotoPopup(const std::string& path) {
         setBtnEnable("btn_save", true);
         setNodeVisible("_uiNode", true);
     }
+}
+
+void FavoritePrinceStudioLayer::showPhotoNotWritten() {
+    // Nothing to save or share: the studio comes back as before the shutter.
+    setBtnEnable("btn_save", true);
+    setNodeVisible("_uiNode", true);
+    if (isCameraOn) {
+        setNodeVisible("img_photo", false);
+        CameraUtil::resumePreview();
+    }
+    viewSingleButtonPopup(lang(kPhotoNotWrittenText), lang("10001"), engine::CallFunc::create([this] {
+                              play("11002");
+                              hidePopup(false);
+                          }),
+                          kPhotoNotWrittenPopupName);
 }
 
 void FavoritePrinceStudioLayer::showPopupPermessionDenied() {

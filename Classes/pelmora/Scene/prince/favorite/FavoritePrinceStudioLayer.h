@@ -230,6 +230,10 @@ public:
     void showPopupPermessionDenied();
     void setVisiblePlayerInformation(bool visible);
     const std::string& getLastPhotoPath() const { return lastPhotoPath; }
+    // Told when the photo file could not be written; no photo popup is offered then.
+    static constexpr const char* kPhotoNotWrittenText = "09990";
+    static constexpr const char* kPhotoNotWrittenPopupName = "PhotoNotWrittenPopup";
+    void showPhotoNotWritten();
 
     MenuType getCurrentMenuType() const { return currentMenuType; }
     int getReturnSceneType() const { return returnSceneType; }

@@ -400,8 +400,20 @@ void OtherFavoritePrinceLayer::rebuild() {
 }
 
 void OtherFavoritePrinceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (isSending && (apiPath == ConfigFriendAgree::API_PATH || apiPath == ConfigFriendNotAgree::API_PATH ||
+                      apiPath == reqpath::ConfigOthersAttributeSupport::others))
+        sendFailed = true;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     hideLoadingConnect();
+}
+
+void OtherFavoritePrinceLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!sendFailed) return;
+    sendFailed = false;
+    // Closed by its retry the request is on its way again (the request layer holds its lock);
+    // otherwise it has ended, and the answer and the supporters can be asked for again.
+    if (!ApplicationManager::getInstance()->isLocked()) isSending = false;
 }
 
 // ---- friend and guild buttons

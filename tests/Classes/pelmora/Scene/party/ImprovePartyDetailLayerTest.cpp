@@ -3,7 +3,9 @@
 // host's message stored on success, and the edit popup's cleaning and count.
 #include "Classes/pelmora/Scene/party/ImprovePartyDetailLayer.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
@@ -138,6 +140,39 @@ TEST_F(ImprovePartyDetailLayerTest, ARefusedCommentKeepsTheText) {
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "ivalid comment");
     EXPECT_EQ(layer->getEditingText(), "Hi");
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A comment that met an error: once its error popup is closed without a retry, the comment
+// button opens the editor again (the same guard holds the way back).
+TEST_F(ImprovePartyDetailLayerTest, ACommentThatMetAnErrorFreesTheScreenOnceItsErrorCloses) {
+    server->setReply("party/disp/comment",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    ASSERT_NE(open(1, 1, 5400), nullptr);
+    layer->onClickedCommentButton(nullptr, 32);
+    frames(10);
+    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)->setMessage("Hi");
+    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)
+        ->onClickedOkButton(nullptr, 32);
+    frames(10);
+    popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName)
+        ->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(closeAt, labels.end());
+    layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_EQ(count("party/disp/comment"), 1);
+    layer->onClickedCommentButton(nullptr, 32);
+    frames(10);
+    auto* again = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    ASSERT_NE(again, nullptr) << "the comment button answers again";
+    EXPECT_EQ(again->getMessage(), "Hi");
 }
 
 TEST_F(ImprovePartyDetailLayerTest, TheHostsMessageIsStoredOnSuccess) {

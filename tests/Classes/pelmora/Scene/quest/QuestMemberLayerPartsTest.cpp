@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -26,6 +27,8 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -447,6 +450,109 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     EXPECT_EQ(shown->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
     cell->getMemberCells()[1]->touched(false); // the screen is leaving: ignored
     EXPECT_EQ(manager->types.size(), 1u);
+}
+
+// The skill popup's layout follows what the card has learned; where the master lacks a
+// skill the popup's own reading decides last.
+TEST_F(PartyPartsTest, TheSkillPopupShowsTheSkillsTheCardHasLearned) {
+    fillDeck({{}});
+    for (auto [skillId, division] : std::vector<std::pair<std::int64_t, int>>{{301, 1}, {302, 2}}) {
+        MCardHaveSkill have;
+        have.cardId = 10001;
+        have.seqNo = static_cast<int>(skillId);
+        have.skillId = skillId;
+        have.skillDivision = division;
+        MCardHaveSkillDao::updateEntity(have);
+        MCardSkill skill;
+        skill.skillId = skillId;
+        skill.skillName = "s";
+        MCardSkillDao::updateEntity(skill);
+    }
+    struct Case {
+        std::vector<int> learned; // divisions in the card's skill list
+        bool battle, leader;      // blocks shown
+    } cases[] = {
+        {{1, 2}, true, true},
+        {{1}, true, false}, // the leader skill not learned yet
+        {{2}, false, true},
+    };
+    ASSERT_NE(open(), nullptr);
+    for (const Case& c : cases) {
+        TUserCard user = TUserCardDao::selectById(5000000001LL);
+        user.skillJson.clear();
+        for (int division : c.learned) {
+            TUserCardSkill learned;
+            learned.skillId = division == 1 ? 301 : 302;
+            learned.skillLevel = 1;
+            learned.skillDivision = division;
+            user.skillJson.push_back(learned);
+        }
+        TUserCardDao::updateEntity(user);
+        layer->showPrinceSkillPopup(5000000001L, false);
+        auto* popup = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getObject("node_battle_skill")->isVisible(), c.battle) << c.learned.size();
+        EXPECT_EQ(popup->getObject("node_leader_skill")->isVisible(), c.leader) << c.learned.size();
+        popup->removeFromParent();
+    }
+    MCardHaveSkillDao::destroyInstance();
+    MCardSkillDao::destroyInstance();
+}
+
+// The daily challenge's party opens the deck editor on its prince tab and loops its pages,
+// so its arrows show even for one deck; the ordinary party keeps the editor's last tab.
+TEST_F(PartyPartsTest, TheDeckButtonAndTheArrowsOfEachParty) {
+    fillDeck({{}});
+    struct Case {
+        const char* layout;
+        bool challenge;
+    } cases[] = {{QuestMemberLayer::kLayout, false}, {QuestMemberLayer_Ultimate::kLayout, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        manager->types.clear();
+        layer = c.challenge ? openScreen<QuestMemberLayer_Ultimate>(c.layout)
+                            : openScreen<QuestMemberLayer>(c.layout);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getNodeVisible("ccb_left"), c.challenge);
+        EXPECT_EQ(layer->getNodeVisible("ccb_right"), c.challenge);
+        press("btn_deck");
+        ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
+        auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
+        ASSERT_NE(parameter, nullptr);
+        EXPECT_EQ(parameter->deckNo, 1);
+        EXPECT_EQ(parameter->slotNo, 0);
+        EXPECT_EQ(parameter->hasTab, c.challenge);
+        EXPECT_TRUE(parameter->isPrinceTab);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The challenge's deck pages loop: right from the last deck comes the first, left from the
+// first the last; an arrow pressed again while a page still turns is not taken.
+TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
+    fillDeck({{}});
+    for (int deckNo = 2; deckNo <= 3; ++deckNo) {
+        TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+        d.deckNo = deckNo;
+        d.mainDeckFlg = 0;
+        TUserDeckDao::updateEntity(d);
+    }
+    layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->getDeckList().size(), 3u);
+    ASSERT_EQ(layer->getShownDeckIndex(), 0);
+    const struct {
+        int step;
+        int shown;
+    } turns[] = {{-1, 2}, {+1, 0}, {+1, 1}, {+1, 2}, {+1, 0}};
+    for (const auto& t : turns) {
+        layer->pressedArrow(t.step);
+        layer->pressedArrow(t.step); // while the first turn runs: not taken
+        frames(60);
+        EXPECT_EQ(layer->getShownDeckIndex(), t.shown) << "step " << t.step;
+    }
 }
 
 TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {

@@ -16,8 +16,10 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
@@ -186,6 +188,38 @@ TEST_F(QuestMemberLayer_UltimateRules, MissingRowsPassAndPlaysLeftNeverGoNegativ
     record.todayPlayCount = 5; // the server counted more than the limit
     TScoremodeUltimateRecodeDao::updateEntity(record);
     EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), 0);
+}
+
+// Outside a key quest the challenge's music is keyed by the area group alone; the ordinary
+// party screen takes a cleared area change's trigger quest first.
+TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyIsTheAreaGroupOutsideAKeyQuest) {
+    MQuestGroup group = MQuestGroupDao::selectById(301);
+    group.areaId = 50;
+    MQuestGroupDao::updateEntity(group);
+    MDetailAreaChange change;
+    change.detailAreaChangeId = 1;
+    change.areaId = 50;
+    change.triggerQuestId = 9001;
+    MDetailAreaChangeDao::updateEntity(change);
+    TQuestStatus cleared;
+    cleared.accountId = PlatformUtils::getAccountId<long long>();
+    cleared.questId = 9001;
+    cleared.playStatus = 2;
+    TQuestStatusDao::updateEntity(cleared);
+    ConfigQuest::getInstance()->questGroupId = 301;
+    ConfigQuest::getInstance()->areaGroupId = 77;
+    struct Ordinary : QuestMemberLayer {
+        using QuestMemberLayer::areaMusicKey;
+    };
+    struct Challenge : QuestMemberLayer_Ultimate {
+        using QuestMemberLayer_Ultimate::areaMusicKey;
+    };
+    engine::RefPtr<Ordinary> ordinary(new Ordinary());
+    ordinary->release();
+    engine::RefPtr<Challenge> challenge(new Challenge());
+    challenge->release();
+    EXPECT_EQ(ordinary->areaMusicKey(), "9001");
+    EXPECT_EQ(challenge->areaMusicKey(), "77");
 }
 
 TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 
@@ -171,6 +173,35 @@ TEST_F(WelcomePartyPartsTest, ReturnPopupAnswersOnceOpen) {
     popup->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(answered, 1);
     EXPECT_NE(popup->getParent(), nullptr); // the callback closes it, not the popup
+}
+
+// The celebration popups check the members they read: their own layouts pass, a member
+// missing or of another kind is logged by name.
+TEST_F(WelcomePartyPartsTest, CelebrationPopupsLogAMissingOrMistypedMember) {
+    std::vector<std::string> logged;
+    const int sink = engine::addLogSink([&logged](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error && line.find("layout member") != std::string::npos)
+            logged.push_back(line);
+    });
+    auto* receive = ImprovePartyReceiveCelebrationPopup::createFromFile();
+    auto* give = ImprovePartyReturnCelebrationPopup::createFromFile();
+    EXPECT_NE(receive, nullptr);
+    EXPECT_NE(give, nullptr);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+
+    struct Probe : ImprovePartyReturnCelebrationPopup {
+        using ImprovePartyPopupBase::checkMembers;
+        using ImprovePartyPopupBase::Kind;
+    };
+    auto* probe = engine::createAutoreleased<Probe>();
+    ASSERT_NE(probe, nullptr);
+    probe->PartsBaseObj::onAssignCCBMemberVariable("_okButton", engine::Node::create());
+    probe->checkMembers({{"_okButton", Probe::Kind::Button}, {"_rewardCoinLabel", Probe::Kind::Label}}, "t",
+                        1);
+    engine::removeLogSink(sink);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("_okButton is of another kind"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[1].find("_rewardCoinLabel is missing"), std::string::npos) << logged[1];
 }
 
 TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {

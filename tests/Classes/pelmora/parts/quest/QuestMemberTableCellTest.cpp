@@ -212,3 +212,37 @@ TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
     EXPECT_EQ(member->getReferenceCount(), before + heldByThumbnails(member.get()));
     EXPECT_EQ(supporter->getReferenceCount(), before + heldByThumbnails(supporter.get()));
 }
+
+// The full-resource row takes the same dressing as the light one, at once: the rule's
+// hatching on the princes that break it (never the supporter), or on every prince.
+TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
+    struct Case {
+        bool all;
+        std::vector<bool> hatched; // members 1 to 6
+    } cases[] = {
+        {false, {true, false, true, false, false, false}},
+        {true, {true, true, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        auto* full = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
+        ASSERT_NE(full, nullptr);
+        scene->addChild(full);
+        full->setDispData(deck(), 0, 101, nullptr, nullptr);
+        if (c.all)
+            full->applyHatchingAll();
+        else
+            full->applyHatching(std::vector<std::int64_t>{501, 503});
+        full->setBonusEffectDisp({MBonusEffect()}, false);
+        full->setSpecialUpEffectDisp(101);
+        for (int i = 0; i < 6; ++i) {
+            auto* member =
+                dynamic_cast<QuestMemberCell*>(full->getObject("ccb_member" + std::to_string(i + 1)));
+            ASSERT_NE(member, nullptr) << i;
+            EXPECT_EQ(member->isHatched(), c.hatched[static_cast<size_t>(i)]) << c.all << " member " << i;
+        }
+        if (engine::Node* message = full->getObject("_messageLabel")) {
+            EXPECT_EQ(message->isVisible(), c.all);
+        }
+        full->removeFromParent();
+    }
+}

@@ -92,17 +92,35 @@ TEST_F(TutorialMessageWndTest, NavigatorsTakeTheirCardFaceAndScale) {
         EXPECT_EQ(figure->getSizeType(), c.size) << c.face;
         EXPECT_FLOAT_EQ(figure->getScale(), c.scale) << c.card;
     }
-    // A line without image ids hides every navigator and the speaker plate.
+    // A line without image ids hides every navigator node; the right figure made above is
+    // kept, still visible itself, so the speaker plate stays.
     MStoryText line;
     line.textString = "t";
     window->initializeParts(line);
-    for (const char* name :
-         {"_naviCharaRightNode", "_naviCharaLeftNode", "_naviCharaCenterNode", "_charaNameNode"})
+    for (const char* name : {"_naviCharaRightNode", "_naviCharaLeftNode", "_naviCharaCenterNode"})
         EXPECT_FALSE(find(window, name)->isVisible()) << name;
+    EXPECT_TRUE(find(window, "_charaNameNode")->isVisible()) << "a kept figure still speaks";
     line.leftCharaImageId = "102";
     window->setNaviCharacter(line);
     EXPECT_TRUE(find(window, "_naviCharaLeftNode")->isVisible());
     EXPECT_TRUE(find(window, "_charaNameNode")->isVisible());
+}
+
+TEST_F(TutorialMessageWndTest, TheSpeakerPlateNeedsAVisibleFigure) {
+    // No figure at all: no plate, whatever the nodes show.
+    MStoryText line;
+    line.textString = "t";
+    window->initializeParts(line);
+    window->setNaviCharaVisible(TutorialMessageWnd::NAVI_CENTER, true);
+    window->setNaviCharacter(line);
+    EXPECT_FALSE(find(window, "_charaNameNode")->isVisible()) << "a node without a figure";
+    // A figure hidden on its own does not speak.
+    line.centerCharaImageId = "101";
+    window->setNaviCharacter(line);
+    EXPECT_TRUE(find(window, "_charaNameNode")->isVisible());
+    window->getNaviFigure(TutorialMessageWnd::NAVI_CENTER)->setVisible(false);
+    window->setNaviCharacter(line);
+    EXPECT_FALSE(find(window, "_charaNameNode")->isVisible()) << "the figure itself is hidden";
 }
 
 TEST_F(TutorialMessageWndTest, ShowingAllEndsTheLineOnce) {

@@ -179,6 +179,7 @@ TEST_F(GuildCreationLayerTest, AFailedCreationLeavesTheFormAsItWas) {
     EXPECT_EQ(layer->getGuildName(), "ABC1");
     EXPECT_EQ(layer->getAgreementPolicy(), 2);
     EXPECT_TRUE(manager->types.empty());
+    EXPECT_FALSE(GuildBelongingDao::getInstance()->isJoinedGuild()) << "no guild was made";
     EXPECT_EQ(guildPaths(),
               (std::vector<std::string>{"guild/organize/validateCreation", "guild/organize/create"}));
 }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothDetailPopup.h"
 #include "Classes/pelmora/data/MHideoutClothesDao.h"
@@ -15,6 +17,8 @@
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -112,6 +116,48 @@ TEST_F(HideoutClothesPopupsTest, ATapDressesHimAndTheDecisionSendsItOnce) {
     EXPECT_EQ(ran, "decided");
     EXPECT_EQ(count("hideout/information/princeClothes"), 1);
     EXPECT_EQ(lastBody(), R"({"characterId":"c001","hideoutClothesId":1})");
+}
+
+// A refused choice: once its error popup is closed, deciding again sends a new call, and its
+// success closes the popup as decided.
+TEST_F(HideoutClothesPopupsTest, AfterAFailedChoiceItsErrorClosedTheDecisionSendsAgain) {
+    clothes(1, true, true, true);
+    server->setReply("hideout/information/princeClothes",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
+    addToScene(host);
+    HideoutClothesSelectPopup* popup = HideoutClothesSelectPopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    host->addChild(popup);
+    popup->open();
+    ASSERT_TRUE(
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->selectEntry(popup->getDataList()[1]);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    auto errorOpen = [&] {
+        PelmoraPopupBase* p = host->getCurrentPopup();
+        return p && p->getState() == PelmoraPopupBase::kOpen;
+    };
+    ASSERT_TRUE(pumpUntil(errorOpen, std::chrono::seconds(5)));
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside); // the error is still up
+    EXPECT_EQ(count("hideout/information/princeClothes"), 1);
+    PelmoraPopupBase* error = host->getCurrentPopup();
+    const std::vector<std::string> labels = error->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(closeAt, labels.end());
+    error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return !popup->isSending(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(ran.empty());
+
+    server->setReply("hideout/information/princeClothes", R"({"status":0,"result":{}})");
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(ran, "decided");
+    EXPECT_EQ(count("hideout/information/princeClothes"), 2);
+    host->removeFromParent();
 }
 
 TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {

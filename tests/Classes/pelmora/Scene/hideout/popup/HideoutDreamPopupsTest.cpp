@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
@@ -15,6 +17,8 @@
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -154,6 +158,56 @@ TEST_F(HideoutDreamPopupsTest, OneSendPerDecisionAndTheBackKeyWaitsForItsAnswer)
         EXPECT_EQ(count("hideout/information/send"), 1);
         EXPECT_EQ(lastBody(), R"({"useItem":0,"usePoint":500})");
     }
+}
+
+// A failed gift keeps the decision (the back key stays off) until its error popup is closed;
+// then the decision sends a new call, and its success closes the popup as decided.
+TEST_F(HideoutDreamPopupsTest, AfterAFailedGiftItsErrorClosedTheDecisionSendsAgain) {
+    auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
+    addToScene(host);
+    fixture::Fault fault;
+    fault.httpStatus = 500;
+    server->setFault("hideout/information/send", fault);
+    server->setReply("hideout/information/send", R"({"status":0,"result":{}})");
+    HideoutGiveDreamPopup* popup = HideoutGiveDreamPopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    host->addChild(popup);
+    popup->open();
+    ASSERT_TRUE(
+        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+    std::string ran;
+    popup->_decisionCallback = [&] { ran += "decided"; };
+    popup->_cancelCallback = [&] { ran += "cancelled"; };
+    popup->pressedNextLevelDream(nullptr, kUp);
+    popup->pressedDecision(nullptr, kUp);
+    auto errorShown = [&] {
+        PelmoraPopupBase* p = host->getCurrentPopup();
+        return p && p->getState() == PelmoraPopupBase::kOpen;
+    };
+    ASSERT_TRUE(pumpUntil(errorShown, std::chrono::seconds(5)));
+    popup->pressedDecision(nullptr, kUp); // the error is still up: nothing goes
+    EXPECT_EQ(count("hideout/information/send"), 1);
+    EXPECT_TRUE(popup->isSending());
+    PelmoraPopupBase* error = host->getCurrentPopup();
+    const std::vector<std::string> labels = error->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(closeAt, labels.end());
+    error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_FALSE(popup->isSending());
+    EXPECT_TRUE(popup->isDecided());
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    frames(20);
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest) << "the back key stays off";
+    EXPECT_TRUE(ran.empty());
+
+    server->clearFault("hideout/information/send");
+    popup->pressedDecision(nullptr, kUp);
+    ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(ran, "decided");
+    EXPECT_EQ(count("hideout/information/send"), 2);
+    EXPECT_EQ(lastBody(), R"({"useItem":0,"usePoint":500})");
+    host->removeFromParent();
 }
 
 TEST_F(HideoutDreamPopupsTest, TheCollectedDreamsAreShownOnce) {

@@ -167,6 +167,23 @@ TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocke
     EXPECT_EQ(layer->tutorial, nullptr);
 }
 
+// An explanation whose start or finish fails leaves the screen to the player, not locked.
+TEST_F(HideoutGiftLayerTest, AFailedExplanationRequestUnlocksTheScreen) {
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    MTutorial row;
+    row.tutorialId = HideoutGiftLayer::kTutorialId;
+    MTutorialDao::updateEntity(row);
+    ASSERT_NE(open(6, 5), nullptr);
+    ASSERT_FALSE(layer->touchEnabled);
+    layer->eventConnectionError("tutorial/exec/start", nullptr);
+    EXPECT_TRUE(layer->touchEnabled) << "the start failed";
+    layer->setTouchEnabled(false);
+    layer->eventConnectionEnd("tutorial/exec/start", nullptr);
+    layer->eventConnectionError("tutorial/exec/finish", nullptr);
+    EXPECT_TRUE(layer->touchEnabled) << "the finish failed";
+    EXPECT_EQ(layer->tutorial, nullptr);
+}
+
 // The explanation cannot start without its master row: the screen must not stay locked.
 TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsable) {
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);

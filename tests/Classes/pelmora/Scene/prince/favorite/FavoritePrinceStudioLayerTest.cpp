@@ -207,6 +207,40 @@ TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     EXPECT_FALSE(save->isEnabled());
 }
 
+// A photo that could not be written says so and offers nothing to save or share, not even
+// the photo taken before it; the save button comes back for another try.
+TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    layer->onClickedSaveButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
+    ASSERT_FALSE(layer->getLastPhotoPath().empty());
+    popupOf<CommonDoubleButtonPopup>()->removeFromParent();
+    frames(2);
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+    // A plain file where the folder should be: nothing can be written under it.
+    const std::string blocker = writable + "not-a-folder";
+    ASSERT_TRUE(files->writeStringToFile("x", blocker));
+    files->setWritablePath(blocker + "/");
+    layer->onClickedSaveButton(nullptr, 0);
+    const bool told = pumpUntil([&] { return !popupText(layer).empty(); }, 5s);
+    files->setWritablePath(writable);
+    files->removeFile(blocker);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(popupText(layer), FavoritePrinceStudioLayer::kPhotoNotWrittenText);
+    EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr) << "no photo popup";
+    EXPECT_TRUE(layer->getLastPhotoPath().empty());
+    auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(layer->getNodeVisible("_uiNode"));
+    press(layer, 0);
+    frames(20);
+    EXPECT_EQ(popupText(layer), "");
+}
+
 TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff) {
     for (int id : {2, 3}) {
         MPhotoForeground frame;
@@ -361,6 +395,60 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     EXPECT_EQ(layer->getStampInfos()[0].stamp, second);
     EXPECT_EQ(layer->getStampInfos()[0].order, 1001) << "the stamp above moves down";
     EXPECT_EQ(layer->getSelectedStampIndex(), -1);
+}
+
+// Saved, left and opened again: the princes and the stamps come back as they were, a hidden
+// prince hidden. Reset keeps the frame and background, puts the princes back to the default
+// layout, removes the stamps and leaves nothing saved.
+TEST_F(FavoritePrinceStudioTest, ASavedLayoutComesBackAndResetClearsIt) {
+    config("max_photo_stamp_num", "2");
+    stamp(7, 0, 1);
+    favorites({{1, 1}, {2, 2}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    addStamp(0);
+    FavoritePrinceStudioStamp* placed = layer->getStampInfos()[0].stamp;
+    ASSERT_NE(placed, nullptr);
+    placed->setPosition(engine::Vec2(40, 50));
+    placed->setRotation(30);
+    const engine::Vec2 defaultSecond = layer->getPrinceInfos()[1].baseNode->getPosition();
+    layer->getPrinceInfos()[0].baseNode->setPosition(engine::Vec2(123, 45));
+    layer->getPrinceInfos()[0].baseNode->setRotation(12);
+    layer->getPrinceInfos()[1].baseNode->setVisible(false);
+    layer->getPrinceInfos()[1].baseNode->setPosition(engine::Vec2(7, 8));
+    layer->saveData();
+    layer->removeFromParent();
+    frames(2);
+
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getStampInfos().size() == 1; }, 5s));
+    frames(2);
+    const auto& princes = layer->getPrinceInfos();
+    ASSERT_EQ(princes.size(), 2u);
+    EXPECT_EQ(princes[0].baseNode->getPosition(), engine::Vec2(123, 45));
+    EXPECT_FLOAT_EQ(princes[0].baseNode->getRotation(), 12);
+    EXPECT_TRUE(princes[0].baseNode->isVisible());
+    EXPECT_FALSE(princes[1].baseNode->isVisible()) << "saved hidden, back hidden";
+    const FavoritePrinceStudioLayer::StampInfo& back = layer->getStampInfos()[0];
+    EXPECT_EQ(back.stampId, 7);
+    ASSERT_NE(back.stamp, nullptr);
+    EXPECT_EQ(back.stamp->getPosition(), engine::Vec2(40, 50));
+    EXPECT_FLOAT_EQ(back.stamp->getRotation(), 30);
+
+    const int frame = layer->getForegroundId();
+    const int background = layer->getBackgroundId();
+    layer->onClickedResetButton(nullptr, 32);
+    press(layer, 1);
+    frames(20);
+    EXPECT_TRUE(layer->getStampInfos().empty());
+    EXPECT_TRUE(layer->getObject("node_stamp")->getChildren().empty());
+    EXPECT_TRUE(princes[1].baseNode->isVisible());
+    EXPECT_EQ(princes[1].baseNode->getPosition(), defaultSecond);
+    EXPECT_EQ(layer->getForegroundId(), frame);
+    EXPECT_EQ(layer->getBackgroundId(), background);
+    FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
+    EXPECT_FALSE(store->hasSavedData());
+    EXPECT_EQ(store->foregroundId, frame);
+    EXPECT_EQ(store->backgroundId, background);
 }
 
 TEST_F(FavoritePrinceStudioTest, TwoFingersScaleAStampWithinItsRangeAndTurnItWithThem) {

@@ -212,6 +212,26 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     EXPECT_EQ(lastTo("account/friend/agree").paramValue("applyAccountId").value_or("-"), "100004");
 }
 
+// An answer that met an error: once its error popup is closed without a retry, the answer
+// popup opens again.
+TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorCanBeGivenAgain) {
+    server->setReply("account/friend/agree",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    press(layer, 1);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("account/friend/agree") == 1 && !popupText(layer).empty(); }, 10s));
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(closeAt, labels.end());
+    press(layer, static_cast<std::size_t>(closeAt - labels.begin()));
+    EXPECT_TRUE(pumpUntil([&] { return !layer->isSendingNow() && !layer->getCurrentPopup(); }, 5s));
+    layer->onClickedFriendAgreeButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !popupText(layer).empty(); }, 5s)) << "the answer popup opens again";
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "friend-request");
+}
+
 // Another screen's download keeps the shared preloader busy while this screen has its princes'
 // files already (here none to fetch): the turntable is set up and no cover is left over it.
 TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownloadRuns) {
