@@ -646,11 +646,12 @@ void ScenarioLayer::finalizeSendItemEffect() {
 }
 
 void ScenarioLayer::finalizeAnimation() {
-    if (_messageLabel) {
+    for (CharByCharLabel* label : {_messageLabel, _stillMessageLabel}) {
+        if (!label || (label == _stillMessageLabel && label->getString().empty())) continue;
         if (_isAutoPlay)
-            _messageLabel->finish();
+            label->finish();
         else
-            _messageLabel->start();
+            label->start();
     }
     setSkipButtonEnable(true);
     setUnDisplayButtonEnable(true);
@@ -801,11 +802,28 @@ void ScenarioLayer::setupMainMessage() {
     _messageLabel->setPosition(engine::Vec2(0.f, area->getContentSize().height));
     _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) { onTextFinished(); });
     area->addChild(_messageLabel, 10, kMessageLabelTag);
+    // The balloon over a still has its own label; it answers only while the balloon shows.
+    engine::Node* stillArea = getObject("_stillTextArea");
+    if (!stillArea || !StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), 0)) return;
+    _stillMessageLabel = TutorialCustomCharByChar::createWithSysData(
+        "", kMessageFont, 12, engine::Color4B(255, 255, 255, 255), stillArea->getContentSize(),
+        PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
+        engine::TextVAlignment::TOP);
+    if (!_stillMessageLabel) return;
+    _stillMessageLabel->setName("_stillMessageLabel");
+    _stillMessageLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    _stillMessageLabel->setPosition(engine::Vec2(0.f, stillArea->getContentSize().height));
+    _stillMessageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
+        if (getNodeVisible("_stillBalloon")) onTextFinished();
+    });
+    stillArea->addChild(_stillMessageLabel);
 }
 
 void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
     if (!_messageLabel) return;
     std::string text = replaceUserName(line.textString);
+    // The balloon takes the text unbroken.
+    const std::string balloonText = text;
     // The newer designs break lines themselves; a text with colour runs keeps its own.
     if (StoryDesignVersionLogic::needToCheckLineBreak(designOf(_story), line.forceDesignVersion) &&
         line.textString.find("</>") == std::string::npos && !text.empty()) {
@@ -814,16 +832,33 @@ void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
         measure->setSystemFontSize(_messageLabel->getSystemFontSize());
         text = TextLabelUtil::convertLineBreakedString(measure, text, true);
     }
+    const bool balloon =
+        StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
+        getNodeVisible("_stillBalloon");
     _messageLabel->pause();
     _messageLabel->setString(text);
+    if (_stillMessageLabel) {
+        if (balloon) {
+            _stillMessageLabel->pause();
+            _stillMessageLabel->setString(balloonText);
+        } else {
+            _stillMessageLabel->setString("");
+        }
+    }
     if (hasSendItemEffect(_shownSeqNo)) return;
     if (_isAutoPlay) {
-        runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.001f), engine::CallFunc::create([this] {
-                                         if (_messageLabel) _messageLabel->finish();
-                                     })));
+        runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.001f), engine::CallFunc::create([this] {
+                if (_messageLabel) _messageLabel->finish();
+                if (_stillMessageLabel && !_stillMessageLabel->getString().empty()) {
+                    if (!_stillMessageLabel->isPlaying() && !_stillMessageLabel->isDisplayedAll())
+                        _stillMessageLabel->start();
+                    _stillMessageLabel->finish();
+                }
+            })));
     } else {
         _messageLabel->start();
+        if (_stillMessageLabel && !_stillMessageLabel->getString().empty()) _stillMessageLabel->start();
     }
 }
 
@@ -849,6 +884,12 @@ void ScenarioLayer::updateSpeaker(const MStoryText& line) {
     setNodeVisible("_speakerNameLabel", named);
     setNodeVisible("_speakerNameBackground", named);
     if (named) setText("_speakerNameLabel", speaker);
+    if (StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
+        getNodeVisible("_stillBalloon")) {
+        setNodeVisible("_stillSpeakerLine", named);
+        setNodeVisible("_stillSpeaker", named);
+        if (named) setText("_stillSpeaker", speaker);
+    }
 }
 
 void ScenarioLayer::updateMessageWindow(const MStoryText& line) {

@@ -5,10 +5,12 @@
 // again once with the same body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 
@@ -262,6 +264,84 @@ TEST_F(ScenarioLayerTest, ATapOnALineStillTypingOnlyShowsItWhole) {
     frames(2);
     EXPECT_TRUE(r->getMessageLabel()->isDisplayedAll());
     EXPECT_EQ(text(), "b") << "the tap completed the line and did not step";
+}
+
+// A still design writes its line into the balloon over the still, which has its own label:
+// a tap while the balloon still types only shows it whole.
+TEST_F(ScenarioLayerTest, TheStillBalloonHasItsOwnLabelThatATapCompletes) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.designVersion = 3;
+    MStoryDao::updateEntity(story);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("b");
+    CharByCharLabel* balloon = r->getStillMessageLabel();
+    ASSERT_NE(balloon, nullptr) << "the still design's balloon label";
+    EXPECT_EQ(balloon->getParent(), r->getObject("_stillTextArea"));
+    EXPECT_EQ(balloon->getString(), "") << "a line without its balloon leaves the label empty";
+    r->getMessageLabel()->finish();
+    r->setNodeVisible("_stillBalloon", true);
+    r->setNodeVisible("_textPlayNode", false);
+    balloon->setString("a balloon line long enough to be typing for a while");
+    balloon->start();
+    ASSERT_FALSE(balloon->isDisplayedAll());
+    tapScreen();
+    frames(2);
+    EXPECT_TRUE(balloon->isDisplayedAll());
+    EXPECT_EQ(text(), "b") << "the tap completed the balloon and did not step";
+}
+
+TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getStillMessageLabel(), nullptr);
+}
+
+// A battle the story came before is refused when the borrowed supporter's card changed: no
+// battle is loaded, the player goes back to choose again from a fresh supporter list.
+class ScenarioBattleStartTest : public ScenarioLayerTest {
+protected:
+    void refusedWith(int status, int groupType, int back) {
+        recordScreen(SCENE_LOADING_QUEST_BATTLE);
+        recordScreen(back);
+        startRoad();
+        MQuestGroup group;
+        group.questGroupId = 880;
+        group.questGroupType = groupType;
+        MQuestGroupDao::updateEntity(group);
+        ConfigQuest::getInstance()->questGroupId = 880;
+        ConfigSupporterList::getInstance()->_forceRefresh = false;
+        server->setReply("quest/battle/start", R"({"status":)" + std::to_string(status) + R"(,"result":{}})");
+        openStory(SCENE_QUEST_BATTLE);
+        ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+        stepTo("b");
+        answerFirstChoice();
+        skipToTheEnd();
+        ScenarioLayer* r = reader();
+        ASSERT_TRUE(pumpUntil([&] { return count("quest/battle/start") == 1; }, 15s)) << "after the report";
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return r->getCurrentPopup() &&
+                       r->getCurrentPopup()->getName() == "SupportUserCardChangedPopup";
+            },
+            15s));
+        EXPECT_TRUE(ConfigSupporterList::getInstance()->_forceRefresh);
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_LOADING_QUEST_BATTLE), 0);
+        frames(20);
+        r->keyBackClicked(nullptr);
+        EXPECT_TRUE(reach(back));
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_LOADING_QUEST_BATTLE), 0);
+    }
+};
+
+TEST_F(ScenarioBattleStartTest, ACardChangedBeforeTheBattleLeadsBackToTheQuestList) {
+    refusedWith(88, 0, SCENE_QUEST_LIST);
+}
+
+TEST_F(ScenarioBattleStartTest, ASupporterGroupLeadsBackToTheSupporterList) {
+    refusedWith(71, 7, SCENE_SELECT_SUPPORTER);
 }
 
 TEST_F(ScenarioLayerTest, AutoPlayWaitsAsLongAsTheSpeedOptionSays) {
