@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MShopItemUnitDao.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -180,6 +181,39 @@ TEST_F(PaidBalanceReloadTest, TheShopTopReadsTheStonesAndStaminaAgainAfterALostR
     // The stamina shown is counted on from the read one by the status bar; the stones stay.
     EXPECT_EQ(coins().coin, 7);
     EXPECT_EQ(coins().fCoin, 3);
+    top->removeFromParent();
+}
+
+// A recovery the server answers with a refusal recovered nothing: the shop top never tells the
+// player it did, and the balances stay as the server left them.
+TEST_F(PaidBalanceReloadTest, ARefusedRecoveryIsNeverToldAsRecovered) {
+    auto* top = openScreen<ShopTopLayer>(ShopTopLayer::kLayout);
+    ASSERT_NE(top, nullptr);
+    waitIdle();
+    const std::string recovered = CCINIParserManager::getInstance()->getCNLang("01421");
+    auto toldRecovered = [&] {
+        PelmoraPopupBase* popup = top->getCurrentPopup();
+        if (!popup || !popup->isVisible()) return false;
+        const std::vector<std::string> texts = popup->getTexts();
+        return std::find(texts.begin(), texts.end(), recovered) != texts.end();
+    };
+    server->reset();
+    server->setReply(kStamina, R"({"status":40,"result":{"errorCode":40}})");
+    top->cureStaminaCallback();
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(posts(), std::vector<std::string>{kStamina});
+    EXPECT_FALSE(toldRecovered());
+    EXPECT_EQ(coins().coin, 100);
+
+    if (top->getCurrentPopup()) top->hidePopup(false);
+    frames(10);
+    server->reset();
+    server->setReply(kStamina, R"({"status":0,"result":{}})");
+    top->cureStaminaCallback();
+    waitIdle();
+    frames(10);
+    EXPECT_TRUE(toldRecovered()) << "an accepted recovery is told";
     top->removeFromParent();
 }
 
