@@ -104,6 +104,9 @@ public:
     void setEmotionalPrincePosition(int slot, const engine::Vec2& pos);
     static bool existsFadeInOutEffect(const MStoryText& line, int slot);
     void updateVoice(const MStoryText& line);
+    void updateKeepScreenState(float);
+    void setVisibleVoiceImage(bool visible);
+    void popMessageWindow(const MStoryText& line, int cutin);
     void updateBGM(const MStoryText& line);
     void updateBgmById(const std::string& bgmId);
     void updateSE(const MStoryText& line);

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+#include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
@@ -290,6 +291,55 @@ TEST_F(ScenarioLayerTest, TheStillBalloonHasItsOwnLabelThatATapCompletes) {
     frames(2);
     EXPECT_TRUE(balloon->isDisplayedAll());
     EXPECT_EQ(text(), "b") << "the tap completed the balloon and did not step";
+}
+
+// In the part-two designs the window pops up again when another speaker takes the word; a
+// spoken line shows the voice icon, and the screen may sleep again once the voice is over.
+TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.designVersion = 2;
+    MStoryDao::updateEntity(story);
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"storyTextList":[)"
+                R"({"unitId":"700101","seqNo":1,"textString":"a","speakerName":"P"},)"
+                R"({"unitId":"700101","seqNo":2,"textString":"b","speakerName":"Q","voiceId":"v_700101_2"},)"
+                R"({"unitId":"700101","seqNo":3,"textString":"c","speakerName":"Q"}]}})");
+        });
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* window = r->getObject("_textPlayNode");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.f) << "the first line never pops";
+    r->getMessageLabel()->finish();
+    frames(2);
+    engine::Node* arrow = r->getObject("_nextButtonImage");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GT(arrow->getNumberOfRunningActions(), 0u) << "the arrow blinks while the line waits";
+
+    ASSERT_TRUE(pumpUntil([&] { return r->isTouchEnabled(); }, 5s));
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return text() == "b"; }, 5s));
+    EXPECT_LT(window->getScale(), 1.f) << "P hands over to Q: the window grows from 0.8";
+    EXPECT_GE(window->getScale(), 0.8f);
+    ASSERT_TRUE(pumpUntil([&] { return r->isLinePresented(); }, 5s));
+    frames(30);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.f);
+    EXPECT_EQ(window->getOpacity(), 255);
+    EXPECT_TRUE(r->getNodeVisible("_voiceImage"));
+    EXPECT_FALSE(Screen::isKeepScreen()) << "no voice plays any more and auto-play is off";
+
+    r->getMessageLabel()->finish();
+    frames(2);
+    ASSERT_TRUE(pumpUntil([&] { return r->isTouchEnabled(); }, 5s));
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c" && r->isLinePresented(); }, 5s));
+    frames(2);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.f) << "the same speaker goes on in the same window";
+    EXPECT_FALSE(r->getNodeVisible("_voiceImage"));
+    Screen::keepScreen(false);
 }
 
 TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
