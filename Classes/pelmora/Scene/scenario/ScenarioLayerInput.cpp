@@ -1148,6 +1148,8 @@ void ScenarioLayer::choicePopupCheck() {
         showChoicesPopup(line->choicePointFlg);
         return;
     }
+    // The anniversary cut-ins keep the princes off the stage once a prince has been chosen.
+    _isFifthPrinceHidden = true;
     const int applied = findAppliedPrinceChoice();
     if (applied <= 0 || !MStoryPrinceChoiceDao::isById(applied)) {
         showPrinceChoicesPopup();
@@ -1275,12 +1277,23 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
 }
 
 // The popup's log button stands where the reader's own is.
+// The popup's log button stands where the reader's own one is: at the top over a still's balloon.
 void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
-    engine::Node* own = getObject("_storyLogButton");
+    const MStoryText* line = currentLine();
+    const bool top =
+        StoryDesignVersionLogic::needToChangeStillDesign(static_cast<DesignVersion>(_story.designVersion),
+                                                         line ? line->forceDesignVersion : 0) &&
+        getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
+    engine::Node* own = getObject(top ? "_topStoryLogButton" : "_storyLogButton");
     engine::Node* holder = popup->getObject("_logButtonNode");
-    if (own && holder && own->getParent() && holder->getParent())
+    if (!own || !holder) return;
+    if (own->getParent() && holder->getParent())
         holder->setPosition(holder->getParent()->convertToNodeSpace(
             own->getParent()->convertToWorldSpace(own->getPosition())));
+    engine::Node* menu = getObject("_menuBaseNode");
+    const bool marked = menu && menu->getChildByName("_logButtonNode");
+    popup->setNodeVisible("_topLogButton", top || marked);
+    popup->setNodeVisible("_logButton", !top && !marked);
 }
 
 void ScenarioLayer::showChoicesPopup(int kind) {

@@ -342,6 +342,21 @@ TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) 
     Screen::keepScreen(false);
 }
 
+// The choices' log button takes the look of the reader's: the top one when the reader's menu
+// carries its log button at the top.
+TEST_F(ScenarioLayerTest, TheChoicesLogButtonFollowsTheReadersOwn) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* mark = engine::Node::create();
+    mark->setName("_logButtonNode");
+    r->getObject("_menuBaseNode")->addChild(mark);
+    stepTo("q");
+    ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
+    EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
+    EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
+}
+
 TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
     startRoad();
     ScenarioLayer* r = openReader();
