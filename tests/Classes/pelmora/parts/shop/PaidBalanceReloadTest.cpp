@@ -184,6 +184,30 @@ TEST_F(PaidBalanceReloadTest, TheShopTopReadsTheStonesAndStaminaAgainAfterALostR
     top->removeFromParent();
 }
 
+// A purchase the server refuses bought nothing: the item shop shows its failure message, not
+// the bought popup, and the purchase may be tried again.
+TEST_F(PaidBalanceReloadTest, ARefusedPurchaseIsNeverToldAsBought) {
+    MShopItemUnit unit;
+    unit.shopItemUnitId = 11;
+    unit.shopId = 1;
+    unit.sortNo = 1;
+    unit.itemUnitName = "Stamina drink";
+    unit.coin = 5;
+    MShopItemUnitDao::updateEntity(unit);
+    server->setReply(kBuyItem, R"({"status":40,"result":{"errorCode":40}})");
+    auto* shop = openScreen<ShopItemLayer>(ShopItemLayer::kLayout);
+    ASSERT_NE(shop, nullptr);
+    shop->sendPurchase(0);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(shop->getChildByName(ShopItemLayer::kAfterPurchaseName), nullptr) << "nothing was bought";
+    ASSERT_NE(shop->getCurrentPopup(), nullptr) << "the 01406 message";
+    EXPECT_FALSE(shop->isPurchaseBusy());
+    shop->hidePopup(false);
+    frames(10);
+    shop->removeFromParent();
+}
+
 // A recovery the server answers with a refusal recovered nothing: the shop top never tells the
 // player it did, and the balances stay as the server left them.
 TEST_F(PaidBalanceReloadTest, ARefusedRecoveryIsNeverToldAsRecovered) {
