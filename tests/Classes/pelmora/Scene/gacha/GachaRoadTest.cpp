@@ -677,7 +677,27 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
 
 namespace {
 
-class GachaChoiceTest : public GachaRoadTest {};
+class GachaChoiceTest : public GachaRoadTest {
+protected:
+    // The decision is sent once, fails, and the choice screen stays with its OK button back.
+    void expectTheChoiceBack() {
+        ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+        GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
+        choice->onTouchEnded(nullptr, nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+        choice->selectCandidate(20003, 7);
+        choice->decide();
+        EXPECT_TRUE(choice->isDeciding());
+        // The screen is asked first: a draw shown in its place would have taken it away.
+        ASSERT_TRUE(
+            pumpUntil([&] { return topLayer<GachaSelectLayer>() != choice || !choice->isDeciding(); }, 10s));
+        ASSERT_EQ(topLayer<GachaSelectLayer>(), choice) << "no draw is shown";
+        EXPECT_FALSE(choice->isDeciding());
+        EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
+    }
+};
 
 TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwelve) {
     ASSERT_NE(openTop(), nullptr);
@@ -753,17 +773,14 @@ TEST_F(GachaChoiceTest, TheCrystalsComeOutOneByOneAndAGoldPrinceShakesTheScreenO
 TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
     ASSERT_NE(openTop(), nullptr);
     server->setReply("gacha/play/decideChoiceGacha", R"({"status":2,"errorCode":1,"closeAble":true})");
-    ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
-    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
-    GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
-    choice->onTouchEnded(nullptr, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
-    choice->selectCandidate(20003, 7);
-    choice->decide();
-    EXPECT_TRUE(choice->isDeciding());
-    ASSERT_TRUE(pumpUntil([&] { return !choice->isDeciding(); }, 10s));
-    EXPECT_EQ(topLayer<GachaSelectLayer>(), choice);
-    EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
+    expectTheChoiceBack();
+}
+
+// A refusal the server answers with its own code draws nothing either.
+TEST_F(GachaChoiceTest, ARefusedDecisionGivesTheOkButtonBack) {
+    ASSERT_NE(openTop(), nullptr);
+    server->setReply("gacha/play/decideChoiceGacha", R"({"status":40,"result":{"errorCode":40}})");
+    expectTheChoiceBack();
 }
 
 } // namespace
