@@ -106,8 +106,14 @@ void ShopMonthCardLayer::rebuild() {
     ApplicationManager::getInstance()->deletePreviousScene();
 }
 
-void ShopMonthCardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void ShopMonthCardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::ShopMonthCardLayer::monthCardDailyPresent) {
+        // A claim the server refused gave nothing: its error, and the button stays off until
+        // the screen is built again.
+        if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+            eventConnectionError(apiPath, request);
+            return;
+        }
         setBtnEnable("_receiveButton", true);
         hideLoadingConnect();
         createSinglePopup(shopcell::lang("10017").c_str(), [this](CommonSingleButtonPopup* popup) {

@@ -20,20 +20,24 @@
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 
+// A kind with nothing to read is never new, whatever was saved: the home screen's mark would
+// otherwise stand for a player who has never opened the list.
 bool NewStoryLogic::hasNewPrinceStory() {
-    return hasNewIds(kPrinceStoryKey, currentPrinceStoryIds());
+    const std::vector<std::int64_t> ids = getPrinceStoryIdList();
+    return !ids.empty() && checkNewStoryWithLocalData(ids, kPrinceStoryKey);
 }
 
 bool NewStoryLogic::hasNewMemopiStory() {
-    return hasNewIds(kMemopiStoryKey, currentMemopiStoryIds());
+    const std::vector<std::int64_t> ids = getMemopiStoryIdList();
+    return !ids.empty() && checkNewStoryWithLocalData(ids, kMemopiStoryKey);
 }
 
 bool NewStoryLogic::hasNewCorrelativeStory() {
-    const std::vector<std::int64_t> ids = currentCorrelativeStoryIds();
-    return !ids.empty() && hasNewIds(kCorrelativeStoryKey, ids);
+    const std::vector<std::int64_t> ids = getCorrelativeStoryIdList();
+    return !ids.empty() && checkNewStoryWithLocalData(ids, kCorrelativeStoryKey);
 }
 
-std::vector<std::int64_t> NewStoryLogic::currentCorrelativeStoryIds() {
+std::vector<std::int64_t> NewStoryLogic::getCorrelativeStoryIdList() {
     std::vector<std::int64_t> ids;
     for (const CorrelativeStoryLogic::CorrelativeStory& entry :
          CorrelativeStoryLogic::newCorrelativeStories(ConfigBase::_ttServerTime))
@@ -41,7 +45,7 @@ std::vector<std::int64_t> NewStoryLogic::currentCorrelativeStoryIds() {
     return ids;
 }
 
-std::vector<std::int64_t> NewStoryLogic::currentSideStoryIds() {
+std::vector<std::int64_t> NewStoryLogic::getSideStoryQuestGroupIdList() {
     // At most one: the first readable side story still to clear.
     const long long accountId = PlatformUtils::getAccountId<long long>();
     for (const MQuestGroup& group : FacilityBonusLogic::getReadableSideStoryList()) {
@@ -52,8 +56,8 @@ std::vector<std::int64_t> NewStoryLogic::currentSideStoryIds() {
 }
 
 bool NewStoryLogic::hasNewSideStory() {
-    const std::vector<std::int64_t> ids = currentSideStoryIds();
-    return !ids.empty() && hasNewIds(kSideStoryKey, ids);
+    const std::vector<std::int64_t> ids = getSideStoryQuestGroupIdList();
+    return !ids.empty() && checkNewStoryWithLocalData(ids, kSideStoryKey);
 }
 
 bool NewStoryLogic::hasNewStory() {
@@ -61,19 +65,19 @@ bool NewStoryLogic::hasNewStory() {
 }
 
 int NewStoryLogic::getPrinceStoryBadgeCount() {
-    return static_cast<int>(currentPrinceStoryIds().size());
+    return static_cast<int>(getPrinceStoryIdList().size());
 }
 
 int NewStoryLogic::getSideStoryBadgeCount() {
-    return static_cast<int>(currentSideStoryIds().size());
+    return static_cast<int>(getSideStoryQuestGroupIdList().size());
 }
 
 int NewStoryLogic::getMemopiStoryBadgeCount() {
-    return static_cast<int>(currentMemopiStoryIds().size());
+    return static_cast<int>(getMemopiStoryIdList().size());
 }
 
 int NewStoryLogic::getCorrelativeStoryBadgeCount() {
-    return static_cast<int>(currentCorrelativeStoryIds().size());
+    return static_cast<int>(getCorrelativeStoryIdList().size());
 }
 
 void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids) {
@@ -135,7 +139,8 @@ std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string&
     return ids;
 }
 
-bool NewStoryLogic::hasNewIds(const std::string& key, const std::vector<std::int64_t>& currentIds) {
+bool NewStoryLogic::checkNewStoryWithLocalData(const std::vector<std::int64_t>& currentIds,
+                                               const std::string& key) {
     bool saved = false;
     const std::vector<std::int64_t> stored = loadIdsFromLocalData(key, &saved);
     if (!saved || stored.size() < currentIds.size()) return true;
@@ -144,7 +149,7 @@ bool NewStoryLogic::hasNewIds(const std::string& key, const std::vector<std::int
                        [&](std::int64_t id) { return known.count(id) == 0; });
 }
 
-std::vector<std::int64_t> NewStoryLogic::currentPrinceStoryIds() {
+std::vector<std::int64_t> NewStoryLogic::getPrinceStoryIdList() {
     std::vector<std::int64_t> ids;
     for (const TUserCardStoryStatusInfo& entry :
          ConfigPrinceStoryList::getInstance()->getPrinceStoryInfoList()) {
@@ -155,7 +160,7 @@ std::vector<std::int64_t> NewStoryLogic::currentPrinceStoryIds() {
     return ids;
 }
 
-std::vector<std::int64_t> NewStoryLogic::currentMemopiStoryIds() {
+std::vector<std::int64_t> NewStoryLogic::getMemopiStoryIdList() {
     std::vector<std::int64_t> ids;
     for (const MemoryPieceStory& entry : ConfigPrinceStoryList::getInstance()->getMemoryPieceStoryList())
         ids.push_back(entry.storyId);

@@ -37,12 +37,15 @@ public:
     // The saved ids; empty when nothing or something unreadable is saved.
     static std::vector<std::int64_t> loadIdsFromLocalData(const std::string& key, bool* saved = nullptr);
     // New when nothing is saved, the saved list is shorter, or an id is missing from it.
-    static bool hasNewIds(const std::string& key, const std::vector<std::int64_t>& currentIds);
+    static bool checkNewStoryWithLocalData(const std::vector<std::int64_t>& currentIds,
+                                           const std::string& key);
 
-    // The ids each tab currently lists, from the card-story data of the last reply.
-    static std::vector<std::int64_t> currentPrinceStoryIds();
-    static std::vector<std::int64_t> currentMemopiStoryIds();
+    // The ids each tab currently lists, from the card-story data of the last reply rather than
+    // the player tables: the list screen saves the ids of the rows it built from that reply, so
+    // the marks are measured against the very ids the player was shown.
+    static std::vector<std::int64_t> getPrinceStoryIdList();
+    static std::vector<std::int64_t> getMemopiStoryIdList();
     // The first unread story of each released prince-to-prince group, as the list shows them.
-    static std::vector<std::int64_t> currentCorrelativeStoryIds();
-    static std::vector<std::int64_t> currentSideStoryIds();
+    static std::vector<std::int64_t> getCorrelativeStoryIdList();
+    static std::vector<std::int64_t> getSideStoryQuestGroupIdList();
 };

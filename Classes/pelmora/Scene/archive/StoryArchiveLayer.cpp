@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/story/MEventGroup.h"
 #include "Classes/pelmora/data/story/MStory.h"
+#include "Classes/pelmora/logic/EventStoryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryPopup.h"
@@ -318,9 +319,7 @@ void StoryArchiveLayer::onClickedSituationStory(const MEventGroup& group) {
 }
 
 void StoryArchiveLayer::onClickedEventStory(const MEventStoryGroup& row) {
-    if (getIsMovePage() ||
-        !PrinceEventStoryListItem::isReadableGroup(row, TimeSyncLogic::getInstance()->getSyncedUnixTime()))
-        return;
+    if (getIsMovePage() || !EventStoryLogic::isReadbleStory(row)) return;
     const std::vector<std::int64_t> stories = PrinceEventStoryDetailLayer::storiesOf(row);
     // A group without stories would open the reader on no story.
     if (stories.empty()) {

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -316,8 +317,13 @@ void GachaSelectLayer::decide() {
                         decisionRecord(_selectedSeqNo, gacha->getGachaConditionId()));
 }
 
-void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != reqpath::Paying::decideChoiceGacha) return;
+    // A decision the server refused drew nothing: no draw animation, the choice stays open.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
     runWhiteOutAnimation();
 }

@@ -36,6 +36,7 @@
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/scenario/ScenarioAnimation.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -43,6 +44,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -646,11 +648,12 @@ void ScenarioLayer::finalizeSendItemEffect() {
 }
 
 void ScenarioLayer::finalizeAnimation() {
-    if (_messageLabel) {
+    for (CharByCharLabel* label : {_messageLabel, _stillMessageLabel}) {
+        if (!label || (label == _stillMessageLabel && label->getString().empty())) continue;
         if (_isAutoPlay)
-            _messageLabel->finish();
+            label->finish();
         else
-            _messageLabel->start();
+            label->start();
     }
     setSkipButtonEnable(true);
     setUnDisplayButtonEnable(true);
@@ -729,6 +732,31 @@ void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
     // The fixed background is swapped without fading.
     if (cutin == 12) _fader->setBackGroundFadeState(ScenarioFader::FADE_NONE);
     _fader->playAnimation();
+    popMessageWindow(line, cutin);
+}
+
+// In the scaling designs the window pops up afresh when another speaker takes the word.
+void ScenarioLayer::popMessageWindow(const MStoryText& line, int cutin) {
+    if (!StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), line.forceDesignVersion) ||
+        line.textString.empty() || cutin == 18 || line.stillId != 0 || line.speakerName.empty() ||
+        _currentTextIndex <= 0 || _currentTextIndex > static_cast<int>(_storyTexts.size()))
+        return;
+    if (_storyTexts[static_cast<std::size_t>(_currentTextIndex - 1)].speakerName == line.speakerName) return;
+    engine::Node* window = getObject("_textPlayNode");
+    if (!window) return;
+    if (_messageLabel) {
+        _messageLabel->pause();
+        _messageLabel->setString("");
+    }
+    window->setScale(0.8f);
+    window->setCascadeOpacityEnabled(true);
+    window->setOpacity(0);
+    setVisibleVoiceImage(!line.voiceId.empty());
+    updateSpeaker(line);
+    updateMessageWindow(line);
+    window->setVisible(true);
+    window->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.35f, 1.f)),
+                                            engine::FadeIn::create(0.15f)));
 }
 
 void ScenarioLayer::onFaderAnimationEnd(const MStoryText& line) {
@@ -801,11 +829,28 @@ void ScenarioLayer::setupMainMessage() {
     _messageLabel->setPosition(engine::Vec2(0.f, area->getContentSize().height));
     _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) { onTextFinished(); });
     area->addChild(_messageLabel, 10, kMessageLabelTag);
+    // The balloon over a still has its own label; it answers only while the balloon shows.
+    engine::Node* stillArea = getObject("_stillTextArea");
+    if (!stillArea || !StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), 0)) return;
+    _stillMessageLabel = TutorialCustomCharByChar::createWithSysData(
+        "", kMessageFont, 12, engine::Color4B(255, 255, 255, 255), stillArea->getContentSize(),
+        PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
+        engine::TextVAlignment::TOP);
+    if (!_stillMessageLabel) return;
+    _stillMessageLabel->setName("_stillMessageLabel");
+    _stillMessageLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    _stillMessageLabel->setPosition(engine::Vec2(0.f, stillArea->getContentSize().height));
+    _stillMessageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
+        if (getNodeVisible("_stillBalloon")) onTextFinished();
+    });
+    stillArea->addChild(_stillMessageLabel);
 }
 
 void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
     if (!_messageLabel) return;
     std::string text = replaceUserName(line.textString);
+    // The balloon takes the text unbroken.
+    const std::string balloonText = text;
     // The newer designs break lines themselves; a text with colour runs keeps its own.
     if (StoryDesignVersionLogic::needToCheckLineBreak(designOf(_story), line.forceDesignVersion) &&
         line.textString.find("</>") == std::string::npos && !text.empty()) {
@@ -814,16 +859,33 @@ void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
         measure->setSystemFontSize(_messageLabel->getSystemFontSize());
         text = TextLabelUtil::convertLineBreakedString(measure, text, true);
     }
+    const bool balloon =
+        StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
+        getNodeVisible("_stillBalloon");
     _messageLabel->pause();
     _messageLabel->setString(text);
+    if (_stillMessageLabel) {
+        if (balloon) {
+            _stillMessageLabel->pause();
+            _stillMessageLabel->setString(balloonText);
+        } else {
+            _stillMessageLabel->setString("");
+        }
+    }
     if (hasSendItemEffect(_shownSeqNo)) return;
     if (_isAutoPlay) {
-        runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.001f), engine::CallFunc::create([this] {
-                                         if (_messageLabel) _messageLabel->finish();
-                                     })));
+        runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.001f), engine::CallFunc::create([this] {
+                if (_messageLabel) _messageLabel->finish();
+                if (_stillMessageLabel && !_stillMessageLabel->getString().empty()) {
+                    if (!_stillMessageLabel->isPlaying() && !_stillMessageLabel->isDisplayedAll())
+                        _stillMessageLabel->start();
+                    _stillMessageLabel->finish();
+                }
+            })));
     } else {
         _messageLabel->start();
+        if (_stillMessageLabel && !_stillMessageLabel->getString().empty()) _stillMessageLabel->start();
     }
 }
 
@@ -849,6 +911,12 @@ void ScenarioLayer::updateSpeaker(const MStoryText& line) {
     setNodeVisible("_speakerNameLabel", named);
     setNodeVisible("_speakerNameBackground", named);
     if (named) setText("_speakerNameLabel", speaker);
+    if (StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
+        getNodeVisible("_stillBalloon")) {
+        setNodeVisible("_stillSpeakerLine", named);
+        setNodeVisible("_stillSpeaker", named);
+        if (named) setText("_stillSpeaker", speaker);
+    }
 }
 
 void ScenarioLayer::updateMessageWindow(const MStoryText& line) {
@@ -1123,13 +1191,34 @@ void ScenarioLayer::updateCharacter(const MStoryText& line, int slot) {
 void ScenarioLayer::updateVoice(const MStoryText& line) {
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (line.voiceId.empty()) {
-        setNodeVisible("_voiceImage", false);
+        setVisibleVoiceImage(false);
+        if (!_isAutoPlay) {
+            Screen::keepScreen(false);
+            unschedule(schedule_selector(ScenarioLayer::updateKeepScreenState));
+        }
         return;
     }
     sound->stopVOICENoWait(true);
     sound->playVOICE(line.voiceId.c_str());
-    setNodeVisible("_voiceImage", true);
+    setVisibleVoiceImage(true);
     Screen::keepScreen(true);
+    // The screen may sleep again once the voice has ended, unless auto-play goes on.
+    schedule(schedule_selector(ScenarioLayer::updateKeepScreenState));
+}
+
+void ScenarioLayer::updateKeepScreenState(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    if (!_isAutoPlay) Screen::keepScreen(false);
+    unschedule(schedule_selector(ScenarioLayer::updateKeepScreenState));
+}
+
+void ScenarioLayer::setVisibleVoiceImage(bool visible) {
+    setNodeVisible("_voiceImage", false);
+    setNodeVisible("_voiceImageReminiscence", false);
+    const MStoryText* line = currentLine();
+    const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(
+        designOf(_story), line ? line->forceDesignVersion : 0);
+    setNodeVisible(reminiscence ? "_voiceImageReminiscence" : "_voiceImage", visible);
 }
 
 void ScenarioLayer::updateBGM(const MStoryText& line) {
@@ -1191,6 +1280,9 @@ void ScenarioLayer::onTextFinished() {
             designOf(_story), line ? line->forceDesignVersion : 0);
         setNodeVisible("_nextButtonImageReminiscence", reminiscence);
         setNodeVisible("_nextButtonImage", !reminiscence);
+        if (engine::Node* arrow =
+                getObject(reminiscence ? "_nextButtonImageReminiscence" : "_nextButtonImage"))
+            ScenarioAnimation::animationSelect(arrow, ScenarioAnimation::BLINK_FOREVER, 0.f);
     }
     if (getNodeVisible("_uiBaseNode")) choicePopupCheck();
 }

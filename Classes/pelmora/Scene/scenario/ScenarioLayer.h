@@ -104,6 +104,9 @@ public:
     void setEmotionalPrincePosition(int slot, const engine::Vec2& pos);
     static bool existsFadeInOutEffect(const MStoryText& line, int slot);
     void updateVoice(const MStoryText& line);
+    void updateKeepScreenState(float);
+    void setVisibleVoiceImage(bool visible);
+    void popMessageWindow(const MStoryText& line, int cutin);
     void updateBGM(const MStoryText& line);
     void updateBgmById(const std::string& bgmId);
     void updateSE(const MStoryText& line);
@@ -234,6 +237,7 @@ public:
     // chapter, else the after-story of the group's last quest).
     bool isShowClearEffect() const;
     void setupQuestClearMark();
+    void backToSupporterChoice();
     // Every story of the card read, and not a reading again: the cleared popup, whose close
     // leaves for next.
     bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
@@ -276,6 +280,7 @@ public:
     std::int64_t getSelectedDateSpotId() const { return _selectedDateSpotId; }
     ScenarioFader* getFader() const { return _fader.get(); }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
+    CharByCharLabel* getStillMessageLabel() const { return _stillMessageLabel; }
     const std::string& getReservedBgmId() const { return _reservedBgmId; }
     EmotionalPrince* getEmotionalPrince(int slot) const {
         return slot >= 0 && slot < 3 ? _emotionalPrinces[static_cast<std::size_t>(slot)] : nullptr;
@@ -333,7 +338,8 @@ private:
     std::int64_t _choicePrinceCardId = 0;          // the prince chosen earlier in a story list
     std::string _reservedBgmId;
     std::string _backgroundImageId;
-    CharByCharLabel* _messageLabel = nullptr; // a child of "_mainMessageArea"
+    CharByCharLabel* _messageLabel = nullptr;      // a child of "_mainMessageArea"
+    CharByCharLabel* _stillMessageLabel = nullptr; // a child of "_stillTextArea"; still designs only
     std::vector<std::int64_t> _appearedCharaIds;
     std::list<engine::Node*> _playingAnimationParts; // children of "_frontStoryAnimationNode"
     bool _isMenuVisibleBeforeAnimation = false;

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -58,6 +60,7 @@
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
@@ -84,6 +87,9 @@
 #include "engine/ui/Control.h"
 
 namespace {
+
+// The number the result-data error popup names.
+constexpr int kResultDataErrorCode = 50000;
 
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -153,6 +159,16 @@ void ScenarioLayer::handleScreenTapped() {
         // On a choice line the choices come from the text's end; the tap only completes it.
         if (isChoiceScene()) return;
         _isTouchEnabled = true;
+        return;
+    }
+    const MStoryText* current = currentLine();
+    if (_stillMessageLabel && !_stillMessageLabel->isDisplayedAll() &&
+        StoryDesignVersionLogic::needToChangeStillDesign(static_cast<DesignVersion>(_story.designVersion),
+                                                         current ? current->forceDesignVersion : 0) &&
+        getNodeVisible("_stillBalloon")) {
+        PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
+        _stillMessageLabel->finish();
+        _isTouchEnabled = !isChoiceScene();
         return;
     }
     if (!_isStillCameraMode) {
@@ -248,7 +264,10 @@ void ScenarioLayer::startAutoPlay() {
     if (_isAutoPlay) return;
     _isAutoPlay = true;
     Screen::keepScreen(true);
-    if (_messageLabel && _messageLabel->isDisplayedAll()) autoNextTalk(0.f);
+    // The balloon's label when it holds the line, else the window's.
+    CharByCharLabel* shown =
+        _stillMessageLabel && !_stillMessageLabel->getString().empty() ? _stillMessageLabel : _messageLabel;
+    if (shown && shown->isDisplayedAll()) autoNextTalk(0.f);
     setAutoButtonLabel();
 }
 
@@ -312,6 +331,7 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
     if (current && hasStoryAnimation(current->seqNo)) {
         if (_shownSeqNo == current->seqNo) {
             if (_messageLabel) _messageLabel->finish();
+            if (_stillMessageLabel && !_stillMessageLabel->getString().empty()) _stillMessageLabel->finish();
             nextBtnGo();
         }
         return;
@@ -322,9 +342,10 @@ void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event)
         if (isSkipStopper(i)) {
             PelmoraSoundManager::getInstance()->stopLimitedSENoWait(true);
             PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
-            if (_messageLabel) {
-                _messageLabel->pause();
-                _messageLabel->setString("");
+            for (CharByCharLabel* label : {_messageLabel, _stillMessageLabel}) {
+                if (!label) continue;
+                label->pause();
+                label->setString("");
             }
             setSkipButtonEnable(false);
             for (int slot = 0; slot < 3; ++slot)
@@ -446,6 +467,7 @@ void ScenarioLayer::openLog() {
 
 void ScenarioLayer::touchUpLogBtn(ScenarioLogPlayGlayScale*) {
     if (_messageLabel) _messageLabel->finish();
+    if (_stillMessageLabel && !_stillMessageLabel->getString().empty()) _stillMessageLabel->finish();
     choicePopupCheck();
 }
 
@@ -465,25 +487,23 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
             sound("11001");
             hidePopup(false);
             setTutorialMessageParts();
+        } else if (popup->getName() == "SupportUserCardChangedPopup" ||
+                   popup->getName() == "ResultDataErrorPopup") {
+            // Their one button is the only way on; it plays its own cue.
+            popup->pressButton(0);
         }
+        return;
+    }
+    if (auto* clear = dynamic_cast<EscortEventClearPopup*>(
+            getParent() ? getParent()->getChildByName(EscortEventClearPopup::kName) : nullptr)) {
+        engine::LayoutAnimationManager* timelines = clear->getAnimationManager();
+        if (!timelines || !timelines->getRunningSequenceName()) clear->invokeButtonEvent("btn_close");
         return;
     }
     if (auto* confirmation = dynamic_cast<ScenarioChoiceConfirmation*>(
             getParent() ? getParent()->getChildByName("pelmora-popup-DateConfirm") : nullptr)) {
-        sound("11002");
+        // Its close plays the back cue and hands the choices back, as its left button does.
         confirmation->close();
-        return;
-    }
-    if (auto* release =
-            dynamic_cast<PrinceStyleReleasePopup*>(getChildByName(PrinceStyleReleasePopup::kNodeName));
-        release && release->isOpen()) {
-        sound("11002");
-        release->close();
-        return;
-    }
-    if (auto* attention =
-            dynamic_cast<MovieAttentionPopup*>(getChildByName(MovieAttentionPopup::kNodeName))) {
-        attention->keyBackClicked();
         return;
     }
     // The prince choice's questions, then its pickers.
@@ -504,16 +524,22 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
+    if (auto* release =
+            dynamic_cast<PrinceStyleReleasePopup*>(getChildByName(PrinceStyleReleasePopup::kNodeName));
+        release && release->isOpen()) {
+        sound("11002");
+        release->close();
+        return;
+    }
+    if (auto* attention =
+            dynamic_cast<MovieAttentionPopup*>(getChildByName(MovieAttentionPopup::kNodeName))) {
+        attention->keyBackClicked();
+        return;
+    }
     // The question over a paused movie: back to the movie.
     if (auto* skip = dynamic_cast<PelmoraPopupBase*>(getChildByName("pelmora-popup-MovieSkipPopup"));
         skip && skip->isOpen()) {
         skip->pressButton(0);
-        return;
-    }
-    if (auto* clear = dynamic_cast<EscortEventClearPopup*>(
-            getParent() ? getParent()->getChildByName(EscortEventClearPopup::kName) : nullptr)) {
-        engine::LayoutAnimationManager* timelines = clear->getAnimationManager();
-        if (!timelines || !timelines->getRunningSequenceName()) clear->invokeButtonEvent("btn_close");
         return;
     }
     const bool menuButton = getNodeVisible("_menuButton");
@@ -622,6 +648,30 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         return;
     }
     if (apiPath == "quest/battle/start") {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        if (request == quest && quest->sendResultDataErrorIfExist()) {
+            viewSingleButtonPopup(PelmoraFormat::format(lang("01325"), kResultDataErrorCode) + lang("01326"),
+                                  lang("10001"), engine::CallFunc::create([this] {
+                                      sound("11002");
+                                      ApplicationManager::getInstance()->changeSceneExec(
+                                          SceneBuildInfo(SCENE_APP_TOP, nullptr));
+                                      hidePopup(false);
+                                  }),
+                                  "ResultDataErrorPopup");
+            return;
+        }
+        // The borrowed supporter's card changed: the battle does not start, the player picks again.
+        if (const int code = quest->getResultCode(); code == 71 || code == 88) {
+            ConfigSupporterList::getInstance()->_forceRefresh = true;
+            viewSingleButtonPopup(lang(code == 71 ? "01327" : "01328"), lang("01329"), 160,
+                                  engine::CallFunc::create([this] {
+                                      sound("11002");
+                                      backToSupporterChoice();
+                                      hidePopup(false);
+                                  }),
+                                  "SupportUserCardChangedPopup");
+            return;
+        }
         const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
         if (questId != 0) {
             // The loading screen goes on to the battle only when told to, as from the party.
@@ -674,6 +724,25 @@ void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         return;
     }
     (void)request;
+}
+
+// Back to where the supporter is chosen: the supporter list of a group of type 7, else the
+// key-quest or quest list that the group belongs to.
+void ScenarioLayer::backToSupporterChoice() {
+    const std::int64_t groupId = ConfigQuest::getInstance()->questGroupId;
+    int back = SCENE_QUEST_LIST;
+    if (MQuestGroupDao::selectById(groupId).questGroupType == 7) {
+        back = SCENE_SELECT_SUPPORTER;
+    } else {
+        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.questGroupId == groupId && it->second.keyquestId > 0) {
+                back = SCENE_KEYQUEST_QUEST_LIST;
+                break;
+            }
+    }
+    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(
+        back, back == SCENE_SELECT_SUPPORTER ? nullptr : new QuestListLayerParameter(0, 1, false)));
 }
 
 // The clear mark of a main story's quest, over the story that follows the quest.
@@ -817,6 +886,11 @@ void ScenarioLayer::leaveAfterReport() {
     if (next == SCENE_QUEST_BATTLE) {
         quest->setDelegate(this);
         runAction(engine::CallFunc::create([quest] { quest->sendApi(ConfigQuest::BATTLE_START); }));
+        return;
+    }
+    // A gacha's prologue goes straight back to that gacha's contents.
+    if (next == SCENE_GACHA_PRINCE) {
+        changeScene(SCENE_GACHA_PRINCE);
         return;
     }
     if (questId != 0 && MQuestDao::isById(questId) && MQuestDao::selectById(questId).questAfterStoryId != 0) {
@@ -1074,6 +1148,8 @@ void ScenarioLayer::choicePopupCheck() {
         showChoicesPopup(line->choicePointFlg);
         return;
     }
+    // The anniversary cut-ins keep the princes off the stage once a prince has been chosen.
+    _isFifthPrinceHidden = true;
     const int applied = findAppliedPrinceChoice();
     if (applied <= 0 || !MStoryPrinceChoiceDao::isById(applied)) {
         showPrinceChoicesPopup();
@@ -1201,12 +1277,23 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
 }
 
 // The popup's log button stands where the reader's own is.
+// The popup's log button stands where the reader's own one is: at the top over a still's balloon.
 void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
-    engine::Node* own = getObject("_storyLogButton");
+    const MStoryText* line = currentLine();
+    const bool top =
+        StoryDesignVersionLogic::needToChangeStillDesign(static_cast<DesignVersion>(_story.designVersion),
+                                                         line ? line->forceDesignVersion : 0) &&
+        getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
+    engine::Node* own = getObject(top ? "_topStoryLogButton" : "_storyLogButton");
     engine::Node* holder = popup->getObject("_logButtonNode");
-    if (own && holder && own->getParent() && holder->getParent())
+    if (!own || !holder) return;
+    if (own->getParent() && holder->getParent())
         holder->setPosition(holder->getParent()->convertToNodeSpace(
             own->getParent()->convertToWorldSpace(own->getPosition())));
+    engine::Node* menu = getObject("_menuBaseNode");
+    const bool marked = menu && menu->getChildByName("_logButtonNode");
+    popup->setNodeVisible("_topLogButton", top || marked);
+    popup->setNodeVisible("_logButton", !top && !marked);
 }
 
 void ScenarioLayer::showChoicesPopup(int kind) {

@@ -44,6 +44,7 @@ void StoryOpeningLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
     PurgeUtil::purgeCachedDataWithoutFont();
+    // The screen is always the root of its own layout file: there is no second root to wait for.
     const std::int64_t storyId = openingStoryId();
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
     showPrinceLoadingLayerWithTipsCategory(

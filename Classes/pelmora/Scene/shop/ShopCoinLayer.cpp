@@ -30,6 +30,7 @@
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -145,7 +146,16 @@ void ShopCoinLayer::onEnterTransitionDidFinish() {
     PelmoraPurchaseManager::getInstance()->registerKeptOrder();
 }
 
-void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refused registration or status changed nothing: a birth the server did not take is
+    // never kept on the device.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request);
+        reply && reply->getResultCode() != 0 &&
+        (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH ||
+         apiPath == reqpath::ConfigPaymentAmountStatus::status)) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH)
         onBirthRegistered();
     else if (apiPath == reqpath::ConfigPaymentAmountStatus::status)

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -237,7 +238,12 @@ void ShopItemLayer::sendPurchase(std::size_t index) {
     _boughtName = _units[index].itemUnitName;
 }
 
-void ShopItemLayer::eventConnectionEnd(std::string, engine::Ref*) {
+void ShopItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A purchase the server refused bought nothing: its failure popup, never the bought one.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     reloadSetDispData();
     for (ShopItemMenuItem* item : _liveCells)
         item->updateUserItemCount();

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -297,7 +298,12 @@ void ShopLimitedItemLayer::reenter() {
         SceneBuildInfo(SCENE_SHOP_LIMITED_ITEM, nullptr));
 }
 
-void ShopLimitedItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void ShopLimitedItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refused reply changed nothing: no bought popup, no buy counted.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     if (apiPath == reqpath::ConfigSalesShopList::list) {
         setShowItemList();
         createTableView();

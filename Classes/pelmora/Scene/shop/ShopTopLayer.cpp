@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/shop/StaminaRecoveryRequests.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -165,9 +166,14 @@ void ShopTopLayer::onEnterTransitionDidFinish() {
     DateBoundaryLogic::checkChangeDate();
 }
 
-void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::Paying::shopRecoverStamina ||
         apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
+        // A recovery the server refused recovered nothing: its error, never the success notice.
+        if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+            eventConnectionError(apiPath, request);
+            return;
+        }
         reloadSetDispData();
         viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
                                   playSE("11001");

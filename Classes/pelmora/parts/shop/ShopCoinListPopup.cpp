@@ -340,7 +340,16 @@ void ShopCoinListPopup::cancelSendPurchaseAgain(const char*) {
 
 // ---- requests
 
-void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refused registration or status changed nothing: a birth the server did not take is
+    // never kept on the device.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request);
+        reply && reply->getResultCode() != 0 &&
+        (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH ||
+         apiPath == reqpath::ConfigPaymentAmountStatus::status)) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH && _profile)
         onBirthRegistered();
     else if (apiPath == reqpath::ConfigPaymentAmountStatus::status && _status)

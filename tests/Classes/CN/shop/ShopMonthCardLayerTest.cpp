@@ -17,6 +17,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -143,6 +144,43 @@ TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageA
         frames(2);
     }
     layer->removeFromParent();
+}
+
+// Against the fixture server: a daily present the server refuses is not told as received, and
+// its button stays off until the screen is built again.
+class ShopMonthCardClaimTest : public screenfixture::ScreenRequestTest {};
+
+TEST_F(ShopMonthCardClaimTest, ARefusedClaimIsNotToldAsReceived) {
+    const struct {
+        const char* reply;
+        bool toldReceived;
+        bool buttonBack;
+    } cases[] = {
+        {R"({"status":40,"result":{"errorCode":40}})", false, false},
+        {R"({"status":0,"result":{}})", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        auto* layer = openScreen<ShopMonthCardLayer>(ShopMonthCardLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        waitIdle();
+        server->reset();
+        server->setReply("sales/shop/monthCardDailyPresent", c.reply);
+        layer->onClickedBtnReceive(nullptr, 0);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"sales/shop/monthCardDailyPresent"});
+        engine::Node* told =
+            engine::Director::getInstance()->getRunningScene()->getChildByName("CommonSingleButtonPopup");
+        EXPECT_EQ(told != nullptr, c.toldReceived);
+        if (told) told->removeFromParent();
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_receiveButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.buttonBack);
+        if (layer->getCurrentPopup()) layer->hidePopup(false);
+        layer->removeFromParent();
+        frames(5);
+    }
 }
 
 } // namespace

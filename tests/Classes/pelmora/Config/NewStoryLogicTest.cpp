@@ -53,8 +53,17 @@ TEST_F(NewStoryLogicTest, ATabIsNewWhileItListsAnIdTheSavedListLacks) {
     for (const Case& c : cases) {
         engine::UserDefault::getInstance()->deleteValueForKey(kKey);
         if (c.saved) save(c.stored);
-        EXPECT_EQ(NewStoryLogic::hasNewIds(kKey, c.current), c.isNew) << c.what;
+        EXPECT_EQ(NewStoryLogic::checkNewStoryWithLocalData(c.current, kKey), c.isNew) << c.what;
     }
+}
+
+TEST_F(NewStoryLogicTest, NothingToReadIsNeverNewEvenWithNothingSaved) {
+    for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey,
+                            NewStoryLogic::kCorrelativeStoryKey, NewStoryLogic::kSideStoryKey})
+        engine::UserDefault::getInstance()->deleteValueForKey(key);
+    EXPECT_FALSE(NewStoryLogic::hasNewPrinceStory());
+    EXPECT_FALSE(NewStoryLogic::hasNewMemopiStory());
+    EXPECT_FALSE(NewStoryLogic::hasNewStory()) << "the home screen shows no new story";
 }
 
 TEST_F(NewStoryLogicTest, IdsAreSavedUnderVersionOneAndReadBackWhole) {
@@ -72,7 +81,7 @@ TEST_F(NewStoryLogicTest, ADamagedEntryCountsAsNeverSaved) {
         bool saved = true;
         EXPECT_TRUE(NewStoryLogic::loadIdsFromLocalData(kKey, &saved).empty()) << text;
         EXPECT_FALSE(saved) << text;
-        EXPECT_TRUE(NewStoryLogic::hasNewIds(kKey, {1})) << text;
+        EXPECT_TRUE(NewStoryLogic::checkNewStoryWithLocalData({1}, kKey)) << text;
     }
 }
 
@@ -131,7 +140,7 @@ TEST_F(NewStoryLogicTest, TheSideStoryTabListsTheFirstReadableSideStoryStillToCl
     EXPECT_EQ(NewStoryLogic::getSideStoryBadgeCount(), 0); // outside a guild nothing is readable
     EXPECT_FALSE(NewStoryLogic::hasNewSideStory());
     GuildBelongingDao::getInstance()->setJoinedGuild(true);
-    EXPECT_EQ(NewStoryLogic::currentSideStoryIds(), (std::vector<std::int64_t>{102}));
+    EXPECT_EQ(NewStoryLogic::getSideStoryQuestGroupIdList(), (std::vector<std::int64_t>{102}));
     EXPECT_EQ(NewStoryLogic::getSideStoryBadgeCount(), 1);
     EXPECT_TRUE(NewStoryLogic::hasNewSideStory());
     engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kSideStoryKey);

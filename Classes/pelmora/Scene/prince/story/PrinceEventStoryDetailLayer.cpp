@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryDao.h"
 #include "Classes/pelmora/data/story/MEventStoryGroupDao.h"
+#include "Classes/pelmora/logic/EventStoryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
@@ -97,8 +98,7 @@ void PrinceEventStoryDetailLayer::onEnterTransitionDidFinish() {
 }
 
 bool PrinceEventStoryDetailLayer::touchGroup(const MEventStoryGroup& group) {
-    if (!PrinceEventStoryListItem::isReadableGroup(group, TimeSyncLogic::getInstance()->getSyncedUnixTime()))
-        return false;
+    if (!EventStoryLogic::isReadbleStory(group)) return false;
     const std::vector<std::int64_t> stories = storiesOf(group);
     // A readable group without stories has nothing to read: the reader would open on no story.
     if (stories.empty()) {

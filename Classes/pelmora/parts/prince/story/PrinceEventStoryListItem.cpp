@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/EventStoryLogic.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -29,6 +30,14 @@ bool isRead(std::int64_t storyId) {
 
 bool inWindow(std::int64_t now, const std::string& start, const std::string& end) {
     return DateUtil::isStillValidNow(now, start, end);
+}
+
+// The window the group shows: its own when both ends are set, else its event's.
+std::pair<std::string, std::string> windowOf(const MEventStoryGroup& group) {
+    if (!group.viewableStartDate.empty() && !group.viewableEndDate.empty())
+        return {group.viewableStartDate, group.viewableEndDate};
+    const MEventGroup& event = MEventGroupDao::selectById(group.eventId);
+    return {event.viewableStartDate, event.viewableEndDate};
 }
 
 } // namespace
@@ -65,27 +74,6 @@ bool PrinceEventStoryListItem::isReadableEvent(const MEventGroup& event, std::in
     for (; it != end; ++it)
         if (it->second.eventId == event.eventId && isRead(it->second.storyId)) return true;
     return false;
-}
-
-namespace {
-// The group's own window when both ends are set, else its event's.
-std::pair<std::string, std::string> windowOf(const MEventStoryGroup& group) {
-    if (!group.viewableStartDate.empty() && !group.viewableEndDate.empty())
-        return {group.viewableStartDate, group.viewableEndDate};
-    const MEventGroup& event = MEventGroupDao::selectById(group.eventId);
-    return {event.viewableStartDate, event.viewableEndDate};
-}
-} // namespace
-
-bool PrinceEventStoryListItem::isReadableGroup(const MEventStoryGroup& group, std::int64_t now) {
-    const auto [start, finish] = windowOf(group);
-    if (inWindow(now, start, finish)) return true;
-    auto [it, end] = MEventStoryDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.eventId == group.eventId && it->second.eventStoryGroupId == group.eventStoryGroupId &&
-            !isRead(it->second.storyId))
-            return false;
-    return true;
 }
 
 void PrinceEventStoryListItem::setIcon(const std::string& image) {
@@ -134,7 +122,7 @@ void PrinceEventStoryListItem::setDispData(MEventStoryGroup group) {
     const auto window = windowOf(group);
     setText("_eventNameLabel", group.eventGroupTitle);
     setIcon(group.storyImageId);
-    _readable = isReadableGroup(group, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    _readable = EventStoryLogic::isReadbleStory(group);
     if (engine::Node* holder = getObject("_eventDescriptionNode")) holder->removeAllChildren();
     setNodeVisible("_maskNode", !_readable);
     if (_readable)

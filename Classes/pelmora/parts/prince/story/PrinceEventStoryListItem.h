@@ -26,9 +26,6 @@ public:
     static std::string getEventPrinceName(const MEventGroup& event);
     // An event opens in its window, or outside it once one of its stories is read.
     static bool isReadableEvent(const MEventGroup& event, std::int64_t now);
-    // A group opens in its window (its own when both ends are set, else its event's), or
-    // outside it once every one of its stories is read.
-    static bool isReadableGroup(const MEventStoryGroup& group, std::int64_t now);
 
     bool isReadable() const { return _readable; }
     int getShownEventId() const { return _shownEventId; }

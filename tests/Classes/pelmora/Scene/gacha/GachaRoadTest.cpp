@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
@@ -34,10 +35,13 @@
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
@@ -107,7 +111,8 @@ protected:
     // Home, then the gacha top once its lists are shown.
     // `beforeTop` runs at home, once the master and player tables are in.
     GachaLayer* openTop(const std::string& scenario = "gacha-shop",
-                        const std::function<void()>& beforeTop = nullptr) {
+                        const std::function<void()>& beforeTop = nullptr,
+                        GachaLayerParameter* parameter = nullptr) {
         startServer(scenario);
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
         openTitle();
@@ -116,7 +121,7 @@ protected:
         if (!pumpUntil([&] { return named("btn_quest") && idle(); }, 10s)) return nullptr;
         frames(30);
         if (beforeTop) beforeTop();
-        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
         if (!pumpUntil([&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); },
                        15s))
             return nullptr;
@@ -294,19 +299,30 @@ std::string gachaJson(const char* id, const char* parent, int subType) {
 
 class GachaTabListTest : public GachaRoadTest {
 protected:
-    GachaLayer* openTabs() {
-        return openTop("gacha-shop", [this] {
-            server->setReply(
-                kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
-                           gachaJson("1101", "1100", 99) + "," + gachaJson("1201", "1200", 99) + "," +
-                           gachaJson("1301", "1300", 99) + R"(]},"memoryPieceGachaListDto":{"gachaList":[)" +
-                           gachaJson("2101", "2100", 99) + "," + gachaJson("2201", "2200", 99) +
-                           R"(]},"eventGachaListDto":{"gachaList":[)" + gachaJson("4101", "4100", 70) +
-                           R"(]},"friendPointGachaListDto":{"gachaList":[]},)"
-                           R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":0}}})");
-            ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
-            ConfigGacha::getInstance()->setReturnGachaId(0);
-        });
+    // Three prince groups, two memory-piece groups, one event group and no friend-point gacha.
+    GachaLayer* openTabs(std::int64_t returnGachaId = 0, int friendPoints = 0,
+                         GachaLayerParameter* parameter = nullptr) {
+        return openTop(
+            "gacha-shop",
+            [=, this] {
+                server->setReply(
+                    kList, R"({"status":0,"result":{"princeGachaListDto":{"gachaList":[)" +
+                               gachaJson("1101", "1100", 99) + "," + gachaJson("1201", "1200", 99) + "," +
+                               gachaJson("1301", "1300", 99) +
+                               R"(]},"memoryPieceGachaListDto":{"gachaList":[)" +
+                               gachaJson("2101", "2100", 99) + "," + gachaJson("2201", "2200", 99) +
+                               R"(]},"eventGachaListDto":{"gachaList":[)" + gachaJson("4101", "4100", 70) +
+                               R"(]},"friendPointGachaListDto":{"gachaList":[]},)" +
+                               R"("userGachaDto":{"coin":100,"fCoin":300,"ownFriendPoint":)" +
+                               std::to_string(friendPoints) + "}}}");
+                ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
+                ConfigGacha::getInstance()->setReturnGachaId(returnGachaId);
+            },
+            parameter);
+    }
+    bool enabled(GachaLayer* top, const char* name) const {
+        auto* button = dynamic_cast<engine::Control*>(top->getObject(name));
+        return button && button->isEnabled();
     }
     bool tapTab(GachaLayer* top, const char* name) {
         auto* tab = dynamic_cast<engine::Control*>(top->getObject(name));
@@ -342,6 +358,100 @@ TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
     ASSERT_NE(top->getTableView(0), nullptr);
     EXPECT_EQ(top->getTableView(1), nullptr);
     EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), left);
+}
+
+TEST_F(GachaTabListTest, TheCurrentTabAndTabsWithoutGachasCannotBeChosen) {
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    const char* tabs[] = {"btn_prince", "btn_memory", "btn_event", "btn_friend"};
+    auto states = [&] {
+        std::vector<bool> on;
+        for (const char* tab : tabs)
+            on.push_back(enabled(top, tab));
+        return on;
+    };
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, true, false}))
+        << "on the prince tab, no friend gacha";
+    ASSERT_TRUE(tapTab(top, "btn_memory"));
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, true, false}));
+    // A disabled tab that is pressed anyway changes nothing.
+    top->btnEvent(top->getObject("btn_friend"), PartsBase::kTouchUpInside);
+    frames(5);
+    EXPECT_EQ(top->getGachaMode(), 1);
+}
+
+TEST_F(GachaTabListTest, TheFriendTabCountsTheDrawsThePlayersFriendPointsPayFor) {
+    GachaLayer* top = openTabs(0, 450);
+    ASSERT_NE(top, nullptr);
+    auto* badge = dynamic_cast<LabeledAttensionBadge*>(top->getObject("_fGachaCountNode"));
+    ASSERT_TRUE(badge && badge->getBadgeLabel());
+    EXPECT_TRUE(top->getNodeVisible("_countNode")) << "450 points at 200 a draw";
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->getBadgeLabel()->getString(), "2");
+    EXPECT_FALSE(top->getNodeVisible("node_newFriend"));
+
+    const struct {
+        const char* name;
+        int points;
+        bool newGacha;
+        bool newShown, countShown;
+    } cases[] = {
+        {"not enough for one draw: nothing changes", 150, false, false, false},
+        {"exactly one draw", 200, false, false, true},
+        {"a new friend gacha shows its mark, no count", 450, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        top->setNodeVisible("_countNode", false);
+        badge->setVisible(false);
+        TAccount account = TMyAccountDao::selectMyTAccount();
+        account.freeGachaPoint = c.points;
+        TAccountDao::updateEntity(account);
+        top->setNewIconOfTab(c.newGacha, "node_newFriend");
+        EXPECT_EQ(top->getNodeVisible("node_newFriend"), c.newShown);
+        EXPECT_EQ(top->getNodeVisible("_countNode"), c.countShown);
+        EXPECT_EQ(badge->isVisible(), c.countShown);
+    }
+}
+
+TEST_F(GachaTabListTest, ThePrinceListsCellsAreTallerFirstAndItScrollsToTheReturnGacha) {
+    // The list shows the newest group first: 1101 is in the third.
+    GachaLayer* top = openTabs(1101);
+    ASSERT_NE(top, nullptr);
+    PelmoraTableView* prince = top->getTableView(0);
+    ASSERT_NE(prince, nullptr);
+    std::vector<float> heights;
+    for (ssize_t i = 0; i < prince->getDataSource()->numberOfCellsInTableView(prince); ++i)
+        heights.push_back(prince->getDataSource()->tableCellSizeForIndex(prince, i).height);
+    EXPECT_EQ(heights, (std::vector<float>{350, 370, 370, 30}));
+    EXPECT_FLOAT_EQ(prince->getScrollPosition(), 720) << "the third group starts below 350 + 370";
+}
+
+TEST_F(GachaTabListTest, TheBackKeyOnTheExpiredPopupGoesHomeAndOtherwiseJustCloses) {
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    top->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([] {}), "SomeNotice");
+    frames(10);
+    ASSERT_NE(popupOf(top), nullptr);
+    top->keyBackClicked(nullptr);
+    frames(15);
+    EXPECT_FALSE(popupOf(top) && popupOf(top)->isOpen()) << "any other popup just closes";
+    EXPECT_EQ(topLayer<GachaLayer>(), top);
+
+    top->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([] {}), "pelmora-popup-Time-Expired");
+    frames(10);
+    top->keyBackClicked(nullptr);
+    EXPECT_NE(arrive<engine::Layer>(SCENE_TOP_PAGE), nullptr);
+}
+
+TEST_F(GachaTabListTest, BackTowardsTheEventTopGoesBackThroughTheHistory) {
+    auto* parameter = new GachaLayerParameter();
+    parameter->backSceneType = SCENE_EVENT_TOP;
+    GachaLayer* top = openTabs(0, 0, parameter);
+    ASSERT_NE(top, nullptr);
+    top->pressedBack(nullptr);
+    // The event top is not among this test's screens: only the history leads home.
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
 TEST_F(GachaTabListTest, ThePrinceTabTellsTheHomeScreenThatABeginnerGachaIsOffered) {
@@ -567,7 +677,27 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
 
 namespace {
 
-class GachaChoiceTest : public GachaRoadTest {};
+class GachaChoiceTest : public GachaRoadTest {
+protected:
+    // The decision is sent once, fails, and the choice screen stays with its OK button back.
+    void expectTheChoiceBack() {
+        ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
+        GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
+        choice->onTouchEnded(nullptr, nullptr);
+        ASSERT_TRUE(
+            pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+        choice->selectCandidate(20003, 7);
+        choice->decide();
+        EXPECT_TRUE(choice->isDeciding());
+        // The screen is asked first: a draw shown in its place would have taken it away.
+        ASSERT_TRUE(
+            pumpUntil([&] { return topLayer<GachaSelectLayer>() != choice || !choice->isDeciding(); }, 10s));
+        ASSERT_EQ(topLayer<GachaSelectLayer>(), choice) << "no draw is shown";
+        EXPECT_FALSE(choice->isDeciding());
+        EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
+    }
+};
 
 TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwelve) {
     ASSERT_NE(openTop(), nullptr);
@@ -643,17 +773,14 @@ TEST_F(GachaChoiceTest, TheCrystalsComeOutOneByOneAndAGoldPrinceShakesTheScreenO
 TEST_F(GachaChoiceTest, AFailedDecisionGivesTheOkButtonBack) {
     ASSERT_NE(openTop(), nullptr);
     server->setReply("gacha/play/decideChoiceGacha", R"({"status":2,"errorCode":1,"closeAble":true})");
-    ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
-    app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
-    GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
-    choice->onTouchEnded(nullptr, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
-    choice->selectCandidate(20003, 7);
-    choice->decide();
-    EXPECT_TRUE(choice->isDeciding());
-    ASSERT_TRUE(pumpUntil([&] { return !choice->isDeciding(); }, 10s));
-    EXPECT_EQ(topLayer<GachaSelectLayer>(), choice);
-    EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
+    expectTheChoiceBack();
+}
+
+// A refusal the server answers with its own code draws nothing either.
+TEST_F(GachaChoiceTest, ARefusedDecisionGivesTheOkButtonBack) {
+    ASSERT_NE(openTop(), nullptr);
+    server->setReply("gacha/play/decideChoiceGacha", R"({"status":40,"result":{"errorCode":40}})");
+    expectTheChoiceBack();
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 // again once with the same body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
 
@@ -30,6 +32,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
+#include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
@@ -262,6 +265,148 @@ TEST_F(ScenarioLayerTest, ATapOnALineStillTypingOnlyShowsItWhole) {
     frames(2);
     EXPECT_TRUE(r->getMessageLabel()->isDisplayedAll());
     EXPECT_EQ(text(), "b") << "the tap completed the line and did not step";
+}
+
+// A still design writes its line into the balloon over the still, which has its own label:
+// a tap while the balloon still types only shows it whole.
+TEST_F(ScenarioLayerTest, TheStillBalloonHasItsOwnLabelThatATapCompletes) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.designVersion = 3;
+    MStoryDao::updateEntity(story);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("b");
+    CharByCharLabel* balloon = r->getStillMessageLabel();
+    ASSERT_NE(balloon, nullptr) << "the still design's balloon label";
+    EXPECT_EQ(balloon->getParent(), r->getObject("_stillTextArea"));
+    EXPECT_EQ(balloon->getString(), "") << "a line without its balloon leaves the label empty";
+    r->getMessageLabel()->finish();
+    r->setNodeVisible("_stillBalloon", true);
+    r->setNodeVisible("_textPlayNode", false);
+    balloon->setString("a balloon line long enough to be typing for a while");
+    balloon->start();
+    ASSERT_FALSE(balloon->isDisplayedAll());
+    tapScreen();
+    frames(2);
+    EXPECT_TRUE(balloon->isDisplayedAll());
+    EXPECT_EQ(text(), "b") << "the tap completed the balloon and did not step";
+}
+
+// In the part-two designs the window pops up again when another speaker takes the word; a
+// spoken line shows the voice icon, and the screen may sleep again once the voice is over.
+TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.designVersion = 2;
+    MStoryDao::updateEntity(story);
+    server->setHandler(
+        "load/data/storyText", [](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+            return fixture::Reply::json(
+                R"({"status":0,"result":{"storyTextList":[)"
+                R"({"unitId":"700101","seqNo":1,"textString":"a","speakerName":"P"},)"
+                R"({"unitId":"700101","seqNo":2,"textString":"b","speakerName":"Q","voiceId":"v_700101_2"},)"
+                R"({"unitId":"700101","seqNo":3,"textString":"c","speakerName":"Q"}]}})");
+        });
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* window = r->getObject("_textPlayNode");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.f) << "the first line never pops";
+    r->getMessageLabel()->finish();
+    frames(2);
+    engine::Node* arrow = r->getObject("_nextButtonImage");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GT(arrow->getNumberOfRunningActions(), 0u) << "the arrow blinks while the line waits";
+
+    ASSERT_TRUE(pumpUntil([&] { return r->isTouchEnabled(); }, 5s));
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return text() == "b"; }, 5s));
+    EXPECT_LT(window->getScale(), 1.f) << "P hands over to Q: the window grows from 0.8";
+    EXPECT_GE(window->getScale(), 0.8f);
+    ASSERT_TRUE(pumpUntil([&] { return r->isLinePresented(); }, 5s));
+    frames(30);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.f);
+    EXPECT_EQ(window->getOpacity(), 255);
+    EXPECT_TRUE(r->getNodeVisible("_voiceImage"));
+    EXPECT_FALSE(Screen::isKeepScreen()) << "no voice plays any more and auto-play is off";
+
+    r->getMessageLabel()->finish();
+    frames(2);
+    ASSERT_TRUE(pumpUntil([&] { return r->isTouchEnabled(); }, 5s));
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return text() == "c" && r->isLinePresented(); }, 5s));
+    frames(2);
+    EXPECT_FLOAT_EQ(window->getScale(), 1.f) << "the same speaker goes on in the same window";
+    EXPECT_FALSE(r->getNodeVisible("_voiceImage"));
+    Screen::keepScreen(false);
+}
+
+// The choices' log button takes the look of the reader's: the top one when the reader's menu
+// carries its log button at the top.
+TEST_F(ScenarioLayerTest, TheChoicesLogButtonFollowsTheReadersOwn) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    engine::Node* mark = engine::Node::create();
+    mark->setName("_logButtonNode");
+    r->getObject("_menuBaseNode")->addChild(mark);
+    stepTo("q");
+    ASSERT_TRUE(pumpUntil([&] { return r->getChoicesPopup() != nullptr; }, 10s));
+    EXPECT_TRUE(r->getChoicesPopup()->getNodeVisible("_topLogButton"));
+    EXPECT_FALSE(r->getChoicesPopup()->getNodeVisible("_logButton"));
+}
+
+TEST_F(ScenarioLayerTest, AStoryWithoutTheStillDesignHasNoBalloonLabel) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getStillMessageLabel(), nullptr);
+}
+
+// A battle the story came before is refused when the borrowed supporter's card changed: no
+// battle is loaded, the player goes back to choose again from a fresh supporter list.
+class ScenarioBattleStartTest : public ScenarioLayerTest {
+protected:
+    void refusedWith(int status, int groupType, int back) {
+        recordScreen(SCENE_LOADING_QUEST_BATTLE);
+        recordScreen(back);
+        startRoad();
+        MQuestGroup group;
+        group.questGroupId = 880;
+        group.questGroupType = groupType;
+        MQuestGroupDao::updateEntity(group);
+        ConfigQuest::getInstance()->questGroupId = 880;
+        ConfigSupporterList::getInstance()->_forceRefresh = false;
+        server->setReply("quest/battle/start", R"({"status":)" + std::to_string(status) + R"(,"result":{}})");
+        openStory(SCENE_QUEST_BATTLE);
+        ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+        stepTo("b");
+        answerFirstChoice();
+        skipToTheEnd();
+        ScenarioLayer* r = reader();
+        ASSERT_TRUE(pumpUntil([&] { return count("quest/battle/start") == 1; }, 15s)) << "after the report";
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return r->getCurrentPopup() &&
+                       r->getCurrentPopup()->getName() == "SupportUserCardChangedPopup";
+            },
+            15s));
+        EXPECT_TRUE(ConfigSupporterList::getInstance()->_forceRefresh);
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_LOADING_QUEST_BATTLE), 0);
+        frames(20);
+        r->keyBackClicked(nullptr);
+        EXPECT_TRUE(reach(back));
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_LOADING_QUEST_BATTLE), 0);
+    }
+};
+
+TEST_F(ScenarioBattleStartTest, ACardChangedBeforeTheBattleLeadsBackToTheQuestList) {
+    refusedWith(88, 0, SCENE_QUEST_LIST);
+}
+
+TEST_F(ScenarioBattleStartTest, ASupporterGroupLeadsBackToTheSupporterList) {
+    refusedWith(71, 7, SCENE_SELECT_SUPPORTER);
 }
 
 TEST_F(ScenarioLayerTest, AutoPlayWaitsAsLongAsTheSpeedOptionSays) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -35,6 +37,8 @@ protected:
     void TearDown() override {
         for (const char* key : kStoryKeys)
             engine::UserDefault::getInstance()->deleteValueForKey(key);
+        ConfigPrinceStoryList::destroyInstance();
+        MCardStoryDao::destroyInstance();
         MCorrelationStoryGroupDao::destroyInstance();
         TUserCardBookDao::destroyInstance();
         MStoryDao::destroyInstance();
@@ -59,24 +63,53 @@ protected:
         NewStoryLogic::kSideStoryKey};
 };
 
-TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAnyListWasNeverSeen) {
-    for (const char* unseen : kStoryKeys) {
-        SCOPED_TRACE(unseen);
-        engine::UserDefault::getInstance()->deleteValueForKey(unseen);
-        // A prince-to-prince list is new only with a story in it: one released group whose
-        // key prince is in the book, its story unread.
-        if (std::string(unseen) == NewStoryLogic::kCorrelativeStoryKey) unreadCorrelativeStory();
+TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAListWithStoriesWasNeverSeen) {
+    // One unread story of each kind: a prince's, a memory piece's and a prince-to-prince one
+    // (one released group whose key prince is in the book, its story unread).
+    MCardStory cardStory;
+    cardStory.cardId = 10001;
+    cardStory.cardStorySeqNo = 1;
+    cardStory.cardStoryType = 0;
+    cardStory.cardStoryTypeParam = 7201;
+    MCardStoryDao::updateEntity(cardStory);
+    engine::ValueMap status{{"userCardId", engine::Value("5000001")},
+                            {"cardId", engine::Value("10001")},
+                            {"cardStorySeqNo", engine::Value(1)}};
+    engine::ValueMap entry{{"tUserCardStoryStatus", engine::Value(status)}};
+    engine::ValueMap piece{{"storyId", engine::Value("7301")}, {"playStatus", engine::Value(1)}};
+    engine::ValueMap result{
+        {"cardStoryStatusList", engine::Value(engine::ValueVector{engine::Value(entry)})},
+        {"memoryPieceStoryList", engine::Value(engine::ValueVector{engine::Value(piece)})}};
+    ConfigPrinceStoryList::getInstance()->setup(
+        {{"status", engine::Value(0)}, {"result", engine::Value(result)}});
+    unreadCorrelativeStory();
+    const std::pair<const char*, long long> kinds[] = {{NewStoryLogic::kPrinceStoryKey, 7201},
+                                                       {NewStoryLogic::kMemopiStoryKey, 7301},
+                                                       {NewStoryLogic::kCorrelativeStoryKey, 7101}};
+    auto seen = [](const char* key, long long id) {
+        NewStoryLogic::saveIdsToLocalData(key, engine::ValueVector{engine::Value(id)});
+    };
+    auto badgeOf = [&]() -> std::string {
         auto* button =
             dynamic_cast<PrinceStoryButton*>(PartsBase::loadUI("ccbi/parts/main/PrinceStoryButton"));
-        ASSERT_NE(button, nullptr);
+        if (!button) return "no button";
         scene->addChild(button);
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(button->getObject("node_badge"));
-        ASSERT_NE(badge, nullptr);
-        EXPECT_TRUE(badge->isVisible());
-        ASSERT_NE(badge->getBadgeLabel(), nullptr);
-        EXPECT_EQ(badge->getBadgeLabel()->getString(), "N");
-        NewStoryLogic::saveIdsToLocalData(unseen, {});
+        std::string shown = !badge ? "no badge"
+                            : !badge->isVisible() || !badge->getBadgeLabel()
+                                ? ""
+                                : badge->getBadgeLabel()->getString();
         button->removeFromParent();
+        return shown;
+    };
+    for (const auto& [key, id] : kinds)
+        seen(key, id);
+    EXPECT_EQ(badgeOf(), "") << "every list seen";
+    for (const auto& [key, id] : kinds) {
+        SCOPED_TRACE(key);
+        engine::UserDefault::getInstance()->deleteValueForKey(key);
+        EXPECT_EQ(badgeOf(), "N");
+        seen(key, id);
     }
 }
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
 #include "Classes/pelmora/Scene/shop/ShopTopLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MShopItemUnitDao.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -18,9 +20,12 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -180,6 +185,103 @@ TEST_F(PaidBalanceReloadTest, TheShopTopReadsTheStonesAndStaminaAgainAfterALostR
     // The stamina shown is counted on from the read one by the status bar; the stones stay.
     EXPECT_EQ(coins().coin, 7);
     EXPECT_EQ(coins().fCoin, 3);
+    top->removeFromParent();
+}
+
+// A purchase the server refuses bought nothing: the item shop shows its failure message, not
+// the bought popup, and the purchase may be tried again.
+TEST_F(PaidBalanceReloadTest, ARefusedPurchaseIsNeverToldAsBought) {
+    MShopItemUnit unit;
+    unit.shopItemUnitId = 11;
+    unit.shopId = 1;
+    unit.sortNo = 1;
+    unit.itemUnitName = "Stamina drink";
+    unit.coin = 5;
+    MShopItemUnitDao::updateEntity(unit);
+    server->setReply(kBuyItem, R"({"status":40,"result":{"errorCode":40}})");
+    auto* shop = openScreen<ShopItemLayer>(ShopItemLayer::kLayout);
+    ASSERT_NE(shop, nullptr);
+    shop->sendPurchase(0);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(shop->getChildByName(ShopItemLayer::kAfterPurchaseName), nullptr) << "nothing was bought";
+    ASSERT_NE(shop->getCurrentPopup(), nullptr) << "the 01406 message";
+    EXPECT_FALSE(shop->isPurchaseBusy());
+    shop->hidePopup(false);
+    frames(10);
+    shop->removeFromParent();
+}
+
+// A birth year and month the server refuses is never kept on the device as registered.
+TEST_F(PaidBalanceReloadTest, ARefusedBirthRegistrationKeepsNoBirth) {
+    TAccount me = TAccountDao::selectById(100001);
+    me.accountId = 100001;
+    me.birthYearMonth = "";
+    TAccountDao::updateEntity(me);
+    server->setReply("sales/shop/status", R"({"status":0,"result":{"thisMonthPaymentAmount":0}})");
+    server->setReply("account/change-birth/updateYearMonth", R"({"status":40,"result":{"errorCode":40}})");
+    auto* shop = openScreen<ShopCoinLayer>(ShopCoinLayer::kLayout);
+    ASSERT_NE(shop, nullptr);
+    waitIdle();
+    shop->showBirthRegisterPopup();
+    auto* regist =
+        dynamic_cast<ShopBirthYearMonthRegisterPopup*>(shop->getChildByName(shopgate::kBirthRegisterName));
+    ASSERT_NE(regist, nullptr);
+    auto* year = dynamic_cast<engine::EditBox*>(regist->getObject("_yearEditField"));
+    auto* month = dynamic_cast<engine::EditBox*>(regist->getObject("_monthEditField"));
+    ASSERT_TRUE(year && month);
+    year->setText("2000");
+    month->setText("4");
+    regist->onClickedOkButton(nullptr, 0);
+    auto* confirm =
+        dynamic_cast<ShopBirthConfirmationPopup*>(shop->getChildByName(shopgate::kBirthConfirmName));
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    frames(5);
+    const std::vector<std::string> sent = posts();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("account/change-birth/updateYearMonth")), 1);
+    EXPECT_EQ(TAccountDao::selectById(100001).birthYearMonth, "") << "the server did not take it";
+    const std::string registered = CCINIParserManager::getInstance()->getCNLang("01392");
+    PelmoraPopupBase* told = shop->getCurrentPopup();
+    ASSERT_NE(told, nullptr) << "the refusal is told";
+    const std::vector<std::string> texts = told->getTexts();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), registered), texts.end()) << "never as registered";
+    if (shop->getCurrentPopup()) shop->hidePopup(false);
+    frames(10);
+    shop->removeFromParent();
+}
+
+// A recovery the server answers with a refusal recovered nothing: the shop top never tells the
+// player it did, and the balances stay as the server left them.
+TEST_F(PaidBalanceReloadTest, ARefusedRecoveryIsNeverToldAsRecovered) {
+    auto* top = openScreen<ShopTopLayer>(ShopTopLayer::kLayout);
+    ASSERT_NE(top, nullptr);
+    waitIdle();
+    const std::string recovered = CCINIParserManager::getInstance()->getCNLang("01421");
+    auto toldRecovered = [&] {
+        PelmoraPopupBase* popup = top->getCurrentPopup();
+        if (!popup || !popup->isVisible()) return false;
+        const std::vector<std::string> texts = popup->getTexts();
+        return std::find(texts.begin(), texts.end(), recovered) != texts.end();
+    };
+    server->reset();
+    server->setReply(kStamina, R"({"status":40,"result":{"errorCode":40}})");
+    top->cureStaminaCallback();
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(posts(), std::vector<std::string>{kStamina});
+    EXPECT_FALSE(toldRecovered());
+    EXPECT_EQ(coins().coin, 100);
+
+    if (top->getCurrentPopup()) top->hidePopup(false);
+    frames(10);
+    server->reset();
+    server->setReply(kStamina, R"({"status":0,"result":{}})");
+    top->cureStaminaCallback();
+    waitIdle();
+    frames(10);
+    EXPECT_TRUE(toldRecovered()) << "an accepted recovery is told";
     top->removeFromParent();
 }
 

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/EventStoryLogic.h"
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -164,15 +165,15 @@ TEST_F(PrinceEventStoryLayerTest, AnEventOpensWithOneReadStoryAGroupOnlyWithAllR
     MEventStoryGroup group;
     group.eventId = 7;
     group.eventStoryGroupId = 1;
-    EXPECT_FALSE(PrinceEventStoryListItem::isReadableGroup(group, kNow));
+    EXPECT_FALSE(EventStoryLogic::isReadbleStory(group, kNow));
     group.eventStoryGroupId = 2;
-    EXPECT_TRUE(PrinceEventStoryListItem::isReadableGroup(group, kNow)) << "a group without stories";
+    EXPECT_TRUE(EventStoryLogic::isReadbleStory(group, kNow)) << "a group without stories";
     // Only a start of its own: the event's window decides.
     group.eventStoryGroupId = 1;
     group.viewableStartDate = kPast;
-    EXPECT_FALSE(PrinceEventStoryListItem::isReadableGroup(group, kNow));
+    EXPECT_FALSE(EventStoryLogic::isReadbleStory(group, kNow));
     group.viewableEndDate = kFuture;
-    EXPECT_TRUE(PrinceEventStoryListItem::isReadableGroup(group, kNow));
+    EXPECT_TRUE(EventStoryLogic::isReadbleStory(group, kNow));
 }
 
 TEST_F(PrinceEventStoryLayerTest, ThePrincesLineFollowsTheSeqNumberThenTheTable) {
