@@ -1,6 +1,6 @@
 #pragma once
-// The daily-theme score challenge's supporter choice (scene 240): the supporter choice of the
-// quests, leading to the challenge's party screen and back to the challenge's top.
+// The daily-theme score challenge's supporter choice (SCENE_SELECT_SUPPORTER_ULTIMATE): the supporter choice
+// of the quests, leading to the challenge's party screen and back to the challenge's top.
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 
 class QuestSupporterList_Ultimate2 : public QuestSupporterList {

@@ -1,7 +1,7 @@
 #pragma once
-// The result of a daily-theme challenge play (scene 244): the score, gold, item and title
-// points, the day's best-three total and the new-best mark; both buttons go back to the
-// challenge's top. Shares the score-mode result's buttons and back key.
+// The result of a daily-theme challenge play (SCENE_SCORE_MODE_RESULT_ULTIAMTE): the score, gold, item and
+// title points, the day's best-three total and the new-best mark; both buttons go back to the challenge's
+// top. Shares the score-mode result's buttons and back key.
 #include "Classes/pelmora/Scene/scoremode/ScoreModeResultLayer.h"
 
 class ScoreModeResultLayer_Ultimate : public ScoreModeResultLayer {

@@ -1,8 +1,8 @@
 #pragma once
-// The daily-theme score challenge's top screen (scene 243): today's theme, the day's total of
-// the three best scores and the rank, the reward panel with its countdown to the daily reward
-// time, the server-wide and friend rankings; the challenge button sets up today's quest and
-// goes on to the supporter choice.
+// The daily-theme score challenge's top screen (SCENE_SCORE_MODE_ULTIMATE_MAIN): today's theme, the day's
+// total of the three best scores and the rank, the reward panel with its countdown to the daily reward time,
+// the server-wide and friend rankings; the challenge button sets up today's quest and goes on to the
+// supporter choice.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The edition's exchange shop (scene 245): the offers of the score challenge's own list, paid
+// The edition's exchange shop (SCENE_ULTIMATE_EXCHANGE): the offers of the score challenge's own list, paid
 // in the shop's currency. An offer is taken through the amount chooser and a confirmation and
 // sent once; a prince among the results plays the draw animation, anything else goes to the
 // result list, and both come back here.

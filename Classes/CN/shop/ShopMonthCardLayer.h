@@ -1,5 +1,5 @@
 #pragma once
-// The month card (scene 249): its remaining days, a buy button that buys the card for money
+// The month card (SCENE_MONTH_CARD): its remaining days, a buy button that buys the card for money
 // through the purchase manager, and the claim of the card's daily present. After a purchase,
 // a cancelled one or a claim it asks for the shop list again and rebuilds itself.
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
-// The level fund (scene 254): one cell per fund level with its reward and state, a get button
-// per level and one for all. It sells nothing itself: while the fund is not bought every
-// receive opens the prompt that leads to the coin shop. A received reward rebuilds the screen.
+// The level fund (SCENE_SHOP_PRINCE_FOUND_LAYER): one cell per fund level with its reward and state, a get
+// button per level and one for all. It sells nothing itself: while the fund is not bought every receive opens
+// the prompt that leads to the coin shop. A received reward rebuilds the screen.
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPrinceFundInfoStatus.h"

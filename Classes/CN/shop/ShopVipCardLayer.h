@@ -1,5 +1,5 @@
 #pragma once
-// The VIP card list (scene 252): the cards on offer from "/sales/qoroVip/info" with their
+// The VIP card list (SCENE_SHOP_VIP_CARD_LAYER): the cards on offer from "/sales/qoroVip/info" with their
 // banners, then the month card. A card's cell opens its page; the list itself buys nothing.
 #include <string>
 #include <vector>

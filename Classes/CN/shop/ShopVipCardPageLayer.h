@@ -1,7 +1,7 @@
 #pragma once
-// One VIP card's page (scene 253): its picture, price, kind texts and remaining days, and a
-// buy button that buys it for money through the purchase manager. After every end of a
-// purchase it asks for the cards again and rebuilds itself from the fresh one.
+// One VIP card's page (SCENE_SHOP_VIP_CARD_PAGE_LAYER): its picture, price, kind texts and remaining days,
+// and a buy button that buys it for money through the purchase manager. After every end of a purchase it asks
+// for the cards again and rebuilds itself from the fresh one.
 #include <optional>
 #include <string>
 

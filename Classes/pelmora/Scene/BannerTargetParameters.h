@@ -88,7 +88,7 @@ public:
     int eventId = 0;
 };
 
-// The story list (scene 192).
+// The story list (SCENE_NEW_STORY_LIST).
 class NewStoryListLayerParameter : public SceneParameter {
 public:
     int beforeSceneId = 0;
@@ -128,7 +128,7 @@ public:
     int value = 0;
 };
 
-// The campaign top (scene 150): built from the campaign's own layout ("topCcbPath").
+// The campaign top (SCENE_CAMPAIGN_TOP): built from the campaign's own layout ("topCcbPath").
 class CampaignTopLayerParameter : public SceneParameter {
 public:
     CampaignTopLayerParameter() = default;

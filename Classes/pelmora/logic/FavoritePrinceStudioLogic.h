@@ -74,7 +74,7 @@ public:
     // Open once the prince top's favourite section tutorial (option 2) is finished.
     bool isAvailableFavoritePrinceChangeButton() const;
     // Turns the device to the studio's orientation and, once turned, opens the studio
-    // (scene 222) returning to returnScene.
+    // (SCENE_FAVORITE_PRINCE_STUDIO) returning to returnScene.
     std::function<void()> getTransitionFunc(PelmoraCoreLayer* layer, PelmoraSceneType returnScene) const;
     // Covers the screen the studio returns to while the device turns back.
     std::function<void()> getReturnLoaderFunc(PelmoraCoreLayer* layer) const;

@@ -1,5 +1,5 @@
 #pragma once
-// What the story reward screen (scene 146) may be opened with: one flag it keeps.
+// What the story reward screen (SCENE_EVENT_ANIM_STORY_REWARD) may be opened with: one flag it keeps.
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class EventAnimStoryRewardLayerParameter : public SceneParameter {

@@ -1,5 +1,5 @@
 #pragma once
-// What the coin reward list (scene 205) is opened with: the coin event whose rewards it lists.
+// What the coin reward list (SCENE_EVENT_COIN_REWARD) is opened with: the coin event whose rewards it lists.
 #include <cstdint>
 
 #include "Classes/zelklib/scene/SceneBuildInfo.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The FAQ top (scene 190): whether it shows the global menu and the status bar.
+// The FAQ top (SCENE_HELP_FAQ_TOP): whether it shows the global menu and the status bar.
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class HelpFaqTopLayerParameter : public SceneParameter {

@@ -1,5 +1,5 @@
 #pragma once
-// What the hideout room (scene 255) is entered with: the prince's entrance action. The room
+// What the hideout room (SCENE_HIDEOUT) is entered with: the prince's entrance action. The room
 // reads both flags once and clears them.
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the story reader (scene 21) is opened with; copied whole with the scene change.
+// What the story reader (SCENE_SCENARIO_PLAY_TOP) is opened with; copied whole with the scene change.
 // Zero, false or empty unless the opener sets it.
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The gift-code input screen's campaign (scene 26).
+// The gift-code input screen's campaign (SCENE_SERIAL_INPUT).
 #include "Classes/pelmora/data/MCampaign.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 

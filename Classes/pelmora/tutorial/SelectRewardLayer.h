@@ -1,7 +1,7 @@
 #pragma once
-// The beginner lessons' reward choice (scene 199): the player picks the left or the right
-// prince, confirms it in a popup, and the choice goes to the server once; its reply shows
-// only the chosen prince and closes the lesson course.
+// The beginner lessons' reward choice (SCENE_BEGINNER_LESSON_SELECT_REWARD): the player picks the left or the
+// right prince, confirms it in a popup, and the choice goes to the server once; its reply shows only the
+// chosen prince and closes the lesson course.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A campaign's own page (scene 150), built from the campaign's layout: header, background,
+// A campaign's own page (SCENE_CAMPAIGN_TOP), built from the campaign's layout: header, background,
 // prince picture and effect, banner buttons, talking princes, the paged information shown
 // once per device, and the item its story sent. An unread campaign story plays first.
 #include <cstdint>

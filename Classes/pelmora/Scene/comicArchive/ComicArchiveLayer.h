@@ -1,5 +1,5 @@
 #pragma once
-// The comic archive (scene 228): the released comics as a paged grid of thumbnails, four
+// The comic archive (SCENE_COMIC_ARCHIVE): the released comics as a paged grid of thumbnails, four
 // to a page, newest first, with page arrows, a page-jump list and a prince filter. The
 // list, page and filter outlive the screen so that the page viewer returns to them; they
 // are reset only when the archive itself is left.

@@ -1,5 +1,5 @@
 #pragma once
-// The comic page viewer (scene 229): one comic as a picture scaled to its area's width,
+// The comic page viewer (SCENE_COMIC_MORE_DETAIL): one comic as a picture scaled to its area's width,
 // dragged and pinched, with arrows to the previous and next comic of the archive's list.
 // Back returns to the archive on the page of the comic shown last.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The award event's closing show (scene 239): an opening, then the player's most-voted
+// The award event's closing show (SCENE_AWARD_EVENT_END_ANIM): an opening, then the player's most-voted
 // princes from the last place up to the first, each with his pictures and lines, and back to
 // the award top with the end rewards it was given.
 #include <cstdint>

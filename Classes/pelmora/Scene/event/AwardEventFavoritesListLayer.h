@@ -1,8 +1,8 @@
 #pragma once
-// The player's own votes of the award event (scene 154): the ten princes he gave the most
-// grand-prix votes, the first three standing on the screen, or his top prince of each
-// category; each row votes again (an empty category row opens that category's list). A share
-// view moves the frame off the screen.
+// The player's own votes of the award event (SCENE_AWARD_EVENT_FAVORITES_LIST): the ten princes he gave the
+// most grand-prix votes, the first three standing on the screen, or his top prince of each category; each row
+// votes again (an empty category row opens that category's list). A share view moves the frame off the
+// screen.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
-// One nominated prince of one vote (scene 153): his picture and line, name, voice actor,
-// figure, the player's votes for him and the vote button; his profile, his alternative cards
-// and his poster, which can be saved to the device's pictures.
+// One nominated prince of one vote (SCENE_AWARD_EVENT_NOMINATED_DETAIL): his picture and line, name, voice
+// actor, figure, the player's votes for him and the vote button; his profile, his alternative cards and his
+// poster, which can be saved to the device's pictures.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
-// The nominated princes of one vote (scene 152), twenty to a page: paging, a page jump, the
-// order by reading, another category and the search; a prince opens his detail (153). The
-// search state and the order per vote outlive the screen.
+// The nominated princes of one vote (SCENE_AWARD_EVENT_NOMINATED_LIST), twenty to a page: paging, a page
+// jump, the order by reading, another category and the search; a prince opens his detail (153). The search
+// state and the order per vote outlive the screen.
 #include <functional>
 #include <map>
 #include <utility>

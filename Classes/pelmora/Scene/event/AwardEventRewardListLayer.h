@@ -1,7 +1,7 @@
 #pragma once
-// The award event's rewards by vote count (scene 155): the grand prix's steps in the total
-// tab, the categories' in the part tab, a row per reward object with the received mark and,
-// on the first step not received, the votes still missing; the totals above. Local data only.
+// The award event's rewards by vote count (SCENE_AWARD_EVENT_REWARD_LIST): the grand prix's steps in the
+// total tab, the categories' in the part tab, a row per reward object with the received mark and, on the
+// first step not received, the votes still missing; the totals above. Local data only.
 #include <array>
 #include <cstdint>
 #include <functional>

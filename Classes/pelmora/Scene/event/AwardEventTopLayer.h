@@ -1,5 +1,5 @@
 #pragma once
-// The award vote's top (scene 151): the term's layout, the player's totals and vote items,
+// The award vote's top (SCENE_AWARD_EVENT_TOP): the term's layout, the player's totals and vote items,
 // the princes he voted for most (or his nominated favourites) to touch and swipe, and the ways
 // to the nominated lists, the vote history, the rewards, the rules, the results and the best
 // five. Before it shows: an unread award story or an award notice; after the results, the end

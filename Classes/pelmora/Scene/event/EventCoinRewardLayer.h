@@ -1,5 +1,5 @@
 #pragma once
-// The rewards of a coin event (scene 205): the once rewards, a separator, the super rewards,
+// The rewards of a coin event (SCENE_EVENT_COIN_REWARD): the once rewards, a separator, the super rewards,
 // each row with its received mark and the next rewards' balloon; the header shows the event
 // coins held. Asks "event/reward/getCoinRewardList".
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The top of a point, coin or jewel event (scene 141): asks "event/disp/top", plays an unread
+// The top of a point, coin or jewel event (SCENE_EVENT_TOP): asks "event/disp/top", plays an unread
 // event story first or builds the page by event status with its frame, princes, action
 // button, bonus-hour badge and banner, then the once-only notice, a voice and the reward
 // popups of the reply. Every exit but the story reader and the coin reward list waits for the

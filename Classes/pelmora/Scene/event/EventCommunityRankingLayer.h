@@ -1,6 +1,6 @@
 #pragma once
-// The guilds of an event with a guild part by their points (scene 148): the total ranking and
-// the one around the player's guild, each asked for once; built on the personal ranking list.
+// The guilds of an event with a guild part by their points (SCENE_EVENT_COMMUNITY_RANKING): the total ranking
+// and the one around the player's guild, each asked for once; built on the personal ranking list.
 #include "Classes/pelmora/Scene/event/EventRankingLayer.h"
 
 class EventCommunityRankingLayer : public EventRankingLayer {

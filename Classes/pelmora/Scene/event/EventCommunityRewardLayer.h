@@ -1,6 +1,6 @@
 #pragma once
-// The reward list of an event with a guild part (scene 203): the player's point and ranking
-// rewards and the guild's, on four tabs, each list asked for when first needed; built like the
+// The reward list of an event with a guild part (SCENE_EVENT_COMMUNITY_REWARD_OLD): the player's point and
+// ranking rewards and the guild's, on four tabs, each list asked for when first needed; built like the
 // ranking reward list.
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 

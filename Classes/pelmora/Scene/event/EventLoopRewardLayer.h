@@ -1,5 +1,5 @@
 #pragma once
-// The point rewards of the current event (scene 149): the first-time list, the repeating
+// The point rewards of the current event (SCENE_EVENT_COMMUNITY_REWARD): the first-time list, the repeating
 // rewards with their cycle count, and the guild's list, each row with its received mark and
 // the next reward's balloon. Asks "rankingevent/disp/rewardList", then the guild list.
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
-// The puzzle-mission medal exchange (scene 221): the event's medals traded for prizes in three
-// tabs (event, fairy, other), a medal bar, the exchange through a confirmation, sent once with
-// every exchange button off until its answer, then the draw animation, the single or set
-// result, the party animation and the memory-piece chain. The tab is kept for the process;
-// the lists' positions ride in the scene parameter for the way back.
+// The puzzle-mission medal exchange (SCENE_PUZZLE_MISSION_EXCHANGE): the event's medals traded for prizes in
+// three tabs (event, fairy, other), a medal bar, the exchange through a confirmation, sent once with every
+// exchange button off until its answer, then the draw animation, the single or set result, the party
+// animation and the memory-piece chain. The tab is kept for the process; the lists' positions ride in the
+// scene parameter for the way back.
 #include <array>
 #include <cstdint>
 #include <string>

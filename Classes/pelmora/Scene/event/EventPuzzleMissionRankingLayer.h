@@ -1,5 +1,5 @@
 #pragma once
-// The puzzle-mission ranking screen (scene 208), from which a mission battle starts: the
+// The puzzle-mission ranking screen (SCENE_PUZZLE_MISSION_RANKING), from which a mission battle starts: the
 // still as a dimmed jigsaw board, the chosen mission, the orb hearts, the guild and friend
 // rankings with their orb gifts, and Next into the supporter choice (or an orb recovery).
 #include <cstdint>

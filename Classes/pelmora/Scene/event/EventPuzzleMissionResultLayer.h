@@ -1,5 +1,5 @@
 #pragma once
-// The puzzle-mission result screen (scene 220): the battle's score, bonus, high-score mark,
+// The puzzle-mission result screen (SCENE_PUZZLE_MISSION_RESULT): the battle's score, bonus, high-score mark,
 // medals, medal bonus, the mission's mark and its reward popups, played as a queue of steps
 // that a tap shows at once; Next back to the event top (or the mission select), Retry to the
 // ranking screen.

@@ -1,9 +1,9 @@
 #pragma once
-// The puzzle-mission event's rewards (scene 218): the missions' rewards under a title row per
-// still, the selected still's rewards by pieces with the next one marked, and the event's
-// stills as tiles, a completed one opening full screen. The selected still is drawn above
-// the lists as a jigsaw of the owned pieces. The tab and the scroll positions outlive the
-// screen so that a return from the prince detail comes back to them.
+// The puzzle-mission event's rewards (SCENE_PUZZLE_MISSION_REWARD): the missions' rewards under a title row
+// per still, the selected still's rewards by pieces with the next one marked, and the event's stills as
+// tiles, a completed one opening full screen. The selected still is drawn above the lists as a jigsaw of the
+// owned pieces. The tab and the scroll positions outlive the screen so that a return from the prince detail
+// comes back to them.
 #include <array>
 #include <cstdint>
 #include <functional>

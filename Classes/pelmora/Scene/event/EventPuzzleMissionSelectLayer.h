@@ -1,5 +1,5 @@
 #pragma once
-// The puzzle-mission select screen (scene 207): the still as a jigsaw, four piece buttons,
+// The puzzle-mission select screen (SCENE_PUZZLE_MISSION_SELECT): the still as a jigsaw, four piece buttons,
 // one per piece type, with the mission chosen for each, and the mission frame; the player
 // changes the missions with a confirmation ("puzzlemission/disp/change"), or after a cleared
 // mission the next one is chosen by itself, and goes on to the ranking.

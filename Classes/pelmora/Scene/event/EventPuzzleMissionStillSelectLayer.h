@@ -1,6 +1,6 @@
 #pragma once
-// The puzzle-mission still select screen (scene 209): the event's stills as tiles; an opened
-// still can be chosen as the next to collect, a closed one tells when it opens.
+// The puzzle-mission still select screen (SCENE_PUZZLE_MISSION_STILL_SELECT): the event's stills as tiles; an
+// opened still can be chosen as the next to collect, a closed one tells when it opens.
 #include <functional>
 #include <string>
 

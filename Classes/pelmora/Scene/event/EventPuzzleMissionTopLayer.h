@@ -1,5 +1,5 @@
 #pragma once
-// The puzzle-mission event's top screen (scene 206): the event state from "event/disp/top",
+// The puzzle-mission event's top screen (SCENE_PUZZLE_MISSION_TOP): the event state from "event/disp/top",
 // an unread event story first, then the still as a jigsaw board and the entry sequence (the
 // pieces just won fly in, the complete effect, rewards, the reward story, the scan of a new
 // still, the still popups) before it idles with its event buttons.

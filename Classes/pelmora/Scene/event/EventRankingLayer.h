@@ -1,5 +1,5 @@
 #pragma once
-// The ranking of the current ranking event (scene 142) on four tabs: the top, around the
+// The ranking of the current ranking event (SCENE_EVENT_RANKING) on four tabs: the top, around the
 // player, friends, the guild; each tab's rows asked for once ("rankingevent/disp/rankingList")
 // and kept in its own table, with the player's rank and the event prince's line per tab.
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-// The point and ranking rewards of the current event (scene 143) on two tabs, each list asked
+// The point and ranking rewards of the current event (SCENE_EVENT_REWARD) on two tabs, each list asked
 // for when first needed ("rankingevent/disp/rewardList"), with the featured prince's line.
 #include <array>
 #include <functional>

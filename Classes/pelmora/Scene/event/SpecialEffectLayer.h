@@ -1,5 +1,5 @@
 #pragma once
-// A server-defined presentation of princes (scene 230): an opening that waits for a tap, then
+// A server-defined presentation of princes (SCENE_SPECIAL_EFFECT): an opening that waits for a tap, then
 // card by card the prince enters, speaks its line while the text types, and leaves on a tap;
 // then back to the login sequence or home.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The friend screen (scene 16): three tabs over one reply of "account/friend/friendList" --
+// The friend screen (SCENE_FRIEND): three tabs over one reply of "account/friend/friendList" --
 // the friends, sorted and removable; the requests received, answered one by one or all at
 // once; and a search by account id that can send a request. Tab, display switch, sort and
 // scroll positions stay for the next visit.

@@ -1,5 +1,5 @@
 #pragma once
-// The friend invitation by mail (scene 159): contacts picked on the device are listed once
+// The friend invitation by mail (SCENE_FRIEND_MAIL_LIST): contacts picked on the device are listed once
 // each, can be removed, and the send button opens one "mailto:" link -- the first address
 // as the recipient, the others in blind copy, the invitation code in the body.
 #include <string>

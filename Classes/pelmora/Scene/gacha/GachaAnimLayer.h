@@ -1,5 +1,5 @@
 #pragma once
-// The draw animation (scene 52): plays what a draw or an exchange produced, as ConfigGacha
+// The draw animation (SCENE_GACHA_ANIM): plays what a draw or an exchange produced, as ConfigGacha
 // holds it. An opening by mode and best rarity, then each result worth a show; taps end an
 // opening or go on, the skip button jumps to the next result worth a stop. When the show is
 // over it leads to the result list, a new prince's detail, the party animation, a story,

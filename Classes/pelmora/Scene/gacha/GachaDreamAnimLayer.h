@@ -1,5 +1,5 @@
 #pragma once
-// The dream animation (scene 268): before a dream gacha's last prince is revealed, the
+// The dream animation (SCENE_GACHA_DREAM_ANIM): before a dream gacha's last prince is revealed, the
 // dream with the prince's face plays, then a waiting loop behind a white-out; a touch (or
 // the back key) then returns to the draw animation, which reveals that prince.
 #include "Classes/pelmora/parts/common/PartsBase.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the dream animation (scene 268) is opened with: the dream prince, the last result of
+// What the dream animation (SCENE_GACHA_DREAM_ANIM) is opened with: the dream prince, the last result of
 // the draw, whose face it shows.
 #include <cstdint>
 

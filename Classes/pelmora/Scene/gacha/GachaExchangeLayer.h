@@ -1,5 +1,5 @@
 #pragma once
-// The point exchange (scene 53): gacha points and pieces held as items are traded for
+// The point exchange (SCENE_GACHA_EXCHANGE): gacha points and pieces held as items are traded for
 // princes, styles and other rewards. The exchange list comes from the server; a reward is
 // exchanged through the amount chooser and a confirmation and sent once. A prince or style
 // among the results plays the draw animation, anything else goes straight to the result

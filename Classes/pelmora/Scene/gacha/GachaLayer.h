@@ -1,5 +1,5 @@
 #pragma once
-// The gacha top (scene 51): four tabs of gachas (prince, memory piece, event, friend
+// The gacha top (SCENE_GACHA_TOP): four tabs of gachas (prince, memory piece, event, friend
 // point), a list of gacha cells per tab, and the draws the cells start. Every entry asks for
 // the gacha lists; an undecided choice or pickup hands over to its picker at once. A draw is
 // sent once: its buttons stay off until the reply leads on to the animation or its error

@@ -1,5 +1,5 @@
 #pragma once
-// A gacha's contents (scene 55): its banner, the featured princes or memory pieces by
+// A gacha's contents (SCENE_GACHA_PRINCE): its banner, the featured princes or memory pieces by
 // rarity, the featured styles and a closing row, all from the gacha list already loaded;
 // "btn_content" opens the gacha's rates. Rows open detail popups, play voices and the
 // featured prince's prologue story, which comes back here at the same place.

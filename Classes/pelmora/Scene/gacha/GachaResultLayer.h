@@ -1,5 +1,5 @@
 #pragma once
-// The result list (scene 54): one row per result of a draw or an exchange (five dropped
+// The result list (SCENE_GACHA_RESULT): one row per result of a draw or an exchange (five dropped
 // princes a row after a quest), the automatic popups of the result, and the OK button back
 // to the screen the result came from. Leaving for good removes the cards that went to the
 // present box from the player's cards.

@@ -1,5 +1,5 @@
 #pragma once
-// The choice gacha (scene 214): the player picks one prince out of the candidates a draw
+// The choice gacha (SCENE_GACHA_SELECT): the player picks one prince out of the candidates a draw
 // granted. A waiting crystal, the ring, then a row of crystal buttons; a touched candidate
 // shows its information and voice, OK sends the decision once (again only after it failed),
 // and after the white-out the draw animation shows the chosen prince. No way back.

@@ -1,5 +1,5 @@
 #pragma once
-// The support hub (scene 190): the device-change guide, help, the suggestion box and a support
+// The support hub (SCENE_HELP_FAQ_TOP): the device-change guide, help, the suggestion box and a support
 // mail, in a scrolling part. Shown with or without the menus, a choice it hands on to the
 // screens it opens and keeps for later visits without a parameter.
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// A help list (scene 105): the selected help entry's children as a list of buttons; a row
+// A help list (SCENE_HELP_LIST): the selected help entry's children as a list of buttons; a row
 // selects its child and opens the child's scene, back selects the parent and returns.
 #include <functional>
 #include <vector>

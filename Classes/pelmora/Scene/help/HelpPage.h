@@ -1,5 +1,5 @@
 #pragma once
-// A help page (scene 106): the selected entry's text in a scrolling label.
+// A help page (SCENE_HELP_PAGE): the selected entry's text in a scrolling label.
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"

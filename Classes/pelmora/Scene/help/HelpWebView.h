@@ -1,5 +1,5 @@
 #pragma once
-// A help entry's html in the native web view (scene 107); also opened straight by the gacha
+// A help entry's html in the native web view (SCENE_HELP_WEB); also opened straight by the gacha
 // rules, the shop's age limits and the title's support, so back knows how to return to them,
 // a gacha screen rebuilt from the record help keeps for it.
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-// The policy on sending data to outside parties (scene 191): a fixed html page in the native
-// web view below the caption; back returns to the previous screen.
+// The policy on sending data to outside parties (SCENE_POLICY_OF_EXTERNAL_SEND): a fixed html page in the
+// native web view below the caption; back returns to the previous screen.
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class ZelkWebView;

@@ -1,5 +1,5 @@
 #pragma once
-// The published suggestions by stage (scene 188): four tabs, a list of rows, each opening its
+// The published suggestions by stage (SCENE_SUGGESTIONBOX_TOP): four tabs, a list of rows, each opening its
 // detail with the body in a web view, and the way to write a new one. Without menus the
 // screen logs in before asking for the list.
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// Writing one suggestion (scene 189): the comment, its category from a radio popup, and the
+// Writing one suggestion (SCENE_SUGGESTIONBOX_POST): the comment, its category from a radio popup, and the
 // post after a confirmation, sent once until its reply.
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The jewel exchange (scene 186): one exchange event's jewels traded for princes, styles,
+// The jewel exchange (SCENE_JEWEL_EXCHANGE): one exchange event's jewels traded for princes, styles,
 // memory pieces, items and sets. Up to three tabs of prizes, a jewel bar, the exchange through
 // a confirmation of how many at once, sent once, and after it the draw animation, the party
 // animation, the single or set result and the memory-piece chain. Its busy flag (the move-page

@@ -1,5 +1,5 @@
 #pragma once
-// The key-quest area screen (scene 46): one list of key quests per tab (main story,
+// The key-quest area screen (SCENE_KEYQUEST_AREA): one list of key quests per tab (main story,
 // event, daily). Inert until the restricted-function reply; taps are taken only after
 // the first "quest/keyquest/enter" reply, and every way out waits for the caption to
 // finish hiding.

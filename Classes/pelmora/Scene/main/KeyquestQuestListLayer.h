@@ -1,5 +1,5 @@
 #pragma once
-// The quests of one key quest (scene 47): a quest list whose rows come from the key
+// The quests of one key quest (SCENE_KEYQUEST_QUEST_LIST): a quest list whose rows come from the key
 // quest's quest groups, with the key quest's remaining plays and limit time, its own
 // background and music, and three popups that send the player back when it cannot be
 // played any more.

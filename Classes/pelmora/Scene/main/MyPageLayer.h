@@ -1,5 +1,5 @@
 #pragma once
-// The home screen (scene 9). Every visit builds a new layer from the home layout under
+// The home screen (SCENE_TOP_PAGE). Every visit builds a new layer from the home layout under
 // the current theme; entering runs a queue of entry steps (the home request, the HUD,
 // notices, tutorials, server-sent actions) and the screen takes touches only after the
 // last one.

@@ -1,5 +1,5 @@
 #pragma once
-// The story list (scene 192): the player's unread stories in four tabs (prince,
+// The story list (SCENE_NEW_STORY_LIST): the player's unread stories in four tabs (prince,
 // memory-piece, correlative, side stories). Entering asks for the card-story data; the
 // prince and memory-piece tabs are built from its reply, and taps wait until then.
 #include <cstdint>

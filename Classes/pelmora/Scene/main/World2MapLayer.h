@@ -2,7 +2,7 @@
 // The country map of worlds 2 and 3 (scenes 223 and 263): the current country's large
 // picture with its name and badge gauge over a moving scenery, and a strip of country
 // buttons below. Swipes and the strip move between countries; a tap on an opened
-// country opens its road to the area map (scene 31).
+// country opens its road to the area map (SCENE_QUEST_MAP_DETAIL).
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
-// The map of world 1 (scene 10): one button per country on one or two pages that the
+// The map of world 1 (SCENE_QUEST_WORLDMAP): one button per country on one or two pages that the
 // player pages through sideways; a tap on a country the player has leads to its area
-// map (scene 31).
+// map (SCENE_QUEST_MAP_DETAIL).
 #include <cstdint>
 #include <functional>
 #include <map>

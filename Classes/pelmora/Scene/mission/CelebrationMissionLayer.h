@@ -1,5 +1,5 @@
 #pragma once
-// The celebration pass (scene 270): the level the crowns reach, the progress to the next one,
+// The celebration pass (SCENE_CELEBRATION_LAYER): the level the crowns reach, the progress to the next one,
 // one row per level with its free and bought rewards, receive buttons, the tasks, the help
 // page, the limited-item shop, and the purchase of the bought track with real money, for
 // which the screen is the purchase manager's screen.

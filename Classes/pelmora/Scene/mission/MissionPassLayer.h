@@ -1,5 +1,5 @@
 #pragma once
-// The mission pass (scene 267): one row per level with its normal and premium rewards, the two
+// The mission pass (SCENE_MISSION_PASS): one row per level with its normal and premium rewards, the two
 // final rewards, the player's points, the season's end and a banner. A reward is received by
 // pressing it, or all at once; a locked premium reward offers the premium pass.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The mission screen (scene 200): a prince with a voice line, the mission-point total, three
+// The mission screen (SCENE_MISSION_TOP): a prince with a voice line, the mission-point total, three
 // tabs (daily and weekly, event, normal) and one list. The event and normal tabs list groups
 // first; a group's missions are the second level. Rows receive cleared missions' rewards or
 // open a mission's detail, whose button runs the mission's action.

@@ -1,5 +1,5 @@
 #pragma once
-// The panel clear presentation (scene 156): the sheet's newly cleared panels animate one by
+// The panel clear presentation (SCENE_MISSION_PANEL_ANIME): the sheet's newly cleared panels animate one by
 // one, then the clear effect; its touch starts one reward popup per new clear and, for a
 // completed sheet, the complete reward's; the chain ends on the panel screen.
 #include <functional>

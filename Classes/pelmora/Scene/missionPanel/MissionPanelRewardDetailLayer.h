@@ -1,5 +1,5 @@
 #pragma once
-// The detail of a panel sheet's complete reward (scene 157): the prince's picture, profile
+// The detail of a panel sheet's complete reward (SCENE_MISSION_REWARD_DETAIL): the prince's picture, profile
 // and voice button. Its exits wait for the caption to close; the voice stops on exit.
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The panel mission screen (scene 19): the current sheet with tappable panels, the complete
+// The panel mission screen (SCENE_MISSION_PANEL): the current sheet with tappable panels, the complete
 // reward with its detail and voice buttons, and the notice button. It sends no request;
 // every exit waits for the caption to close.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// One welcome party (scene 49): its prince, the time left, the counts, the party message
+// One welcome party (SCENE_PARTY_DETAIL): its prince, the time left, the counts, the party message
 // and the celebrations and comments friends left. The host edits the message; a guest
 // writes one comment, posted once per confirmation.
 #include <functional>

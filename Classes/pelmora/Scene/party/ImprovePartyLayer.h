@@ -1,5 +1,5 @@
 #pragma once
-// The welcome party list (scene 48): the player's own parties and the friends' parties the
+// The welcome party list (SCENE_PARTY_TOP): the player's own parties and the friends' parties the
 // player is invited to, with the new-party badges, the filter of the invited list, the
 // celebrations of one party or all open ones and the friend coins received as it opens.
 #include <array>

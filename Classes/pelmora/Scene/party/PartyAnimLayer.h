@@ -1,5 +1,5 @@
 #pragma once
-// The welcome party animation (scene 50): the prince of the highest rarity among the
+// The welcome party animation (SCENE_PARTY_ANIM): the prince of the highest rarity among the
 // parties just started, then their rewards, a word on what went to the present box, and on
 // to the screen the opener named.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The player's own profile (scene 104): eleven rows of names, message, stones, tickets,
+// The player's own profile (SCENE_PLAYER_INFO): eleven rows of names, message, stones, tickets,
 // princes, birthday, rank and EXP. The two names and the message are edited in a text
 // popup and the birthday set once through a date popup and its confirmation; each change is
 // one profile request, shown and stored only once the server took it.

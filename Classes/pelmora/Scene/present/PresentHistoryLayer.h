@@ -1,5 +1,5 @@
 #pragma once
-// The presents already received (scene 24): the history request on entering, a read-only
+// The presents already received (SCENE_PRESENT_HISTORY): the history request on entering, a read-only
 // detail per entry, and the list button back to the box with the tab and the way home.
 #include "Classes/pelmora/Scene/present/PresentBaseLayer.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The present box (scene 23): loads the box, opens a present's detail, receives one present,
+// The present box (SCENE_PRESENT_TOP): loads the box, opens a present's detail, receives one present,
 // the ticked categories together or all orbs, sells orbs, opens the history, and turns every
 // reply into the popups and scenes that follow.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The deck top (scene 82): every deck of the player is one page of a looping page view;
+// The deck top (SCENE_DECK_TOP): every deck of the player is one page of a looping page view;
 // around the pages the shown deck's name, totals, leader skill, main-deck mark and a
 // spoken line of one of its princes. Renaming, the main deck and the automatic member
 // selection are saved at once; the other buttons leave for the deck editors.

@@ -1,5 +1,5 @@
 #pragma once
-// The detail of one prince (scene 79): the player's own, another player's (asked of the
+// The detail of one prince (SCENE_PRINCE_DETAIL): the player's own, another player's (asked of the
 // server), a card or reward preview, or an NPC supporter's card. The status panel, name,
 // rarity, picture and lock are drawn from the card shown; the screen leaves through its
 // caption, or at once where a reply or the history decides.

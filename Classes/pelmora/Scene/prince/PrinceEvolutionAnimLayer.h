@@ -1,5 +1,5 @@
 #pragma once
-// The evolution animation (scene 75): the awakening of the chosen form, then the evolved
+// The evolution animation (SCENE_PRINCE_EVOLUTION_ANIM): the awakening of the chosen form, then the evolved
 // prince with its figures; a tap afterwards returns to the evolution index.
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// The evolution index (scene 73): the main-box princes that have an evolution form, five to
-// a row, lit when they can evolve now; a tap opens the prince's evolution screen.
+// The evolution index (SCENE_PRINCE_EVOLUTION_INDEX): the main-box princes that have an evolution form, five
+// to a row, lit when they can evolve now; a tap opens the prince's evolution screen.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The evolution screen (scene 74): one owned prince, its one or two evolution forms, the
+// The evolution screen (SCENE_PRINCE_EVOLUTION_SHOW): one owned prince, its one or two evolution forms, the
 // material princes and the gold each costs; the evolve button explains the first thing
 // missing, or asks for the form and sends the evolution once.
 #include <cstdint>

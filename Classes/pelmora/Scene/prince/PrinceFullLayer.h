@@ -1,5 +1,5 @@
 #pragma once
-// The full-screen view of one prince (scene 81): the picture alone, pinch zoom where the
+// The full-screen view of one prince (SCENE_PRINCE_FULL): the picture alone, pinch zoom where the
 // opener allows it, a heart and a random line on a tap of an animated picture.
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The farewell screen (scene 78): owned princes parted with for gold and rings. A tap chooses
+// The farewell screen (SCENE_PRINCE_GOODBY): owned princes parted with for gold and rings. A tap chooses
 // a prince (one more copy of a stack each time); princes in a deck, locked, the current
 // supporter, the profile prince and favourites cannot be chosen. The parted princes' masters
 // are merged on the server when the screen is left.

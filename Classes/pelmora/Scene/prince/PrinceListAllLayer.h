@@ -1,5 +1,5 @@
 #pragma once
-// The prince list (scene 77): the princes outside the warehouse or the memory pieces, five
+// The prince list (SCENE_PRINCE_LIST_ALL): the princes outside the warehouse or the memory pieces, five
 // thumbnails a row under two tabs. A thumbnail opens its detail; the tab, sort settings and
 // scroll offsets survive the detail through the scene parameter.
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
-// The escort partner choice (scene 193): the escort princes of the event on a turntable, each
-// with its own background; a tap on the front prince opens his line and a confirm panel. The
-// choice is left in ConfigEvent for the event top's next request; no request is sent here.
+// The escort partner choice (SCENE_PRINCE_PARTNER_SELECT): the escort princes of the event on a turntable,
+// each with its own background; a tap on the front prince opens his line and a confirm panel. The choice is
+// left in ConfigEvent for the event top's next request; no request is sent here.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The episodes of one owned prince card (scene 80): stories and quest chapters, each row with
+// The episodes of one owned prince card (SCENE_PRINCE_STORY_LIST): stories and quest chapters, each row with
 // its read state and unlock level. A story opens the reader; an open chapter is started after
 // the card limit and stamina checks, through a stamina recovery when stamina is short.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Balance tending (scene 76): the prince's present form, its sun and moon forms and the two
+// Balance tending (SCENE_PRINCE_TENDING_SHOW): the prince's present form, its sun and moon forms and the two
 // balance values, and the tending items. An item adds to one side and may be used only while
 // that side is the lower one; an item the player lacks leads to the shops.
 #include <vector>

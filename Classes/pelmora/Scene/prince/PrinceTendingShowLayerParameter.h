@@ -1,5 +1,5 @@
 #pragma once
-// Opens the balance tending screen (scene 76) on one prince.
+// Opens the balance tending screen (SCENE_PRINCE_TENDING_SHOW) on one prince.
 #include <cstdint>
 
 #include "Classes/zelklib/scene/SceneBuildInfo.h"

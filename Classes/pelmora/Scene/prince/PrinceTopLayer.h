@@ -1,5 +1,5 @@
 #pragma once
-// The prince menu (scene 70): the main deck on a turntable, the five main buttons with the
+// The prince menu (SCENE_PRINCE_TOP): the main deck on a turntable, the five main buttons with the
 // count of princes against the card limit, the new-story, archive and favourite buttons.
 // Every way off leaves through the caption; the first accepted one makes the screen busy.
 #include <functional>

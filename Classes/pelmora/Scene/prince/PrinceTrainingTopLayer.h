@@ -1,5 +1,5 @@
 #pragma once
-// The training screen (scene 71): one base prince fed with up to ten materials, one entry
+// The training screen (SCENE_PRINCE_TRAINING_TOP): one base prince fed with up to ten materials, one entry
 // per copy. The selection outlives the screen (ConfigCardEnhance::s_onMemorySaveData); the
 // materials are dropped when the screen is left, the base stays. Spent materials are merged
 // on the server when the screen is left, not after each training.

@@ -1,5 +1,5 @@
 #pragma once
-// The quests of one area (scene 32). Entering asks the server for the play-limit
+// The quests of one area (SCENE_QUEST_LIST). Entering asks the server for the play-limit
 // statuses under a black cover, then lists the area's quest groups; a tap on a row runs
 // the play checks and leads on to the supporter choice.
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-// The area map of one country (scene 31): the country's map part in a pinch-zoom view,
+// The area map of one country (SCENE_QUEST_MAP_DETAIL): the country's map part in a pinch-zoom view,
 // the caption and global menu around it, and after a quest the queue of entry popups.
 // Area taps open only once that queue has nothing more to show.
 #include <cstdint>

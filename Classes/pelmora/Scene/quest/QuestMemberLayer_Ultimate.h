@@ -1,7 +1,7 @@
 #pragma once
-// The daily-theme score challenge's party screen (scene 241): the party screen with the plays
-// left today, the day's theme line, decks checked against the quest's rule with the theme on
-// top, the challenge's start request, and the way back to the challenge's supporter choice.
+// The daily-theme score challenge's party screen (SCENE_QUEST_MEMBER_ULTIMATE): the party screen with the
+// plays left today, the day's theme line, decks checked against the quest's rule with the theme on top, the
+// challenge's start request, and the way back to the challenge's supporter choice.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The result screen after a won battle (scene 39): gold and experience count up from
+// The result screen after a won battle (SCENE_QUEST_RESULT): gold and experience count up from
 // the finish reply, a rank-up popup when the player's level rose, the members' level
 // gauges and released stories; the last touch hands over to the after-battle chain.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The treasure screen (scene 226): the battle's drops as chests, grouped by play, opened
+// The treasure screen (SCENE_QUEST_RESULT_TREASURE): the battle's drops as chests, grouped by play, opened
 // one after another; new princes and memory pieces are presented on their own; after a
 // last touch the closing popups, then the after-battle chain goes on.
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The supporter choice (scene 33): the supporters lent for the chosen quest, tab by tab,
+// The supporter choice (SCENE_SELECT_SUPPORTER): the supporters lent for the chosen quest, tab by tab,
 // fetched again only when the held lists are stale; a tap copies the supporter into the
 // quest in play and goes on to the party screen.
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-// The story reader (scene 21): plays one story as script lines fetched unit by unit
+// The story reader (SCENE_SCENARIO_PLAY_TOP): plays one story as script lines fetched unit by unit
 // through the shared preloader, one line at a time, on taps or auto-play; offers the
 // choices of a line, the log, skipping and hiding the window; reports the end of the
 // story ("quest/story/finish") and leaves for the screen the opener named.

@@ -1,7 +1,7 @@
 #pragma once
-// The start screen of a story (scene 22): a loading screen with tips while the story's
+// The start screen of a story (SCENE_SCENARIO_SECOND_TOP): a loading screen with tips while the story's
 // start picture and script are fetched, then the story's start animation, then the
-// reader (scene 21) with the story's arguments.
+// reader (SCENE_SCENARIO_PLAY_TOP) with the story's arguments.
 #include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
 
 class ScenarioSecondLayerParameter;

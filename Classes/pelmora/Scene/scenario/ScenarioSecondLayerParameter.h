@@ -1,5 +1,5 @@
 #pragma once
-// What the start screen of a story (scene 22) is opened with; handed on to the reader.
+// What the start screen of a story (SCENE_SCENARIO_SECOND_TOP) is opened with; handed on to the reader.
 #include <cstdint>
 #include <vector>
 

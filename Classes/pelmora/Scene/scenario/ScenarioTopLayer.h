@@ -1,5 +1,5 @@
 #pragma once
-// The chapter title screen (scene 20): the part of the main story and up to five of its
+// The chapter title screen (SCENE_SCENARIO): the part of the main story and up to five of its
 // chapters, the current one marked, before the story's start screen. Opened again after a
 // story that clears its chapter, it plays the chapter clear and says what comes next.
 #include <cstdint>

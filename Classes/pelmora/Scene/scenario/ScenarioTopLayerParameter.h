@@ -1,5 +1,5 @@
 #pragma once
-// What the chapter title screen (scene 20) is opened with.
+// What the chapter title screen (SCENE_SCENARIO) is opened with.
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A new high score (scene 114): the celebration timeline with the score, the offer to tell
+// A new high score (SCENE_SCORE_MODE_HIGH_SCORE): the celebration timeline with the score, the offer to tell
 // the guild ("scoremode/feed/highScore"), then on to the score-mode result (112) or, after an
 // ultimate-challenge play, the challenge's result (244).
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The rank-up (scene 113) after a play that overtook a ranked player: both rows with their
+// The rank-up (SCENE_SCORE_MODE_RANK_UP) after a play that overtook a ranked player: both rows with their
 // princes, the notice to the overtaken player ("push/app-reserve/overtaking"), then the
 // title-up screen when the play earned a title, else the top.
 #include <cstdint>

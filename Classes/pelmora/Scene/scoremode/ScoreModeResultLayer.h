@@ -1,5 +1,5 @@
 #pragma once
-// The result of a score-mode play (scene 112): score, bonus, added score, the high scores,
+// The result of a score-mode play (SCENE_SCORE_MODE_RESULT): score, bonus, added score, the high scores,
 // gold, the item and title points from the finish reply; decides what follows: rank-up,
 // title-up, the top, or by retry the stage select.
 #include <string>

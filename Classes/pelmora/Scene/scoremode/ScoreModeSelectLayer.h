@@ -1,5 +1,5 @@
 #pragma once
-// The score mode's stage select (scene 111): the stages the server offers, the hearts and the
+// The score mode's stage select (SCENE_SCORE_MODE_SELECT): the stages the server offers, the hearts and the
 // daily mission; a stage touched with enough orbs starts a score-mode play through the
 // supporter choice, too few orbs offer the recovery or a notice.
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The titles of the score mode (scene 109): every title with the points it needs and its
+// The titles of the score mode (SCENE_SCORE_MODE_TITLE): every title with the points it needs and its
 // reward, in rank order; the daily-mission popup and the present box from here.
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "Classes/pelmora/Scene/scoremode/ScoreModeCelebrationLayer.h"
 
-// The new title after a play (scene 110): the title, the reward and the player's prince.
+// The new title after a play (SCENE_SCORE_MODE_TITLE_UP): the title, the reward and the player's prince.
 class ScoreModeTitleUpLayer : public ScoreModeCelebrationLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeTitleUpLayer";

@@ -1,5 +1,5 @@
 #pragma once
-// The score mode's top screen (scene 108): the week's friend or guild ranking, the orb
+// The score mode's top screen (SCENE_SCORE_MODE_TOP): the week's friend or guild ranking, the orb
 // hearts, the daily mission and the time left in the ranking week, loaded by one
 // "scoremode/disp/info" on every entry; the orb gifts to ranked players, the send-all and the
 // orb recovery for coins start here. Leads to the stage select, the titles, the present box

@@ -1,5 +1,5 @@
 #pragma once
-// One campaign's gift code (scene 26): the banner and message, the code as typed sent to
+// One campaign's gift code (SCENE_SERIAL_INPUT): the banner and message, the code as typed sent to
 // "campaign/code/regist", and the server's answer as the granted presents or one of three
 // error popups. Presses while a code is on its way are ignored, so one tap registers once.
 #include <string>

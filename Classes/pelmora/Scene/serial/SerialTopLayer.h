@@ -1,5 +1,5 @@
 #pragma once
-// The gift-code campaigns open now (scene 25), each a row with its banner; a row opens the
+// The gift-code campaigns open now (SCENE_SERIAL_TOP), each a row with its banner; a row opens the
 // input screen for its campaign. The list is built once the banners have been fetched.
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The coin shop (scene 14): coin packs, the beginner sale and the normal coin items for
+// The coin shop (SCENE_SHOP_COIN): coin packs, the beginner sale and the normal coin items for
 // real money, behind the monthly spending status. A buy tap greys the screen and hands the
 // item to the purchase manager, which reports back through ShopCoinBase; a finished
 // purchase rebuilds the screen.

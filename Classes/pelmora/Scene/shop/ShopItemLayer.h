@@ -1,5 +1,5 @@
 #pragma once
-// The item shop (scene 15): the units sold for coins, one cell each, bought one at a time
+// The item shop (SCENE_SHOP_ITEM): the units sold for coins, one cell each, bought one at a time
 // through a detail popup, a coin check, a confirmation and "sales/shop/buy/item"; the popup
 // after a purchase leads on to the present box.
 #include <string>

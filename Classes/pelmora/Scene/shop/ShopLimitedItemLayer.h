@@ -1,5 +1,5 @@
 #pragma once
-// The limited-item shop (scene 166): the limited units of the shop list in a beginner and a
+// The limited-item shop (SCENE_SHOP_LIMITED_ITEM): the limited units of the shop list in a beginner and a
 // normal section, each bought once per purchase under its conditions; a coin shortage leads to
 // the coin shop, a purchase on to the present box.
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The shop top (scene 13): the way to the coin, item and limited-item shops (and the VIP
+// The shop top (SCENE_SHOP_TOP): the way to the coin, item and limited-item shops (and the VIP
 // card page while the month card is on), stamina recovery and the card-limit expansion.
 // Its buttons stay hidden until the shop list has arrived.
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-// The hub of the first-run tutorial (scene 135). Every step comes back here: the base
+// The hub of the first-run tutorial (SCENE_TUTORIAL_BASE). Every step comes back here: the base
 // prepares the next row of the step table, reports the check points that no screen of the
 // road reports itself, and opens the row's screen. After the last row it sends the last
 // finish with the chosen prince, and on its reply reloads the game data and goes to the

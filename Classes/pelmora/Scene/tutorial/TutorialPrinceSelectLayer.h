@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's first-prince choice (scene 140): the candidates of the picker file's
+// The tutorial's first-prince choice (SCENE_TUTORIAL_PRINCE_SELECT): the candidates of the picker file's
 // first-prince list on swipeable pages; OK keeps the prince on the page as the player's
 // choice and goes back to the tutorial base, which sends it with the last finish.
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's name screen (scene 139): the player's nickname and the heroine's name,
+// The tutorial's name screen (SCENE_TUTORIAL_REGIST_NAME): the player's nickname and the heroine's name,
 // checked here and sent once. An account that has already sent its names in this run of
 // the tutorial goes straight back to the tutorial base.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The list of the web animations on show (scene 195): the current ones, then a header and
+// The list of the web animations on show (SCENE_ANIM_LIST): the current ones, then a header and
 // the back numbers. A row's watch opens the play popup, its info the notice popup and its
 // prologue the prequel's quest list. The list comes back where it was left after the
 // movie screen or the prequel.

@@ -1,5 +1,5 @@
 #pragma once
-// The raffle's top (scene 204): on entry the top page, then the prizes waiting (taken, shown
+// The raffle's top (SCENE_RAFFLE_TOP): on entry the top page, then the prizes waiting (taken, shown
 // with their animation after a touch, one result popup each and the winning popup), then the
 // page itself; the application with its popups, the double chance by sharing, the winner form,
 // the notice, the Twitter unlink and the items.

@@ -1,5 +1,5 @@
 #pragma once
-// The ticket exchange (scene 167): the princes of one exchange group, filtered by card
+// The ticket exchange (SCENE_TICKET_EXCHANGE): the princes of one exchange group, filtered by card
 // attribute, each taken for tickets (or other objects) through a confirmation and one
 // "exchange/object/exchange" sent through ConfigGacha; a prince obtained plays the draw
 // animation. Its group, remembered attribute and return scene live in ConfigTicketExchange.

@@ -1,5 +1,5 @@
 #pragma once
-// The dream prince picker (scene 233): the player fills up to ten slots from a dream gacha's
+// The dream prince picker (SCENE_DREAM_PRINCE_SELECT): the player fills up to ten slots from a dream gacha's
 // candidates, reviews them in a list popup and registers them; registering or going back
 // returns to the gacha top.
 #include <array>

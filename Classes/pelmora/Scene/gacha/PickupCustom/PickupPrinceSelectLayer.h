@@ -1,7 +1,7 @@
 #pragma once
-// The pickup prince picker (scene 231): the player fills the rarity-5 and rarity-4 slots of a
-// pickup-custom gacha from its candidates, listed by attribute, and registers the choice with
-// the server; registering or going back returns to the gacha top.
+// The pickup prince picker (SCENE_PICKUP_PRINCE_SELECT): the player fills the rarity-5 and rarity-4 slots of
+// a pickup-custom gacha from its candidates, listed by attribute, and registers the choice with the server;
+// registering or going back returns to the gacha top.
 #include <cstdint>
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The pickup result choice (scene 232): the player picks the prince earned by a full pickup
-// gauge from the candidates, confirms it in a popup and the choice is sent once; the draw
-// animation then shows the prince. The screen cannot be left without choosing.
+// The pickup result choice (SCENE_PICKUP_RESULT_PRINCE_SELECT): the player picks the prince earned by a full
+// pickup gauge from the candidates, confirms it in a popup and the choice is sent once; the draw animation
+// then shows the prince. The screen cannot be left without choosing.
 #include <cstdint>
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the pickup result choice (scene 232) is opened with: the pickup-custom gacha whose
-// earned prince the player chooses, and the candidates (maps with at least "cardId").
+// What the pickup result choice (SCENE_PICKUP_RESULT_PRINCE_SELECT) is opened with: the pickup-custom gacha
+// whose earned prince the player chooses, and the candidates (maps with at least "cardId").
 #include <cstdint>
 
 #include "Classes/zelklib/scene/SceneBuildInfo.h"

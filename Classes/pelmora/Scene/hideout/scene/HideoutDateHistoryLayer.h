@@ -1,5 +1,5 @@
 #pragma once
-// The date history (scene 265): the current prince's date spots of one tab, one entry per
+// The date history (SCENE_HIDEOUT_DATE_HISTORY): the current prince's date spots of one tab, one entry per
 // spot and time of day, nine to a page; an entry with memories opens its detail popup,
 // which can replay the date's story.
 #include <functional>

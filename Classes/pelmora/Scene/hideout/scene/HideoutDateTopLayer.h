@@ -1,5 +1,5 @@
 #pragma once
-// The hideout's date menu (scene 264): the current prince, the promised date and the date
+// The hideout's date menu (SCENE_HIDEOUT_DATE_TOP): the current prince, the promised date and the date
 // item invitation (both start with "hideout/date/playStart" and open the pre-date story),
 // the history, the how-to pages, the notification setting and the date bonus.
 #include <cstdint>

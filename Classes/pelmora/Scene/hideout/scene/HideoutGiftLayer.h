@@ -1,5 +1,5 @@
 #pragma once
-// The gift collection (scene 256): the current prince's gifts twelve to a page, filled as
+// The gift collection (SCENE_HIDEOUT_GIFT): the current prince's gifts twelve to a page, filled as
 // the pages come near, the counters of what he has received, and the gift bonus claimed
 // through "hideout/information/presentBonus".
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The hideout room (scene 255): the room content in a zoomable scroll view, the walking
+// The hideout room (SCENE_HIDEOUT): the room content in a zoomable scroll view, the walking
 // prince and his furniture, the caption and the four buttons that fade 3 s after the last
 // touch. It is built once the top reply, the enter transition, an unfinished date and the
 // walking-figure loading are all settled, whichever comes last.

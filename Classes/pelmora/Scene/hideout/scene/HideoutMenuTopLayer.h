@@ -1,5 +1,5 @@
 #pragma once
-// The hideout menu (scene 257): the current prince with his dearness, and the roads to the
+// The hideout menu (SCENE_HIDEOUT_MENU_TOP): the current prince with his dearness, and the roads to the
 // rewards, stories, prince items, life times, room music, clothes and help.
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The hideout prince item screen (scene 260): the current prince's item above a grid of the
+// The hideout prince item screen (SCENE_HIDEOUT_PRINCE_ITEM): the current prince's item above a grid of the
 // other princes' items with their counts; an item's detail can make its prince the hideout's.
 #include <cstdint>
 #include <memory>

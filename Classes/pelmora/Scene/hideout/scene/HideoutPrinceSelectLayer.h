@@ -1,7 +1,7 @@
 #pragma once
-// The hideout prince select screen (scene 258): the current prince above a grid of the other
-// hideout princes, filtered and sorted; choosing one sends the change and returns to the room.
-// The first hideout visit runs it as a tutorial that cannot be left.
+// The hideout prince select screen (SCENE_HIDEOUT_PRINCE_SELECT): the current prince above a grid of the
+// other hideout princes, filtered and sorted; choosing one sends the change and returns to the room. The
+// first hideout visit runs it as a tutorial that cannot be left.
 #include <cstdint>
 #include <functional>
 #include <memory>

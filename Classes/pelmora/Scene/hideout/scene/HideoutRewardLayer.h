@@ -1,5 +1,5 @@
 #pragma once
-// The hideout reward list (scene 259): what the current prince gives at each dearness level,
+// The hideout reward list (SCENE_HIDEOUT_REWARD): what the current prince gives at each dearness level,
 // the ones not reached first; a prince card's info opens its detail.
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// The hideout story list (scene 261): every story whose opening date has come, by the total
+// The hideout story list (SCENE_HIDEOUT_STORY): every story whose opening date has come, by the total
 // dearness level that releases it; a released story opens in the story reader.
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// Choosing the favourite princes (scene 216): five numbered slots and the profile prince,
+// Choosing the favourite princes (SCENE_FAVORITE_PRINCE_SELECT): five numbered slots and the profile prince,
 // filled from the sortable list of owned princes; OK saves them with
 // "card/favorite-prince/exec". The edit survives a visit to a prince's detail screen.
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
-// The photo studio (scene 222), in landscape: the favourite princes in their slots, stamps,
-// a frame and a background on one canvas, the side menus that slide in and out, and the way
-// back with the device turned to portrait first. The arrangement lives in the layout store.
+// The photo studio (SCENE_FAVORITE_PRINCE_STUDIO), in landscape: the favourite princes in their slots,
+// stamps, a frame and a background on one canvas, the side menus that slide in and out, and the way back with
+// the device turned to portrait first. The arrangement lives in the layout store.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The player's own favourite princes (scene 215): the five favourites (or the main deck)
+// The player's own favourite princes (SCENE_FAVORITE_PRINCE): the five favourites (or the main deck)
 // on a turntable, the theme name, the player's own friend row with the attribute
 // supporters, the way to the selection screen and the camera way into the photo studio.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Another player's favourite princes (scene 217): that player's set on the turntable, the
+// Another player's favourite princes (SCENE_OTHER_FAVORITE_PRINCE): that player's set on the turntable, the
 // theme, the friend row or the supporter node behind a switch, and the friend and guild
 // actions: ask for friendship, accept or refuse one, end it, invite to the guild or
 // withdraw the invitation.

@@ -1,7 +1,7 @@
 #pragma once
-// The still viewer (scene 97): one still to a page of a horizontal page view, opened on the
-// still that was touched. A tap on the picture hides or shows the controls (back, title,
-// voice, arrows); the voice button plays the still's voice.
+// The still viewer (SCENE_PRINCE_GALLERY_DETAIL): one still to a page of a horizontal page view, opened on
+// the still that was touched. A tap on the picture hides or shows the controls (back, title, voice, arrows);
+// the voice button plays the still's voice.
 #include <cstdint>
 #include <map>
 #include <vector>

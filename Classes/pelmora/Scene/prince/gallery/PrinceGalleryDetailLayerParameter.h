@@ -1,5 +1,5 @@
 #pragma once
-// How the still viewer (scene 97) is opened: the prince whose gallery was open (0 from the
+// How the still viewer (SCENE_PRINCE_GALLERY_DETAIL) is opened: the prince whose gallery was open (0 from the
 // archive's still search), the still shown first and the stills paged through, in order.
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// A prince's stills gallery (scene 96): the stills of the prince and of his other forms,
+// A prince's stills gallery (SCENE_PRINCE_GALLERY): the stills of the prince and of his other forms,
 // five to a row on horizontal pages, obtained ones in colour, with a counter of those the
 // player has. Any still opens the viewer with the whole list; the page shown is kept for
 // the way back from the viewer and forgotten on every other way out.

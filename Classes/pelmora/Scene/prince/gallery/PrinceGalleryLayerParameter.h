@@ -1,5 +1,5 @@
 #pragma once
-// How a prince's stills gallery (scene 96) is opened: the prince whose stills are shown.
+// How a prince's stills gallery (SCENE_PRINCE_GALLERY) is opened: the prince whose stills are shown.
 #include <cstdint>
 
 #include "Classes/zelklib/scene/SceneBuildInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
-// One relation story group (scene 90): its key prince, its princes, the key items held and its
-// stories as quest-list rows. A row reads its story again, unlocks it with key items (coins
-// standing in for missing ones), or starts its quest after the card space and stamina checks.
+// One relation story group (SCENE_PRINCE_CORRELATIVE_DETAIL): its key prince, its princes, the key items held
+// and its stories as quest-list rows. A row reads its story again, unlocks it with key items (coins standing
+// in for missing ones), or starts its quest after the card space and stamina checks.
 #include <cstdint>
 #include <string>
 #include <vector>

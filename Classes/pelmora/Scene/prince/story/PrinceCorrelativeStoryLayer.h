@@ -1,6 +1,7 @@
 #pragma once
-// The relation story list (scene 89): one row per released relation story group; a row opens
-// the group's stories (scene 90), which come back here at the same scroll position.
+// The relation story list (SCENE_PRINCE_CORRELATIVE_STORY): one row per released relation story group; a row
+// opens the group's stories (SCENE_PRINCE_CORRELATIVE_DETAIL), which come back here at the same scroll
+// position.
 #include <utility>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// One event's story groups (scene 95); a readable group opens its stories in the reader, one
-// after the other. The reader comes back without a parameter: the event shown last stays.
+// One event's story groups (SCENE_PRINCE_EVENT_STORY_DETAIL); a readable group opens its stories in the
+// reader, one after the other. The reader comes back without a parameter: the event shown last stays.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The event story list (scene 94): the events of event stories.
+// The event story list (SCENE_PRINCE_EVENT_STORY): the events of event stories.
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryListBase.h"
 
 class PrinceEventStoryLayer : public PrinceEventStoryListBase {

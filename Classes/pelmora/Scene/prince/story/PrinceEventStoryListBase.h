@@ -1,8 +1,8 @@
 #pragma once
-// What the event story list (scene 94) and the situation story list (scene 201) share: the
-// events of one story type on show now, newest first, narrowed by the search, one row per
-// event; a readable row opens its story groups (scene 95). The search and the scroll position
-// live in the parameter, which the scene history keeps.
+// What the event story list (SCENE_PRINCE_EVENT_STORY) and the situation story list
+// (SCENE_PRINCE_SITUATION_STORY) share: the events of one story type on show now, newest first, narrowed by
+// the search, one row per event; a readable row opens its story groups (SCENE_PRINCE_EVENT_STORY_DETAIL). The
+// search and the scroll position live in the parameter, which the scene history keeps.
 #include <cstdint>
 #include <memory>
 #include <utility>

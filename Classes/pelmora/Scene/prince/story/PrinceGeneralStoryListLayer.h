@@ -1,6 +1,6 @@
 #pragma once
-// The read stories of one family (scene 102): the one-day prince stories, or the area stories
-// of one area group. A row opens the reader on its group's first read story, free of charge.
+// The read stories of one family (SCENE_PRINCE_GENERAL_STORY_LIST): the one-day prince stories, or the area
+// stories of one area group. A row opens the reader on its group's first read story, free of charge.
 #include <cstdint>
 #include <utility>
 #include <vector>

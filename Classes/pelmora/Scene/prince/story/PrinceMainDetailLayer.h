@@ -1,6 +1,7 @@
 #pragma once
-// The chapter list of one main story quest root (scene 86) or one side story (scene 88): one
-// row per chapter whose stories are all read; a row opens the reader on its first story.
+// The chapter list of one main story quest root (SCENE_PRINCE_MAIN_DETAIL) or one side story
+// (SCENE_PRINCE_SIDE_DETAIL): one row per chapter whose stories are all read; a row opens the reader on its
+// first story.
 #include <cstdint>
 #include <utility>
 #include <vector>

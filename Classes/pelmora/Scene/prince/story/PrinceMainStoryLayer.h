@@ -1,5 +1,5 @@
 #pragma once
-// The main story by part tabs (scene 85), the side stories (87) and the area stories (101):
+// The main story by part tabs (SCENE_PRINCE_MAIN_STORY), the side stories (87) and the area stories (101):
 // one screen, one row per entry of the story lists; a row opens that entry's chapter list.
 // Each tab keeps its own table, made on first display, and its scroll offset.
 #include <array>

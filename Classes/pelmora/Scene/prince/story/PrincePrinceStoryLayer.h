@@ -1,5 +1,5 @@
 #pragma once
-// The prince story pages (scene 91): the released base princes of the card book, five to a
+// The prince story pages (SCENE_PRINCE_PRINCE_STORY): the released base princes of the card book, five to a
 // row on horizontal pages, with a counter of those in the player's card book. A prince opens
 // its story detail; the search and the page live in ConfigPrinceStory, so that coming back
 // from the detail shows both again.

@@ -1,5 +1,5 @@
 #pragma once
-// How the story pages (scene 91) are opened: back from a prince's story detail they keep
+// How the story pages (SCENE_PRINCE_PRINCE_STORY) are opened: back from a prince's story detail they keep
 // the saved search and page.
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 

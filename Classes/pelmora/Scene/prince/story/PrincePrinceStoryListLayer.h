@@ -1,7 +1,7 @@
 #pragma once
-// The story list of one prince card (scene 92): its episodes, and for an owned evolved card
-// those of the forms it came from, one row each with a read and a new-story button. On entry
-// the pending notices (completion rewards, released outfits) show one after another.
+// The story list of one prince card (SCENE_PRINCE_PRINCE_STORY_LIST): its episodes, and for an owned evolved
+// card those of the forms it came from, one row each with a read and a new-story button. On entry the pending
+// notices (completion rewards, released outfits) show one after another.
 #include <cstdint>
 #include <functional>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-// The situation story list (scene 201): the events of situation stories.
+// The situation story list (SCENE_PRINCE_SITUATION_STORY): the events of situation stories.
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryListBase.h"
 
 class PrinceSituationStoryLayer : public PrinceEventStoryListBase {

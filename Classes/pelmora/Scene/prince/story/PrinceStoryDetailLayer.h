@@ -1,8 +1,7 @@
 #pragma once
-// A prince's story page (scene 93): the full picture, names and background story, and one
-// thumbnail per form (the base and the forms it evolves into) with its read count and
-// marks. A thumbnail's story button opens that form's card story list, its prince button
-// the prince detail.
+// A prince's story page (SCENE_PRINCE_PRINCE_STORY_DETAIL): the full picture, names and background story, and
+// one thumbnail per form (the base and the forms it evolves into) with its read count and marks. A
+// thumbnail's story button opens that form's card story list, its prince button the prince detail.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The prince story menu (scene 84): one row per kind of story; a row opens that kind's list.
+// The prince story menu (SCENE_PRINCE_STORY): one row per kind of story; a row opens that kind's list.
 #include <functional>
 #include <utility>
 #include <vector>

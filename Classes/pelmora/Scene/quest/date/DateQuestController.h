@@ -1,5 +1,5 @@
 #pragma once
-// The date puzzle's screen (scene 266): owns the model and the view and joins them, one
+// The date puzzle's screen (SCENE_DATE_QUEST): owns the model and the view and joins them, one
 // listener per named event turning it into a model call and then a view call; sends the
 // date tutorial's finish and the date quest's finish, whose reply opens the date's story.
 #include <memory>

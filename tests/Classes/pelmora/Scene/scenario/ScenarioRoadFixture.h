@@ -1,6 +1,6 @@
 #pragma once
 // The story road against the fixture server's "story-road" scenario: logged in up to home,
-// then story 7001 of card 5000001 opened on its start screen (scene 22) as the prince story
+// then story 7001 of card 5000001 opened on its start screen (SCENE_SCENARIO_SECOND_TOP) as the prince story
 // list opens it, with home as the screen to come back to. Units are answered by the
 // "unitId" asked for, from the scenario's storyText files.
 #include <chrono>
