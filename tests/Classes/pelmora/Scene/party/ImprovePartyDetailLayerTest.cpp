@@ -163,7 +163,7 @@ TEST_F(ImprovePartyDetailLayerTest, ACommentThatMetAnErrorFreesTheScreenOnceItsE
         },
         5s));
     const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);

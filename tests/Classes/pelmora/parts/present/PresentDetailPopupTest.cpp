@@ -99,7 +99,7 @@ TEST_F(PresentDetailPopupTest, EachKindGetsItsTitleAndTheDetailItsLineBreaks) {
          PelmoraResourceUtil::getObjectName(7, 0, false) + "2" +
              PelmoraResourceUtil::getObjectUnit(7, 0, false),
          false, false, false},
-        {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})", "02247", false, false, false},
+        {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})", "3", false, false, false},
         {R"({"objectType":15,"objectId":20001,"name":"Style","count":1})",
          "Style1" + PelmoraResourceUtil::getObjectUnit(15, 20001, false), false, false, true},
         {R"({"objectType":16,"objectId":5,"name":"Piece","count":1,"memoryPieceRarity":5})",

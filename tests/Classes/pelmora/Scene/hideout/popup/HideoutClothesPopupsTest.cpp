@@ -146,7 +146,7 @@ TEST_F(HideoutClothesPopupsTest, AfterAFailedChoiceItsErrorClosedTheDecisionSend
     EXPECT_EQ(count("hideout/information/princeClothes"), 1);
     PelmoraPopupBase* error = host->getCurrentPopup();
     const std::vector<std::string> labels = error->getButtonLabels();
-    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     ASSERT_TRUE(pumpUntil([&] { return !popup->isSending(); }, std::chrono::seconds(5)));

@@ -190,7 +190,7 @@ TEST_F(HideoutDreamPopupsTest, AfterAFailedGiftItsErrorClosedTheDecisionSendsAga
     EXPECT_TRUE(popup->isSending());
     PelmoraPopupBase* error = host->getCurrentPopup();
     const std::vector<std::string> labels = error->getButtonLabels();
-    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);

@@ -229,7 +229,7 @@ TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
     files->setWritablePath(writable);
     files->removeFile(blocker);
     ASSERT_TRUE(told);
-    EXPECT_EQ(popupText(layer), FavoritePrinceStudioLayer::kPhotoNotWrittenText);
+    EXPECT_EQ(popupText(layer), "The photo could not be saved.");
     EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr) << "no photo popup";
     EXPECT_TRUE(layer->getLastPhotoPath().empty());
     auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));

@@ -223,7 +223,7 @@ TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorCanBeGivenAgain) {
     ASSERT_TRUE(
         pumpUntil([&] { return count("account/friend/agree") == 1 && !popupText(layer).empty(); }, 10s));
     const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     press(layer, static_cast<std::size_t>(closeAt - labels.begin()));
     EXPECT_TRUE(pumpUntil([&] { return !layer->isSendingNow() && !layer->getCurrentPopup(); }, 5s));
