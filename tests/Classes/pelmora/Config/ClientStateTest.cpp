@@ -7,7 +7,7 @@
 #include "Classes/pelmora/Config/ConfigTips.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

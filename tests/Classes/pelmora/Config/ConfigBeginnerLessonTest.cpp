@@ -8,16 +8,16 @@
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::Listener;
+using requestfixture::Listener;
 
-class ConfigBeginnerLessonTest : public homefixture::HomeRequestTest {
+class ConfigBeginnerLessonTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         clear();
         request = ConfigBeginnerLesson::create();
         request->setDelegate(&listener);
@@ -26,7 +26,7 @@ protected:
         request->setDelegate(nullptr);
         request = nullptr;
         clear();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     static void clear() {
         BeginnerLessonInfoRepository::destroyInstance();

@@ -3,24 +3,24 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
 CardVoiceType voice(int n) {
     return static_cast<CardVoiceType>(n);
 }
 
-class ConfigCardArchiveTest : public HomeRequestTest {
+class ConfigCardArchiveTest : public GameRequestTest {
 protected:
     void TearDown() override {
         ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
         ConfigCardReleaseInfo::destroyInstance();
         if (archive) archive->release();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     void release(const char* reply) {
         server->setReply("card/archive/getNonReleaseList", reply);

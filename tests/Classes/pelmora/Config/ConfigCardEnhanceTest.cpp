@@ -8,12 +8,12 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
 constexpr std::int64_t kBase = 5000000001LL, kA = 5000000002LL, kB = 5000000003LL;
 
@@ -37,10 +37,10 @@ void card(std::int64_t id, int count, int skillLevel = 0) {
     TUserCardDao::updateEntity(c);
 }
 
-class ConfigCardEnhanceTest : public HomeRequestTest {
+class ConfigCardEnhanceTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         clearTables();
         ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
     }
@@ -49,7 +49,7 @@ protected:
         ConfigCardMaterial::getInstance()->setDelegate(nullptr);
         ConfigCardMaterial::destroyInstance();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     ConfigCardEnhance* enhance = nullptr;
     Listener listener;

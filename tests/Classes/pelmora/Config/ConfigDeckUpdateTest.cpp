@@ -5,12 +5,12 @@
 
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
 TUserDeck deck(int no, int mainFlag, std::vector<TUserDeckCard> cards,
                std::vector<TUserDeckMemoryPiece> pieces) {
@@ -37,10 +37,10 @@ TUserDeckMemoryPiece piece(int no, std::int64_t id) {
     return p;
 }
 
-class ConfigDeckUpdateTest : public HomeRequestTest {
+class ConfigDeckUpdateTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
         server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
     }
@@ -48,7 +48,7 @@ protected:
         for (ConfigDeckUpdate* c : made)
             c->release();
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     ConfigDeckUpdate* make(std::vector<TUserDeck> decks, int editDeckNo) {
         auto* c = new ConfigDeckUpdate();

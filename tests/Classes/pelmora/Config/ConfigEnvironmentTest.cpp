@@ -4,7 +4,7 @@
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

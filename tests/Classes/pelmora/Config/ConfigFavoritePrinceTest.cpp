@@ -7,18 +7,18 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 
 constexpr std::int64_t kAccount = 100001;
 
-class ConfigFavoritePrinceTest : public HomeRequestTest {
+class ConfigFavoritePrinceTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         TAccount a;
         a.accountId = kAccount;
         a.profileUserCardId = 9;

@@ -8,12 +8,12 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
 constexpr std::int64_t kBase = 7000000001LL, kA = 7000000002LL, kB = 7000000003LL;
 
@@ -32,10 +32,10 @@ void piece(std::int64_t id, int copies, int level = 1) {
     TUserMemoryPieceDao::updateEntity(p);
 }
 
-class ConfigMemopiEnhanceTest : public HomeRequestTest {
+class ConfigMemopiEnhanceTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         clearTables();
         account = PlatformUtils::getAccountId<long long>();
         TAccount a;
@@ -50,7 +50,7 @@ protected:
         enhance->setDelegate(nullptr);
         enhance->release();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     void send(const std::string& reply, std::vector<std::int64_t> materials = {kA}) {
         server->setReply("piece/enhance/exec", reply);

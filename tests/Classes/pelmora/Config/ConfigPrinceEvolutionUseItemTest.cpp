@@ -4,18 +4,18 @@
 
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 
 constexpr std::int64_t kAccount = 100001;
 
-class ConfigPrinceEvolutionUseItemTest : public HomeRequestTest {
+class ConfigPrinceEvolutionUseItemTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         TUserCard c;
         c.userCardId = 123;
         c.cardLevel = 20;

@@ -8,19 +8,19 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
 constexpr std::int64_t kAccount = 100001; // the fixture's account
 
-class ConfigPrinceGoodbyeTest : public HomeRequestTest {
+class ConfigPrinceGoodbyeTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         TAccount account;
         account.accountId = kAccount;
         account.gold = 500;
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         request->release();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     void send(const char* reply) {
         server->setReply("card/sale/exec", reply);

@@ -15,18 +15,18 @@
 #include "engine/2d/Sprite.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/Texture2D.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
-class ConfigPrinceProtectionTest : public HomeRequestTest {
+class ConfigPrinceProtectionTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         const std::string root = std::string(src ? src : ".") + "/";
@@ -43,7 +43,7 @@ protected:
         engine::Director::getInstance()->getRunningScene()->removeAllChildren();
         engine::Director::getInstance()->mainLoop();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         engine::shutdownEngine();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();

@@ -18,7 +18,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/zelklib/network/ConfigBase.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

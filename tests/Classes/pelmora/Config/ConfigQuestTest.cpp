@@ -60,9 +60,9 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/GameRequestFixture.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -74,7 +74,7 @@ using engine::ValueVector;
 namespace {
 
 // What the request layer tells its delegate.
-using Recorder = homefixture::Listener;
+using Recorder = requestfixture::Listener;
 
 // A request object of the test's own, released at the end of its scope.
 struct Releaser {

@@ -19,7 +19,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

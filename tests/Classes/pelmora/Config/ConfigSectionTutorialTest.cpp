@@ -13,8 +13,8 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "engine/scene/Scene.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ struct RecordingLayer : PelmoraCoreLayer {
     void eventConnectionError(std::string p, engine::Ref*) override { events.push_back("error " + p); }
 };
 
-class ConfigSectionTutorialTest : public homefixture::HomeRequestTest {
+class ConfigSectionTutorialTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         TAccountDao::destroyInstance();
         TTutorialDao::destroyInstance();
         MTutorialDao::destroyInstance();
@@ -49,7 +49,7 @@ protected:
         TAccountDao::destroyInstance();
         TTutorialDao::destroyInstance();
         MTutorialDao::destroyInstance();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     std::size_t sent() const { return server->requests().size(); }
     // Runs frames for about the given time, without waiting on the transport.

@@ -6,19 +6,19 @@
 
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kStyleA = 70001, kStyleB = 70002, kStyleC = 70003;
 
-class ConfigStyleChangeTest : public HomeRequestTest {
+class ConfigStyleChangeTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         for (std::string path :
              {"card/style/newFlg", "card/style/changeStatus", "card/style/equip", "card/style/remove"})
             server->setReply(path, R"({"status":0,"result":{}})");

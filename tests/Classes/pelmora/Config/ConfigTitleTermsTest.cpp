@@ -5,7 +5,7 @@
 #include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -79,9 +79,9 @@ TEST_F(ConfigTitleTest, NoticeEntries) {
     EXPECT_EQ(t->getRIREMessagePath(), ""); // named, but not present
 }
 
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 
-TEST_F(HomeRequestTest, TermsReadOnlyFromStatus200) {
+TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
     ConfigTerms::destroyInstance();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
@@ -107,7 +107,7 @@ TEST_F(HomeRequestTest, TermsReadOnlyFromStatus200) {
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 0);
 
     // A failing content request goes to the error road and reads nothing.
-    homefixture::Listener listener;
+    requestfixture::Listener listener;
     terms->setDelegate(&listener);
     server->setReply("/terms/content.json", R"({"content":"bad"})", 500);
     ASSERT_TRUE(terms->sendToTermContent());

@@ -9,17 +9,17 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
-class ConfigWarehouseTest : public HomeRequestTest {
+class ConfigWarehouseTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         clearTables();
         account = PlatformUtils::getAccountId<long long>();
     }
@@ -35,7 +35,7 @@ protected:
         ConfigWarehouseMove::destroyInstance();
         ConfigWarehouseTakeOut::destroyInstance();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     static void clearTables() {
         TCoinDao::getInstance()->resetEntities(nullptr, false, false);

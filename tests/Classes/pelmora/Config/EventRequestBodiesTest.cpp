@@ -7,14 +7,14 @@
 #include "Classes/pelmora/Config/ConfigCollaborateJoin.h"
 #include "Classes/pelmora/Config/ConfigPuzzleMissionRanking.h"
 #include "Classes/pelmora/Config/ConfigRaffle.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
-class EventRequestBodiesTest : public HomeRequestTest {
+class EventRequestBodiesTest : public GameRequestTest {
 protected:
     template <class C> C* request() {
         auto* r = new C();

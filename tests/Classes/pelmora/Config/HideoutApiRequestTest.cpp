@@ -15,8 +15,8 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ public:
     engine::Ref* lastFailed = nullptr;
 };
 
-class HideoutApiRequestTest : public homefixture::HomeRequestTest {
+class HideoutApiRequestTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         scene = startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override {
         scene->removeAllChildren();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();
     }

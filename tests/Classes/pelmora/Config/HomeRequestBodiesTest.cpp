@@ -22,12 +22,12 @@
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 using namespace std::chrono_literals;
 
 template <class T> engine::RefPtr<T> make() {
@@ -36,7 +36,7 @@ template <class T> engine::RefPtr<T> make() {
     return p;
 }
 
-TEST_F(HomeRequestTest, HomeStatePaths) {
+TEST_F(GameRequestTest, HomeStatePaths) {
     ConfigMypage* top = ConfigMypage::getInstance();
     ASSERT_TRUE(top->sendToTop());
     waitIdle();
@@ -65,7 +65,7 @@ TEST_F(HomeRequestTest, HomeStatePaths) {
     ConfigMypage::destroyInstance();
 }
 
-TEST_F(HomeRequestTest, DeferredSendsKeepTheirBody) {
+TEST_F(GameRequestTest, DeferredSendsKeepTheirBody) {
     // A slow first request keeps the front busy: the mark and the finish are sent later,
     // with their bodies built again, and must still name what they took off their queues.
     fixture::Fault slow;
@@ -108,7 +108,7 @@ TEST_F(HomeRequestTest, DeferredSendsKeepTheirBody) {
     ConfigLoginJack::destroyInstance();
 }
 
-TEST_F(HomeRequestTest, ActionQueueMovieAndInterstitialPaths) {
+TEST_F(GameRequestTest, ActionQueueMovieAndInterstitialPaths) {
     server->setReply("event/mypage-interupt/update", R"({"status":0})");
     ConfigMypageAction* action = ConfigMypageAction::getInstance();
     action->sceneType = 1;
@@ -145,7 +145,7 @@ TEST_F(HomeRequestTest, ActionQueueMovieAndInterstitialPaths) {
     ConfigLoginJack::destroyInstance();
 }
 
-TEST_F(HomeRequestTest, FriendPaths) {
+TEST_F(GameRequestTest, FriendPaths) {
     for (const char* p : {"account/friend/approach", "account/friend/notAgree", "account/friend/dissolve",
                           "account/friend/search", "account/friend/agree"})
         server->setReply(p, R"({"status":0,"result":{}})");
@@ -194,7 +194,7 @@ TEST_F(HomeRequestTest, FriendPaths) {
     ConfigMypage::destroyInstance();
 }
 
-TEST_F(HomeRequestTest, ProfilePaths) {
+TEST_F(GameRequestTest, ProfilePaths) {
     struct Case {
         ConfigProfile::ProfileUpdateType type;
         const char* path;
@@ -224,7 +224,7 @@ TEST_F(HomeRequestTest, ProfilePaths) {
     }
 }
 
-TEST_F(HomeRequestTest, TransferPathsNeverLogThePassword) {
+TEST_F(GameRequestTest, TransferPathsNeverLogThePassword) {
     server->setReply("account/change-device/registerPassword",
                      R"({"status":0,"result":{"errorMessage":"","password":"PW-REGISTER"}})");
     server->setReply("account/change-device/showPass",
@@ -288,7 +288,7 @@ TEST_F(HomeRequestTest, TransferPathsNeverLogThePassword) {
     ConfigTakeoverIssue::destroyInstance();
 }
 
-TEST_F(HomeRequestTest, MissionSmallAccountSuggestionAndIncentivePaths) {
+TEST_F(GameRequestTest, MissionSmallAccountSuggestionAndIncentivePaths) {
     for (const char* p :
          {"mission/information/receive", "mission/pass/receiveAll", "account/option/orbReceivePush",
           "client/error/logging", "suggestionbox/common/post", "incentive/recieve"})
@@ -338,7 +338,7 @@ TEST_F(HomeRequestTest, MissionSmallAccountSuggestionAndIncentivePaths) {
     EXPECT_EQ(lastBody(), R"({"incentiveId":8,"incentiveSeq":1})");
 }
 
-TEST_F(HomeRequestTest, SimpleApiAnyPathCallbackOnlyForSuccess) {
+TEST_F(GameRequestTest, SimpleApiAnyPathCallbackOnlyForSuccess) {
     server->setReply("photo/studio/confirm", R"({"status":0,"result":{"ok":3}})");
     auto api = make<ConfigCommonSimpleApi>();
     Listener listener;
@@ -377,7 +377,7 @@ TEST_F(HomeRequestTest, SimpleApiAnyPathCallbackOnlyForSuccess) {
     EXPECT_EQ(got[1].at("note").asString(), "x");
 }
 
-TEST_F(HomeRequestTest, BaseLayerReportsActionHistoryWithoutListener) {
+TEST_F(GameRequestTest, BaseLayerReportsActionHistoryWithoutListener) {
     server->setReply("history/register/registerActionHistory", R"({"status":0})");
     engine::RefPtr<PelmoraCoreLayer> layer(PelmoraCoreLayer::create());
     layer->sendRegisterActionHistory("open,shop", "a,b");

@@ -9,7 +9,7 @@
 #include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

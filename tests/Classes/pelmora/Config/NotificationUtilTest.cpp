@@ -13,7 +13,7 @@
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "engine/platform/jni/JniRegistry.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

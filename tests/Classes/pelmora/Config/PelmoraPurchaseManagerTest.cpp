@@ -22,8 +22,8 @@
 #include "Classes/pelmora/sdk/PaidOrderJournal.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ struct RecordingShop : ShopCoinBase {
 
 enum class Sdk { Success, Failure };
 
-class PelmoraPurchaseManagerTest : public homefixture::HomeRequestTest {
+class PelmoraPurchaseManagerTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        homefixture::HomeRequestTest::SetUp();
+        requestfixture::GameRequestTest::SetUp();
         java.on(PACKAGE_CLASS_NAME, "pay",
                 "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                 [this](const engine::JniCall& call) {
@@ -78,7 +78,7 @@ protected:
         MSaleDao::destroyInstance();
         TSaleBuyCountDao::destroyInstance();
         TCoinDao::destroyInstance();
-        homefixture::HomeRequestTest::TearDown();
+        requestfixture::GameRequestTest::TearDown();
     }
     static void clearStore() {
         for (const PaidOrderJournal::Entry& e : PaidOrderJournal::entries())
@@ -327,7 +327,7 @@ TEST_F(PelmoraPurchaseManagerTest, ThePayCallAndTheReceiptBody) {
     sdk(Sdk::Success);
     ASSERT_EQ(puts().size(), 1u);
     EXPECT_EQ(
-        homefixture::ownFields(puts()[0]),
+        requestfixture::ownFields(puts()[0]),
         R"({"item":{"addCoin":60,"addFCoin":5},"payment":{"accessType":1,"ageGroup":0,"orderNo":"K1",)"
         R"("outTradeNo":"O1","paymentMoney":6,"platformType":2,"productId":"coin_60","purchaseInfo":"",)"
         R"("signature":"","userId":""}})");

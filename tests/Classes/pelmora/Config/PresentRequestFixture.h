@@ -11,7 +11,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace presentfixture {
 
@@ -38,7 +38,7 @@ inline engine::ValueMap mapOf(const std::string& json) {
     return CCJSONConverter::getInstance()->dictionaryFrom(json.c_str());
 }
 
-class PresentRequestTest : public homefixture::HomeRequestTest {
+class PresentRequestTest : public requestfixture::GameRequestTest {
 protected:
     // The box copy as a listEx reply of these elements (a JSON list) would leave it.
     static void box(const std::string& elements) {
@@ -47,7 +47,7 @@ protected:
     // Sends `path` on `request` with `reply` as the server's answer; the events it got.
     std::vector<std::string> send(ConfigBase* request, const std::string& path, const std::string& reply) {
         server->setReply(path, reply);
-        homefixture::Listener listener;
+        requestfixture::Listener listener;
         request->setDelegate(&listener);
         EXPECT_TRUE(request->sendTo(path, false, false));
         waitIdle();

@@ -18,7 +18,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
 using namespace std::chrono_literals;

@@ -13,8 +13,8 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace screenfixture {
 
@@ -29,10 +29,10 @@ public:
     std::vector<std::unique_ptr<SceneParameter>> parameters;
 };
 
-class ScreenRequestTest : public homefixture::HomeRequestTest {
+class ScreenRequestTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -41,7 +41,7 @@ protected:
         ApplicationManager::getInstance()->setSceneManager(manager);
     }
     void TearDown() override {
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
         ApplicationManager::destroyInstance();

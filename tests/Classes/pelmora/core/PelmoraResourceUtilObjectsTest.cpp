@@ -7,7 +7,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 using R = PelmoraResourceUtil;

@@ -8,7 +8,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 using Manager = PelmoraSaveDataManager;

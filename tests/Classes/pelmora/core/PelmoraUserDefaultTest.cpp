@@ -4,7 +4,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "engine/base/Log.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 using coretest::CoreTest;

@@ -10,7 +10,7 @@
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Node.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

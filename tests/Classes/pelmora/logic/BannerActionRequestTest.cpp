@@ -23,13 +23,13 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 
 constexpr const char* kReview = "com/kolvex/pelmora/android/ReviewInterface";
 
@@ -55,10 +55,10 @@ public:
     std::vector<std::string> events;
 };
 
-class BannerActionRequestTest : public HomeRequestTest {
+class BannerActionRequestTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override {
         NetworkHandleDelegate::destroyInstance();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
         ApplicationManager::destroyInstance();

@@ -8,17 +8,17 @@
 
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
-using homefixture::Listener;
+using requestfixture::GameRequestTest;
+using requestfixture::Listener;
 
-class CardMaterialLogicTest : public HomeRequestTest {
+class CardMaterialLogicTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         CardMaterialLogic::goodbyeCardIds().clear();
         CardMaterialLogic::usedMaterialCardIds().clear();
         ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
@@ -27,7 +27,7 @@ protected:
         CardMaterialLogic::goodbyeCardIds().clear();
         CardMaterialLogic::usedMaterialCardIds().clear();
         ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     static void card(std::int64_t userCardId, std::int64_t cardId) {
         TUserCard c;

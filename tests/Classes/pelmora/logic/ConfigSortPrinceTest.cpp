@@ -13,7 +13,7 @@
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

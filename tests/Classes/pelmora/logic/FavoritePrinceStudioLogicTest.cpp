@@ -12,7 +12,7 @@
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

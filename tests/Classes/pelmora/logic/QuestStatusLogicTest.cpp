@@ -16,7 +16,7 @@
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

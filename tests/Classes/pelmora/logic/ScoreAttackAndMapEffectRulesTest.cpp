@@ -14,7 +14,7 @@
 #include "Classes/pelmora/logic/QuestMapDetailLogic.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "Classes/pelmora/logic/RepetitionTicketLogic.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 

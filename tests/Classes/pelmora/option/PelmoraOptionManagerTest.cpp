@@ -7,7 +7,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 using coretest::CoreTest;

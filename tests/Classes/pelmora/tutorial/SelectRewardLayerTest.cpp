@@ -17,8 +17,8 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ using namespace std::chrono_literals;
 constexpr std::int64_t kLeft = 501;
 constexpr std::int64_t kRight = 502;
 
-class SelectRewardLayerTest : public homefixture::HomeRequestTest {
+class SelectRewardLayerTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         const std::string root = src ? src : ".";
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
@@ -60,7 +60,7 @@ protected:
         CCINIParserManager::destroyInstance();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     static void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
     BeginnerLessonSelectPrincePopup* popup() const {
@@ -87,7 +87,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& r : server->requests())
             if (r.apiPath == ConfigBeginnerLesson::API_SELECT_REWARD)
-                out.push_back(homefixture::ownFields(r));
+                out.push_back(requestfixture::ownFields(r));
         return out;
     }
 

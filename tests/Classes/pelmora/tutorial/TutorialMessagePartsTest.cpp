@@ -23,9 +23,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -304,10 +304,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class TutorialMessagePartsSectionTest : public homefixture::HomeRequestTest {
+class TutorialMessagePartsSectionTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -326,7 +326,7 @@ protected:
         MTutorialDao::destroyInstance();
         engine::NodeLoaderLibrary::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
     }
     std::vector<std::string> oldPaths;
     engine::Scene* scene = nullptr;

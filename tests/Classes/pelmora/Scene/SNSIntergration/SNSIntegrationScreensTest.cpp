@@ -23,8 +23,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

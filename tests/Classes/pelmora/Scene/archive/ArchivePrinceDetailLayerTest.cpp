@@ -20,8 +20,8 @@
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ using archivetest::evolution;
 using archivetest::met;
 using Ids = std::vector<long>;
 
-class ArchivePrinceDetailLayerTest : public princescreentest::PrinceScreenTest<PrinceFullLayerParameter> {
+class ArchivePrinceDetailLayerTest : public screenrecord::RecordedScreenTest<PrinceFullLayerParameter> {
 protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         ConfigCardReleaseInfo::destroyInstance();
     }
     static void alternative(std::int64_t id, std::int64_t main, int seqNo) {
@@ -158,7 +158,7 @@ TEST_F(ArchivePrinceDetailLayerTest, TheStoryButtonOpensTheBaseFormsStoryArchive
     met(10002);
     open(ArchiveType::Card, 10002);
     ASSERT_FALSE(layer->getIsMovePage());
-    auto* stories = new princescreentest::RecordingSceneManager<StoryArchiveLayerParameter>();
+    auto* stories = new screenrecord::RecordingSceneManager<StoryArchiveLayerParameter>();
     ApplicationManager::getInstance()->setSceneManager(stories);
     layer->onClickedStoryButton(nullptr, 0);
     layer->onClickedStoryButton(nullptr, 0);

@@ -24,7 +24,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "tests/Classes/pelmora/Scene/archive/StoryArchiveTestRows.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ Row eventRow(int type, int eventId) {
     return Row{type, 0, 0, 0, eventId};
 }
 
-class StoryArchiveLayerTest : public princescreentest::PrinceScreenTest<ScenarioSecondLayerParameter> {
+class StoryArchiveLayerTest : public screenrecord::RecordedScreenTest<ScenarioSecondLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         // 10001 grows into its sun form 10002, which grows once more into 10005.
         card(10001);
         card(10002);
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     // The screen as the factory makes it for a visit of the card, not yet entered.
     StoryArchiveLayer* make(std::int64_t cardId) {

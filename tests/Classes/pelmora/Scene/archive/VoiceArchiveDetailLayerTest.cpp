@@ -17,8 +17,8 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ public:
     std::vector<int> types;
 };
 
-class VoiceArchiveDetailLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class VoiceArchiveDetailLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         history = new HistorySceneManager();
         ApplicationManager::getInstance()->setSceneManager(history);
         // 10001 and its sun, moon and star forms; the star form is a secret.
@@ -60,7 +60,7 @@ protected:
         if (layer) layer->removeFromParent();
         layer = nullptr;
         ApplicationManager::getInstance()->clearSceneHistory();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         history->release();
     }
     // The screen as the factory makes it, its tabs set up as on entry, not yet entered.

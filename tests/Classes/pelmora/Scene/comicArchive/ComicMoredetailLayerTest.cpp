@@ -12,7 +12,7 @@
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

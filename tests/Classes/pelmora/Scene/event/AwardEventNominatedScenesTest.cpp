@@ -28,8 +28,8 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ public:
     AwardEventNominatedListLayerParameter list;
 };
 
-class AwardEventNominatedScenesTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class AwardEventNominatedScenesTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         PlatformUtils::set64AccoutId(std::to_string(kMe));
         recorder = new AwardSceneRecorder();
         ApplicationManager::getInstance()->setSceneManager(recorder);
@@ -65,7 +65,7 @@ protected:
         for (engine::Node* layer : layers)
             layer->removeFromParent();
         layers.clear();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         recorder->release();
         AwardEventNominatedListLayer::resetSharedState();
     }

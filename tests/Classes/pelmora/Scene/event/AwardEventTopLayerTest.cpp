@@ -24,8 +24,8 @@
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ public:
     AwardEventTopLayerParameter top;
 };
 
-class AwardEventTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class AwardEventTopLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         PlatformUtils::set64AccoutId(std::to_string(kMe));
         recorder = new TopRecorder();
         ApplicationManager::getInstance()->setSceneManager(recorder);
@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         recorder->release();
     }
     AwardEventTopLayer* open(AwardEventTopLayerParameter* parameter = nullptr) {
@@ -101,7 +101,7 @@ protected:
     std::string topBody() {
         std::string body = "<none>";
         for (const auto& r : server->requests())
-            if (r.apiPath == "event/award/top") body = homefixture::ownFields(r);
+            if (r.apiPath == "event/award/top") body = requestfixture::ownFields(r);
         return body;
     }
 

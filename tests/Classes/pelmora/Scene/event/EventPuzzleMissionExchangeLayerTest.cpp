@@ -19,7 +19,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -48,16 +48,16 @@ std::string top(const std::string& first, const std::string& second, int status 
            first + R"(]},{"categoryId":2,"categoryText":"B","seq":2,"prizeList":[)" + second + "]}]}}";
 }
 
-class EventPuzzleMissionExchangeLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class EventPuzzleMissionExchangeLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         Layer::_dispType = Layer::DISP_EVENT;
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         ConfigGacha::destroyInstance();
         ConfigJewelExchangeTop::destroyInstance();
         ConfigJewelExchangeExchange::destroyInstance();
@@ -93,9 +93,9 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseSt
     ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
     const auto requests = server->requests();
     ASSERT_FALSE(requests.empty());
-    EXPECT_NE(homefixture::ownFields(requests.front()).find(R"("exchangeEventId":"4294967297")"),
+    EXPECT_NE(requestfixture::ownFields(requests.front()).find(R"("exchangeEventId":"4294967297")"),
               std::string::npos)
-        << homefixture::ownFields(requests.front());
+        << requestfixture::ownFields(requests.front());
     EventPuzzleMissionExchangeCell* cell = cellAt(0, 0);
     ASSERT_NE(cell, nullptr);
     server->setReply("event/exchange-event/exchange",
@@ -119,8 +119,8 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseSt
     EXPECT_EQ(count("event/exchange-event/exchange"), 1);
     for (const fixture::RecordedRequest& r : server->requests()) {
         if (r.apiPath != "event/exchange-event/exchange") continue;
-        EXPECT_NE(homefixture::ownFields(r).find(R"("prizeId":"11")"), std::string::npos)
-            << homefixture::ownFields(r);
+        EXPECT_NE(requestfixture::ownFields(r).find(R"("prizeId":"11")"), std::string::npos)
+            << requestfixture::ownFields(r);
     }
     ASSERT_TRUE(pumpUntil([this] { return layer->getChildByName("popup_exchange_result") != nullptr; }, 5s));
 }

@@ -22,7 +22,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/renderer/Image.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ using namespace std::chrono_literals;
 constexpr std::int64_t kEvent = 4294967297LL;
 
 class EventPuzzleMissionRankingLayerTest
-    : public princescreentest::PrinceScreenTest<QuestSupporterListParameter> {
+    : public screenrecord::RecordedScreenTest<QuestSupporterListParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         MPuzzleEventStill still;
         still.puzzleEventStillId = 1;
         still.planEventId = kEvent;
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static void orbs(int n) {
         TAccount account;
@@ -102,8 +102,8 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AnEmptyGuildListOpensOnTheFriendsOver
     const auto requests = server->requests();
     ASSERT_FALSE(requests.empty());
     // The whole id as a number, not its low 32 bits.
-    EXPECT_NE(homefixture::ownFields(requests.front()).find(R"("eventId":4294967297)"), std::string::npos)
-        << homefixture::ownFields(requests.front());
+    EXPECT_NE(requestfixture::ownFields(requests.front()).find(R"("eventId":4294967297)"), std::string::npos)
+        << requestfixture::ownFields(requests.front());
     EXPECT_EQ(layer->getCurrentTab(), EventPuzzleMissionRankingLayer::kTabFriend);
     EXPECT_TRUE(layer->getNodeVisible("node_friend"));
     EXPECT_FALSE(layer->getNodeVisible("node_community"));

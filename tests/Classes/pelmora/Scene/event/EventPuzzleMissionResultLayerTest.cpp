@@ -13,7 +13,7 @@
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ using namespace std::chrono_literals;
 using Result = EventPuzzleMissionResultLayer;
 
 class EventPuzzleMissionResultLayerTest
-    : public princescreentest::PrinceScreenTest<EventPuzzleMissionTopLayerParameter> {
+    : public screenrecord::RecordedScreenTest<EventPuzzleMissionTopLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         MPuzzleMission mission;
         mission.puzzleMissionId = 31;
         mission.targetValue = 10;
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static void finish(int missionId, long long progress, int rewards, long long bonusRate = 0,
                        bool high = false, int medalBonus = 0) {

@@ -20,7 +20,7 @@
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -52,10 +52,10 @@ std::string groupJson(int still, bool got, bool next, int rewards) {
            R"(,"stillNo":)" + std::to_string(still) + R"(,"rewardText":"Clear","rewardList":[)" + list + "]}";
 }
 
-class EventPuzzleMissionRewardLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class EventPuzzleMissionRewardLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         tmp.write(CCINIParserManager::kLanguageFile, "00513=%s pieces to go\n00514=Still %d\n00515=locked\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
@@ -88,7 +88,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     // Missions: stills 1 (three rows, the next one at row 5 of the list with titles) and 2;
     // the still rewards: the first one next.
@@ -161,7 +161,7 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheMissionTabOpensAtTheNextRewardOverT
     ASSERT_NE(open(), nullptr);
     const auto requests = server->requests();
     ASSERT_FALSE(requests.empty());
-    const std::string body = homefixture::ownFields(requests.front());
+    const std::string body = requestfixture::ownFields(requests.front());
     EXPECT_NE(body.find(R"("eventId":"4294967297")"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("puzzleEventStillId":1)"), std::string::npos) << body;
     // Titles 1, 2, 3 among ten rewards; the next one at row 5, still 2.

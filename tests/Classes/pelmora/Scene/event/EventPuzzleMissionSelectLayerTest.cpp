@@ -12,16 +12,16 @@
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class EventPuzzleMissionSelectLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class EventPuzzleMissionSelectLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         MPuzzleEventStill still;
         still.puzzleEventStillId = 1;
         still.numOfRows = 3;
@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     EventPuzzleMissionSelectLayer* open() {
         layer = dynamic_cast<EventPuzzleMissionSelectLayer*>(
@@ -62,7 +62,7 @@ protected:
     std::string lastChange() {
         const auto requests = server->requests();
         for (auto it = requests.rbegin(); it != requests.rend(); ++it)
-            if (it->apiPath == "puzzlemission/disp/change") return homefixture::ownFields(*it);
+            if (it->apiPath == "puzzlemission/disp/change") return requestfixture::ownFields(*it);
         return "";
     }
     EventPuzzleMissionSelectLayer* layer = nullptr;

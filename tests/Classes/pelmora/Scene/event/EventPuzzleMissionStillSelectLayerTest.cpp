@@ -11,17 +11,17 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Still = EventPuzzleMissionStill;
 
-class EventPuzzleMissionStillSelectLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class EventPuzzleMissionStillSelectLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         ConfigEvent::getInstance()->setEventId(9001);
         for (int i = 1; i <= 3; ++i) {
             MPuzzleEventStill row;
@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static engine::ValueMap entry(int id, bool released, bool opened, int total, int cleared) {
         return {{"puzzleEventStillId", engine::Value(id)},

@@ -25,7 +25,7 @@
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
 #include "engine/renderer/Image.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ constexpr std::int64_t kEvent = 9001;
 constexpr int kStill = 1;
 constexpr int kStillImage = 70;
 
-class EventPuzzleMissionTopLayerTest : public princescreentest::PrinceScreenTest<Parameter> {
+class EventPuzzleMissionTopLayerTest : public screenrecord::RecordedScreenTest<Parameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         MPlanEvent event;
         event.planEventId = kEvent;
         event.planEventType = 6;
@@ -56,7 +56,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     // A 160 x 200 still in the cache, as the loader leaves it.
     static void cacheStill() {

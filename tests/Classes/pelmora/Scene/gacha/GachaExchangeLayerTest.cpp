@@ -20,7 +20,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -66,7 +66,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/parts/help/SuggestionboxParts.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

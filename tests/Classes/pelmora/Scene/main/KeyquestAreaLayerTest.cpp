@@ -36,7 +36,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

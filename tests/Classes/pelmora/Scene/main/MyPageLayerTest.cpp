@@ -27,8 +27,8 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -34,8 +34,8 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

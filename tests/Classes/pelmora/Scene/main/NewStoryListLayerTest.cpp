@@ -46,7 +46,7 @@
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

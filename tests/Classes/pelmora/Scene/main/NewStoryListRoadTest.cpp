@@ -27,7 +27,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

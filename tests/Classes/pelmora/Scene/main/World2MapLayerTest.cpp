@@ -27,7 +27,7 @@
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class MissionPanelAnimeLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class MissionPanelAnimeLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     // Missions in panel order: 'n' newly cleared, 'c' cleared before, '-' not cleared.
     static void sheet(const std::string& marks) {

@@ -21,16 +21,16 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 class MissionPanelTopLayerTest
-    : public princescreentest::PrinceScreenTest<MissionPanelRewardDetailLayerParameter> {
+    : public screenrecord::RecordedScreenTest<MissionPanelRewardDetailLayerParameter> {
 protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     MissionPanelTopLayer* open() {
         layer = dynamic_cast<MissionPanelTopLayer*>(PartsBase::loadUI(MissionPanelTopLayer::kLayout));

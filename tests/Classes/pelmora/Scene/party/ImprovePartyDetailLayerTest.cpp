@@ -13,7 +13,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ const char* kDetail =
     R"("welcomePartyJoinList":[{"welcomePartyCommentId":"3","partyComment":"a","joinType":2},)"
     R"({"welcomePartyCommentId":"10","joinAccountId":"100001","joinType":1}]}})";
 
-class ImprovePartyDetailLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class ImprovePartyDetailLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         server->setReply("party/disp/detail", kDetail);
         server->setReply("party/disp/comment", R"({"status":0,"result":{}})");
         server->setReply("party/list/update-partymessage", R"({"status":0,"result":{}})");
@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     ImprovePartyDetailLayer* open(int tab, int joinType, std::int64_t left) {
         WelcomePartyDto row;

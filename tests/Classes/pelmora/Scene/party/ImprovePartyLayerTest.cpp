@@ -17,7 +17,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ std::string road(int coins) {
                                 party(9002, 1, 90, 0, true) + "," + party(9004, 1, 30, 0, false));
 }
 
-class ImprovePartyLayerTest : public princescreentest::PrinceScreenTest<ImprovePartyDetailLayerParameter> {
+class ImprovePartyLayerTest : public screenrecord::RecordedScreenTest<ImprovePartyDetailLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         TAccount a;
         a.accountId = kMe;
         a.freeGachaPoint = 100;
@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     ImprovePartyLayer* open(ImprovePartyLayerParameter* p) {
         layer = dynamic_cast<ImprovePartyLayer*>(PartsBase::loadUI(ImprovePartyLayer::kLayout));

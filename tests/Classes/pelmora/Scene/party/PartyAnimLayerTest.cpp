@@ -11,7 +11,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ engine::ValueMap prince(long long userCardId, long long cardId, int rewards) {
     return {{"tUserCard", engine::Value(card)}, {"cardStoryPartyResultDto", engine::Value(party)}};
 }
 
-class PartyAnimLayerTest : public princescreentest::PrinceScreenTest<GachaResultLayerParameter> {
+class PartyAnimLayerTest : public screenrecord::RecordedScreenTest<GachaResultLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         for (auto [id, rare] : {std::pair{10, 3}, std::pair{20, 5}, std::pair{30, 5}}) {
             MCard c;
             c.cardId = id;
@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     PartyAnimLayer* open(PartyAnimLayerParameter* p) {
         layer = dynamic_cast<PartyAnimLayer*>(PartsBase::loadUI(PartyAnimLayer::kLayout));

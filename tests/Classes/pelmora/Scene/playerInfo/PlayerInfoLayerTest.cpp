@@ -26,7 +26,7 @@
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/EditBox.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
 
 namespace {
 
-class PresentHistoryLayerTest : public princescreentest::PrinceScreenTest<PresentSceneParameter> {
+class PresentHistoryLayerTest : public screenrecord::RecordedScreenTest<PresentSceneParameter> {
 protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     PresentHistoryLayer* layer = nullptr;
     PresentSceneParameter parameter{1, 0, SCENE_SCORE_MODE_TOP};

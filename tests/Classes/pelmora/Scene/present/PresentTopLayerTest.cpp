@@ -30,17 +30,17 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
 
 namespace {
 
 constexpr std::int64_t kMe = 100001;
 
-class PresentTopLayerTest : public princescreentest::PrinceScreenTest<PresentSceneParameter> {
+class PresentTopLayerTest : public screenrecord::RecordedScreenTest<PresentSceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         server->setScenario(fixture::Scenario::path("home-services"));
         TUserItem held;
         held.accountId = kMe;
@@ -51,7 +51,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     PresentTopLayer* open(int tab = 0) {
         layer = dynamic_cast<PresentTopLayer*>(PartsBase::loadUI(PresentTopLayer::kLayout));
@@ -214,7 +214,7 @@ TEST_F(PresentTopLayerTest, AWarehouseReceiptIsSentOnceAndReloadsTheBox) {
     auto reqs = server->requests();
     std::string body;
     for (const auto& r : reqs)
-        if (r.apiPath == "account/present/receiveDirectWarehouse") body = homefixture::ownFields(r);
+        if (r.apiPath == "account/present/receiveDirectWarehouse") body = requestfixture::ownFields(r);
     EXPECT_EQ(presentfixture::sortedFields(body),
               R"({"houseId":2,"offset":0,"presentId":"0","selectCategory":5})");
     frames(3);

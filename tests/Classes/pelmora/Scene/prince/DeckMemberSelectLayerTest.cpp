@@ -28,13 +28,13 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 using Slots = std::vector<std::pair<int, std::int64_t>>;
 constexpr std::int64_t kAccount = 100001;
 
@@ -55,10 +55,10 @@ Slots slotsOf(const TUserDeck& deck) {
     return out;
 }
 
-class DeckMemberSelectLayerTest : public HomeRequestTest {
+class DeckMemberSelectLayerTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -94,7 +94,7 @@ protected:
         if (layer) layer->removeFromParent();
         engine::Director::getInstance()->mainLoop();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         if (manager) manager->release(); // null when the set-up stopped early
         ApplicationManager::destroyInstance();

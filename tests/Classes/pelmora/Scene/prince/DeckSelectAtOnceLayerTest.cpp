@@ -39,13 +39,13 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 using Slots = std::vector<std::pair<int, std::int64_t>>; // slot number, id
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kA = 5001, kB = 5002, kC = 5003, kD = 5004;
@@ -98,10 +98,10 @@ Slots piecesOf(const TUserDeck& deck) {
     return out;
 }
 
-class DeckSelectAtOnceLayerTest : public HomeRequestTest {
+class DeckSelectAtOnceLayerTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -143,7 +143,7 @@ protected:
         engine::Director::getInstance()->mainLoop();
         ConfigDeckSaveTemporary::destroyInstance();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
         ApplicationManager::destroyInstance();

@@ -201,7 +201,7 @@ TEST_F(PrinceDetailTest, AnotherPlayersPrinceComesFromTheStatusReply) {
     ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
     std::string body = "<not sent>";
     for (const fixture::RecordedRequest& r : server->requests())
-        if (r.apiPath == "account/status") body = homefixture::ownFields(r);
+        if (r.apiPath == "account/status") body = requestfixture::ownFields(r);
     EXPECT_EQ(body, R"({"targetAccountId":"200002","targetUserCardId":"7001"})");
     EXPECT_EQ(layer->getUserCard().userCardId, 7001);
     EXPECT_EQ(layer->getText("_cardLvLabel"), "5/20");
@@ -438,7 +438,7 @@ protected:
         std::vector<std::string> out;
         for (const fixture::RecordedRequest& r : server->requests())
             if (r.apiPath.rfind("card/style/", 0) == 0)
-                out.push_back(r.apiPath + " " + homefixture::ownFields(r));
+                out.push_back(r.apiPath + " " + requestfixture::ownFields(r));
         return out;
     }
 };
@@ -781,7 +781,7 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     for (const fixture::RecordedRequest& r : server->requests())
         if (r.apiPath == "account/friend/approach") {
             ++sent;
-            body = homefixture::ownFields(r);
+            body = requestfixture::ownFields(r);
         }
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(body, R"({"applyAccountId":"200002"})");
@@ -870,7 +870,7 @@ protected:
     std::vector<std::string> bodiesOf(const std::string& path) {
         std::vector<std::string> out;
         for (const fixture::RecordedRequest& r : server->requests())
-            if (r.apiPath == path) out.push_back(homefixture::ownFields(r));
+            if (r.apiPath == path) out.push_back(requestfixture::ownFields(r));
         return out;
     }
 };

@@ -34,7 +34,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ TEST(PrinceEvolutionRules, TheFirstBlockerWins) {
         EXPECT_EQ(princeevolution::firstBlocker(c.check), c.expected) << c.what;
 }
 
-class PrinceEvolutionTest : public princescreentest::PrinceScreenTest<PrinceEvolutionAnimLayerParameter> {
+class PrinceEvolutionTest : public screenrecord::RecordedScreenTest<PrinceEvolutionAnimLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         TAccount account;
         account.accountId = kAccount;
@@ -111,7 +111,7 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         clearTables();
         ConfigPrinceEvolution::destroyInstance();
     }
@@ -516,11 +516,11 @@ TEST_F(PrinceEvolutionTest, TheLessonResumesOnceACheckPopupHasClosedByTheBackKey
 
 // The end of the evolution animation, once the result is shown: the story offer first, then the
 // hideout voices, else straight back to the list.
-class PrinceEvolutionEndTest : public princescreentest::PrinceScreenTest<NewStoryListLayerParameter> {
+class PrinceEvolutionEndTest : public screenrecord::RecordedScreenTest<NewStoryListLayerParameter> {
 protected:
     void TearDown() override {
         if (anim) anim->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
         ConfigPrinceEvolution::destroyInstance();

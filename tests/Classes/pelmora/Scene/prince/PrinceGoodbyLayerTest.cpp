@@ -29,7 +29,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ TEST(PrinceGoodbyRules, TheGoldTotalUnderTheLimit) {
             << c.total << " + " << c.gold << " / " << c.limit;
 }
 
-class PrinceGoodbyLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceGoodbyLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         PrinceGoodbyLayer::s_goodbyeCards.clear();
         CardMaterialLogic::goodbyeCardIds().clear();
@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         clearTables();
         PrinceGoodbyLayer::s_goodbyeCards.clear();
         CardMaterialLogic::goodbyeCardIds().clear();

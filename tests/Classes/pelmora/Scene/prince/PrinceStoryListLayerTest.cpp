@@ -23,7 +23,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ public:
     QuestSupporterListParameter supporters;
 };
 
-class PrinceStoryListLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceStoryListLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         recorder = new EpisodeSceneRecorder();
         ApplicationManager::getInstance()->setSceneManager(recorder);
         TUserCard card;
@@ -88,7 +88,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         recorder->release();
         ConfigPrinceStory::destroyInstance();
         ConfigQuest::destroyInstance();

@@ -17,7 +17,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -71,10 +71,10 @@ TEST(PrinceTendingRules, ItemsListedAreSunAndMoonItemsValidNowBySortNumber) {
     MItemDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
-class PrinceTendingShowLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceTendingShowLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         MCard m;
         m.cardId = 10001;
@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         clearTables();
     }
     static void clearTables() {

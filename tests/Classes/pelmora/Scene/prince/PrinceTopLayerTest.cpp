@@ -347,7 +347,7 @@ protected:
         TUserMemoryPieceDao::updateEntity(piece);
     }
     static int tutorialIdOf(const fixture::RecordedRequest& r) {
-        const std::string body = homefixture::ownFields(r);
+        const std::string body = requestfixture::ownFields(r);
         const auto at = body.find("\"tutorialId\":");
         return at == std::string::npos ? 0 : std::atoi(body.c_str() + at + 13);
     }
@@ -581,7 +581,7 @@ TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
         bool found = false;
         for (const fixture::RecordedRequest& r : server->requests())
             if (r.apiPath == "mission/beginner-lesson/guideSeq")
-                found = homefixture::ownFields(r).find(seq) != std::string::npos;
+                found = requestfixture::ownFields(r).find(seq) != std::string::npos;
         EXPECT_TRUE(found) << "guided step " << seq;
         server->setFault("mission/beginner-lesson/guideSeq", fixture::Fault{});
         close();

@@ -49,7 +49,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kBase = 1001, kMaterialStack = 1003, kPrinceMaterial = 1005, kRare = 1006;
 constexpr std::int64_t kBaseCard = 10001, kMaterialCard = 90001, kRareCard = 10041, kEducationCard = 70012;
 
-class PrinceTrainingTopLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceTrainingTopLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         resetSelection();
         TAccount account;
@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         clearTables();
         resetSelection();
         ConfigCardMaterial::destroyInstance();

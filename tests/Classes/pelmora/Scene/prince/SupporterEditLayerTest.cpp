@@ -44,13 +44,13 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 using Ids = std::vector<std::int64_t>;
 constexpr std::int64_t kAccount = 100001;
 constexpr const char* kPath = "account/attribute-support/exec";
@@ -69,10 +69,10 @@ public:
     std::vector<int> types;
 };
 
-class SupporterEditLayerTest : public HomeRequestTest {
+class SupporterEditLayerTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -119,7 +119,7 @@ protected:
         engine::Director::getInstance()->mainLoop();
         ConfigSupportDeckSaveTemporary::destroyInstance();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
         ApplicationManager::destroyInstance();

@@ -12,7 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

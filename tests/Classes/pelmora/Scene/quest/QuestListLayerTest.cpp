@@ -47,7 +47,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

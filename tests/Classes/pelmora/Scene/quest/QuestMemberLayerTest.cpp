@@ -41,7 +41,7 @@
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 class QuestResultFixture : public StartupRoadFixture {
 protected:

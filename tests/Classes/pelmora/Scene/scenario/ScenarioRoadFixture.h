@@ -25,7 +25,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "engine/events/Input.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 class ScenarioRoadFixture : public StartupRoadFixture {
 protected:

@@ -16,22 +16,22 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using Ids = std::vector<std::int64_t>;
 
-class ScenarioTopLayerTest : public princescreentest::PrinceScreenTest<ScenarioSecondLayerParameter> {
+class ScenarioTopLayerTest : public screenrecord::RecordedScreenTest<ScenarioSecondLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         clearTables();
     }
     static void clearTables() {

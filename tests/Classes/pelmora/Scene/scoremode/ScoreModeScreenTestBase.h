@@ -7,16 +7,16 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "engine/events/Touch.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace scoremodescreentest {
 
 constexpr std::int64_t kMe = 100001, kFriend = 100002;
 
-class ScreenTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class ScreenTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         server->setScenario(fixture::Scenario::path("score"));
         account(5);
     }

@@ -18,7 +18,7 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

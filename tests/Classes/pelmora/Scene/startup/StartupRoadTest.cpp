@@ -10,8 +10,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "file-magic-pro/MD5.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

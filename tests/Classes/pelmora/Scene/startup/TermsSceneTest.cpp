@@ -10,7 +10,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 // A button shows its text from the language file (the key itself when the file has none).

@@ -7,7 +7,7 @@
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

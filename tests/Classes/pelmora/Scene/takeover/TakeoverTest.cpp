@@ -23,9 +23,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/StartupRoadFixture.h"
 #include <filesystem>
 #include <fstream>
 

@@ -66,7 +66,7 @@ protected:
                 r.apiPath != ConfigSectionTutorial::kFinishPath)
                 continue;
             std::string line = r.apiPath == ConfigSectionTutorial::kStartPath ? "start " : "finish ";
-            line += homefixture::ownFields(r);
+            line += requestfixture::ownFields(r);
             out.push_back(line);
         }
         return out;

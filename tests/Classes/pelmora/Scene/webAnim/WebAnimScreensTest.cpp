@@ -19,8 +19,8 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

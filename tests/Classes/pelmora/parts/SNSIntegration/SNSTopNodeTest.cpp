@@ -17,7 +17,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

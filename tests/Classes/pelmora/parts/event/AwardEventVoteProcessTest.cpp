@@ -26,11 +26,11 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         server = std::make_unique<fixture::FixtureServer>();
         ASSERT_TRUE(server->start());
-        homefixture::useFixtureGameServer(*server);
+        requestfixture::useFixtureGameServer(*server);
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("100001");
         ConfigLogin::getInstance()->_gameServerId = 1;
@@ -343,7 +343,7 @@ TEST_F(AwardEventVoteProcessTest, PopupRoads) {
         if (road.sends == 1) {
             std::string body;
             for (const auto& r : server->requests())
-                if (r.apiPath == "event/award/vote") body = homefixture::ownFields(r);
+                if (r.apiPath == "event/award/vote") body = requestfixture::ownFields(r);
             EXPECT_NE(body.find("\"voteCount\":" + std::to_string(road.sentCount)), std::string::npos)
                 << body;
         }
@@ -422,7 +422,7 @@ TEST_F(AwardEventVoteProcessTest, AVoteSendsItsFieldsAndShowsTheTotalsInTheAnima
     const auto reqs = server->requests();
     std::string body;
     for (const auto& r : reqs)
-        if (r.apiPath == "event/award/vote") body = homefixture::ownFields(r);
+        if (r.apiPath == "event/award/vote") body = requestfixture::ownFields(r);
     EXPECT_EQ(body,
               R"({"awardEventId":12,"cardId":"5000000001","voteCount":3,"votingSubType":0,"votingType":1})");
 }

@@ -10,7 +10,7 @@
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/Sprite.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ JewelExchangePrize prizeOf(int type, std::int64_t id, int status = 1) {
     return prize;
 }
 
-class EventPuzzleMissionExchangeCellTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class EventPuzzleMissionExchangeCellTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         MCard prince;
         prince.cardId = 101;
         prince.name = "Prince";

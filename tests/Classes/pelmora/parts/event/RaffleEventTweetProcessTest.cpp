@@ -32,10 +32,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         server = std::make_unique<fixture::FixtureServer>();
         ASSERT_TRUE(server->start());
-        homefixture::useFixtureGameServer(*server);
+        requestfixture::useFixtureGameServer(*server);
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("100001");
         ConfigLogin::getInstance()->_gameServerId = 1;

@@ -13,8 +13,8 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class WelcomePartyPartsTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class WelcomePartyPartsTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     bool visible(PartsBaseObj* part, const char* name) {
         engine::Node* n = part->getObject(name);

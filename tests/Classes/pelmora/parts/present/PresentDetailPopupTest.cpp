@@ -19,18 +19,18 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class PresentDetailPopupTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PresentDetailPopupTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void TearDown() override {
         for (engine::Node* popup : popups)
             popup->removeFromParent();
         popups.clear();
         ConfigPresent::destroyInstance();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static ConfigPresent::PresentInfo info(const std::string& json) {
         return ConfigPresent::PresentInfo::fromElement(

@@ -44,10 +44,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/GameRequestFixture.h"
 #include "tests/support/Scenario.h"
 
 namespace {
@@ -88,7 +88,7 @@ protected:
         options.scenarioDir = fixture::Scenario::path("startup");
         server = std::make_unique<fixture::FixtureServer>(options);
         ASSERT_TRUE(server->start());
-        homefixture::useFixtureGameServer(*server);
+        requestfixture::useFixtureGameServer(*server);
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         ConfigLogin::getInstance()->_gameServerId = 1;
@@ -314,7 +314,7 @@ TEST_F(QuestMapDetailAnimTest, AreaOpeningRevealsTheAreaAndRegistersTheViewOnce)
     ASSERT_TRUE(pumpUntil([&] { return !scenes.changes.empty(); }, 10s));
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_QUEST_MAP_DETAIL}) << "the map is rebuilt";
     ASSERT_EQ(sent(kRegister), 1);
-    EXPECT_EQ(homefixture::ownFields(server->requests().back()), R"({"areaEffectId":"2"})");
+    EXPECT_EQ(requestfixture::ownFields(server->requests().back()), R"({"areaEffectId":"2"})");
     EXPECT_EQ(TAreaEffectStatusDao::selectById(kAccount, 2).viewStatus, 1);
 
     map->showAreaAnim(); // a second opening sends nothing more

@@ -14,24 +14,24 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 constexpr std::int64_t kUnit = 880101;
 constexpr std::int64_t kStory = 7301;
 
-class ScenarioChoicesPopupTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class ScenarioChoicesPopupTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         reset();
         line.unitId = kUnit;
         line.choiceText = {"left", "middle", "right"};
     }
     void TearDown() override {
         reset();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static void reset() {
         TSelectedChoiceDao::getInstance()->resetEntities(nullptr, false, false);

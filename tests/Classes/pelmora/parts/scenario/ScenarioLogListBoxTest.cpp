@@ -8,7 +8,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/EngineShutdown.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

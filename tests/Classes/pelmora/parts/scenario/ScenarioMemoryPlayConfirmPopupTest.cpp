@@ -9,7 +9,7 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/EngineShutdown.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

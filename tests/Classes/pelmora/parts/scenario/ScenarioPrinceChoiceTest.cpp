@@ -16,7 +16,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ using Ids = std::vector<int>;
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kUnit = 880001;
 
-class ScenarioPrinceChoiceTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class ScenarioPrinceChoiceTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         savedTime = ConfigBase::_ttServerTime;
         ConfigBase::_ttServerTime = 2000000000; // 2033
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         holder->removeFromParent();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         ConfigBase::_ttServerTime = savedTime;
         clearTables();
     }

@@ -15,7 +15,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"

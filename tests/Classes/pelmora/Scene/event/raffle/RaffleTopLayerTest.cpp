@@ -18,7 +18,7 @@
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

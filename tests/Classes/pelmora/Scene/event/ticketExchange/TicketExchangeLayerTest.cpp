@@ -16,7 +16,7 @@
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/StartupRoadFixture.h"
 
 namespace {
 

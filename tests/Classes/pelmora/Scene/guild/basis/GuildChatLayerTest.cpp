@@ -89,7 +89,7 @@ protected:
 TEST_F(GuildChatLayerTest, TheLogIsRebuiltFromTheUpdateOnEntry) {
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/update"});
-    EXPECT_EQ(homefixture::ownFields(server->requests().back()),
+    EXPECT_EQ(requestfixture::ownFields(server->requests().back()),
               R"({"clientMaxGuildChatId":"5002","clientMinGuildChatId":"5001"})");
     EXPECT_EQ(balloons(), 3u);
 }

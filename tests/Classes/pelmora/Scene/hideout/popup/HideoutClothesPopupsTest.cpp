@@ -22,14 +22,14 @@
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutClothesPopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutClothesPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         TAccountHideout hideout;
         hideout.accountId = PlatformUtils::getAccountId<long long>();
         hideout.setCharacterId = "c001";

@@ -22,14 +22,14 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutDreamPopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutDreamPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         const std::int64_t totals[] = {0, 1000, 2500, 4000, 6000};
         for (int level = 1; level <= 5; ++level) {
             MDearnessLevel row;

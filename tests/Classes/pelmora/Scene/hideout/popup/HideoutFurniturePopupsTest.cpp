@@ -10,11 +10,11 @@
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutFurniturePopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutFurniturePopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     template <class P> P* openPopup() {
         P* popup = P::createFromCcb();

@@ -11,11 +11,11 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutLevelUpPopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutLevelUpPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     static std::string text(PartsBaseObj* popup, const char* member) {
         auto* label = dynamic_cast<engine::Label*>(popup->getObject(member));

@@ -22,7 +22,7 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ TEST(HideoutLifeTimeOffer, TheWindowAroundTheOtherTimeIsLeftOut) {
     }
 }
 
-class HideoutLifeTimePopupTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutLifeTimePopupTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
     }
     static void storeTimes(const std::string& wakeUp, const std::string& bed) {

@@ -17,11 +17,11 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutPrinceChoicePopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutPrinceChoicePopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     HideoutPrinceSelectConfirmPopup* openConfirm() {
         auto* popup = HideoutPrinceSelectConfirmPopup::createFromCcb();

@@ -16,15 +16,15 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutRecordPlayerPopupTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutRecordPlayerPopupTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         cues = std::make_unique<SoundCues>(
             std::vector<middleware::soundbank::Cue>{{1, "11001", 500, false, 1, 0},
                                                     {2, "11002", 500, false, 1, 0},
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         cues.reset();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static void addMusic(std::int64_t id, int seq, const char* cue, const char* name) {
         MHideoutBgm row;

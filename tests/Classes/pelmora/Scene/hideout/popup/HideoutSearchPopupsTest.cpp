@@ -15,13 +15,13 @@
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "engine/platform/UserDefault.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using ItemParameter = HideoutPrinceItemSearchParameter;
 
-class HideoutSearchPopupsTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutSearchPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     template <class P> P* openPopup() {
         P* popup = P::createFromCcb();

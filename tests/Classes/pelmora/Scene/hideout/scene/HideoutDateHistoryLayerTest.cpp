@@ -24,11 +24,11 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using HistoryTestBase = princescreentest::PrinceScreenTest<ScenarioSecondLayerParameter>;
+using HistoryTestBase = screenrecord::RecordedScreenTest<ScenarioSecondLayerParameter>;
 using namespace std::chrono_literals;
 using Entry = std::pair<std::int64_t, int>; // spot, time of day
 

@@ -23,11 +23,11 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using DateTopTestBase = princescreentest::PrinceScreenTest<ScenarioLayerParameter>;
+using DateTopTestBase = screenrecord::RecordedScreenTest<ScenarioLayerParameter>;
 using namespace std::chrono_literals;
 
 class HideoutDateTopLayerTest : public DateTopTestBase {

@@ -24,11 +24,11 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using GiftTestBase = princescreentest::PrinceScreenTest<HideoutLayerParameter>;
+using GiftTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 using namespace std::chrono_literals;
 
 class HideoutGiftLayerTest : public GiftTestBase {

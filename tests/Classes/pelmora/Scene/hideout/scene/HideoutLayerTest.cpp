@@ -31,11 +31,11 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using RoomTestBase = princescreentest::PrinceScreenTest<HideoutLayerParameter>;
+using RoomTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
 // A room whose four arrivals a test makes by hand.
 class GateRoom : public HideoutLayer {

@@ -21,11 +21,11 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using MenuTestBase = princescreentest::PrinceScreenTest<HideoutLayerParameter>;
+using MenuTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
 class HideoutMenuTopLayerTest : public MenuTestBase {
 protected:

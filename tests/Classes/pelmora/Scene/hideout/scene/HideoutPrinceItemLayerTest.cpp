@@ -18,14 +18,14 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class HideoutPrinceItemLayerTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutPrinceItemLayerTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         HideoutPrinceItemLayer::filter = HideoutPrinceItemSearchParameter();
         TAccountHideout hideout;
         hideout.accountId = PlatformUtils::getAccountId<long long>();
@@ -42,7 +42,7 @@ protected:
         if (layer) layer->removeFromParent();
         layer = nullptr;
         HideoutPrinceItemLayer::filter = HideoutPrinceItemSearchParameter();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static void prince(const char* id, const char* kana, std::int64_t itemId, int count, bool itemRow) {
         MCharacter character;

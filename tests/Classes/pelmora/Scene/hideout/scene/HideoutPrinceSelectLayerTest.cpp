@@ -25,16 +25,16 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class HideoutPrinceSelectLayerTest : public princescreentest::PrinceScreenTest<HideoutLayerParameter> {
+class HideoutPrinceSelectLayerTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         TAccountHideout hideout;
         hideout.accountId = PlatformUtils::getAccountId<long long>();
         hideout.setCharacterId = "c001";
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static void prince(const char* id, const char* name, const char* kana, int level, bool owned) {
         static std::int64_t nextCard = 1000;

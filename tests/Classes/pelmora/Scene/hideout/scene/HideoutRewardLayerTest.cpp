@@ -16,11 +16,11 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using RewardTestBase = princescreentest::PrinceScreenTest<PrinceDetailLayerParameter>;
+using RewardTestBase = screenrecord::RecordedScreenTest<PrinceDetailLayerParameter>;
 
 class HideoutRewardLayerTest : public RewardTestBase {
 protected:

@@ -17,11 +17,11 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using StoryTestBase = princescreentest::PrinceScreenTest<ScenarioSecondLayerParameter>;
+using StoryTestBase = screenrecord::RecordedScreenTest<ScenarioSecondLayerParameter>;
 
 class HideoutStoryLayerTest : public StoryTestBase {
 protected:

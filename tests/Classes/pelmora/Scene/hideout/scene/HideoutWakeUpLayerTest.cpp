@@ -7,11 +7,11 @@
 #include <chrono>
 
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-using WakeUpTestBase = princescreentest::PrinceScreenTest<HideoutLayerParameter>;
+using WakeUpTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
 class HideoutWakeUpLayerTest : public WakeUpTestBase {};
 

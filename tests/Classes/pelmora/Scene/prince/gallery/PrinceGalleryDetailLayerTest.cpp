@@ -20,7 +20,7 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPageView.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ void cardStill(std::int64_t cardId, int stillId) {
     MCardStillDao::updateEntity(c);
 }
 
-class PrinceGalleryDetailLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceGalleryDetailLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         PlatformUtils::set64AccoutId("5");
         for (int id = 1; id <= 5; ++id)
             still(id);

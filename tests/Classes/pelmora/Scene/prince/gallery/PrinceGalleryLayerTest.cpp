@@ -29,7 +29,7 @@
 #include "engine/ui/LayoutWidget.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -78,10 +78,10 @@ std::vector<int> ids(const std::vector<PrinceGalleryLayer::Entry>& entries) {
     return out;
 }
 
-class PrinceGalleryLayerTest : public princescreentest::PrinceScreenTest<PrinceGalleryDetailLayerParameter> {
+class PrinceGalleryLayerTest : public screenrecord::RecordedScreenTest<PrinceGalleryDetailLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         PlatformUtils::set64AccoutId("5");
     }
     // The gallery of the card, built as on entering.

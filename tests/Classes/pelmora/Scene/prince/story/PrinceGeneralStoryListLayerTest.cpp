@@ -23,7 +23,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Scene.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ public:
     engine::RefPtr<engine::Scene> scene{engine::Scene::create()};
 };
 
-class PrinceGeneralStoryListLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceGeneralStoryListLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         recorder = new GeneralSceneRecorder();
         ApplicationManager::getInstance()->setSceneManager(recorder);
@@ -59,7 +59,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         recorder->release();
         clearTables();
     }

@@ -22,7 +22,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ public:
     int mainStoryTab = -1;
 };
 
-class PrinceMainDetailLayerTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceMainDetailLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
         recorder = new ChapterSceneRecorder();
         ApplicationManager::getInstance()->setSceneManager(recorder);
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         recorder->release();
         clearTables();
     }

@@ -18,22 +18,22 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using Ids = std::vector<std::int64_t>;
 
-class PrinceMainStoryLayerTest : public princescreentest::PrinceScreenTest<PrinceMainDetailLayerParameter> {
+class PrinceMainStoryLayerTest : public screenrecord::RecordedScreenTest<PrinceMainDetailLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         clearTables();
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         clearTables();
     }
     static void clearTables() {

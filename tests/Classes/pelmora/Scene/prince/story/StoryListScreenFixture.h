@@ -6,7 +6,7 @@
 
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace storylisttest {
 
@@ -27,10 +27,10 @@ public:
     std::function<void(int, SceneParameter*)> seen;
 };
 
-class StoryListScreenTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class StoryListScreenTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         history = new HistorySceneManager();
         ApplicationManager::getInstance()->setSceneManager(history);
     }
@@ -38,7 +38,7 @@ protected:
         if (screen) screen->removeFromParent();
         screen = nullptr;
         ApplicationManager::getInstance()->clearSceneHistory();
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
         history->release();
     }
     // The menu, then the list: what a way back from the list returns to.

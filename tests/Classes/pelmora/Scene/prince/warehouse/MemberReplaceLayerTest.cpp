@@ -30,19 +30,19 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
-using homefixture::HomeRequestTest;
+using requestfixture::GameRequestTest;
 constexpr std::int64_t kAccount = 100001;
 
-class MemberReplaceLayerTest : public HomeRequestTest {
+class MemberReplaceLayerTest : public GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -80,7 +80,7 @@ protected:
         ConfigWarehouseMove::destroyInstance();
         ConfigWarehouseTakeOut::destroyInstance();
         clearTables();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
         ApplicationManager::destroyInstance();

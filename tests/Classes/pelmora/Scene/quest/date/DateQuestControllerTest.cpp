@@ -35,7 +35,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -44,10 +44,10 @@ using namespace std::chrono_literals;
 using Model = DateQuestModel;
 using View = DateQuestView;
 
-class DateQuestControllerTest : public princescreentest::PrinceScreenTest<ScenarioLayerParameter> {
+class DateQuestControllerTest : public screenrecord::RecordedScreenTest<ScenarioLayerParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         // The pictures the date's looks and hearts read, beside the layouts of the tree.
         const std::vector<unsigned char> px(8 * 8 * 4, 255);
         engine::Image image;
@@ -88,7 +88,7 @@ protected:
             engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
         if (controller) controller->removeFromParent();
         controller = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     DateQuestController* open() {
         controller = DateQuestController::create();

@@ -8,16 +8,16 @@
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class PrinceVersionSelectViewTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceVersionSelectViewTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void TearDown() override {
         if (view) view->removeFromParent();
         view = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     void open(long id, bool isCard) {
         view = PrinceVersionSelectView::createFromFile();

@@ -17,16 +17,16 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/TableView.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
 using Marks = std::vector<std::string>;
 
-class PrinceBookItemTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceBookItemTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         TAccount account;
         account.accountId = PlatformUtils::getAccountId<long long>();
         account.attackCostLimit = 30;
@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         if (item) item->removeFromParent();
         item = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     static TUserCard own(std::int64_t userCardId, std::int64_t cardId, int protection = 0) {
         TUserCard card;

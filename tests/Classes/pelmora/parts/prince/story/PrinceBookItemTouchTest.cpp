@@ -10,14 +10,14 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
-#include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
-class PrinceBookItemTouchTest : public princescreentest::PrinceScreenTest<SceneParameter> {
+class PrinceBookItemTouchTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
     void SetUp() override {
-        PrinceScreenTest::SetUp();
+        RecordedScreenTest::SetUp();
         item = PrinceBookItem::createFromFile();
         ASSERT_NE(item, nullptr);
         addToScene(item);
@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         if (item) item->removeFromParent();
         item = nullptr;
-        PrinceScreenTest::TearDown();
+        RecordedScreenTest::TearDown();
     }
     // A gesture as steps: "down", "move:DX", "up", "wait:SECONDS" (the tile's timer, in steps of
     // at most 0.1 s, as frames would run it).

@@ -48,7 +48,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"

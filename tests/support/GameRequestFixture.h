@@ -36,7 +36,7 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
-namespace homefixture {
+namespace requestfixture {
 
 using namespace std::chrono_literals;
 
@@ -86,7 +86,7 @@ inline void useFixtureGameServer(const fixture::FixtureServer& server) {
         [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
 }
 
-class HomeRequestTest : public ::testing::Test {
+class GameRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::FixtureServerOptions options;
@@ -158,4 +158,4 @@ protected:
     std::string logText;
 };
 
-} // namespace homefixture
+} // namespace requestfixture

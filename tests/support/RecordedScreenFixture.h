@@ -1,7 +1,6 @@
 #pragma once
-// What the training, evolution and farewell screen tests share: the screens read their
-// layouts from the source tree, scene changes are recorded instead of made, requests go to
-// the fixture server.
+// A screen on its own against the fixture server: the screen reads its layout from the source
+// tree, its scene changes are recorded instead of made, its requests go to the fixture server.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,10 +12,10 @@
 #include "engine/base/Clock.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameRequestFixture.h"
 
-namespace princescreentest {
+namespace screenrecord {
 
 // Keeps the scene types asked for and the last parameter of the kind T.
 template <class T> class RecordingSceneManager : public PelmoraSceneManager {
@@ -31,10 +30,10 @@ public:
     T last;
 };
 
-template <class T> class PrinceScreenTest : public homefixture::HomeRequestTest {
+template <class T> class RecordedScreenTest : public requestfixture::GameRequestTest {
 protected:
     void SetUp() override {
-        HomeRequestTest::SetUp();
+        GameRequestTest::SetUp();
         startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -45,7 +44,7 @@ protected:
     // The screen's own clean-up runs first, in the test's TearDown.
     void TearDown() override {
         engine::Director::getInstance()->mainLoop();
-        HomeRequestTest::TearDown();
+        GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
         ApplicationManager::destroyInstance();
@@ -74,4 +73,4 @@ protected:
     RecordingSceneManager<T>* manager = nullptr;
 };
 
-} // namespace princescreentest
+} // namespace screenrecord
