@@ -92,6 +92,7 @@ bool ConfigBase::initWithFile(const std::string& path) {
     return loadFrom(path);
 }
 void ConfigBase::setup(const engine::ValueMap&) {}
+void ConfigBase::setupRefused(const engine::ValueMap&) {}
 engine::ValueMap ConfigBase::putBack() {
     return {};
 }
@@ -464,7 +465,13 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
                         m_apiPath.c_str());
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);
-        if (fromJSON(reply.moveJsonObject())) {
+        if (!m_directGet && m_resultCode != 0) {
+            // A refusal: the screen reads the status, setup never sees the body.
+            engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
+                        m_resultCode);
+            setupRefused(CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
+            m_endEvent = true;
+        } else if (fromJSON(reply.moveJsonObject())) {
             m_endEvent = true;
         } else if (m_delegate) {
             m_delegate->eventConnectionRetryNotify(this, true);
