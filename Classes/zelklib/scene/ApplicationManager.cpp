@@ -6,6 +6,7 @@
 #include "Classes/zelklib/scene/ICommandManager.h"
 #include "Classes/zelklib/scene/ISceneManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -48,7 +49,7 @@ void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
         m_waitManager->waitrunWithScene(info);
         return;
     }
-    if (!m_sceneManager->runWithScene(info.sceneType, info.parameter)) return;
+    if (!m_sceneManager->runWithScene(info.sceneType, info.parameter)) return dropUnbuilt(info);
     m_sceneHistory.push_front(info);
 }
 
@@ -58,7 +59,7 @@ void ApplicationManager::pushSceneExec(const SceneBuildInfo& info) {
         m_waitManager->waitPushScene(info);
         return;
     }
-    if (!m_sceneManager->pushScene(info.sceneType, info.parameter)) return;
+    if (!m_sceneManager->pushScene(info.sceneType, info.parameter)) return dropUnbuilt(info);
     m_sceneHistory.push_front(info);
 }
 
@@ -79,7 +80,7 @@ void ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
         return;
     }
     engine::Scene* scene = m_sceneManager->changeScene(info.sceneType, info.parameter);
-    if (!scene) return;
+    if (!scene) return dropUnbuilt(info);
     m_sceneHistory.push_front(info);
     deleteRemovedSceneWhenNodeEnter(scene);
 }
@@ -107,6 +108,21 @@ void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
             it = removeFromStack(it);
     }
     changeSceneExec(info);
+}
+
+void ApplicationManager::dropUnbuilt(const SceneBuildInfo& info) {
+    // The screen on display stays; the parameter made for the one that did not open has no
+    // owner now, unless the history (or its removals) still holds it.
+    engine::log(engine::LogLevel::Warn, "ApplicationManager: scene %d did not open; the screen stays",
+                info.sceneType);
+    SceneParameter* parameter = info.parameter;
+    if (!parameter) return;
+    for (const SceneBuildInfo& e : m_sceneHistory)
+        if (e.parameter == parameter) return;
+    if (std::find(m_removedParameters.begin(), m_removedParameters.end(), parameter) !=
+        m_removedParameters.end())
+        return;
+    delete parameter;
 }
 
 int ApplicationManager::getPreviousSceneId() const {

@@ -88,6 +88,8 @@ private:
     ApplicationManager();
     ~ApplicationManager();
     void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
+    // A change the scene manager could not make: logged, its parameter freed.
+    void dropUnbuilt(const SceneBuildInfo& info);
 
     ISceneManager* m_sceneManager = nullptr;
     ICommandManager* m_commandManager = nullptr;
