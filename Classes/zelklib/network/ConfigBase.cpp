@@ -36,6 +36,15 @@ engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
 }
 
+// The reply's "status" as the request objects read it: a number or a decimal text, 0 when
+// there is none (a reply without one is a success).
+int replyStatus(const cJSON* document) {
+    const cJSON* s = cJSON_GetObjectItemCaseSensitive(document, "status");
+    if (cJSON_IsNumber(s)) return s->valueint;
+    if (cJSON_IsString(s) && s->valuestring) return std::atoi(s->valuestring);
+    return 0;
+}
+
 // "%Y-%m-%d %H:%M:%S" with a plausible date, the form every reply's "serverTime" has.
 bool isDateTime(const std::string& text) {
     int f[6] = {0, 0, 0, 0, 0, 0};
@@ -465,10 +474,10 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
                         m_apiPath.c_str());
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);
-        if (!m_directGet && m_resultCode != 0) {
+        if (const int status = m_directGet ? 0 : replyStatus(reply.getJsonObject()); status != 0) {
             // A refusal: the screen reads the status, setup never sees the body.
             engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
-                        m_resultCode);
+                        status);
             setupRefused(CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
             m_endEvent = true;
         } else if (fromJSON(reply.moveJsonObject())) {

@@ -73,10 +73,15 @@ public:
     engine::ValueMap body;
     engine::ValueMap reply;
     int setups = 0;
+    int refusals = 0;
     engine::ValueMap putBack() override { return body; }
     void setup(const engine::ValueMap& map) override {
         reply = map;
         ++setups;
+    }
+    void setupRefused(const engine::ValueMap& map) override {
+        reply = map;
+        ++refusals;
     }
 };
 
@@ -295,6 +300,44 @@ TEST_F(RequestLayerTest, ReplyStatusRoads) {
         EXPECT_EQ(r->setups, c.setups);
         EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
     }
+}
+
+// A status the layer does not route itself is a refusal: the screen is told of the end and
+// reads the status, but setup never sees the body, so nothing of it is stored; the object
+// may read it in setupRefused. A stored file with a status is no reply and reaches setup.
+TEST_F(RequestLayerTest, ARefusalEndsWithoutReachingSetup) {
+    const struct {
+        const char* body;
+        int resultCode;
+    } cases[] = {
+        {R"({"status":11,"result":{"guildId":9}})", 11},
+        {R"({"status":63})", 63},
+        {R"({"status":4,"result":{"x":1}})", 4},
+        {R"({"status":-1})", -1},
+        {R"({"status":20001,"result":{"errorCode":7}})", 20001},
+        {R"({"status":"56","result":{}})", 4}, // a text status counts as the objects read it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        server->setReply("p", c.body);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, std::vector<std::string>{"end p"});
+        EXPECT_EQ(r->setups, 0);
+        EXPECT_EQ(r->refusals, 1);
+        EXPECT_EQ(r->getResultCode(), c.resultCode);
+        EXPECT_TRUE(r->reply.count("status"));
+    }
+    const std::string file = dir + "/stored.json";
+    engine::FileUtils::getInstance()->writeStringToFile(R"({"status":11,"x":1})", file);
+    engine::RefPtr<TestRequest> stored(new TestRequest());
+    stored->release();
+    EXPECT_TRUE(stored->loadFrom(file));
+    EXPECT_EQ(stored->setups, 1);
+    EXPECT_EQ(stored->refusals, 0);
 }
 
 struct FailureCase {

@@ -1,0 +1,121 @@
+// Request objects fed a refusal (a status the request layer does not route itself) by the
+// fixture server: the screen is told of the end with the status, and no table, flag or
+// stored value changes. The same body with status 0 does change what each row looks at, so
+// a row would see a refusal taken as success.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigBpPurchase.h"
+#include "Classes/pelmora/Config/ConfigFacility.h"
+#include "Classes/pelmora/Config/ConfigFriendChangeSwitch.h"
+#include "Classes/pelmora/Config/ConfigGuildInvitation.h"
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+
+namespace {
+
+using homefixture::HomeRequestTest;
+using homefixture::Listener;
+
+template <class T> engine::RefPtr<ConfigBase> made() {
+    engine::RefPtr<ConfigBase> request(new T());
+    request->release();
+    return request;
+}
+
+struct Row {
+    const char* name;
+    const char* path;
+    std::function<engine::RefPtr<ConfigBase>()> make;
+    const char* result; // the "result" of both replies
+    std::function<std::string(ConfigBase*)> look;
+};
+
+std::string guildState(ConfigBase*) {
+    return std::to_string(GuildBelongingDao::getInstance()->isJoinedGuild()) + " " +
+           GuildBasisDao::getInstance()->find().guildName;
+}
+
+std::string coins(ConfigBase*) {
+    const TCoin& row = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    return std::to_string(row.coin) + "/" + std::to_string(row.fCoin);
+}
+
+const Row kRows[] = {
+    {"guild creation", "guild/organize/create", made<ConfigGuildCreate>,
+     R"({"basisDto":{"guildId":9,"guildName":"Refused"}})", guildState},
+    {"guild name check", "guild/organize/validateCreation", made<ConfigGuildCreationValidate>,
+     R"({"guildNameValidationResult":3,"guildProfileValidationResult":4})",
+     [](ConfigBase* r) {
+         auto* v = static_cast<ConfigGuildCreationValidate*>(r);
+         return std::to_string(v->guildNameValidationResult) +
+                std::to_string(v->guildProfileValidationResult);
+     }},
+    {"guild invitation candidates", "guild/invite/candidates", made<ConfigGuildInvitationCandidate>,
+     R"({"searchResultList":[{"accountId":"5","nickName":"A"}]})",
+     [](ConfigBase* r) {
+         return std::to_string(static_cast<ConfigGuildInvitationCandidate*>(r)->userList.size());
+     }},
+    {"friend receive switch", "account/friend/changeReceiveSwitch", made<ConfigFriendChangeSwitch>,
+     R"({"receiveSwitch":1})",
+     [](ConfigBase* r) {
+         return std::to_string(static_cast<ConfigFriendChangeSwitch*>(r)->getResultStatus());
+     }},
+    {"facility investment", "guild/facility/invest", made<ConfigFacilityInvest>,
+     R"({"investResult":{"beforeLevel":1,"beforeInvestPoint":10,"afterFacility":{"facilityId":1,"facilityLevel":2,"investPoint":20}}})",
+     [](ConfigBase* r) {
+         auto* f = static_cast<ConfigFacilityInvest*>(r);
+         return std::to_string(f->beforeLevel) + " " + std::to_string(f->afterLevel) + " " +
+                std::to_string(f->afterInvestPoint);
+     }},
+    {"mission pass purchase", "event/bp/getPurchase",
+     [] { return engine::RefPtr<ConfigBase>(ConfigBpPurchase::create()); },
+     R"({"rewardDtoList":[{"objectType":2,"objectId":7,"num":1}],"paymentItem":{"paymentItemId":3}})",
+     [](ConfigBase* r) { return std::to_string(static_cast<ConfigBpPurchase*>(r)->rewardDtoList.size()); }},
+    {"orb recovery for stones", "scoremode/orb/recovery", made<ConfigScoreModeOrbCure>,
+     R"({"coin":3,"fcoin":4})", coins},
+};
+
+class RefusedReplyTest : public HomeRequestTest {
+protected:
+    // Sends a fresh object of the row with its reply and returns what the row looks at.
+    std::string answer(const Row& row, int status, int* resultCode = nullptr) {
+        const std::string path = row.path;
+        server->setReply(path, R"({"status":)" + std::to_string(status) + R"(,"result":)" + row.result + "}");
+        engine::RefPtr<ConfigBase> request = row.make();
+        Listener listener;
+        request->setDelegate(&listener);
+        EXPECT_TRUE(request->sendTo(path));
+        waitIdle();
+        EXPECT_EQ(listener.events, std::vector<std::string>{"end " + path});
+        request->setDelegate(nullptr);
+        if (resultCode) *resultCode = request->getResultCode();
+        return row.look(request.get());
+    }
+};
+
+TEST_F(RefusedReplyTest, ARefusedRequestChangesNothingAndTheScreenGetsItsStatus) {
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        GuildBelongingDao::getInstance()->setJoinedGuild(false);
+        GuildBasisDao::getInstance()->update(GuildBasis());
+        TCoinDao::deleteEntity(TCoinDao::selectById(PlatformUtils::getAccountId<long long>()));
+        int code = 0;
+        const std::string before = answer(row, 11, &code);
+        EXPECT_EQ(code, 11);
+        // Against a fresh object: what the refusal left is what a fresh object shows.
+        engine::RefPtr<ConfigBase> fresh = row.make();
+        EXPECT_EQ(before, row.look(fresh.get())) << "the refusal changed something";
+        EXPECT_NE(answer(row, 0, &code), before) << "the row looks at what a success changes";
+        EXPECT_EQ(code, 0);
+    }
+}
+
+} // namespace
