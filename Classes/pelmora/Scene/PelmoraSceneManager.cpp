@@ -60,9 +60,20 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
+    // The screen being built reads the current type; a screen that is not built gives it back.
+    const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
-    if (type < 1 || type > 270) return nullptr;
+    const auto notBuilt = [&]() -> engine::Layer* {
+        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built; %s stays", type,
+                    getPelmoraSceneTypeToString(type).c_str(),
+                    getPelmoraSceneTypeToString(shownType).c_str());
+        currentSceneType = shownType;
+        unbuiltSceneType = type;
+        ++unbuiltSceneCount;
+        return nullptr;
+    };
+    if (type < 1 || type > 270) return notBuilt();
 
     if (isMapScreen(type) && parameter) {
         if (const PelmoraSceneFactory::NoFadeFlag* noFade = PelmoraSceneFactory::noFadeFlag(type))
@@ -75,10 +86,8 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
         engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
 
     engine::Layer* layer = PelmoraSceneFactory::build(*this, type, parameter);
-    currentSceneUnbuilt = layer == nullptr;
-    if (!layer)
-        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built", type,
-                    getPelmoraSceneTypeToString(type).c_str());
+    if (!layer) return notBuilt();
+    currentSceneUnbuilt = false;
     return layer;
 }
 

@@ -120,13 +120,24 @@ TEST(SceneTypes, NavigationReadsTheGameSceneManager) {
     manager->release();
 }
 
-TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingButBecomeCurrent) {
+// A type whose screen cannot be built gives nothing: the screen on display keeps being the
+// current one, and the manager tells which was asked for.
+TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingAndTheCurrentScreenStays) {
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    ASSERT_TRUE(settle());
+    int count = manager->getUnbuiltSceneCount();
     for (int type : {0, 271, 2, int(SCENE_APP_TOP), 63}) {
         EXPECT_EQ(manager->changeScene(type, nullptr), nullptr) << type;
-        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), type);
+        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
+        EXPECT_TRUE(manager->isCurrentSceneUnbuilt());
+        EXPECT_EQ(manager->getUnbuiltSceneType(), type);
+        EXPECT_EQ(manager->getUnbuiltSceneCount(), ++count);
         EXPECT_EQ(manager->getChangeState(), 0);
     }
-    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_PUBLISHER");
+    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_TOP_PAGE");
+    EXPECT_EQ(running()->getChildren().front(), built.front()) << "the screen on display stays";
+    ASSERT_NE(manager->changeScene(SCENE_GACHA_TOP, nullptr), nullptr);
+    EXPECT_FALSE(manager->isCurrentSceneUnbuilt());
 }
 
 TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {

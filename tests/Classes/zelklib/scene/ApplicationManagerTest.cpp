@@ -133,13 +133,21 @@ TEST_F(ApplicationManagerTest, PushAndPopKeepThePushedEntry) {
     EXPECT_EQ(history(), (std::vector<int>{2, 1}));
 }
 
-TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistory) {
-    seed({1});
+// A change the scene manager cannot make leaves the screen and the history as they were,
+// and frees the parameter made for it (nobody else holds it); one the history still holds
+// stays.
+TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistoryAndFreesTheParameter) {
+    auto* held = new CountedParameter();
+    app->pushSceneExec({1, held});
     sceneManager->makeScenes = false;
-    auto* p = new CountedParameter();
-    app->changeSceneExec({2, p});
+    app->changeSceneExec({2, new CountedParameter()});
+    app->pushSceneExec({3, new CountedParameter()});
+    app->runWithSceneExec({4, new CountedParameter()});
     EXPECT_EQ(history(), (std::vector<int>{1}));
-    delete p; // never taken by the history
+    EXPECT_EQ(g_deleted, 3);
+    app->changeSceneExec({1, held}); // the history's own parameter, offered again
+    EXPECT_EQ(g_deleted, 3);
+    EXPECT_EQ(app->getSceneHistory().front().parameter, held);
 }
 
 TEST_F(ApplicationManagerTest, LockedChangesGoToTheWaitManager) {
