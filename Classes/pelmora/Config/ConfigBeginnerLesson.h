@@ -25,10 +25,6 @@ public:
     bool sendToDistributionApi(int lessonId, int seq, bool retry);
 
     void setup(const engine::ValueMap& reply) override;
-    // 78: the lesson's items were received already.
-    void setupRefused(const engine::ValueMap& reply) override {
-        if (ConfigBase::getResultCode() == kStatusAlreadyReceived) setup(reply);
-    }
     engine::ValueMap putBack() override;
 
     int lessonCardType = 1;

@@ -14,8 +14,6 @@ public:
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
     int getResultCode() override { return status; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { status = ConfigBase::getResultCode(); }
     // 0 success; -1 before any reply.
     int getStatus() const { return status; }
 

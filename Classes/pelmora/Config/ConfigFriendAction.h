@@ -10,8 +10,6 @@ public:
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
     int getResultCode() override { return resultCode; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { resultCode = ConfigBase::getResultCode(); }
     virtual std::int64_t getAccountId() { return accountId; }
     virtual void setAccountId(std::int64_t id) { accountId = id; }
 

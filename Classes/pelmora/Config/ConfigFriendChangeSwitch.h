@@ -9,8 +9,6 @@ public:
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
     int getResultCode() override { return resultCode; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { resultCode = ConfigBase::getResultCode(); }
 
     // 1 takes requests, 0 refuses them; sent as decimal text.
     void setClientStatus(int status) { clientStatus = status; }

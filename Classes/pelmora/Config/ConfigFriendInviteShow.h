@@ -13,8 +13,6 @@ public:
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
     int getResultCode() override { return resultCode; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { resultCode = ConfigBase::getResultCode(); }
 
     // Empty before any reply.
     const std::string& getInviteCd() const { return inviteCd; }

@@ -13,8 +13,6 @@ public:
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
     int getResultCode() override { return resultCode; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { resultCode = ConfigBase::getResultCode(); }
 
     // Sent as a JSON integer: a double would name another account past 2^53.
     void setSearchAccountId(std::int64_t id) { searchAccountId = id; }

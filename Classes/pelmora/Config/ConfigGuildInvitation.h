@@ -36,8 +36,6 @@ public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
     int getResultCode() override { return _resultCode; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { _resultCode = ConfigBase::getResultCode(); }
     void setTargetAccountId(std::int64_t id) { _targetAccountId = id; }
     std::int64_t getTargetAccountId() const { return _targetAccountId; }
 
@@ -53,8 +51,6 @@ public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
     int getResultCode() override { return _resultCode; }
-    // A refusal keeps only its status.
-    void setupRefused(const engine::ValueMap&) override { _resultCode = ConfigBase::getResultCode(); }
     void setGuildInviteId(std::int64_t id) { _guildInviteId = id; }
     std::int64_t getGuildInviteId() const { return _guildInviteId; }
 

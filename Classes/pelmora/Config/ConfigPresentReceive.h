@@ -23,10 +23,6 @@ public:
     bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false) override;
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    // 56: some were not received; the reply lists each with its message.
-    void setupRefused(const engine::ValueMap& reply) override {
-        if (ConfigBase::getResultCode() == kStatusNotReceived) setup(reply);
-    }
 
     std::int64_t presentId = 0;
     int offset = 0;

@@ -15,10 +15,6 @@ public:
 
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    // 56: some were not received; the reply lists each with its message.
-    void setupRefused(const engine::ValueMap& reply) override {
-        if (ConfigBase::getResultCode() == 56) setup(reply);
-    }
     void clearReceiveInfo();
 
     std::int64_t getReceiveInfo() const { return receiveInfo; }

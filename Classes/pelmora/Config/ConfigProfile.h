@@ -22,8 +22,6 @@ public:
     static constexpr const char* API_BIRTH_YEAR_MONTH = "account/change-birth/updateYearMonth";
 
     void setup(const engine::ValueMap& reply) override;
-    // A refusal (17: a forbidden word) keeps every text; only its status is kept.
-    void setupRefused(const engine::ValueMap&) override { status = ConfigBase::getResultCode(); }
     engine::ValueMap putBack() override;
 
     void setPlayerName(const std::string& text) { playerName = text; }

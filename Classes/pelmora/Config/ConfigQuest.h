@@ -61,8 +61,6 @@ public:
     // tree, before it is read into maps: a reply of 100,000 monsters took a minute to read.
     bool fromJSON(cJSON* document) override;
     using ConfigBase::fromJSON;
-    // A refused finish drops the previous battle's results (setup reads nothing else then).
-    void setupRefused(const engine::ValueMap& reply) override { setup(reply); }
 
     engine::ValueMap putBackPlayStart();
     void setupPlayStart(const engine::ValueMap& reply);

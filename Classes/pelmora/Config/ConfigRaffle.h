@@ -68,10 +68,6 @@ public:
 
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    // 85: the raffle is over (its top page is not read).
-    void setupRefused(const engine::ValueMap& reply) override {
-        if (ConfigBase::getResultCode() == 85) setup(reply);
-    }
 
     virtual const PrizeReceiveInfo& getPrizeReceiveInfo() const { return prizeReceiveInfo; }
     virtual bool getEventFinishFlg() const { return eventFinishFlg; }

@@ -68,10 +68,6 @@ public:
     engine::ValueMap putBack() override;
     virtual bool sendTo(const char* path);
     void setup(const engine::ValueMap& reply) override;
-    // 4: the server had the reading already; it is recorded as for 0.
-    void setupRefused(const engine::ValueMap& reply) override {
-        if (ConfigBase::getResultCode() == 4) setup(reply);
-    }
     void resetData();
     std::string getUserName() const;
 

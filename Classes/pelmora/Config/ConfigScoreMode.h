@@ -131,9 +131,6 @@ public:
 
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    void setupRefused(const engine::ValueMap& reply) override {
-        if (ConfigBase::getResultCode() == kResultRefused) setup(reply);
-    }
     virtual std::int64_t getTargetAccountId() const { return targetAccountId; }
     virtual void setTargetAccountId(std::int64_t v) { targetAccountId = v; }
     virtual SendOrbType_Enum getSendOrbType() const { return sendOrbType; }

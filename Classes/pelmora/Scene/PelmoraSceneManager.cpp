@@ -18,6 +18,8 @@
 #include "engine/scene/Scene.h"
 
 namespace {
+int s_unbuiltSceneType = 0;
+int s_unbuiltSceneCount = 0;
 constexpr int kLoadingQuestBattle = 7;
 constexpr int kQuestBattle = 12;
 bool isMapScreen(int type) {
@@ -42,6 +44,13 @@ bool isMapScreen(int type) {
 
 PelmoraSceneManager::~PelmoraSceneManager() {
     if (pendingChange.scene) pendingChange.scene->release();
+}
+
+int PelmoraSceneManager::getUnbuiltSceneType() {
+    return s_unbuiltSceneType;
+}
+int PelmoraSceneManager::getUnbuiltSceneCount() {
+    return s_unbuiltSceneCount;
 }
 
 engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
@@ -69,8 +78,8 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
                     getPelmoraSceneTypeToString(type).c_str(),
                     getPelmoraSceneTypeToString(shownType).c_str());
         currentSceneType = shownType;
-        unbuiltSceneType = type;
-        ++unbuiltSceneCount;
+        s_unbuiltSceneType = type;
+        ++s_unbuiltSceneCount;
         return nullptr;
     };
     if (type < 1 || type > 270) return notBuilt();

@@ -51,9 +51,9 @@ public:
     // the screen on display (and the current type) stayed.
     bool isCurrentSceneUnbuilt() const { return currentSceneUnbuilt; }
     // The type of the last screen that could not be built, 0 before any; the count tells
-    // two such changes apart.
-    int getUnbuiltSceneType() const { return unbuiltSceneType; }
-    int getUnbuiltSceneCount() const { return unbuiltSceneCount; }
+    // two such changes apart (kept for the process, whichever manager was asked).
+    static int getUnbuiltSceneType();
+    static int getUnbuiltSceneCount();
     static std::string getPelmoraSceneTypeToString(int type);
     std::string getCurrentPelmoraSceneTypeToString() const {
         return getPelmoraSceneTypeToString(currentSceneType);
@@ -67,8 +67,6 @@ public:
 private:
     int currentSceneType = 0;
     bool currentSceneUnbuilt = false;
-    int unbuiltSceneType = 0;
-    int unbuiltSceneCount = 0;
     bool fadeNextChange = true;
     int changeState = CHANGE_IDLE;
     SceneChangeInfo pendingChange;

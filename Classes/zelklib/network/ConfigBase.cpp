@@ -13,6 +13,7 @@
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -101,7 +102,6 @@ bool ConfigBase::initWithFile(const std::string& path) {
     return loadFrom(path);
 }
 void ConfigBase::setup(const engine::ValueMap&) {}
-void ConfigBase::setupRefused(const engine::ValueMap&) {}
 engine::ValueMap ConfigBase::putBack() {
     return {};
 }
@@ -478,7 +478,8 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
             // A refusal: the screen reads the status, setup never sees the body.
             engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
                         status);
-            setupRefused(CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
+            refusalreaders::read(
+                *this, CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
             m_endEvent = true;
         } else if (fromJSON(reply.moveJsonObject())) {
             m_endEvent = true;

@@ -6,7 +6,7 @@
 // A reply whose "status" is not 0 is a refusal: it never reaches setup, so that a refused
 // request changes no table, flag or stored value; the delegate is still told (its end, with
 // the status in getResultCode). An object that must read what a refusal carries (a reason,
-// an amount left) does so in setupRefused, which changes only what the refusal is about.
+// an amount left) adds a reader to refusalreaders (RefusalReaders.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,8 +41,6 @@ public:
     virtual bool init();
     virtual bool initWithFile(const std::string& path);
     virtual void setup(const engine::ValueMap& map);
-    // A refused reply (status not 0, not one of the error road's); nothing by default.
-    virtual void setupRefused(const engine::ValueMap& map);
     virtual engine::ValueMap putBack();
     virtual bool loadFrom(const std::string& fileName);
     virtual bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false);

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -79,11 +80,17 @@ public:
         reply = map;
         ++setups;
     }
-    void setupRefused(const engine::ValueMap& map) override {
-        reply = map;
-        ++refusals;
-    }
 };
+
+// The test request reads its refusals, as an object that must read one does.
+[[maybe_unused]] const bool kTestRequestReadsRefusals =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<TestRequest*>(&request);
+        if (!self) return false;
+        self->reply = reply;
+        ++self->refusals;
+        return true;
+    });
 
 class RequestLayerTest : public ::testing::Test {
 protected:
@@ -304,7 +311,7 @@ TEST_F(RequestLayerTest, ReplyStatusRoads) {
 
 // A status the layer does not route itself is a refusal: the screen is told of the end and
 // reads the status, but setup never sees the body, so nothing of it is stored; the object
-// may read it in setupRefused. A stored file with a status is no reply and reaches setup.
+// may read it through a refusal reader. A stored file with a status is no reply and reaches setup.
 TEST_F(RequestLayerTest, ARefusalEndsWithoutReachingSetup) {
     const struct {
         const char* body;
