@@ -8,6 +8,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
@@ -53,17 +54,31 @@ int PelmoraSceneManager::getUnbuiltSceneCount() {
     return s_unbuiltSceneCount;
 }
 
+namespace {
+// A change that makes no scene leaves its parameter to nobody, unless the history holds it.
+engine::Scene* freedUnlessShown(engine::Scene* scene, SceneParameter* parameter) {
+    if (!scene && parameter && !ApplicationManager::getInstance()->holdsParameter(parameter))
+        delete parameter;
+    return scene;
+}
+} // namespace
+
 engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter,
-                      [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); });
+    return freedUnlessShown(
+        setupScene(type, parameter,
+                   [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); }),
+        parameter);
 }
 engine::Scene* PelmoraSceneManager::changeScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter,
-                      [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); });
+    return freedUnlessShown(
+        setupScene(type, parameter,
+                   [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); }),
+        parameter);
 }
 engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter,
-                      [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); });
+    return freedUnlessShown(
+        setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); }),
+        parameter);
 }
 
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {

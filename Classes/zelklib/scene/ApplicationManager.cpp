@@ -111,18 +111,16 @@ void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
 }
 
 void ApplicationManager::dropUnbuilt(const SceneBuildInfo& info) {
-    // The screen on display stays; the parameter made for the one that did not open has no
-    // owner now, unless the history (or its removals) still holds it.
+    // The screen on display stays, and so does the history.
     engine::log(engine::LogLevel::Warn, "ApplicationManager: scene %d did not open; the screen stays",
                 info.sceneType);
-    SceneParameter* parameter = info.parameter;
-    if (!parameter) return;
+}
+
+bool ApplicationManager::holdsParameter(const SceneParameter* parameter) const {
     for (const SceneBuildInfo& e : m_sceneHistory)
-        if (e.parameter == parameter) return;
-    if (std::find(m_removedParameters.begin(), m_removedParameters.end(), parameter) !=
-        m_removedParameters.end())
-        return;
-    delete parameter;
+        if (e.parameter == parameter) return true;
+    return std::find(m_removedParameters.begin(), m_removedParameters.end(), parameter) !=
+           m_removedParameters.end();
 }
 
 int ApplicationManager::getPreviousSceneId() const {

@@ -63,6 +63,8 @@ public:
     // Parameters removed from the history are deleted when this node next enters.
     void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
     std::size_t getRemovedParameterCount() const { return m_removedParameters.size(); }
+    // Whether the history, or its removals still to be deleted, hold the parameter.
+    bool holdsParameter(const SceneParameter* parameter) const;
 
     void lock() { m_locked = true; }
     void unLock() { m_locked = false; }
@@ -88,7 +90,8 @@ private:
     ApplicationManager();
     ~ApplicationManager();
     void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
-    // A change the scene manager could not make: logged, its parameter freed.
+    // A change the scene manager could not make: logged (the scene manager frees what it
+    // was given).
     void dropUnbuilt(const SceneBuildInfo& info);
 
     ISceneManager* m_sceneManager = nullptr;

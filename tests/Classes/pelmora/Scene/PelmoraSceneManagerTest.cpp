@@ -140,6 +140,32 @@ TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingAndTheCurrentScreenStays) 
     EXPECT_FALSE(manager->isCurrentSceneUnbuilt());
 }
 
+// A change that makes no scene frees the parameter made for it (nobody holds it then); one
+// the history holds stays, as the history frees it.
+TEST_F(SceneManagerTest, AChangeThatMakesNoSceneFreesItsParameter) {
+    struct Counted : SceneParameter {
+        int* deleted;
+        explicit Counted(int* d) : deleted(d) {}
+        ~Counted() override { ++*deleted; }
+    };
+    static int deleted; // the history frees its parameter after the test
+    deleted = 0;
+    EXPECT_EQ(manager->changeScene(271, new Counted(&deleted)), nullptr);
+    EXPECT_EQ(manager->pushScene(2, new Counted(&deleted)), nullptr);
+    EXPECT_EQ(deleted, 2);
+    ApplicationManager* app = ApplicationManager::getInstance();
+    auto* held = new Counted(&deleted);
+    app->clearSceneHistory();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    app->pushSceneExec({SCENE_TOP_PAGE, held});
+    ASSERT_TRUE(app->holdsParameter(held));
+    EXPECT_EQ(manager->changeScene(271, held), nullptr);
+    EXPECT_EQ(deleted, 2) << "the history's parameter stays";
+    app->clearSceneHistory();
+    app->setSceneManager(old);
+}
+
 TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     framesToLoad = 6;
     engine::Scene* old = running();

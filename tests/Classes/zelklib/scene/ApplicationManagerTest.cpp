@@ -133,21 +133,19 @@ TEST_F(ApplicationManagerTest, PushAndPopKeepThePushedEntry) {
     EXPECT_EQ(history(), (std::vector<int>{2, 1}));
 }
 
-// A change the scene manager cannot make leaves the screen and the history as they were,
-// and frees the parameter made for it (nobody else holds it); one the history still holds
-// stays.
-TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistoryAndFreesTheParameter) {
+// A change the scene manager cannot make leaves the history as it was; the parameter stays
+// the scene manager's to free (the game's frees it, this one leaves it to the test).
+TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistory) {
     auto* held = new CountedParameter();
     app->pushSceneExec({1, held});
     sceneManager->makeScenes = false;
-    app->changeSceneExec({2, new CountedParameter()});
-    app->pushSceneExec({3, new CountedParameter()});
-    app->runWithSceneExec({4, new CountedParameter()});
+    auto* p = new CountedParameter();
+    app->changeSceneExec({2, p});
     EXPECT_EQ(history(), (std::vector<int>{1}));
-    EXPECT_EQ(g_deleted, 3);
-    app->changeSceneExec({1, held}); // the history's own parameter, offered again
-    EXPECT_EQ(g_deleted, 3);
-    EXPECT_EQ(app->getSceneHistory().front().parameter, held);
+    EXPECT_EQ(g_deleted, 0);
+    EXPECT_FALSE(app->holdsParameter(p));
+    EXPECT_TRUE(app->holdsParameter(held));
+    delete p; // never taken by the history
 }
 
 TEST_F(ApplicationManagerTest, LockedChangesGoToTheWaitManager) {
