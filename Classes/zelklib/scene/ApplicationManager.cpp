@@ -6,7 +6,6 @@
 #include "Classes/zelklib/scene/ICommandManager.h"
 #include "Classes/zelklib/scene/ISceneManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -49,7 +48,7 @@ void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
         m_waitManager->waitrunWithScene(info);
         return;
     }
-    if (!m_sceneManager->runWithScene(info.sceneType, info.parameter)) return dropUnbuilt(info);
+    if (!m_sceneManager->runWithScene(info.sceneType, info.parameter)) return;
     m_sceneHistory.push_front(info);
 }
 
@@ -59,7 +58,7 @@ void ApplicationManager::pushSceneExec(const SceneBuildInfo& info) {
         m_waitManager->waitPushScene(info);
         return;
     }
-    if (!m_sceneManager->pushScene(info.sceneType, info.parameter)) return dropUnbuilt(info);
+    if (!m_sceneManager->pushScene(info.sceneType, info.parameter)) return;
     m_sceneHistory.push_front(info);
 }
 
@@ -80,7 +79,8 @@ void ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
         return;
     }
     engine::Scene* scene = m_sceneManager->changeScene(info.sceneType, info.parameter);
-    if (!scene) return dropUnbuilt(info);
+    // The scene manager logged why and frees what it was given; the history stays.
+    if (!scene) return;
     m_sceneHistory.push_front(info);
     deleteRemovedSceneWhenNodeEnter(scene);
 }
@@ -108,12 +108,6 @@ void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
             it = removeFromStack(it);
     }
     changeSceneExec(info);
-}
-
-void ApplicationManager::dropUnbuilt(const SceneBuildInfo& info) {
-    // The screen on display stays, and so does the history.
-    engine::log(engine::LogLevel::Warn, "ApplicationManager: scene %d did not open; the screen stays",
-                info.sceneType);
 }
 
 bool ApplicationManager::holdsParameter(const SceneParameter* parameter) const {

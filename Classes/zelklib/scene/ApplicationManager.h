@@ -90,9 +90,6 @@ private:
     ApplicationManager();
     ~ApplicationManager();
     void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
-    // A change the scene manager could not make: logged (the scene manager frees what it
-    // was given).
-    void dropUnbuilt(const SceneBuildInfo& info);
 
     ISceneManager* m_sceneManager = nullptr;
     ICommandManager* m_commandManager = nullptr;
