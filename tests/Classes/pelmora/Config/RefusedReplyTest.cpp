@@ -12,10 +12,13 @@
 #include "Classes/pelmora/Config/ConfigFriendChangeSwitch.h"
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/Config/ConfigPresentSaleOrb.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
+#include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 
@@ -46,6 +49,19 @@ std::string guildState(ConfigBase*) {
 std::string coins(ConfigBase*) {
     const TCoin& row = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     return std::to_string(row.coin) + "/" + std::to_string(row.fCoin);
+}
+
+// The guild's one sent invitation, 30, held again by each fresh object of the row.
+engine::RefPtr<ConfigBase> withdrawalOfInvitation30() {
+    using engine::Value;
+    using engine::ValueMap;
+    GuildInvitationOutboxDao::getInstance()->resetEntities({Value(ValueMap{
+        {"guildInviteId", Value("30")}, {"userInfo", Value(ValueMap{{"accountId", Value("800")}})}})});
+    auto* answer = new ConfigGuildInvitationReply();
+    answer->setGuildInviteId(30);
+    engine::RefPtr<ConfigBase> request(answer);
+    answer->release();
+    return request;
 }
 
 const Row kRows[] = {
@@ -81,6 +97,14 @@ const Row kRows[] = {
      [](ConfigBase* r) { return std::to_string(static_cast<ConfigBpPurchase*>(r)->rewardDtoList.size()); }},
     {"orb recovery for stones", "scoremode/orb/recovery", made<ConfigScoreModeOrbCure>,
      R"({"coin":3,"fcoin":4})", coins},
+    {"sale of one orb", "account/present/saleOneOrb", made<ConfigPresentSaleOrbOne>,
+     R"({"afterGold":900,"presentIdList":[]})",
+     [](ConfigBase* r) {
+         return std::to_string(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold) + " " +
+                std::to_string(static_cast<ConfigPresentSaleOrbOne*>(r)->isSold);
+     }},
+    {"withdrawal of a guild invitation", "guild/invite/cancel", withdrawalOfInvitation30, "{}",
+     [](ConfigBase*) { return std::to_string(GuildInvitationOutboxDao::getInstance()->findAll().size()); }},
 };
 
 class RefusedReplyTest : public HomeRequestTest {
