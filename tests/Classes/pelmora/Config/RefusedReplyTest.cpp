@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/Config/ConfigPresentSaleOrb.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/Config/ConfigSerial.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
@@ -103,6 +104,13 @@ const Row kRows[] = {
          return std::to_string(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold) + " " +
                 std::to_string(static_cast<ConfigPresentSaleOrbOne*>(r)->isSold);
      }},
+    {"gift code", "campaign/code/regist", made<ConfigSerial>,
+     R"({"serialCodeResultStatus":0,"presentResultList":[{"objectType":3,"count":100}]})",
+     [](ConfigBase* r) {
+         auto* code = static_cast<ConfigSerial*>(r);
+         return std::to_string(code->serialCodeResultStatus) + " " +
+                std::to_string(code->getResultList().size());
+     }},
     {"withdrawal of a guild invitation", "guild/invite/cancel", withdrawalOfInvitation30, "{}",
      [](ConfigBase*) { return std::to_string(GuildInvitationOutboxDao::getInstance()->findAll().size()); }},
 };
@@ -140,6 +148,32 @@ TEST_F(RefusedReplyTest, ARefusedRequestChangesNothingAndTheScreenGetsItsStatus)
         EXPECT_NE(answer(row, 0, &code), before) << "the row looks at what a success changes";
         EXPECT_EQ(code, 0);
     }
+}
+
+// The entry screen keeps one object for every code it sends: a refused code after a granted
+// one must not read as granted again.
+TEST_F(RefusedReplyTest, ARefusedGiftCodeAfterAGrantedOneIsNoGrant) {
+    engine::RefPtr<ConfigSerial> code(new ConfigSerial());
+    code->release();
+    Listener listener;
+    code->setDelegate(&listener);
+    const std::string path = "campaign/code/regist";
+    struct Step {
+        const char* reply;
+        int verdict;
+    };
+    for (const Step& step : {Step{R"({"status":0,"result":{"serialCodeResultStatus":0}})", 0},
+                             Step{R"({"status":11,"result":{"errorCode":3}})", 1},
+                             Step{R"({"status":0,"result":{"serialCodeResultStatus":0}})", 0},
+                             Step{R"({"status":11,"result":{"serialCodeResultStatus":2}})", 2},
+                             Step{R"({"status":11,"result":{"serialCodeResultStatus":0}})", 1}}) {
+        SCOPED_TRACE(step.reply);
+        server->setReply(path, step.reply);
+        ASSERT_TRUE(code->sendTo(path.c_str()));
+        waitIdle();
+        EXPECT_EQ(code->serialCodeResultStatus, step.verdict);
+    }
+    code->setDelegate(nullptr);
 }
 
 } // namespace
