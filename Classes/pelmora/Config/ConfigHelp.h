@@ -47,7 +47,8 @@ public:
     bool isVisibleStatusBar() const { return visibleStatusBar; }
     bool isVisibleGlobalMenu() const { return visibleGlobalMenu; }
     bool enableCode(std::string code) const { return helpInfoMap.count(code) != 0; }
-    // Of the selected entry; an unknown code reads as an empty web entry.
+    // Of the selected entry; an unknown code reads as an empty entry (logged) of scene type 0,
+    // which no screen opens.
     std::string getSceneCaption() const { return selected().caption; }
     int getViewSceneType() const { return selected().sceneType; }
     std::string getParentHelpCode() const { return selected().parentHelpCode; }

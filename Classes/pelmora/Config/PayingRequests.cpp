@@ -23,6 +23,14 @@ const std::vector<const std::string*>& PayingRequests::paths() {
         &reqpath::ConfigKeyquestOpen::open,
         &reqpath::ConfigRaffleApply::apply,
         &reqpath::ConfigRaffleApply::doubleChance,
+        &reqpath::ConfigCardEnhance::url,            // gold and material princes
+        &reqpath::ConfigPrinceEvolution::RequestTag, // gold and material princes
+        &reqpath::ConfigPrinceGoodbye::RequestTag,   // the princes parted with
+        &reqpath::ConfigMemopiEnhance::url,          // gold and material pieces
+        &reqpath::ConfigQuest::playStart,            // stamina, tickets, stamina items, stones
+        &reqpath::ConfigQuest::scoremodeStart,       // orbs
+        &reqpath::ConfigQuest::puzzleMissionStart,   // stamina
+        &reqpath::ConfigQuest::ultimateStart,        // one of the day's limited plays
     };
     return list;
 }

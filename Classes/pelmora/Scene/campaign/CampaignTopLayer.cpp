@@ -35,6 +35,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
 
@@ -97,17 +98,34 @@ void CampaignTopLayer::onEnter() {
         ConfigMypage::getInstance()->setDelegate(this);
         ConfigMypage::getInstance()->sendToTop();
     }
-    if (!_touchEffectAdded) {
-        // Every touch shows the coin particle where it began and goes on to the controls.
+    if (!_touchEffectButton) {
+        // A full-screen button above everything: it sees every touch before the buttons and
+        // popups, shows the coin particle and lets the touch go on to them.
+        auto* button = engine::ControlButton::create();
+        button->setPreferredSize(engine::Director::getInstance()->getVisibleSize());
+        button->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        addChild(button, 2147483647);
+        engine::EventDispatcher* dispatcher = getEventDispatcher();
+        dispatcher->removeEventListenersForTarget(button);
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-            showParticle(kTouchParticle, touch->getLocation(), this);
-            return false;
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBeganButton(t, e);
         };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-        _touchEffectAdded = true;
+        // Never reached while began answers false; kept so the button acts as its own.
+        listener->onTouchMoved = [button](engine::Touch* t, engine::Event* e) { button->onTouchMoved(t, e); };
+        listener->onTouchEnded = [button](engine::Touch* t, engine::Event* e) { button->onTouchEnded(t, e); };
+        listener->onTouchCancelled = [button](engine::Touch* t, engine::Event* e) {
+            button->onTouchCancelled(t, e);
+        };
+        dispatcher->addEventListenerWithSceneGraphPriority(listener, button);
+        _touchEffectButton = button;
     }
+}
+
+bool CampaignTopLayer::onTouchBeganButton(engine::Touch* touch, engine::Event*) {
+    showParticle(kTouchParticle, touch->getLocation(), _touchEffectButton);
+    return false;
 }
 
 void CampaignTopLayer::onEnterTransitionDidFinish() {

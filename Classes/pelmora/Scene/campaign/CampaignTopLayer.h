@@ -18,7 +18,9 @@ class CampaignTopPrince;
 class CharByCharLabel;
 namespace engine {
 class ControlButton;
-}
+class Event;
+class Touch;
+} // namespace engine
 
 class CampaignTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -57,6 +59,10 @@ public:
     void moveTopPage();
     void moveSceneScenario();
 
+    // Every touch that begins: the coin particle where it began; false, so it goes on.
+    bool onTouchBeganButton(engine::Touch* touch, engine::Event* event);
+    engine::ControlButton* getTouchEffectButton() const { return _touchEffectButton; }
+
     std::int64_t getStoryIdToPlay() const { return _storyIdToPlay; }
     const std::list<MBanner>& getShownBanners() const { return _shownBanners; }
     const std::map<std::string, CampaignTopPrince*>& getPrinces() const { return _princeByButtonName; }
@@ -75,5 +81,5 @@ private:
     std::list<MBanner> _shownBanners;
     std::map<std::string, CampaignTopPrince*> _princeByButtonName; // in the scene graph
     CharByCharLabel* _speechLabel = nullptr;                       // a child of "node_char"
-    bool _touchEffectAdded = false;
+    engine::ControlButton* _touchEffectButton = nullptr;           // a child of the screen
 };

@@ -75,6 +75,7 @@ void EventCommunityRewardLayer::select(int tab) {
     _guildEventReward->setDelegate(this);
     _guildEventReward->setPlanEventType(1);
     _guildEventReward->setRewardType(tab - 1);
+    _waitingForRewards = true;
     _guildEventReward->sendTo(kGuildApiPath, false, false);
 }
 
@@ -132,6 +133,7 @@ void EventCommunityRewardLayer::setButtons(int open) {
 }
 
 void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    _waitingForRewards = false;
     if (apiPath == kApiPath) {
         if (_eventReward->getResultCode() != 0) {
             PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());

@@ -82,6 +82,8 @@ std::string EventRankingLayer::pressedButton(engine::Ref* sender, unsigned int e
 }
 
 void EventRankingLayer::openTab(int tab, int rankingType) {
+    // Another tab's rows on their way would be read as this tab's: the press waits for them.
+    if (_waitingForRows) return;
     _currentTab = tab;
     if (listOf(tab).empty())
         sendRankingDataApi(1, rankingType, _offsets[static_cast<std::size_t>(tab)],
@@ -91,6 +93,7 @@ void EventRankingLayer::openTab(int tab, int rankingType) {
 }
 
 void EventRankingLayer::openNearTab(int tab, int rankingType, int rank) {
+    if (_waitingForRows) return;
     _currentTab = tab;
     if (!listOf(tab).empty()) {
         createTableView();
@@ -138,6 +141,7 @@ void EventRankingLayer::sendRankingDataApi(int planEventType, int rankingType, i
     if (!_ranking) _ranking = engine::createAutoreleased<ConfigEventRanking>();
     _ranking->setDelegate(this);
     _ranking->setParam(planEventType, rankingType, offset, limit);
+    _waitingForRows = true;
     _ranking->sendApi(ConfigEventRanking::kEventRankingList);
 }
 
@@ -158,8 +162,14 @@ const engine::ValueVector& EventRankingLayer::listOf(int tab) const {
     }
 }
 
+void EventRankingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (request && request == _ranking.get()) _waitingForRows = false;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
 void EventRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (!_ranking) return;
+    _waitingForRows = false;
     if (_ranking->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _ranking.get());
         return;

@@ -37,6 +37,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -61,6 +62,7 @@ public:
     void updateVoice();
 
     int getCurrentTab() const { return _currentTab; }
+    bool isWaitingForRows() const { return _waitingForRows; }
     int getOffset(int tab) const { return _offsets[static_cast<std::size_t>(tab)]; }
 
 protected:
@@ -100,5 +102,7 @@ protected:
     int _currentTab = 0;
     int _pendingSceneType = 0;
     engine::RefPtr<ConfigEventRanking> _ranking;
+    // One list asked for at a time: the reply fills the list of the kind asked for last.
+    bool _waitingForRows = false;
     std::vector<std::string> _princeLines;
 };

@@ -93,6 +93,8 @@ std::string EventRewardLayer::pressedButton(engine::Ref* sender, unsigned int ev
 
 void EventRewardLayer::openTab(int tab, const engine::ValueVector& list, const std::function<void()>& show,
                                const std::function<void()>& ask) {
+    // Another tab's list on its way would be read as this tab's: the press waits for it.
+    if (_waitingForRewards) return;
     _selectedTab = tab;
     if (!list.empty())
         show();
@@ -112,6 +114,7 @@ void EventRewardLayer::request(int rewardType) {
     _eventReward->setDelegate(this);
     _eventReward->setPlanEventType(1);
     _eventReward->setRewardType(rewardType);
+    _waitingForRewards = true;
     _eventReward->sendTo(kApiPath, false, false);
 }
 
@@ -126,7 +129,13 @@ void EventRewardLayer::setupButton() {
     setNodeVisible("node_ranking", tabs);
 }
 
+void EventRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    _waitingForRewards = false;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
 void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    _waitingForRewards = false;
     if (!_eventReward) return;
     if (_eventReward->getResultCode() != 0) {
         PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());

@@ -33,6 +33,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -51,6 +52,7 @@ public:
     void createViewRanking();
 
     int getSelectedTab() const { return _selectedTab; }
+    bool isWaitingForRewards() const { return _waitingForRewards; }
     const std::vector<std::string>& getVoiceLines() const { return _voiceLines; }
 
 protected:
@@ -73,6 +75,8 @@ protected:
     void finishView(engine::ScrollView* view, float height);
 
     int _selectedTab = 0;
+    // One list asked for at a time: the reply fills the list of the kind asked for last.
+    bool _waitingForRewards = false;
     int _nextSceneType = 0;
     std::vector<std::string> _voiceLines;
     std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // children of "node_position"

@@ -13,6 +13,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -131,8 +132,14 @@ engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table,
 }
 
 void HelpListLayer::openEntry(const std::string& code) {
-    se("11001");
+    if (_captionEndAction) return; // already leaving
     ConfigHelp* help = ConfigHelp::getInstance();
+    // An empty entry would change to scene 0: a code the table lacks leads nowhere.
+    if (!help->enableCode(code)) {
+        engine::log(engine::LogLevel::Error, "HelpListLayer: no help entry %s to open", code.c_str());
+        return;
+    }
+    se("11001");
     help->setSelectHelpCode(code);
     const int type = help->getViewSceneType();
     _captionEndAction = [type] {
@@ -142,6 +149,7 @@ void HelpListLayer::openEntry(const std::string& code) {
 }
 
 void HelpListLayer::leave(std::function<void()> action) {
+    if (_captionEndAction) return;
     _captionEndAction = std::move(action);
     hideCaption();
     if (_tableView) _tableView->hideListItem();
@@ -167,6 +175,8 @@ void HelpListLayer::keyBackClicked(engine::Event*) {
 }
 
 void HelpListLayer::pressedBack(Caption*) {
+    // A second back while the caption hides would select the parent's parent.
+    if (_captionEndAction) return;
     se("11002");
     ConfigHelp* help = ConfigHelp::getInstance();
     const std::string parent = help->getParentHelpCode();

@@ -107,6 +107,8 @@ void HelpPage::keyBackClicked(engine::Event*) {
 }
 
 void HelpPage::pressedBack(Caption*) {
+    // A second back while the caption hides would select the parent's parent.
+    if (_captionEndAction) return;
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     ConfigHelp* help = ConfigHelp::getInstance();
     const std::string parent = help->getParentHelpCode();

@@ -57,6 +57,7 @@ void HelpWebView::onEnter() {
     if (!_terms) _terms = engine::RefPtr<ConfigTerms>(ConfigTerms::getInstance());
     ConfigHelp* help = ConfigHelp::getInstance();
     auto onMenu = [this](PelmoraSceneType type) {
+        if (_captionEndAction) return false; // already leaving
         _captionEndAction = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
         };
@@ -166,6 +167,9 @@ void HelpWebView::pressedBack(Caption*) {
 }
 
 void HelpWebView::_pressedBack() {
+    // Once leaving, a second back would delete one more history entry or select the
+    // parent's parent.
+    if (_captionEndAction) return;
     se("11002");
     ConfigHelp* help = ConfigHelp::getInstance();
     const std::string parent = help->getParentHelpCode();

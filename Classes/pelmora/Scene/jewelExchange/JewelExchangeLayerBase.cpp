@@ -80,6 +80,9 @@ void JewelExchangeLayerBase::openExchangeSetResultPopup(bool memopiFollowUp) {
     }
     popup->setDispInfo();
     popup->setCallbackOnOk([this, memopiFollowUp](JewelExchangeSetListPopup* p) {
+        // The popup's OK has no guard of its own: a second tap, or the back key, while it
+        // closes would start the pieces' popups a second time.
+        if (!p->isOpen()) return;
         exchangeSettled();
         playShopSE("11001");
         p->close();

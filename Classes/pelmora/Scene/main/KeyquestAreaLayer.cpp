@@ -547,14 +547,20 @@ void KeyquestAreaLayer::setBackground() {
         if (k.worldId == world)
             background->setImg("img_key_visual", PelmoraResourceUtil::getCheckImagePath(
                                                      "images/backgrounds/", k.backgroundImageFile));
-    if (_listboxes[KEYQUEST_TAB_EVENT] && !_rows[KEYQUEST_TAB_EVENT].empty())
-        background->setImg("img_event_bg",
-                           PelmoraResourceUtil::getCheckImagePath(
-                               "images/backgrounds/", _rows[KEYQUEST_TAB_EVENT].front().backgroundImageFile));
+    setEventBackground();
     const char* stay = s_keyquestTabType == KEYQUEST_TAB_EVENT   ? "eventStay"
                        : s_keyquestTabType == KEYQUEST_TAB_DAILY ? "dailyStay"
                                                                  : "mainStay";
     background->runAnimationsForSequenceNamed(stay, 0);
+}
+
+// The event tab's background is the picture of the first row of the level it shows.
+void KeyquestAreaLayer::setEventBackground() {
+    auto* background = dynamic_cast<PartsBase*>(getObject("QuestBg"));
+    if (!background || !_listboxes[KEYQUEST_TAB_EVENT] || _rows[KEYQUEST_TAB_EVENT].empty()) return;
+    background->setImg("img_event_bg",
+                       PelmoraResourceUtil::getCheckImagePath(
+                           "images/backgrounds/", _rows[KEYQUEST_TAB_EVENT].front().backgroundImageFile));
 }
 
 void KeyquestAreaLayer::runBackgroundAnimation(KeyquestTabType tab, bool open) {
@@ -889,6 +895,7 @@ void KeyquestAreaLayer::descendToSubArea(const MKeyquest& parent, int subAreaId)
         l->reloadData();
         l->showList();
         l->setScrollEnable(false);
+        if (tab == KEYQUEST_TAB_EVENT) setEventBackground();
         _keyquestAreaId = subAreaId;
         setCaptionName(subAreaId);
         updateArrowIfExist();
@@ -928,6 +935,7 @@ void KeyquestAreaLayer::goUpHierarchy() {
         l->setScrollEnable(false);
         l->setScrollBarVisible(l->isNeedScrollBar());
         updateArrowIfExist();
+        if (tab == KEYQUEST_TAB_EVENT) setEventBackground();
         if (top) {
             if (const MKeyquestArea* area = firstAreaOfTab(tab)) _keyquestAreaId = area->keyquestAreaId;
         } else {
@@ -1069,6 +1077,7 @@ void KeyquestAreaLayer::moveToQuestListOfChaperZero(WorldId world) {
     store->flush();
     ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
     ConfigQuest::getInstance()->areaId = areaId;
+    ConfigQuest::getInstance()->selectAreaId = areaId; // the quest list opens on the selected area
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_KEYQUEST_AREA, 0, false)));
 }

@@ -110,6 +110,7 @@ public:
     void setScoreChallenge();
     void btnScoreChallenge(engine::Ref* sender, unsigned int event);
     void setBackground();
+    void setEventBackground();
     void runBackgroundAnimation(KeyquestTabType tab, bool open);
 
     // --- lists and tabs ---

@@ -622,6 +622,7 @@ void WorldMapLayer::moveToMainStoryList(WorldId world) {
     transition->setCallFuncCcb([areaId](engine::Node*, PartsBase*) {
         ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
         ConfigQuest::getInstance()->areaId = areaId;
+        ConfigQuest::getInstance()->selectAreaId = areaId; // the quest list opens on the selected area
         ApplicationManager::getInstance()->changeSceneExec(
             SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_WORLDMAP, 0, false)));
     });
@@ -671,6 +672,7 @@ void WorldMapLayer::setTrainingQuestIcon(int buttonNo, std::int64_t areaId) {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         ConfigQuest::getInstance()->areaGroupId = areaGroupId;
         ConfigQuest::getInstance()->areaId = areaId;
+        ConfigQuest::getInstance()->selectAreaId = areaId; // the quest list opens on the selected area
         ApplicationManager::getInstance()->changeSceneExec(
             SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 0, false)));
     });

@@ -575,7 +575,7 @@ void MissionPassLayer::openHelp() {
             _isBusy = false;
         });
         _helpPopup->setCallbackOnConnectionEnd([help] { help->openPopup(); });
-        addChild(_helpPopup);
+        addChild(_helpPopup, InformationPopup::getDefaultZOrder());
     }
     playSE("11001");
     const int id =

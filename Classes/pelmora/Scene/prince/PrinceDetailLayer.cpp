@@ -832,17 +832,18 @@ void PrinceDetailLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (auto* story = dynamic_cast<PelmoraPopupBase*>(getChildByName(kGachaStoryPopupName));
-        story && story->isOpen()) {
-        story->close(); // without its OK action
-        return;
-    }
     if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {
         popup->keyBackClicked();
         return;
     }
     if (auto* popup = dynamic_cast<PrinceSkillPopup*>(findBelow(this, PrinceSkillPopup::kNodeName))) {
         popup->keyBackClicked();
+        return;
+    }
+    if (auto* story = dynamic_cast<PelmoraPopupBase*>(getChildByName(kGachaStoryPopupName));
+        story && story->isOpen()) {
+        playSound("11001");
+        story->close(); // without its OK action: the new voices stay listed
         return;
     }
     if (auto* popup = dynamic_cast<PrinceLockPopup*>(findBelow(this, PrinceLockPopup::kNodeName))) {

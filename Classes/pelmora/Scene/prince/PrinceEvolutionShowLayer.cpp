@@ -41,6 +41,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -369,7 +370,15 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
             MCardEvolutionDao::selectById(_baseCard.cardId, target.characterType).evolutionNeedGold;
     }
     setText("textCostValue", std::to_string(target.needGold));
-    if (_gold < target.needGold) setTextColor("textCostValue", kShort);
+    if (auto* cost = getObjectAs<engine::Label>("textCostValue"); cost && !_hasCostColour) {
+        const engine::Color4B text = cost->getTextColor();
+        _costColour = cost->getLabelType() == engine::Label::LabelType::BMFONT
+                          ? cost->getColor()
+                          : engine::Color3B(text.r, text.g, text.b);
+        _hasCostColour = true;
+    }
+    // Switching to a target the gold suffices for takes the shortage colour off again.
+    if (_hasCostColour) setTextColor("textCostValue", _gold < target.needGold ? kShort : _costColour);
     for (int n = 1; n <= kMaterialSlots; ++n) {
         auto* item =
             dynamic_cast<PrinceTrainingListItem*>(getObject("thumbnailMaterial" + std::to_string(n)));
@@ -660,12 +669,10 @@ void PrinceEvolutionShowLayer::receiveEvolution() {
 }
 
 void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A refusal by the server is final; a lost reply stays sending through the layer's own
-    // re-send and the player's retry.
-    if (apiPath == ConfigPrinceEvolution::RequestTag) {
-        auto* config = dynamic_cast<ConfigBase*>(request);
-        if (config && config->getResultCode() != 0 && config->getResultCode() != 4) _isSending = false;
-    }
+    // The evolution spends gold and materials: the layer never sends it again by itself, so
+    // its failure, a lost reply as much as a refusal, gives the screen back to the player (a
+    // retry the server offers goes out once more without the button).
+    if (apiPath == ConfigPrinceEvolution::RequestTag) _isSending = false;
     if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
     if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
         princeguides::lessonStepAnswered(_afterLessonRecord);
@@ -708,7 +715,6 @@ void PrinceEvolutionShowLayer::notifyCaptionEndComplete(Caption*) {
 
 void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     if (_isSending) return;
-    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
         return;
@@ -723,6 +729,7 @@ void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* popup =
             dynamic_cast<LimitedStoryDetailPopup*>(getChildByName(LimitedStoryDetailPopup::kNodeName))) {
         popup->removeFromParent();

@@ -159,6 +159,9 @@ private:
     std::vector<EvolutionPrinceInfo> _targets;
     int _selectedIndex = 0;
     std::int64_t _gold = 0;
+    // The cost label's colour as laid out, put back when the gold of the chosen target suffices.
+    bool _hasCostColour = false;
+    engine::Color3B _costColour;
     int _maxLevel = 0;
     int _storyTotal = 0;
     int _storiesRead = 0;

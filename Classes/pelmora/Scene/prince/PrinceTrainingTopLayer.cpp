@@ -257,6 +257,17 @@ std::int64_t cutInFigureCardId(const TUserCard& card) {
     }
     return figure;
 }
+const char* maxReachedMessage(bool levelMax, bool limitBreakMax, bool skillLevelMax) {
+    if (levelMax && limitBreakMax && skillLevelMax) return "02722";
+    if (limitBreakMax && skillLevelMax) return "02721";
+    if (levelMax && limitBreakMax) return "02720";
+    if (levelMax && skillLevelMax) return "02719";
+    if (limitBreakMax) return "02718";
+    if (skillLevelMax) return "02717";
+    if (levelMax) return "02716";
+    return nullptr;
+}
+
 } // namespace princetraining
 
 FrameUpdater* FrameUpdater::create(std::function<void()> function) {
@@ -1095,26 +1106,11 @@ void PrinceTrainingTopLayer::showPrinceTrainingPopup() {
 }
 
 void PrinceTrainingTopLayer::showReachedMaxCardLvPopup() {
-    if (_isCantUse) {
+    const char* text = princetraining::maxReachedMessage(_isLevelMax, _isLimitBreakMax, _isSkillLevelMax);
+    if (!text) {
         showCantUsePopup();
         return;
     }
-    const char* text = nullptr;
-    if (_isLevelMax && _isLimitBreakMax && _isSkillLevelMax)
-        text = "02722";
-    else if (_isLevelMax && _isLimitBreakMax)
-        text = "02719";
-    else if (_isLevelMax && _isSkillLevelMax)
-        text = "02720";
-    else if (_isLimitBreakMax && _isSkillLevelMax)
-        text = "02721";
-    else if (_isLevelMax)
-        text = "02716";
-    else if (_isSkillLevelMax)
-        text = "02717";
-    else if (_isLimitBreakMax)
-        text = "02718";
-    if (!text) return;
     viewSingleButtonPopup(lang(text), lang("10001"), engine::CallFunc::create([this] {
                               play("11001");
                               hidePopup(false);
@@ -1452,6 +1448,16 @@ void PrinceTrainingTopLayer::showMemopiTrainingResultPopup(const ConfigMemopiEnh
 
 void PrinceTrainingTopLayer::popupCompleteClose() {
     PelmoraCoreLayer::popupCompleteClose();
+    if (_enhanceErrorShown) {
+        _enhanceErrorShown = false;
+        // The training spends gold and materials, so it is never sent again by itself: unless
+        // the server's own retry took the screen back as its listener, the screen is free again
+        // and the materials count as spent only when a reply says so.
+        if (_state == STATE_SENDING && (!_configCardEnhance || _configCardEnhance->getDelegate() != this)) {
+            _pendingSpentCardIds.clear();
+            _state = STATE_IDLE;
+        }
+    }
     if (!_memopiErrorShown) return;
     _memopiErrorShown = false;
     // A retry took the screen back as the request's listener; anything else ends the training.
@@ -1559,6 +1565,12 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
                               "");
         _state = STATE_IDLE;
         return;
+    }
+    if (apiPath == ConfigCardEnhance::getUrl() && _configCardEnhance &&
+        (!request || request == _configCardEnhance)) {
+        // As for the memory pieces: the error popup decides.
+        _configCardEnhance->setDelegate(nullptr);
+        _enhanceErrorShown = true;
     }
     if (apiPath == ConfigMemopiEnhance::getUrl() && _configMemopiEnhance &&
         request == _configMemopiEnhance.get()) {

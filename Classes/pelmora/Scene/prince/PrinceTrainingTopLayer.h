@@ -40,6 +40,9 @@ namespace princetraining {
 bool mergesOnEntry(bool tutorialFinished, bool afterTraining, std::size_t chosenMaterials, bool idsPending);
 // The confirmation's "dispType": 2 gold short (equal is enough), 1 nothing to warn of, else 0.
 int confirmationDispType(std::int64_t gold, std::int64_t needGold, bool warningListEmpty);
+// The text id of the maximum-reached message for the flags of a refused material, or null
+// when none of them is set.
+const char* maxReachedMessage(bool levelMax, bool limitBreakMax, bool skillLevelMax);
 struct Warnings {
     std::vector<TUserCard> cards; // materials above rarity 2, in the material order
     bool hasEducation = false;    // an education card was left out (the option is off)
@@ -336,6 +339,7 @@ private:
     MemopiLoader* _memopiLoader = nullptr; // owned: deleting it cancels its downloads
     // The memory-piece training's error popup is up: closing it without a retry frees the button.
     bool _memopiErrorShown = false;
+    bool _enhanceErrorShown = false; // a training's error popup is up
     // The spent masters of the training in flight, queued for the merge once it succeeded.
     std::vector<std::int64_t> _pendingSpentCardIds;
     std::int64_t _simulatedTotalExp = 0;

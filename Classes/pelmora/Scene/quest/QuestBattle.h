@@ -950,6 +950,86 @@ public:
     static void playSeWithEffectId(int effectId);
     void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                          bool skipEffect, const Done& onComplete);
+
+private:
+    // Each type of effect runs through one member per step, found in one table by the type
+    // (QuestBattleSkillEffect.cpp): a prince's skill, and an enemy's skill with its hit and end.
+    struct SkillEffectCall;
+    struct EnemySkillCall;
+    struct EnemySkillHitCall;
+    struct EnemySkillEndCall;
+    using SkillEffectHandler = void (QuestBattle::*)(SkillEffectCall&);
+    using EnemySkillHandler = bool (QuestBattle::*)(EnemySkillCall&); // false: the plain motion
+    using EnemySkillHitHandler = void (QuestBattle::*)(EnemySkillHitCall&);
+    using EnemySkillEndHandler = void (QuestBattle::*)(EnemySkillEndCall&);
+    struct SkillEffectRow {
+        SkillEffectHandler prince = nullptr;
+        EnemySkillHandler enemy = nullptr;
+        EnemySkillHitHandler enemyHit = nullptr;
+        EnemySkillEndHandler enemyEnd = nullptr;
+    };
+    static constexpr int kSkillEffectTypes = 102;
+    static const SkillEffectRow& skillEffectRow(int type);
+    void skillEffectCorrectEnemies(SkillEffectCall& c);
+    void skillEffectCorrectMembers(SkillEffectCall& c);
+    void skillEffectClearMemberStatus(SkillEffectCall& c);
+    void skillEffectGaugeByTurn(SkillEffectCall& c);
+    void skillEffectGaugeMax(SkillEffectCall& c);
+    void skillEffectCorrectByAttributes(SkillEffectCall& c);
+    void skillEffectDispel(SkillEffectCall& c);
+    void skillEffectCorrectParty(SkillEffectCall& c);
+    void skillEffectNothing(SkillEffectCall& c);
+    void skillEffectHoldHp(SkillEffectCall& c);
+    void skillEffectStrike(SkillEffectCall& c);
+    void skillEffectRecover(SkillEffectCall& c);
+    void skillEffectRecoveryBoost(SkillEffectCall& c);
+    void skillEffectTurnTime(SkillEffectCall& c);
+    void skillEffectGiveGauge(SkillEffectCall& c);
+    void skillEffectActivate(SkillEffectCall& c);
+    void skillEffectSelfDamage(SkillEffectCall& c);
+    void skillEffectAdditionalDamage(SkillEffectCall& c);
+    void skillEffectFever(SkillEffectCall& c);
+    void skillEffectDamageCut(SkillEffectCall& c);
+    void skillEffectAddTurn(SkillEffectCall& c);
+    void skillEffectChangePanel(SkillEffectCall& c);
+    void skillEffectSkillGuard(SkillEffectCall& c);
+    void skillEffectPeaceStatus(SkillEffectCall& c);
+    void skillEffectGuardReduce(SkillEffectCall& c);
+    void skillEffectBoard(SkillEffectCall& c);
+    bool enemySkillStrike(EnemySkillCall& c);
+    bool enemySkillDrain(EnemySkillCall& c);
+    bool enemySkillTurnTime(EnemySkillCall& c);
+    bool enemySkillGauge(EnemySkillCall& c);
+    bool enemySkillFeverDown(EnemySkillCall& c);
+    bool enemySkillFeverCorrect(EnemySkillCall& c);
+    bool enemySkillGaugeMax(EnemySkillCall& c);
+    bool enemySkillStrikeByHp(EnemySkillCall& c);
+    bool enemySkillDamageByTurn(EnemySkillCall& c);
+    bool enemySkillStrikes(EnemySkillCall& c);
+    bool enemySkillEraseRecovery(EnemySkillCall& c);
+    bool enemySkillOnPlayerPieces(EnemySkillCall& c);
+    bool enemySkillNothing(EnemySkillCall& c);
+    void enemySkillHitLines(EnemySkillHitCall& c);
+    void enemySkillHitCentre(EnemySkillHitCall& c);
+    void enemySkillHitColour(EnemySkillHitCall& c);
+    void enemySkillHitEraseAll(EnemySkillHitCall& c);
+    void enemySkillHitAreaColours(EnemySkillHitCall& c);
+    void enemySkillHitAreaErase(EnemySkillHitCall& c);
+    void enemySkillHitPanelRate(EnemySkillHitCall& c);
+    void enemySkillHitChangePanel(EnemySkillHitCall& c);
+    void enemySkillHitPoison(EnemySkillHitCall& c);
+    void enemySkillEndCorrect(EnemySkillEndCall& c);
+    void enemySkillEndDefense(EnemySkillEndCall& c);
+    void enemySkillEndRecovery(EnemySkillEndCall& c);
+    void enemySkillEndPanelRate(EnemySkillEndCall& c);
+    void enemySkillEndDispel(EnemySkillEndCall& c);
+    void enemySkillEndChainCut(EnemySkillEndCall& c);
+    void enemySkillEndFrontMark(EnemySkillEndCall& c);
+    void enemySkillEndDamageCut(EnemySkillEndCall& c);
+    void enemySkillEndGuard(EnemySkillEndCall& c);
+    void enemySkillEndOnHit(EnemySkillEndCall& c);
+
+public:
     // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
     void onEndExecPlayerSkill();
     std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
@@ -1080,6 +1160,8 @@ protected:
     void addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
                                 float waitOut);
     void removeSkillMarkLayer();
+    void endSkillBoardChange(bool quake);
+    void closeSkillMarksLater(Done done);
     void erasePieceForSkill(PeaceView* piece);
     void execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                               Done onComplete);

@@ -278,176 +278,109 @@ void QuestBattle::execMonsterSkillAttack(QuestMonster* monster, int damage, int 
         });
 }
 
+// ---- an enemy's skill on its way: what each step was given and what its handlers share ----
+
+struct QuestBattle::EnemySkillCall {
+    QuestBattle& battle;
+    QuestMonster* monster;
+    const MonsterSkillEffect& effect;
+    const Done& done;
+    bool outsideTurn;
+    int attr;
+    int strength;
+    engine::Size visible;
+    engine::Vec2 feverPoint;
+
+    int damageOf(float value) const {
+        return QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(battle._battleMemberLogicManager,
+                                                                             value, attr);
+    }
+};
+
+struct QuestBattle::EnemySkillHitCall {
+    QuestBattle& battle;
+    QuestMonster* monster;
+    const MonsterSkillEffect& effect;
+    const Done& done;
+    int e = effect._skillEffectId;
+    int value = effect._skillEffectParam;
+    int apply = static_cast<int>(param0(effect._effectApplyParamList));
+    float scale = battle.skillCircleScale(e);
+    // Without an effect id the colour and odds effects show the puzzle ability circle.
+    std::string abilityFile = e != 0 ? questeffect::file(e) : std::string(kAbilityCircleFile);
+    engine::Color3B white{255, 255, 255};
+
+    std::string areaOf() const {
+        return questboard::convertEffectApplyParamsToString(
+            std::vector<long long>(effect._effectApplyParamList.begin(), effect._effectApplyParamList.end()),
+            battle._peaceViewList.size());
+    }
+    // The area's end starts the change; an area that cannot be shown changes the board at once.
+    void showArea(PartDone then) const {
+        auto once = std::make_shared<PartDone>(std::move(then));
+        auto run = [once](PartsBase* part) {
+            if (!*once) return;
+            PartDone call = std::move(*once);
+            *once = nullptr;
+            call(part);
+        };
+        if (!battle.createSkillDesignationArea(battle.skillCircleFile(e), scale, run)) run(nullptr);
+    }
+};
+
+struct QuestBattle::EnemySkillEndCall {
+    QuestBattle& battle;
+    QuestMonster* monster;
+    const MonsterSkillEffect& effect;
+    const Done& done;
+    bool outsideTurn;
+    int type = effect._skillType;
+    int turns = static_cast<int>(param0(effect._effectApplyParamList));
+    std::shared_ptr<Join> join = std::make_shared<Join>(done);
+    QuestSkill::SkillCorrectInfo info = startInfo(effect);
+
+    static QuestSkill::SkillCorrectInfo startInfo(const MonsterSkillEffect& effect) {
+        QuestSkill::SkillCorrectInfo info;
+        info.skillType = effect._skillType;
+        info.skillEffectId = effect._skillEffectId;
+        info.val = effect._skillEffectParam;
+        return info;
+    }
+    std::vector<QuestMonster*> onEnemies(const std::function<void(QuestMonster*)>& apply) const {
+        std::vector<QuestMonster*> targets =
+            battle.getMonsterListWithSkillParam(monster, effect._skillTargetType, effect._skillTargetParam);
+        for (QuestMonster* m : targets)
+            apply(m);
+        return targets;
+    }
+    void playOn(int effectId, const engine::Vec2& point) const {
+        join->add();
+        std::shared_ptr<Join> j = join;
+        battle.playQuestEffect(&battle, effectId, point, [j] { j->end(); });
+    }
+};
+
 bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
                                             const MonsterSkillEffect& effect, Done done) {
     if (!monster || monster->getHPValue() < 1) {
         if (done) done();
         return false;
     }
-    const bool outsideTurn = slotKind != kEnemySlot;
-    const int attr = monster->getAttr();
-    auto damageOf = [this, attr](float value) {
-        return QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(_battleMemberLogicManager, value,
-                                                                             attr);
-    };
-    const int strength = QuestSkill::correctWithParams(monster->getStrength(), {effect._skillEffectParam});
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 feverPoint =
-        _feverMeter && _feverMeter->getParent()
-            ? _feverMeter->getParent()->convertToWorldSpace(_feverMeter->getPosition())
-            : engine::Vec2();
-    switch (effect._skillType) {
-    case 13:
-        execMonsterSkillAttack(monster, damageOf(static_cast<float>(strength)), effect._skillEffectId, 1,
-                               done);
-        return true;
-    case 29: {
-        const int d = damageOf(static_cast<float>(strength));
-        execMonsterSkillAttack(monster, d, effect._skillEffectId, 1, [this, monster, d, effect, done] {
-            monster->setRecovery(d);
-            playQuestEffect(this, static_cast<int>(param0(effect._effectApplyParamList)),
-                            monster->getBottomPos(), done);
-        });
-        return true;
-    }
-    case 30: {
-        if (_config) {
-            if (outsideTurn) {
-                _config->setSkillSlotIntervalMax(kEnemySlot, 30, QuestSkill::kUnlimited, 1,
-                                                 -effect._skillEffectParam);
-                if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
-            } else {
-                _config->setSkillSlotIntervalMax(kEnemySlot, 30, 2, QuestSkill::kUnlimited,
-                                                 -effect._skillEffectParam);
-            }
-        }
-        const std::string path =
-            effect._skillEffectId > 0 ? questeffect::file(effect._skillEffectId) : questeffect::file(583);
-        PartsBase* part = DispUtils::PartsLoadUI(this, path.c_str(), [done](PartsBase*) {
-            if (done) done();
-        });
-        if (part) {
-            part->setPosition(engine::Vec2(visible.width / 2, 270));
-            PelmoraSoundManager::getInstance()->playSE("12037", false, 0);
-        }
-        return true;
-    }
-    case 31: {
-        const int k = effect._skillEffectParam;
-        std::vector<QuestPlayer*> targets;
-        if (effect._skillTargetType == 1) {
-            if (QuestPlayer* p = getPlayerRandom()) targets.push_back(p);
-        } else {
-            targets = getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
-        }
-        for (QuestPlayer* p : targets) {
-            if (!p || (k >= 1 && p->hasSkillTargetKind(13))) continue;
-            p->setSkillValue(p->getSkillValue() + static_cast<float>(k));
-            p->applyDispSkillRatio(false);
-        }
-        playEffectSe(effect._skillEffectId);
-        if (done) done();
-        return true;
-    }
-    case 46:
-        playEffectSe(effect._skillEffectId);
-        playQuestEffect(this, effect._skillEffectId, feverPoint, [this, effect, done] {
-            setFeverLevel(std::max(_feverLevel - static_cast<float>(effect._skillEffectParam), 0.0f), false);
-            if (done) done();
-        });
-        return true;
-    case 47: {
-        QuestSkill::SkillCorrectInfo info;
-        info.skillType = 47;
-        info.skillEffectId = effect._skillEffectId;
-        info.targetKind = ConfigQuestBattle::kTargetKindFever;
-        info.val = effect._skillEffectParam;
-        const int turns = static_cast<int>(param0(effect._effectApplyParamList));
-        info.countTurn = outsideTurn ? turns : turns + 1;
-        if (_config) _config->applySkillCorrect(kEnemySlot, info);
-        playEffectSe(effect._skillEffectId);
-        playQuestEffect(this, effect._skillEffectId, feverPoint, done);
-        return true;
-    }
-    case 51: {
-        QuestSkill::SkillCorrectInfo info;
-        info.skillType = 51;
-        info.skillEffectId = effect._skillEffectId;
-        info.targetKind = 21;
-        info.val = effect._skillEffectParam;
-        for (QuestPlayer* p :
-             getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
-            if (!p) continue;
-            const float value = p->getSkillValue();
-            p->applySkillCorrect(kEnemySlot, info);
-            p->setSkillValue(value);
-            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
-            p->applyDispSkillRatio(false);
-        }
-        playEffectSe(effect._skillEffectId);
-        if (done) done();
-        return true;
-    }
-    case 63:
-        execMonsterSkillAttack(monster,
-                               damageOf(static_cast<float>(QuestSkill::correctWithParams(
-                                   static_cast<int>(_playerHP), {effect._skillEffectParam}))),
-                               effect._skillEffectId, 1, done);
-        return true;
-    case 66: {
-        if (_config)
-            _config->setDamagePlayerByTurn(kEnemySlot, 66, effect._skillEffectId,
-                                           static_cast<int>(param0(effect._effectApplyParamList)), attr,
-                                           effect._skillEffectParam);
-        const int id = effect._skillTargetParam != 0 ? effect._skillTargetParam : 44;
-        playEffectSe(id);
-        playQuestEffect(this, id, questparty::partyMiddle(getPlayerList()), done);
-        return true;
-    }
-    case 67: {
-        const int low = effect._skillTargetParam;
-        const int high = std::max(low, static_cast<int>(param0(effect._effectApplyParamList)));
-        const int hits = s_random.draw(low, high);
-        execMonsterSkillAttack(monster, damageOf(static_cast<float>(strength)), effect._skillEffectId, hits,
-                               done);
-        return true;
-    }
-    case 75: {
-        const Cells pieces = getRecoveryPeaceListAll();
-        const int d = QuestSkill::correctWithParamsWithoutOne(
-            static_cast<int>(static_cast<float>(pieces.size()) * _playerHP), {effect._skillEffectParam});
-        createSkillCircleWithFile(skillCircleFile(effect._skillEffectId),
-                                  skillCircleScale(effect._skillEffectId), nullptr);
-        if (pieces.empty()) {
-            if (done) done();
-            return true;
-        }
-        flashWhiteLayer();
-        const int effectId = effect._skillEffectId;
-        applySkillErasePeace(0.5f, pieces, "12032", false, nullptr, false, [this, attr, d, effectId, done] {
-            execMonsterAttackAttr(
-                nullptr, attr, 0, d, effectId, true, 1,
-                [done] {
-                    if (done) done();
-                    return true;
-                },
-                [this] {
-                    clearQueue();
-                    onHPLevelZero();
-                });
-        });
-        return true;
-    }
-    case 39:
-    case 43:
-        playerFunctionWithSkillOnPlyaerPeace(effect, kEnemySlot, done, false);
-        return true;
-    case 88:
-        if (done) done();
-        return true;
-    default:
-        break;
-    }
+    EnemySkillCall call{*this,
+                        monster,
+                        effect,
+                        done,
+                        slotKind != kEnemySlot,
+                        monster->getAttr(),
+                        QuestSkill::correctWithParams(monster->getStrength(), {effect._skillEffectParam}),
+                        visible,
+                        _feverMeter && _feverMeter->getParent()
+                            ? _feverMeter->getParent()->convertToWorldSpace(_feverMeter->getPosition())
+                            : engine::Vec2()};
+    if (const EnemySkillHandler handler = skillEffectRow(effect._skillType).enemy)
+        if ((this->*handler)(call)) return true;
+    const bool outsideTurn = call.outsideTurn;
     auto hit = [this, monster, effect, done] { execMonsterSkillHitStep(monster, effect, done); };
     auto end = [this, monster, effect, outsideTurn, done] {
         execMonsterSkillEndStep(monster, effect, outsideTurn, done);
@@ -461,290 +394,500 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
 
 void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect,
                                           Done done) {
-    const int e = effect._skillEffectId;
-    const int value = effect._skillEffectParam;
-    const int apply = static_cast<int>(param0(effect._effectApplyParamList));
-    const float scale = skillCircleScale(e);
-    // Without an effect id the colour and odds effects show the puzzle ability circle.
-    const std::string abilityFile = e != 0 ? questeffect::file(e) : std::string(kAbilityCircleFile);
-    const engine::Color3B white(255, 255, 255);
-    auto areaOf = [this, &effect] {
-        return questboard::convertEffectApplyParamsToString(
-            std::vector<long long>(effect._effectApplyParamList.begin(), effect._effectApplyParamList.end()),
-            _peaceViewList.size());
-    };
-    // The area's end starts the change; an area that cannot be shown changes the board at once.
-    auto showArea = [this, e, scale](PartDone then) {
-        auto once = std::make_shared<PartDone>(std::move(then));
-        auto run = [once](PartsBase* part) {
-            if (!*once) return;
-            PartDone call = std::move(*once);
-            *once = nullptr;
-            call(part);
-        };
-        if (!createSkillDesignationArea(skillCircleFile(e), scale, run)) run(nullptr);
-    };
-    switch (effect._skillType) {
-    case 22:
-    case 23:
-    case 24: {
-        Cells cells;
-        if (effect._skillType == 22) {
-            cells = getVerticalPeaceList(apply, value, true);
-            createSkillStreakVertical(apply, value, white);
-        } else if (effect._skillType == 23) {
-            cells = getHorizonPeaceList(apply, value, true);
-            createSkillStreakHorizon(apply, value, white);
-        } else {
-            cells = getCrossPeaceList(value, true);
-            createSkillStreakVertical(1, 1, white);
-            createSkillStreakHorizon(1, 1, white);
-        }
-        PelmoraSoundManager::getInstance()->playSE("12031", false, 0);
-        flashWhiteLayer();
-        applySkillErasePeace(0.5f, cells, "13006", false, nullptr, false, done);
-        return;
-    }
-    case 25:
-        createSkillCircle(value);
-        flashWhiteLayer();
-        applySkillErasePeace(0.5f, getCenterPeaceList(value, true), "12032", false, nullptr, false, done);
-        return;
-    case 26: {
-        const int colour = questAttrToPeaceColorType(effect._skillTargetParam);
-        const Cells cells = colour == PEACE_COLOR_NONE
-                                ? getRandomPeaceList(value, apply)
-                                : getPeaceListWithColorType(colour, value, apply, true);
-        createSkillCircleWithFile(abilityFile, scale, nullptr);
-        flashWhiteLayer();
-        applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
-        return;
-    }
-    case 72:
-        createSkillCircleWithFile(skillCircleFile(e), scale, nullptr);
-        flashWhiteLayer();
-        applySkillErasePeace(0.5f, getPeaceListAll(), "12032", false, nullptr, false, done);
-        return;
-    case 90: {
-        const std::string area = areaOf();
-        std::map<int, Cells> byColour;
-        for (int colour = 0; colour <= 5; ++colour)
-            byColour[colour] = getDesignationAreaPeaceListWithColorType(area, colour, false);
-        showArea([this, byColour, done](PartsBase*) {
-            applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, done);
-        });
-        PelmoraSoundManager::getInstance()->playSE("18097", false, 0);
-        return;
-    }
-    case 91: {
-        const Cells cells = getDesignationAreaErasePeaceList(areaOf(), true);
-        showArea([this, cells, done](PartsBase*) {
-            flashWhiteLayer();
-            applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
-        });
-        return;
-    }
-    case 28:
-        // The end step finishes it half a second after the motion.
-        createSkillCircleWithFile(abilityFile, scale, nullptr);
-        if (_config)
-            _config->changePanelProbByGroupId(effect._skillEffectParam,
-                                              static_cast<int>(param0(effect._effectApplyParamList)));
-        applyBoardBgEffect(effect._skillTargetParam);
-        PelmoraSoundManager::getInstance()->playSE("12034", false, 0);
-        return;
-    case 19:
-    case 20:
-    case 21:
-    case 50:
-    case 53:
-        execChangePanelSkill(kEnemySlot, monster, effect, done);
-        return;
-    case 69:
-        execPoisonForPiece(effect, monster, kEnemySlot, done);
-        return;
-    default:
-        return;
-    }
+    EnemySkillHitCall call{*this, monster, effect, done};
+    if (const EnemySkillHitHandler handler = skillEffectRow(effect._skillType).enemyHit)
+        (this->*handler)(call);
 }
 
 void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect,
                                           bool outsideTurn, Done done) {
-    const int type = effect._skillType;
-    const int turns = static_cast<int>(param0(effect._effectApplyParamList));
-    auto join = std::make_shared<Join>(done);
-    auto onEnemies = [this, monster, &effect](const std::function<void(QuestMonster*)>& apply) {
-        std::vector<QuestMonster*> targets =
-            getMonsterListWithSkillParam(monster, effect._skillTargetType, effect._skillTargetParam);
-        for (QuestMonster* m : targets)
-            apply(m);
-        return targets;
-    };
-    auto playOn = [this, join](int effectId, const engine::Vec2& point) {
-        join->add();
-        playQuestEffect(this, effectId, point, [join] { join->end(); });
-    };
-    QuestSkill::SkillCorrectInfo info;
-    info.skillType = type;
-    info.skillEffectId = effect._skillEffectId;
-    info.val = effect._skillEffectParam;
-    switch (type) {
-    case 1:
-    case 2:
-        info.targetKind = type == 1 ? 0 : 2;
-        info.countTurn = turns;
-        if (targetsEnemies(effect._skillTargetType)) {
-            onEnemies([&](QuestMonster* m) {
-                m->applySkillCorrect(kEnemySlot, info);
-                playOn(effect._skillEffectId, m->getMonsterPos());
-            });
-            playEffectSe(effect._skillEffectId);
+    EnemySkillEndCall call{*this, monster, effect, done, outsideTurn};
+    if (const EnemySkillEndHandler handler = skillEffectRow(effect._skillType).enemyEnd) {
+        (this->*handler)(call);
+        return;
+    }
+    // Types no step names (32 among them) do nothing but let the queue go on.
+    if (done) done();
+}
+
+// ---- the handlers of an enemy skill, by step ----
+
+bool QuestBattle::enemySkillStrike(EnemySkillCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int strength = c.strength;
+    execMonsterSkillAttack(monster, c.damageOf(static_cast<float>(strength)), effect._skillEffectId, 1, done);
+    return true;
+}
+
+bool QuestBattle::enemySkillDrain(EnemySkillCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int strength = c.strength;
+    const int d = c.damageOf(static_cast<float>(strength));
+    execMonsterSkillAttack(monster, d, effect._skillEffectId, 1, [this, monster, d, effect, done] {
+        monster->setRecovery(d);
+        playQuestEffect(this, static_cast<int>(param0(effect._effectApplyParamList)), monster->getBottomPos(),
+                        done);
+    });
+    return true;
+}
+
+bool QuestBattle::enemySkillTurnTime(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const bool outsideTurn = c.outsideTurn;
+    const engine::Size& visible = c.visible;
+    if (_config) {
+        if (outsideTurn) {
+            _config->setSkillSlotIntervalMax(kEnemySlot, 30, QuestSkill::kUnlimited, 1,
+                                             -effect._skillEffectParam);
+            if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
         } else {
-            info.rangeVal = static_cast<int>(param0(effect._skillEffectApplyParamList));
-            info.rangeType = static_cast<int>(param0(effect._skillEffectTargetList));
-            for (QuestPlayer* p :
-                 getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
-                if (!p) continue;
-                p->applySkillCorrect(kEnemySlot, info);
-                p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
-                playOn(effect._skillEffectId, p->getPosition());
-            }
-            PelmoraSoundManager::getInstance()->playSE("12028", false, 0);
+            _config->setSkillSlotIntervalMax(kEnemySlot, 30, 2, QuestSkill::kUnlimited,
+                                             -effect._skillEffectParam);
         }
-        join->close();
-        return;
-    case 4:
-        info.targetKind = 1;
-        info.countTurn = outsideTurn ? turns : turns + 1;
-        onEnemies([&](QuestMonster* m) {
-            m->applySkillCorrect(kEnemySlot, info);
-            playOn(effect._skillEffectId, m->getBottomPos());
-        });
-        playEffectSe(effect._skillEffectId);
-        join->close();
-        return;
-    case 18:
-    case 54: {
-        const int id = effect._skillEffectId != 0 ? effect._skillEffectId : 2;
-        const int amount =
-            monster ? QuestSkill::correctWithParams(monster->getHPMaxValue(), {effect._skillEffectParam}) : 0;
-        info.skillEffectId = effect._skillEffectId;
-        info.targetKind = 9;
-        info.val = amount;
-        info.countTurn = turns;
-        onEnemies([&](QuestMonster* m) {
-            if (type == 18)
-                m->applySkillCorrect(kEnemySlot, info);
-            else
-                m->setRecovery(amount);
-            playOn(id, m->getMonsterPos());
-        });
-        playEffectSe(id);
-        join->close();
-        return;
     }
-    case 28:
-        execDelay(0.5f, done);
-        return;
-    case 61: {
-        static constexpr int kKinds[] = {0, 1, 2, 4, 8, 9, 15};
-        if (targetsEnemies(effect._skillTargetType)) {
-            onEnemies([&](QuestMonster* m) {
-                for (int kind : kKinds)
-                    m->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
-                playOn(effect._skillEffectId, m->getMonsterPos());
-            });
-        } else {
-            const auto& party = _battleMemberLogicManager->getSkillEffectLogicManager();
-            for (int kind : kKinds) {
-                if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
-                party->invalidate(kEnemySlot, kind);
-            }
-            for (QuestPlayer* p :
-                 getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
-                if (!p) continue;
-                for (int kind : kKinds)
-                    p->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
-                p->updateStatusIcon(party);
-                playOn(effect._skillEffectId, p->getPosition());
-            }
-            updatePlayerHPMaxForSkill();
-        }
-        playEffectSe(effect._skillEffectId);
-        join->close();
-        return;
-    }
-    case 97: {
-        info.targetKind = 8;
-        for (std::int64_t a : effect._skillEffectTargetList)
-            info.params.push_back(a);
-        if (info.params.size() == 5) info.params.push_back(QuestSkill::kUnlimited);
-        info.chain = static_cast<int>(param0(effect._skillEffectApplyParamList));
-        info.countTurn = turns;
-        info.countTurnCheckType = 1;
-        onEnemies([&](QuestMonster* m) {
-            m->applySkillCorrect(kEnemySlot, info);
-            playQuestEffect(this, effect._skillEffectId, m->getMonsterPos(), nullptr);
-        });
-        // The circle tells the chain that lifts the cut and the attributes it covers; its end
-        // lets the queue go on (at once when it cannot be shown).
-        if (PartsBase* circle = createSkillCircleWithFile(questeffect::file(kChainCutCircleEffectId), 1.0f,
-                                                          [done](PartsBase*) {
-                                                              if (done) done();
-                                                          }))
-            showChainCutCircle(circle, info.chain, effect._skillEffectTargetList);
-        playEffectSe(effect._skillEffectId);
-        return;
-    }
-    case 98: {
-        info.skillEffectId = 0;
-        info.targetKind = 36;
-        info.params = {QuestSkill::kUnlimited};
-        info.countTurn = turns + (!outsideTurn && turns > 0 ? 1 : 0);
-        for (QuestMonster* m : getMonsterListWithSkillParam(monster, effect._skillTargetType, 9999)) {
-            join->add();
-            const engine::Vec2 at = m->getPosition() + m->getHPGaugePosition() + engine::Vec2(20, 20);
-            playQuestEffect(this, effect._skillEffectId, at, [m, info, join] {
-                m->applySkillCorrect(kEnemySlot, info);
-                m->updateMonsterFrontEffect();
-                join->end();
-            });
-        }
-        playEffectSe(effect._skillEffectId);
-        join->close();
-        return;
-    }
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 62:
-    case 101:
-        execDamageCutSkill(kEnemySlot, monster, effect, done);
-        return;
-    case 82:
-    case 83:
-        execGuardSkill(kEnemySlot, monster, effect, outsideTurn, done);
-        return;
-    case 19:
-    case 20:
-    case 21:
-    case 50:
-    case 53:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 69:
-    case 72:
-    case 90:
-    case 91:
-        return; // the hit step carries these
-    default:
-        // Types no step names (32 among them) do nothing but let the queue go on.
+    const std::string path =
+        effect._skillEffectId > 0 ? questeffect::file(effect._skillEffectId) : questeffect::file(583);
+    PartsBase* part = DispUtils::PartsLoadUI(this, path.c_str(), [done](PartsBase*) {
         if (done) done();
-        return;
+    });
+    if (part) {
+        part->setPosition(engine::Vec2(visible.width / 2, 270));
+        PelmoraSoundManager::getInstance()->playSE("12037", false, 0);
     }
+    return true;
+}
+
+bool QuestBattle::enemySkillGauge(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int k = effect._skillEffectParam;
+    std::vector<QuestPlayer*> targets;
+    if (effect._skillTargetType == 1) {
+        if (QuestPlayer* p = getPlayerRandom()) targets.push_back(p);
+    } else {
+        targets = getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
+    }
+    for (QuestPlayer* p : targets) {
+        if (!p || (k >= 1 && p->hasSkillTargetKind(13))) continue;
+        p->setSkillValue(p->getSkillValue() + static_cast<float>(k));
+        p->applyDispSkillRatio(false);
+    }
+    playEffectSe(effect._skillEffectId);
+    if (done) done();
+    return true;
+}
+
+bool QuestBattle::enemySkillFeverDown(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const engine::Vec2& feverPoint = c.feverPoint;
+    playEffectSe(effect._skillEffectId);
+    playQuestEffect(this, effect._skillEffectId, feverPoint, [this, effect, done] {
+        setFeverLevel(std::max(_feverLevel - static_cast<float>(effect._skillEffectParam), 0.0f), false);
+        if (done) done();
+    });
+    return true;
+}
+
+bool QuestBattle::enemySkillFeverCorrect(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const bool outsideTurn = c.outsideTurn;
+    const engine::Vec2& feverPoint = c.feverPoint;
+    QuestSkill::SkillCorrectInfo info;
+    info.skillType = 47;
+    info.skillEffectId = effect._skillEffectId;
+    info.targetKind = ConfigQuestBattle::kTargetKindFever;
+    info.val = effect._skillEffectParam;
+    const int turns = static_cast<int>(param0(effect._effectApplyParamList));
+    info.countTurn = outsideTurn ? turns : turns + 1;
+    if (_config) _config->applySkillCorrect(kEnemySlot, info);
+    playEffectSe(effect._skillEffectId);
+    playQuestEffect(this, effect._skillEffectId, feverPoint, done);
+    return true;
+}
+
+bool QuestBattle::enemySkillGaugeMax(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    QuestSkill::SkillCorrectInfo info;
+    info.skillType = 51;
+    info.skillEffectId = effect._skillEffectId;
+    info.targetKind = 21;
+    info.val = effect._skillEffectParam;
+    for (QuestPlayer* p :
+         getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
+        if (!p) continue;
+        const float value = p->getSkillValue();
+        p->applySkillCorrect(kEnemySlot, info);
+        p->setSkillValue(value);
+        p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        p->applyDispSkillRatio(false);
+    }
+    playEffectSe(effect._skillEffectId);
+    if (done) done();
+    return true;
+}
+
+bool QuestBattle::enemySkillStrikeByHp(EnemySkillCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    execMonsterSkillAttack(monster,
+                           c.damageOf(static_cast<float>(QuestSkill::correctWithParams(
+                               static_cast<int>(_playerHP), {effect._skillEffectParam}))),
+                           effect._skillEffectId, 1, done);
+    return true;
+}
+
+bool QuestBattle::enemySkillDamageByTurn(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int attr = c.attr;
+    if (_config)
+        _config->setDamagePlayerByTurn(kEnemySlot, 66, effect._skillEffectId,
+                                       static_cast<int>(param0(effect._effectApplyParamList)), attr,
+                                       effect._skillEffectParam);
+    const int id = effect._skillTargetParam != 0 ? effect._skillTargetParam : 44;
+    playEffectSe(id);
+    playQuestEffect(this, id, questparty::partyMiddle(getPlayerList()), done);
+    return true;
+}
+
+bool QuestBattle::enemySkillStrikes(EnemySkillCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int strength = c.strength;
+    const int low = effect._skillTargetParam;
+    const int high = std::max(low, static_cast<int>(param0(effect._effectApplyParamList)));
+    const int hits = s_random.draw(low, high);
+    execMonsterSkillAttack(monster, c.damageOf(static_cast<float>(strength)), effect._skillEffectId, hits,
+                           done);
+    return true;
+}
+
+bool QuestBattle::enemySkillEraseRecovery(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int attr = c.attr;
+    const Cells pieces = getRecoveryPeaceListAll();
+    const int d = QuestSkill::correctWithParamsWithoutOne(
+        static_cast<int>(static_cast<float>(pieces.size()) * _playerHP), {effect._skillEffectParam});
+    createSkillCircleWithFile(skillCircleFile(effect._skillEffectId), skillCircleScale(effect._skillEffectId),
+                              nullptr);
+    if (pieces.empty()) {
+        if (done) done();
+        return true;
+    }
+    flashWhiteLayer();
+    const int effectId = effect._skillEffectId;
+    applySkillErasePeace(0.5f, pieces, "12032", false, nullptr, false, [this, attr, d, effectId, done] {
+        execMonsterAttackAttr(
+            nullptr, attr, 0, d, effectId, true, 1,
+            [done] {
+                if (done) done();
+                return true;
+            },
+            [this] {
+                clearQueue();
+                onHPLevelZero();
+            });
+    });
+    return true;
+}
+
+bool QuestBattle::enemySkillOnPlayerPieces(EnemySkillCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    playerFunctionWithSkillOnPlyaerPeace(effect, kEnemySlot, done, false);
+    return true;
+}
+
+bool QuestBattle::enemySkillNothing(EnemySkillCall& c) {
+    const Done& done = c.done;
+    if (done) done();
+    return true;
+}
+
+void QuestBattle::enemySkillHitLines(EnemySkillHitCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int value = c.value;
+    const int apply = c.apply;
+    const engine::Color3B& white = c.white;
+    Cells cells;
+    if (effect._skillType == 22) {
+        cells = getVerticalPeaceList(apply, value, true);
+        createSkillStreakVertical(apply, value, white);
+    } else if (effect._skillType == 23) {
+        cells = getHorizonPeaceList(apply, value, true);
+        createSkillStreakHorizon(apply, value, white);
+    } else {
+        cells = getCrossPeaceList(value, true);
+        createSkillStreakVertical(1, 1, white);
+        createSkillStreakHorizon(1, 1, white);
+    }
+    PelmoraSoundManager::getInstance()->playSE("12031", false, 0);
+    flashWhiteLayer();
+    applySkillErasePeace(0.5f, cells, "13006", false, nullptr, false, done);
+}
+
+void QuestBattle::enemySkillHitCentre(EnemySkillHitCall& c) {
+    const Done& done = c.done;
+    const int value = c.value;
+    createSkillCircle(value);
+    flashWhiteLayer();
+    applySkillErasePeace(0.5f, getCenterPeaceList(value, true), "12032", false, nullptr, false, done);
+}
+
+void QuestBattle::enemySkillHitColour(EnemySkillHitCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int value = c.value;
+    const int apply = c.apply;
+    const float scale = c.scale;
+    const std::string& abilityFile = c.abilityFile;
+    const int colour = questAttrToPeaceColorType(effect._skillTargetParam);
+    const Cells cells = colour == PEACE_COLOR_NONE ? getRandomPeaceList(value, apply)
+                                                   : getPeaceListWithColorType(colour, value, apply, true);
+    createSkillCircleWithFile(abilityFile, scale, nullptr);
+    flashWhiteLayer();
+    applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
+}
+
+void QuestBattle::enemySkillHitEraseAll(EnemySkillHitCall& c) {
+    const Done& done = c.done;
+    const int e = c.e;
+    const float scale = c.scale;
+    createSkillCircleWithFile(skillCircleFile(e), scale, nullptr);
+    flashWhiteLayer();
+    applySkillErasePeace(0.5f, getPeaceListAll(), "12032", false, nullptr, false, done);
+}
+
+void QuestBattle::enemySkillHitAreaColours(EnemySkillHitCall& c) {
+    const Done& done = c.done;
+    const std::string area = c.areaOf();
+    std::map<int, Cells> byColour;
+    for (int colour = 0; colour <= 5; ++colour)
+        byColour[colour] = getDesignationAreaPeaceListWithColorType(area, colour, false);
+    c.showArea([this, byColour, done](PartsBase*) {
+        applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, done);
+    });
+    PelmoraSoundManager::getInstance()->playSE("18097", false, 0);
+}
+
+void QuestBattle::enemySkillHitAreaErase(EnemySkillHitCall& c) {
+    const Done& done = c.done;
+    const Cells cells = getDesignationAreaErasePeaceList(c.areaOf(), true);
+    c.showArea([this, cells, done](PartsBase*) {
+        flashWhiteLayer();
+        applySkillErasePeace(0.1f, cells, "12033", false, nullptr, false, done);
+    });
+}
+
+void QuestBattle::enemySkillHitPanelRate(EnemySkillHitCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const float scale = c.scale;
+    const std::string& abilityFile = c.abilityFile;
+    // The end step finishes it half a second after the motion.
+    createSkillCircleWithFile(abilityFile, scale, nullptr);
+    if (_config)
+        _config->changePanelProbByGroupId(effect._skillEffectParam,
+                                          static_cast<int>(param0(effect._effectApplyParamList)));
+    applyBoardBgEffect(effect._skillTargetParam);
+    PelmoraSoundManager::getInstance()->playSE("12034", false, 0);
+}
+
+void QuestBattle::enemySkillHitChangePanel(EnemySkillHitCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    execChangePanelSkill(kEnemySlot, monster, effect, done);
+}
+
+void QuestBattle::enemySkillHitPoison(EnemySkillHitCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    execPoisonForPiece(effect, monster, kEnemySlot, done);
+}
+
+void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const int type = c.type;
+    const int turns = c.turns;
+    const std::shared_ptr<Join>& join = c.join;
+    QuestSkill::SkillCorrectInfo& info = c.info;
+    info.targetKind = type == 1 ? 0 : 2;
+    info.countTurn = turns;
+    if (targetsEnemies(effect._skillTargetType)) {
+        c.onEnemies([&](QuestMonster* m) {
+            m->applySkillCorrect(kEnemySlot, info);
+            c.playOn(effect._skillEffectId, m->getMonsterPos());
+        });
+        playEffectSe(effect._skillEffectId);
+    } else {
+        info.rangeVal = static_cast<int>(param0(effect._skillEffectApplyParamList));
+        info.rangeType = static_cast<int>(param0(effect._skillEffectTargetList));
+        for (QuestPlayer* p :
+             getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
+            if (!p) continue;
+            p->applySkillCorrect(kEnemySlot, info);
+            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+            c.playOn(effect._skillEffectId, p->getPosition());
+        }
+        PelmoraSoundManager::getInstance()->playSE("12028", false, 0);
+    }
+    join->close();
+}
+
+void QuestBattle::enemySkillEndDefense(EnemySkillEndCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const bool outsideTurn = c.outsideTurn;
+    const int turns = c.turns;
+    const std::shared_ptr<Join>& join = c.join;
+    QuestSkill::SkillCorrectInfo& info = c.info;
+    info.targetKind = 1;
+    info.countTurn = outsideTurn ? turns : turns + 1;
+    c.onEnemies([&](QuestMonster* m) {
+        m->applySkillCorrect(kEnemySlot, info);
+        c.playOn(effect._skillEffectId, m->getBottomPos());
+    });
+    playEffectSe(effect._skillEffectId);
+    join->close();
+}
+
+void QuestBattle::enemySkillEndRecovery(EnemySkillEndCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const int type = c.type;
+    const int turns = c.turns;
+    const std::shared_ptr<Join>& join = c.join;
+    QuestSkill::SkillCorrectInfo& info = c.info;
+    const int id = effect._skillEffectId != 0 ? effect._skillEffectId : 2;
+    const int amount =
+        monster ? QuestSkill::correctWithParams(monster->getHPMaxValue(), {effect._skillEffectParam}) : 0;
+    info.skillEffectId = effect._skillEffectId;
+    info.targetKind = 9;
+    info.val = amount;
+    info.countTurn = turns;
+    c.onEnemies([&](QuestMonster* m) {
+        if (type == 18)
+            m->applySkillCorrect(kEnemySlot, info);
+        else
+            m->setRecovery(amount);
+        c.playOn(id, m->getMonsterPos());
+    });
+    playEffectSe(id);
+    join->close();
+}
+
+void QuestBattle::enemySkillEndPanelRate(EnemySkillEndCall& c) {
+    const Done& done = c.done;
+    execDelay(0.5f, done);
+}
+
+void QuestBattle::enemySkillEndDispel(EnemySkillEndCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const std::shared_ptr<Join>& join = c.join;
+    static constexpr int kKinds[] = {0, 1, 2, 4, 8, 9, 15};
+    if (targetsEnemies(effect._skillTargetType)) {
+        c.onEnemies([&](QuestMonster* m) {
+            for (int kind : kKinds)
+                m->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
+            c.playOn(effect._skillEffectId, m->getMonsterPos());
+        });
+    } else {
+        const auto& party = _battleMemberLogicManager->getSkillEffectLogicManager();
+        for (int kind : kKinds) {
+            if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
+            party->invalidate(kEnemySlot, kind);
+        }
+        for (QuestPlayer* p :
+             getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
+            if (!p) continue;
+            for (int kind : kKinds)
+                p->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
+            p->updateStatusIcon(party);
+            c.playOn(effect._skillEffectId, p->getPosition());
+        }
+        updatePlayerHPMaxForSkill();
+    }
+    playEffectSe(effect._skillEffectId);
+    join->close();
+}
+
+void QuestBattle::enemySkillEndChainCut(EnemySkillEndCall& c) {
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const int turns = c.turns;
+    QuestSkill::SkillCorrectInfo& info = c.info;
+    info.targetKind = 8;
+    for (std::int64_t a : effect._skillEffectTargetList)
+        info.params.push_back(a);
+    if (info.params.size() == 5) info.params.push_back(QuestSkill::kUnlimited);
+    info.chain = static_cast<int>(param0(effect._skillEffectApplyParamList));
+    info.countTurn = turns;
+    info.countTurnCheckType = 1;
+    c.onEnemies([&](QuestMonster* m) {
+        m->applySkillCorrect(kEnemySlot, info);
+        playQuestEffect(this, effect._skillEffectId, m->getMonsterPos(), nullptr);
+    });
+    // The circle tells the chain that lifts the cut and the attributes it covers; its end
+    // lets the queue go on (at once when it cannot be shown).
+    if (PartsBase* circle =
+            createSkillCircleWithFile(questeffect::file(kChainCutCircleEffectId), 1.0f, [done](PartsBase*) {
+                if (done) done();
+            }))
+        showChainCutCircle(circle, info.chain, effect._skillEffectTargetList);
+    playEffectSe(effect._skillEffectId);
+}
+
+void QuestBattle::enemySkillEndFrontMark(EnemySkillEndCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const bool outsideTurn = c.outsideTurn;
+    const int turns = c.turns;
+    const std::shared_ptr<Join>& join = c.join;
+    QuestSkill::SkillCorrectInfo& info = c.info;
+    info.skillEffectId = 0;
+    info.targetKind = 36;
+    info.params = {QuestSkill::kUnlimited};
+    info.countTurn = turns + (!outsideTurn && turns > 0 ? 1 : 0);
+    for (QuestMonster* m : getMonsterListWithSkillParam(monster, effect._skillTargetType, 9999)) {
+        join->add();
+        const engine::Vec2 at = m->getPosition() + m->getHPGaugePosition() + engine::Vec2(20, 20);
+        playQuestEffect(this, effect._skillEffectId, at, [m, info, join] {
+            m->applySkillCorrect(kEnemySlot, info);
+            m->updateMonsterFrontEffect();
+            join->end();
+        });
+    }
+    playEffectSe(effect._skillEffectId);
+    join->close();
+}
+
+void QuestBattle::enemySkillEndDamageCut(EnemySkillEndCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    execDamageCutSkill(kEnemySlot, monster, effect, done);
+}
+
+void QuestBattle::enemySkillEndGuard(EnemySkillEndCall& c) {
+    QuestMonster* const monster = c.monster;
+    const MonsterSkillEffect& effect = c.effect;
+    const Done& done = c.done;
+    const bool outsideTurn = c.outsideTurn;
+    execGuardSkill(kEnemySlot, monster, effect, outsideTurn, done);
+}
+
+void QuestBattle::enemySkillEndOnHit(EnemySkillEndCall& c) {
+    // the hit step carries these
 }

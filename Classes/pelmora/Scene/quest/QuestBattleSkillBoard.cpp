@@ -107,6 +107,21 @@ void QuestBattle::removeSkillMarkLayer() {
         _puzzleBoardDim->removeChildByTag(kMarkLayerTag);
 }
 
+// The end every board change shares: the board shakes (when asked), the marks come off and
+// the chains are found again; the mark layer goes once the change has played.
+void QuestBattle::endSkillBoardChange(bool quake) {
+    if (quake) quakePuzzleBoard();
+    if (_renderEffectNode) _renderEffectNode->removeAllMask();
+    selectGroup();
+}
+
+void QuestBattle::closeSkillMarksLater(Done done) {
+    execDelay(1.2f, [this, done = std::move(done)] {
+        removeSkillMarkLayer();
+        if (done) done();
+    });
+}
+
 // ---- replacing ----
 
 void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
@@ -149,16 +164,11 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
                     changePeace(piece, lib, enhanced);
                 }
             }
-            quakePuzzleBoard();
-            if (_renderEffectNode) _renderEffectNode->removeAllMask();
-            selectGroup();
+            endSkillBoardChange(true);
             playSe("12030");
         });
     }
-    execDelay(1.2f, [this, done] {
-        removeSkillMarkLayer();
-        if (done) done();
-    });
+    closeSkillMarksLater(std::move(done));
 }
 
 void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
@@ -203,16 +213,11 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
                 if (PeaceView* piece = getPeaceFromMatrix(cell)) perPiece(piece, value);
             }
             flashWhiteLayer();
-            if (quake) quakePuzzleBoard();
-            if (_renderEffectNode) _renderEffectNode->removeAllMask();
-            selectGroup();
+            endSkillBoardChange(quake);
             playSe("12045");
         });
     }
-    execDelay(1.2f, [this, done] {
-        removeSkillMarkLayer();
-        if (done) done();
-    });
+    closeSkillMarksLater(std::move(done));
 }
 
 void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
@@ -267,16 +272,11 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
                     }
                 }
             }
-            quakePuzzleBoard();
-            if (_renderEffectNode) _renderEffectNode->removeAllMask();
-            selectGroup();
+            endSkillBoardChange(true);
             playSe("12030");
         });
     }
-    execDelay(1.2f, [this, done] {
-        removeSkillMarkLayer();
-        if (done) done();
-    });
+    closeSkillMarksLater(std::move(done));
 }
 
 void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,

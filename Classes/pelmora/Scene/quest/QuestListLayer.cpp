@@ -1046,7 +1046,9 @@ void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
         onLimitStatusReply(engine::ValueMap{});
     }
     if (apiPath == reqpath::ConfigSupporterList::support) {
+        // The back key was held for the list on its way; with no list coming it must work again.
         _isSupporterTouchEnabled = true;
+        _isBackKeyEnabled = true;
         hideLoadingLayer(0, 0);
     }
     if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {

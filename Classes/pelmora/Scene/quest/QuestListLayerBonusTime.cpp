@@ -107,12 +107,12 @@ void QuestListLayer::showChangePopup(int first, int second, const MPlanEvent& ev
     popup->setCallbackOnFirst([this, event, done](EventBonusTimePopup* p) {
         playSE("11001");
         p->close();
-        showChoosePopup(1, p->getSelectedFirst(), p->getSelectedSecond(), event, done);
+        showChoosePopup(0, p->getSelectedFirst(), p->getSelectedSecond(), event, done);
     });
     popup->setCallbackOnSecond([this, event, done](EventBonusTimePopup* p) {
         playSE("11001");
         p->close();
-        showChoosePopup(2, p->getSelectedFirst(), p->getSelectedSecond(), event, done);
+        showChoosePopup(1, p->getSelectedFirst(), p->getSelectedSecond(), event, done);
     });
     popup->setCallbackOnNoChange([this, event, done](EventBonusTimePopup* p) {
         playSE("11001");
@@ -135,7 +135,7 @@ void QuestListLayer::showChoosePopup(int slot, int first, int second, const MPla
                                      BonusTimeDone done) {
     EventSelectBonusTimePopup* popup = EventSelectBonusTimePopup::createPopup();
     if (!popup) return;
-    const bool isFirst = slot == 1;
+    const bool isFirst = slot == 0; // 0 the first hour, 1 the second
     std::vector<std::string> hours;
     std::stringstream list(PelmoraAppConfig::getAsString(
         isFirst ? APP_CONFIG_EVENT_BONUS_TIME_FIRST_LIST : APP_CONFIG_EVENT_BONUS_TIME_SECOND_LIST, ""));

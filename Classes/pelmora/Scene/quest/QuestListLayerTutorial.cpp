@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kTutorialZOrder = 2147483643;
+constexpr const char* kWaitTableViewInKey = "waitTableViewIn";
 
 bool isFirstQuestArea() {
     const ConfigQuest* quest = ConfigQuest::getInstance();
@@ -170,6 +171,16 @@ void QuestListLayer::setTakeWalkSectionParts() {
         dynamic_cast<TutorialMessageParts*>(getChildByTag(TutorialMessageParts::kSectionTutorialTag));
     if (!parts) parts = addSectionParts(true);
     if (!parts) return;
+    // The walk's messages wait for the rows to finish sliding in, looked at again each frame.
+    if (_questTable && _questTable->isListItemMoving()) {
+        schedule(
+            [this](float) {
+                unschedule(kWaitTableViewInKey);
+                setTakeWalkSectionParts();
+            },
+            0.0f, kWaitTableViewInKey);
+        return;
+    }
     parts->setCallbackMessageFinish([this](TutorialMessageParts* p) {
         p->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(kTakeWalkTutorialId, this);

@@ -68,6 +68,7 @@ void ArchiveSearchPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
 void ArchiveSearchPopupBase::completedAnimationSequenceNamed(const char* sequence) {
     PartsBase::completedAnimationSequenceNamed(sequence);
     if (!sequence || std::string_view(sequence) != "end") return;
+    if (!leavesAtEnd()) return;
     engine::RefPtr<engine::Node> keep(this);
     callClose();
     removeFromParent();
@@ -88,6 +89,7 @@ void ArchiveSearchPopupBase::setCondition() {
 }
 
 void ArchiveSearchPopupBase::resetCondition() {
+    resetValues();
     for (const Slot& slot : kSlots)
         if (CardSelectCondtion* c = condition(slot.type))
             *c = CardSelectLogic::createDefaultCondition(slot.defaultLabel);
@@ -131,14 +133,17 @@ void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
         list->setTextbox();
     }
     // The index counts in the whole list, whatever keyword narrowed it on screen.
-    list->setCallbackOnClick([this, type, rows](long index, bool selected) {
-        CardSelectCondtion* slot = condition(type);
+    // The list sits beside this popup, so the opener may close this one (its back key) while
+    // the list is still open: the answer keeps this popup alive and lands in its own copy.
+    engine::RefPtr<ArchiveSearchPopupBase> self(this);
+    list->setCallbackOnClick([self, type, rows](long index, bool selected) {
+        CardSelectCondtion* slot = self->condition(type);
         if (!slot) return;
         if (selected && index >= 0 && static_cast<std::size_t>(index) < rows.size())
             *slot = rows[static_cast<std::size_t>(index)];
         else
             *slot = CardSelectLogic::createDefaultCondition(slotOf(type).defaultLabel);
-        setCondition();
+        self->setCondition();
     });
     list->setName(PrinceGallerySelectPopup::kNodeName);
     (getParent() ? getParent() : this)->addChild(list, 2147483646);

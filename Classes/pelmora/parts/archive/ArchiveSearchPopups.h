@@ -47,6 +47,11 @@ protected:
     }
     virtual void callOk() = 0;
     virtual void callClose() = 0;
+    // Whether the closing timeline's end removes the popup; the award's search stays without
+    // a close callback.
+    virtual bool leavesAtEnd() const { return true; }
+    // Reset: the values beside the conditions and toggles that the popup's state holds.
+    virtual void resetValues() {}
     void updateToggleButton(const std::string& member);
 };
 
@@ -55,6 +60,7 @@ template <class Popup, class Parameter> class ArchiveSearchPopup : public Archiv
 public:
     using Callback = std::function<void(Popup*)>;
     bool hasOkCallback() const { return static_cast<bool>(_onOk); }
+    bool hasCloseCallback() const { return static_cast<bool>(_onClose); }
 
     static Popup* createFromFile() { return dynamic_cast<Popup*>(PartsBase::loadUI(Popup::kLayout)); }
     void setDispData(const Parameter& parameter) {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -58,6 +59,9 @@ void HideoutApiRequest::eventConnectionEnd(std::string apiPath, engine::Ref* req
 
 void HideoutApiRequest::eventConnectionError(std::string apiPath, engine::Ref* request) {
     failed = true;
+    // A spending call is never retried from its popup: its cover comes down with the error, or
+    // it would stay over the screen and take every touch after the popup closes.
+    if (PayingSend::isPaying(api)) hideLoading();
     forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
 }
 

@@ -31,6 +31,8 @@ protected:
     std::function<bool(const MCard&)> listFilter() const override;
     // The first integer goes back to 0; without a search callback the popup stays open.
     bool search() override;
+    bool leavesAtEnd() const override { return hasCloseCallback(); }
+    void resetValues() override { _parameter.value1 = _parameter.value2 = 0; }
 
 private:
     int awardEventId = 0;

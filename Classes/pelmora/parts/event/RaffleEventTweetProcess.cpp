@@ -59,6 +59,7 @@ RaffleEventTweetProcess::~RaffleEventTweetProcess() {
 bool RaffleEventTweetProcess::startTweetVote() {
     if (running) return false;
     running = true;
+    defaultMessageChosen = false;
     if (raffle && raffle->topPageInfo.twitterLoggedIn)
         showTweetReadyPopup();
     else
@@ -214,13 +215,17 @@ void RaffleEventTweetProcess::showTweetInputPopup() {
 
 std::string RaffleEventTweetProcess::getTweetMessage() const {
     if (!editedComment.empty()) return editedComment;
+    // One default per share: the text sent is the one the player confirmed.
+    if (defaultMessageChosen) return defaultMessage;
+    defaultMessageChosen = true;
     std::vector<std::string> messages;
     auto [row, end] = MDefaultTweetMessageDao::selectAll();
     for (; row != end; ++row)
         messages.emplace_back(row->second.message);
-    if (messages.empty()) return {};
+    if (messages.empty()) return defaultMessage = {};
     static std::mt19937 random{std::random_device{}()};
-    return messages[std::uniform_int_distribution<std::size_t>(0, messages.size() - 1)(random)];
+    defaultMessage = messages[std::uniform_int_distribution<std::size_t>(0, messages.size() - 1)(random)];
+    return defaultMessage;
 }
 
 void RaffleEventTweetProcess::requestTweet() {

@@ -83,6 +83,9 @@ protected:
     ConfigRaffleApply* applyRequest = nullptr;      // owned
     ConfigTwitterAccount* accountRequest = nullptr; // owned
     std::string editedComment;
+    // The default text drawn for this share; drawn again at the next start.
+    mutable std::string defaultMessage;
+    mutable bool defaultMessageChosen = false;
     bool running = false;
 
 private:

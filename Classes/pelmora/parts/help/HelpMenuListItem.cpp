@@ -43,13 +43,21 @@ engine::SEL_CCControlHandler HelpMenuListItem::onResolveCCBCCControlSelector(eng
 void HelpMenuListItem::onEnter() {
     PartsBase::onEnter();
     if (!_helpMenuButton) return;
-    // The button keeps its own touches; this listener only watches whether one moved.
+    // The button's own listener would swallow the touch, so the list under it would never
+    // scroll: one listener of the row that does not swallow drives the button instead.
     engine::EventDispatcher* dispatcher = getEventDispatcher();
+    dispatcher->removeEventListenersForTarget(_helpMenuButton);
     if (_listener) dispatcher->removeEventListener(_listener);
     _listener = engine::EventListenerTouchOneByOne::create();
     _listener->setSwallowTouches(false);
     _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return touchBegan(t, e); };
     _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
+    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        if (_helpMenuButton) _helpMenuButton->onTouchEnded(t, e);
+    };
+    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+        if (_helpMenuButton) _helpMenuButton->onTouchCancelled(t, e);
+    };
     dispatcher->addEventListenerWithSceneGraphPriority(_listener, this);
 }
 
@@ -59,17 +67,15 @@ void HelpMenuListItem::onExit() {
     PartsBase::onExit();
 }
 
-bool HelpMenuListItem::touchBegan(engine::Touch* touch, engine::Event*) {
-    if (!_helpMenuButton) return false;
-    const engine::Vec2 local = _helpMenuButton->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = _helpMenuButton->getContentSize();
-    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+bool HelpMenuListItem::touchBegan(engine::Touch* touch, engine::Event* event) {
+    if (!_helpMenuButton || !_helpMenuButton->onTouchBegan(touch, event)) return false;
     _touchStartPoint = touch->getLocation();
     _touchMoved = false;
     return true;
 }
 
-void HelpMenuListItem::touchMoved(engine::Touch* touch, engine::Event*) {
+void HelpMenuListItem::touchMoved(engine::Touch* touch, engine::Event* event) {
+    if (_helpMenuButton) _helpMenuButton->onTouchMoved(touch, event);
     const engine::Vec2 at = touch->getLocation();
     if (std::fabs(at.x - _touchStartPoint.x) > kMoveThreshold ||
         std::fabs(at.y - _touchStartPoint.y) > kMoveThreshold)

@@ -35,7 +35,7 @@ public:
     const std::string& getNextHelpCode() const { return _nextHelpCode; }
     void setCallbackOnClick(std::function<void(std::string)> f) { _clickCallback = std::move(f); }
 
-    // Watching the button's touches: where one began and whether it moved.
+    // The button's touches, forwarded to it: where one began and whether it moved.
     bool touchBegan(engine::Touch* touch, engine::Event* event);
     void touchMoved(engine::Touch* touch, engine::Event* event);
     bool hasTouchMoved() const { return _touchMoved; }

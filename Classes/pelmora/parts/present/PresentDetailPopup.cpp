@@ -50,6 +50,8 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
     const std::string unit = PelmoraResourceUtil::getObjectUnit(type, info.objectId, false);
     setText("_titleLabel", info.name + info.countText + unit);
     auto* stars = getObjectAs<PrinceRarityStars>("_rarityStars");
+    // The fixed pictures go through the same load check: a file missing from the resources
+    // leaves the layout's picture rather than an empty sprite.
     using presentparts::setImgIfLoads;
     switch (type) {
     case 1: {

@@ -262,7 +262,7 @@ TEST_F(UltimateExchangeLayerTest, ARefusedExchangeLeavesThePlayerFreeToGoOn) {
     ASSERT_TRUE(s->sendExchange(s->getRows()[0].first, 1));
     ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
-    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"10083"}));
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"OK"}));
     EXPECT_FALSE(s->isExchanging());
     s->getCurrentPopup()->pressButton(0);
     frames(30);
@@ -282,7 +282,7 @@ TEST_F(UltimateExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsk
     ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count("exchange/object/multipleExchange"), 1) << "the server may have charged";
-    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     server->setReply("exchange/object/nabilist", list(1234367));
     s->getCurrentPopup()->pressButton(1); // close
     ASSERT_TRUE(pumpUntil([&] { return count("exchange/object/nabilist") == 2 && idle(); }, 10s));

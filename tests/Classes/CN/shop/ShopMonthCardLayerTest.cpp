@@ -2,11 +2,14 @@
 // unknown state keeps the last), the remaining days and the buy text; a buy without a month
 // card item refuses with its message and lifts the cover again; a finished purchase shows the
 // manager's text only when it is one of the month card's own.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Classes/CN/shop/ShopMonthCardLayer.h"
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "engine/2d/Label.h"
@@ -102,6 +105,43 @@ TEST_F(ShopMonthCardLayerTest, ABuyWithoutAMonthCardItemIsRefusedAndTheCoverLift
     seconds(0.5f);
     EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
     EXPECT_EQ(scene->getChildByName("CommonSingleButtonPopup"), nullptr);
+    layer->removeFromParent();
+}
+
+// With the game's own texts: the manager's word that a purchase is still being checked is one
+// of the month card's own messages and shows as it is; its stone count after a purchase is not,
+// and the screen says the purchase is complete instead.
+TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageAsItIs) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream game(std::string(src ? src : ".") + "/resources/" + CCINIParserManager::kLanguageFile);
+    ASSERT_TRUE(game.good());
+    std::ostringstream texts;
+    texts << game.rdbuf();
+    tmp.write(CCINIParserManager::kLanguageFile, texts.str());
+    CCINIParserManager* language = CCINIParserManager::getInstance();
+    language->readLanguageFile();
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(2);
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {language->getCNLang("10283"), "The purchase is being checked. Please wait."},
+        {PelmoraFormat::format(language->getCNLang("10280"), 30, 30), "The purchase is complete."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        layer->finishPurchase(c.message.c_str());
+        auto* popup =
+            dynamic_cast<CommonSingleButtonPopup*>(scene->getChildByName("CommonSingleButtonPopup"));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getTitleLabel(), nullptr);
+        EXPECT_EQ(popup->getTitleLabel()->getString(), c.shown);
+        popup->removeFromParent();
+        frames(2);
+    }
     layer->removeFromParent();
 }
 

@@ -41,6 +41,14 @@ TEST(PayingRequestsTest, EverySpendingPathIsOnTheList) {
         "quest/keyquest/open",             // key items
         "raffle/top/apply",                // a raffle entry
         "raffle/top/doubleChance",         // the second entry
+        "card/enhance/exec",               // gold and material princes
+        "card/evolution/exec",             // gold and material princes
+        "card/sale/exec",                  // princes
+        "piece/enhance/exec",              // gold and material pieces
+        "quest/play/start",                // stamina, tickets, items, stones
+        "scoremode/play/start",            // orbs
+        "puzzlemission/play/start",        // stamina
+        "scoremodeultimate/play/start",    // a limited play of the day
     };
     for (const char* path : spending) {
         SCOPED_TRACE(path);
@@ -48,9 +56,17 @@ TEST(PayingRequestsTest, EverySpendingPathIsOnTheList) {
     }
     const char* receiving[] = {
         "sales/purchase/putAndroid", // the receipt of a payment made: sent again with its order
-        "scoremode/disp/info",       "scoremode/orb/send",   "raffle/top/enter",
-        "raffle/prize/receive",      "quest/keyquest/enter", "mission/pass/receive",
+        "scoremode/disp/info",
+        "scoremode/orb/send",
+        "raffle/top/enter",
+        "raffle/prize/receive",
+        "quest/keyquest/enter",
+        "mission/pass/receive",
         "event/exchange-event/top",
+        // Sent again until the server takes it: it records what was already spent.
+        "card/material/merge",
+        // The battle of a play already started (and paid for by its start).
+        "quest/battle/start",
     };
     for (const char* path : receiving) {
         SCOPED_TRACE(path);

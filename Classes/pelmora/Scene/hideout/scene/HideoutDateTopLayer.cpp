@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -74,17 +75,12 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
     (void)node;
     (void)loader;
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
-    if (HideoutApiRequest* request = HideoutApiRequest::create(HideoutApiRequest::ApiType::DateTop,
-                                                               HideoutApiRequest::LoadingType::None, {})) {
-        request->addTargetScene(this);
-        request->successCallback = [this] {
-            updateBonusView();
-            setupInviteDateButton();
-            setupGoToDateButton();
-            hideLoadingLayer(0.2f, 0.2f);
-        };
-        request->sendRequest();
-    }
+    sendDateTop(true);
+    // A start with a date item spends it: after its lost reply the server's counts are read
+    // again, the menu's own date item with them, so the invitation offers what is left.
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    _paidReload->listen(this, {HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart)}, true,
+                        [this] { sendDateTop(false); });
     HideoutWork::updateBackgroundMenuType(getObjectAs<engine::Sprite>("_background"),
                                           "images/backgrounds/bgh_menu_%s.jpg");
     setupCaption(HideoutCaption::RightButtonType::None, text("03160"));
@@ -96,6 +92,23 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
     setText("_nameLabel", HideoutWork::getCurrentCharacterName());
     setText("_levelLabel", PelmoraFormat::format("%d", HideoutWork::getCurrentCharacterDearnessLevel()));
     bindTriggerToCharacter();
+}
+
+HideoutDateTopLayer::HideoutDateTopLayer() = default;
+HideoutDateTopLayer::~HideoutDateTopLayer() = default;
+
+void HideoutDateTopLayer::sendDateTop(bool first) {
+    HideoutApiRequest* request = HideoutApiRequest::create(HideoutApiRequest::ApiType::DateTop,
+                                                           HideoutApiRequest::LoadingType::None, {});
+    if (!request) return;
+    request->addTargetScene(this);
+    request->successCallback = [this, first] {
+        updateBonusView();
+        setupInviteDateButton();
+        setupGoToDateButton();
+        if (first) hideLoadingLayer(0.2f, 0.2f);
+    };
+    request->sendRequest();
 }
 
 void HideoutDateTopLayer::updateBonusView() {

@@ -4,11 +4,14 @@
 // the history, the how-to pages, the notification setting and the date bonus.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionTopLayerBase.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/layout/StockLoaders.h"
+
+class PaidBalanceReload;
 
 class HideoutDateTopLayer : public HideoutCaptionTopLayerBase {
 public:
@@ -16,6 +19,8 @@ public:
 
     static HideoutDateTopLayer* create();
     static HideoutDateTopLayer* createFromCcb();
+    HideoutDateTopLayer();
+    ~HideoutDateTopLayer() override;
     const char* getTypeName() const override { return "HideoutDateTopLayer"; }
 
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -47,7 +52,11 @@ public:
 
 private:
     void singleNotice(const char* textId);
+    // The menu's reply: the date item, the bonus and today's date; the first one uncovers it.
+    void sendDateTop(bool first);
     bool _isStarting = false;
+    // After a start with a date item whose reply was lost: the items and the menu read again.
+    std::unique_ptr<PaidBalanceReload> _paidReload;
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutDateTopLayerLoader, HideoutDateTopLayer, engine::LayerLoader);

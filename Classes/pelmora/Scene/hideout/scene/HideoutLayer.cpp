@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureModel.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
+#include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -129,6 +130,15 @@ void HideoutLayer::sendTop() {
     request->sendRequest();
 }
 
+void HideoutLayer::sendPointsAgain() {
+    // Only the reply store takes it: the room is not built again.
+    HideoutApiRequest* request =
+        HideoutApiRequest::create(HideoutApiRequest::ApiType::Top, HideoutApiRequest::LoadingType::None, {});
+    if (!request) return;
+    request->addTargetScene(this);
+    request->sendRequest();
+}
+
 void HideoutLayer::onTopReceived() {
     _isTopReceived = true;
     if (HideoutWork::hasUncompletedDate()) {
@@ -165,6 +175,11 @@ bool HideoutLayer::isFinishedPreloadResource() {
 
 void HideoutLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A gift spends dreams and prince items: after its lost reply the server's counts are read
+    // again (the items, then the room's own points), so the next gift offers what is left.
+    if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
+    _paidReload->listen(this, {HideoutApiRequest::toTag(HideoutApiRequest::ApiType::Send)}, true,
+                        [this] { sendPointsAgain(); });
     HideoutWork::playHideoutBgm();
     const bool afterDate = ConfigScenario::getInstance()->afterDateStoryFlg;
     _isChibiLoadingShown = afterDate;

@@ -25,6 +25,7 @@ class HideoutDateAskLayer;
 class HideoutLayerParameter;
 class HideoutRewardDto;
 class MHideoutFurniture;
+class PaidBalanceReload;
 class PinchScrollView;
 class TutorialMessageParts;
 namespace engine {
@@ -107,6 +108,7 @@ public:
     void setUIVisible(bool visible);
     void scheduleUIInvisible();
     void unscheduleUIInvisible();
+    void sendPointsAgain();
     void registerEventListeners();
     void unregisterEventListeners();
 
@@ -213,6 +215,8 @@ protected:
     HideoutContent* _content = nullptr;          // the scroll view's container
     PinchScrollView* _scrollView = nullptr;      // in "_scrollArea"
     std::unique_ptr<HideoutCharacterController> _characterController;
+    // After a gift whose reply was lost: the items and the room's points read again.
+    std::unique_ptr<PaidBalanceReload> _paidReload;
     bool _isControlEnabled = true;
     engine::RefPtr<HideoutCaption> _caption;
     std::function<void()> _afterCaptionHidden;

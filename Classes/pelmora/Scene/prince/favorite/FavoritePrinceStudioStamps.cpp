@@ -34,7 +34,6 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "engine/scene/Director.h"
 
 namespace {
 void play(const char* cue) {
@@ -293,9 +292,9 @@ void FavoritePrinceStudioLayer::showUnlockPopup(const UnlockMember& member, int 
     }
     popup->setText("_txtRingBefore", PelmoraFormat::format(lang(member.countText), owned));
     popup->setText("_txtRingAfter", PelmoraFormat::format(lang(member.countText), owned - cost));
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    if (engine::Node* base = popup->getBase())
-        base->setPosition(engine::Vec2(window.width / 2, window.height / 2));
+    // The popup centres itself on the screen: its frame sits at the popup's origin, or the
+    // buttons would lie half a screen up and right, past the edge in landscape.
+    if (engine::Node* base = popup->getBase(); base && base != popup) base->setPosition(engine::Vec2::ZERO);
     const std::string itemName = item.itemName;
     popup->setCallbackOnNext(
         [this, &member, id, name, itemId, cost, itemName, isEnough](CommonDoubleButtonPopup* shown) {

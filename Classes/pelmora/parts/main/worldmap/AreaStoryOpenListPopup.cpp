@@ -233,6 +233,7 @@ void AreaStoryOpenListPopup::onClickedOkButton(engine::Ref*, unsigned int event)
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
     quest->areaId = areaId;
+    quest->selectAreaId = areaId; // the quest list opens on the selected area
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 0, false)));
     quest->clearOpenAreaStoryQuestGroupIdList();

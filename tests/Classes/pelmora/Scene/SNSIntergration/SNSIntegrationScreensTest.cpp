@@ -161,15 +161,21 @@ TEST_F(SNSIntegrationScreensTest, RestoreOutcomes) {
         {"restore", {{"INTEGRATE_RESULT", outcome(1004, "100009")}}, "", 12},
         {"forged second outcome",
          {{"INTEGRATE_RESULT", outcome(1006)}, {"INTEGRATE_RESULT", outcome(1004, "100009")}},
-         "00312",
+         "No backup of this account was found.",
          0},
-        {"empty id", {{"INTEGRATE_RESULT", outcome(1004, "")}}, "00314", 0},
-        {"non-numeric id", {{"INTEGRATE_RESULT", outcome(1004, "9;x")}}, "00314", 0},
-        {"same account", {{"INTEGRATE_RESULT", outcome(1005)}}, "00313", 0},
-        {"linking code on restore", {{"INTEGRATE_RESULT", outcome(1001)}}, "00314", 0},
+        {"empty id", {{"INTEGRATE_RESULT", outcome(1004, "")}}, "The account could not be restored.", 0},
+        {"non-numeric id",
+         {{"INTEGRATE_RESULT", outcome(1004, "9;x")}},
+         "The account could not be restored.",
+         0},
+        {"same account", {{"INTEGRATE_RESULT", outcome(1005)}}, "This is the account already in use.", 0},
+        {"linking code on restore",
+         {{"INTEGRATE_RESULT", outcome(1001)}},
+         "The account could not be restored.",
+         0},
         {"closed, then a late outcome",
          {{"WEBVIEW_CLOSED", {}}, {"INTEGRATE_RESULT", outcome(1004, "100009")}},
-         "00314",
+         "The account could not be restored.",
          0},
     };
     startServer("takeover");
@@ -210,7 +216,11 @@ TEST_F(SNSIntegrationScreensTest, LinkingOutcomesAndTheEncodedCode) {
     struct Case {
         int code;
         const char* popup;
-    } cases[] = {{1001, ""}, {1003, "00317"}, {1004, "00318"}, {1006, "00318"}, {1002, "00318"}};
+    } cases[] = {{1001, ""},
+                 {1003, "This account is already linked."},
+                 {1004, "The account could not be linked."},
+                 {1006, "The account could not be linked."},
+                 {1002, "The account could not be linked."}};
     startServer("takeover");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

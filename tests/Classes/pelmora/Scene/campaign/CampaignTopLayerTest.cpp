@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -14,6 +15,12 @@
 #include "Classes/pelmora/Scene/campaign/CampaignScreens.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -90,6 +97,34 @@ TEST_F(CampaignTopLayerTest, ThePageAndItsInformationOnce) {
     layer = open(5);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getChildByName("CampaingnTopInfoPopup"), nullptr) << "shown once on this device";
+}
+
+TEST_F(CampaignTopLayerTest, ATouchOnTheOpenInformationShowsTheCoinParticle) {
+    server->setReply("event/campaign-top/get", reply(campaign(5, 0, "[]", 8106)));
+    CampaignTopLayer* layer = open(5);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getChildByName("CampaingnTopInfoPopup"), nullptr) << "a popup over the page";
+    engine::ControlButton* effect = layer->getTouchEffectButton();
+    ASSERT_NE(effect, nullptr);
+    auto particles = [&] {
+        int n = 0;
+        for (engine::Node* child : effect->getChildren())
+            n += dynamic_cast<engine::ParticleSystemQuad*>(child) != nullptr;
+        return n;
+    };
+    const int before = particles();
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    engine::Touch touch;
+    std::vector<engine::Touch*> touches{&touch};
+    engine::EventTouch event;
+    event.setTouches(touches);
+    for (auto code : {engine::EventTouch::EventCode::BEGAN, engine::EventTouch::EventCode::ENDED}) {
+        touch.setTouchInfo(0, engine::Vec2(size.width / 2, size.height / 2));
+        event.setEventCode(code);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        frames(1);
+    }
+    EXPECT_EQ(particles(), before + 1) << "the popup's own listeners take the touch after the effect";
 }
 
 TEST_F(CampaignTopLayerTest, AnUnreadStoryPlaysFirst) {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/event/AwardEventNominatedListPage.h"
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -326,6 +327,49 @@ TEST_F(AwardEventNominatedScenesTest, SearchWithoutACallbackStaysOpen) {
     EXPECT_EQ(search->getSearchParameter().value1, 0);
     EXPECT_NE(search->getParent(), nullptr) << "no search callback: the popup stays";
     EXPECT_EQ(state.value1, 7) << "the caller's state is not edited";
+    // Reset clears both integers and keeps the attribute entries as they are.
+    search->btnEvent(search->getObject("_btnPassion"), PartsBase::kTouchUpInside);
+    state.value1 = 7;
+    state.value2 = 9;
+    search->setDispData(state, 12);
+    search->btnEvent(search->getObject("_btnReset"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(search->getSearchParameter().value1, 0);
+    EXPECT_EQ(search->getSearchParameter().value2, 0);
+    EXPECT_EQ(search->getSearchParameter().searchParameter->attributeSelection.count(CardAttr(3)), 0u);
+    EXPECT_FALSE(search->getSearchParameter().searchParameter->attributeSelection.at(CardAttr(1)));
+    // Without a close callback the closing timeline's end leaves the popup where it is.
+    search->btnEvent(search->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_NE(search->getParent(), nullptr) << "no close callback: nothing happens at the end";
+}
+
+TEST_F(AwardEventNominatedScenesTest, TheBackKeyClosesTheSearchUnderAnOpenListWhoseAnswerThenReachesNothing) {
+    server->setReply("card/archive/getNonReleaseList", R"({"status":0,"result":[]})");
+    nominate(3);
+    AwardEventNominatedListLayerParameter p;
+    p.votingType = VotingType::Category;
+    p.votingSubType = VotingSubType{3};
+    auto* list = openList(p);
+    ASSERT_NE(list, nullptr);
+    list->onClickedSearchButton(nullptr, PartsBase::kTouchUpInside);
+    auto* search = dynamic_cast<AwardEventCardSelectPopup*>(
+        list->getChildByName(AwardEventNominatedListLayer::kSearchPopup));
+    ASSERT_NE(search, nullptr);
+    search->btnEvent(search->getObject("btn_prince"), PartsBase::kTouchUpInside);
+    engine::RefPtr<PrinceGallerySelectPopup> names(
+        dynamic_cast<PrinceGallerySelectPopup*>(list->getChildByName(PrinceGallerySelectPopup::kNodeName)));
+    ASSERT_NE(names.get(), nullptr) << "the list sits beside the search popup";
+    list->keyBackClicked(nullptr);
+    frames(30);
+    ASSERT_EQ(list->getChildByName(AwardEventNominatedListLayer::kSearchPopup), nullptr)
+        << "the back key closes the search popup, the list stays";
+    // The list's answer lands in the closed popup's own copy, never in the screen's search.
+    names->btnEvent(names->getObject("_btnOk"), PartsBase::kTouchUpInside);
+    frames(30);
+    PrinceAwardSearchParameter saved;
+    saved.loadSetting(PelmoraOptionManager::getInstance(),
+                      PrinceAwardSearchParameter::settingKey(12, VotingType::Category, VotingSubType{3}));
+    EXPECT_TRUE(saved.isDefault());
 }
 
 void vote(std::int64_t card, VotingType type, int sub, int count, const char* date) {

@@ -62,4 +62,30 @@ TEST_F(EventRankingLayerTest, EachTabIsAskedForOnce) {
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_EVENT_TOP}); // no guild part
 }
 
+TEST_F(EventRankingLayerTest, ATabPressedWhileAnotherTabsRowsAreOnTheirWayWaits) {
+    ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+        R"({"status":0,"result":{"planEventType":1,"eventId":"5001","myRanking":57,"guildEventStatus":5}})"));
+    server->setReply(
+        EventRankingLayer::kApiPath,
+        R"({"status":0,"result":{"rankingDtoList":[{"ranking":1,"nickName":"a","point":"9"}]}})");
+    screen = openScreen<EventRankingLayer>(EventRankingLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    // Two tabs in one frame: the second would have the friends' reply read as the near rows.
+    screen->btnEvent(screen->getObject("btn_friend"), PartsBase::kTouchUpInside);
+    EXPECT_TRUE(screen->isWaitingForRows());
+    screen->btnEvent(screen->getObject("btn_personal"), PartsBase::kTouchUpInside);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count(EventRankingLayer::kApiPath), 2);
+    EXPECT_EQ(screen->getCurrentTab(), 2);
+    EXPECT_FALSE(screen->isWaitingForRows());
+    EXPECT_EQ(lastBody(), R"({"eventId":"5001","limit":20,"offset":0,"planEventType":1,"rankingType":3})");
+    // Once they are in, the other tab asks for its own.
+    screen->btnEvent(screen->getObject("btn_personal"), PartsBase::kTouchUpInside);
+    waitIdle();
+    EXPECT_EQ(count(EventRankingLayer::kApiPath), 3);
+    EXPECT_EQ(screen->getCurrentTab(), 1);
+}
+
 } // namespace

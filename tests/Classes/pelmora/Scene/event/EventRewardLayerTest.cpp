@@ -85,4 +85,21 @@ TEST_F(EventRewardLayerTest, EachListIsAskedForOnceAndTheFirstGroupIsOnTop) {
     EXPECT_EQ(count(EventRewardLayer::kApiPath), 2); // both lists held: nothing asked again
 }
 
+TEST_F(EventRewardLayerTest, ATabPressedWhileAnotherTabsListIsOnItsWayWaits) {
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    // Both lists empty: the ranking's list is asked for, and the points' would go out over it.
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    EXPECT_TRUE(screen->isWaitingForRewards());
+    screen->btnEvent(screen->getObject("btn_event"), PartsBase::kTouchUpInside);
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count(EventRewardLayer::kApiPath), 2);
+    EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":2})");
+    EXPECT_EQ(screen->getSelectedTab(), 1);
+    EXPECT_FALSE(screen->isWaitingForRewards());
+}
+
 } // namespace

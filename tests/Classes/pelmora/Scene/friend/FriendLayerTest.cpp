@@ -142,10 +142,10 @@ TEST_F(FriendLayerTest, EachSortTypeOrdersTheFriendsAndTiesStayNewestFirst) {
         std::vector<std::int64_t> order;
         const char* label;
     } cases[] = {
-        {FriendLayer::SORT_TYPE_LAST_PLAY, {3, 4, 2}, "00540"},
-        {FriendLayer::SORT_TYPE_RANK, {3, 2, 4}, "00541"},
-        {FriendLayer::SORT_TYPE_ATTRIBUTE, {3, 4, 2}, "00542"}, // no master rows: all equal
-        {FriendLayer::SORT_TYPE_LEVEL, {4, 3, 2}, "00543"},
+        {FriendLayer::SORT_TYPE_LAST_PLAY, {3, 4, 2}, "Last played"},
+        {FriendLayer::SORT_TYPE_RANK, {3, 2, 4}, "Rank"},
+        {FriendLayer::SORT_TYPE_ATTRIBUTE, {3, 4, 2}, "Attribute"}, // no master rows: all equal
+        {FriendLayer::SORT_TYPE_LEVEL, {4, 3, 2}, "Level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -166,16 +166,20 @@ TEST_F(FriendLayerTest, ANegativeFriendLimitShowsAsZero) {
 TEST_F(FriendLayerTest, ReplyCodesShowTheirMessages) {
     FriendLayer* layer = open(listReply({}, {}));
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->getText("txt_info"), "00538"); // an empty list says so
+    EXPECT_EQ(layer->getText("txt_info"), "You have no friends yet."); // an empty list says so
     struct Case {
         const char* path;
         int code;
         const char* message; // "" no popup
     } cases[] = {
-        {"account/friend/approach", 11, "00529"}, {"account/friend/agree", 19, "00530"},
-        {"account/friend/notAgree", 19, "00531"}, {"account/friend/approach", 25, "00532"},
-        {"account/friend/approach", 30, "00526"}, {"account/friend/approach", 32, "00534"},
-        {"account/friend/approach", 7, "00535"},  {"account/friend/approach", 0, ""},
+        {"account/friend/approach", 11, "No player has this ID."},
+        {"account/friend/agree", 19, "This player's friend list is full."},
+        {"account/friend/notAgree", 19, "Your friend list is full."},
+        {"account/friend/approach", 25, "This player has too many requests."},
+        {"account/friend/approach", 30, "The friend request was sent."},
+        {"account/friend/approach", 32, "A request to this player is already on its way."},
+        {"account/friend/approach", 7, "This could not be done."},
+        {"account/friend/approach", 0, ""},
         {"account/friend/approach", -1, ""},
     };
     for (const Case& c : cases) {
@@ -201,10 +205,10 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         const char* text;
         const char* message;
     } refused[] = {
-        {"100001", "00548"},               // the player's own id
-        {"100001abc", "00548"},            // its leading number, before the letters are looked at
-        {"12a", "10252"},                  // letters
-        {"99999999999999999999", "10252"}, // 20 digits: past 64 bits
+        {"100001", "This is your own ID."},    // the player's own id
+        {"100001abc", "This is your own ID."}, // its leading number, before the letters are looked at
+        {"12a", "Enter digits only."},         // letters
+        {"99999999999999999999", "Enter digits only."}, // 20 digits: past 64 bits
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.text);
@@ -239,12 +243,13 @@ TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     server->setReply("account/friend/dissolve", R"({"status":11,"result":{}})");
     const FriendData friendEntry = layer->getFriendDataList().at(0);
     layer->confirmRemove(friendEntry);
-    EXPECT_NE(popupText(layer).find("01056"), std::string::npos); // a friend without a supporter: no crash
+    EXPECT_NE(popupText(layer).find("from your friends?"),
+              std::string::npos); // a friend without a supporter: no crash
     press(layer, 1);
     ASSERT_TRUE(
         pumpUntil([&] { return count("account/friend/dissolve") == 1 && !layer->isConnecting(); }, 10s));
     EXPECT_EQ(count("account/friend/dissolve"), 1);
-    EXPECT_EQ(popupText(layer), "00529");
+    EXPECT_EQ(popupText(layer), "No player has this ID.");
     closePopup(layer);
     EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
     EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
@@ -254,7 +259,7 @@ TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     server->setReply("account/friend/dissolve", R"({"status":0,"result":{}})");
     layer->confirmRemove(friendEntry);
     press(layer, 1);
-    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01049"; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The friend was removed."; }, 10s));
     EXPECT_TRUE(layer->isConnecting());
     press(layer, 0);
     ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 5s));

@@ -187,7 +187,7 @@ TEST_F(GachaExchangeRoadTest, ASoldOutExchangeStaysOnTheListAndMayBeTriedAgain) 
     frames(30);
     EXPECT_EQ(screen(), exchange);
     ASSERT_NE(exchange->getCurrentPopup(), nullptr);
-    EXPECT_EQ(exchange->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"00258"});
+    EXPECT_EQ(exchange->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"OK"});
     EXPECT_EQ(exchange->getOthersItemList().size(), 1u) << "the list is kept";
 }
 

@@ -512,7 +512,7 @@ TEST_F(GachaRoadTest, AListWithoutUsableReplyAsksThePlayerOnceWithARetry) {
     EXPECT_EQ(popups(), 1) << "one popup, not one per failure";
     EXPECT_FALSE(top->isReady());
     const std::vector<std::string> labels = popupOf(top)->getButtonLabels();
-    const auto retry = std::find(labels.begin(), labels.end(), "10076");
+    const auto retry = std::find(labels.begin(), labels.end(), "Retry");
     ASSERT_NE(retry, labels.end()) << ::testing::PrintToString(labels);
 
     // The player's retry, on a line that answers now.
@@ -532,7 +532,7 @@ TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndItsButtonsComeBackWhenThePopupCl
     ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
     frames(30);
     EXPECT_EQ(count(kDraw), 1) << "the server may have charged";
-    EXPECT_EQ(popupOf(top)->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    EXPECT_EQ(popupOf(top)->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     EXPECT_TRUE(top->isGachaRequesting()) << "nothing comes back while the popup is up";
     EXPECT_EQ(enables, std::vector<bool>{false});
     closePopup(top, 1);
@@ -556,7 +556,7 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
     EXPECT_EQ(topLayer<GachaLayer>(), top) << "no animation of results the reply did not bring";
     EXPECT_TRUE(ConfigGacha::getInstance()->getResultList().empty());
     EXPECT_EQ(count(kDraw), 1);
-    EXPECT_EQ(popupOf(top)->getButtonLabels(), std::vector<std::string>{"10077"});
+    EXPECT_EQ(popupOf(top)->getButtonLabels(), std::vector<std::string>{"Close"});
     closePopup(top, 0);
     EXPECT_FALSE(top->isGachaRequesting());
     EXPECT_EQ(enables, (std::vector<bool>{false, true}));
@@ -979,8 +979,8 @@ TEST_F(GachaPickupResultTest, AFailedDecisionIsNotSentAgainAndTheChoiceComesBack
         EXPECT_EQ(count(kDecide), 1) << "never re-sent behind the player's back";
         if (PelmoraPopupBase* popup = layer->getCurrentPopup()) {
             const std::vector<std::string> labels = popup->getButtonLabels();
-            EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry";
-            const auto close = std::find(labels.begin(), labels.end(), "10077");
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry";
+            const auto close = std::find(labels.begin(), labels.end(), "Close");
             ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
             popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
         } else {

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -88,6 +92,7 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
     EXPECT_EQ(named("btn_top"), nullptr) << "help opened without the menus";
 
     top->openEntry("1-15");
+    top->keyBackClicked(nullptr); // the back key while the list is leaving: nothing
     HelpListLayer* rules = listOf("1-15", top);
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rows(rules), (std::vector<std::string>{"1-15-6", "1-15-8", "1-15-9", "1-15-10", "1-15-11"}));
@@ -100,6 +105,19 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
     again->pressedBack(nullptr);
     EXPECT_TRUE(reach(SCENE_MISSION_TOP));
     EXPECT_EQ(ConfigHelp::getInstance()->selectHelpCode, "1");
+}
+
+TEST_F(HelpListLayerTest, ACodeTheTableLacksLeadsNowhere) {
+    ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP);
+    app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
+    HelpListLayer* top = listOf("1");
+    ASSERT_NE(top, nullptr);
+    top->openEntry("1-999");
+    frames(60);
+    EXPECT_EQ(ConfigHelp::getInstance()->selectHelpCode, "1");
+    EXPECT_EQ(list(), top) << "no scene change";
+    top->openEntry("1-15");
+    EXPECT_NE(listOf("1-15", top), nullptr) << "a known code still opens";
 }
 
 TEST_F(HelpListLayerTest, ARowThatScrollsDoesNotOpen) {
@@ -115,22 +133,29 @@ TEST_F(HelpListLayerTest, ARowThatScrollsDoesNotOpen) {
     ASSERT_NE(button, nullptr);
     const engine::Size size = button->getContentSize();
     const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::Touch touch;
+    std::vector<engine::Touch*> touches{&touch};
+    engine::EventTouch event;
+    event.setTouches(touches);
+    auto send = [&](engine::EventTouch::EventCode code, engine::Vec2 where) {
+        touch.setTouchInfo(0, where);
+        event.setEventCode(code);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    };
     struct Case {
         float moved;
         bool opens;
     } cases[] = {{0.f, true}, {6.f, true}, {7.f, false}};
     for (const Case& c : cases) {
         opened.clear();
-        engine::Touch touch;
-        touch.setTouchInfo(0, at);
-        ASSERT_TRUE(guilds->touchBegan(&touch, nullptr)) << "the touch is on the row's button";
-        touch.setTouchInfo(0, engine::Vec2(at.x, at.y + c.moved));
-        guilds->touchMoved(&touch, nullptr);
-        touch.setTouchInfo(0, at);
-        guilds->touchMoved(&touch, nullptr);
-        guilds->onClickedHelpButton(button, 32); // the button's touch-up inside
+        send(engine::EventTouch::EventCode::BEGAN, at);
+        EXPECT_TRUE(top->getTableView()->isDragging()) << "the list under the row sees the touch too";
+        send(engine::EventTouch::EventCode::MOVED, engine::Vec2(at.x, at.y + c.moved));
+        send(engine::EventTouch::EventCode::MOVED, at);
+        send(engine::EventTouch::EventCode::ENDED, at);
         EXPECT_EQ(opened, c.opens ? std::vector<std::string>{"1-12"} : std::vector<std::string>{}) << c.moved;
         EXPECT_EQ(guilds->hasTouchMoved(), !c.opens);
+        frames(30);
     }
 }
 

@@ -161,6 +161,8 @@ TEST_F(HelpWebViewTest, AnEntryReachedInsideHelpGoesBackToItsParent) {
     HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
     ASSERT_NE(view, nullptr);
     view->pressedBack(nullptr);
+    view->keyBackClicked(nullptr); // a second back while the caption hides: nothing more
+    EXPECT_EQ(help->selectHelpCode, "1-15");
     ASSERT_TRUE(
         pumpUntil([&] { return help->selectHelpCode == "1-15" && currentType() == SCENE_HELP_LIST; }, 10s));
 }
@@ -175,6 +177,7 @@ TEST_F(HelpWebViewTest, ThePageShowsItsTextAndGoesBackToItsParent) {
     EXPECT_EQ(page->getScrollBar(), nullptr) << "a short text fits";
     EXPECT_GE(page->getScrollView()->getContentOffset().y, 0.f);
     page->pressedBack(nullptr);
+    page->keyBackClicked(nullptr); // a second back while the caption hides: nothing more
     EXPECT_EQ(help->selectHelpCode, "1-17");
 }
 

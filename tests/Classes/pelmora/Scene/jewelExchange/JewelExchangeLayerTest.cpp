@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -214,6 +216,25 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     EXPECT_FALSE(s->isBusy());
 }
 
+TEST_F(JewelExchangeLayerTest, ASetResultsOkTwiceStartsThePiecesPopupsOnce) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    ConfigMemopiInfo::getInstance()->save(ValueMap{
+        {"limitBreakPieceList", Value(ValueVector{Value(ValueMap{{"memoryPieceId", Value(70001)}})})}});
+    s->openExchangeSetResultPopup(true);
+    auto* result = popup<JewelExchangeSetResultPopup>(s, JewelExchangeLayer::kExchangeSetResult);
+    ASSERT_NE(result, nullptr);
+    frames(20);
+    result->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    result->keyBackClicked(); // while it closes
+    frames(5);
+    int pieces = 0;
+    for (engine::Node* child : s->getChildren())
+        pieces += dynamic_cast<MemopiLimitBreakPopup*>(child) != nullptr;
+    EXPECT_EQ(pieces, 1) << "one chain of the pieces' popups";
+    ConfigMemopiInfo::destroyInstance();
+}
+
 TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheExchangeAnew) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
     ASSERT_NE(s, nullptr);
@@ -229,7 +250,7 @@ TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksFo
     ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 15s));
     frames(30);
     EXPECT_EQ(count("event/exchange-event/exchange"), 1) << "the server may have charged";
-    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    EXPECT_EQ(s->getCurrentPopup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     s->getCurrentPopup()->pressButton(1); // close
     ASSERT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && !s->isBusy(); }, 10s))
         << "the jewels and prizes from the server";

@@ -27,11 +27,14 @@
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -409,6 +412,76 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+// On the event tab each level shows the background of its first row.
+TEST_F(KeyquestRoadTest, TheEventBackgroundFollowsTheLevelShown) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    openWindow60();
+    for (auto [id, tab] : {std::pair<int, int>{7, KEYQUEST_TAB_EVENT}, {5, 4}}) {
+        MKeyquestArea a;
+        a.keyquestAreaId = id;
+        a.keyquestAreaName = "Area";
+        a.keyquestTabType = tab;
+        MKeyquestAreaDao::updateEntity(a);
+    }
+    for (auto [id, areaId, picture] :
+         {std::tuple<int, int, const char*>{3, 7, "bg_parent.png"}, {4, 5, "bg_child.png"}}) {
+        MKeyquest k;
+        k.keyquestId = id;
+        k.keyquestAreaId = areaId;
+        k.dateActivationId = 60;
+        k.backgroundImageFile = picture;
+        MKeyquestDao::updateEntity(k);
+    }
+    MKeyquestFreeTime free;
+    free.keyquestId = 3;
+    free.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(free);
+    MKeyquestOpenGroup link; // key quest 3 opens area 5
+    link.keyquestId = 3;
+    link.keyquestAreaId = 5;
+    MKeyquestOpenGroupDao::updateEntity(link);
+    MKeyquestOpenGroup map;
+    map.keyquestId = 4;
+    map.questGroupId = 101;
+    map.areaGroupId = 1;
+    MKeyquestOpenGroupDao::updateEntity(map);
+    KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_EVENT;
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    auto* background = dynamic_cast<PartsBase*>(area->getObject("QuestBg"));
+    ASSERT_NE(background, nullptr);
+    // The stand-in layout draws no background pictures: give it the one looked at.
+    if (!background->getObject("img_event_bg")) {
+        engine::Sprite* sprite = engine::Sprite::create();
+        background->addChild(sprite);
+        background->onAssignCCBMemberVariable("img_event_bg", sprite);
+        area->setBackground();
+    }
+    auto picture = [&] {
+        auto* sprite = dynamic_cast<engine::Sprite*>(background->getObject("img_event_bg"));
+        if (!sprite) return std::string("<no sprite>");
+        if (!sprite->getMissingArt().empty()) return sprite->getMissingArt();
+        return sprite->getTexture() ? sprite->getTexture()->getPath() : std::string("<none>");
+    };
+    ASSERT_EQ(area->currentRows().size(), 1u);
+    EXPECT_NE(picture().find("images/backgrounds/bg_parent.png"), std::string::npos) << picture();
+
+    area->selectKeyquest(area->currentRows().front());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !area->isTopHierarchy(KEYQUEST_TAB_EVENT) && !area->checkClickNg(true); }, 5s));
+    ASSERT_EQ(area->getKeyquestAreaId(), 5);
+    EXPECT_NE(picture().find("images/backgrounds/bg_child.png"), std::string::npos) << picture();
+
+    engine::input::keyBack();
+    ASSERT_TRUE(
+        pumpUntil([&] { return area->isTopHierarchy(KEYQUEST_TAB_EVENT) && !area->checkClickNg(true); }, 5s));
+    EXPECT_NE(picture().find("images/backgrounds/bg_parent.png"), std::string::npos) << picture();
 }
 
 TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt) {

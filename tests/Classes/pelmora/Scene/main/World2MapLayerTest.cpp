@@ -296,7 +296,7 @@ TEST_F(World2MapLayerTest, ANewCountryIsAnnouncedThenReleasedAndRemembered) {
     EXPECT_TRUE(layer->getVignettes()[2].isReleasePending);
     ASSERT_TRUE(pumpUntil([&] { return popupName() == World2MapLayer::kNewCountryPopupName; }, 5s));
     EXPECT_FALSE(layer->isInterfaceTouchable());
-    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "00243");
+    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "This world is not open yet.");
 
     layer->getCurrentPopup()->pressButton(0);
     ASSERT_TRUE(touchable());
@@ -340,7 +340,7 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     // A tap (10 points on both axes is still a tap) on a country not yet released tells so.
     drag(picture, picture + engine::Vec2(10, 10));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "00244");
+    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "This country is not open yet.");
     // Its buttons answer once it has finished opening.
     ASSERT_TRUE(
         pumpUntil([&] { return layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));

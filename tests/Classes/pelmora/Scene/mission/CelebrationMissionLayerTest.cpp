@@ -11,6 +11,7 @@
 
 #include "Classes/pelmora/Config/CelebrationLogic.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MBpCrownQoroDao.h"
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
@@ -241,17 +242,35 @@ TEST_F(CelebrationMissionLayerTest, OnePurchaseForTwoPressesAndTheCoverGivenBack
     EXPECT_TRUE(offer->isOpened());
 }
 
+// The purchase manager's word that a purchase is still being checked shows as it is; any other
+// message of a finished purchase shows the screen's own.
 TEST_F(CelebrationMissionLayerTest, AFinishedPurchaseRebuildsTheScreen) {
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"anything", "The purchase is complete."},
+        {CCINIParserManager::getInstance()->getCNLang("10283"),
+         "The purchase is being checked. Please wait."},
+    };
     ASSERT_NE(open(), nullptr);
-    manager->types.clear();
-    layer->setGrayedOut(true);
-    layer->finishPurchase("anything");
-    frames(5);
-    ASSERT_TRUE(CommonSingleButtonPopup::pressOkOf(layer->getParent()));
-    frames(5);
-    EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
-    ASSERT_FALSE(manager->types.empty());
-    EXPECT_EQ(manager->types.back(), SCENE_CELEBRATION_LAYER);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        manager->types.clear();
+        layer->setGrayedOut(true);
+        layer->finishPurchase(c.message.c_str());
+        frames(5);
+        auto* popup = dynamic_cast<CommonSingleButtonPopup*>(
+            layer->getParent()->getChildByName(CommonSingleButtonPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getTitleLabel(), nullptr);
+        EXPECT_EQ(popup->getTitleLabel()->getString(), c.shown);
+        ASSERT_TRUE(CommonSingleButtonPopup::pressOkOf(layer->getParent()));
+        frames(5);
+        EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+        ASSERT_FALSE(manager->types.empty());
+        EXPECT_EQ(manager->types.back(), SCENE_CELEBRATION_LAYER);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -167,6 +168,20 @@ TEST_F(MissionPassLayerTest, ReceivesMarkOnlyTheIdsTheServerGave) {
     waitIdle();
     frames(5);
     EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(MissionPassLayerTest, TheHelpPopupSitsAboveEverySibling) {
+    ASSERT_NE(open(), nullptr);
+    if (!layer->getChildByName(MissionPassLayer::kHelpPopupName))
+        layer->onClickedHelpButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    engine::Node* help = layer->getChildByName(MissionPassLayer::kHelpPopupName);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getLocalZOrder(), InformationPopup::getDefaultZOrder());
+    for (engine::Node* child : layer->getChildren()) {
+        if (child == help) continue;
+        EXPECT_LT(child->getLocalZOrder(), help->getLocalZOrder()) << child->getName();
+    }
 }
 
 } // namespace

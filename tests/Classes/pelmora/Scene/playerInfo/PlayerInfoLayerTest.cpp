@@ -115,10 +115,11 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
         const char* message; // "" none of this screen's
         bool changed;
     } cases[] = {
-        {R"({"status":17,"result":{}})", "00839", false},
+        {R"({"status":17,"result":{}})", "The text holds words that cannot be used.", false},
         {R"({"status":12,"result":{"nickname":"x"}})", "", false},
         {R"({"status":5,"result":{"nickname":"x"}})", "", false},
-        {R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})", "00836", true},
+        {R"({"status":0,"result":{"nickname":"\u30ca\u30aa"}})",
+         "Player name is now \xE3\x83\x8A\xE3\x82\xAA.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -142,7 +143,7 @@ TEST_F(PlayerInfoLayerTest, OnlyAnAcceptedNameChangesTheRowAndTheAccount) {
     for (const char* name : {"Nao", "\xEF\xBC\xAE\xEF\xBD\x81\xEF\xBD\x8F"}) {
         SCOPED_TRACE(name);
         enterName(layer, name);
-        EXPECT_EQ(popupText(layer), "10260");
+        EXPECT_EQ(popupText(layer), "Latin letters cannot be used here.");
         dismiss(layer);
     }
     server->clearRequests();
@@ -192,7 +193,7 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     EXPECT_EQ(confirm->getBirthdayString(), "0229");
     EXPECT_TRUE(confirm->getChangeBirthdayLabel()->isVisible());
     confirm->onClickedOkButton(nullptr, 32);
-    EXPECT_EQ(popupText(layer), "00838");
+    EXPECT_EQ(popupText(layer), "Your birthday was set to 29 February.");
     ASSERT_TRUE(pumpUntil([&] { return count(ConfigProfile::API_BIRTH) == 1; }, 10s));
     EXPECT_NE(server->requests().back().paramText.find(R"("birth":"0229")"), std::string::npos);
     ASSERT_TRUE(pumpUntil([&] { return TAccountDao::selectById(100001).birth == "0229"; }, 10s));

@@ -138,9 +138,11 @@ TEST_F(PresentTopLayerTest, RefusedPresentsShowWhatTheirMessageSays) {
         int selectCategory;
         const char* expected; // a popup text, or the guide
     } cases[] = {
-        {-1, 15, "00843"},   {1003, 15, "guide"}, {1005, 1, "guide"}, // princes ticked: the card box is full
-        {1005, 8, "00845"},  // only items: a gold present waits over the gold limit
-        {4242, 15, "00846"}, // no such template
+        {-1, 15, "The present could not be received."},
+        {1003, 15, "guide"},
+        {1005, 1, "guide"},                      // princes ticked: the card box is full
+        {1005, 8, "You can hold up to 0 gold."}, // only items: a gold present waits over the gold limit
+        {4242, 15, "The present could not be received."}, // no such template
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

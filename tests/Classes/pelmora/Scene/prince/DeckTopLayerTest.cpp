@@ -328,7 +328,7 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
     ASSERT_NE(popup, nullptr);
     const std::vector<std::string> labels = popup->getButtonLabels();
     ASSERT_FALSE(labels.empty());
-    EXPECT_EQ(labels.back(), "10076");
+    EXPECT_EQ(labels.back(), "Retry");
     server->setReply("card/deck/exec", kSaved);
     server->clearRequests();
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));

@@ -671,7 +671,7 @@ TEST_F(PrinceDetailStoryTest, TheSweetButtonPushesTheHeartsAside) {
     // Its tap explains the level it needs.
     layer->onClickedSweetLowLevel(nullptr, 32);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"10549"});
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"Close"});
     close();
 
     // A prince of rare 4 has no sweet button, and another player's prince no story buttons.
@@ -765,7 +765,7 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
     layer->onClickedFriendApproachButton(nullptr, 32);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"00870", "00871"}));
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"Cancel", "OK"}));
     frames(10);
     layer->getCurrentPopup()->pressButton(1);
     // The request goes once the confirmation has closed; its answer is confirmed in turn.
@@ -773,7 +773,7 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
         [&] {
             PelmoraPopupBase* shown = layer->getCurrentPopup();
             return shown && shown->isOpen() && !shown->getTexts().empty() &&
-                   shown->getTexts().front() == "00887";
+                   shown->getTexts().front() == "The friend request was sent.";
         },
         5s));
     int sent = 0;
@@ -941,8 +941,8 @@ TEST_F(PrinceDetailGuildTest, AnInvitationIsSentOnceAndWithdrawnAgain) {
               nullptr);
     layer->onClickedCommunityButton(nullptr, 32);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"00876", "10001"}));
-    ASSERT_TRUE(acceptAndWaitFor("00889"));
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>({"Cancel", "OK"}));
+    ASSERT_TRUE(acceptAndWaitFor("The invitation was sent."));
     const std::vector<std::string> invites = bodiesOf("guild/invite/invite");
     ASSERT_EQ(invites.size(), 1u);
     EXPECT_NE(invites[0].find(R"("targetAccountId":"200002")"), std::string::npos) << invites[0];
@@ -954,7 +954,7 @@ TEST_F(PrinceDetailGuildTest, AnInvitationIsSentOnceAndWithdrawnAgain) {
     layer->getCurrentPopup()->pressButton(0);
     frames(10);
     layer->onClickedDisinviteButton(nullptr, 32);
-    ASSERT_TRUE(acceptAndWaitFor("00890"));
+    ASSERT_TRUE(acceptAndWaitFor("The invitation was withdrawn."));
     EXPECT_EQ(bodiesOf("guild/invite/cancel"), std::vector<std::string>({R"({"guildInviteId":"900"})"}));
     EXPECT_EQ(shownGuildButton(), "_communityButtonNode");
     EXPECT_FALSE(GuildInvitationOutboxDao::getInstance()->containsAccountId(200002));

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceScreenTestBase.h"
@@ -279,6 +280,28 @@ TEST_F(PrinceEvolutionTest, MaterialCopiesMainBoxFirstThenProtectedThenMissing) 
     EXPECT_EQ(s[0].userCardId, 1004);
     EXPECT_EQ(s[1].userCardId, 1004);
     EXPECT_EQ(princeevolution::statusOf(s), EvolutionMaterialStatus::Usable);
+}
+
+// The cost turns red for a target the gold does not cover and back for one it does.
+TEST_F(PrinceEvolutionTest, TheCostColourFollowsTheChosenTarget) {
+    master(10023, 30, 0);
+    evolution(kBaseCard, CharacterType::Moon, 10023, 9000);
+    ASSERT_NE(open(), nullptr);
+    auto* cost = dynamic_cast<engine::Label*>(layer->getObject("textCostValue"));
+    ASSERT_NE(cost, nullptr);
+    auto colour = [&] {
+        const engine::Color4B c = cost->getTextColor();
+        return engine::Color3B(c.r, c.g, c.b);
+    };
+    ASSERT_EQ(cost->getString(), "1000");
+    const engine::Color3B laidOut = colour();
+    ASSERT_NE(laidOut, engine::Color3B(255, 0, 0));
+    layer->onClickDoubleEvolved2(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(cost->getString(), "9000");
+    EXPECT_EQ(colour(), engine::Color3B(255, 0, 0));
+    layer->onClickDoubleEvolved1(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(cost->getString(), "1000");
+    EXPECT_EQ(colour(), laidOut);
 }
 
 TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimation) {

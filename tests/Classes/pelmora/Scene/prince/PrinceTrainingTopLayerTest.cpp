@@ -185,6 +185,21 @@ TEST(PrinceTrainingRules, TheConfirmationKind) {
             << c.gold << "/" << c.need;
 }
 
+TEST(PrinceTrainingRules, TheMaximumReachedMessageOfEachCombination) {
+    struct Case {
+        bool level, limitBreak, skill;
+        const char* text;
+    } cases[] = {
+        {true, false, false, "02716"}, {false, false, true, "02717"},  {false, true, false, "02718"},
+        {true, false, true, "02719"},  {true, true, false, "02720"},   {false, true, true, "02721"},
+        {true, true, true, "02722"},   {false, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* text = princetraining::maxReachedMessage(c.level, c.limitBreak, c.skill);
+        EXPECT_STREQ(text, c.text) << c.level << c.limitBreak << c.skill;
+    }
+}
+
 TEST_F(PrinceTrainingTopLayerTest, WarnedMaterialsAreRareOnesAndEducationCardsOnlyWithTheOption) {
     owned(1007, kEducationCard, 1);
     const Ids chosen{kMaterialStack, kRare, 1007, kRare};
@@ -305,6 +320,40 @@ TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParam
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types.back(), SCENE_PRINCE_TOP);
     delete parameter;
+}
+
+TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScreenBack) {
+    // The training spends gold and materials: its lost reply is not sent again by itself.
+    fixture::Fault drop;
+    drop.kind = fixture::FaultKind::Drop;
+    drop.count = 1;
+    server->setFault("card/enhance/exec", drop);
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* training = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(training, nullptr);
+    training->getCallbackOnRight()(training);
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    EXPECT_EQ(labels, (std::vector<std::string>{"10075", "10077"})) << "the title and close, no retry";
+    EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING) << "no input under the popup";
+    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    ASSERT_NE(close, labels.end());
+    popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    frames(30);
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty()) << "spent only when a reply says so";
+    server->clearFault("card/enhance/exec");
 }
 
 TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMastersOnlyAfterSuccess) {
@@ -1173,7 +1222,7 @@ TEST_F(PrinceTrainingMemopiTest, TheTrainingIsSentOnceAndARefusalGivesTheButtonB
     const std::vector<std::string> labels = popup->getButtonLabels();
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING);
-    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
     ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));

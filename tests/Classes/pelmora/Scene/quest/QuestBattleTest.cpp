@@ -853,7 +853,7 @@ TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
     battle->onHPLevelZero();
     ASSERT_TRUE(pumpUntil([this] { return named("pelmora-popup-ContinueDisable") != nullptr; }, 10s));
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
-    EXPECT_EQ(named("pelmora-popup-ContinueDisable")->getButtonLabels(), std::vector<std::string>{"10001"});
+    EXPECT_EQ(named("pelmora-popup-ContinueDisable")->getButtonLabels(), std::vector<std::string>{"OK"});
     pressOn(named("pelmora-popup-ContinueDisable"), 0);
     ASSERT_TRUE(pumpUntil([this] { return named("QuestBattleTips") != nullptr; }, 10s));
     pressOn(named("QuestBattleTips"), 0);
@@ -1039,8 +1039,10 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(menu(), nullptr);
     PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
     ASSERT_NE(retire, nullptr);
-    EXPECT_EQ(retire->getTexts(), (std::vector<std::string>{"01302", "01303", "01301"}));
-    EXPECT_EQ(retire->getButtonLabels(), (std::vector<std::string>{"01297", "01298"}));
+    EXPECT_EQ(retire->getTexts(),
+              (std::vector<std::string>{"Retire from the battle?", "The stamina spent is not returned.",
+                                        "Retire?"}));
+    EXPECT_EQ(retire->getButtonLabels(), (std::vector<std::string>{"No", "Yes"}));
     pressOn(retire, 0);
     EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
     ASSERT_TRUE(giveupEnabled(menu()));
@@ -1093,10 +1095,27 @@ TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
         bool onTheBattle; // else on the scene root
     };
     const Case cases[] = {
-        {"normal", false, false, 0, {"01302", "01303", "01301"}, false},
-        {"score mode", false, true, 0, {"01300", "01301"}, false},
-        {"repetition ticket", false, false, 2, {"01289", "01290"}, true},
-        {"puzzle mission with tickets", true, false, 2, {"01284", "01285", "01286", "01287", "01288"}, false},
+        {"normal",
+         false,
+         false,
+         0,
+         {"Retire from the battle?", "The stamina spent is not returned.", "Retire?"},
+         false},
+        {"score mode", false, true, 0, {"Retire from the score challenge?", "Retire?"}, false},
+        {"repetition ticket",
+         false,
+         false,
+         2,
+         {"Retire from the battle?", "The repetition tickets used are not returned."},
+         true},
+        {"puzzle mission with tickets",
+         true,
+         false,
+         2,
+         {"Retire from the puzzle mission?", "The pieces of this battle are lost.",
+          "The stamina spent is not returned.", "The mission does not count as cleared.",
+          "This cannot be undone."},
+         false},
     };
     enter();
     for (const Case& c : cases) {
@@ -1142,7 +1161,8 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
     PelmoraPopupBase* offer = named("pelmora-popup-StoneBuyConfirm");
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->getTexts(), (std::vector<std::string>{"01295", "01296"}));
+    EXPECT_EQ(offer->getTexts(),
+              (std::vector<std::string>{"You do not have enough stones.", "Go to the stone shop?"}));
     seconds(0.3f);
     battle->keyBackClicked(nullptr);
     seconds(0.3f);
@@ -1218,7 +1238,7 @@ TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndTheQuestionCo
     battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
     // The server may have charged: close and the title, no retry, and nothing sent by itself.
-    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"10075", "10077"}));
+    EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     seconds(0.5f);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
     press(1);

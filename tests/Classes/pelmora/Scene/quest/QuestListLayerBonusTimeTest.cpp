@@ -4,12 +4,16 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -136,6 +140,38 @@ TEST_F(QuestListBonusTimeTest, TheChosenHoursAreRegisteredOnceAndTheBackKeyWalks
     ASSERT_NE(complete, nullptr);
     list->keyBackClicked(nullptr);
     EXPECT_EQ(complete->getState(), PelmoraPopupBase::kClosing);
+}
+
+// Hours the server no longer takes (63) send the player out of the list to the key-quest
+// area; nothing is stored and the request is not sent again.
+TEST_F(QuestListBonusTimeTest, HoursTheServerNoLongerTakesLeadBackToTheKeyQuestArea) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT, SCENE_KEYQUEST_AREA});
+    QuestListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    MPlanEvent event;
+    event.planEventId = 5000000001LL;
+    event.planEventType = 3;
+    list->showConfirmPopup(9, 20, event, nullptr);
+    auto* confirm = openPopup<EventChangeBonusTimePopup>(list, QuestListLayer::kBonusTimeConfirmPopupName);
+    ASSERT_NE(confirm, nullptr);
+    server->setReply("event/bonus-time/register", R"({"status":63})");
+    press(*confirm, "btn_ok");
+    PelmoraPopupBase* refused = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            refused = list->getCurrentPopup();
+            return refused && refused->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    EXPECT_EQ(refused->getTexts(),
+              std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("01197")});
+    EXPECT_EQ(list->getChildByName("QuestListLayer-BonusTimeCompletePopup"), nullptr);
+    EXPECT_EQ(TEventBonusEffectTimeDao::selectById(100001, 5000000001LL).accountId, 0);
+    ASSERT_NE(refused->getFirstButtonGroup(), nullptr);
+    ASSERT_EQ(refused->getFirstButtonGroup()->getButtons().size(), 1u);
+    refused->getFirstButtonGroup()->getButtons()[0]->execPressedButton();
+    EXPECT_TRUE(reach(SCENE_KEYQUEST_AREA));
+    EXPECT_EQ(count("event/bonus-time/register"), 1);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -24,8 +26,10 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
@@ -202,6 +206,69 @@ TEST_F(QuestListRowsTest, TheBonusTimeEventIsARunningChosenHoursEventOfAnOpenRow
                                   rowOf(204, 6, false), rowOf(205, 5, false)});
     EXPECT_EQ(layer->findPlanEventIds(), (std::vector<std::int64_t>{5, 6, 5}));
     MPlanEventDao::destroyInstance();
+}
+
+// Whether the chosen-hours chain has a bonus to offer: the bonus kind must match the event's
+// kind, and aim at an open row's group or at the event itself.
+TEST_F(QuestListRowsTest, AChosenHoursEventOffersItsHoursOnlyForABonusOfItsKindOnAnOpenRow) {
+    MDateActivationCondition always;
+    always.dateActivationId = 1;
+    always.startDate = DateUtil::timeValueOf("2000-01-01 00:00:00");
+    always.endDate = DateUtil::timeValueOf("2030-01-01 00:00:00");
+    always.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(always);
+    for (auto [id, type] : std::vector<std::pair<int, int>>{{11, 4}, {12, 8}}) {
+        MBonusEffect effect;
+        effect.bonusEffectId = id;
+        effect.bonusEffectType = type;
+        MBonusEffectDao::updateEntity(effect);
+    }
+    for (std::int64_t id : {201, 202}) {
+        MQuestGroup g = MQuestGroupDao::selectById(id);
+        g.planEventId = 7;
+        MQuestGroupDao::updateEntity(g);
+    }
+    CellQuestStory open, locked;
+    open.questGroupId = 201;
+    locked.questGroupId = 202;
+    locked.isDisabled = true;
+    layer->setCellQuestStoryList({open, locked});
+    struct Case {
+        const char* what;
+        int eventType, effect, target;
+        std::int64_t param;
+        bool offered;
+    } cases[] = {
+        {"point bonus on the event", 3, 11, 3, 7, true},
+        {"gacha-coin bonus on a point event", 3, 12, 3, 7, false},
+        {"gacha-coin bonus on a gacha-coin event", 4, 12, 3, 7, true},
+        {"point bonus on a gacha-coin event", 4, 11, 3, 7, false},
+        {"point bonus on the open row's group", 3, 11, 1, 201, true},
+        {"point bonus on the locked row's group only", 3, 11, 1, 202, false},
+        {"bonus on another event", 3, 11, 3, 8, false},
+    };
+    for (const Case& c : cases) {
+        MPlanEventDao::destroyInstance();
+        MQuestGroupBonusEffectTermDao::destroyInstance();
+        MPlanEvent event;
+        event.planEventId = 7;
+        event.planEventType = c.eventType;
+        event.bonusTimeType = 1;
+        event.planEventStartDate = "2000-01-01 00:00:00";
+        event.planEventEndDate = "2030-01-01 00:00:00";
+        MPlanEventDao::updateEntity(event);
+        MPlanEvent other = event;
+        other.planEventId = 8;
+        MPlanEventDao::updateEntity(other);
+        MQuestGroupBonusEffectTerm term;
+        term.questGroupBonusId = 1;
+        term.bonusEffectId = c.effect;
+        term.bonusTargetType = c.target;
+        term.targetParam = c.param;
+        term.dateActivationId = 1;
+        MQuestGroupBonusEffectTermDao::updateEntity(term);
+        EXPECT_EQ(layer->hasBonusQuest(event), c.offered) << c.what;
+    }
 }
 
 // The list's background: a cleared area change first, else the first cleared area effect in

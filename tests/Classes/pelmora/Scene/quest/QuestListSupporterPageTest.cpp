@@ -280,6 +280,35 @@ TEST_F(QuestListSupporterPageTest, TheUpdateIsAskedOnceAndFetchesTheCurrentTabOn
     EXPECT_EQ(tabSent, (std::vector<bool>{false, true})) << "the update asks for the current tab only";
 }
 
+// A refused update gives the buttons and the back key back once its error popup is gone.
+TEST_F(QuestListSupporterPageTest, ARefusedUpdateLeavesTheBackKeyWorking) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    list->updateSupport();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = list->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    server->setReply("quest/play/support", R"({"status":2,"result":{}})");
+    list->getCurrentPopup()->pressButton(1);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = list->getCurrentPopup();
+            return p && p->getName() != QuestListLayer::kUpdateConfirmPopup &&
+                   p->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    EXPECT_TRUE(list->_isSupporterTouchEnabled);
+    list->hidePopup(false);
+    frames(20);
+    list->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_EQ(list->_pageState, 0) << "the back key leads from the supporters to the quests";
+}
+
 TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTabsOnce) {
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();

@@ -181,7 +181,7 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
             },
             10s));
         // Refused locally: text 01430; refused by the server: text 01429.
-        EXPECT_EQ(error->getMessage(), c.sent ? "01429" : "01430");
+        EXPECT_EQ(error->getMessage(), c.sent ? "The transfer code is wrong." : "Enter digits only.");
         const std::vector<fixture::RecordedRequest> sent = server->requests();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
         if (c.sent) {
@@ -270,8 +270,8 @@ TEST_F(ChangeDeviceTest, SameDeviceNoticeAndTheBackKeys) {
                    p->getState() == PelmoraPopupBase::kOpen;
         },
         10s));
-    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "01428");
-    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"10001"});
+    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "This is the device the account is on already.");
+    EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"OK"});
     // The back key on the notice reopens the entry popup; the screen stays.
     layer->keyBackClicked(nullptr);
     ChangeDeviceCheckPopup* fresh = nullptr;

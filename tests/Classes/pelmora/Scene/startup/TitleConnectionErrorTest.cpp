@@ -20,6 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The server's message is "10024" on purpose: that key has no text (the server settles the
+// wording), so it stands for itself and equals the text the game compares a message with.
 std::string faultResult(int errorCode, bool retry, bool close, bool login) {
     auto flag = [](bool b) { return b ? "true" : "false"; };
     return "{\"errorCode\":" + std::to_string(errorCode) +
@@ -89,15 +91,15 @@ TEST_F(TitleConnectionErrorTest, ServerErrorsByGroup) {
         const char* path;
         int errorCode;
         bool retryFlag;
-        const char* shown;   // the server's own text "10024", or a composed one
+        const char* shown;   // the server's own text, or a composed one
         bool thirdShown;     // "10266" in the button row
         bool thirdResends;   // pressing it sends the request again
         bool backKeyToTitle; // the back key on the popup leaves for the title
     } cases[] = {
         {"load/static/master/stable", 20002, true, "10024", true, true, true},
-        {"load/static/master/stable", 105, false, "10028", false, false, true},
-        {"account/login", 20002, true, "10028", true, true, true},
-        {"guild/organize/inclusive", 20001, true, "10023", true, false, false},
+        {"load/static/master/stable", 105, false, "An error occurred (code 105).", false, false, true},
+        {"account/login", 20002, true, "An error occurred (code 20002).", true, true, true},
+        {"guild/organize/inclusive", 20001, true, "This has already been done.", true, false, false},
         {"guild/organize/inclusive", 20002, false, "10024", false, false, false},
     };
     for (const Case& c : cases) {

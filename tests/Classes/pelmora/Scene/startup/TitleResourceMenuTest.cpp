@@ -70,10 +70,10 @@ TEST_F(TitleResourceMenuTest, CacheDeletionCountsEachFileThenShowsTheResult) {
             return false;
         },
         5s));
-    EXPECT_EQ(shown, (std::vector<std::string>{"103580/3", "103581/3", "103582/3"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Deleting...0/3", "Deleting...1/3", "Deleting...2/3"}));
     PelmoraPopupBase* result = title()->getCurrentPopup();
-    EXPECT_EQ(result->getButtonLabels(), std::vector<std::string>{"10001"});
-    EXPECT_EQ(result->getTexts().at(1), "10357");
+    EXPECT_EQ(result->getButtonLabels(), std::vector<std::string>{"OK"});
+    EXPECT_EQ(result->getTexts().at(1), "The pictures were deleted.");
     EXPECT_FALSE(exists("pelmora/main/pri_a.cpk") || exists("pelmora/main/pri_b.cpk") ||
                  exists("pelmora/main/pri_c.cpk"));
     EXPECT_TRUE(exists("pelmora/main/maincn_keep.cpk"));
@@ -108,15 +108,15 @@ TEST_F(TitleResourceMenuTest, RepairEmptiesTheCachesAtOnceAndWithoutArchivesShow
         ASSERT_NE(popup, nullptr);
         if (c.withArchives) {
             EXPECT_TRUE(exists("pelmora/main/maincn_1.cpk")); // deleted one by one later
-            EXPECT_EQ(message(), "100960/2");
+            EXPECT_EQ(message(), "Repairing...0/2");
             EXPECT_TRUE(popup->getButtonLabels().empty());
             title()->keyBackClicked(nullptr); // the counting popup cannot be closed
             EXPECT_TRUE(popup->isOpen());
             ASSERT_TRUE(
                 pumpUntil([&] { return !title()->getCurrentPopup()->getButtonLabels().empty(); }, 5s));
         }
-        EXPECT_EQ(title()->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"10100"});
-        EXPECT_EQ(title()->getCurrentPopup()->getTexts().at(1), "10099");
+        EXPECT_EQ(title()->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"OK"});
+        EXPECT_EQ(title()->getCurrentPopup()->getTexts().at(1), "The game data was repaired.");
         PelmoraPopupBase* result = title()->getCurrentPopup();
         ASSERT_TRUE(pumpUntil([&] { return result->getState() == PelmoraPopupBase::kOpen; }, 2s));
         result->pressButton(0);

@@ -195,7 +195,7 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
     EXPECT_TRUE(setting->isReconfig());
     findButton(setting, "Send by mail")->sendActionsForControlEvents(32u);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "mailto:?subject=02545&body=02546");
+    EXPECT_EQ(opened[0], "mailto:?subject=Account%20transfer&body=Your%20transfer%20details%3A");
 }
 
 TEST_F(TakeoverTest, ARegistrationRefusedWithCode80ShowsTheServersMessage) {

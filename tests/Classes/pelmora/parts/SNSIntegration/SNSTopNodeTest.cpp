@@ -87,7 +87,7 @@ TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {
     ASSERT_NE(cancel, nullptr);
     cancel->onClickedCancelButton(nullptr, 32);
     cancel->onClickedCancelButton(nullptr, 32); // one request at a time
-    ASSERT_TRUE(pumpUntil([&] { return popupText() == "01731"; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return popupText() == "The account could not be linked."; }, 10s));
     EXPECT_TRUE(cancel->isRequesting);
     press(0);
     EXPECT_TRUE(pumpUntil([&] { return !cancel->isRequesting; }, 5s));
@@ -97,7 +97,7 @@ TEST_F(SNSTopNodeTest, ARefusedUnlinkingMayBeTriedAgainAndSuccessGoesToTheTop) {
     server->setReply(ConfigChangeDeviceRelease::API_PATH, R"({"status":0,"result":{}})");
     frames(20);
     cancel->onClickedCancelButton(nullptr, 32);
-    ASSERT_TRUE(pumpUntil([&] { return popupText() == "01730"; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return popupText() == "The account has been linked."; }, 10s));
     press(0);
     EXPECT_TRUE(pumpUntil([&] { return currentType() == SCENE_TAKEOVER_INTEGRATED_TOP; }, 10s));
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
@@ -156,9 +159,12 @@ TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndE
         std::vector<std::string> heard;
     };
     // After a link the share popup comes; the player gives up there.
-    for (const Case& c : {Case{"WEBVIEW_CLOSED", "01682", {"show", "hide", "cancel"}},
-                          Case{"NOTFOUND_WEBVIEW_MODULE", "01679", {"show", "hide", "cancel"}},
-                          Case{"TWITTERLOGIN_RESULT", "01681", {"show", "hide", "cancel"}}}) {
+    for (const Case& c :
+         {Case{"WEBVIEW_CLOSED", "The account was not linked.", {"show", "hide", "cancel"}},
+          Case{"NOTFOUND_WEBVIEW_MODULE",
+               "This device has no web view; the account cannot be linked here.",
+               {"show", "hide", "cancel"}},
+          Case{"TWITTERLOGIN_RESULT", "The account was linked.", {"show", "hide", "cancel"}}}) {
         SCOPED_TRACE(c.event);
         newProcess();
         opened.clear();
@@ -199,9 +205,10 @@ TEST_F(RaffleEventTweetProcessTest, TheDoubleChanceRepliesEndAsTheirCodesSay) {
         const char* message; // none: the completed end
         std::vector<std::string> heard;
     };
-    for (const Case& c :
-         {Case{0, nullptr, {"show", "hide", "success"}}, Case{86, "01686", {"show", "hide", "error"}},
-          Case{85, "01684", {"show", "hide", "error"}}, Case{87, "01688", {"show", "hide", "error"}}}) {
+    for (const Case& c : {Case{0, nullptr, {"show", "hide", "success"}},
+                          Case{86, "You have entered already.", {"show", "hide", "error"}},
+                          Case{85, "No entry is open now.", {"show", "hide", "error"}},
+                          Case{87, "The entry could not be made.", {"show", "hide", "error"}}}) {
         SCOPED_TRACE(c.status);
         newProcess();
         server->clearRequests();
@@ -293,6 +300,40 @@ TEST_F(RaffleEventTweetProcessTest, LinkedTheShareIsSentOnceAfterItsApplyAnimati
     EXPECT_EQ(heard, (std::vector<std::string>{"show", "hide", "success"}));
 }
 
+TEST_F(RaffleEventTweetProcessTest, TheDefaultTextShownIsTheOneSent) {
+    raffle->topPageInfo.twitterLoggedIn = true;
+    openBoxPart();
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i)
+        texts.push_back("Message " + std::to_string(i));
+    std::vector<const char*> rows;
+    for (const std::string& t : texts)
+        rows.push_back(t.c_str());
+    tweetMessages(rows);
+    server->setReply("raffle/top/doubleChance", R"({"status":0,"result":{"raffleBoxPartId":"7"}})");
+    ASSERT_TRUE(process->startTweetVote());
+    auto* tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
+    ASSERT_NE(tweet, nullptr);
+    std::string shown;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+        if (auto* label = dynamic_cast<engine::Label*>(node);
+            label && label->getString().rfind("Message ", 0) == 0)
+            shown = label->getString();
+        for (engine::Node* child : node->getChildren())
+            walk(child);
+    };
+    walk(tweet);
+    ASSERT_FALSE(shown.empty()) << "a default text on the popup";
+    tweet->onClickedOkButton(nullptr, 32);
+    frames(40);
+    settle();
+    std::optional<std::string> message;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "raffle/top/doubleChance") message = r.paramValue("message");
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, shown);
+}
+
 TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     raffle->topPageInfo.twitterLoggedIn = true;
     // No default message: posting asks for a comment and comes back to the share popup.
@@ -301,7 +342,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     ASSERT_NE(tweet, nullptr);
     tweet->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01683");
+    EXPECT_EQ(popupText(), "Please enter a comment.");
     pressPopup();
     tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
     ASSERT_NE(tweet, nullptr);
@@ -312,7 +353,7 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     ASSERT_NE(edit, nullptr);
     edit->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01683");
+    EXPECT_EQ(popupText(), "Please enter a comment.");
     pressPopup();
     edit = popupNamed<EventRaffleCommentEditPopup>(RaffleEventTweetProcess::kEditPopup);
     ASSERT_NE(edit, nullptr);
@@ -321,10 +362,10 @@ TEST_F(RaffleEventTweetProcessTest, AnEmptyCommentOrNoOpenBoxPartIsNotShared) {
     tweet = popupNamed<EventRaffleTweetPopup>(RaffleEventTweetProcess::kTweetPopup);
     ASSERT_NE(tweet, nullptr);
 
-    // No box part open for applications: "01684" and an error, nothing sent.
+    // No box part open for applications: "No entry is open now." and an error, nothing sent.
     tweet->onClickedOkButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(popupText(), "01684");
+    EXPECT_EQ(popupText(), "No entry is open now.");
     pressPopup();
     EXPECT_EQ(heard, (std::vector<std::string>{"error"}));
     EXPECT_EQ(sent("raffle/top/doubleChance"), 0);

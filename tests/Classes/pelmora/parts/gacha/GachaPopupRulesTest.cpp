@@ -367,7 +367,7 @@ TEST_F(GachaContentsPartsTest, PrinceBlockSkillsPrologueAndForm) {
         };
         EXPECT_EQ(block->getText("txt_skillName"), named(c.skillName));
         EXPECT_EQ(block->getText("txt_leaderSkillName"), named(c.leaderName));
-        if (std::string(c.skillName) == "02021") {
+        if (std::string(c.skillName) == "No skill") {
             EXPECT_EQ(block->getText("txt_skillDetail"), "");
         }
         EXPECT_EQ(block->getText("txt_cv"), "CV:");

@@ -171,9 +171,9 @@ TEST_F(AreaStoryListPopupTest, LowerAreaFollowsTheProgressAndTheLock) {
         EXPECT_EQ(popup->getNodeVisible("no_released_mask_node"), c.locked) << c.id;
     }
     EXPECT_EQ(text(popup, "release_txt1"), "the north");
-    EXPECT_EQ(text(popup, "release_txt2"), "02907");
+    EXPECT_EQ(text(popup, "release_txt2"), "Read");
     EXPECT_EQ(text(popup, "release_txt3"), "\xE3\x80\x8EGate\xE3\x80\x8F");
-    EXPECT_EQ(text(popup, "release_txt4"), "02904");
+    EXPECT_EQ(text(popup, "release_txt4"), "Not open yet");
 }
 
 TEST_F(AreaStoryListPopupTest, ButtonsAnswerOnceAndTheNewestStartIsStored) {

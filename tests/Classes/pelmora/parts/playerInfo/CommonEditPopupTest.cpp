@@ -47,14 +47,15 @@ TEST_F(CommonEditPopupTest, TheRightButtonChecksTheTrimmedText) {
         const char* error; // "" accepted
         std::string kept;  // what the box holds afterwards
     } cases[] = {
-        {"", "02240", ""},
-        {"   ", "02241", "   "},
-        {wide + wide, "02241", wide + wide},
+        {"", "Please enter something.", ""},
+        {"   ", "The text is too long.", "   "},
+        {wide + wide, "The text is too long.", wide + wide},
         {"  Nora  ", "", "Nora"},
         {"abcdefghij", "", "abcdefghij"},
         {" abcdefgh" + wide, "", "abcdefgh"},
         {"abcdefgh" + emoji, "", "abcdefgh" + emoji},
-        {"abcdefghi" + emoji, "02242", "abcdefghi" + emoji}, // ten characters, eleven units
+        {"abcdefghi" + emoji, "The text holds characters that cannot be used.",
+         "abcdefghi" + emoji}, // ten characters, eleven units
         {han + han + han, "", han + han + han},
     };
     for (const Case& c : cases) {
@@ -96,8 +97,8 @@ TEST_F(CommonEditPopupTest, AnOverLongChangeIsUndoneWholeAndTheLeftButtonChecksN
     EXPECT_EQ(popup->getInputString(), "abcdefghi");
     EXPECT_EQ(CommonEditPopup::utf16Length("abcdefghi\xF0\x9F\x98\x80"), 11);
     ASSERT_NE(popup->getInputLengthLabel(), nullptr);
-    // The counter's text has no conversions without the language file: it stays as it is.
-    EXPECT_EQ(popup->getInputLengthLabel()->getString(), "02239");
+    // The counter counts the units kept against the most.
+    EXPECT_EQ(popup->getInputLengthLabel()->getString(), "9/10");
 
     int left = 0;
     popup->setInputString("");

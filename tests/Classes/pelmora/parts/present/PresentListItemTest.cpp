@@ -48,7 +48,7 @@ TEST_F(PresentListItemTest, EachKindShowsItsView) {
         {R"({"objectType":3,"name":"Gold","count":1500})", "", false, false, 1.0f},
         {R"({"objectType":9,"name":"Points","count":5})", "", false, false, 1.0f},
         {R"({"objectType":2,"objectId":801,"name":"Drop","count":5})", "Drop", false, false, 1.0f},
-        {R"({"objectType":7,"name":"","count":1})", "02249", false, false, 1.0f},
+        {R"({"objectType":7,"name":"","count":1})", "Present", false, false, 1.0f},
     };
     PresentListItem* cell = item();
     ASSERT_NE(cell, nullptr);
@@ -68,9 +68,9 @@ TEST_F(PresentListItemTest, EachKindShowsItsView) {
     for (int i = 0; i < PrinceRarityStars::kStarCount; ++i)
         lit += stars->getStar(i) && stars->getStar(i)->isVisible() ? '1' : '0';
     EXPECT_EQ(lit, "1111000");
-    // A kind no view names: the count and the text of 02251.
+    // A kind no view names: the count and the plain unit.
     cell->setItemInfo(info(R"({"objectType":8,"count":1234})"));
-    EXPECT_EQ(cell->getText("_numsLabel"), "1,23402251");
+    EXPECT_EQ(cell->getText("_numsLabel"), "1,234 pcs");
 }
 
 TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
@@ -81,7 +81,7 @@ TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
     EXPECT_TRUE(cell->getNodeVisible("_orbSprite"));
     EXPECT_TRUE(cell->getNodeVisible("_nodeOrbSubPresent"));
     EXPECT_FALSE(cell->getNodeVisible("_fromSprite")); // the sender's card is not known
-    EXPECT_EQ(cell->getText("_presentText"), "02250");
+    EXPECT_EQ(cell->getText("_presentText"), "From Alto");
     // Without a sender the message stays.
     cell->setItemInfo(info(R"({"objectType":7,"message":"m"})"));
     EXPECT_TRUE(cell->getNodeVisible("_presentSprite"));

@@ -69,7 +69,7 @@ TEST_F(PresentReceiveTogetherPopupTest, AmountsCarryTheirUnits) {
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
         if (auto* label = dynamic_cast<engine::Label*>(n)) {
             pt = pt || label->getString() == "1,000pt";
-            grouped = grouped || label->getString() == "1,234,56702253";
+            grouped = grouped || label->getString() == "1,234,567 princes";
         }
         for (engine::Node* child : n->getChildren())
             walk(child);

@@ -164,11 +164,11 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) 
     PelmoraPopupBase* error = layer->getCurrentPopup();
     ASSERT_NE(error, nullptr);
     const std::vector<std::string> labels = error->getButtonLabels();
-    EXPECT_EQ(std::count(labels.begin(), labels.end(), "10076"), 0); // no retry of a spending request
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Retry"), 0); // no retry of a spending request
     const std::vector<std::string> sent = guildPaths();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "guild/facility/invest"), 1);
     EXPECT_TRUE(layer->isBusy());
-    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     error->pressButton(static_cast<std::size_t>(close - labels.begin()));
     pumpUntil([&] { return !layer->isBusy(); }, 5s);

@@ -86,10 +86,12 @@ TEST_F(FacilityListLayerTest, EachRowByItsPeriodAndLevel) {
         std::string selectText;
     };
     const Case cases[] = {
-        {"open, two bonuses", row(1, 1), false, "1", "/2", "", "02098", "02099", true, "02101"},
-        {"open, at the highest level", row(1, 2), false, "2", "/2", "", "", "02099", false, "02100"},
+        {"open, two bonuses", row(1, 1), false, "1", "/2", "", "Several bonuses", "Investment until 12/24",
+         true, "Choose"},
+        {"open, at the highest level", row(1, 2), false, "2", "/2", "", "", "Investment until 12/24", false,
+         "Max level"},
         {"the period ends now", row(2, 1), true, "--", "/--", "", "", "", false, ""},
-        {"an end beyond a year", row(3, 0), false, "0", "/2", "", "", "", true, "02101"},
+        {"an end beyond a year", row(3, 0), false, "0", "/2", "", "", "", true, "Choose"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

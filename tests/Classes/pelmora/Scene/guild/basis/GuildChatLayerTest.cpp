@@ -194,8 +194,8 @@ TEST_F(GuildChatLayerTest, ADeleteConfirmedAfterTheBalloonHasGoneNamesItsPost) {
         3s);
     PelmoraPopupBase* confirm = layer->getCurrentPopup();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->getTexts().front(), "10375");
-    ASSERT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"10002", "10001"}));
+    EXPECT_EQ(confirm->getTexts().front(), "Leave the guild chat?");
+    ASSERT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"Cancel", "OK"}));
     server->clearRequests();
     confirm->pressButton(1);
     pumpUntil([&] { return !paths().empty(); }, 3s);

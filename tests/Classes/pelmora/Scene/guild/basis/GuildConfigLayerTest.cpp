@@ -63,7 +63,7 @@ TEST_F(GuildConfigLayerTest, ANameIsCheckedAskedAndSentWithTheOtherValues) {
 
     PelmoraPopupBase* question = ownPopup(layer);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"00569", "10001"}));
+    EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"Edit again", "OK"}));
     question->pressButton(1);
     settle();
     ASSERT_EQ(guildPaths(),
@@ -98,8 +98,8 @@ TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
     settle();
     PelmoraPopupBase* refusal = ownPopup(layer);
     ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->getTexts().front(), "00578"); // the name's, not the profile's
-    EXPECT_EQ(refusal->getButtonLabels(), std::vector<std::string>{"00577"});
+    EXPECT_EQ(refusal->getTexts().front(), "The name is too long."); // the name's, not the profile's
+    EXPECT_EQ(refusal->getButtonLabels(), std::vector<std::string>{"OK"});
     refusal->pressButton(0);
     frames(20);
     auto* again = child<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName);

@@ -48,7 +48,7 @@ protected:
         PelmoraPopupBase* question = ownPopup();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->getName(), GuildEntryInboxLayer::kQuestionPopupName);
-        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"00596", "00597"}));
+        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"Reject", "Accept"}));
     }
 };
 
@@ -102,7 +102,7 @@ TEST_F(GuildEntryInboxLayerTest, AFullGuildRefusesOnTheClient) {
         },
         3s);
     ASSERT_NE(full, nullptr);
-    EXPECT_EQ(full->getTexts(), std::vector<std::string>{"00598"});
+    EXPECT_EQ(full->getTexts(), std::vector<std::string>{"The guild is full."});
     frames(20);
     EXPECT_TRUE(guildPaths().empty());
 }
@@ -152,7 +152,7 @@ TEST_F(GuildEntryInboxLayerTest, ARefusedAnswerLeavesListStoresAndCount) {
     PelmoraPopupBase* error = ownPopup();
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->getName(), "");
-    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"00600"});
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"Cancel"});
     error->pressButton(0);
     frames(20);
     EXPECT_EQ(rows(), 2u);

@@ -37,7 +37,7 @@ protected:
         cells.front()->onClickedCancelButton(nullptr, 32);
         PelmoraPopupBase* question = ownPopup();
         ASSERT_NE(question, nullptr);
-        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"00605", "10001"}));
+        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"Cancel", "OK"}));
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(GuildInvitationOutboxLayerTest, ARefusedWithdrawalKeepsTheRow) {
     answered();
     PelmoraPopupBase* error = ownPopup();
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"00606"});
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
     layer->keyBackClicked(nullptr);
     frames(20);
     EXPECT_EQ(rows(), 2u);

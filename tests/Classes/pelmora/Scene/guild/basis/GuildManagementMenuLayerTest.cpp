@@ -51,9 +51,15 @@ TEST_F(GuildManagementMenuLayerTest, TheRowsOfEachRoleWithTheirBadges) {
         std::vector<int> badges;
     };
     const Case cases[] = {
-        {1, {"00613", "00614", "00615", "00616", "00617", "00618"}, {0, 2, 1, 0, 0, 0}},
-        {2, {"00613", "00614", "00615", "00616", "00617", "00619"}, {0, 2, 1, 0, 0, 0}},
-        {0, {"00617", "00619"}, {0, 0}},
+        {1,
+         {"Invite players", "Sent invitations", "Entry requests", "Guild settings", "Facilities",
+          "Dissolve the guild"},
+         {0, 2, 1, 0, 0, 0}},
+        {2,
+         {"Invite players", "Sent invitations", "Entry requests", "Guild settings", "Facilities",
+          "Leave the guild"},
+         {0, 2, 1, 0, 0, 0}},
+        {0, {"Facilities", "Leave the guild"}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.role);
@@ -68,15 +74,15 @@ TEST_F(GuildManagementMenuLayerTest, TheRowsOfEachRoleWithTheirBadges) {
     // A player the store does not hold is an ordinary member.
     GuildMemberDao::destroyInstance();
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"00617", "00619"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Facilities", "Leave the guild"}));
 }
 
 TEST_F(GuildManagementMenuLayerTest, SceneRowsLeaveThroughTheCaption) {
-    const std::pair<const char*, int> rows[] = {{"00613", SCENE_GUILD_INVITATION_SEARCH_TOP},
-                                                {"00614", SCENE_GUILD_INVITATION_OUTBOX},
-                                                {"00615", SCENE_GUILD_ENTRY_INBOX},
-                                                {"00616", SCENE_GUILD_CONFIG},
-                                                {"00617", SCENE_GUILD_FACILITY_LIST}};
+    const std::pair<const char*, int> rows[] = {{"Invite players", SCENE_GUILD_INVITATION_SEARCH_TOP},
+                                                {"Sent invitations", SCENE_GUILD_INVITATION_OUTBOX},
+                                                {"Entry requests", SCENE_GUILD_ENTRY_INBOX},
+                                                {"Guild settings", SCENE_GUILD_CONFIG},
+                                                {"Facilities", SCENE_GUILD_FACILITY_LIST}};
     loadGuild(guild(1, 2, false));
     for (const auto& [label, scene] : rows) {
         SCOPED_TRACE(label);
@@ -93,10 +99,11 @@ TEST_F(GuildManagementMenuLayerTest, SceneRowsLeaveThroughTheCaption) {
 TEST_F(GuildManagementMenuLayerTest, DissolvingOnlyALoneMastersGuild) {
     loadGuild(guild(1, 2, false));
     ASSERT_NE(open(), nullptr);
-    touchRow("00618");
+    touchRow("Dissolve the guild");
     PelmoraPopupBase* notice = ownPopup();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getTexts(), std::vector<std::string>{"00620"});
+    EXPECT_EQ(notice->getTexts(),
+              std::vector<std::string>{"Other members remain; the guild master cannot leave."});
     notice->pressButton(0);
     frames(20);
     EXPECT_TRUE(guildPaths().empty());
@@ -107,13 +114,16 @@ TEST_F(GuildManagementMenuLayerTest, DissolvingOnlyALoneMastersGuild) {
         manager->types.clear();
         loadGuild(guild(1, 1, eventOpen));
         ASSERT_NE(open(), nullptr);
-        touchRow("00618");
+        touchRow("Dissolve the guild");
         PelmoraPopupBase* confirm = ownPopup();
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->getName(), GuildManagementMenuLayer::kConfirmPopupName);
-        EXPECT_EQ(confirm->getTexts(), eventOpen ? (std::vector<std::string>{"00626", "00622", "00628"})
-                                                 : std::vector<std::string>{"00626"});
-        EXPECT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"00625", "10001"}));
+        EXPECT_EQ(confirm->getTexts(),
+                  eventOpen ? (std::vector<std::string>{"Dissolve the guild?",
+                                                        "loses your guild points of the event.",
+                                                        "Dissolve the guild?"})
+                            : std::vector<std::string>{"Dissolve the guild?"});
+        EXPECT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"Cancel", "OK"}));
         confirm->pressButton(1);
         confirm->pressButton(1); // a second tap of the same button sends nothing more
         answered();
@@ -130,16 +140,18 @@ TEST_F(GuildManagementMenuLayerTest, DissolvingOnlyALoneMastersGuild) {
 TEST_F(GuildManagementMenuLayerTest, LeavingAskedAgainAfterTheBackKeyAndAnsweredOnce) {
     loadGuild(guild(2, 2, true));
     ASSERT_NE(open(), nullptr);
-    touchRow("00619");
+    touchRow("Leave the guild");
     PelmoraPopupBase* confirm = ownPopup();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->getTexts(), (std::vector<std::string>{"00621", "00622", "00623"}));
+    EXPECT_EQ(confirm->getTexts(),
+              (std::vector<std::string>{"Leaving during the guild event",
+                                        "loses your guild points of the event.", "Leave the guild?"}));
     layer->keyBackClicked(nullptr); // closes the question, sends nothing
     frames(20);
     EXPECT_TRUE(guildPaths().empty());
     EXPECT_TRUE(manager->types.empty());
 
-    touchRow("00619");
+    touchRow("Leave the guild");
     press(1);
     untilSent();
     // The back key while the answer is on its way neither leaves nor loses the reply.
@@ -162,7 +174,7 @@ TEST_F(GuildManagementMenuLayerTest, ARefusedLeaveKeepsTheMenuAndMayBeTriedAgain
     ASSERT_NE(open(), nullptr);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        touchRow("00619");
+        touchRow("Leave the guild");
         press(1);
         answered();
         PelmoraPopupBase* error = ownPopup();
@@ -173,7 +185,7 @@ TEST_F(GuildManagementMenuLayerTest, ARefusedLeaveKeepsTheMenuAndMayBeTriedAgain
         EXPECT_EQ(guildPaths().size(), static_cast<std::size_t>(attempt));
     }
     EXPECT_TRUE(manager->types.empty());
-    EXPECT_EQ(labels(), (std::vector<std::string>{"00617", "00619"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Facilities", "Leave the guild"}));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ protected:
         PelmoraPopupBase* question = ownPopup();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->getName(), GuildMemberManageLayer::kConfirmPopupName);
-        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"00636", "10001"}));
+        EXPECT_EQ(question->getButtonLabels(), (std::vector<std::string>{"Cancel", "OK"}));
         question->pressButton(1);
         untilSent();
         layer->keyBackClicked(nullptr); // no way out while the answer is on its way
@@ -161,7 +161,7 @@ TEST_F(GuildMemberManageLayerTest, ACancelledOrRefusedActionChangesNothing) {
     confirmAndAnswer();
     PelmoraPopupBase* error = ownPopup();
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"00646"});
+    EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
     error->pressButton(0);
     frames(20);
     EXPECT_EQ(roleOf(201), 0);

@@ -154,7 +154,7 @@ TEST_F(GuildTopLayerTest, APlayerOutsideAnyGuildIsLedToTheEntrance) {
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getName(), GuildTopLayer::kNotInGuildPopupName);
-    EXPECT_EQ(popup->getTexts().front(), "00652");
+    EXPECT_EQ(popup->getTexts().front(), "You are no longer in a guild.");
     popup->pressButton(0);
     pumpUntil([&] { return !manager->types.empty(); }, 3s);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
@@ -198,7 +198,7 @@ TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
     PelmoraPopupBase* error = layer->getCurrentPopup();
     ASSERT_NE(error, nullptr);
     const std::vector<std::string> labels = error->getButtonLabels();
-    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     EXPECT_TRUE(layer->isBusy()); // while the error popup is open
     error->pressButton(static_cast<std::size_t>(close - labels.begin()));
@@ -245,9 +245,12 @@ TEST_F(GuildTopLayerTest, TheEventPanel) {
         bool panel, rank;
         const char* rankText;
     };
-    const Case cases[] = {{1, 5, 0, true, false, ""},     {1, 1, 0, true, true, "00649"},
-                          {1, 2, 0, true, true, "00651"}, {1, 2, 1234, true, true, "00650"},
-                          {3, 2, 0, true, false, ""},     {2, 2, 0, false, false, ""}};
+    const Case cases[] = {{1, 5, 0, true, false, ""},
+                          {1, 1, 0, true, true, "Counting"},
+                          {1, 2, 0, true, true, "Not ranked yet"},
+                          {1, 2, 1234, true, true, "Rank 1,234"},
+                          {3, 2, 0, true, false, ""},
+                          {2, 2, 0, false, false, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.status));
         GuildEvent event;

@@ -60,7 +60,7 @@ TEST_F(GuildAwaitingLayerTest, ARefusedRegistrationChangesNothingAndOkWorksAgain
     sent(1);
     PelmoraPopupBase* refused = ownPopup();
     ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"00655"});
+    EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"OK"});
     EXPECT_EQ(TGuildInviteAwaitingDao::countAll(), 0u);
     refused->pressButton(0);
     frames(20);
@@ -79,7 +79,7 @@ TEST_F(GuildAwaitingLayerTest, AnErrorStatusFreesTheButtonOnceItsPopupHasGone) {
     PelmoraPopupBase* common = layer->getCurrentPopup();
     ASSERT_TRUE(common && common->isOpen());
     const std::vector<std::string> labels = common->getButtonLabels();
-    const auto closeButton = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeButton = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeButton, labels.end()) << ::testing::PrintToString(labels);
     common->pressButton(static_cast<std::size_t>(closeButton - labels.begin()));
     pumpUntil([&] { return !layer->isBusy(); }, 5s);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -16,6 +17,12 @@ namespace {
 
 using guildform::labelText;
 using namespace std::chrono_literals;
+
+// A body without its send time and the signature over it: two sends a second apart differ there.
+std::string withoutSendTime(const std::string& body) {
+    static const std::regex stamp(R"re("(requestTime|checkKey)":"[^"]*",?)re");
+    return std::regex_replace(body, stamp, "");
+}
 
 const char* const kCreated =
     R"({"status":0,"result":{"basisDto":{"guildId":401,"guildName":"ABC1"},"memberList":[],"historyList":[]}})";
@@ -92,13 +99,13 @@ TEST_F(GuildCreationLayerTest, TheCheckedFormIsConfirmedAndCreatedOnce) {
     settle();
     ASSERT_EQ(guildPaths(),
               (std::vector<std::string>{"guild/organize/validateCreation", "guild/organize/create"}));
-    EXPECT_EQ(guildRequests()[1].paramText, sent);
+    EXPECT_EQ(withoutSendTime(guildRequests()[1].paramText), withoutSendTime(sent));
     EXPECT_TRUE(GuildBelongingDao::getInstance()->isJoinedGuild());
 
     PelmoraPopupBase* done = ownPopup(layer);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->getName(), GuildCreationLayer::kCreatedPopupName);
-    EXPECT_EQ(done->getTexts().front(), "00676");
+    EXPECT_EQ(done->getTexts().front(), "Your guild was founded.");
     done->pressButton(0);
     pumpUntil([&] { return !manager->types.empty(); }, 3s);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_TOP});
@@ -111,9 +118,9 @@ TEST_F(GuildCreationLayerTest, ARefusalOrAnErrorKeepsTheFormAndCreatesNothing) {
         const char* message; // null: the confirmation opens
     };
     const Case cases[] = {
-        {"name 3 wins over the profile", validation(3, 2), "00661"},
-        {"profile 2", validation(0, 2), "00669"},
-        {"name 5", validation(5, 0), "00665"},
+        {"name 3 wins over the profile", validation(3, 2), "The name holds words that cannot be used."},
+        {"profile 2", validation(0, 2), "The profile is too long."},
+        {"name 5", validation(5, 0), "The name holds characters that cannot be used."},
         {"unknown values pass", validation(6, 9), nullptr},
         {"result code", R"({"status":10,"result":{"errorCode":10,"closeAble":true}})", "error"},
     };
@@ -131,7 +138,7 @@ TEST_F(GuildCreationLayerTest, ARefusalOrAnErrorKeepsTheFormAndCreatesNothing) {
             if (std::string(c.message) != "error") {
                 EXPECT_EQ(popup->getTexts().front(), c.message);
             }
-            EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"00658"});
+            EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"OK"});
             popup->pressButton(0);
             frames(15);
             EXPECT_EQ(confirmation(), nullptr);
@@ -188,7 +195,7 @@ TEST_F(GuildCreationLayerTest, AFailedCheckClosedWithoutRetryFreesTheForm) {
     EXPECT_TRUE(layer->isRequesting());
     tap(layer, "btn_create"); // the popup is still up: nothing goes
     const std::vector<std::string> labels = error->getButtonLabels();
-    const auto closeAt = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);
@@ -200,7 +207,7 @@ TEST_F(GuildCreationLayerTest, AFailedCheckClosedWithoutRetryFreesTheForm) {
                                                       "guild/organize/validateCreation"}));
     PelmoraPopupBase* refusal = ownPopup(layer);
     ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->getTexts().front(), "00657");
+    EXPECT_EQ(refusal->getTexts().front(), "Please enter something.");
 }
 
 TEST_F(GuildCreationLayerTest, TheBackKey) {

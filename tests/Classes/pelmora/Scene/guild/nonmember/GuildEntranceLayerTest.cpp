@@ -111,7 +111,7 @@ TEST_F(GuildEntranceLayerTest, AMemberIsToldAndLedToTheGuildTop) {
         PelmoraPopupBase* popup = openPopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getName(), GuildEntranceLayer::kJoinedPopupName);
-        EXPECT_EQ(popup->getTexts().front(), "00677");
+        EXPECT_EQ(popup->getTexts().front(), "You have joined the guild.");
         if (byBackKey)
             layer->keyBackClicked(nullptr);
         else

@@ -121,7 +121,7 @@ TEST_F(GuildEntrySearchResultLayerTest, AnImmediateEntryLeadsToTheEntranceByButt
         server->clearRequests();
         manager->types.clear();
         ASSERT_NE(openResult(), nullptr);
-        enter("Rose", "00686");
+        enter("Rose", "Join Rose?");
         EXPECT_EQ(guildPaths(), (std::vector<std::string>{"guild/entry/candidates", "guild/entry/entry"}));
         EXPECT_EQ(field("guildId"), "301");
         PelmoraPopupBase* welcome = ownPopup();
@@ -142,7 +142,7 @@ TEST_F(GuildEntrySearchResultLayerTest, AnImmediateEntryLeadsToTheEntranceByButt
 TEST_F(GuildEntrySearchResultLayerTest, ARequestTakesItsCommentAndTheRowTurnsDisabled) {
     server->setReply("guild/entry/entry", entryReply(1, "Hi"));
     ASSERT_NE(openResult(), nullptr);
-    enter("Lily", "00688");
+    enter("Lily", "Ask to join Lily?");
     EXPECT_EQ(field("guildId"), "302");
     GuildEntryCommentEditPopup* editor = commentEditor();
     ASSERT_NE(editor, nullptr);
@@ -159,7 +159,7 @@ TEST_F(GuildEntrySearchResultLayerTest, ARequestTakesItsCommentAndTheRowTurnsDis
     EXPECT_EQ(field("comment"), "\"Let me in\"");
     PelmoraPopupBase* done = ownPopup();
     ASSERT_NE(done, nullptr);
-    EXPECT_EQ(done->getTexts().front(), "00682");
+    EXPECT_EQ(done->getTexts().front(), "Your comment was sent.");
     EXPECT_TRUE(manager->types.empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedCommentAsksAgainOnlyForCode17) {
         server->setReply("guild/entry/comment",
                          R"({"status":)" + std::to_string(code) + R"(,"result":{"errorCode":1}})");
         ASSERT_NE(openResult(), nullptr);
-        enter("Lily", "00688");
+        enter("Lily", "Ask to join Lily?");
         GuildEntryCommentEditPopup* editor = commentEditor();
         ASSERT_NE(editor, nullptr);
         frames(20);
@@ -181,7 +181,7 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedCommentAsksAgainOnlyForCode17) {
         EXPECT_EQ(commentEditor(), nullptr);
         PelmoraPopupBase* refused = ownPopup();
         ASSERT_NE(refused, nullptr);
-        EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"00679"});
+        EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"Cancel"});
         refused->pressButton(0);
         frames(20);
         EXPECT_EQ(commentEditor() != nullptr, code == 17);
@@ -194,10 +194,10 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedCommentAsksAgainOnlyForCode17) {
 TEST_F(GuildEntrySearchResultLayerTest, ARefusedEntryKeepsTheListAndOpensNoEditor) {
     server->setReply("guild/entry/entry", R"({"status":10,"result":{"errorCode":3}})");
     ASSERT_NE(openResult(), nullptr);
-    enter("Lily", "00688");
+    enter("Lily", "Ask to join Lily?");
     PelmoraPopupBase* refused = ownPopup();
     ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"00679"});
+    EXPECT_EQ(refused->getButtonLabels(), std::vector<std::string>{"Cancel"});
     refused->pressButton(0);
     frames(20);
     EXPECT_EQ(commentEditor(), nullptr);
@@ -214,7 +214,7 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedEntryKeepsTheListAndOpensNoEdito
 TEST_F(GuildEntrySearchResultLayerTest, AnEntryAnsweredWithAnErrorStatusFreesTheScreenOnceItsPopupHasGone) {
     server->setReply("guild/entry/entry", R"({"status":2,"result":{"errorCode":3,"closeAble":true}})");
     ASSERT_NE(openResult(), nullptr);
-    enter("Lily", "00688");
+    enter("Lily", "Ask to join Lily?");
     frames(30);
     LoadingLayerModule* cover = layer->getLoadingLayerModule();
     EXPECT_TRUE(!cover || cover->getFadeLayer() == nullptr);
@@ -222,7 +222,7 @@ TEST_F(GuildEntrySearchResultLayerTest, AnEntryAnsweredWithAnErrorStatusFreesThe
     ASSERT_TRUE(common && common->isOpen());
     EXPECT_TRUE(layer->isBusy());
     const std::vector<std::string> labels = common->getButtonLabels();
-    const auto closeButton = std::find(labels.begin(), labels.end(), "10077");
+    const auto closeButton = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeButton, labels.end()) << ::testing::PrintToString(labels);
     common->pressButton(static_cast<std::size_t>(closeButton - labels.begin()));
     pumpUntil([&] { return !layer->isBusy(); }, 5s);

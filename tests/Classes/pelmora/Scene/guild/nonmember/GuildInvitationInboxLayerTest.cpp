@@ -100,7 +100,7 @@ protected:
         profile->onClickedYesButton(nullptr, 32);
         PelmoraPopupBase* named = ownPopup();
         ASSERT_NE(named, nullptr);
-        EXPECT_EQ(named->getTexts().front(), "00693");
+        EXPECT_EQ(named->getTexts().front(), "Join " + std::string(guildName) + "?");
     }
     // The popup's action runs once it has closed; then the request goes out and is answered.
     void sent(std::size_t count) {
@@ -195,7 +195,7 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
         EXPECT_NE(own->getName(), GuildInvitationInboxLayer::kWelcomePopupName);
         // A result code gets the screen's own popup; an error status the common one.
         if (c.ownErrorPopup) {
-            EXPECT_EQ(own->getButtonLabels(), std::vector<std::string>{"00692"});
+            EXPECT_EQ(own->getButtonLabels(), std::vector<std::string>{"Close"});
         }
         EXPECT_EQ(guildPaths(), (std::vector<std::string>{"guild/invite/accept"}));
         EXPECT_TRUE(manager->types.empty());

@@ -192,7 +192,7 @@ TEST_F(HideoutDateTopLayerTest, TheDateWarningAsksOnlyAtTheOtherTimeOfDay) {
             frames(30);
             EXPECT_EQ(starts, 0);
             EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(),
-                      (std::vector<std::string>{"03179", "03180"}));
+                      (std::vector<std::string>{"Stay", "Go on"}));
             layer->getCurrentPopup()->pressButton(c.button);
             frames(30);
         }

@@ -94,7 +94,7 @@ TEST_F(FavoritePrinceSelectTest, OkSendsTheSlotsInOrderWithTheProfilePrinceOnce)
     const fixture::RecordedRequest sent = lastTo("card/favorite-prince/exec");
     EXPECT_NE(sent.paramText.find(R"("princeList":["1","2"])"), std::string::npos) << sent.paramText;
     EXPECT_EQ(sent.paramValue("profilePrinceUserCardId").value_or("-"), "1");
-    EXPECT_EQ(sent.paramValue("theme").value_or("-"), "01011");
+    EXPECT_EQ(sent.paramValue("theme").value_or("-"), "My favourites");
     ASSERT_TRUE(pumpUntil(
         [&] {
             return TUserFavoritePrinceDao::selectAll().first != TUserFavoritePrinceDao::selectAll().second;
@@ -145,12 +145,12 @@ TEST_F(FavoritePrinceSelectTest, TheSamePrinceTwiceIsRefusedAtOk) {
     favorites({{1, 1}, {2, 5}});
     ASSERT_NE(open(), nullptr);
     // Said when the screen opens, and again at OK, which sends nothing.
-    EXPECT_EQ(popupText(layer), "01013");
+    EXPECT_EQ(popupText(layer), "This prince is chosen already.");
     layer->hidePopup(false);
     frames(10);
     server->clearRequests();
     layer->onClickedOkButton(nullptr, 0);
-    EXPECT_EQ(popupText(layer), "01013");
+    EXPECT_EQ(popupText(layer), "This prince is chosen already.");
     frames(30);
     EXPECT_EQ(count("card/favorite-prince/exec"), 0);
 }
@@ -172,7 +172,7 @@ TEST_F(FavoritePrinceSelectTest, ASortThatLeavesNoPrinceIsRefusedAndTheListKept)
     press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
     press(popup, "_okButton");
     frames(2);
-    EXPECT_EQ(popupText(layer), "01012");
+    EXPECT_EQ(popupText(layer), "No prince matches these settings.");
     EXPECT_EQ(layer->getCardContainer()->getCardCount(), 5);
     for (engine::Node* child : layer->getChildren())
         EXPECT_EQ(dynamic_cast<PrinceSortPopup*>(child), nullptr);

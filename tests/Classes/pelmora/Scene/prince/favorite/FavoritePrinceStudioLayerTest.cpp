@@ -170,7 +170,7 @@ TEST_F(FavoritePrinceStudioTest, BackTurnsThePhoneFirstThenReturnsWhereTheStudio
         favorites({{1, 1}});
         ASSERT_NE(open(c.from), nullptr);
         layer->onClickedBackButton(nullptr, 0);
-        EXPECT_EQ(popupText(layer), "03105");
+        EXPECT_EQ(popupText(layer), "Leave the studio");
         press(layer, 1);
         ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
         frames(5);
@@ -323,7 +323,7 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     EXPECT_EQ(layer->getSelectedStampIndex(), 1) << "a new stamp is selected";
     EXPECT_TRUE(layer->multiTouchAllowed);
     tapCatalogue(0);
-    EXPECT_EQ(popupText(layer), "03108") << "at the limit";
+    EXPECT_EQ(popupText(layer), "Up to 2 stamps can be placed.") << "at the limit";
     EXPECT_EQ(layer->getStampInfos().size(), 2u);
     layer->hidePopup(false);
     frames(20);
@@ -452,7 +452,10 @@ TEST_F(FavoritePrinceStudioTest, TooFewItemsShowTheShortageAndSendNothing) {
     config("max_photo_stamp_num", "5");
     stamp(8, 1, 1);
     owned(2);
-    text("03114=%d\n");
+    MItem item;
+    item.itemId = 500;
+    item.itemName = "Ring";
+    MItemDao::updateEntity(item);
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     tapCatalogue(0);
@@ -463,7 +466,7 @@ TEST_F(FavoritePrinceStudioTest, TooFewItemsShowTheShortageAndSendNothing) {
     frames(20);
     release->onClickedNextButton(nullptr, 32);
     frames(20);
-    EXPECT_EQ(popupText(layer), "03115");
+    EXPECT_EQ(popupText(layer), "You do not have enough Ring.");
     EXPECT_EQ(popupOf<CommonConfirmPopup>(), nullptr);
     EXPECT_EQ(count("card/favorite-prince/openStamp"), 0);
 }
@@ -483,12 +486,12 @@ TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsF
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     layer->chooseCamera();
-    EXPECT_EQ(popupText(layer), "01029");
+    EXPECT_EQ(popupText(layer), "Take a picture of the studio?");
     press(layer, 0); // cancel: the notice comes again next time
     frames(20);
     EXPECT_TRUE(calls.empty());
     layer->chooseCamera();
-    EXPECT_EQ(popupText(layer), "01029");
+    EXPECT_EQ(popupText(layer), "Take a picture of the studio?");
     press(layer, 1);
     ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
     EXPECT_FALSE(FavoritePrinceStudioLayer::s_needCameraNotice);
@@ -574,7 +577,7 @@ TEST_F(FavoritePrinceStudioTest, ALostUnlockReplyIsNeverSentAgain) {
     frames(60);
     EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
     const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-    EXPECT_EQ(std::find(labels.begin(), labels.end(), "10076"), labels.end()) << "no retry offered";
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry offered";
     EXPECT_FALSE(TPhotoStampDao::isById(kAccount, 8));
     EXPECT_TRUE(layer->getStampDataList()[0]->isLocked);
     EXPECT_FALSE(layer->isSendingUnlock()) << "the player may decide again";
@@ -595,7 +598,8 @@ TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeaves
     layer->chooseCamera();
     EXPECT_EQ(asked, 1);
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_DENIED");
-    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01018"; }, 5s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return popupText(layer) == "The app may not save pictures. Allow it in the settings."; }, 5s));
     EXPECT_FALSE(layer->isCameraOnNow());
     // A second answer finds no listener: the notice is not shown twice.
     press(layer, 0);
@@ -628,7 +632,7 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr) << "closed a moment later";
     ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ERROR_TWITTER_SHARE");
-    EXPECT_EQ(popupText(layer), "02921");
+    EXPECT_EQ(popupText(layer), "Not shared");
     press(layer, 0);
     frames(20);
     // The result's button drops both listeners: a late answer opens nothing.

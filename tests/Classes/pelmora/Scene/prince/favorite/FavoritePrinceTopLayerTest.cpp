@@ -73,7 +73,7 @@ TEST_F(FavoritePrinceTopTest, BelowTheOpenLevelTheScreenSendsThePlayerHome) {
     favorites({{1, 1}});
     ASSERT_NE(open(), nullptr);
     EXPECT_FALSE(layer->getNodeVisible("node_base"));
-    EXPECT_EQ(popupText(layer), "01035");
+    EXPECT_EQ(popupText(layer), "The studio opens at level 10.");
     press(layer, 0);
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
@@ -90,7 +90,7 @@ TEST_F(FavoritePrinceTopTest, TheThemeIsSavedTrimmedAndAnEmptyOneIsRefused) {
         const char* label;
     };
     const std::vector<Case> cases = {
-        {"   ", "01042", 0, "Mine"},
+        {"   ", "The theme was changed.", 0, "Mine"},
         {"  Spring  ", "", 1, "Spring"},
     };
     for (const Case& c : cases) {
@@ -135,12 +135,12 @@ TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndOpensTheStudioOnc
     mainDeck({{1, 1}});
     ASSERT_NE(open(), nullptr);
     layer->onClickedCameraButton(nullptr, 0);
-    EXPECT_EQ(popupText(layer), "01036");
+    EXPECT_EQ(popupText(layer), "Choose your favourite princes first.");
     layer->hidePopup(false);
     frames(10);
     favorites({{1, 1}});
     layer->onClickedCameraButton(nullptr, 0);
-    EXPECT_EQ(popupText(layer), "01037");
+    EXPECT_EQ(popupText(layer), "Camera");
     press(layer, 1);
     ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
     frames(10);

@@ -150,12 +150,12 @@ TEST_F(OtherFavoritePrinceTest, EachFriendReplyIsReadByItsCode) {
         const char* popup;
     };
     const std::vector<Case> cases = {
-        {"request sent", "account/friend/approach", 0, "01046"},
-        {"request refused 19", "account/friend/approach", 19, "01064"},
-        {"accepted", "account/friend/agree", 0, "01047"},
-        {"acceptance refused 19", "account/friend/agree", 19, "01063"},
-        {"end refused", "account/friend/dissolve", 11, "01062"},
-        {"ended", "account/friend/dissolve", 0, "01049"},
+        {"request sent", "account/friend/approach", 0, "The friend request could not be sent."},
+        {"request refused 19", "account/friend/approach", 19, "Your friend list is full."},
+        {"accepted", "account/friend/agree", 0, "The request could not be accepted."},
+        {"acceptance refused 19", "account/friend/agree", 19, "This player's friend list is full."},
+        {"end refused", "account/friend/dissolve", 11, "No player has this ID."},
+        {"ended", "account/friend/dissolve", 0, "The friend was removed."},
     };
     for (const Case& c : cases) {
         const bool agree = std::string(c.path) == "account/friend/agree";
@@ -206,8 +206,8 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     frames(2); // the button's action runs in the next frame
     EXPECT_TRUE(layer->isSendingNow());
     layer->onClickedFriendAgreeButton(nullptr, 0);
-    EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "01047");
-    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "01047"; }, 10s));
+    EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "The request could not be accepted.");
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The request could not be accepted."; }, 10s));
     EXPECT_EQ(count("account/friend/agree"), 1);
     EXPECT_EQ(lastTo("account/friend/agree").paramValue("applyAccountId").value_or("-"), "100004");
 }

@@ -67,8 +67,9 @@ TEST_F(CharaDetailMotionTest, WhatIsShownForAMemberAndForAPrinceOfTheMap) {
         const char* cardName;
     };
     const Case cases[] = {
-        {"member with a style", 10001, 10002, 10002, 3, "Welcome", "02091"},
-        {"member without a style or lines", 10001, 0, 10001, 1, "", "02091"}, // face 0: the default one
+        {"member with a style", 10001, 10002, 10002, 3, "Welcome", "Leader: Alto"},
+        {"member without a style or lines", 10001, 0, 10001, 1, "",
+         "Leader: Alto"}, // face 0: the default one
         {"prince of the map", 0, 0, 10001, 5, "Over here", "Alto"},
     };
     for (const Case& c : cases) {

@@ -85,8 +85,8 @@ TEST_F(FacilityInfoPopupTest, NextLevelBonusAndVisitors) {
         const char* visiting;
     };
     const Case cases[] = {{0, 4, "6", true, "", "0"},
-                          {2, 150, "150", true, "02094", "2"}, // two bonus rows
-                          {3, 300, "--", false, "", "5"}};     // the highest level; five shown at most
+                          {2, 150, "150", true, "Several bonuses", "2"}, // two bonus rows
+                          {3, 300, "--", false, "", "5"}}; // the highest level; five shown at most
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         FacilityInfoPopup* popup = show(c.level, c.point);

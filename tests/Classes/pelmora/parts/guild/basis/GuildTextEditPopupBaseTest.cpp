@@ -46,9 +46,9 @@ TEST_F(GuildTextEditPopupBaseTest, TheChatPostIsCheckedBeforeItGoes) {
         std::string text;
         const char* error; // null: accepted
     };
-    const Case cases[] = {{"", "10359"},
-                          {"   ", "10360"},
-                          {std::string(257, 'a'), "10361"},
+    const Case cases[] = {{"", "Please enter a message."},
+                          {"   ", "The message cannot be only spaces."},
+                          {std::string(257, 'a'), "The message is too long."},
                           {std::string(256, 'a'), nullptr},
                           {"Hello", nullptr}};
     for (const Case& c : cases) {
@@ -81,9 +81,9 @@ TEST_F(GuildTextEditPopupBaseTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
     EXPECT_EQ(GuildTextEditPopupBase::utf16Length("abc"), 3);
     EXPECT_EQ(GuildTextEditPopupBase::utf16Length("a\xF0\x9F\x98\x80"), 3); // outside the basic plane: two
     EXPECT_EQ(GuildTextEditPopupBase::utf16Length("\xE3\x81\x82"), 1);
-    // The counter text "02103" has no conversions here: the format is refused and shown as is.
+    // The counter text "02103" counts the units typed against the most.
     popup->setText("abc");
-    EXPECT_EQ(counter(popup), "02103");
+    EXPECT_EQ(counter(popup).rfind("3/", 0), 0u) << counter(popup);
 
     // Typing: the edit box's text becomes the popup's when editing ends.
     engine::EditBox* box = popup->getEditBox();
@@ -126,9 +126,9 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
         std::string text;
         const char* error; // null: accepted
     };
-    const Case cases[] = {{"", "10253"},
-                          {" \xE3\x80\x80 ", "10254"},
-                          {units257, "10255"},
+    const Case cases[] = {{"", "Please enter a name."},
+                          {" \xE3\x80\x80 ", "The name cannot be only spaces."},
+                          {units257, "The name is too long."},
                           {units256, nullptr},
                           {" Rose ", nullptr}};
     for (const Case& c : cases) {

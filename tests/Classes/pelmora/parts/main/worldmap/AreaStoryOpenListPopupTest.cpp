@@ -186,6 +186,7 @@ TEST_F(AreaStoryOpenListPopupTest, TapsToggleTheSelectionAndOkLeavesForTheStorys
     EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 20);
     EXPECT_EQ(ConfigQuest::getInstance()->areaId, 200);
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 200) << "the list opens on the story's area";
     EXPECT_TRUE(ConfigQuest::getInstance()->getOpenAreaStoryQuestGroupIdList().empty());
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen); // the scene change takes it away
 }

@@ -129,7 +129,7 @@ TEST_F(BadgeGetRewardPopupTest, RewardsOfTheCountryFillThePlacesOpenlyOnceObtain
         EXPECT_EQ(cell->getObject("hidden_img")->isVisible(), expected[place].hidden) << place;
         EXPECT_EQ(cell->getObject("item")->isVisible(), !expected[place].hidden) << place;
     }
-    EXPECT_EQ(cellAt(2)->getText("item_name"), "02147");
+    EXPECT_EQ(cellAt(2)->getText("item_name"), "Badge reward");
 }
 
 } // namespace

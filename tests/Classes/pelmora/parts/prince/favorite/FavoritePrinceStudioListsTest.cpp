@@ -72,7 +72,7 @@ TEST_F(FavoritePrinceStudioListsTest, TheBackgroundListLeadsWithTheCameraAndMark
     frames(1);
     EXPECT_EQ(list->numberOfCellsInTableView(list), 3);
     ASSERT_NE(itemAt(list, 0), nullptr);
-    EXPECT_EQ(itemAt(list, 0)->getText("txt_name"), "02325");
+    EXPECT_EQ(itemAt(list, 0)->getText("txt_name"), "None");
     auto* camera = dynamic_cast<engine::Label*>(itemAt(list, 0)->getObject("txt_name"));
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->getTextColor().r, 144);

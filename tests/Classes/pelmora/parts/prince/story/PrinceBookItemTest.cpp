@@ -120,7 +120,12 @@ TEST_F(PrinceBookItemTest, ADeckSlotShowsWhetherThePrinceCanFillIt) {
         {"the leader in the filled slot cannot be removed", 1, 1, {"node_mask", "node_select"}, 4, nullptr},
         {"a member in the filled slot", 2, 2, {"node_mask", "node_select", "node_name"}, 3, nullptr},
         {"a member of another slot", 2, 3, {"node_mask", "node_member"}, 4, nullptr},
-        {"a copy of the leader's prince", 6, 3, {"node_mask", "txt_msg"}, 4, "02356"},
+        {"a copy of the leader's prince",
+         6,
+         3,
+         {"node_mask", "txt_msg"},
+         4,
+         "The same prince is in the party."},
         {"a free prince within the cost", 3, 3, {}, 6, nullptr},
     };
     for (const Case& c : cases) {
@@ -216,7 +221,7 @@ TEST_F(PrinceBookItemTest, TheFavouriteSetMarksTheProfilePrinceAndItsSlots) {
          "02359",
          false},
         {"profile prince, nothing edited", 1, 0, false, {"node_select", "node_profile"}, nullptr, false},
-        {"a favourite, slot 2 edited", 2, 2, false, {"node_select", "node_name"}, "02358", true},
+        {"a favourite, slot 2 edited", 2, 2, false, {"node_select", "node_name"}, "Remove", true},
         {"a favourite while the profile frame is edited", 2, 0, true, {}, nullptr, false},
         {"a copy of a favourite while a slot is edited",
          6,
