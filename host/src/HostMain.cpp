@@ -197,7 +197,7 @@ PelmoraSceneManager* sceneManager() {
 }
 
 // The scene type the app has reached, -1 before the first. A screen whose layer could
-// not be built counts: the road ends there, and says so.
+// not be built leaves the one on display (and its type) as it was.
 int currentScreenType() {
     PelmoraSceneManager* manager = sceneManager();
     const int type = manager ? manager->getCurrentPelmoraSceneType() : 0;
@@ -429,6 +429,7 @@ int hostMain(int argc, char** argv) {
     }
     int status = 0;
     int shownScreen = -1;
+    int unbuiltShown = 0;
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     long frame = 0;
@@ -447,10 +448,16 @@ int hostMain(int argc, char** argv) {
         const int screen = currentScreenType();
         if (screen >= 0 && screen != shownScreen) {
             shownScreen = screen;
-            const bool unbuilt = sceneManager()->isCurrentSceneUnbuilt();
-            std::printf("screen %ld %d %s%s\n", done, screen,
-                        PelmoraSceneManager::getPelmoraSceneTypeToString(screen).c_str(),
-                        unbuilt ? " (not built)" : "");
+            std::printf("screen %ld %d %s\n", done, screen,
+                        PelmoraSceneManager::getPelmoraSceneTypeToString(screen).c_str());
+        }
+        // A screen asked for that could not be built: the one on display stays.
+        if (PelmoraSceneManager* manager = sceneManager();
+            manager && manager->getUnbuiltSceneCount() != unbuiltShown) {
+            unbuiltShown = manager->getUnbuiltSceneCount();
+            const int unbuilt = manager->getUnbuiltSceneType();
+            std::printf("screen %ld %d %s (not built)\n", done, unbuilt,
+                        PelmoraSceneManager::getPelmoraSceneTypeToString(unbuilt).c_str());
         }
         if (journey) {
             const auto state = journey->afterFrame(done);
@@ -492,8 +499,9 @@ int hostMain(int argc, char** argv) {
                         PelmoraApplication::kFirstSceneType);
         PelmoraSceneManager* manager = sceneManager();
         if (manager && manager->isCurrentSceneUnbuilt())
-            std::printf("scene %d requested, not built (%s)\n", manager->getCurrentPelmoraSceneType(),
-                        manager->getCurrentPelmoraSceneTypeToString().c_str());
+            std::printf(
+                "scene %d requested, not built (%s)\n", manager->getUnbuiltSceneType(),
+                PelmoraSceneManager::getPelmoraSceneTypeToString(manager->getUnbuiltSceneType()).c_str());
     }
     if (o.dumpJson) {
         std::fputs(engine::dumpSceneJson(director->getRunningScene()).c_str(), stdout);

@@ -229,7 +229,10 @@ TEST_F(AppTest, LaunchWiresEveryService) {
         ASSERT_TRUE(scenes);
         EXPECT_TRUE(
             dynamic_cast<PelmoraCommandManager*>(ApplicationManager::getInstance()->getCommandManager()));
-        EXPECT_EQ(63, scenes->getCurrentPelmoraSceneType()) << "the publisher logo is asked for first";
+        // The publisher logo is asked for first; its layout is not among this test's files, so
+        // it is not built and no screen is current yet.
+        EXPECT_EQ(63, PelmoraSceneManager::getUnbuiltSceneType()) << "the publisher logo is asked for first";
+        EXPECT_EQ(0, scenes->getCurrentPelmoraSceneType());
         EXPECT_FALSE(Adx2Manager::getInstance()->soundStopped);
     }
     // A delegate that is gone leaves nothing behind that points at it.

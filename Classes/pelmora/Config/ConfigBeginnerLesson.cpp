@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -138,3 +139,15 @@ void ConfigBeginnerLesson::setup(const engine::ValueMap& reply) {
     }
     lessons->setItemGrantStatus(0);
 }
+
+namespace {
+// 78: the lesson's items were received already.
+[[maybe_unused]] const bool kReadsRefusalConfigBeginnerLesson =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigBeginnerLesson*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == ConfigBeginnerLesson::kStatusAlreadyReceived) self->setup(reply);
+        return true;
+    });
+} // namespace

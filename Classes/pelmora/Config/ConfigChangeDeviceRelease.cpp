@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceRelease.h"
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 ConfigChangeDeviceRelease* s_instance = nullptr;
@@ -22,3 +23,14 @@ void ConfigChangeDeviceRelease::destroyInstance() {
 void ConfigChangeDeviceRelease::setup(const engine::ValueMap& reply) {
     status = PartsBaseReader::getDataInt(reply, "status");
 }
+
+namespace {
+// A refusal keeps only its status.
+[[maybe_unused]] const bool kReadsRefusalConfigChangeDeviceRelease =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigChangeDeviceRelease*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigFriendInviteShow.h"
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 ConfigFriendInviteShow* s_instance = nullptr;
@@ -25,3 +26,14 @@ void ConfigFriendInviteShow::setup(const engine::ValueMap& reply) {
     if (resultCode != 0) return;
     inviteCd = PartsBaseReader::getDataStr(PartsBaseReader::getDataMap(reply, "result"), "inviteCd");
 }
+
+namespace {
+// A refusal keeps only its status; the code already known stays.
+[[maybe_unused]] const bool kReadsRefusalConfigFriendInviteShow =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigFriendInviteShow*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

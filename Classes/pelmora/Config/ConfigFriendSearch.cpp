@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigFriendList.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 ConfigFriendSearch::~ConfigFriendSearch() = default;
 
@@ -35,3 +36,14 @@ void ConfigFriendSearch::setup(const engine::ValueMap& reply) {
     const engine::ValueMap& card = PartsBaseReader::getDataMap(map, "card");
     if (!card.empty()) result.card.setup(card);
 }
+
+namespace {
+// A refusal keeps only its status and shows no earlier result.
+[[maybe_unused]] const bool kReadsRefusalConfigFriendSearch =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigFriendSearch*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

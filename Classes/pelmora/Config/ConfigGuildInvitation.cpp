@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/TGuildInviteAwaitingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 const std::string& ConfigGuildInvitationExec::API_PATH = reqpath::Guild::invite;
@@ -69,6 +70,23 @@ engine::ValueMap ConfigGuildInvitationReply::putBack() {
 
 void ConfigGuildInvitationReply::setup(const engine::ValueMap& reply) {
     _resultCode = PartsBaseReader::getDataInt(reply, "status");
+    if (_resultCode != 0) return; // a refused answer leaves the invitation where it was
     GuildInvitationInboxDao::getInstance()->remove(_guildInviteId);
     GuildInvitationOutboxDao::getInstance()->remove(_guildInviteId);
 }
+
+namespace {
+// A refused invitation or answer keeps only its status (setup reads nothing else then).
+[[maybe_unused]] const bool kReadsRefusalGuildInvitation =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        if (auto* exec = dynamic_cast<ConfigGuildInvitationExec*>(&request)) {
+            exec->setup(reply);
+            return true;
+        }
+        if (auto* answer = dynamic_cast<ConfigGuildInvitationReply*>(&request)) {
+            answer->setup(reply);
+            return true;
+        }
+        return false;
+    });
+} // namespace

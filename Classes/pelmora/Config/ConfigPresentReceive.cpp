@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/PresentGrants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 ConfigPresentReceive* s_instance = nullptr;
@@ -126,3 +127,15 @@ void ConfigPresentReceive::receiveOrb(const engine::ValueMap& reply) {
     for (const engine::Value& id : R::getDataVec(one, "presentIdList"))
         ConfigPresent::getInstance()->erasePresent(presentgrant::idOf(id));
 }
+
+namespace {
+// 56: some were not received; the reply lists each with its message.
+[[maybe_unused]] const bool kReadsRefusalConfigPresentReceive =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigPresentReceive*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == ConfigPresentReceive::kStatusNotReceived) self->setup(reply);
+        return true;
+    });
+} // namespace

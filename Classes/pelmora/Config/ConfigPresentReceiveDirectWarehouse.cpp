@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatus.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
@@ -83,3 +84,15 @@ void ConfigPresentReceiveDirectWarehouse::setup(const engine::ValueMap& reply) {
     }
     didNotReceiveCount = ConfigPresent::getInstance()->getPresentCount();
 }
+
+namespace {
+// 56: some were not received; the reply lists each with its message.
+[[maybe_unused]] const bool kReadsRefusalConfigPresentReceiveDirectWarehouse =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigPresentReceiveDirectWarehouse*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == ConfigPresentReceive::kStatusNotReceived) self->setup(reply);
+        return true;
+    });
+} // namespace

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/PresentReceiveInstance.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
@@ -192,3 +193,15 @@ void ConfigPresentReceiveTogether::receiveOrbs(const engine::ValueMap& reply) {
     didNotReceiveCount = ConfigPresent::getInstance()->getOrbCount();
     writeTexts();
 }
+
+namespace {
+// 56: some were not received; the reply lists each with its message.
+[[maybe_unused]] const bool kReadsRefusalConfigPresentReceiveTogether =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigPresentReceiveTogether*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == kStatusNotReceived) self->setup(reply);
+        return true;
+    });
+} // namespace

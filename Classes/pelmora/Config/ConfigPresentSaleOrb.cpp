@@ -6,6 +6,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 
@@ -95,3 +96,18 @@ void ConfigPresentSaleOrbAll::setup(const engine::ValueMap& reply) {
     ConfigGacha::getInstance()->clearPartyData();
     if (replyHandler) replyHandler(reply);
 }
+
+namespace {
+// 56: not sold, and the reply's gold and sold ids are applied as for a sale; any other
+// refusal sold nothing and changes nothing. The sale-all reply has no outcome to read.
+[[maybe_unused]] const bool kReadsRefusalConfigPresentSaleOrbOne =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigPresentSaleOrbOne*>(&request);
+        if (!self) return false;
+        if (request.ConfigBase::getResultCode() == kStatusNotSold)
+            self->setup(reply);
+        else
+            self->isSold = false;
+        return true;
+    });
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 ConfigBirthDay* s_birthDay = nullptr;
@@ -37,7 +38,7 @@ engine::ValueMap ConfigProfile::putBack() {
 
 void ConfigProfile::setup(const engine::ValueMap& reply) {
     status = PartsBaseReader::getDataInt(reply, "status");
-    if (status == 17) return;
+    if (status != 0) return; // 17 (a forbidden word) or another refusal: every text stays
     const Field* f = fieldOf(updateType);
     if (!f) return;
     // Another refusal without "result" keeps the text it had.
@@ -85,3 +86,14 @@ void ConfigBirthDay::destroyInstance() {
 void ConfigBirthDay::setup(const engine::ValueMap& reply) {
     birthday = PartsBaseReader::getDataBool(PartsBaseReader::getDataMap(reply, "result"), "isBirthday");
 }
+
+namespace {
+// A refusal (17: a forbidden word) keeps every text; only its status is kept.
+[[maybe_unused]] const bool kReadsRefusalConfigProfile =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigProfile*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

@@ -43,6 +43,7 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/RepetitionTicketLogic.h"
 #include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -1245,3 +1246,14 @@ void ConfigQuest::MemoryPieceInfo::updateTUserMemoryPiece(const ValueMap& reply)
         TUserMemoryPieceDao::updateEntity(row);
     }
 }
+
+namespace {
+// A refused finish drops the previous battle's results (setup reads nothing else then).
+[[maybe_unused]] const bool kReadsRefusalConfigQuest =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigQuest*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

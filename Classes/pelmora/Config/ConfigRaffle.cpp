@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 using R = PartsBaseReader;
 
@@ -150,3 +151,15 @@ void ConfigRaffle::readReceive(const engine::ValueMap& result) {
         TUserCardDao::updateEntity(card);
     });
 }
+
+namespace {
+// 85: the raffle is over (its top page is not read).
+[[maybe_unused]] const bool kReadsRefusalConfigRaffle =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigRaffle*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == 85) self->setup(reply);
+        return true;
+    });
+} // namespace

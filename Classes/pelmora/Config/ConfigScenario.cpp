@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
@@ -360,3 +361,15 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
     }
     ConfigReward::getInstance()->setupCompFlg(result);
 }
+
+namespace {
+// 4: the server had the reading already; it is recorded as for 0.
+[[maybe_unused]] const bool kReadsRefusalConfigScenario =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigScenario*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == 4) self->setup(reply);
+        return true;
+    });
+} // namespace

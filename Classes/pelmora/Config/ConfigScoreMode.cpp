@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -319,3 +320,15 @@ void ConfigScoreModeOrbPresent::setup(const ValueMap& reply) {
     else if (sendOrbType == SEND_ALL_FRIENDS || sendOrbType == SEND_ALL_GUILD)
         ConfigScoreMode::getInstance()->update_Friends_Guild(reply);
 }
+
+namespace {
+// 87: a refused orb gift is applied too.
+[[maybe_unused]] const bool kReadsRefusalConfigScoreModeOrbPresent =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigScoreModeOrbPresent*>(&request);
+        if (!self) return false;
+        const int code = request.ConfigBase::getResultCode();
+        if (code == ConfigScoreModeOrbPresent::kResultRefused) self->setup(reply);
+        return true;
+    });
+} // namespace

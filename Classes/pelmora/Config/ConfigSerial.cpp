@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardCustomDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 using R = PartsBaseReader;
 
@@ -83,3 +84,19 @@ void ConfigSerial::createDammyData() {
         resultList.push_back(std::move(info));
     }
 }
+
+namespace {
+// A refused registration granted nothing: its verdict is the one the refusal names, or "no
+// such code" when it names none or names a grant, so the presents of an earlier code are
+// never shown again for it.
+[[maybe_unused]] const bool kReadsRefusalConfigSerial =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigSerial*>(&request);
+        if (!self) return false;
+        const engine::ValueMap& result = R::getDataMap(reply, "result");
+        const int verdict =
+            result.count("serialCodeResultStatus") ? R::getDataInt(result, "serialCodeResultStatus") : 1;
+        self->serialCodeResultStatus = verdict == 0 ? 1 : verdict;
+        return true;
+    });
+} // namespace

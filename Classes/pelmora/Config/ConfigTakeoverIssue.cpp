@@ -1,11 +1,14 @@
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 ConfigTakeoverIssue* s_instance = nullptr;
-}
+// A password the server will not register: the reply carries the reason to show.
+constexpr int kStatusPasswordRefused = 80;
+} // namespace
 
 ConfigTakeoverIssue* ConfigTakeoverIssue::getInstance() {
     if (!s_instance) {
@@ -94,3 +97,17 @@ void ConfigChangeDevice::setup(const engine::ValueMap& reply) {
     PlatformUtils::saveUserKeyData("", PlatformUtils::getUUID());
     PlatformUtils::loadUserKeyData();
 }
+
+namespace {
+// 80 to a registration: its reason is kept for the input error popup. Another refusal keeps
+// what the object held.
+[[maybe_unused]] const bool kReadsRefusalConfigTakeoverIssue =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigTakeoverIssue*>(&request);
+        if (!self) return false;
+        if (request.ConfigBase::getResultCode() == kStatusPasswordRefused &&
+            self->getSendType() == ConfigTakeoverIssue::SEND_REGISTER_PASSWORD)
+            self->setup(reply);
+        return true;
+    });
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -57,3 +58,14 @@ void ConfigWorld::setup(const ValueMap& reply) {
         badgeRewardList.push_back(info);
     }
 }
+
+namespace {
+// A refused request shows no badge rewards of an earlier reply (setup reads nothing else then).
+[[maybe_unused]] const bool kReadsRefusalConfigWorld =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigWorld*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/Scene.h"
 
 namespace {
+int s_unbuiltSceneType = 0;
+int s_unbuiltSceneCount = 0;
 constexpr int kLoadingQuestBattle = 7;
 constexpr int kQuestBattle = 12;
 bool isMapScreen(int type) {
@@ -44,25 +47,57 @@ PelmoraSceneManager::~PelmoraSceneManager() {
     if (pendingChange.scene) pendingChange.scene->release();
 }
 
+int PelmoraSceneManager::getUnbuiltSceneType() {
+    return s_unbuiltSceneType;
+}
+int PelmoraSceneManager::getUnbuiltSceneCount() {
+    return s_unbuiltSceneCount;
+}
+
+namespace {
+// A change that makes no scene leaves its parameter to nobody, unless the history holds it.
+engine::Scene* freedUnlessShown(engine::Scene* scene, SceneParameter* parameter) {
+    if (!scene && parameter && !ApplicationManager::getInstance()->holdsParameter(parameter))
+        delete parameter;
+    return scene;
+}
+} // namespace
+
 engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter,
-                      [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); });
+    return freedUnlessShown(
+        setupScene(type, parameter,
+                   [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); }),
+        parameter);
 }
 engine::Scene* PelmoraSceneManager::changeScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter,
-                      [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); });
+    return freedUnlessShown(
+        setupScene(type, parameter,
+                   [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); }),
+        parameter);
 }
 engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter,
-                      [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); });
+    return freedUnlessShown(
+        setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); }),
+        parameter);
 }
 
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
+    // The screen being built reads the current type; a screen that is not built gives it back.
+    const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
-    if (type < 1 || type > 270) return nullptr;
+    const auto notBuilt = [&]() -> engine::Layer* {
+        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built; %s stays", type,
+                    getPelmoraSceneTypeToString(type).c_str(),
+                    getPelmoraSceneTypeToString(shownType).c_str());
+        currentSceneType = shownType;
+        s_unbuiltSceneType = type;
+        ++s_unbuiltSceneCount;
+        return nullptr;
+    };
+    if (type < 1 || type > 270) return notBuilt();
 
     if (isMapScreen(type) && parameter) {
         if (const PelmoraSceneFactory::NoFadeFlag* noFade = PelmoraSceneFactory::noFadeFlag(type))
@@ -75,10 +110,8 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
         engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
 
     engine::Layer* layer = PelmoraSceneFactory::build(*this, type, parameter);
-    currentSceneUnbuilt = layer == nullptr;
-    if (!layer)
-        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built", type,
-                    getPelmoraSceneTypeToString(type).c_str());
+    if (!layer) return notBuilt();
+    currentSceneUnbuilt = false;
     return layer;
 }
 

@@ -47,8 +47,13 @@ public:
     engine::Node* readSpriteBuilder(const char* path);
 
     int getCurrentPelmoraSceneType() const { return currentSceneType; }
-    // Whether the screen of the current type could not be built (its change was dropped).
+    // Whether the last change asked for a screen that could not be built: it was dropped, and
+    // the screen on display (and the current type) stayed.
     bool isCurrentSceneUnbuilt() const { return currentSceneUnbuilt; }
+    // The type of the last screen that could not be built, 0 before any; the count tells
+    // two such changes apart (kept for the process, whichever manager was asked).
+    static int getUnbuiltSceneType();
+    static int getUnbuiltSceneCount();
     static std::string getPelmoraSceneTypeToString(int type);
     std::string getCurrentPelmoraSceneTypeToString() const {
         return getPelmoraSceneTypeToString(currentSceneType);

@@ -13,6 +13,7 @@
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -34,6 +35,15 @@ const engine::ValueMap* s_bodyToCheck = nullptr;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
+}
+
+// The reply's "status" as the request objects read it: a number or a decimal text, 0 when
+// there is none (a reply without one is a success).
+int replyStatus(const cJSON* document) {
+    const cJSON* s = cJSON_GetObjectItemCaseSensitive(document, "status");
+    if (cJSON_IsNumber(s)) return s->valueint;
+    if (cJSON_IsString(s) && s->valuestring) return std::atoi(s->valuestring);
+    return 0;
 }
 
 // "%Y-%m-%d %H:%M:%S" with a plausible date, the form every reply's "serverTime" has.
@@ -464,7 +474,14 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
                         m_apiPath.c_str());
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);
-        if (fromJSON(reply.moveJsonObject())) {
+        if (const int status = m_directGet ? 0 : replyStatus(reply.getJsonObject()); status != 0) {
+            // A refusal: the screen reads the status, setup never sees the body.
+            engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
+                        status);
+            refusalreaders::read(
+                *this, CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
+            m_endEvent = true;
+        } else if (fromJSON(reply.moveJsonObject())) {
             m_endEvent = true;
         } else if (m_delegate) {
             m_delegate->eventConnectionRetryNotify(this, true);

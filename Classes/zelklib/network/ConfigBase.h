@@ -2,6 +2,11 @@
 // The base of every request object: one API path of the game server, its body
 // (putBack) and its reading of a successful reply (setup), with the routing of
 // every reply to the delegate. Also reads JSON documents from files.
+//
+// A reply whose "status" is not 0 is a refusal: it never reaches setup, so that a refused
+// request changes no table, flag or stored value; the delegate is still told (its end, with
+// the status in getResultCode). An object that must read what a refusal carries (a reason,
+// an amount left) adds a reader to refusalreaders (RefusalReaders.h).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -79,6 +79,7 @@ void ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
         return;
     }
     engine::Scene* scene = m_sceneManager->changeScene(info.sceneType, info.parameter);
+    // The scene manager logged why and frees what it was given; the history stays.
     if (!scene) return;
     m_sceneHistory.push_front(info);
     deleteRemovedSceneWhenNodeEnter(scene);
@@ -107,6 +108,13 @@ void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
             it = removeFromStack(it);
     }
     changeSceneExec(info);
+}
+
+bool ApplicationManager::holdsParameter(const SceneParameter* parameter) const {
+    for (const SceneBuildInfo& e : m_sceneHistory)
+        if (e.parameter == parameter) return true;
+    return std::find(m_removedParameters.begin(), m_removedParameters.end(), parameter) !=
+           m_removedParameters.end();
 }
 
 int ApplicationManager::getPreviousSceneId() const {

@@ -63,6 +63,8 @@ public:
     // Parameters removed from the history are deleted when this node next enters.
     void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
     std::size_t getRemovedParameterCount() const { return m_removedParameters.size(); }
+    // Whether the history, or its removals still to be deleted, hold the parameter.
+    bool holdsParameter(const SceneParameter* parameter) const;
 
     void lock() { m_locked = true; }
     void unLock() { m_locked = false; }

@@ -28,6 +28,11 @@ std::vector<std::pair<ResetLayer, ResetStep>>& steps() {
     return list;
 }
 
+std::string& processTempFolder() {
+    static std::string path;
+    return path;
+}
+
 void resetEngine() {
     // The Java side's queue first: its tasks call into the game and the engine.
     engine::JavaThread::shutdown();
@@ -35,15 +40,16 @@ void resetEngine() {
     engine::AutoreleasePool::getInstance()->clear();
     engine::shutdownEngine();
     engine::UserDefault::setXMLFilePath("");
+    // What a test wrote to the bare writable folder (the settings a test left in the default
+    // store among them) is not there for the next one.
+    if (!processTempFolder().empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(processTempFolder()) / "pelmora-writable", ec);
+    }
     engine::JniRegistry::destroyInstance();
     engine::TextMetrics::destroyInstance();
     engine::AutoreleasePool::getInstance()->clear();
     engine::clock::useWallTime();
-}
-
-std::string& processTempFolder() {
-    static std::string path;
-    return path;
 }
 
 class ProcessResetListener : public ::testing::EmptyTestEventListener {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigProfile.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -87,6 +88,10 @@ LoginSequenceManager::~LoginSequenceManager() {
         ConfigChangeDeviceStatus::getInstance()->setDelegate(nullptr);
 }
 
+namespace {
+constexpr const char* kWatchActionScreen = "LoginSequenceManager::watchActionScreen";
+} // namespace
+
 void LoginSequenceManager::startSequence(INetworkManager* delegate) {
     auto step = [this](void (LoginSequenceManager::*work)()) {
         return LoginSequenceFunc{false, [this, work] { (this->*work)(); }, nullptr};
@@ -117,8 +122,36 @@ void LoginSequenceManager::startSequence(INetworkManager* delegate) {
 }
 
 void LoginSequenceManager::resumeSequence(INetworkManager* delegate) {
+    engine::Director::getInstance()->getScheduler()->unschedule(kWatchActionScreen, this);
     _delegate = delegate;
     nextSequence(0.f);
+}
+
+void LoginSequenceManager::watchActionScreen() {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    if (!scenes) return;
+    const int dropped = scenes->getUnbuiltSceneCount();
+    const int shown = scenes->getCurrentPelmoraSceneType();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->schedule(
+        [this, dropped, shown](float) {
+            auto* now =
+                dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+            engine::Scheduler* clock = engine::Director::getInstance()->getScheduler();
+            // The action's screen opened (it resumes the sequence itself), or nothing to watch.
+            if (!now || now->getCurrentPelmoraSceneType() != shown) {
+                clock->unschedule(kWatchActionScreen, this);
+                return;
+            }
+            if (now->getUnbuiltSceneCount() == dropped) return;
+            clock->unschedule(kWatchActionScreen, this);
+            engine::log(
+                engine::LogLevel::Warn,
+                "LoginSequenceManager: the home action's screen %d did not open; the sequence goes on",
+                now->getUnbuiltSceneType());
+            nextSequence(0.f);
+        },
+        this, 0.f, engine::kRepeatForever, 0.f, false, kWatchActionScreen);
 }
 
 void LoginSequenceManager::nextSequence(float) {
@@ -348,6 +381,7 @@ void LoginSequenceManager::checkMypageAction() {
         queue->actionId = readInt(action, "mypageActionId");
         queue->sendTo(ConfigMypageAction::API_UPDATE);
     }
+    watchActionScreen();
     banner.execute(nullptr);
 }
 

@@ -56,6 +56,8 @@ public:
     void checkLoginJack();
     void adjustPrinceResource();
     void checkMypageAction();
+    // A home action whose screen cannot be built resumes nothing: the sequence then goes on.
+    void watchActionScreen();
     void waitForStopBGM(float delay);
     void startMyPage();
 

@@ -128,13 +128,50 @@ TEST(SceneTypes, NavigationReadsTheGameSceneManager) {
     manager->release();
 }
 
-TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingButBecomeCurrent) {
+// A type whose screen cannot be built gives nothing: the screen on display keeps being the
+// current one, and the manager tells which was asked for.
+TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingAndTheCurrentScreenStays) {
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    ASSERT_TRUE(settle());
+    int count = manager->getUnbuiltSceneCount();
     for (int type : {0, 271, 2, int(SCENE_APP_TOP), 63}) {
         EXPECT_EQ(manager->changeScene(type, nullptr), nullptr) << type;
-        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), type);
+        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
+        EXPECT_TRUE(manager->isCurrentSceneUnbuilt());
+        EXPECT_EQ(manager->getUnbuiltSceneType(), type);
+        EXPECT_EQ(manager->getUnbuiltSceneCount(), ++count);
         EXPECT_EQ(manager->getChangeState(), 0);
     }
-    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_PUBLISHER");
+    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_TOP_PAGE");
+    EXPECT_EQ(running()->getChildren().front(), built.front()) << "the screen on display stays";
+    ASSERT_NE(manager->changeScene(SCENE_GACHA_TOP, nullptr), nullptr);
+    EXPECT_FALSE(manager->isCurrentSceneUnbuilt());
+}
+
+// A change that makes no scene frees the parameter made for it (nobody holds it then); one
+// the history holds stays, as the history frees it.
+TEST_F(SceneManagerTest, AChangeThatMakesNoSceneFreesItsParameter) {
+    struct Counted : SceneParameter {
+        int* deleted;
+        explicit Counted(int* d) : deleted(d) {}
+        ~Counted() override { ++*deleted; }
+    };
+    static int deleted; // the history frees its parameter after the test
+    deleted = 0;
+    EXPECT_EQ(manager->changeScene(271, new Counted(&deleted)), nullptr);
+    EXPECT_EQ(manager->pushScene(2, new Counted(&deleted)), nullptr);
+    EXPECT_EQ(deleted, 2);
+    ApplicationManager* app = ApplicationManager::getInstance();
+    auto* held = new Counted(&deleted);
+    app->clearSceneHistory();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    app->pushSceneExec({SCENE_TOP_PAGE, held});
+    ASSERT_TRUE(app->holdsParameter(held));
+    EXPECT_EQ(manager->changeScene(271, held), nullptr);
+    EXPECT_EQ(deleted, 2) << "the history's parameter stays";
+    app->clearSceneHistory();
+    app->setSceneManager(old);
 }
 
 TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {

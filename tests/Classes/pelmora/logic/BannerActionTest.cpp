@@ -37,6 +37,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
+#include "tests/Classes/pelmora/Scene/ScreenOnDisplay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ public:
         return nullptr;
     }
     // Makes `type` the scene on screen as far as the actions can tell.
-    void showing(int type) { PelmoraSceneManager::createTopLayer(type, nullptr); }
+    void showing(int type) { scenetest::showScreenType(*this, type); }
     template <class T> T* last() const {
         return parameters.empty() ? nullptr : dynamic_cast<T*>(parameters.back().get());
     }

@@ -11,8 +11,10 @@
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "tests/Classes/pelmora/Scene/ScreenOnDisplay.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace {
@@ -26,7 +28,7 @@ protected:
         PelmoraOptionManager::destroyInstance();
         old = ApplicationManager::getInstance()->getSceneManager();
         ApplicationManager::getInstance()->setSceneManager(&scenes);
-        onScene(1001);
+        onScene(SCENE_PRINCE_TOP);
     }
     void TearDown() override {
         ApplicationManager::getInstance()->setSceneManager(old);
@@ -36,8 +38,7 @@ protected:
         MSkillTypeDao::getInstance()->resetEntities(nullptr, false, false);
         CoreTest::TearDown();
     }
-    // A type outside the screen table becomes current without building a screen.
-    void onScene(int type) { scenes.createTopLayer(type, nullptr); }
+    void onScene(int type) { scenetest::showScreenType(scenes, type); }
 
     PelmoraSceneManager scenes;
     ISceneManager* old = nullptr;
@@ -148,7 +149,7 @@ TEST_F(ConfigSortPrinceTest, EachScreenAndBoxKeepsItsOwnState) {
     box3.setWarehouseId(3);
     box3.setPrinceSortRareType({3});
     box3.saveNowData();
-    onScene(1002);
+    onScene(SCENE_PRINCE_LIST_ALL);
     box0.setPrinceSortRareType({2});
     box0.saveNowData();
 
@@ -156,7 +157,10 @@ TEST_F(ConfigSortPrinceTest, EachScreenAndBoxKeepsItsOwnState) {
         int scene;
         long box;
         std::vector<int> rarities;
-    } cases[] = {{1001, 0, {1}}, {1001, 3, {3}}, {1002, 0, {2}}, {1002, 3, {}}};
+    } cases[] = {{SCENE_PRINCE_TOP, 0, {1}},
+                 {SCENE_PRINCE_TOP, 3, {3}},
+                 {SCENE_PRINCE_LIST_ALL, 0, {2}},
+                 {SCENE_PRINCE_LIST_ALL, 3, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scene << "/" << c.box);
         onScene(c.scene);
@@ -182,10 +186,10 @@ TEST_F(ConfigSortPrinceTest, MissingOrDamagedValuesReadAsDefaults) {
 
     // A state saved before the leader-skill kinds existed, and ids that no longer read as numbers.
     auto* store = engine::UserDefault::getInstance();
-    store->setIntegerForKey("PrinceSort:1001_0_SortType_0", 8);
-    store->setBoolForKey("PrinceSort:1001_0_Rare_4", true);
-    store->setStringForKey("PrinceSort:1001_0_BaseCard_0", "1e300");
-    store->setStringForKey("PrinceSort:1001_0_EventId_0", "garbage");
+    store->setIntegerForKey("PrinceSort:70_0_SortType_0", 8);
+    store->setBoolForKey("PrinceSort:70_0_Rare_4", true);
+    store->setStringForKey("PrinceSort:70_0_BaseCard_0", "1e300");
+    store->setStringForKey("PrinceSort:70_0_EventId_0", "garbage");
     ConfigSortPrince old(SortType::Level, false, false);
     old.loadSaveData();
     EXPECT_EQ(old.getSortType(), SortType::Rarity);

@@ -5,11 +5,13 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "engine/platform/UserDefault.h"
 #include "middleware/CriAtomEx.h"
+#include "tests/Classes/pelmora/Scene/ScreenOnDisplay.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/zelklib/sound/SoundFixture.h"
 
@@ -135,7 +137,7 @@ protected:
         TimeSyncLogic::getInstance()->resetForTesting();
         old = ApplicationManager::getInstance()->getSceneManager();
         ApplicationManager::getInstance()->setSceneManager(&scenes);
-        scenes.createTopLayer(32, nullptr); // SCENE_QUEST_LIST becomes the current type
+        scenetest::showScreenType(scenes, SCENE_QUEST_LIST);
     }
     void TearDown() override {
         ApplicationManager::getInstance()->setSceneManager(old);
@@ -173,7 +175,7 @@ TEST_F(LimitedMusicTest, ARowInItsWindowReplacesTheMusic) {
 }
 
 TEST_F(LimitedMusicTest, OtherScreensKeepTheirMusic) {
-    scenes.createTopLayer(0, nullptr);
+    scenetest::showScreenType(scenes, SCENE_TOP_PAGE);
     EXPECT_EQ("", PelmoraSoundManager::getInstance()->getLimitedPlayBgmId("12"));
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     EXPECT_EQ("", PelmoraSoundManager::getInstance()->getLimitedPlayBgmId("12"));

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -73,12 +74,23 @@ public:
     engine::ValueMap body;
     engine::ValueMap reply;
     int setups = 0;
+    int refusals = 0;
     engine::ValueMap putBack() override { return body; }
     void setup(const engine::ValueMap& map) override {
         reply = map;
         ++setups;
     }
 };
+
+// The test request reads its refusals, as an object that must read one does.
+[[maybe_unused]] const bool kTestRequestReadsRefusals =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<TestRequest*>(&request);
+        if (!self) return false;
+        self->reply = reply;
+        ++self->refusals;
+        return true;
+    });
 
 class RequestLayerTest : public ::testing::Test {
 protected:
@@ -295,6 +307,44 @@ TEST_F(RequestLayerTest, ReplyStatusRoads) {
         EXPECT_EQ(r->setups, c.setups);
         EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
     }
+}
+
+// A status the layer does not route itself is a refusal: the screen is told of the end and
+// reads the status, but setup never sees the body, so nothing of it is stored; the object
+// may read it through a refusal reader. A stored file with a status is no reply and reaches setup.
+TEST_F(RequestLayerTest, ARefusalEndsWithoutReachingSetup) {
+    const struct {
+        const char* body;
+        int resultCode;
+    } cases[] = {
+        {R"({"status":11,"result":{"guildId":9}})", 11},
+        {R"({"status":63})", 63},
+        {R"({"status":4,"result":{"x":1}})", 4},
+        {R"({"status":-1})", -1},
+        {R"({"status":20001,"result":{"errorCode":7}})", 20001},
+        {R"({"status":"56","result":{}})", 4}, // a text status counts as the objects read it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        server->setReply("p", c.body);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, std::vector<std::string>{"end p"});
+        EXPECT_EQ(r->setups, 0);
+        EXPECT_EQ(r->refusals, 1);
+        EXPECT_EQ(r->getResultCode(), c.resultCode);
+        EXPECT_TRUE(r->reply.count("status"));
+    }
+    const std::string file = dir + "/stored.json";
+    engine::FileUtils::getInstance()->writeStringToFile(R"({"status":11,"x":1})", file);
+    engine::RefPtr<TestRequest> stored(new TestRequest());
+    stored->release();
+    EXPECT_TRUE(stored->loadFrom(file));
+    EXPECT_EQ(stored->setups, 1);
+    EXPECT_EQ(stored->refusals, 0);
 }
 
 struct FailureCase {

@@ -133,12 +133,18 @@ TEST_F(ApplicationManagerTest, PushAndPopKeepThePushedEntry) {
     EXPECT_EQ(history(), (std::vector<int>{2, 1}));
 }
 
+// A change the scene manager cannot make leaves the history as it was; the parameter stays
+// the scene manager's to free (the game's frees it, this one leaves it to the test).
 TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistory) {
-    seed({1});
+    auto* held = new CountedParameter();
+    app->pushSceneExec({1, held});
     sceneManager->makeScenes = false;
     auto* p = new CountedParameter();
     app->changeSceneExec({2, p});
     EXPECT_EQ(history(), (std::vector<int>{1}));
+    EXPECT_EQ(g_deleted, 0);
+    EXPECT_FALSE(app->holdsParameter(p));
+    EXPECT_TRUE(app->holdsParameter(held));
     delete p; // never taken by the history
 }
 

@@ -174,10 +174,9 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
     struct Case {
         const char* what;
         int status;
-        std::size_t invitationsLeft; // a result code reaches the reply's reader, an error status does not
         bool ownErrorPopup;
     };
-    const Case cases[] = {{"result code", 10, 1, true}, {"error status", 2, 2, false}};
+    const Case cases[] = {{"result code", 10, true}, {"error status", 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->clearRequests();
@@ -189,7 +188,8 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
         layer->getCurrentPopup()->pressButton(1);
         sent(1);
         frames(30);
-        EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), c.invitationsLeft);
+        // Neither refusal ends the invitation: both stay in the inbox.
+        EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), 2u);
         PelmoraPopupBase* own = layer->getCurrentPopup();
         ASSERT_TRUE(own && own->isOpen());
         EXPECT_NE(own->getName(), GuildInvitationInboxLayer::kWelcomePopupName);
