@@ -89,7 +89,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, co
         return;
     }
     playSeWithEffectId(data.skillEffectId);
-    joinParts(this, skillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
+    joinParts(this, _pendingSkillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
 }
 
 void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
@@ -113,7 +113,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
     }
-    joinParts(this, skillEffectCount, questeffect::file(effect._skillEffectId), at, onComplete);
+    joinParts(this, _pendingSkillEffectCount, questeffect::file(effect._skillEffectId), at, onComplete);
 }
 
 // ---- seal and paralysis guards ----
@@ -152,7 +152,7 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         if (onComplete) onComplete();
         return;
     }
-    joinParts(this, skillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
+    joinParts(this, _pendingSkillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
 }
 
 bool QuestBattle::isSkillGuarded(QuestPlayer* player, int kind) {
