@@ -15,6 +15,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/logic/SkillData.h"
@@ -317,6 +318,7 @@ void QuestBattle::execChangeGuard(int guardType, Done done) {
             std::snprintf(text, sizeof text, "%d", count);
             circle->setText("_count", text);
             circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(type));
+            TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
         } else {
             std::snprintf(text, sizeof text, "%d", std::min(count, 9));
             circle->setText("_count_before", text);
@@ -349,6 +351,7 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
         std::snprintf(text, sizeof text, "%d", gt != 0 ? stored - extra : std::min(stored, 9));
         circle->setText("_count", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
+        TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
     }
     setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
@@ -389,6 +392,13 @@ void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, b
         std::snprintf(text, sizeof text, "%d", std::max(before - reduce, 0));
         circle->setText("_count_after", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(guardType));
+        // The count after the cut takes the place of the count before it.
+        TextLabelUtil::centering(circle, {"_prefix", "_count_before", "_postfix"});
+        if (circle->getObject("_count_before")) {
+            const float x = circle->getNodePositionX("_count_before");
+            circle->setNodePositionX("_count_after", x);
+            circle->setNodePositionX("_node_effect", x);
+        }
         DispUtils::PartsRunSequenceNamed(circle, "guard");
     }
 }
