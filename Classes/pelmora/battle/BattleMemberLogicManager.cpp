@@ -64,6 +64,8 @@ engine::ValueMap BattleMemberLogicManager::serialize() const {
 bool BattleMemberLogicManager::deserialize(const engine::ValueMap& map) {
     auto it = map.find("_skillEffectLogicManager");
     if (it == map.end() || it->second.getType() != engine::Value::Type::MAP) return true;
+    // Saved effects that cannot be read leave the fresh, empty manager: the party's effects
+    // are read through it everywhere, so it never goes missing.
     if (auto restored = SkillEffectLogicManager::createWithSaveData(it->second.asValueMap()))
         _skillEffectLogicManager = std::move(restored);
     return true;

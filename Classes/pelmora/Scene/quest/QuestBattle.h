@@ -928,6 +928,8 @@ protected:
     void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
     // Plays effect id on parent at point; done runs when it ends, at once when it cannot load.
     void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
+    // An effect part at a prince's skill piece; none when it has no piece.
+    void playAtSkillPiece(QuestPlayer* player, int effectId);
     void resetForLastBossNextStage();
     // A last-boss effect part; without its layout the timeline and end actions run at once.
     PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
@@ -1151,7 +1153,7 @@ public:
 
 protected:
     // Effect parts of the running effect still to end.
-    int skillEffectCount = 0;
+    int _pendingSkillEffectCount = 0;
     // Every effect and piece-change step of a skill looks the battle up through this.
     void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                               const PartDone& then);
@@ -1165,7 +1167,6 @@ protected:
     void erasePieceForSkill(PeaceView* piece);
     void execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                               Done onComplete);
-    void updatePlayerHPMaxForSkill();
     void recoverPlayerHPForSkill(int amount, Done done);
     void startFeverBySkill();
 

@@ -124,9 +124,9 @@ void QuestBattle::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriori
         cutIn->setVoiceId(priority.voiceId);
         cutIn->setSkillInfo(skillName);
         cutIn->setSkillEffect(priority.skillEffectFile);
+    } else if (isPartTwoLastBossFirstForm()) {
+        cutIn->setSkillInfo(skillName);
     } else if (twelfth) {
-        // The part-two last boss's first form, which shows the text only, waits for the
-        // boss forms.
         cutIn->setLastBoss(true);
         cutIn->setCutInImageId(priority.cutinImage);
         cutIn->setVoiceId(priority.voiceId);

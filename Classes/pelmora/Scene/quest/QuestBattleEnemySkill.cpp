@@ -18,6 +18,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
@@ -36,11 +37,6 @@ constexpr SkillSlotKind kEnemySlot = 3;
 constexpr int kTargetSelf = 3, kTargetEnemyAttr = 5, kTargetEnemyAll = 6;
 constexpr const char* kAbilityCircleFile = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
 constexpr int kChainCutCircleEffectId = 612;
-
-void playEffectSe(int effectId) {
-    if (effectId <= 0) return;
-    PelmoraSoundManager::getInstance()->playSE(std::to_string(effectId).c_str(), false, 0);
-}
 
 std::int64_t param0(const std::vector<std::int64_t>& list) {
     return list.empty() ? 0 : list.front();
@@ -109,6 +105,12 @@ void QuestBattle::playQuestEffect(engine::Node* parent, int effectId, const engi
         if (done) done();
     });
     if (part) part->setPosition(point);
+}
+
+void QuestBattle::playAtSkillPiece(QuestPlayer* player, int effectId) {
+    QuestSkillPeace* piece = player ? player->getSkillMeterNode() : nullptr;
+    if (!piece) return;
+    playQuestEffect(this, effectId, piece->convertToWorldSpace(engine::Vec2::ZERO), nullptr);
 }
 
 // ---- which skill ----
@@ -358,6 +360,18 @@ struct QuestBattle::EnemySkillEndCall {
         std::shared_ptr<Join> j = join;
         battle.playQuestEffect(&battle, effectId, point, [j] { j->end(); });
     }
+    // On a prince the part goes on its node, fitted to the figure.
+    void playOnPlayer(int effectId, QuestPlayer* p) const {
+        join->add();
+        std::shared_ptr<Join> j = join;
+        PartsBase* part = effectId > 0 ? DispUtils::PartsLoadUI(p, questeffect::file(effectId).c_str(),
+                                                                [j](PartsBase*) { j->end(); })
+                                       : nullptr;
+        if (part)
+            p->adjustEffectParts(part);
+        else if (effectId <= 0)
+            j->end();
+    }
 };
 
 bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
@@ -455,10 +469,8 @@ bool QuestBattle::enemySkillTurnTime(EnemySkillCall& c) {
     PartsBase* part = DispUtils::PartsLoadUI(this, path.c_str(), [done](PartsBase*) {
         if (done) done();
     });
-    if (part) {
-        part->setPosition(engine::Vec2(visible.width / 2, 270));
-        PelmoraSoundManager::getInstance()->playSE("12037", false, 0);
-    }
+    if (part) part->setPosition(engine::Vec2(visible.width / 2, 270));
+    PelmoraSoundManager::getInstance()->playSE("12037", false, 0);
     return true;
 }
 
@@ -476,8 +488,9 @@ bool QuestBattle::enemySkillGauge(EnemySkillCall& c) {
         if (!p || (k >= 1 && p->hasSkillTargetKind(13))) continue;
         p->setSkillValue(p->getSkillValue() + static_cast<float>(k));
         p->applyDispSkillRatio(false);
+        playAtSkillPiece(p, effect._skillEffectId);
     }
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     if (done) done();
     return true;
 }
@@ -486,7 +499,7 @@ bool QuestBattle::enemySkillFeverDown(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
     const engine::Vec2& feverPoint = c.feverPoint;
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     playQuestEffect(this, effect._skillEffectId, feverPoint, [this, effect, done] {
         setFeverLevel(std::max(_feverLevel - static_cast<float>(effect._skillEffectParam), 0.0f), false);
         if (done) done();
@@ -507,7 +520,7 @@ bool QuestBattle::enemySkillFeverCorrect(EnemySkillCall& c) {
     const int turns = static_cast<int>(param0(effect._effectApplyParamList));
     info.countTurn = outsideTurn ? turns : turns + 1;
     if (_config) _config->applySkillCorrect(kEnemySlot, info);
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     playQuestEffect(this, effect._skillEffectId, feverPoint, done);
     return true;
 }
@@ -528,8 +541,9 @@ bool QuestBattle::enemySkillGaugeMax(EnemySkillCall& c) {
         p->setSkillValue(value);
         p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
         p->applyDispSkillRatio(false);
+        playAtSkillPiece(p, effect._skillEffectId);
     }
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     if (done) done();
     return true;
 }
@@ -554,7 +568,7 @@ bool QuestBattle::enemySkillDamageByTurn(EnemySkillCall& c) {
                                        static_cast<int>(param0(effect._effectApplyParamList)), attr,
                                        effect._skillEffectParam);
     const int id = effect._skillTargetParam != 0 ? effect._skillTargetParam : 44;
-    playEffectSe(id);
+    playSeWithEffectId(id);
     playQuestEffect(this, id, questparty::partyMiddle(getPlayerList()), done);
     return true;
 }
@@ -605,7 +619,7 @@ bool QuestBattle::enemySkillEraseRecovery(EnemySkillCall& c) {
 bool QuestBattle::enemySkillOnPlayerPieces(EnemySkillCall& c) {
     const MonsterSkillEffect& effect = c.effect;
     const Done& done = c.done;
-    playerFunctionWithSkillOnPlyaerPeace(effect, kEnemySlot, done, false);
+    playerFunctionWithSkillOnPlyaerPeace(effect, kEnemySlot, done, c.outsideTurn);
     return true;
 }
 
@@ -731,7 +745,7 @@ void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
             m->applySkillCorrect(kEnemySlot, info);
             c.playOn(effect._skillEffectId, m->getMonsterPos());
         });
-        playEffectSe(effect._skillEffectId);
+        playSeWithEffectId(effect._skillEffectId);
     } else {
         info.rangeVal = static_cast<int>(param0(effect._skillEffectApplyParamList));
         info.rangeType = static_cast<int>(param0(effect._skillEffectTargetList));
@@ -740,7 +754,7 @@ void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
             if (!p) continue;
             p->applySkillCorrect(kEnemySlot, info);
             p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
-            c.playOn(effect._skillEffectId, p->getPosition());
+            c.playOnPlayer(effect._skillEffectId, p);
         }
         PelmoraSoundManager::getInstance()->playSE("12028", false, 0);
     }
@@ -759,7 +773,7 @@ void QuestBattle::enemySkillEndDefense(EnemySkillEndCall& c) {
         m->applySkillCorrect(kEnemySlot, info);
         c.playOn(effect._skillEffectId, m->getBottomPos());
     });
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     join->close();
 }
 
@@ -784,7 +798,7 @@ void QuestBattle::enemySkillEndRecovery(EnemySkillEndCall& c) {
             m->setRecovery(amount);
         c.playOn(id, m->getMonsterPos());
     });
-    playEffectSe(id);
+    playSeWithEffectId(id);
     join->close();
 }
 
@@ -809,17 +823,21 @@ void QuestBattle::enemySkillEndDispel(EnemySkillEndCall& c) {
             if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
             party->invalidate(kEnemySlot, kind);
         }
+        for (QuestPlayer* p : getPlayerList())
+            if (p) p->updateStatusIcon(party);
         for (QuestPlayer* p :
              getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
             if (!p) continue;
-            for (int kind : kKinds)
+            for (int kind : kKinds) {
                 p->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
+                if (p->_skillEffectLogicManager) p->_skillEffectLogicManager->invalidate(kEnemySlot, kind);
+            }
             p->updateStatusIcon(party);
-            c.playOn(effect._skillEffectId, p->getPosition());
+            c.playOnPlayer(effect._skillEffectId, p);
         }
-        updatePlayerHPMaxForSkill();
+        updatePlayerHPMax(0);
     }
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     join->close();
 }
 
@@ -846,7 +864,7 @@ void QuestBattle::enemySkillEndChainCut(EnemySkillEndCall& c) {
                 if (done) done();
             }))
         showChainCutCircle(circle, info.chain, effect._skillEffectTargetList);
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
 }
 
 void QuestBattle::enemySkillEndFrontMark(EnemySkillEndCall& c) {
@@ -869,7 +887,7 @@ void QuestBattle::enemySkillEndFrontMark(EnemySkillEndCall& c) {
             join->end();
         });
     }
-    playEffectSe(effect._skillEffectId);
+    playSeWithEffectId(effect._skillEffectId);
     join->close();
 }
 

@@ -163,6 +163,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
     } else {
         execPlayerSkill(SKILL_SLOT_ACTIVE, player, false, copy, [this] { onEndExecPlayerSkill(); });
         if (engine::Node* node = getChildByTag(kSkillCutInTag)) node->removeFromParentAndCleanup(true);
+        if (_renderEffectNode) _renderEffectNode->reset();
     }
 
     player->resetSkillValue();

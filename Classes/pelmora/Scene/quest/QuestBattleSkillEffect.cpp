@@ -27,7 +27,6 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/Director.h"
 
 using QuestSkill::SkillCorrectInfo;
@@ -276,7 +275,7 @@ struct QuestBattle::SkillEffectCall {
             battle.startSkillEffectPart(plan.parent, file, plan.position, nullptr);
     }
     void counted(const std::vector<PartPlan>& plans) const {
-        runCountedParts(&battle, battle.skillEffectCount, file, plans, onComplete);
+        runCountedParts(&battle, battle._pendingSkillEffectCount, file, plans, onComplete);
     }
 };
 
@@ -448,7 +447,7 @@ void QuestBattle::skillEffectCorrectMembers(SkillEffectCall& c) {
             plans.push_back(c.onMember(p));
         }
     }
-    if (type == 3) updatePlayerHPMaxForSkill();
+    if (type == 3) updatePlayerHPMax(0);
     if (skips && skipEffect) {
         c.complete();
         return;
@@ -551,7 +550,7 @@ void QuestBattle::skillEffectCorrectByAttributes(SkillEffectCall& c) {
         c.refreshIcons(p);
         plans.push_back(c.onMember(p));
     }
-    if (type == 58) updatePlayerHPMaxForSkill();
+    if (type == 58) updatePlayerHPMax(0);
     if (skipEffect) {
         c.complete();
         return;
@@ -586,7 +585,7 @@ void QuestBattle::skillEffectDispel(SkillEffectCall& c) {
             c.refreshIcons(p);
             plans.push_back(c.onMember(p));
         }
-        updatePlayerHPMaxForSkill();
+        updatePlayerHPMax(0);
     }
     playSeWithEffectId(data.skillEffectId);
     c.counted(plans);
@@ -639,7 +638,7 @@ void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
         return;
     }
     // Counted before any hit lands, so a hit that ends at once cannot end the effect early.
-    skillEffectCount = static_cast<int>(targets.size());
+    _pendingSkillEffectCount = static_cast<int>(targets.size());
     auto done = std::make_shared<Done>(onComplete);
     const std::string attrFile = questeffect::file(data.skillEffectId, attr);
     for (QuestMonster* m : targets) {
@@ -659,7 +658,7 @@ void QuestBattle::skillEffectStrike(SkillEffectCall& c) {
             m, player->getAttackEffectId(), 0, cutEffect, attr, engine::Vec2::ZERO, static_cast<int>(dmg),
             false, true,
             [this, done] {
-                if (--skillEffectCount > 0 || !*done) return;
+                if (--_pendingSkillEffectCount > 0 || !*done) return;
                 Done call = std::move(*done);
                 *done = nullptr;
                 call();
@@ -698,7 +697,7 @@ void QuestBattle::skillEffectRecover(SkillEffectCall& c) {
     for (QuestPlayer* p : targets)
         plans.push_back(c.atBody(p));
     // The party heals once, when the last part has ended.
-    runCountedParts(this, skillEffectCount, file, plans,
+    runCountedParts(this, _pendingSkillEffectCount, file, plans,
                     [this, amount, onComplete] { recoverPlayerHPForSkill(amount, onComplete); });
     playSe("12019");
 }
@@ -725,7 +724,7 @@ void QuestBattle::skillEffectRecoveryBoost(SkillEffectCall& c) {
     std::vector<PartPlan> plans;
     for (QuestPlayer* p : getPlayerList())
         if (p) plans.push_back(c.atBody(p));
-    runCountedParts(this, skillEffectCount, questeffect::file(fileId), plans, onComplete);
+    runCountedParts(this, _pendingSkillEffectCount, questeffect::file(fileId), plans, onComplete);
     playSeWithEffectId(fileId);
 }
 
@@ -890,18 +889,6 @@ void QuestBattle::skillEffectBoard(SkillEffectCall& c) {
 }
 
 // ---- battle-state helpers of the effects ----
-
-void QuestBattle::updatePlayerHPMaxForSkill() {
-    // The party's maximum from its members' corrected maxima; the current HP keeps its value
-    // but never exceeds the new maximum.
-    int total = 0;
-    for (QuestPlayer* p : getPlayerList())
-        if (p) saturate::addTo(total, p->getHPMaxValue());
-    if (total <= 0) return;
-    _playerHPMax = static_cast<float>(total);
-    if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
-    updatePlayerHP(0);
-}
 
 void QuestBattle::recoverPlayerHPForSkill(int amount, Done done) {
     // The party heals once with its animation; done comes at its end.

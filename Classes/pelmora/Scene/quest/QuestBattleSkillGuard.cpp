@@ -15,6 +15,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/logic/SkillData.h"
@@ -89,7 +90,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, co
         return;
     }
     playSeWithEffectId(data.skillEffectId);
-    joinParts(this, skillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
+    joinParts(this, _pendingSkillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
 }
 
 void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
@@ -113,7 +114,7 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
         m->applySkillCorrect(slot, record);
         at.push_back(m->getMonsterPos());
     }
-    joinParts(this, skillEffectCount, questeffect::file(effect._skillEffectId), at, onComplete);
+    joinParts(this, _pendingSkillEffectCount, questeffect::file(effect._skillEffectId), at, onComplete);
 }
 
 // ---- seal and paralysis guards ----
@@ -152,7 +153,7 @@ void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, c
         if (onComplete) onComplete();
         return;
     }
-    joinParts(this, skillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
+    joinParts(this, _pendingSkillEffectCount, questeffect::file(data.skillEffectId), at, onComplete);
 }
 
 bool QuestBattle::isSkillGuarded(QuestPlayer* player, int kind) {
@@ -317,6 +318,7 @@ void QuestBattle::execChangeGuard(int guardType, Done done) {
             std::snprintf(text, sizeof text, "%d", count);
             circle->setText("_count", text);
             circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(type));
+            TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
         } else {
             std::snprintf(text, sizeof text, "%d", std::min(count, 9));
             circle->setText("_count_before", text);
@@ -349,6 +351,7 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
         std::snprintf(text, sizeof text, "%d", gt != 0 ? stored - extra : std::min(stored, 9));
         circle->setText("_count", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
+        TextLabelUtil::centering(circle, {"_prefix", "_count", "_postfix"});
     }
     setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
@@ -389,6 +392,13 @@ void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, b
         std::snprintf(text, sizeof text, "%d", std::max(before - reduce, 0));
         circle->setText("_count_after", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(guardType));
+        // The count after the cut takes the place of the count before it.
+        TextLabelUtil::centering(circle, {"_prefix", "_count_before", "_postfix"});
+        if (circle->getObject("_count_before")) {
+            const float x = circle->getNodePositionX("_count_before");
+            circle->setNodePositionX("_count_after", x);
+            circle->setNodePositionX("_node_effect", x);
+        }
         DispUtils::PartsRunSequenceNamed(circle, "guard");
     }
 }

@@ -263,6 +263,16 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) {
              EXPECT_EQ(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 56).skillType, 0);
          }},
+        {"maximum hp up keeps the party's share of hp", effect(3, 50, 2, 0, {2}),
+         [](QuestBattleSkillTest& t) { t.battle->setPlayerHP(t.battle->getPlayerHPMax() / 2); },
+         [](QuestBattleSkillTest& t) {
+             float total = 0;
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 total += static_cast<float>(p->getHPMaxValue());
+             EXPECT_GT(t.leader()->getHPMaxValue(), 1000);
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHPMax(), total);
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax() / 2);
+         }},
         {"hp hold rate", effect(6, 40), nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_EQ(t.config->getHPHoldRate(), 40); }},
         {"fixed recovery heals once, never above the maximum", effect(15, 300, 2),
@@ -542,6 +552,37 @@ TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt
     battle->execSkillEffect(SKILL_SLOT_ACTIVE, leader(), guard, false, nullptr);
     frames(30);
     EXPECT_FALSE(leader()->hasSkillTargetKind(13));
+}
+
+// A seal that an enemy casts in its turn counts the turn it is cast in; one cast as the
+// stage starts does not.
+TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
+    struct Case {
+        const char* name;
+        SkillSlotKind startedAs;
+        int turns;
+    };
+    const Case cases[] = {
+        {"in the enemy turn", SKILL_SLOT_ACTIVE, 3},
+        {"as the stage starts", SKILL_SLOT_LEADER, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ConfigMonster::SkillEffect paralysis;
+        paralysis._skillType = 43;
+        paralysis._skillTargetType = 2;
+        paralysis._skillEffectParam = 2;
+        paralysis._effectApplyParamList = {2};
+        paralysis._effectApplyProbability = 10000;
+        int done = 0;
+        EXPECT_TRUE(
+            battle->execMonsterSkillWithSkill(enemy(), 0, c.startedAs, paralysis, [&done] { ++done; }));
+        frames(60);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 43).countTurn, c.turns);
+    }
 }
 
 TEST_F(QuestBattleSkillTest, EnemyChangeGuardIsShortenedByThePartysReduction) {
