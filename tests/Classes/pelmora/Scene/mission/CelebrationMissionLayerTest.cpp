@@ -191,7 +191,7 @@ TEST_F(CelebrationMissionLayerTest, ARowReceiveOnItsWayRefusesEveryOtherReceive)
     EXPECT_TRUE(layer->isConnecting());
     ASSERT_TRUE(
         pumpUntil([&] { return layer->getChildByName(CelebrationMissionLayer::kReceivePopupName); }, 5s));
-    frames(10);
+    pumpUntil([] { return false; }, 1500ms); // a refused send would have gone out by now
     EXPECT_EQ(count("event/bp/receiveReward"), 1);
     const auto sent = server->requests();
     ASSERT_FALSE(sent.empty());

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPresent.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCard.h"
@@ -99,7 +101,9 @@ TEST_F(PresentDetailPopupTest, EachKindGetsItsTitleAndTheDetailItsLineBreaks) {
          PelmoraResourceUtil::getObjectName(7, 0, false) + "2" +
              PelmoraResourceUtil::getObjectUnit(7, 0, false),
          false, false, false},
-        {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})", "02247", false, false, false},
+        {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})",
+         PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02247"), std::string("3")),
+         false, false, false},
         {R"({"objectType":15,"objectId":20001,"name":"Style","count":1})",
          "Style1" + PelmoraResourceUtil::getObjectUnit(15, 20001, false), false, false, true},
         {R"({"objectType":16,"objectId":5,"name":"Piece","count":1,"memoryPieceRarity":5})",
