@@ -304,7 +304,7 @@ TEST_F(MissionTopLayerTest, AMissionAlreadyReceivedElsewhereShowsTheNoticeAndFre
     EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr); // no rewards shown
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3); // the list is brought up to date all the same
     EXPECT_TRUE(layer->isBusy());                           // until the notice is closed
-    frames(30); // opened
+    frames(30);                                             // opened
     layer->getCurrentPopup()->pressButton(0);
     frames(20);
     EXPECT_FALSE(layer->isBusy());
