@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -277,6 +278,19 @@ void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engi
 void EventPuzzleMissionSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (apiPath == reqpath::ConfigEventPuzzleMission::change) _changeFailed = true;
+}
+
+void EventPuzzleMissionSelectLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_changeFailed) return;
+    _changeFailed = false;
+    // A retry is on its way: its reply goes on as usual.
+    if (HttpRequestCommon::getInstance()->getInFlightCount() > 0) return;
+    // Given up: the choice stays on this screen and the buttons work again.
+    _confirmBusy = false;
+    _pendingAutoMissionId = 0;
+    _inputEnabled = true;
 }
 
 // ---- the missions of each piece type
@@ -489,6 +503,9 @@ void EventPuzzleMissionSelectLayer::showChangeMissionConfirmPopup(int missionId)
         _missionConfig->setSelectedPieceType(static_cast<PuzzlePieceType>(_selectedPieceType));
         _missionConfig->setSelectedMissionIdList(_selectedMissionIds);
         _missionConfig->setAutoSelectMissionMode(false);
+        // The reply leaves for the ranking: until then no other button, nor the back key, may
+        // change the scene as well.
+        _inputEnabled = false;
         _missionConfig->sendTo(reqpath::ConfigEventPuzzleMission::change, false, false);
     });
     popup->setCallbackOnCancel([this, popup] {

@@ -42,6 +42,7 @@ public:
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -91,6 +92,7 @@ private:
     bool _allMissionsCleared = false;
     bool _inputEnabled = false;
     bool _frameIsChallenging = false;
+    bool _changeFailed = false; // a change's error popup is up; its close may free the screen
     int _challengingMissionId = 0;
     int _frameMissionId = 0;
     int _pendingAutoMissionId = 0;

@@ -51,6 +51,7 @@ void EventPuzzleMissionStillSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (_stillRequest) return;
     auto pick = [this](PelmoraSceneType type) {
+        if (_changing) return false;
         _captionEndAction = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
         };
@@ -78,12 +79,15 @@ void EventPuzzleMissionStillSelectLayer::eventConnectionEnd(std::string apiPath,
         if (_stillRequest) setUpStillList();
     } else if (apiPath == reqpath::ConfigPuzzleMissionStill::change) {
         hideLoadingLayer(0.2f, 0.2f);
+        // The screen leaves now: nothing may change it again on the way.
         ApplicationManager::getInstance()->changePreviousScene();
     }
 }
 
 void EventPuzzleMissionStillSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
+    // The change failed: the player may choose, or leave, again.
+    if (apiPath == reqpath::ConfigPuzzleMissionStill::change) _changing = false;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -96,10 +100,12 @@ void EventPuzzleMissionStillSelectLayer::setUpStillList() {
     grid->setDispData(_stillRequest->getStillStatusDtoList(), _stillRequest->getSelectedStillId(),
                       EventPuzzleMissionStill::DispType::Select);
     grid->setCallbackOnClickThumbnail([this](int stillId, bool complete) {
+        if (_changing) return;
         _chosenStillId = stillId;
         openConfirmPopup(complete);
     });
     grid->callbackOnClickNotOpenedStill = [this](const MPuzzleEventStill& row) {
+        if (_changing) return;
         const std::string date = EventPuzzleMissionStill::getOpenDateString(row.puzzleEventStillId);
         const std::string message = date.empty()
                                         ? PelmoraFormat::format(lang("00460"), row.seq - 1)
@@ -117,8 +123,12 @@ void EventPuzzleMissionStillSelectLayer::openConfirmPopup(bool isComplete) {
     if (!popup) return;
     popup->setName("confirm-popup");
     popup->setCallbackOnApply([this, popup] {
+        if (_changing) return;
         se("11001");
         popup->close();
+        // Until the reply the screen takes no other choice and does not leave: a back in the
+        // history now and another at the reply would go back two screens.
+        _changing = true;
         _stillRequest->setPuzzleEventStillId(_chosenStillId);
         _stillRequest->sendTo(reqpath::ConfigPuzzleMissionStill::change, false, false);
     });
@@ -140,12 +150,14 @@ void EventPuzzleMissionStillSelectLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void EventPuzzleMissionStillSelectLayer::pressedBack(Caption*) {
+    if (_changing) return;
     se("11002");
     _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
     hideCaption();
 }
 
 void EventPuzzleMissionStillSelectLayer::keyBackClicked(engine::Event*) {
+    if (_changing) return;
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         se("11002");
         hidePopup(true);

@@ -32,10 +32,12 @@ public:
 
     void setUpStillList();
     void openConfirmPopup(bool isComplete);
+    bool isChanging() const { return _changing; }
 
 private:
     std::function<void()> _captionEndAction;
     engine::RefPtr<ConfigPuzzleMissionStill> _stillRequest;
     engine::RefPtr<engine::Node> _stillList;
     int _chosenStillId = 0;
+    bool _changing = false; // a chosen still is on its way to the server
 };

@@ -199,6 +199,10 @@ engine::TableViewCell* CelebrationMissionLayer::tableCellAtIndex(engine::TableVi
     if (idx < 0 || static_cast<std::size_t>(idx) >= _levels.size()) return cell;
     row->setData(_levels[static_cast<std::size_t>(idx)], logic()->getCurrentShowLevel());
     row->setCallbackReceive([this](CelebrationMissionListCell* pressed) {
+        // One receive at a time: a second one before the reply would overwrite the level and the
+        // kind the reply is read by, and mark the wrong levels received. No cover: the list stays.
+        if (_isConnecting || _isBusy) return;
+        _isConnecting = true;
         logic()->setReceiveLv(pressed->getRewardLevel());
         _receiveType = ConfigBpReceive::BP_RECEIVE_LEVEL;
         ConfigBpReceive* receive = logic()->getConfigBpReceive();

@@ -1,6 +1,7 @@
 // The puzzle-mission select screen against the fixture server: after a battle that cleared
 // the challenged mission the next one of its type is sent by itself (input off until the
-// answer), and a mission the player confirms is sent once before the ranking opens.
+// answer), and a mission the player confirms is sent once before the ranking opens, no other
+// button leaving while it is on its way.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
+#include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -101,6 +103,27 @@ TEST_F(EventPuzzleMissionSelectLayerTest, AConfirmedMissionIsSentOnceThenTheRank
     EXPECT_NE(lastChange().find(R"("autoSelectMissionMode":"0")"), std::string::npos) << lastChange();
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_RANKING});
     EXPECT_EQ(ConfigQuest::getInstance()->getPuzzleMissionId(), 33);
+}
+
+TEST_F(EventPuzzleMissionSelectLayerTest, WhileAConfirmedMissionIsOnItsWayNothingElseLeaves) {
+    ConfigQuest::getInstance()->setPuzzleMissionId(0);
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    server->setFault("puzzlemission/disp/change", slow);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(layer->isInputEnabled());
+    layer->onFrameOk();
+    auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(
+        layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName));
+    ASSERT_NE(confirm, nullptr);
+    frames(30);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    pumpUntil([this] { return count("puzzlemission/disp/change") == 1; }, 5s);
+    layer->onClickedStillChangeButton(nullptr, PartsBase::kTouchUpInside); // before the reply
+    layer->keyBackClicked(nullptr);
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    frames(10);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_RANKING});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The still tiles, their grid and the still select screen against the fixture server: what a
 // tile shows for its status entry, the anchors that move, more entries than anchors, the
-// opening time of a still not yet open, and a chosen still sent once before going back.
+// opening time of a still not yet open, and a chosen still sent once before going back, the
+// screen taking no other choice while it is on its way.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillSelectLayer.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -140,6 +142,61 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     popup->onClickedApplyButton(apply, PartsBase::kTouchUpInside); // the button is off by now
     pumpUntil([this] { return count("puzzlemission/still/change") == 1; }, 5s);
     frames(10);
+    EXPECT_EQ(count("puzzlemission/still/change"), 1);
+}
+
+template <class T> T* findIn(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren())
+        if (T* found = findIn<T>(child)) return found;
+    return nullptr;
+}
+
+TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillOnItsWayTakesNoOtherChoice) {
+    server->setReply(
+        "puzzlemission/still/top",
+        R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
+        R"({"puzzleEventStillId":1,"isReleasedFlg":true,"isOpenedFlg":true},)"
+        R"({"puzzleEventStillId":2,"isReleasedFlg":true,"isOpenedFlg":true,"isCompleteStillFlg":false}]}})");
+    server->setReply("puzzlemission/still/change", R"({"status":0,"result":{"ownedPiecesJson":{"l":[0]}}})");
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    server->setFault("puzzlemission/still/change", slow);
+    layer = dynamic_cast<EventPuzzleMissionStillSelectLayer*>(
+        PartsBase::loadUI(EventPuzzleMissionStillSelectLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    pumpUntil([this] { return findIn<EventPuzzleMissionStillNode>(layer) != nullptr; }, 5s);
+    frames(5);
+    auto* grid = findIn<EventPuzzleMissionStillNode>(layer);
+    ASSERT_NE(grid, nullptr);
+    auto* second = dynamic_cast<Still*>(grid->getObject("node_pos_2")->getChildren().front());
+    ASSERT_NE(second, nullptr);
+    auto openConfirms = [this] {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(child))
+                n += popup->getName() == "confirm-popup" && popup->isOpen();
+        return n;
+    };
+    second->btnEvent(second->getObject("btn_select"), PartsBase::kTouchUpInside);
+    frames(30);
+    ASSERT_EQ(openConfirms(), 1);
+    auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
+    ASSERT_NE(popup, nullptr);
+    engine::Node* apply = nullptr;
+    for (engine::Node* n : popup->getChildByName("node_base")->getChildren())
+        if (n->getName() == "btn_apply") apply = n;
+    ASSERT_NE(apply, nullptr);
+    popup->onClickedApplyButton(apply, PartsBase::kTouchUpInside);
+    pumpUntil([this] { return count("puzzlemission/still/change") == 1; }, 5s);
+    EXPECT_TRUE(layer->isChanging());
+    frames(30); // the confirmation has closed; the reply is still on its way
+    second->btnEvent(second->getObject("btn_select"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(openConfirms(), 0);        // no second choice while the first is on its way
+    pumpUntil([] { return false; }, 2s); // the slow reply arrives and is read
     EXPECT_EQ(count("puzzlemission/still/change"), 1);
 }
 

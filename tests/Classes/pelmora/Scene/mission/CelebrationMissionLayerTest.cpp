@@ -181,6 +181,26 @@ TEST_F(CelebrationMissionLayerTest, HeaderRowsAndAReceiveThatKeepsTheList) {
     EXPECT_EQ(manager->types.back(), SCENE_PRESENT_TOP);
 }
 
+TEST_F(CelebrationMissionLayerTest, ARowReceiveOnItsWayRefusesEveryOtherReceive) {
+    ASSERT_NE(open(), nullptr);
+    CelebrationMissionListCell* second = row(1);
+    ASSERT_NE(second, nullptr);
+    second->btnEvent(second->getObject("btnReceive"), PartsBase::kTouchUpInside);
+    second->btnEvent(second->getObject("btnReceive"), PartsBase::kTouchUpInside);
+    layer->onClickedReceiveButton(nullptr, 32); // receive all, before the row's reply
+    EXPECT_TRUE(layer->isConnecting());
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getChildByName(CelebrationMissionLayer::kReceivePopupName); }, 5s));
+    pumpUntil([] { return false; }, 1500ms); // a refused send would have gone out by now
+    EXPECT_EQ(count("event/bp/receiveReward"), 1);
+    const auto sent = server->requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.back().paramText.find(R"("type":1)"), std::string::npos);
+    EXPECT_EQ(CelebrationLogic::getInstance()->getBpQoroInfoRewardState(2, ConfigBpInfo::BP_REWARD_FREE),
+              ConfigBpInfo::kStateReceived);
+    EXPECT_FALSE(layer->isConnecting()); // the reply frees the screen
+}
+
 TEST_F(CelebrationMissionLayerTest, AtTheTopLevelTheBarIsFullAndTheTasksGo) {
     server->setReply("event/bp/getBpInfo", infoReply(70, true, "[]"));
     ASSERT_NE(open(), nullptr);

@@ -1,6 +1,7 @@
 // The mission screen against the fixture server: the first tab and the badges from the
 // lists, receive all with its present-box notice and one clear popup per direct reward, and
-// a lost receive all whose error is closed without a retry: the screen is alive again.
+// a lost receive all whose error is closed without a retry: the screen is alive again; a
+// single receive touched twice, and one the server says was already received.
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,11 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
+#include "Classes/pelmora/parts/mission/MissionListCell.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -148,6 +152,22 @@ protected:
         waitIdle();
         frames(20);
     }
+    // Touches the row that shows `missionId`, `times` times in a row.
+    void touchMission(std::int64_t missionId, int times) {
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        for (ssize_t i = 0; i < layer->numberOfCellsInTableView(table); ++i) {
+            engine::TableViewCell* cell = table->cellAtIndex(i);
+            auto* row =
+                cell ? dynamic_cast<MissionListCell*>(cell->getChildByTag(MissionTopLayer::kMissionCellTag))
+                     : nullptr;
+            if (!row || row->getMissionId() != missionId) continue;
+            for (int t = 0; t < times; ++t)
+                layer->tableCellTouched(table, cell);
+            return;
+        }
+        FAIL() << "no row shows mission " << missionId;
+    }
     std::size_t sent(const std::string& path) {
         std::size_t n = 0;
         for (const std::string& p : server->apiPaths())
@@ -250,6 +270,49 @@ TEST_F(MissionTopLayerTest, ALostReceiveAllClosedWithoutRetryFreesTheScreen) {
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types.back(), SCENE_TOP_PAGE);
     EXPECT_EQ(sent("mission/information/receiveAll"), asked); // not sent again behind the player's back
+}
+
+TEST_F(MissionTopLayerTest, AClearedMissionTouchedTwiceIsReceivedOnceAndAcknowledged) {
+    server->setReply("mission/information/receive", R"({"status":0,"result":{"totalMissionPoint":130,
+ "rewardList":[{"title":"A","type":4,"id":1,"missionId":1001,"amount":100,"missionPoint":10}]}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    touchMission(1001, 2);
+    EXPECT_TRUE(layer->isBusy());
+    waitIdle();
+    frames(20);
+    ASSERT_EQ(sent("mission/information/receive"), 1u);
+    EXPECT_EQ(server->requests().back().paramValue("missionId"), std::optional<std::string>("1001"));
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3);
+    EXPECT_EQ(badge("dailyWeeklyNewNode"), "2");
+    auto* clear = child<MissionClearPopup>(MissionTopLayer::kClearPopupName);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(layer->isRowLocked()); // until the reward is acknowledged
+    clear->onClickedOkButton(nullptr, 32);
+    frames(2);
+    EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr);
+    EXPECT_FALSE(layer->isRowLocked());
+    EXPECT_FALSE(layer->isBusy());
+}
+
+TEST_F(MissionTopLayerTest, AMissionAlreadyReceivedElsewhereShowsTheNoticeAndFreesTheList) {
+    server->setReply("mission/information/receive", R"({"status":84,"result":{}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    touchMission(1002, 1);
+    waitIdle();
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+    EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr); // no rewards shown
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3); // the list is brought up to date all the same
+    EXPECT_TRUE(layer->isBusy());                           // until the notice is closed
+    frames(30);                                             // opened
+    layer->getCurrentPopup()->pressButton(0);
+    frames(20);
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_FALSE(layer->isRowLocked());
+    touchMission(1003, 1); // the list takes touches again
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(sent("mission/information/receive"), 2u);
 }
 
 } // namespace
