@@ -30,8 +30,6 @@ std::int64_t ConfigBase::_ttServerTime = 0;
 namespace {
 // Requests whose refusal is still to be told (main thread only); one that goes is dropped.
 std::unordered_set<const ConfigBase*> s_refusing;
-// The body sendPost made, while refuseUnfitBody looks at it.
-const engine::ValueMap* s_bodyToCheck = nullptr;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -183,9 +181,9 @@ bool admitSend(const ConfigBase* request, const char* how) {
 }
 } // namespace
 
-bool ConfigBase::refuseUnfitBody() {
-    if (m_directGet || !s_bodyToCheck) return false;
-    const std::string* field = unfitField(*s_bodyToCheck);
+bool ConfigBase::refuseUnfitBody(const engine::ValueMap& body) {
+    if (m_directGet) return false;
+    const std::string* field = unfitField(body);
     if (!field) return false;
     engine::log(engine::LogLevel::Error, "request %s: %s holds a number that did not fit its field; not sent",
                 m_apiPath.c_str(), field->c_str());
@@ -229,9 +227,7 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
 void ConfigBase::sendPost() {
     // The body is made once a send: putBack may hand over what it sends.
     const engine::ValueMap body = putBack();
-    s_bodyToCheck = &body;
-    const bool refused = refuseUnfitBody();
-    s_bodyToCheck = nullptr;
+    const bool refused = refuseUnfitBody(body);
     if (refused) {
         PayingSend::replied(this); // nothing left: the player may send it again
         return;

@@ -102,7 +102,7 @@ protected:
 private:
     // True (and the error road taken in the next frame) when the body holds a number at the
     // 64-bit limit, which is how the readers keep one that did not fit: never sent so.
-    bool refuseUnfitBody();
+    bool refuseUnfitBody(const engine::ValueMap& body);
     void sendPost();
     void sendGet(const std::string& baseUrl);
     void startRequestTimer();
