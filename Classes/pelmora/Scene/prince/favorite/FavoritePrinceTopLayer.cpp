@@ -301,16 +301,6 @@ void FavoritePrinceTopLayer::pressedBack(Caption*) {
     });
 }
 
-void FavoritePrinceTopLayer::notifyCaptionEndComplete(Caption*) {
-    if (captionEndAction) {
-        auto action = std::move(captionEndAction);
-        captionEndAction = nullptr;
-        action();
-        return;
-    }
-    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_PRINCE_TOP, nullptr));
-}
-
 void FavoritePrinceTopLayer::keyBackClicked(engine::Event*) {
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
