@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -765,17 +766,9 @@ void SupporterEditLayer::setSectionTutorialParts(float) {
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     if (sceneType == 0) sceneType = SCENE_SUPPORTER_EDIT; // no recorded screen: this one
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "SupporterEditLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialPartsTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialPartsZOrder);
     // A section that cannot start must not leave the screen covered.
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialPartsTag, kTutorialPartsZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this, sceneType](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, this, 0);

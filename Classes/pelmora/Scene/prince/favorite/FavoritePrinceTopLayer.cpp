@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -438,16 +439,8 @@ void FavoritePrinceTopLayer::onEnterTransitionDidFinish() {
 }
 
 void FavoritePrinceTopLayer::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "FavoritePrinceTopLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kSectionTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialZOrder);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kSectionTutorialTag, kTutorialZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         setSectionTutorialArrow();
