@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -65,4 +66,21 @@ void SupportEditLayerBase::changePreviousScene(float) {
 void SupportEditLayerBase::pressedBack(Caption*) {
     playSound("11002");
     leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void SupportEditLayerBase::chooseSupportCard(TUserSupport& support, std::int64_t& chosen,
+                                             std::int64_t userCardId) {
+    if (chosen <= 0) {
+        chosen = userCardId;
+        TUserSupportCard entry;
+        entry.userCardId = userCardId;
+        support.cardList.push_back(entry);
+        return;
+    }
+    for (TUserSupportCard& entry : support.cardList)
+        if (entry.userCardId == chosen) {
+            entry.userCardId = userCardId;
+            chosen = userCardId;
+            return;
+        }
 }

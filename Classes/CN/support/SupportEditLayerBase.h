@@ -10,6 +10,7 @@
 
 class ConfigBase;
 class ConfigSupportUpdate;
+class TUserSupport;
 
 class SupportEditLayerBase : public PrinceScreenLayer, public PartsBaseObj {
 public:
@@ -30,6 +31,9 @@ protected:
     // The save's success, before the screen leaves after kLeaveDelay.
     virtual void saved() {}
     void showMessage(const std::string& message, const std::string& button);
+    // userCardId takes the chosen prince's place in the support (appended when none is chosen)
+    // and becomes the chosen one; a chosen prince the support lacks leaves both as they are.
+    static void chooseSupportCard(TUserSupport& support, std::int64_t& chosen, std::int64_t userCardId);
 
 private:
     void showRefusal(const std::string& apiPath, ConfigBase* config);

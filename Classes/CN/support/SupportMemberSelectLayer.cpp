@@ -5,6 +5,7 @@
 #include "Classes/CN/support/SupportPrinceSortPopup.h"
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -21,13 +22,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/TableViewCell.h"
-
-namespace {
-constexpr float kCellWidth = 275;
-constexpr float kCellHeight = 55;
-constexpr float kItemGap = 5;
-} // namespace
 
 ConfigSortPrince SupportMemberSelectLayer::g_configSupportSort = ConfigSortPrince(
     static_cast<ConfigSortPrince::SortType>(sortdefault::SupportMemberSelectLayer::prince.sortType),
@@ -113,19 +107,7 @@ void SupportMemberSelectLayer::loadEditSupportPrince() {
 }
 
 void SupportMemberSelectLayer::setUserSupportCard(std::int64_t userCardId) {
-    if (selectedUserCardId <= 0) {
-        selectedUserCardId = userCardId;
-        TUserSupportCard entry;
-        entry.userCardId = userCardId;
-        editSupport.cardList.push_back(entry);
-        return;
-    }
-    for (TUserSupportCard& entry : editSupport.cardList)
-        if (entry.userCardId == selectedUserCardId) {
-            entry.userCardId = userCardId;
-            selectedUserCardId = userCardId;
-            return;
-        }
+    chooseSupportCard(editSupport, selectedUserCardId, userCardId);
 }
 
 void SupportMemberSelectLayer::refreshTotalStatus() {
@@ -138,42 +120,20 @@ void SupportMemberSelectLayer::refreshTotalStatus() {
 // --- the list ---
 
 engine::Size SupportMemberSelectLayer::cellSizeForTable(engine::TableView*) {
-    return engine::Size(kCellWidth, kCellHeight);
+    return engine::Size(princebookgrid::kCellWidth, princebookgrid::kCellHeight);
 }
 
 ssize_t SupportMemberSelectLayer::numberOfCellsInTableView(engine::TableView*) {
-    return (cardContainer->getCardCount() + kItemsPerRow - 1) / kItemsPerRow;
+    return princebookgrid::rowsFor(cardContainer->getCardCount());
 }
 
 engine::TableViewCell* SupportMemberSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::TableViewCell::create();
-        for (int i = 0; i < kItemsPerRow; ++i) {
-            PrinceBookItem* item = PrinceBookItem::createFromFile();
-            if (!item) item = PrinceBookItem::create();
-            const float w = item->getContentSize().width;
-            const float W = table->getViewSize().width;
-            item->setPositionX(W / 2 - (kItemsPerRow * w + 25) / 2 + i * (w + kItemGap) + 3);
-            item->setTag(kFirstItemTag + i);
-            item->setCallbackOnClick([this](PrinceBookItem* tapped) { callbackOnClick(tapped); });
-            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { callbackOnLongClick(tapped); });
-            cell->addChild(item);
-        }
-    }
-    for (int k = 0; k < kItemsPerRow; ++k) {
-        auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + k));
-        if (!item) continue;
-        const long index = static_cast<long>(idx) * kItemsPerRow + k;
-        if (idx < 0 || index >= cardContainer->getCardCount()) {
-            item->setVisible(false);
-            continue;
-        }
-        item->setVisible(true);
-        item->setDispDataTuserCard(cardContainer->getUserCard(index), nullptr, table);
-        item->updateCardInfo(static_cast<int>(cardContainer->getCurrentSortType()));
-        item->setSupportStatus(static_cast<long>(selectedUserCardId));
-    }
+    engine::TableViewCell* cell = princebookgrid::row(
+        table, [this](PrinceBookItem* tapped) { callbackOnClick(tapped); },
+        [this](PrinceBookItem* tapped) { callbackOnLongClick(tapped); });
+    princebookgrid::fillRow(
+        cell, table, static_cast<long>(idx), *cardContainer,
+        [this](PrinceBookItem* item) { item->setSupportStatus(static_cast<long>(selectedUserCardId)); });
     return cell;
 }
 
@@ -208,39 +168,18 @@ void SupportMemberSelectLayer::callbackOnLongClick(PrinceBookItem* item) {
 
 void SupportMemberSelectLayer::saveScrollPosition() {
     if (!tableView || !sceneParameter) return;
-    sceneParameter->scrollDistance = tableView->getContainer()->getContentSize().height -
-                                     tableView->getViewSize().height + tableView->getContentOffset().y;
+    sceneParameter->scrollDistance = princebookgrid::scrolledDistance(tableView);
 }
 
 void SupportMemberSelectLayer::loadScrollPosition() {
     if (!tableView || !sceneParameter || sceneParameter->scrollDistance <= 0) return;
-    const float m = tableView->getContainer()->getContentSize().height - tableView->getViewSize().height;
-    if (m - sceneParameter->scrollDistance >= 0)
-        tableView->setContentOffset(engine::Vec2(0, -(m - sceneParameter->scrollDistance)), false);
-    else if (m > 0)
-        tableView->setContentOffset(engine::Vec2(0, 0), false);
+    princebookgrid::scrollToDistance(tableView, sceneParameter->scrollDistance);
     sceneParameter->scrollDistance = 0; // used once
 }
 
 void SupportMemberSelectLayer::setupScrollBar() {
     if (!tableView) return;
-    engine::Node* area = getObject("_princeListArea");
-    if (tableView->getContentOffset().y < 0) {
-        if (!scrollBar) {
-            scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (scrollBar && area) area->addChild(scrollBar);
-        }
-        if (scrollBar) {
-            scrollBar->init(tableView, 0);
-            scrollBar->setPosition(tableView->getPositionX() + tableView->getViewSize().width - 5,
-                                   tableView->getPositionY());
-        }
-    } else if (scrollBar) {
-        scrollBar->removeAllChildren();
-        scrollBar->removeFromParent();
-        scrollBar = nullptr;
-    }
-    tableView->forceStopScrolling(false);
+    princebookgrid::setupScrollBar(tableView, scrollBar, getObject("_princeListArea"));
     loadScrollPosition();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Classes/CN/support/SupportEditLayerBase.h"
 #include "Classes/CN/support/SupportTotalStatusNode.h"
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
@@ -26,8 +27,8 @@ class SupportMemberSelectLayer : public SupportEditLayerBase,
                                  public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportMemberSelectLayer";
-    static constexpr int kItemsPerRow = 5;
-    static constexpr int kFirstItemTag = 100;
+    static constexpr int kItemsPerRow = princebookgrid::kItemsPerRow;
+    static constexpr int kFirstItemTag = princebookgrid::kFirstItemTag;
     static constexpr int kSortPopupZOrder = 2147483647;
     static ConfigSortPrince g_configSupportSort;
 

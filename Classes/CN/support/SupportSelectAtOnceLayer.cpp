@@ -177,19 +177,7 @@ void SupportSelectAtOnceLayer::setDeckSelectState(DeckSelectType type, int slot,
 }
 
 void SupportSelectAtOnceLayer::setUserSupportCard(std::int64_t userCardId) {
-    if (selectedUserCardId <= 0) {
-        selectedUserCardId = userCardId;
-        TUserSupportCard entry;
-        entry.userCardId = userCardId;
-        editSupport.cardList.push_back(entry);
-        return;
-    }
-    for (TUserSupportCard& entry : editSupport.cardList)
-        if (entry.userCardId == selectedUserCardId) {
-            entry.userCardId = userCardId;
-            selectedUserCardId = userCardId;
-            return;
-        }
+    chooseSupportCard(editSupport, selectedUserCardId, userCardId);
 }
 
 void SupportSelectAtOnceLayer::setUserSupportCardMemoryPiece(std::int64_t userMemoryPieceId) {

@@ -25,6 +25,10 @@ const PelmoraSceneFactory::Row* PelmoraSceneFactory::row(int type) {
 void PelmoraSceneFactory::registerScreen(int type, Builder builder, NoFadeFlag noFade) {
     screens()[type] = Screen{std::move(builder), std::move(noFade)};
 }
+engine::Node* PelmoraSceneFactory::readLayout(PelmoraSceneManager& manager, const Row& row) {
+    return manager.readSpriteBuilder(row.layoutPath);
+}
+
 void PelmoraSceneFactory::unregisterScreen(int type) {
     screens().erase(type);
 }

@@ -3,12 +3,14 @@
 // reads and the class it expects. A screen adds itself with registerScreen; until
 // then a type whose row names a class yields no layer (and the change is dropped).
 #include <functional>
+#include <type_traits>
 
 class PelmoraSceneManager;
 class SceneParameter;
 namespace engine {
 class Layer;
-}
+class Node;
+} // namespace engine
 
 class PelmoraSceneFactory {
 public:
@@ -42,6 +44,18 @@ public:
     // The map screens: whether the parameter asks to appear without fade.
     using NoFadeFlag = std::function<bool(SceneParameter* parameter)>;
     static void registerScreen(int type, Builder builder, NoFadeFlag noFade = nullptr);
+    // The screen read from its row's layout; with a Parameter class it is handed the parameter
+    // as that class (null when it is another) before it enters.
+    template <class Layer, class Parameter = void> static void registerLayoutScreen(int type) {
+        registerScreen(type, [](PelmoraSceneManager& manager, const Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<Layer*>(readLayout(manager, row));
+            if constexpr (!std::is_void_v<Parameter>) {
+                if (layer) layer->setSceneParameter(dynamic_cast<Parameter*>(parameter));
+            }
+            return static_cast<engine::Layer*>(layer);
+        });
+    }
+    static engine::Node* readLayout(PelmoraSceneManager& manager, const Row& row);
     static void unregisterScreen(int type);
     // Forgets every screen (tests, between cases).
     static void unregisterAllScreens();

@@ -368,6 +368,17 @@ const MCvInside* firstVoiceActorOf(std::int64_t cardId) {
     return nullptr;
 }
 
+// Every voice actor, in the order of their kana names.
+std::vector<MCv> actorsByKana() {
+    std::vector<MCv> actors;
+    auto [it, end] = MCvDao::selectAll();
+    for (; it != end; ++it)
+        actors.push_back(it->second);
+    std::stable_sort(actors.begin(), actors.end(),
+                     [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
+    return actors;
+}
+
 // Whether the card's first voice actor's name holds the name; never before the card's release.
 bool voicedBy(const MCard& card, const std::string& name) {
     if (TimeSyncLogic::getInstance()->getSyncedUnixTime() < DateUtil::timeValueOf(card.releaseDate))
@@ -382,15 +393,7 @@ CardSelectLogic::createCvNameConditionList(bool withAll, const std::function<boo
     std::vector<CardSelectCondtion> list;
     if (withAll) list.push_back(matchAll());
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    std::vector<MCv> actors;
-    {
-        auto [it, end] = MCvDao::selectAll();
-        for (; it != end; ++it)
-            actors.push_back(it->second);
-    }
-    std::stable_sort(actors.begin(), actors.end(),
-                     [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
-    for (const MCv& actor : actors) {
+    for (const MCv& actor : actorsByKana()) {
         bool qualifies = false;
         for (const MCvInside& link : MCvInsideCustomDao::selectByCvId(actor.cvId)) {
             const MCard& card = MCardDao::selectById(link.cardId);
@@ -542,15 +545,7 @@ std::vector<CardStorySelectCondition> CardSelectLogic::createCvNameConditionList
     std::vector<CardStorySelectCondition> list;
     if (withAll) list.push_back(createStoryDefaultCondition(textOf("01605")));
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    std::vector<MCv> actors;
-    {
-        auto [it, end] = MCvDao::selectAll();
-        for (; it != end; ++it)
-            actors.push_back(it->second);
-    }
-    std::stable_sort(actors.begin(), actors.end(),
-                     [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
-    for (const MCv& actor : actors) {
+    for (const MCv& actor : actorsByKana()) {
         bool qualifies = false;
         for (const MCvInside& link : MCvInsideCustomDao::selectByCvId(actor.cvId)) {
             const MCard& card = MCardDao::selectById(link.cardId);

@@ -22,48 +22,17 @@
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 
 void registerArchiveScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_ARCHIVE_PRINCE_SELECT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<ArchivePrinceSelectLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<ArchivePrinceSelectLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_MEMOPI_DETAIL,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MemopiDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<MemopiDetailLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_MEMOPI_SCENARIO_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MemopiScenarioTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<MemopiScenarioTopLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_MEMOPI_SCENARIO,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MemopiScenarioLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<MemopiScenarioLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_MEMOPI_FIRST_GET,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MemopiFirstGetLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<MemopiFirstGetLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_MEMORY_MODE,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MemopiModeLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<MemopiModeLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<ArchivePrinceSelectLayer, ArchivePrinceSelectLayerParameter>(
+        SCENE_ARCHIVE_PRINCE_SELECT);
+    PelmoraSceneFactory::registerLayoutScreen<MemopiDetailLayer, MemopiDetailLayerParameter>(
+        SCENE_MEMOPI_DETAIL);
+    PelmoraSceneFactory::registerLayoutScreen<MemopiScenarioTopLayer, MemopiScenarioTopLayerParameter>(
+        SCENE_MEMOPI_SCENARIO_TOP);
+    PelmoraSceneFactory::registerLayoutScreen<MemopiScenarioLayer, MemopiScenarioLayerParameter>(
+        SCENE_MEMOPI_SCENARIO);
+    PelmoraSceneFactory::registerLayoutScreen<MemopiFirstGetLayer, MemopiFirstGetLayerParameter>(
+        SCENE_MEMOPI_FIRST_GET);
+    PelmoraSceneFactory::registerLayoutScreen<MemopiModeLayer, MemopiModeLayerParameter>(SCENE_MEMORY_MODE);
     // The main story part tabs, the side and the area stories: one screen told which it is.
     for (int type : {static_cast<int>(SCENE_PRINCE_MAIN_STORY), static_cast<int>(SCENE_PRINCE_SIDE_STORY),
                      static_cast<int>(SCENE_PRINCE_AREA_STORY)})
@@ -79,12 +48,7 @@ void registerArchiveScreens() {
                 return static_cast<engine::Layer*>(layer);
             });
     // A prince card's episodes: the card is the one the story state has selected.
-    PelmoraSceneFactory::registerScreen(
-        SCENE_PRINCE_STORY_LIST,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<PrinceStoryListLayer*>(manager.readSpriteBuilder(row.layoutPath)));
-        });
+    PelmoraSceneFactory::registerLayoutScreen<PrinceStoryListLayer>(SCENE_PRINCE_STORY_LIST);
     // The archive's prince detail is opened without a parameter: it reads the singleton.
     PelmoraSceneFactory::registerScreen(
         SCENE_ARCHIVE_PRINCE_DETAIL,
@@ -98,11 +62,6 @@ void registerArchiveScreens() {
                 dynamic_cast<VoiceArchiveDetailLayerParameter*>(parameter)));
         });
     // Without a parameter (back from the reader) the story archive shows what it showed last.
-    PelmoraSceneFactory::registerScreen(
-        SCENE_STORY_ARCHIVE,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<StoryArchiveLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<StoryArchiveLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<StoryArchiveLayer, StoryArchiveLayerParameter>(
+        SCENE_STORY_ARCHIVE);
 }

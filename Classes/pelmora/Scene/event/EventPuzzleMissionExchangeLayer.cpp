@@ -8,7 +8,6 @@
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
@@ -570,13 +569,7 @@ void EventPuzzleMissionExchangeLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void registerEventPuzzleMissionExchangeScreen() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_PUZZLE_MISSION_EXCHANGE,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer =
-                dynamic_cast<EventPuzzleMissionExchangeLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer)
-                layer->setSceneParameter(dynamic_cast<EventPuzzleMissionExchangeLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<EventPuzzleMissionExchangeLayer,
+                                              EventPuzzleMissionExchangeLayerParameter>(
+        SCENE_PUZZLE_MISSION_EXCHANGE);
 }

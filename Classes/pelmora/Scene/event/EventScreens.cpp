@@ -26,18 +26,8 @@ void registerEventScreens() {
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
             return dynamic_cast<engine::Layer*>(manager.readSpriteBuilder(eventTopLayout(row)));
         });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_EVENT_COIN_REWARD,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<EventCoinRewardLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<EventCoinRewardLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_SPECIAL_EFFECT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<SpecialEffectLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<SpecialEffectLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<EventCoinRewardLayer, EventCoinRewardLayerParameter>(
+        SCENE_EVENT_COIN_REWARD);
+    PelmoraSceneFactory::registerLayoutScreen<SpecialEffectLayer, SpecialEffectLayerParameter>(
+        SCENE_SPECIAL_EFFECT);
 }

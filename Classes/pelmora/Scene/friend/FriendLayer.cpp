@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -203,16 +204,8 @@ void FriendLayer::onEnterTransitionDidFinish() {
 }
 
 void FriendLayer::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "FriendLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialZOrder);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialTag, kTutorialZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_FRIEND, this, 0);

@@ -16,13 +16,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerHideoutScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<HideoutLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<HideoutLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<HideoutLayer, HideoutLayerParameter>(SCENE_HIDEOUT);
     PelmoraSceneFactory::registerScreen(
         SCENE_HIDEOUT_DATE_TOP,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {

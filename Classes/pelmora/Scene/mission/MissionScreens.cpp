@@ -11,20 +11,10 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerMissionScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_MISSION_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MissionTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<MissionTopLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(SCENE_MISSION_REWARD_DETAIL, [](PelmoraSceneManager& manager,
-                                                                        const PelmoraSceneFactory::Row& row,
-                                                                        SceneParameter* parameter) {
-        auto* layer = dynamic_cast<MissionPanelRewardDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
-        if (layer) layer->setSceneParameter(dynamic_cast<MissionPanelRewardDetailLayerParameter*>(parameter));
-        return static_cast<engine::Layer*>(layer);
-    });
+    PelmoraSceneFactory::registerLayoutScreen<MissionTopLayer, MissionTopLayerParameter>(SCENE_MISSION_TOP);
+    PelmoraSceneFactory::registerLayoutScreen<MissionPanelRewardDetailLayer,
+                                              MissionPanelRewardDetailLayerParameter>(
+        SCENE_MISSION_REWARD_DETAIL);
     PelmoraSceneFactory::registerScreen(
         SCENE_CELEBRATION_LAYER,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/LessonLines.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -186,16 +187,8 @@ void PlayerInfoLayer::onExitTransitionDidStart() {
 }
 
 void PlayerInfoLayer::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "PlayerInfoLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialZOrder);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialTag, kTutorialZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PLAYER_INFO, this, 0);

@@ -197,6 +197,23 @@ void DeckEditLayerBase::redrawGrids(bool hiddenToo) {
     dispMemopiEmptyInfo();
 }
 
+void DeckEditLayerBase::tapSlot(int slotNo, bool isPrince, const char* emptyCue,
+                                const std::function<void(int, int)>& swap) {
+    if (!isSlotChosen()) {
+        play("11001");
+        markSlot(slotNo, true, isPrince);
+        return;
+    }
+    const int chosen = selectedSlotNo;
+    const auto holds = [this, isPrince](int slot) { return isPrince ? princeAt(slot) : memopiAt(slot); };
+    if (slotNo == chosen || (holds(chosen) == 0 && holds(slotNo) == 0)) {
+        play(slotNo == chosen ? "11002" : emptyCue);
+        markSlot(chosen, false, isPrince);
+        return;
+    }
+    swap(chosen, slotNo);
+}
+
 void DeckEditLayerBase::setSortButtonColorByFiltering() {
     setBtnimg("btn_sort",
               deckedit::sortButtonImage(_screen.isPrinceTab ? deckedit::isFiltered(cardContainer)

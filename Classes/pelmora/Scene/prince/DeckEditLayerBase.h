@@ -110,6 +110,18 @@ protected:
     // closed. Null when it cannot be created.
     MemopiSimpleDetailPopup* createMemopiDetailPopup(long userMemoryPieceId);
 
+    // A tap on a slot of the slot parts while no grid entry is chosen. With no slot chosen it
+    // chooses this one; a tap on the chosen slot, or on an empty one while the chosen is empty
+    // too, lets the chosen go (cue "11002" for the same slot, emptyCue for two empty ones); any
+    // other tap hands both to swap(chosen, tapped), which applies the editor's rules and redraws.
+    void tapSlot(int slotNo, bool isPrince, const char* emptyCue, const std::function<void(int, int)>& swap);
+    // What a slot holds (0: nothing), whether a slot is chosen, and choosing or letting go of
+    // one: its mark on the slot parts, then the selection.
+    virtual std::int64_t princeAt(int slotNo) const = 0;
+    virtual std::int64_t memopiAt(int slotNo) const = 0;
+    virtual bool isSlotChosen() const = 0;
+    virtual void markSlot(int slotNo, bool chosen, bool isPrince) = 0;
+
     // What the editor does after the tab changed, and how it keeps its sort popups.
     virtual void tabSwitched() = 0;
     virtual void princeSortPopupOpened(PrinceSortPopup* popup) = 0;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -30,7 +31,6 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/TableViewCell.h"
 
 namespace {
 void play(const char* cue) {
@@ -45,10 +45,6 @@ ConfigSortPrince defaultSort() {
     const sortdefault::SortDefault& d = sortdefault::DeckMemberSelectLayer::prince;
     return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
 }
-
-constexpr float kCellWidth = 275;
-constexpr float kCellHeight = 55;
-constexpr float kItemGap = 5;
 } // namespace
 
 const ConfigSortPrince DeckMemberSelectLayer::s_defaultConfigSort = defaultSort();
@@ -217,45 +213,23 @@ void DeckMemberSelectLayer::setSortButtonColorByFiltering() {
 // --- the list ---
 
 engine::Size DeckMemberSelectLayer::cellSizeForTable(engine::TableView*) {
-    return engine::Size(kCellWidth, kCellHeight);
+    return engine::Size(princebookgrid::kCellWidth, princebookgrid::kCellHeight);
 }
 
 ssize_t DeckMemberSelectLayer::numberOfCellsInTableView(engine::TableView*) {
-    return (cardContainer->getCardCount() + kItemsPerRow - 1) / kItemsPerRow;
+    return princebookgrid::rowsFor(cardContainer->getCardCount());
 }
 
 engine::TableViewCell* DeckMemberSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        // A new row gets its five items once; a reused row only refills them.
-        cell = engine::TableViewCell::create();
-        for (int i = 0; i < kItemsPerRow; ++i) {
-            PrinceBookItem* item = PrinceBookItem::createFromFile();
-            if (!item) item = PrinceBookItem::create();
-            const float width = item->getContentSize().width;
-            const float listWidth = table->getViewSize().width;
-            item->setPositionX(listWidth / 2 - (kItemsPerRow * width + 25) / 2 + i * (width + kItemGap) + 3);
-            item->setTag(kFirstItemTag + i);
-            item->setCallbackOnClick([this](PrinceBookItem* tapped) { callbackOnClick(tapped); });
-            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { callbackOnLongClick(tapped); });
-            cell->addChild(item);
-        }
-    }
+    engine::TableViewCell* cell = princebookgrid::row(
+        table, [this](PrinceBookItem* tapped) { callbackOnClick(tapped); },
+        [this](PrinceBookItem* tapped) { callbackOnLongClick(tapped); });
     const int slotNo = sceneParameter ? sceneParameter->slotNo : 0;
-    for (int k = 0; k < kItemsPerRow; ++k) {
-        auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + k));
-        if (!item) continue;
-        const long index = static_cast<long>(idx) * kItemsPerRow + k;
-        if (idx < 0 || index >= cardContainer->getCardCount()) {
-            item->setVisible(false);
-            continue;
-        }
-        item->setVisible(true);
-        item->setDispDataTuserCard(cardContainer->getUserCard(index), nullptr, table);
-        item->updateCardInfo(static_cast<int>(cardContainer->getCurrentSortType()));
-        item->setDeckStatus(editDeck, slotNo);
-        item->applyPrinceStyle();
-    }
+    princebookgrid::fillRow(cell, table, static_cast<long>(idx), *cardContainer,
+                            [this, slotNo](PrinceBookItem* item) {
+                                item->setDeckStatus(editDeck, slotNo);
+                                item->applyPrinceStyle();
+                            });
     return cell;
 }
 
@@ -302,40 +276,19 @@ void DeckMemberSelectLayer::callbackOnLongClick(PrinceBookItem* item) {
 
 void DeckMemberSelectLayer::setupScrollBar() {
     if (!listView) return;
-    engine::Node* area = getObject("_princeListArea");
-    if (listView->getContentOffset().y < 0) {
-        if (!scrollBar) {
-            scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (scrollBar && area) area->addChild(scrollBar);
-        }
-        if (scrollBar) {
-            scrollBar->init(listView, 0);
-            scrollBar->setPosition(listView->getPositionX() + listView->getViewSize().width - 5,
-                                   listView->getPositionY());
-        }
-    } else if (scrollBar) {
-        scrollBar->removeAllChildren();
-        scrollBar->removeFromParent();
-        scrollBar = nullptr;
-    }
-    listView->forceStopScrolling(false);
+    princebookgrid::setupScrollBar(listView, scrollBar, getObject("_princeListArea"));
     loadScrollPosition();
 }
 
 void DeckMemberSelectLayer::loadScrollPosition() {
     if (!listView || !sceneParameter || sceneParameter->scrollPosition <= 0) return;
-    const float d = listView->getContainer()->getContentSize().height - listView->getViewSize().height;
-    if (d - sceneParameter->scrollPosition >= 0)
-        listView->setContentOffset(engine::Vec2(0, -(d - sceneParameter->scrollPosition)), false);
-    else if (d > 0)
-        listView->setContentOffset(engine::Vec2(0, 0), false);
+    princebookgrid::scrollToDistance(listView, sceneParameter->scrollPosition);
     sceneParameter->scrollPosition = 0;
 }
 
 void DeckMemberSelectLayer::saveScrollPosition() {
     if (!listView || !sceneParameter) return;
-    sceneParameter->scrollPosition = listView->getContainer()->getContentSize().height -
-                                     listView->getViewSize().height + listView->getContentOffset().y;
+    sceneParameter->scrollPosition = princebookgrid::scrolledDistance(listView);
 }
 
 // --- saving ---

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
@@ -27,8 +28,8 @@ class DeckMemberSelectLayer : public PrinceScreenLayer,
                               protected PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckMemberSelectLayer2";
-    static constexpr int kItemsPerRow = 5;
-    static constexpr int kFirstItemTag = 100;
+    static constexpr int kItemsPerRow = princebookgrid::kItemsPerRow;
+    static constexpr int kFirstItemTag = princebookgrid::kFirstItemTag;
     static constexpr int kErrorDeckLocked = 12056;
     static ConfigSortPrince g_configSort;
     static const ConfigSortPrince s_defaultConfigSort;

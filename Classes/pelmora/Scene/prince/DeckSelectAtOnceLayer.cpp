@@ -399,6 +399,24 @@ void DeckSelectAtOnceLayer::resetLeaderFlag() {
 
 // --- taps ---
 
+void DeckSelectAtOnceLayer::markSlot(int slotNo, bool chosen, bool isPrince) {
+    if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(slotNo, chosen, isPrince);
+    if (chosen)
+        setDeckSelectState(DeckSelectType::DeckFrame, slotNo);
+    else
+        setDeckSelectState(DeckSelectType::None);
+}
+
+template <class Slots> void DeckSelectAtOnceLayer::swapSlots(Slots& slots, int r, int s) {
+    swapSlotNo(slots, r, s);
+    reorderSlotNo();
+    play("11001");
+    deckChanged = true;
+    resetLeaderFlag();
+    refreshDeckMember(DeckRefreshType::Current);
+    setButtonState();
+}
+
 void DeckSelectAtOnceLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, int s) {
     if (isMemeberListSelected()) {
         play("11002");
@@ -417,32 +435,7 @@ void DeckSelectAtOnceLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, 
         setButtonState();
         return;
     }
-    if (isDeckFrameSelected()) {
-        const int r = selectedSlotNo;
-        if (r == s) {
-            play("11002");
-            if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, false, true);
-            setDeckSelectState(DeckSelectType::None);
-            return;
-        }
-        if (princeAt(r) == 0 && princeAt(s) == 0) {
-            play("11001");
-            if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(r, false, true);
-            setDeckSelectState(DeckSelectType::None);
-            return;
-        }
-        swapSlotNo(currentDeck.deckCardList, r, s);
-        reorderSlotNo();
-        play("11001");
-        deckChanged = true;
-        resetLeaderFlag();
-        refreshDeckMember(DeckRefreshType::Current);
-        setButtonState();
-        return;
-    }
-    play("11001");
-    if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, true, true);
-    setDeckSelectState(DeckSelectType::DeckFrame, s);
+    tapSlot(s, true, "11001", [this](int r, int t) { swapSlots(currentDeck.deckCardList, r, t); });
 }
 
 void DeckSelectAtOnceLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, int s) {
@@ -460,32 +453,7 @@ void DeckSelectAtOnceLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, 
         setButtonState();
         return;
     }
-    if (!isDeckFrameSelected()) {
-        play("11001");
-        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, true, false);
-        setDeckSelectState(DeckSelectType::DeckFrame, s);
-        return;
-    }
-    const int r = selectedSlotNo;
-    if (r == s) {
-        play("11002");
-        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, false, false);
-        setDeckSelectState(DeckSelectType::None);
-        return;
-    }
-    if (memopiAt(r) == 0 && memopiAt(s) == 0) {
-        play("11001");
-        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(r, false, false);
-        setDeckSelectState(DeckSelectType::None);
-        return;
-    }
-    swapSlotNo(currentDeck.deckMemoryPieceList, r, s);
-    reorderSlotNo();
-    play("11001");
-    deckChanged = true;
-    resetLeaderFlag();
-    refreshDeckMember(DeckRefreshType::Current);
-    setButtonState();
+    tapSlot(s, false, "11001", [this](int r, int t) { swapSlots(currentDeck.deckMemoryPieceList, r, t); });
 }
 
 void DeckSelectAtOnceLayer::callbackOnClick(PrinceThumbnailViewItem* item) {

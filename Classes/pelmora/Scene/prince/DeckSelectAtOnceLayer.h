@@ -136,8 +136,12 @@ public:
 private:
     int slotOfPrince(std::int64_t userCardId) const;
     int slotOfMemopi(std::int64_t userMemoryPieceId) const;
-    std::int64_t princeAt(int slotNo) const;
-    std::int64_t memopiAt(int slotNo) const;
+    std::int64_t princeAt(int slotNo) const override;
+    std::int64_t memopiAt(int slotNo) const override;
+    bool isSlotChosen() const override { return isDeckFrameSelected(); }
+    void markSlot(int slotNo, bool chosen, bool isPrince) override;
+    // Swaps two slots of the deck on screen, then plays, marks the deck changed and redraws.
+    template <class Slots> void swapSlots(Slots& slots, int r, int s);
     void tabSwitched() override;
     void princeSortPopupOpened(PrinceSortPopup* popup) override { princeSortPopup = popup; }
     void memopiSortPopupOpened(MemopiSortPopup* popup) override { memopiSortPopup = popup; }

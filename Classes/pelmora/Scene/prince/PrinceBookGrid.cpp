@@ -49,6 +49,23 @@ PrinceBookItem* itemAt(engine::TableViewCell* cell, int column) {
     return cell ? dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + column)) : nullptr;
 }
 
+void fillRow(engine::TableViewCell* cell, engine::TableView* table, long row,
+             const SortedCardContainer& cards, const std::function<void(PrinceBookItem*)>& mark) {
+    for (int k = 0; k < kItemsPerRow; ++k) {
+        PrinceBookItem* item = itemAt(cell, k);
+        if (!item) continue;
+        const long index = row * kItemsPerRow + k;
+        if (row < 0 || index >= cards.getCardCount()) {
+            item->setVisible(false);
+            continue;
+        }
+        item->setVisible(true);
+        item->setDispDataTuserCard(cards.getUserCard(index), nullptr, table);
+        item->updateCardInfo(static_cast<int>(cards.getCurrentSortType()));
+        mark(item);
+    }
+}
+
 void setupScrollBar(engine::TableView* table, SpriteBuilderScrollBar*& bar, engine::Node* host) {
     if (!table) return;
     if (table->getContentOffset().y < 0) {

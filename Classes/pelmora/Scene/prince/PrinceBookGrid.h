@@ -1,5 +1,6 @@
 #pragma once
-// The five-a-row prince lists of the evolution index and the farewell screen: a table view
+// The five-a-row prince lists of the evolution index, the farewell screen and the member-select
+// screens of the deck and the support: a table view
 // whose rows hold five prince items, its scroll bar, and the scroll distance kept across a
 // visit to another screen.
 #include <functional>
@@ -35,6 +36,10 @@ engine::TableView* createTable(engine::Node* host, engine::Node* base, engine::N
 engine::TableViewCell* row(engine::TableView* table, const std::function<void(PrinceBookItem*)>& onClick,
                            const std::function<void(PrinceBookItem*)>& onLongClick);
 PrinceBookItem* itemAt(engine::TableViewCell* cell, int column);
+// Shows entries row * 5 onwards of cards in the row's items, an item past the last entry
+// hidden; mark adds the screen's own state to each shown item.
+void fillRow(engine::TableViewCell* cell, engine::TableView* table, long row,
+             const SortedCardContainer& cards, const std::function<void(PrinceBookItem*)>& mark);
 // The bar while the list is taller than its view, none otherwise; stops any scrolling.
 void setupScrollBar(engine::TableView* table, SpriteBuilderScrollBar*& bar, engine::Node* host);
 // How far the list is scrolled down from its top.

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 #include "Classes/pelmora/tutorial/LessonLines.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -128,17 +129,9 @@ void PrinceTopLayer::startSectionTutorial(bool arrowOnly) {
 }
 
 void PrinceTopLayer::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "PrinceTopLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kSectionTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, kGuideZOrder);
     // A guide that cannot start leaves the menu working without it.
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kSectionTutorialTag, kGuideZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         if (_sectionTutorialOption != 0)

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -263,6 +264,14 @@ void SupporterEditLayer::setSelectMark(int slotNo, bool visible, bool isPrince) 
     if (supporterEditList) supporterEditList->setNodeSelectVisible(slotNo, visible, isPrince);
 }
 
+void SupporterEditLayer::markSlot(int slotNo, bool chosen, bool isPrince) {
+    setSelectMark(slotNo, chosen, isPrince);
+    if (chosen)
+        setSupportSelectState(SupportSelectType::SupportFrame, slotNo, 0, 0);
+    else
+        setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+}
+
 // --- taps ---
 
 void SupporterEditLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, int s) {
@@ -283,35 +292,18 @@ void SupporterEditLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, int
         setButtonState();
         return;
     }
-    if (isSupportFrameSelected()) {
-        const int e = selectedSlotNo;
-        if (s == e) {
-            play("11002");
-            setSelectMark(e, false, true);
-            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
-            return;
-        }
-        if (princeAt(e) == 0 && princeAt(s) == 0) {
-            play("11002");
-            setSelectMark(e, false, true);
-            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
-            return;
-        }
-        if (isSwitchablePrinceSlots(e, s)) {
+    tapSlot(s, true, "11002", [this](int e, int t) {
+        if (isSwitchablePrinceSlots(e, t)) {
             const std::int64_t inE = princeAt(e);
-            addUserSupportCard(princeAt(s), e);
-            addUserSupportCard(inE, s);
+            addUserSupportCard(princeAt(t), e);
+            addUserSupportCard(inE, t);
             play("11001");
         } else {
             play("11002");
         }
         refreshSupportMember();
         setButtonState();
-        return;
-    }
-    play("11001");
-    setSelectMark(s, true, true);
-    setSupportSelectState(SupportSelectType::SupportFrame, s, 0, 0);
+    });
 }
 
 void SupporterEditLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, int s) {
@@ -328,31 +320,14 @@ void SupporterEditLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, int
         setButtonState();
         return;
     }
-    if (isSupportFrameSelected()) {
-        const int e = selectedSlotNo;
-        if (s == e) {
-            play("11002");
-            setSelectMark(e, false, false);
-            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
-            return;
-        }
-        if (memopiAt(e) == 0 && memopiAt(s) == 0) {
-            play("11001");
-            setSelectMark(e, false, false);
-            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
-            return;
-        }
+    tapSlot(s, false, "11001", [this](int e, int t) {
         const std::int64_t inE = memopiAt(e);
-        addUserDeckMemoryPiece(memopiAt(s), e);
-        addUserDeckMemoryPiece(inE, s);
+        addUserDeckMemoryPiece(memopiAt(t), e);
+        addUserDeckMemoryPiece(inE, t);
         play("11001");
         refreshSupportMember();
         setButtonState();
-        return;
-    }
-    play("11001");
-    setSelectMark(s, true, false);
-    setSupportSelectState(SupportSelectType::SupportFrame, s, 0, 0);
+    });
 }
 
 void SupporterEditLayer::callbackOnClick(PrinceThumbnailViewItem* item) {
@@ -791,17 +766,9 @@ void SupporterEditLayer::setSectionTutorialParts(float) {
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     if (sceneType == 0) sceneType = SCENE_SUPPORTER_EDIT; // no recorded screen: this one
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "SupporterEditLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialPartsTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialPartsZOrder);
     // A section that cannot start must not leave the screen covered.
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialPartsTag, kTutorialPartsZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this, sceneType](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, this, 0);

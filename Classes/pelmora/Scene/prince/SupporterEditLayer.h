@@ -123,8 +123,10 @@ public:
 private:
     // Whether the prince may stand in the slot as loaded or saved (see the .cpp).
     static bool isValidSupportSlot(int slotNo, std::int64_t userCardId);
-    std::int64_t princeAt(int slotNo) const;
-    std::int64_t memopiAt(int slotNo) const;
+    std::int64_t princeAt(int slotNo) const override;
+    std::int64_t memopiAt(int slotNo) const override;
+    bool isSlotChosen() const override { return isSupportFrameSelected(); }
+    void markSlot(int slotNo, bool chosen, bool isPrince) override;
     int slotOfPrince(std::int64_t userCardId) const;
     int slotOfMemopi(std::int64_t userMemoryPieceId) const;
     bool hasAttr(std::int64_t userCardId, int slotNo) const;

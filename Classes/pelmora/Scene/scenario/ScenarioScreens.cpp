@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayer.h"
@@ -11,13 +10,8 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerScenarioScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_SCENARIO_SECOND_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<ScenarioSecondLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<ScenarioSecondLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<ScenarioSecondLayer, ScenarioSecondLayerParameter>(
+        SCENE_SCENARIO_SECOND_TOP);
     PelmoraSceneFactory::registerScreen(
         SCENE_SCENARIO_PLAY_TOP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {

@@ -79,18 +79,8 @@ void registerStartupScreens() {
                      SCENE_TAKEOVER_INTEGRATED_SNS_CANCEL})
         PelmoraSceneFactory::registerScreen(type, takeover);
     // The result screens of account restore and linking take their parameter.
-    PelmoraSceneFactory::registerScreen(
-        SCENE_RESTORE_ACCOUNT_RESULT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<RestoreAccountResultLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<RestoreAccountResultLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_SNS_INTEGRATION_RESULT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<SNSIntegrationResultLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<SNSIntegrationResultLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<RestoreAccountResultLayer, RestoreAccountResultLayerParameter>(
+        SCENE_RESTORE_ACCOUNT_RESULT);
+    PelmoraSceneFactory::registerLayoutScreen<SNSIntegrationResultLayer, SNSIntegrationResultLayerParameter>(
+        SCENE_SNS_INTEGRATION_RESULT);
 }

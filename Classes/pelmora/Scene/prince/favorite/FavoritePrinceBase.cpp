@@ -7,11 +7,13 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -178,4 +180,12 @@ void FavoritePrinceBase::showBlackBackground(EmotionalPrince* picture) {
     // No picture in front means no black background.
     setNodeVisible("node_bk_background", picture && PrinceImageUtil::getBlackBackgroundFlg(
                                                         picture->getCardId(), kPictureSituation) == 1);
+}
+
+void FavoritePrinceBase::notifyCaptionEndComplete(Caption* caption) {
+    if (captionEndAction) {
+        PrinceScreenLayer::notifyCaptionEndComplete(caption);
+        return;
+    }
+    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_PRINCE_TOP, nullptr));
 }

@@ -30,6 +30,8 @@ public:
     void onExitTransitionDidStart() override;
     void buildViews() override {}
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // The way out set by the screen, or else the prince top.
+    void notifyCaptionEndComplete(Caption* caption) override;
 
     virtual void setupScene();
     virtual void setupTurnTable() {}

@@ -18,18 +18,8 @@ void registerFavoritePrinceScreens() {
                 layer->setSceneParameter(dynamic_cast<FavoritePrinceTopLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_OTHER_FAVORITE_PRINCE,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<OtherFavoritePrinceLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<OtherFavoritePrinceLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_FAVORITE_PRINCE_STUDIO,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<FavoritePrinceStudioLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<FavoritePrinceStudioLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<OtherFavoritePrinceLayer, OtherFavoritePrinceLayerParameter>(
+        SCENE_OTHER_FAVORITE_PRINCE);
+    PelmoraSceneFactory::registerLayoutScreen<FavoritePrinceStudioLayer, FavoritePrinceStudioLayerParameter>(
+        SCENE_FAVORITE_PRINCE_STUDIO);
 }

@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -301,16 +302,6 @@ void FavoritePrinceTopLayer::pressedBack(Caption*) {
     });
 }
 
-void FavoritePrinceTopLayer::notifyCaptionEndComplete(Caption*) {
-    if (captionEndAction) {
-        auto action = std::move(captionEndAction);
-        captionEndAction = nullptr;
-        action();
-        return;
-    }
-    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_PRINCE_TOP, nullptr));
-}
-
 void FavoritePrinceTopLayer::keyBackClicked(engine::Event*) {
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
@@ -448,16 +439,8 @@ void FavoritePrinceTopLayer::onEnterTransitionDidFinish() {
 }
 
 void FavoritePrinceTopLayer::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) {
-        engine::log(engine::LogLevel::Error, "FavoritePrinceTopLayer: the tutorial overlay cannot be read");
-        return;
-    }
-    parts->setWindowVisible(false);
-    parts->setTag(kSectionTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialZOrder);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    TutorialMessageParts* parts = sectionoverlay::add(this, kSectionTutorialTag, kTutorialZOrder);
+    if (!parts) return;
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
         setSectionTutorialArrow();

@@ -47,7 +47,6 @@ public:
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void setupScene() override;
     void setupTurnTable() override;

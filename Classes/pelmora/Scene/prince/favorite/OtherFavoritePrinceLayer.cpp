@@ -276,16 +276,6 @@ void OtherFavoritePrinceLayer::pressedBack(Caption*) {
     leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
-void OtherFavoritePrinceLayer::notifyCaptionEndComplete(Caption*) {
-    if (captionEndAction) {
-        auto action = std::move(captionEndAction);
-        captionEndAction = nullptr;
-        action();
-        return;
-    }
-    ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_PRINCE_TOP, nullptr));
-}
-
 void OtherFavoritePrinceLayer::keyBackClicked(engine::Event*) {
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(false);
@@ -464,79 +454,47 @@ int OtherFavoritePrinceLayer::otherRank() const {
 void OtherFavoritePrinceLayer::onClickedFriendApproachButton(engine::Ref*, unsigned int) {
     if (!otherFavoritePrinceConfig) return;
     playSound("11001");
-    viewDoubleButtonPopup(
-        PelmoraFormat::format(langText("01059"), otherFavoritePrinceConfig->friendData.nickName),
-        langText("01057"), engine::CallFunc::create([this] {
-            playSound("11002");
-            hidePopup(false);
-        }),
-        langText("01058"), engine::CallFunc::create([this] {
-            playSound("11001");
-            hidePopup(false);
+    ask(PelmoraFormat::format(langText("01059"), otherFavoritePrinceConfig->friendData.nickName), "01057",
+        "01058", [this] {
             ConfigFriendApproach* config = request(friendApproachConfig);
             config->setAccountId(sceneParameter ? sceneParameter->accountId : 0);
             config->sendTo(ConfigFriendApproach::API_PATH, false, false);
-        }),
-        "");
+        });
 }
 
 void OtherFavoritePrinceLayer::onClickedFriendDissolveButton(engine::Ref*, unsigned int) {
     if (!otherFavoritePrinceConfig) return;
     playSound("11001");
-    viewDoubleButtonPopup(
-        PelmoraFormat::format(langText("01056"), otherFavoritePrinceConfig->friendData.nickName, otherRank()),
-        langText("01057"), engine::CallFunc::create([this] {
-            playSound("11002");
-            hidePopup(false);
-        }),
-        langText("01058"), engine::CallFunc::create([this] {
-            playSound("11001");
-            hidePopup(false);
+    ask(PelmoraFormat::format(langText("01056"), otherFavoritePrinceConfig->friendData.nickName, otherRank()),
+        "01057", "01058", [this] {
             ConfigFriendDissolve* config = request(friendDissolveConfig);
             config->setAccountId(sceneParameter ? sceneParameter->accountId : 0);
             config->sendTo(ConfigFriendDissolve::API_PATH, false, false);
-        }),
-        "");
+        });
 }
 
 void OtherFavoritePrinceLayer::onClickedCommunityButton(engine::Ref*, unsigned int) {
     playSound("11001");
-    viewDoubleButtonPopup(PelmoraFormat::format(langText("01052"), otherNickname()), langText("01053"),
-                          engine::CallFunc::create([this] {
-                              playSound("11002");
-                              hidePopup(false);
-                          }),
-                          langText("10001"), engine::CallFunc::create([this] {
-                              playSound("11001");
-                              hidePopup(false);
-                              ConfigGuildInvitationExec* config = request(guildInvitationExecConfig);
-                              config->setTargetAccountId(sceneParameter ? sceneParameter->accountId : 0);
-                              config->sendTo(ConfigGuildInvitationExec::API_PATH, false, false);
-                          }),
-                          "");
+    ask(PelmoraFormat::format(langText("01052"), otherNickname()), "01053", "10001", [this] {
+        ConfigGuildInvitationExec* config = request(guildInvitationExecConfig);
+        config->setTargetAccountId(sceneParameter ? sceneParameter->accountId : 0);
+        config->sendTo(ConfigGuildInvitationExec::API_PATH, false, false);
+    });
 }
 
 void OtherFavoritePrinceLayer::onClickedDisinviteButton(engine::Ref*, unsigned int) {
     playSound("11001");
     const std::string nickname =
         otherFavoritePrinceConfig ? otherFavoritePrinceConfig->friendData.nickName : "";
-    viewDoubleButtonPopup(PelmoraFormat::format(langText("01054"), nickname), langText("01053"),
-                          engine::CallFunc::create([this] {
-                              playSound("11002");
-                              hidePopup(false);
-                          }),
-                          langText("10001"), engine::CallFunc::create([this] {
-                              playSound("11001");
-                              hidePopup(false);
-                              const std::int64_t accountId = sceneParameter ? sceneParameter->accountId : 0;
-                              const std::vector<GuildInvitationOutbox> invitations =
-                                  GuildInvitationOutboxDao::getInstance()->findByAccountId(accountId);
-                              if (invitations.empty()) return;
-                              ConfigGuildInvitationReply* config = request(guildInvitationReplyConfig);
-                              config->setGuildInviteId(invitations.front().guildInviteId);
-                              config->sendTo(ConfigGuildInvitationReply::API_CANCEL, false, false);
-                          }),
-                          "");
+    ask(PelmoraFormat::format(langText("01054"), nickname), "01053", "10001", [this] {
+        const std::int64_t accountId = sceneParameter ? sceneParameter->accountId : 0;
+        const std::vector<GuildInvitationOutbox> invitations =
+            GuildInvitationOutboxDao::getInstance()->findByAccountId(accountId);
+        if (invitations.empty()) return;
+        ConfigGuildInvitationReply* config = request(guildInvitationReplyConfig);
+        config->setGuildInviteId(invitations.front().guildInviteId);
+        config->sendTo(ConfigGuildInvitationReply::API_CANCEL, false, false);
+    });
 }
 
 void OtherFavoritePrinceLayer::onClickedFriendAgreeButton(engine::Ref*, unsigned int) {
@@ -552,20 +510,12 @@ void OtherFavoritePrinceLayer::showResponsePopup(const FriendData& friendData) {
                           engine::CallFunc::create([this, accountId] {
                               playSound("11002");
                               hidePopup(false);
-                              viewDoubleButtonPopup(
-                                  langText("01069"), langText("01057"), engine::CallFunc::create([this] {
-                                      playSound("11002");
-                                      hidePopup(false);
-                                  }),
-                                  langText("01058"), engine::CallFunc::create([this, accountId] {
-                                      playSound("11001");
-                                      hidePopup(false);
-                                      ConfigFriendNotAgree* config = request(friendNotAgreeConfig);
-                                      config->setAccountId(accountId);
-                                      config->sendTo(ConfigFriendNotAgree::API_PATH, false, false);
-                                      isSending = true;
-                                  }),
-                                  "");
+                              ask(langText("01069"), "01057", "01058", [this, accountId] {
+                                  ConfigFriendNotAgree* config = request(friendNotAgreeConfig);
+                                  config->setAccountId(accountId);
+                                  config->sendTo(ConfigFriendNotAgree::API_PATH, false, false);
+                                  isSending = true;
+                              });
                           }),
                           langText("01074"), engine::CallFunc::create([this, accountId] {
                               playSound("11001");
@@ -584,6 +534,21 @@ void OtherFavoritePrinceLayer::showResponsePopup(const FriendData& friendData) {
         return onTouchPopup(touch, event);
     };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, currentPopup);
+}
+
+void OtherFavoritePrinceLayer::ask(const std::string& message, const char* cancelText, const char* okText,
+                                   std::function<void()> send) {
+    viewDoubleButtonPopup(message, langText(cancelText), engine::CallFunc::create([this] {
+                              playSound("11002");
+                              hidePopup(false);
+                          }),
+                          langText(okText), engine::CallFunc::create([this, send = std::move(send)] {
+                              const std::function<void()> run = send; // the popup may go with hidePopup
+                              playSound("11001");
+                              hidePopup(false);
+                              run();
+                          }),
+                          "");
 }
 
 bool OtherFavoritePrinceLayer::onTouchPopup(engine::Touch* touch, engine::Event*) {

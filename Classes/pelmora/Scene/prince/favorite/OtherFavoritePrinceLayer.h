@@ -3,6 +3,7 @@
 // theme, the friend row or the supporter node behind a switch, and the friend and guild
 // actions: ask for friendship, accept or refuse one, end it, invite to the guild or
 // withdraw the invitation.
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceBase.h"
@@ -51,7 +52,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void setupScene() override;
     void setupTurnTable() override;
@@ -95,6 +95,10 @@ private:
     std::string otherNickname() const;
     int otherRank() const;
     template <class T> T* request(engine::RefPtr<T>& field);
+    // A question: its first button only closes it ("11002"), its second closes it ("11001")
+    // and then runs send.
+    void ask(const std::string& message, const char* cancelText, const char* okText,
+             std::function<void()> send);
     void rebuild();
 
     engine::RefPtr<ConfigFriendDissolve> friendDissolveConfig;

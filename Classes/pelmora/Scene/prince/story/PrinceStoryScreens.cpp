@@ -27,32 +27,15 @@ void registerPrinceStoryScreens() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(PrinceStoryDetailLayer::createFromFile());
         });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_PRINCE_PRINCE_STORY_LIST,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<PrincePrinceStoryListLayer*>(manager.readSpriteBuilder(row.layoutPath)));
-        });
+    PelmoraSceneFactory::registerLayoutScreen<PrincePrinceStoryListLayer>(SCENE_PRINCE_PRINCE_STORY_LIST);
     // The event and situation story lists keep their search in the history's parameter.
     for (int type :
          {static_cast<int>(SCENE_PRINCE_EVENT_STORY), static_cast<int>(SCENE_PRINCE_SITUATION_STORY)})
-        PelmoraSceneFactory::registerScreen(type, [](PelmoraSceneManager& manager,
-                                                     const PelmoraSceneFactory::Row& row,
-                                                     SceneParameter* parameter) {
-            auto* layer = dynamic_cast<PrinceEventStoryListBase*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<EventStoryListParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+        PelmoraSceneFactory::registerLayoutScreen<PrinceEventStoryListBase, EventStoryListParameter>(type);
     // An event's story groups; the reader comes back without a parameter.
-    PelmoraSceneFactory::registerScreen(
-        SCENE_PRINCE_EVENT_STORY_DETAIL,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer =
-                dynamic_cast<PrinceEventStoryDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer)
-                layer->setSceneParameter(dynamic_cast<PrinceEventStoryDetailLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<PrinceEventStoryDetailLayer,
+                                              PrinceEventStoryDetailLayerParameter>(
+        SCENE_PRINCE_EVENT_STORY_DETAIL);
     // The main and side story chapter lists: one screen told which of the two it is.
     for (int type : {static_cast<int>(SCENE_PRINCE_MAIN_DETAIL), static_cast<int>(SCENE_PRINCE_SIDE_DETAIL)})
         PelmoraSceneFactory::registerScreen(

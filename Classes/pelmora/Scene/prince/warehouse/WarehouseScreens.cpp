@@ -8,13 +8,8 @@
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 
 void registerWarehouseScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_WAREHOUSE_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<PrinceWarehouseLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<PrinceWarehouseLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<PrinceWarehouseLayer, PrinceWarehouseLayerParameter>(
+        SCENE_WAREHOUSE_TOP);
     PelmoraSceneFactory::registerScreen(
         SCENE_WAREHOUSE_MEMBER_REPLACE,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {

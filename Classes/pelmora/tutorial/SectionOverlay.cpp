@@ -1,0 +1,24 @@
+#include "Classes/pelmora/tutorial/SectionOverlay.h"
+
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/base/Log.h"
+
+namespace sectionoverlay {
+
+TutorialMessageParts* add(PelmoraCoreLayer* screen, int tag, int zOrder) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) {
+        engine::log(engine::LogLevel::Error, "%s: the tutorial overlay cannot be read",
+                    screen->getTypeName());
+        return nullptr;
+    }
+    parts->setWindowVisible(false);
+    parts->setTag(tag);
+    parts->setWaitManager(screen);
+    screen->addChild(parts, zOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    return parts;
+}
+
+} // namespace sectionoverlay
