@@ -344,9 +344,9 @@ TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScr
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     const std::vector<std::string> labels = popup->getButtonLabels();
-    EXPECT_EQ(labels, (std::vector<std::string>{"10075", "10077"})) << "the title and close, no retry";
+    EXPECT_EQ(labels, (std::vector<std::string>{"To title", "Close"})) << "the title and close, no retry";
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING) << "no input under the popup";
-    const auto close = std::find(labels.begin(), labels.end(), "10077");
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end());
     popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
     ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
