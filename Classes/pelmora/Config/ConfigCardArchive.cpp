@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "engine/base/Log.h"
 
 namespace {
 ConfigCardReleaseInfo* s_releaseInfo = nullptr;
@@ -36,8 +37,14 @@ void ConfigCardReleaseInfo::setup(const engine::ValueMap& reply) {
     PartsBaseReader::dispValueMap(reply);
     auto result = reply.find("result");
     if (result == reply.end()) return; // the previous list stays
+    // A list of another type is a malformed reply, not an empty list: emptying it would show
+    // every prince as released.
+    if (result->second.getType() != engine::Value::Type::VECTOR) {
+        engine::log(engine::LogLevel::Error,
+                    "card/archive/getNonReleaseList: \"result\" is no list; the list stays");
+        return;
+    }
     nonReleaseCardIds.clear();
-    if (result->second.getType() != engine::Value::Type::VECTOR) return;
     for (const engine::Value& id : result->second.asValueVector())
         nonReleaseCardIds.push_back(leadingInteger(id.asString()));
 }

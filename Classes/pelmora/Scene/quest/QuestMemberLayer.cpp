@@ -848,6 +848,10 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             return;
         }
     }
+    if (_beginnerLesson && request == _beginnerLesson) {
+        runAfterGuideReport();
+        return;
+    }
     if (_orbCure && request == _orbCure.get()) {
         _orbCurePending = false;
         reloadSetDispData();
@@ -947,6 +951,8 @@ void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
+    // The lesson goes on to its next guide though this step was not recorded.
+    if (_beginnerLesson && request == _beginnerLesson) runAfterGuideReport();
 }
 
 void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {

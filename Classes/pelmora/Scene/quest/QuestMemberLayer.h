@@ -299,7 +299,9 @@ private:
     void showRestrictionPopup();
     void leaveForStoryBeforeBattle(const MQuest& played);
     void pointArrowAtStartButton(TutorialMessageParts* parts);
-    void reportGuideStep();
+    // Reports the lesson's current step; `then` runs once the answer (or the failure) is in.
+    void reportGuideStep(std::function<void()> then = {});
+    void runAfterGuideReport();
     void beginnerLessonLinesLoaded(const std::vector<MStoryText>& lines);
     const TUserDeck* shownDeck() const;
 
@@ -326,6 +328,8 @@ private:
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
+    std::function<void()> _afterGuideReport;         // what waits for the step's report
+    bool _guideReportPending = false;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
     std::unique_ptr<PaidBalanceReload> _paidReload;  // the balances read again after a lost recovery
     bool _orbCurePending = false;                    // the recovery spends coins: one until its answer

@@ -99,16 +99,31 @@ void QuestMemberLayer::setPuzzleMissionSectionTutorialParts(float) {
     parts->initializeSectionParts(this, scene, 0, 0);
 }
 
-void QuestMemberLayer::reportGuideStep() {
+void QuestMemberLayer::reportGuideStep(std::function<void()> then) {
+    // A tap on the finished overlay while its step is on its way reports nothing more.
+    if (_guideReportPending) return;
     BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
     if (!_beginnerLesson) {
         _beginnerLesson = ConfigBeginnerLesson::create();
-        if (!_beginnerLesson) return;
-        _beginnerLesson->retain();
-        _beginnerLesson->setDelegate(this);
+        if (_beginnerLesson) {
+            _beginnerLesson->retain();
+            _beginnerLesson->setDelegate(this);
+        }
     }
-    _beginnerLesson->sendToGuideSeqApi(static_cast<int>(lessons->getBeginnerLessonId()),
-                                       lessons->getGuidedSeq(), false);
+    _afterGuideReport = std::move(then);
+    _guideReportPending = true;
+    if (!_beginnerLesson ||
+        !_beginnerLesson->sendToGuideSeqApi(static_cast<int>(lessons->getBeginnerLessonId()),
+                                            lessons->getGuidedSeq(), false))
+        runAfterGuideReport();
+}
+
+void QuestMemberLayer::runAfterGuideReport() {
+    if (!_guideReportPending) return;
+    _guideReportPending = false;
+    std::function<void()> then = std::move(_afterGuideReport);
+    _afterGuideReport = nullptr;
+    if (then) then();
 }
 
 bool QuestMemberLayer::setupBeginnerLesson() {
@@ -136,6 +151,9 @@ bool QuestMemberLayer::setupBeginnerLesson() {
             if (!held) return false;
             addChild(held, kGuideZOrder, kBeginnerLessonTag);
         }
+        // The overlay may be the one the lesson's lines played in: its line-finished step must
+        // not run again when the reset finds no tutorial lines to show.
+        held->setCallbackMessageFinish(nullptr);
         held->initializeParts(0);
         held->setWindowVisible(false);
         pointArrowAtStartButton(held);
@@ -155,9 +173,13 @@ void QuestMemberLayer::beginnerLessonLinesLoaded(const std::vector<MStoryText>& 
     addChild(parts, kGuideZOrder);
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         if (_lessonLines.empty()) {
-            reportGuideStep();
-            // Without a further guide the finished overlay would keep the screen covered.
-            if (!setupBeginnerLesson() && shown->getParent()) shown->removeFromParent();
+            // The next guide reports its own step on the same request object: it waits for
+            // this report's answer, or its report would be lost.
+            reportGuideStep([this] {
+                // Without a further guide the finished overlay would keep the screen covered.
+                if (setupBeginnerLesson()) return;
+                if (engine::Node* finished = getChildByTag(kBeginnerLessonTag)) finished->removeFromParent();
+            });
             return;
         }
         shown->setMessageWindow(_lessonLines.front());

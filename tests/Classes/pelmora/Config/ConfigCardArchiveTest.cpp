@@ -44,6 +44,11 @@ TEST_F(ConfigCardArchiveTest, TheReleaseListIsReplacedOnlyByARepliedResult) {
     EXPECT_TRUE(info->isReleased(300));
     release(R"({"status":0})");
     EXPECT_FALSE(info->isReleased(100)); // no "result": the list stays
+    for (const char* malformed :
+         {R"({"status":0,"result":null})", R"({"status":0,"result":"100"})", R"({"status":0,"result":{}})"}) {
+        release(malformed);
+        EXPECT_FALSE(info->isReleased(100)) << malformed << ": a list of another type keeps the list";
+    }
     release(R"({"status":0,"result":[]})");
     EXPECT_TRUE(info->isReleased(100));
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -17,9 +18,11 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -60,6 +63,8 @@
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/UserDefault.h"
@@ -797,6 +802,115 @@ TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
     ASSERT_NE(open(), nullptr);
     layer->setupBackgroundFile(area);
     EXPECT_EQ(layer->getBackgroundFile(), "bg_effect");
+}
+
+// The beginner lesson on its own quest: a message guide's lines play one after another in
+// one overlay, the step is reported once after the last, and the arrow guide that follows
+// points at the start and is reported in its turn; no section tutorial starts meanwhile.
+class PartyLessonTest : public PartyPartsTest {
+protected:
+    void SetUp() override {
+        PartyPartsTest::SetUp();
+        // The lesson's own quest is this fixture's quest group.
+        ConfigBeginnerLessonFixedId* fixed = ConfigBeginnerLessonFixedId::getInstance();
+        fixed->setup(
+            {{"areaId", engine::Value(engine::ValueMap{{"startingForest", engine::Value(3)}})},
+             {"areaGroupId", engine::Value(engine::ValueMap{{"arusutoria", engine::Value(2)}})},
+             {"questGroupId", engine::Value(engine::ValueMap{{"lessonQuest", engine::Value(101)}})}});
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->areaGroupId = fixed->getAreaGroupIds().arusutoria;
+        quest->selectAreaId = fixed->getAreaIds().startingForest;
+        quest->questGroupId = fixed->getQuestGroupIds().lessonQuest;
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
+        server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    }
+    void TearDown() override {
+        PartyPartsTest::TearDown();
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        ConfigBeginnerLessonFixedId::destroyInstance();
+    }
+    static void lesson(const std::vector<MBeginnerLessonGuide>& steps) {
+        for (MBeginnerLessonGuide step : steps) {
+            step.beginnerLessonId = 1;
+            MBeginnerLessonGuideDao::updateEntity(step);
+        }
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(1, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+    }
+    static MBeginnerLessonGuide step(int seq, int type, int param = 0) {
+        MBeginnerLessonGuide row;
+        row.seq = seq;
+        row.sceneId = "SCENE_QUEST_MEMBER";
+        row.guideType = type;
+        row.guideParam = param;
+        return row;
+    }
+    std::size_t sent(const char* path) {
+        std::size_t n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path ? 1 : 0;
+        return n;
+    }
+    TutorialMessageParts* lessonParts() {
+        return dynamic_cast<TutorialMessageParts*>(
+            layer->getChildByTag(QuestMemberLayer::kBeginnerLessonTag));
+    }
+};
+
+TEST_F(PartyLessonTest, TheLinesPlayInTurnThenTheStepIsReportedAndTheArrowFollows) {
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"},)"
+                     R"({"unitId":7001,"seqNo":2,"textString":"two"},)"
+                     R"({"unitId":7001,"seqNo":3,"textString":"three"}]}})");
+    lesson({step(1, 1, 7001), step(2, 2)});
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (parts = lessonParts()) != nullptr; }, 5s));
+    EXPECT_EQ(parts->getLocalZOrder(), QuestMemberLayer::kGuideZOrder);
+    for (int line = 1; line <= 3; ++line) {
+        waitIdle();
+        EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 0u) << "before line " << line << " ends";
+        ASSERT_EQ(lessonParts(), parts) << "one overlay for every line";
+        ASSERT_NE(parts->getMessageWnd(), nullptr);
+        // The first tap shows the whole line, the next one ends it.
+        for (int tap = 0; tap < 10 && !parts->getMessageWnd()->isDisplayedAll(); ++tap) {
+            parts->advanceMessage();
+            frames(2);
+        }
+        parts->advanceMessage();
+        frames(2);
+    }
+    // The arrow at the start button comes once the message step is reported, and is reported too.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            TutorialMessageParts* shown = lessonParts();
+            return sent("mission/beginner-lesson/guideSeq") == 2 && shown && shown->getGuideArrow(0);
+        },
+        5s));
+    frames(10);
+    waitIdle();
+    ASSERT_NE(lessonParts(), nullptr) << "the arrow stays until the start is tapped";
+    EXPECT_NE(lessonParts()->getGuideArrow(0), nullptr);
+    EXPECT_FALSE(lessonParts()->isWindowVisible());
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 2u);
+    EXPECT_EQ(sent("tutorial/exec/start"), 0u) << "the lesson takes the place of the section tutorial";
+}
+
+TEST_F(PartyLessonTest, AMessageGuideWithoutTextShowsAndReportsNothing) {
+    lesson({step(1, 1, 0)});
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    frames(10);
+    waitIdle();
+    EXPECT_EQ(lessonParts(), nullptr);
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 0u);
+    EXPECT_EQ(sent("load/data/storyText"), 0u);
+    EXPECT_EQ(sent("tutorial/exec/start"), 0u);
 }
 
 class TicketTest : public PartyPartsTest {
