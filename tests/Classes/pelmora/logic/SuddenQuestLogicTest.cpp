@@ -13,7 +13,7 @@
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 namespace {
 
