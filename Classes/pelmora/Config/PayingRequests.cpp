@@ -31,6 +31,8 @@ const std::vector<const std::string*>& PayingRequests::paths() {
         &reqpath::ConfigQuest::scoremodeStart,       // orbs
         &reqpath::ConfigQuest::puzzleMissionStart,   // stamina
         &reqpath::ConfigQuest::ultimateStart,        // one of the day's limited plays
+        &reqpath::ConfigPresentSaleOrb::saleOneOrb,  // orbs from the present box, for gold
+        &reqpath::ConfigPresentSaleOrb::saleAllOrb,
     };
     return list;
 }

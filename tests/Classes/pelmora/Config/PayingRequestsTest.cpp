@@ -49,6 +49,8 @@ TEST(PayingRequestsTest, EverySpendingPathIsOnTheList) {
         "scoremode/play/start",            // orbs
         "puzzlemission/play/start",        // stamina
         "scoremodeultimate/play/start",    // a limited play of the day
+        "account/present/saleOneOrb",      // orbs, for gold
+        "account/present/saleAllOrb",
     };
     for (const char* path : spending) {
         SCOPED_TRACE(path);
