@@ -1055,10 +1055,11 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         EXPECT_EQ(map->_sectionTutorialId, toList.tutorialId);
         ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == starts + 1; }, 5s));
         if (!withMessage) {
-            // The overlay reports that it has nothing to say and goes.
+            // The overlay reports that it has nothing to say and goes. It comes with the start's
+            // answer, so the wait is over only once that answer has been handled.
             ASSERT_TRUE(pumpUntil(
                 [&] {
-                    return !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
+                    return idle() && !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
                            count("tutorial/exec/start") == starts + 1;
                 },
                 5s));
