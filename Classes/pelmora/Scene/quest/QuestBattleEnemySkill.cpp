@@ -427,11 +427,8 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
 // ---- the handlers of an enemy skill, by step ----
 
 bool QuestBattle::enemySkillStrike(EnemySkillCall& c) {
-    QuestMonster* const monster = c.monster;
-    const MonsterSkillEffect& effect = c.effect;
-    const Done& done = c.done;
-    const int strength = c.strength;
-    execMonsterSkillAttack(monster, c.damageOf(static_cast<float>(strength)), effect._skillEffectId, 1, done);
+    execMonsterSkillAttack(c.monster, c.damageOf(static_cast<float>(c.strength)), c.effect._skillEffectId, 1,
+                           c.done);
     return true;
 }
 
@@ -617,15 +614,12 @@ bool QuestBattle::enemySkillEraseRecovery(EnemySkillCall& c) {
 }
 
 bool QuestBattle::enemySkillOnPlayerPieces(EnemySkillCall& c) {
-    const MonsterSkillEffect& effect = c.effect;
-    const Done& done = c.done;
-    playerFunctionWithSkillOnPlyaerPeace(effect, kEnemySlot, done, c.outsideTurn);
+    playerFunctionWithSkillOnPlyaerPeace(c.effect, kEnemySlot, c.done, c.outsideTurn);
     return true;
 }
 
 bool QuestBattle::enemySkillNothing(EnemySkillCall& c) {
-    const Done& done = c.done;
-    if (done) done();
+    if (c.done) c.done();
     return true;
 }
 
@@ -719,17 +713,11 @@ void QuestBattle::enemySkillHitPanelRate(EnemySkillHitCall& c) {
 }
 
 void QuestBattle::enemySkillHitChangePanel(EnemySkillHitCall& c) {
-    QuestMonster* const monster = c.monster;
-    const MonsterSkillEffect& effect = c.effect;
-    const Done& done = c.done;
-    execChangePanelSkill(kEnemySlot, monster, effect, done);
+    execChangePanelSkill(kEnemySlot, c.monster, c.effect, c.done);
 }
 
 void QuestBattle::enemySkillHitPoison(EnemySkillHitCall& c) {
-    QuestMonster* const monster = c.monster;
-    const MonsterSkillEffect& effect = c.effect;
-    const Done& done = c.done;
-    execPoisonForPiece(effect, monster, kEnemySlot, done);
+    execPoisonForPiece(c.effect, c.monster, kEnemySlot, c.done);
 }
 
 void QuestBattle::enemySkillEndCorrect(EnemySkillEndCall& c) {
@@ -803,8 +791,7 @@ void QuestBattle::enemySkillEndRecovery(EnemySkillEndCall& c) {
 }
 
 void QuestBattle::enemySkillEndPanelRate(EnemySkillEndCall& c) {
-    const Done& done = c.done;
-    execDelay(0.5f, done);
+    execDelay(0.5f, c.done);
 }
 
 void QuestBattle::enemySkillEndDispel(EnemySkillEndCall& c) {
@@ -892,18 +879,11 @@ void QuestBattle::enemySkillEndFrontMark(EnemySkillEndCall& c) {
 }
 
 void QuestBattle::enemySkillEndDamageCut(EnemySkillEndCall& c) {
-    QuestMonster* const monster = c.monster;
-    const MonsterSkillEffect& effect = c.effect;
-    const Done& done = c.done;
-    execDamageCutSkill(kEnemySlot, monster, effect, done);
+    execDamageCutSkill(kEnemySlot, c.monster, c.effect, c.done);
 }
 
 void QuestBattle::enemySkillEndGuard(EnemySkillEndCall& c) {
-    QuestMonster* const monster = c.monster;
-    const MonsterSkillEffect& effect = c.effect;
-    const Done& done = c.done;
-    const bool outsideTurn = c.outsideTurn;
-    execGuardSkill(kEnemySlot, monster, effect, outsideTurn, done);
+    execGuardSkill(kEnemySlot, c.monster, c.effect, c.outsideTurn, c.done);
 }
 
 void QuestBattle::enemySkillEndOnHit(EnemySkillEndCall& c) {

@@ -833,59 +833,31 @@ void QuestBattle::skillEffectFever(SkillEffectCall& c) {
 }
 
 void QuestBattle::skillEffectDamageCut(SkillEffectCall& c) {
-    const SkillSlotKind slot = c.slot;
-    QuestPlayer* const player = c.player;
-    const SkillEffectData& data = c.data;
-    const bool skipEffect = c.skipEffect;
-    const Done& onComplete = c.onComplete;
-    execDamageCutSkill(slot, player, data, onComplete, skipEffect);
+    execDamageCutSkill(c.slot, c.player, c.data, c.onComplete, c.skipEffect);
 }
 
 void QuestBattle::skillEffectAddTurn(SkillEffectCall& c) {
-    const SkillEffectData& data = c.data;
-    const Done& onComplete = c.onComplete;
-    execAddTurnSkill(data, onComplete);
+    execAddTurnSkill(c.data, c.onComplete);
 }
 
 void QuestBattle::skillEffectChangePanel(SkillEffectCall& c) {
-    const SkillSlotKind slot = c.slot;
-    QuestPlayer* const player = c.player;
-    const SkillEffectData& data = c.data;
-    const Done& onComplete = c.onComplete;
-    execChangePanelSkill(slot, player, data, onComplete);
+    execChangePanelSkill(c.slot, c.player, c.data, c.onComplete);
 }
 
 void QuestBattle::skillEffectSkillGuard(SkillEffectCall& c) {
-    const SkillSlotKind slot = c.slot;
-    QuestPlayer* const player = c.player;
-    const SkillEffectData& data = c.data;
-    const bool skipEffect = c.skipEffect;
-    const Done& onComplete = c.onComplete;
-    execSkillGuardSkill(slot, player, data, onComplete, skipEffect);
+    execSkillGuardSkill(c.slot, c.player, c.data, c.onComplete, c.skipEffect);
 }
 
 void QuestBattle::skillEffectPeaceStatus(SkillEffectCall& c) {
-    const SkillSlotKind slot = c.slot;
-    QuestPlayer* const player = c.player;
-    const SkillEffectData& data = c.data;
-    const Done& onComplete = c.onComplete;
-    execApplyPeaceStatusSkill(slot, player, data, onComplete);
+    execApplyPeaceStatusSkill(c.slot, c.player, c.data, c.onComplete);
 }
 
 void QuestBattle::skillEffectGuardReduce(SkillEffectCall& c) {
-    const SkillSlotKind slot = c.slot;
-    QuestPlayer* const player = c.player;
-    const SkillEffectData& data = c.data;
-    const Done& onComplete = c.onComplete;
-    execGuardReduceSkill(slot, player, data, onComplete);
+    execGuardReduceSkill(c.slot, c.player, c.data, c.onComplete);
 }
 
 void QuestBattle::skillEffectBoard(SkillEffectCall& c) {
-    const SkillSlotKind slot = c.slot;
-    QuestPlayer* const player = c.player;
-    const SkillEffectData& data = c.data;
-    const Done& onComplete = c.onComplete;
-    execBoardSkillEffect(slot, player, data, onComplete);
+    execBoardSkillEffect(c.slot, c.player, c.data, c.onComplete);
 }
 
 // ---- battle-state helpers of the effects ----
