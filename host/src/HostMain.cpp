@@ -42,6 +42,7 @@
 #include "host/src/HostSnapshot.h"
 #include "host/src/Journey.h"
 #include "middleware/CriFsWebInstaller.h"
+#include "middleware/inspect/Clock.h"
 #include "middleware/platform/AssetFolder.h"
 #include "tests/support/Scenario.h"
 
@@ -356,8 +357,12 @@ int hostMain(int argc, char** argv) {
             return 3;
         }
     }
-    // Fast runs follow the frames, not the wall clock.
-    if (!o.realtime) engine::clock::useSteppedTime();
+    // Fast runs follow the frames, not the wall clock: the sound and movie clock too, or a
+    // voice would end after more or fewer frames as the machine is busy.
+    if (!o.realtime) {
+        engine::clock::useSteppedTime();
+        middleware::setTimeSource([] { return engine::clock::now(); });
+    }
     // Every draw of the game comes from one generator: a fast run starts it from the given
     // seed or the fixed one, so a journey takes the same frames on every run.
     if (o.seed >= 0 || !o.realtime)
@@ -514,6 +519,7 @@ int hostMain(int argc, char** argv) {
     engine::shutdownEngine();
     unregisterDesktopJavaSide();
     server.stop();
+    middleware::resetTimeSource();
     engine::clock::useWallTime();
     return status;
 }
