@@ -21,7 +21,8 @@ void ConfigQuest::applyScoreModeResult(const ValueMap& reply, const ValueMap& re
     if (has(result, "missionRewardList") && mode->getMissionClearRewardListStart().empty())
         mode->setMissionClearRewardListStart(getVec(result, "missionRewardList"));
     // Only this battle's titles: a reply without any leaves none of the battle before.
-    titleRewardList = has(result, "titleRewardList") ? getVec(result, "titleRewardList") : engine::ValueVector{};
+    titleRewardList =
+        has(result, "titleRewardList") ? getVec(result, "titleRewardList") : engine::ValueVector{};
     titlePaint = has(result, "titlePaint") ? getInt(result, "titlePaint") : 0;
     receivedItemId = has(result, "receivedItemId") ? getLL(result, "receivedItemId") : 0;
     receivedItemCount = has(result, "receivedItemCount") ? getCount(result, "receivedItemCount") : 0;
