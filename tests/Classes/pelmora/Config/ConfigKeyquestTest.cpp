@@ -39,8 +39,8 @@ TEST_F(ConfigKeyquestTest, EnteringClearsTheHomeMarkOnlyWhenNothingStaysReserved
         bool markAfter;
         std::size_t items, reserved;
     } cases[] = {
-        {"items, none reserved", R"({"result":{"itemList":[{"o":2,"i":5,"c":2}],"reservedList":[]}})", false, 1,
-         0},
+        {"items, none reserved", R"({"result":{"itemList":[{"o":2,"i":5,"c":2}],"reservedList":[]}})", false,
+         1, 0},
         {"items and a reserved one",
          R"({"result":{"itemList":[{"o":2,"i":5,"c":2}],"reservedList":[{"o":2,"i":6,"c":1}]}})", true, 1, 1},
         {"nothing handed out", R"({"result":{"itemList":[]}})", true, 0, 0},
