@@ -169,6 +169,9 @@ void QuestBattleAIDriver::popRecoveryPointEffect(int points) {
 }
 void QuestBattleAIDriver::resetSelectPeaceState() {
     _battle->resetSelectPeaceState();
+    // The battle's own reset keeps the pieces a fever chain sweeps along; automatic play
+    // leaves none behind (switched off mid-trace, the player's next chain starts clean).
+    _battle->clearSelectedPieces();
 }
 void QuestBattleAIDriver::selectGroup() {
     _battle->selectGroup();

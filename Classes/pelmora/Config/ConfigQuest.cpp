@@ -977,6 +977,10 @@ void ConfigQuest::resetBattleFinishResults() {
     questNewClearId = -1;
     skillBonus = 0;
     previousTotalScore = -1;
+    // A reply without the score keys must not show the scores of the battle before.
+    scoreReviced = 0;
+    scoreBonusRate = 0;
+    addScore = 0;
     hideoutPieceLimitFlag = false;
     hideoutPieceLimitCount = 0;
 }

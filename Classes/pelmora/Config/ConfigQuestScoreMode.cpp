@@ -20,7 +20,9 @@ void ConfigQuest::applyScoreModeResult(const ValueMap& reply, const ValueMap& re
     // A start list the battle start set stays.
     if (has(result, "missionRewardList") && mode->getMissionClearRewardListStart().empty())
         mode->setMissionClearRewardListStart(getVec(result, "missionRewardList"));
-    if (has(result, "titleRewardList")) titleRewardList = getVec(result, "titleRewardList");
+    // Only this battle's titles: a reply without any leaves none of the battle before.
+    titleRewardList =
+        has(result, "titleRewardList") ? getVec(result, "titleRewardList") : engine::ValueVector{};
     titlePaint = has(result, "titlePaint") ? getInt(result, "titlePaint") : 0;
     receivedItemId = has(result, "receivedItemId") ? getLL(result, "receivedItemId") : 0;
     receivedItemCount = has(result, "receivedItemCount") ? getCount(result, "receivedItemCount") : 0;

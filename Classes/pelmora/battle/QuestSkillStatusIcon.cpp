@@ -246,7 +246,8 @@ PartsBase* QuestSkillStatusIcon::createPartsWithIconType(QuestSkillStatusIconTyp
 }
 
 QuestSkillStatusIconType QuestSkillStatusIcon::getNextDispIconType() const {
-    int t = _dispType;
+    // With nothing on display the walk starts at the first type.
+    int t = _dispType >= 0 && _dispType < kStatusIconNone ? static_cast<int>(_dispType) : -1;
     for (int i = 0; i < kStatusIconNone; ++i) {
         t = (t + 1) % kStatusIconNone;
         if (_icons.count(static_cast<QuestSkillStatusIconType>(t)))

@@ -760,10 +760,25 @@ void QuestResultTreasureLayer::showTouchAnnounce() {
 void QuestResultTreasureLayer::showAppearAnimation(std::function<void()> onEnd) {
     const Treasure* t = currentTreasure();
     if (!t) return;
-    if (t->objectType != kTypeCard) {
-        if (onEnd) onEnd();
-        return;
-    }
+    if (t->objectType == kTypeCard)
+        showPrinceAppearAnimation(std::move(onEnd));
+    else if (t->objectType == kTypeMemoryPiece)
+        showMemopiAppearAnimation(std::move(onEnd));
+    else if (onEnd)
+        onEnd();
+}
+
+void QuestResultTreasureLayer::showMemopiAppearAnimation(std::function<void()> onEnd) {
+    if (onEnd) onEnd();
+}
+
+void QuestResultTreasureLayer::showMemopiAnimation(std::function<void()> onEnd) {
+    if (onEnd) onEnd();
+}
+
+void QuestResultTreasureLayer::showPrinceAppearAnimation(std::function<void()> onEnd) {
+    const Treasure* t = currentTreasure();
+    if (!t) return;
     const int rare = MCardDao::selectById(t->objectId).rare;
     const int star = rare >= 3 && rare <= 5 ? rare : 2;
     auto* part = dynamic_cast<PartsBase*>(
@@ -785,10 +800,17 @@ void QuestResultTreasureLayer::showAppearAnimation(std::function<void()> onEnd) 
 void QuestResultTreasureLayer::showObjectAnimation(std::function<void()> onEnd) {
     const Treasure* t = currentTreasure();
     if (!t) return;
-    if (t->objectType != kTypeCard) {
-        if (onEnd) onEnd();
-        return;
-    }
+    if (t->objectType == kTypeCard)
+        showPrinceAnimation(std::move(onEnd));
+    else if (t->objectType == kTypeMemoryPiece)
+        showMemopiAnimation(std::move(onEnd));
+    else if (onEnd)
+        onEnd();
+}
+
+void QuestResultTreasureLayer::showPrinceAnimation(std::function<void()> onEnd) {
+    const Treasure* t = currentTreasure();
+    if (!t) return;
     const MCard& card = MCardDao::selectById(t->objectId);
     const int star = card.rare >= 1 && card.rare <= 6 && card.rare != 5 ? card.rare : 5;
     auto* part = dynamic_cast<PartsBase*>(

@@ -86,8 +86,13 @@ public:
     void hideCaptionIfShown();
     void hideAnimation();
     void showTouchAnnounce();
+    // A prince's appear animation and detail card; a memory piece has neither and goes on at once.
     void showAppearAnimation(std::function<void()> onEnd);
+    void showPrinceAppearAnimation(std::function<void()> onEnd);
+    void showMemopiAppearAnimation(std::function<void()> onEnd);
     void showObjectAnimation(std::function<void()> onEnd);
+    void showPrinceAnimation(std::function<void()> onEnd);
+    void showMemopiAnimation(std::function<void()> onEnd);
     void showJewelRewardPopup(std::function<void()> onEnd);
     void openHideoutPieceLimitPopup();
     const Treasure* currentTreasure() const;

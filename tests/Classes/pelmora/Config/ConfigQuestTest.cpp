@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Config/MissionResult.h"
@@ -680,6 +681,24 @@ TEST_F(ConfigQuestTest, AFinishWithAStatusLetThroughLeavesNoOldResultsButKeepsTh
     EXPECT_TRUE(quest->playerLevelUpDto.empty());
     EXPECT_EQ(quest->gold, 0);
     EXPECT_EQ(quest->stageList.size(), 1u); // what a retry sends back
+}
+
+// The result screens show the score fields of the last finish: one whose reply lacks them
+// shows none of the battle before.
+TEST_F(ConfigQuestTest, AScoreModeFinishKeepsNoScoresOfTheBattleBefore) {
+    quest->isScoreMode = true;
+    quest->apiType = ConfigQuest::SCOREMODE_FINISH;
+    quest->fromJSON(R"({"status":0,"result":{"scoreReviced":1200,"scoreBonusRate":150,"addScore":300,)"
+                    R"("titleRewardList":[{"o":2,"i":9,"c":1}]}})");
+    EXPECT_EQ(quest->getScoreReviced(), 1200);
+    EXPECT_EQ(quest->getAddScore(), 300);
+    EXPECT_EQ(quest->getTitleRewardList().size(), 1u);
+    quest->fromJSON(R"({"status":0,"result":{"stageList":[]}})");
+    EXPECT_EQ(quest->getScoreReviced(), 0);
+    EXPECT_EQ(quest->getScoreBonusRate(), 0);
+    EXPECT_EQ(quest->getAddScore(), 0);
+    EXPECT_TRUE(quest->getTitleRewardList().empty());
+    ConfigScoreMode::destroyInstance();
 }
 
 TEST_F(ConfigQuestTest, QueriesAfterTheBattle) {

@@ -76,6 +76,10 @@ TEST_F(PeaceViewTest, ChangeKeepsTheLookForTheSameColourAndKind) {
     EXPECT_EQ(piece->kind, PIECE_KIND_BOMB);
     EXPECT_TRUE(piece->isEnhancedBomb());
     EXPECT_NE(piece->getPeaceImage()->getNumberOfRunningActions(), 0u); // the bomb frames loop
+    // A hint blinks the picture instead; when it ends the bomb frames loop again.
+    piece->setHintMode(true);
+    piece->setHintMode(false);
+    EXPECT_EQ(piece->getPeaceImage()->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
@@ -269,6 +273,12 @@ TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {
     bomb->applyBombEffect();
     hideout->applyHideoutPiece();
     ASSERT_NE(bomb->getBombEffect(), nullptr);
+    // A bomb look already worn stays, even when the enhanced flag changed meanwhile.
+    PartsBase* worn = bomb->getBombEffect();
+    bomb->setEnhancedBomb(true);
+    bomb->applyBombEffect();
+    EXPECT_EQ(bomb->getBombEffect(), worn);
+    bomb->setEnhancedBomb(false);
     EXPECT_EQ(bomb->getBombEffect()->getParent(), bomb->getPeaceImage());
     EXPECT_EQ(bomb->getBombEffect()->getLocalZOrder(), 33);
     ASSERT_NE(hideout->getHideoutEffect(), nullptr);

@@ -9,12 +9,24 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+// A plain picture in the texture cache under the path the view loads.
+engine::Texture2D* registerPicture(const std::string& path, int w, int h) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(4 * w * h), 255);
+    engine::Image image;
+    if (!image.initWithRawData(rgba.data(), w, h)) return nullptr;
+    return engine::TextureCache::getInstance()->addImage(&image, path);
+}
+
 QuestSkill::SkillCorrectInfo cut(int type, int kind, int val, std::vector<std::int32_t> attrs) {
     QuestSkill::SkillCorrectInfo r;
     r.skillType = type;
@@ -187,6 +199,99 @@ TEST_F(QuestMonsterTest, ViewFallsBackToTheDefaultPictureAndStillRunsItsMotions)
     frames(2);
     EXPECT_EQ(steps, 4);
     EXPECT_EQ(m->getHPValue(), 1000);
+}
+
+// A figure 40 x 60 (the default picture, as the monster's own is missing).
+class QuestMonsterViewTest : public QuestMonsterTest {
+protected:
+    void SetUp() override {
+        QuestMonsterTest::SetUp();
+        config->_monsterImageId = "no_such_monster";
+        ASSERT_NE(registerPicture("images/monsters/ch_default.png", 40, 60), nullptr);
+        for (const char* shadow :
+             {"images/questEffect/shadow_big.png", "images/questEffect/shadow_middle.png",
+              "images/questEffect/shadow_small.png"})
+            ASSERT_NE(registerPicture(shadow, 20, 8), nullptr);
+    }
+    QuestMonster* shown() {
+        QuestMonster* m = enemy();
+        m->setupView(1.0f, false, 0, "", false);
+        scene->addChild(m);
+        return m;
+    }
+};
+
+TEST_F(QuestMonsterViewTest, TheScaleTypeSetsTheFigureAndItsShadow) {
+    const struct {
+        int type;
+        float baseScale, offsetY;
+        bool shadow;
+        float shadowY; // half the height down, then half the type's drop
+    } cases[] = {
+        {0, 1.0f, 0.0f, true, -30.0f - 12.0f},
+        {1, 1.0f, 0.0f, true, -30.0f - 7.0f},
+        {2, 0.7f, -9.0f, true, -30.0f - 5.0f}, // the bottom stays where it was: 60 x 0.5 x (0.7 - 1)
+        {3, 1.0f, 0.0f, false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        config->_imageScaleType = c.type;
+        QuestMonster* m = shown();
+        ASSERT_NE(m->getBody(), nullptr);
+        EXPECT_FLOAT_EQ(m->getBaseScale(), c.baseScale);
+        EXPECT_FLOAT_EQ(m->getBody()->getScaleX(), c.baseScale);
+        EXPECT_FLOAT_EQ(m->getBodyOffset().y, c.offsetY);
+        ASSERT_EQ(m->getShadow() != nullptr, c.shadow);
+        if (c.shadow) {
+            EXPECT_FLOAT_EQ(m->getShadow()->getPositionY(), c.shadowY);
+        } else {
+            EXPECT_TRUE(m->getHPGaugePosition().equals(engine::Vec2::ZERO));
+        }
+        m->removeFromParent();
+    }
+}
+
+// The battle's sequence goes on from the attack's three calls: the first once the figure has
+// flashed (0.55 s after the start, plus the delay), the other two 0.05 s later.
+TEST_F(QuestMonsterViewTest, AnAttackCallsOnAfterItsFlash) {
+    for (float delay : {0.0f, 0.3f}) {
+        SCOPED_TRACE(delay);
+        QuestMonster* m = shown();
+        int frame = 0, first = -1, second = -1, third = -1;
+        m->doAttackAction(
+            0, delay, [&] { first = frame; }, [&] { second = frame; }, [&] { third = frame; },
+            engine::Vec2::ZERO);
+        for (; frame < 60 && third < 0; ++frame)
+            frames(1);
+        const int expected = static_cast<int>((0.55f + delay) * 30.0f); // frames of 1/30 s
+        EXPECT_GE(first, expected - 1);
+        EXPECT_LE(first, expected + 1);
+        EXPECT_GE(second - first, 1);
+        EXPECT_LE(second - first, 2);
+        EXPECT_EQ(third, second);
+        frames(3); // the figure shrinks back in the same 0.05 s, then breathes again
+        EXPECT_TRUE(m->isWaitingAction());
+        m->removeFromParent();
+    }
+}
+
+// The front effects show only on a living enemy, and the show event reaches only its own tag.
+TEST_F(QuestMonsterViewTest, FrontEffectsFollowTheirEnemysLifeAndTag) {
+    QuestMonster* m = shown();
+    m->setTag(7);
+    ASSERT_NE(m->getFrontEffectContainer(), nullptr);
+    m->setFrontEffectVisible(true);
+    EXPECT_TRUE(m->isFrontEffectVisible());
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    std::pair<int, bool> other{8, false};
+    dispatcher->dispatchCustomEvent(QuestMonster::kEventMonsterShow, &other);
+    EXPECT_TRUE(m->isFrontEffectVisible());
+    std::pair<int, bool> own{7, false};
+    dispatcher->dispatchCustomEvent(QuestMonster::kEventMonsterShow, &own);
+    EXPECT_FALSE(m->isFrontEffectVisible());
+    m->setHPValue(0);
+    m->setFrontEffectVisible(true);
+    EXPECT_FALSE(m->isFrontEffectVisible());
 }
 
 TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {

@@ -207,3 +207,39 @@ TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {
     EXPECT_FALSE(p->isAwayFromBase());
     EXPECT_TRUE(p->getMotionNode()->getPosition().equals(engine::Vec2::ZERO));
 }
+
+// An attack motion plays once: its loop's end brings back the pose it interrupted, else the
+// wait motion; every other motion loops on.
+TEST_F(QuestPlayerTest, AnAttackLoopEndsInThePoseItInterruptedOrTheWait) {
+    const struct {
+        const char* name;
+        void (*before)(QuestPlayer*);
+        bool afterPose; // started with doAttackMotionAfterPoseWithCurrent
+        int after;
+    } cases[] = {
+        {"from the pose", [](QuestPlayer* p) { p->doPauseMotion(); }, true, QuestPlayer::kMotionPose},
+        {"from the wait", [](QuestPlayer* p) { p->doWaitMotion(true); }, true, QuestPlayer::kMotionWait},
+        {"a plain attack after the pose", [](QuestPlayer* p) { p->doPauseMotion(); }, false,
+         QuestPlayer::kMotionWait},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestPlayer* p = member();
+        p->setupView(1.0f);
+        c.before(p);
+        if (c.afterPose)
+            EXPECT_TRUE(p->doAttackMotionAfterPoseWithCurrent());
+        else
+            p->doAttackMotion();
+        EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionAttack);
+        p->onAnimationEnded();
+        EXPECT_EQ(p->getCurrentMotion(), c.after);
+        p->onAnimationEnded(); // the motion that came back loops on
+        EXPECT_EQ(p->getCurrentMotion(), c.after);
+    }
+    QuestPlayer* running = member();
+    running->setupView(1.0f);
+    running->doRunMotion();
+    running->onAnimationEnded();
+    EXPECT_EQ(running->getCurrentMotion(), QuestPlayer::kMotionRun);
+}

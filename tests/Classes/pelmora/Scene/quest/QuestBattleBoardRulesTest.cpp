@@ -72,6 +72,21 @@ TEST_F(QuestBattleBoardRulesTest, BoardWalksVisitTheThirtyNineCells) {
     EXPECT_FALSE(board->columnWalk().empty());
 }
 
+// The layer's own geometry steps two rows within a column: filling row by row must still
+// reach the odd rows, so both walks give the same cells.
+TEST_F(QuestBattleBoardRulesTest, DefaultBoardWalksAgreeOnTheCells) {
+    PeaceBoardLayer* plain = PeaceBoardLayer::create();
+    std::vector<Cell> byRow = plain->rowWalk();
+    std::vector<Cell> byColumn = plain->columnWalk();
+    auto less = [](const Cell& a, const Cell& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::sort(byRow.begin(), byRow.end(), less);
+    std::sort(byColumn.begin(), byColumn.end(), less);
+    EXPECT_EQ(byRow.size(), 15u); // 6 columns, rows 0 to 4, column + row even
+    EXPECT_EQ(byRow, byColumn);
+    for (const Cell& c : byRow)
+        EXPECT_TRUE(plain->isCell(c.x, c.y)) << c.x << "," << c.y;
+}
+
 TEST_F(QuestBattleBoardRulesTest, NeighboursAreTwoRowsApartOrOneDiagonal) {
     struct Case {
         int x, y;

@@ -2,12 +2,15 @@
 // opened one by one by frames, the touches that end it, plays shown as a list, a new
 // prince's presentation, skip-all, and a play with more chests than the screen has places.
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -264,6 +267,55 @@ TEST_F(QuestResultTreasureLayerTest, APlayWithMoreChestsThanPlacesDoesNotStall) 
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getTreasureChest(0, 0), nullptr);
     ASSERT_TRUE(waitStep(layer, 9));
+}
+
+// The prince beside the chests is one who did not speak the victory line, by his shown
+// style; alone in the deck he speaks anyway; during the first-run tutorial the leader speaks,
+// by his base card.
+TEST_F(QuestResultTreasureLayerTest, TheSpeakingPrinceIsNotTheOneWhoSpokeTheVictory) {
+    const std::int64_t styles[] = {0, 0, 20003};
+    for (int i = 0; i < 3; ++i) {
+        TUserCard card;
+        card.userCardId = 501 + i;
+        card.cardId = 10001 + i;
+        card.princeStyleId = styles[i];
+        TUserCardDao::updateEntity(card);
+    }
+    auto deckOf = [](std::vector<std::int64_t> userCards) {
+        TUserDeck deck;
+        deck.accountId = kAccount;
+        deck.deckNo = 1;
+        for (std::size_t i = 0; i < userCards.size(); ++i) {
+            deck.deckCardList.push_back({});
+            deck.deckCardList.back().slotNo = static_cast<int>(i) + 1;
+            deck.deckCardList.back().userCardId = userCards[i];
+        }
+        TUserDeckDao::updateEntity(deck);
+    };
+    engine::RefPtr<QuestResultTreasureLayer> layer(QuestResultTreasureLayer::create());
+    ASSERT_NE(layer, nullptr);
+    auto spoken = [&] {
+        std::set<std::int64_t> seen;
+        for (int i = 0; i < 40; ++i) {
+            layer->chooseVoiceCardId();
+            seen.insert(layer->voiceCardId);
+        }
+        return seen;
+    };
+
+    deckOf({501, 502, 503});
+    quest->setVictoryVoiceCardId(10002);
+    EXPECT_EQ(spoken(), (std::set<std::int64_t>{10001, 20003}));
+    deckOf({502});
+    EXPECT_EQ(spoken(), (std::set<std::int64_t>{10002}));
+
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.registerStatus = 0; // the first-run tutorial is not over
+    TAccountDao::updateEntity(account);
+    deckOf({503, 501});
+    EXPECT_EQ(spoken(), (std::set<std::int64_t>{10003}));
+    TUserDeckDao::destroyInstance();
+    TUserCardDao::destroyInstance();
 }
 
 } // namespace
