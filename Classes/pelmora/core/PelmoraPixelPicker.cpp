@@ -16,7 +16,9 @@ bool PelmoraPixelPicker::isPointTransparent(engine::Node* node, const engine::Ve
     const engine::Vec2 world = parent ? parent->convertToWorldSpace(position) : position;
 
     node->retain(); // the parent lets go of it for the render
-    node->removeFromParentAndCleanup(true);
+    // Without clean-up: a touch test must not stop what the node runs (a prince's blinking,
+    // a sticker's animation); leaving and re-entering only pauses and resumes it.
+    node->removeFromParentAndCleanup(false);
     node->setPosition(world);
 
     const float scale = director->getContentScaleFactor();

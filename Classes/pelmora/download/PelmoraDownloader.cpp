@@ -349,13 +349,19 @@ void PelmoraDownloader::checkCacheVersion() {
     std::string local = getCacheInfoPath();
     size_t slash = local.rfind('/');
     createDirectory(local.substr(0, slash));
-    // The installer keeps an existing destination: the server's copy replaces ours.
-    engine::FileUtils::getInstance()->removeFile(local);
+    // The server's copy arrives beside ours and replaces it only once it is here: a fetch that
+    // fails keeps our version, or the next check would find none and wipe the whole cache.
+    const std::string arriving = local + ".new";
+    engine::FileUtils::getInstance()->removeFile(arriving); // the installer keeps an existing file
     std::string url = GameHooks::text(GameHooks::get().assetDownloadUrl) + "cacheinfo.json";
     FileInstaller::getInstance()->request(
-        url, local,
-        [previous](const FileInstaller::Request& r) -> FileInstaller::CallbackRetVal {
-            if (r.resultCode != FileInstaller::RESULT_NONE) return FileInstaller::Finish;
+        url, arriving,
+        [previous, local, arriving](const FileInstaller::Request& r) -> FileInstaller::CallbackRetVal {
+            if (r.resultCode != FileInstaller::RESULT_NONE ||
+                std::rename(arriving.c_str(), local.c_str()) != 0) {
+                engine::FileUtils::getInstance()->removeFile(arriving);
+                return FileInstaller::Finish;
+            }
             engine::ValueMap info = readCacheInfo();
             if (versionOf(info) != previous) {
                 clearCacheAll();

@@ -87,6 +87,13 @@ void LoginManager::onLoginSuccess(const char* json) {
         _bLogoutPending = true;
         return;
     }
+    if (uid.empty()) {
+        // A login that names nobody would log the game in with no identity (and write the
+        // user key under an empty one): it is a failed login, and the player may try again.
+        engine::log(engine::LogLevel::Error, "LoginManager: the SDK login names no user; taken as failed");
+        onLoginFail();
+        return;
+    }
     _bLogoutPending = false;
     m_Uid = uid;
     m_SessionId = DictUtil::asString(result, "sessionid");

@@ -228,6 +228,8 @@ void TableLoads<Dao, std::void_t<typename Dao::GameDataDao>>::resetEntities(Dao&
                                                                             bool update, bool del) {
     using Record = typename Dao::RecordType;
     auto& entities = dao._entities;
+    // Player tables follow the flags as master tables do: only master updates and deletion
+    // lists pass them, so a player table is always replaced whole in practice.
     if (!update && !del) entities.clear();
     if (!table || !table->child) return;
     const cJSON* meta = lastMember(table, "meta");

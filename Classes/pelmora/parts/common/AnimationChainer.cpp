@@ -11,7 +11,10 @@ AnimationChainer::AnimationChainer(PartsBase* p) : part(p) {
 }
 
 AnimationChainer::~AnimationChainer() {
-    if (part) part->release();
+    if (!part) return;
+    // Dropped in the middle of a run: the part's end handler points at this chainer.
+    if (running) part->setAnimCallback(nullptr);
+    part->release();
 }
 
 void AnimationChainer::add(const std::string& timelineName) {

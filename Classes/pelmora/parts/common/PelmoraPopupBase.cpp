@@ -217,7 +217,11 @@ void PelmoraPopupBase::closeAnimation() {
     }
 }
 
+// An opening or closing that was overtaken (closed while still opening, opened again while
+// still closing) completes nothing: a closing popup that took itself for open again would run
+// its open callback and take a tap outside as a second press of its button.
 void PelmoraPopupBase::completeOpen() {
+    if (m_state != kOpening) return;
     m_state = kOpen;
     for (PopupItemBase* i : m_items)
         i->setEnable(true);
@@ -229,6 +233,7 @@ void PelmoraPopupBase::completeOpen() {
 }
 
 void PelmoraPopupBase::completeClose() {
+    if (m_state != kClosing) return;
     m_state = kClosed;
     setVisible(false);
     if (engine::CallFunc* action = m_closeDone) {

@@ -24,7 +24,9 @@ TemporaryGlobalZOrder* TemporaryGlobalZOrder::create(const std::vector<engine::N
 }
 
 TemporaryGlobalZOrder::~TemporaryGlobalZOrder() {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+    // Last lifted first: a node lifted twice (a listed node inside another one) ends with the
+    // order it had before the first lift, not the lifted one its second lift saved.
+    for (std::size_t i = m_nodes.size(); i-- > 0;)
         m_nodes[i]->setGlobalZOrder(m_saved[i]);
     for (engine::Node* n : m_nodes)
         n->release();

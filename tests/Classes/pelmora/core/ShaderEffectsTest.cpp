@@ -11,6 +11,7 @@
 #include "Classes/pelmora/core/SideFadeShader.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/scene/SceneDump.h"
@@ -135,6 +136,8 @@ TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {
     holder->addChild(lower, 1);
     holder->addChild(upper, 2);
     holder->addChild(other, 2);
+    // A picture that animates (a prince blinking) keeps animating after it was tested.
+    upper->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 10.f)));
 
     const std::vector<engine::Node*> stack = {upper, nullptr, lower};
     struct Case {
@@ -155,6 +158,7 @@ TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {
     EXPECT_EQ(holder, upper->getParent());
     EXPECT_EQ(engine::Vec2(50, 50), upper->getPosition());
     EXPECT_EQ(2, upper->getLocalZOrder());
+    EXPECT_EQ(1u, upper->getNumberOfRunningActions());
     EXPECT_EQ(holder, lower->getParent());
     EXPECT_EQ(1, lower->getLocalZOrder());
     holder->sortAllChildren();

@@ -350,6 +350,16 @@ TEST_F(DownloaderTest, CacheVersionChangeClearsTheCache) {
     PelmoraDownloader::checkCacheVersion();
     ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
     EXPECT_TRUE(present("kept.png"));
+    // A check that cannot reach the server keeps the version it had: the next one, with the
+    // server's version unchanged, clears nothing.
+    fsys::remove(path("served/cacheinfo.json"));
+    PelmoraDownloader::checkCacheVersion();
+    ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+    EXPECT_TRUE(fsys::exists(PelmoraDownloader::getCacheInfoPath()));
+    writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":0})");
+    PelmoraDownloader::checkCacheVersion();
+    ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+    EXPECT_TRUE(present("kept.png"));
     writeFile(path("served/cacheinfo.json"), R"({"version":"2","lifespan_m":0})");
     PelmoraDownloader::checkCacheVersion();
     ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));

@@ -59,4 +59,18 @@ TEST_F(AnimationChainerTest, AMissingTimelineDoesNotStallTheChain) {
     EXPECT_EQ(1, done);
 }
 
+TEST_F(AnimationChainerTest, AChainerDroppedMidRunIsNeverCalledBack) {
+    int done = 0;
+    {
+        AnimationChainer chain(part);
+        chain.add("start");
+        chain.add("end");
+        chain.execute([&] { ++done; });
+        EXPECT_EQ("start", running());
+    }
+    seconds(0.5f); // the running timeline ends with no chainer left to tell
+    EXPECT_EQ(0, done);
+    EXPECT_NE("end", running());
+}
+
 } // namespace

@@ -104,9 +104,25 @@ TEST_F(PelmoraPopupBaseTest, ClosingWhileOpening) {
     popup->open();
     frames(2);
     popup->close();
-    seconds(0.3f); // the opening on the base still completes first
-    EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed"}));
+    seconds(0.19f); // the opening on the base ends while the popup closes: it opens nothing
+    EXPECT_FALSE(popup->isOpen());
+    seconds(0.11f);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosed);
+
+    // Opened again while closing: the closing's end neither hides it nor runs the close callback.
+    log.clear();
+    popup->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }),
+                       engine::CallFunc::create([this] { log.push_back("closed"); }));
+    popup->open();
+    seconds(0.3f);
+    popup->close();
+    frames(2);
+    popup->open();
+    seconds(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened"}));
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen);
+    EXPECT_TRUE(popup->isVisible());
 
     log.clear();
     popup->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }),

@@ -27,3 +27,20 @@ TEST_F(TemporaryGlobalZOrderTest, GlobalZOrdersComeBackWhenTheLiftEnds) {
     EXPECT_EQ(a->getGlobalZOrder(), 2.f);
     EXPECT_EQ(b->getGlobalZOrder(), 0.f);
 }
+
+TEST_F(TemporaryGlobalZOrderTest, ANodeListedInsideAnotherGetsItsOwnOrderBack) {
+    auto* outer = engine::Node::create();
+    engine::RefPtr<engine::Node> keep(outer);
+    auto* inner = engine::Node::create();
+    outer->addChild(inner);
+    outer->setGlobalZOrder(1);
+    inner->setGlobalZOrder(3);
+    TemporaryGlobalZOrder* lift = TemporaryGlobalZOrder::create(std::vector<engine::Node*>{outer, inner}, 7);
+    ASSERT_NE(lift, nullptr);
+    lift->retain();
+    EXPECT_EQ(inner->getGlobalZOrder(), 7.f);
+    lift->release();
+    frames(1);
+    EXPECT_EQ(outer->getGlobalZOrder(), 1.f);
+    EXPECT_EQ(inner->getGlobalZOrder(), 3.f);
+}
