@@ -3,22 +3,37 @@
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/ui/Control.h"
+
+namespace {
+constexpr const char* kFailureWatch = "SupportEditLayerBase.failurePopupWatch";
+}
 
 SupportEditLayerBase::~SupportEditLayerBase() {
+    dropSaveRequest();
+}
+
+void SupportEditLayerBase::dropSaveRequest() {
     if (!supportUpdate) return;
     if (supportUpdate->getDelegate() == this) supportUpdate->setDelegate(nullptr);
     supportUpdate->release();
+    supportUpdate = nullptr;
 }
 
 void SupportEditLayerBase::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
-bool SupportEditLayerBase::sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId) {
+bool SupportEditLayerBase::sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId,
+                                             engine::Ref* okButton) {
     if (supportUpdate) return false;
+    okControl = dynamic_cast<engine::Control*>(okButton);
+    if (okControl) okControl->setEnabled(false);
     supportUpdate = engine::createAutoreleased<ConfigSupportUpdate>();
     supportUpdate->retain();
     supportUpdate->setDelegate(this);
@@ -35,6 +50,7 @@ void SupportEditLayerBase::eventConnectionEnd(std::string apiPath, engine::Ref* 
         showRefusal(apiPath, config);
         return;
     }
+    unschedule(kFailureWatch);
     saved();
     scheduleOnce([this](float dt) { changePreviousScene(dt); }, kLeaveDelay, kLeaveKey);
 }
@@ -43,12 +59,27 @@ void SupportEditLayerBase::eventConnectionError(std::string apiPath, engine::Ref
     hideLoadingConnect();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     setAllGlobalMenuEnable(true, false);
+    if (apiPath == reqpath::ConfigSupportUpdate::setAttrSupport) freeSaveAfterPopup();
 }
 
 void SupportEditLayerBase::showRefusal(const std::string& apiPath, ConfigBase* config) {
     hideLoadingConnect();
     setAllGlobalMenuEnable(true, false);
     showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()), langText("00868"));
+    freeSaveAfterPopup();
+}
+
+// Nothing was saved: once the player has read why, the choice may be sent again (a dead OK
+// would leave only the way back, and the choice is lost with it).
+void SupportEditLayerBase::freeSaveAfterPopup() {
+    schedule([this](float dt) { watchFailurePopup(dt); }, kFailureWatch);
+}
+
+void SupportEditLayerBase::watchFailurePopup(float) {
+    if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
+    unschedule(kFailureWatch);
+    dropSaveRequest();
+    if (okControl && !getIsMovePage()) okControl->setEnabled(true);
 }
 
 void SupportEditLayerBase::showMessage(const std::string& message, const std::string& button) {

@@ -1,13 +1,17 @@
 #pragma once
 // What the two support editors share: their layout members by name, the choice saved with
-// "card/support/setAttrSupport" once (never sent again from the screen), a refusal said with
-// its message, and the way back to the previous screen.
+// "card/support/setAttrSupport" one request at a time, a refusal said with its message (once
+// that message, or a failed request's error popup, has gone with nothing on its way, OK may
+// send again), and the way back to the previous screen.
 #include <cstdint>
 #include <string>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+namespace engine {
+class Control;
+}
 class ConfigBase;
 class ConfigSupportUpdate;
 class TUserSupport;
@@ -26,8 +30,10 @@ public:
     bool isSaveSent() const { return supportUpdate != nullptr; }
 
 protected:
-    // Sends the choice; false (and nothing sent) when one was sent already.
-    bool sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId);
+    // Sends the choice; false (and nothing sent) while one is on its way or has been saved.
+    // okButton, when given, is switched off until the save fails and its popup has gone.
+    bool sendSupportUpdate(std::int64_t userCardId, std::int64_t userMemoryPieceId,
+                           engine::Ref* okButton = nullptr);
     // The save's success, before the screen leaves after kLeaveDelay.
     virtual void saved() {}
     void showMessage(const std::string& message, const std::string& button);
@@ -37,6 +43,12 @@ protected:
 
 private:
     void showRefusal(const std::string& apiPath, ConfigBase* config);
+    // Frees the save once the failure's popup has gone and nothing is on its way (a retry
+    // from the error popup keeps it).
+    void freeSaveAfterPopup();
+    void watchFailurePopup(float dt);
+    void dropSaveRequest();
 
     ConfigSupportUpdate* supportUpdate = nullptr; // one reference owned
+    engine::Control* okControl = nullptr;         // a layout member of the screen
 };

@@ -221,16 +221,15 @@ bool SupportMemberSelectLayer::closePrinseSortPopup() {
 // --- saving and leaving ---
 
 void SupportMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned int) {
-    // One request per choice: nothing more is sent while it runs or after it.
+    // One request per choice: nothing more is sent while it runs or after it was saved.
     if (isSaveSent()) return;
     playSound("11001");
     if (selectedUserCardId < 1) {
         showMessage(langText("10089"), langText("10088"));
         return;
     }
-    if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
     setAllGlobalMenuEnable(false, false);
-    sendSupportUpdate(selectedUserCardId, 0);
+    sendSupportUpdate(selectedUserCardId, 0, sender);
 }
 
 void SupportMemberSelectLayer::keyBackClicked(engine::Event*) {

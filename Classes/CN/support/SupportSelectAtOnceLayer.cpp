@@ -495,15 +495,14 @@ void SupportSelectAtOnceLayer::keyBackClicked(engine::Event* event) {
 // --- saving and leaving ---
 
 void SupportSelectAtOnceLayer::onClickedOkButton(engine::Ref* sender, unsigned int) {
-    // One request per save: a second tap while it runs, or after it, sends nothing.
+    // One request per save: a second tap while it runs, or after it was saved, sends nothing.
     if (isSaveSent() || getIsMovePage()) return;
     if (selectedUserCardId <= 0) {
         showMessage(langText("10087"), langText("10088"));
         return;
     }
     showLoadingConnect();
-    if (auto* control = dynamic_cast<engine::Control*>(sender)) control->setEnabled(false);
-    sendSupportUpdate(selectedUserCardId, selectedUserMemoryPieceId);
+    sendSupportUpdate(selectedUserCardId, selectedUserMemoryPieceId, sender);
 }
 
 void SupportSelectAtOnceLayer::saved() {

@@ -102,7 +102,13 @@ void SelectRewardLayer::sendChoice(BeginnerLessonSelectPrincePopup* popup) {
     popup->removeFromParent();
 }
 
-void SelectRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void SelectRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refused choice chose nothing: said as a failure, and the choice may be confirmed again.
+    if (auto* config = dynamic_cast<ConfigBase*>(request);
+        apiPath == ConfigBeginnerLesson::API_SELECT_REWARD && config && config->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     if (apiPath == ConfigBeginnerLesson::API_SELECT_REWARD) {
         setNodeVisible("node_prince_left", _choice == kChoiceLeft);
         setNodeVisible("node_prince_right", _choice == kChoiceRight);

@@ -41,6 +41,8 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+constexpr const char* kBirthdayWatch = "birthdayFailureWatch";
+
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
@@ -511,8 +513,10 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     if (_profileRequest->status != 0) {
         engine::log(engine::LogLevel::Warn, "%s refused with status %d", apiPath.c_str(),
                     _profileRequest->status);
+        const bool birthday = _profileRequest->getUpdateType() == ConfigProfile::UPDATE_BIRTHDAY;
         _profileRequest->setUpdateType(ConfigProfile::UPDATE_NONE);
         PelmoraCoreLayer::eventConnectionError(apiPath, r);
+        if (birthday) freeBirthdayButtonAfterPopup();
         return;
     }
     TAccount copy = account();
@@ -552,6 +556,21 @@ void PlayerInfoLayer::eventConnectionError(std::string apiPath, engine::Ref* r) 
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, r);
+    if (_profileRequest && r == _profileRequest.get() &&
+        _profileRequest->getUpdateType() == ConfigProfile::UPDATE_BIRTHDAY)
+        freeBirthdayButtonAfterPopup();
+}
+
+void PlayerInfoLayer::freeBirthdayButtonAfterPopup() {
+    schedule([this](float dt) { watchBirthdayFailure(dt); }, kBirthdayWatch);
+}
+
+void PlayerInfoLayer::watchBirthdayFailure(float) {
+    if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
+    unschedule(kBirthdayWatch);
+    // Not set after all: the player may try again instead of leaving the screen first.
+    if (account().birth.empty() && _birthdaySettinButton && _birthdaySettinButton->isVisible())
+        _birthdaySettinButton->setEnabled(true);
 }
 
 // ---- leaving

@@ -72,6 +72,7 @@ public:
     PlayerInfoPartsView* getRow(int index) const;
     ConfigProfile* getProfileRequest() const { return _profileRequest.get(); }
     engine::Node* getSettingBtnNode() const { return _settingBtnNode.get(); }
+    engine::ControlButton* getBirthdayButton() const { return _birthdaySettinButton.get(); }
 
 private:
     struct Row {
@@ -86,6 +87,10 @@ private:
     void showMessage(const std::string& text);
     void showLessonStory(std::int64_t storyUnitId);
     void sendLessonGuideSeq();
+    // A birthday that was not set frees its button again once the failure's popup has gone
+    // and nothing is on its way (a retry from the error popup keeps it off).
+    void freeBirthdayButtonAfterPopup();
+    void watchBirthdayFailure(float dt);
 
     engine::RefPtr<PlayerInfoPartsView> _rows[kRowCount];
     engine::RefPtr<engine::Node> _scrollArea;

@@ -71,6 +71,8 @@ void ScoreModeHighScoreLayer::pressed(const std::string& name) {
 void ScoreModeHighScoreLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != reqpath::ConfigScoreModeFeedHighScore::highScore) return;
     if (_feed && _feed->getResultCode() != 0) {
+        // The button stays off: the notice may have reached friends before the refusal, and
+        // the screen can still be left by its back button.
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }

@@ -103,6 +103,8 @@ void ScoreModeRankUpLayer::pressed(const std::string& name) {
 void ScoreModeRankUpLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != reqpath::ConfigScoreModeOvertaking::overtaking) return;
     if (_notice && _notice->getResultCode() != 0) {
+        // The button stays off: the notice may have reached friends before the refusal, and
+        // the screen can still be left by its back button.
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }

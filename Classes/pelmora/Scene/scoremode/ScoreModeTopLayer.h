@@ -78,6 +78,7 @@ public:
     int getCurrentTab() const { return _currentTab; }
     int getNextScene() const { return _nextScene; }
     bool isSendAllPending() const { return _sendAllPending; }
+    bool isRecoveryPending() const { return _recoveryPending; }
     bool isUltimateAllowed() const { return _ultimateAllowed; }
 
 private:

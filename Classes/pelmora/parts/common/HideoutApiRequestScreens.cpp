@@ -52,6 +52,13 @@ void HideoutApiRequest::eventConnectionStart(std::string apiPath) {
 
 void HideoutApiRequest::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     hideLoading();
+    if (api->getResultCode() != 0) {
+        // A refusal did nothing and never reached the store: the screens take it as the
+        // failure it is (their error roads free what they held), and the success road does
+        // not run. The request then completes and goes as after a success.
+        forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
+        return;
+    }
     const std::function<void()> callback = successCallback;
     forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionEnd(apiPath, request); });
     if (callback) callback();

@@ -1,6 +1,7 @@
 // The slot support editor read from its layout: the slot's prince marked on entry, a tap
 // replacing the slot's entry (never a second one), the save sent once whatever the taps, the
-// refusals that send nothing, and a refused save that keeps OK off.
+// refusals that send nothing, and a refused or failed save that OK may send again once its
+// popup has gone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -126,22 +127,48 @@ TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {
     EXPECT_TRUE(ok()->isEnabled());
 }
 
-TEST_F(SupportSelectAtOnceLayerTest, ARefusedSaveKeepsOkOffAndTheScreenCanStillLeave) {
-    ASSERT_NE(open(1, true), nullptr);
-    server->setReply("card/support/setAttrSupport",
-                     R"({"status":10,"result":{"errorCode":10,"errorMsg":"no","closeAble":true}})");
-    layer->onClickedOkButton(ok(), 0);
-    waitIdle();
-    frames(2);
-    EXPECT_EQ(sent(), 1);
-    EXPECT_FALSE(ok()->isEnabled());
-    EXPECT_FALSE(layer->hasCaptionEndAction());
-    layer->hidePopup(false);
-    layer->onClickedOkButton(ok(), 0);
-    waitIdle();
-    EXPECT_EQ(sent(), 1);
-    layer->keyBackClicked(nullptr);
-    EXPECT_TRUE(layer->hasCaptionEndAction());
+TEST_F(SupportSelectAtOnceLayerTest, AFailedSaveMaySendAgainOnceItsPopupHasGoneAndTheScreenCanStillLeave) {
+    struct Case {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"refused in its answer",
+         R"({"status":10,"result":{"errorCode":10,"errorMsg":"no","closeAble":true}})"},
+        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(1, true), nullptr);
+        server->setReply("card/support/setAttrSupport", c.reply);
+        const int before = sent();
+        layer->onClickedOkButton(ok(), 0);
+        waitIdle();
+        frames(2);
+        EXPECT_EQ(sent(), before + 1);
+        EXPECT_FALSE(layer->hasCaptionEndAction());
+        // While the failure's popup is up, OK stays off and sends nothing.
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_TRUE(layer->getCurrentPopup()->isOpen());
+        EXPECT_FALSE(ok()->isEnabled());
+        layer->onClickedOkButton(ok(), 0);
+        waitIdle();
+        EXPECT_EQ(sent(), before + 1);
+        // Closed without a retry: nothing is sent again by itself, and OK works again.
+        layer->hidePopup(false);
+        ASSERT_TRUE(pumpUntil([&] { return ok()->isEnabled(); }, 2s));
+        EXPECT_EQ(sent(), before + 1);
+        layer->onClickedOkButton(ok(), 0);
+        waitIdle();
+        frames(2);
+        EXPECT_EQ(sent(), before + 2);
+        layer->hidePopup(false);
+        frames(2);
+        layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(layer->hasCaptionEndAction());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The hideout calls against the fixture server: each call type's path and body, the
-// cover per loading type, the fan-out to the registered screens, and a failed call that
-// is retried through the request or freed with its screen.
+// cover per loading type, the fan-out to the registered screens, a refusal that reaches them
+// as a failure, and a failed call that is retried through the request or freed with its screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -176,6 +176,32 @@ TEST_F(HideoutApiRequestTest, EveryScreenGetsTheEndOnceThenTheCallbackRuns) {
     request->sendRequest();
     waitIdle();
     EXPECT_EQ(events, (std::vector<std::string>{"room end hideout/date/top", "callback c001"}));
+    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+}
+
+TEST_F(HideoutApiRequestTest, ARefusalReachesTheScreensAsAFailureAndRunsNoSuccess) {
+    server->setReply("hideout/date/top", R"({"status":0,"result":{"dateReservePrince":"c001"}})");
+    HideoutApiRequest* first = HideoutApiRequest::create(Api::DateTop, Loading::None, {});
+    first->addTargetScene(addLayer("room"));
+    first->sendRequest();
+    waitIdle();
+    events.clear();
+    // Refused: the store keeps the last accepted reply, the screens get the failure, and the
+    // call's success road (a scene change, a closed popup) does not run.
+    server->setReply("hideout/date/top",
+                     R"({"status":10,"result":{"dateReservePrince":"c002","errorCode":2}})");
+    RecordingLayer* room = addLayer("room2");
+    HideoutApiRequest* request = HideoutApiRequest::create(Api::DateTop, Loading::Dim, {});
+    request->addTargetScene(room);
+    bool ran = false;
+    request->successCallback = [&ran] { ran = true; };
+    request->sendRequest();
+    waitIdle();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(events, (std::vector<std::string>{"room2 error hideout/date/top"}));
+    EXPECT_EQ(HideoutApiResponseManager::getInstance()->dateReservePrince, "c001");
+    seconds(0.3f);
+    EXPECT_FALSE(room->covered());
     EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
 }
 

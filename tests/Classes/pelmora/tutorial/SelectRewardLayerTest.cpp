@@ -163,19 +163,26 @@ TEST_F(SelectRewardLayerTest, CancelATouchOutsideOrNoChoiceSendNothing) {
 }
 
 TEST_F(SelectRewardLayerTest, AFailedChoiceFreesTheButtonAndKeepsTheLesson) {
-    server->setReply(ConfigBeginnerLesson::API_SELECT_REWARD, R"({"status":2,"result":{}})");
-    BeginnerLessonInfoRepository::getInstance()->setTotalLessonStatus(1);
-    BeginnerLessonSelectPrincePopup* p = confirm(SelectRewardLayer::kChoiceLeft);
-    ASSERT_NE(p, nullptr);
-    press(p, "btn_ok");
-    frames(10);
-    waitIdle();
-    frames(2);
-    EXPECT_EQ(selectRewardBodies().size(), 1u) << "never re-sent by itself";
-    EXPECT_FALSE(layer->isSent());
-    EXPECT_EQ(layer->getChoice(), SelectRewardLayer::kChoiceLeft);
-    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getTotalLessonStatus(), 1);
-    EXPECT_TRUE(layer->getNodeVisible("node_prince_right"));
+    // An error status, and a refusal in the answer: neither chose the prince.
+    for (const char* reply : {R"({"status":2,"result":{}})", R"({"status":10,"result":{"errorCode":2}})"}) {
+        SCOPED_TRACE(reply);
+        server->setReply(ConfigBeginnerLesson::API_SELECT_REWARD, reply);
+        server->clearRequests();
+        BeginnerLessonInfoRepository::getInstance()->setTotalLessonStatus(1);
+        BeginnerLessonSelectPrincePopup* p = confirm(SelectRewardLayer::kChoiceLeft);
+        ASSERT_NE(p, nullptr);
+        press(p, "btn_ok");
+        frames(10);
+        waitIdle();
+        frames(2);
+        EXPECT_EQ(selectRewardBodies().size(), 1u) << "never re-sent by itself";
+        EXPECT_FALSE(layer->isSent());
+        EXPECT_EQ(layer->getChoice(), SelectRewardLayer::kChoiceLeft);
+        EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getTotalLessonStatus(), 1);
+        EXPECT_TRUE(layer->getNodeVisible("node_prince_right"));
+        if (layer->getCurrentPopup()) layer->hidePopup(false);
+        frames(20);
+    }
 }
 
 } // namespace

@@ -183,6 +183,8 @@ void GuildChatLayer::showCampaignReceiptPopup(int index) {
                           "", PartsBaseObj::_color3BMain);
 }
 
+// One chat request at a time: the buttons wait for the answer rather than queue a second
+// request whose reply would rebuild the log under the first one's.
 void GuildChatLayer::onClickedPostButton(engine::Ref*, unsigned int) {
     if (_chatRequestRunning) return;
     playSE("11001");

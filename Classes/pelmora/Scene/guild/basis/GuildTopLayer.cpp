@@ -633,6 +633,11 @@ void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         }
     } else if (apiPath == reqpath::Guild::facilityReceiveItem) {
         stopErrorWatch();
+        // A refusal received nothing: its reward list is not this reply's.
+        if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+            eventConnectionError(apiPath, request);
+            return;
+        }
         showItemReceivePopup();
         updateFacility();
     }

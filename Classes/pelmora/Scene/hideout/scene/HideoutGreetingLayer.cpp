@@ -11,11 +11,15 @@
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
+constexpr const char* kFailureWatch = "greetingFailureWatch";
+
 template <class... A> void fill(engine::Node* node, const A&... values) {
     if (auto* label = dynamic_cast<engine::Label*>(node))
         label->setString(PelmoraFormat::format(label->getString(), values...));
@@ -128,4 +132,18 @@ void HideoutGreetingLayer::sendGreeting() {
     request->addTargetScene(this);
     request->successCallback = [this] { hideoutmessage::handOver(finishCallback, this, true); };
     request->sendRequest();
+}
+
+void HideoutGreetingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    const bool greeting = apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodMorning) ||
+                          apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodNight);
+    if (greeting) schedule([this](float dt) { watchFailure(dt); }, kFailureWatch);
+}
+
+void HideoutGreetingLayer::watchFailure(float) {
+    if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
+    unschedule(kFailureWatch);
+    _isInputEnabled = true;
+    runTimeline(_type == Type::GoodMorning ? "good_morning" : "good_night");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The prince's good-morning or good-night greeting over the room; its effect ends in the
-// greeting's call, after which the greeting hands over its end.
+// greeting's call, after which the greeting hands over its end (or, when the call fails,
+// the overlay is the player's again).
 #include <functional>
 
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceMessageLayer.h"
@@ -20,6 +21,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void pressedGoodMorning(engine::Ref* sender, unsigned int event);
     void pressedGoodNight(engine::Ref* sender, unsigned int event);
 
@@ -35,6 +37,9 @@ protected:
 
 private:
     void sendGreeting();
+    // A greeting that was not taken gives the overlay back to the player once the failure's
+    // popup has gone and nothing is on its way: the buttons and the back key work again.
+    void watchFailure(float dt);
     Type _type = Type::GoodMorning;
     engine::RefPtr<PartsBase> _ccbGoodMorningEffect;
 };

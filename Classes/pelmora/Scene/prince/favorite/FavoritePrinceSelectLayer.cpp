@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -751,9 +752,15 @@ void FavoritePrinceSelectLayer::onClickedOkButton(engine::Ref*, unsigned int) {
     if (!update->sendTo(ConfigFavoritePrinceUpdate::RequestTag, false, false)) hideLoadingConnect();
 }
 
-void FavoritePrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void FavoritePrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     hideLoadingConnect();
     if (apiPath != ConfigFavoritePrinceUpdate::RequestTag) return;
+    // A refusal saved nothing: the screen keeps its edit and stays, and the studio's saved
+    // layout, which a changed favourite would reset, is kept as well.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
     ConfigFavoritePrinceUpdate::getInstance()->resetCache();
     ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
     showFavoritePrinceChangeAnimation();

@@ -456,7 +456,14 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
     onClickedBackButton(nullptr, 0);
 }
 
-void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    const bool unlock = apiPath == kStampUnlock.path || apiPath == kForegroundUnlock.path ||
+                        apiPath == kBackgroundUnlock.path;
+    // A refused unlock unlocked nothing: said as the failure it is, and the player may decide again.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); unlock && config && config->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     // The unlock replies: the member's list shows the unlocked decoration.
     if (apiPath == kStampUnlock.path) {
         if (stampThumbnailView) stampThumbnailView->reloadData();

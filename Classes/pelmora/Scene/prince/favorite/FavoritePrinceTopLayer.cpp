@@ -50,6 +50,7 @@
 namespace {
 
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer";
+constexpr const char* kSupporterFailureWatch = "supporterFailureWatch";
 
 // Binds a layout member, retained; one of the wrong kind is logged and stays null.
 template <class T>
@@ -479,6 +480,10 @@ void FavoritePrinceTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref
                                       openThemePopup();
                                   }),
                                   "");
+        } else if (code != 0) {
+            // Another refusal saved nothing: the label keeps the saved theme, the name stays
+            // to be tried again.
+            PelmoraCoreLayer::eventConnectionError(apiPath, request);
         } else {
             setText("_themeLabel", favoritePrince.themeName);
             ConfigFavoritePrinceUpdate::getInstance()->resetCache();
@@ -498,6 +503,14 @@ void FavoritePrinceTopLayer::eventConnectionError(std::string apiPath, engine::R
         setIsMovePage(false);
     } else {
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        if (apiPath == reqpath::ConfigOthersAttributeSupport::others && isSending)
+            schedule([this](float dt) { watchSupporterFailure(dt); }, kSupporterFailureWatch);
     }
     hideLoadingConnect();
+}
+
+void FavoritePrinceTopLayer::watchSupporterFailure(float) {
+    if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
+    unschedule(kSupporterFailureWatch);
+    isSending = false;
 }

@@ -71,6 +71,9 @@ private:
     int serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return true; }
     void longTapped() override;
+    // A supporter request that failed frees its button once the failure's popup has gone
+    // with nothing on its way (a retry from the popup keeps it).
+    void watchSupporterFailure(float dt);
 
     engine::ControlButton* btnPrinceChoice = nullptr; // retained
     FriendListCell* friendListCell = nullptr;         // retained

@@ -2,8 +2,9 @@
 // (also a full-width one) is refused before anything is sent, an unchanged name sends
 // nothing, and only an accepted reply changes the row and the account row (a forbidden word
 // and other refusals leave both); the birthday's popups check the date and send it as
-// "%02d%02d". In beginner lesson 7 the screen shows the lesson's text, then an arrow at the
-// birthday button, reporting each step once; outside that lesson nothing of it shows.
+// "%02d%02d", and one that was not set leaves the button usable again. In beginner lesson 7 the screen shows
+// the lesson's text, then an arrow at the birthday button, reporting each step once; outside that lesson
+// nothing of it shows.
 #include "Classes/pelmora/Scene/playerInfo/PlayerInfoLayer.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,56 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     ASSERT_TRUE(pumpUntil([&] { return count(ConfigProfile::API_BIRTH) == 1; }, 10s));
     EXPECT_NE(server->requests().back().paramText.find(R"("birth":"0229")"), std::string::npos);
     ASSERT_TRUE(pumpUntil([&] { return TAccountDao::selectById(100001).birth == "0229"; }, 10s));
+}
+
+TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonUsableOnceThePopupHasGone) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getBirthdayButton(), nullptr);
+    struct Case {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"refused in its answer", R"({"status":12,"result":{}})"},
+        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply(ConfigProfile::API_BIRTH, c.reply);
+        server->clearRequests();
+        layer->onClickedSettingButton(nullptr, 32);
+        EXPECT_FALSE(layer->getBirthdayButton()->isEnabled());
+        auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
+            layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+        ASSERT_NE(entry, nullptr);
+        frames(10);
+        entry->getMonthEdit()->setText("5");
+        entry->getDayEdit()->setText("3");
+        entry->onClickedOkButton(nullptr, 32);
+        frames(15);
+        auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
+            layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName));
+        ASSERT_NE(confirm, nullptr);
+        confirm->onClickedOkButton(nullptr, 32);
+        dismiss(layer); // the "set" message shown before the answer
+        ASSERT_TRUE(pumpUntil([&] { return count(ConfigProfile::API_BIRTH) == 1; }, 10s));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            10s));
+        EXPECT_FALSE(layer->getBirthdayButton()->isEnabled()) << "off while the failure is shown";
+        const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+        auto close = std::find(labels.begin(), labels.end(), "Close");
+        if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
+        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        ASSERT_TRUE(pumpUntil([&] { return layer->getBirthdayButton()->isEnabled(); }, 5s));
+        EXPECT_EQ(count(ConfigProfile::API_BIRTH), 1) << "closed without a retry";
+        EXPECT_TRUE(TAccountDao::selectById(100001).birth.empty());
+        EXPECT_TRUE(layer->getBirthdayButton()->isVisible());
+    }
 }
 
 // The guide steps of a lesson on this screen, and the lesson guiding.

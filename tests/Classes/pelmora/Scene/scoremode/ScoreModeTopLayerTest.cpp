@@ -1,8 +1,10 @@
 // The score mode's top screen against the fixture server: the list built from the info reply,
 // the ranking week's time left, the orb gift's outcomes (the touched row found again after the
-// list was rebuilt), the touch that began outside the list, and the orb recovery's coin check.
+// list was rebuilt), the touch that began outside the list, and the orb recovery's coin check and
+// its one request until the answer.
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTopLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -269,6 +271,66 @@ TEST_F(ScoreModeTopLayerTest, NoOrbLeftOffersTheRecoveryAndTheCoinsDecide) {
                 child->removeFromParent();
     }
     EXPECT_TRUE(manager->types.empty());
+}
+
+TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeTriedAgain) {
+    struct Case {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})"},
+        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})"},
+    };
+    MAppConfig cost;
+    cost.name = "recovery_orb_cost_amount";
+    cost.val = "10";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(), nullptr);
+        MAppConfigDao::updateEntity(cost);
+        account(0);
+        coins(10, 0);
+        server->setReply("scoremode/orb/recovery", c.reply);
+        const int before = count("scoremode/orb/recovery");
+        // The challenge button without an orb, the offer's right button, then the reminder's OK.
+        const auto confirm = [this] {
+            layer->btnEvent(layer->getObject("btn_challenge"), PartsBase::kTouchUpInside);
+            auto* cure = dynamic_cast<ScoreModeOrbCurePopup*>(
+                root()->getChildByName("pelmora-popup-ScoreModeOrbCurePopup"));
+            ASSERT_NE(cure, nullptr);
+            cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
+            cure->removeFromParent();
+            auto* remind =
+                dynamic_cast<CommonRemindPopup*>(root()->getChildByName("pelmora-popup-CommonRemindPopup"));
+            ASSERT_NE(remind, nullptr);
+            remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            remind->removeFromParent();
+        };
+        confirm();
+        EXPECT_TRUE(layer->isRecoveryPending());
+        confirm(); // a second confirmation while the first is on its way spends nothing
+        waitIdle();
+        ASSERT_TRUE(pumpUntil([this] { return !layer->isRecoveryPending(); }, 3s));
+        frames(10);
+        EXPECT_EQ(count("scoremode/orb/recovery"), before + 1);
+        ASSERT_TRUE(popupOpen());
+        const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+        auto close = std::find(labels.begin(), labels.end(), "Close");
+        if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
+        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        frames(30);
+        EXPECT_EQ(count("scoremode/orb/recovery"), before + 1) << "closed without a retry";
+        // The offer works again after the failure's popup has gone.
+        confirm();
+        waitIdle();
+        ASSERT_TRUE(pumpUntil([this] { return !layer->isRecoveryPending(); }, 3s));
+        EXPECT_EQ(count("scoremode/orb/recovery"), before + 2);
+        frames(10);
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearReply("scoremode/orb/recovery");
+    }
 }
 
 } // namespace

@@ -182,31 +182,47 @@ TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
     interval.bonusType = 1;
     interval.bonusParam1 = 600;
     MFacilityBonusDao::updateEntity(interval);
-    server->setReply("guild/facility/receiveItem",
-                     R"({"status":2,"result":{"errorCode":2,"errorMsg":"busy","closeAble":true}})");
-    ASSERT_NE(open(memberReply(R"([{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}])")),
-              nullptr);
-    GuildTopFacilityNode* slot = layer->getFacilityNode(2);
-    ASSERT_TRUE(slot->isVisible()); // by its showPosition
-    EXPECT_FALSE(layer->getFacilityNode(0)->isVisible());
-    ASSERT_TRUE(slot->canReceiveItem()); // never received: due long ago
-    slot->onClickedFacilityButton(nullptr, 32);
-    EXPECT_TRUE(layer->isBusy());
-    pumpUntil([&] { return server->apiPaths().back() == "guild/facility/receiveItem"; }, 3s);
-    waitIdle();
-    frames(5);
-    PelmoraPopupBase* error = layer->getCurrentPopup();
-    ASSERT_NE(error, nullptr);
-    const std::vector<std::string> labels = error->getButtonLabels();
-    const auto close = std::find(labels.begin(), labels.end(), "Close");
-    ASSERT_NE(close, labels.end());
-    EXPECT_TRUE(layer->isBusy()); // while the error popup is open
-    error->pressButton(static_cast<std::size_t>(close - labels.begin()));
-    frames(20);
-    EXPECT_FALSE(layer->isBusy());
-    tap("btn_chat");
-    pumpUntil([&] { return !manager->types.empty(); }, 3s);
-    EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_CHAT});
+    struct Case {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"an error status", R"({"status":2,"result":{"errorCode":2,"errorMsg":"busy","closeAble":true}})"},
+        // A refusal received nothing: no reward popup, whatever an earlier receipt left.
+        {"refused in its answer", R"({"status":10,"result":{"errorCode":2,"rewardList":[{"o":1}]}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("guild/facility/receiveItem", c.reply);
+        ASSERT_NE(open(memberReply(R"([{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}])")),
+                  nullptr);
+        manager->types.clear();
+        GuildTopFacilityNode* slot = layer->getFacilityNode(2);
+        ASSERT_TRUE(slot->isVisible()); // by its showPosition
+        EXPECT_FALSE(layer->getFacilityNode(0)->isVisible());
+        ASSERT_TRUE(slot->canReceiveItem()); // never received: due long ago
+        slot->onClickedFacilityButton(nullptr, 32);
+        EXPECT_TRUE(layer->isBusy());
+        pumpUntil([&] { return server->apiPaths().back() == "guild/facility/receiveItem"; }, 3s);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(layer->getChildByName("pelmora-popup-PartyPopupItem"), nullptr);
+        PelmoraPopupBase* error = layer->getCurrentPopup();
+        ASSERT_NE(error, nullptr);
+        const std::vector<std::string> labels = error->getButtonLabels();
+        auto close = std::find(labels.begin(), labels.end(), "Close");
+        if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
+        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+        EXPECT_TRUE(layer->isBusy()); // while the error popup is open
+        error->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        frames(20);
+        EXPECT_FALSE(layer->isBusy());
+        tap("btn_chat");
+        pumpUntil([&] { return !manager->types.empty(); }, 3s);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_CHAT});
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(GuildTopLayerTest, AnOpenFacilityLeadsThroughItsInformationToTheInvestment) {

@@ -1,12 +1,15 @@
 // The favourite selection read from its layout: the taps that fill, move and empty the
-// five slots, the one request OK sends (or none when nothing changed), and the same-prince
-// refusal.
+// five slots, the one request OK sends (or none when nothing changed; a refused one keeps the
+// edit, the studio layout and the screen), and the same-prince refusal.
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer.h"
 
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
@@ -102,6 +105,23 @@ TEST_F(FavoritePrinceSelectTest, OkSendsTheSlotsInOrderWithTheProfilePrinceOnce)
         10s));
     EXPECT_EQ(slots(TUserFavoritePrinceDao::selectAll().first->second), (Slots{{1, 1}, {2, 2}}));
     EXPECT_EQ(TAccountDao::selectById(kAccount).profileUserCardId, 1);
+}
+
+TEST_F(FavoritePrinceSelectTest, ARefusedSaveKeepsTheEditTheStudioLayoutAndTheScreen) {
+    server->setReply("card/favorite-prince/exec", R"({"status":10,"result":{"errorCode":2}})");
+    CNUserDefault::setBoolForKey("studio_data_saved", true);
+    mainDeck({{1, 1}, {3, 2}});
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    layer->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return count("card/favorite-prince/exec") == 1; }, 10s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    frames(10);
+    EXPECT_FALSE(layer->hasCaptionEndAction()) << "the screen stays";
+    EXPECT_TRUE(FavoritePrinceStudioLogic::getInstance()->hasSavedData());
+    EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first, TUserFavoritePrinceDao::selectAll().second);
+    EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}}));
 }
 
 TEST_F(FavoritePrinceSelectTest, OkWithoutAChangeSendsNothing) {

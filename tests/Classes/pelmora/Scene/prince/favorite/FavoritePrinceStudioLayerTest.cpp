@@ -647,6 +647,23 @@ TEST_F(FavoritePrinceStudioTest, TheShareTextTakesTheMessageOfItsPeriodAndOneTag
     MStudioTweetMessageDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+TEST_F(FavoritePrinceStudioTest, ARefusedUnlockIsSaidAndUnlocksNothing) {
+    config("max_photo_stamp_num", "5");
+    stamp(8, 1, 1);
+    owned(3);
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    server->setReply("card/favorite-prince/openStamp", R"({"status":10,"result":{"errorCode":2}})");
+    tapCatalogue(0);
+    ASSERT_TRUE(layer->sendUnlock(FavoritePrinceStudioLayer::kStampUnlock, 8));
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
+    EXPECT_FALSE(TPhotoStampDao::isById(kAccount, 8));
+    EXPECT_TRUE(layer->getStampDataList()[0]->isLocked);
+    EXPECT_FALSE(layer->isSendingUnlock()) << "the player may decide again";
+}
+
 // The unlock spends items: a lost reply is not sent again, by itself or from the error popup.
 TEST_F(FavoritePrinceStudioTest, ALostUnlockReplyIsNeverSentAgain) {
     config("max_photo_stamp_num", "5");

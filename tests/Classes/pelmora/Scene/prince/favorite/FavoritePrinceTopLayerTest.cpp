@@ -1,13 +1,16 @@
 // The player's favourite screen read from its layout: the turntable filled from the record
-// or the main deck, the open level, the theme saved through the edit popup, and the guard
-// that a failed tutorial finish leaves free again.
+// or the main deck, the open level, the theme saved through the edit popup (a refused one
+// not shown as saved), the supporter button after a failed request, and the guard that a
+// failed tutorial finish leaves free again.
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -129,6 +132,43 @@ TEST_F(FavoritePrinceTopTest, ARefusedThemeOpensTheEditAgainWithTheNameKept) {
     press(layer, 0);
     ASSERT_TRUE(pumpUntil([&] { return themePopup() != nullptr && themePopup()->getText() == "Taken"; }, 5s));
     EXPECT_EQ(themeLabel(), "Mine");
+}
+
+TEST_F(FavoritePrinceTopTest, AThemeRefusedForAnotherReasonIsNotShownAsSaved) {
+    favorites({{1, 1}});
+    server->setReply("card/favorite-prince/exec", R"({"status":10,"result":{"errorCode":2}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedThemeEditButton(nullptr, 0);
+    ASSERT_NE(themePopup(), nullptr);
+    themePopup()->setText("Autumn");
+    themePopup()->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    frames(10);
+    EXPECT_EQ(themeLabel(), "Mine");
+    EXPECT_EQ(TUserFavoritePrinceDao::selectAll().first->second.themeName, "Mine");
+}
+
+TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestFreesItsButtonOnceThePopupHasGone) {
+    favorites({{1, 1}});
+    server->setReply("account/attribute-support/others",
+                     R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedSupportList();
+    EXPECT_TRUE(layer->isSendingSupporters());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        10s));
+    EXPECT_TRUE(layer->isSendingSupporters()) << "while the failure is shown";
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    const auto close = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+    layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isSendingSupporters(); }, 5s));
+    EXPECT_EQ(count("account/attribute-support/others"), 1) << "closed without a retry";
 }
 
 TEST_F(FavoritePrinceTopTest, TheCameraNeedsAFavouriteRecordAndOpensTheStudioOnceTurned) {
