@@ -526,6 +526,8 @@ void EventPuzzleMissionExchangeLayer::keyBackClicked(engine::Event*) {
         return p->close();
     }
     if (auto* p = dynamic_cast<JewelExchangeSetResultPopup*>(getChildByName(kSetResult))) {
+        // While it closes the party scene has been asked for already: a second key asks nothing.
+        if (!p->isOpen()) return;
         se("11002");
         p->close();
         openPartyAnimIfAny();
