@@ -274,7 +274,7 @@ void EventPuzzleMissionExchangeLayer::createTableView() {
         const std::size_t k = static_cast<std::size_t>(i);
         const bool shown = i == _dispType;
         if (tableViews[k]) {
-            tableViews[k]->stopAllActions();
+            tableViews[k]->forceStopScrolling(false); // a glide is no action
             tableViews[k]->setVisible(shown);
         }
         if (scrollBars[k]) scrollBars[k]->setVisible(shown);

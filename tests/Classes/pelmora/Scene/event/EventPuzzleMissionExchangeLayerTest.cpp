@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "engine/events/Touch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -186,6 +187,32 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, ShortListsKeepTheirTopAndLongOnesCom
     const float overflow = shortList->getContentSize().height - shortList->getViewSize().height;
     ASSERT_LT(overflow, 0);
     EXPECT_FLOAT_EQ(shortList->getContentOffset().y, -overflow) << "its first cell at the top";
+}
+
+// A tab pressed while its list still glides stops that list: coming back, it stands where it
+// was left instead of gliding on from there.
+TEST_F(EventPuzzleMissionExchangeLayerTest, ATabLeftWhileItsListGlidesComesBackStill) {
+    ASSERT_NE(open(top(prizes(12, 10), prizes(12, 10))), nullptr);
+    PelmoraTableView* list = layer->getTableView(0);
+    ASSERT_NE(list, nullptr);
+    list->setContentOffset(engine::Vec2(0, list->getViewSize().height - list->getContentSize().height));
+    const engine::Rect area = list->getViewRect();
+    engine::Touch finger;
+    finger.setTouchInfo(1, engine::Vec2(area.getMidX(), area.getMidY()));
+    ASSERT_TRUE(list->onTouchBegan(&finger, nullptr));
+    for (int step = 1; step <= 4; ++step) {
+        finger.setTouchInfo(1, engine::Vec2(area.getMidX(), area.getMidY() + 12.f * step));
+        list->onTouchMoved(&finger, nullptr);
+    }
+    list->onTouchEnded(&finger, nullptr);
+    frames(1);
+    ASSERT_TRUE(list->isDecelerating());
+    layer->onClickedFairyButton(nullptr, PartsBase::kTouchUpInside);
+    layer->onClickedEventButton(nullptr, PartsBase::kTouchUpInside);
+    const float placed = list->getContentOffset().y;
+    frames(40);
+    EXPECT_FALSE(list->isDecelerating());
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, placed);
 }
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, APrinceGoesToTheDrawUnlessItCameInASet) {
