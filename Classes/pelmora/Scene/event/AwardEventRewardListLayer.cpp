@@ -437,7 +437,8 @@ void AwardEventRewardListLayer::onClickedRewardTabButton(RewardTabType tab) {
     if (getIsMovePage()) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
     if (PelmoraTableView* shown = tableViews[currentTab]) {
-        shown->stopAllActions();
+        // A glide or an offset animation is no action: it must be ended itself.
+        shown->forceStopScrolling(false);
         _scrollOffsetY[currentTab] = shown->getContentOffset().y;
         shown->setVisible(false);
     }

@@ -274,7 +274,7 @@ void EventPuzzleMissionExchangeLayer::createTableView() {
         const std::size_t k = static_cast<std::size_t>(i);
         const bool shown = i == _dispType;
         if (tableViews[k]) {
-            tableViews[k]->stopAllActions();
+            tableViews[k]->forceStopScrolling(false); // a glide is no action
             tableViews[k]->setVisible(shown);
         }
         if (scrollBars[k]) scrollBars[k]->setVisible(shown);
@@ -526,6 +526,8 @@ void EventPuzzleMissionExchangeLayer::keyBackClicked(engine::Event*) {
         return p->close();
     }
     if (auto* p = dynamic_cast<JewelExchangeSetResultPopup*>(getChildByName(kSetResult))) {
+        // While it closes the party scene has been asked for already: a second key asks nothing.
+        if (!p->isOpen()) return;
         se("11002");
         p->close();
         openPartyAnimIfAny();

@@ -296,7 +296,8 @@ void EventPuzzleMissionRankingLayer::createTableView() {
             return tableCellAtIndex(table, index);
         };
         _sources[k] = std::move(source);
-        _tables[k] = scoremodescreen::createList(this, *this, _sources[k].get(), this, 0, &_scrollBars[k]);
+        // The bar stands two points outside the list's right edge.
+        _tables[k] = scoremodescreen::createList(this, *this, _sources[k].get(), this, -2, &_scrollBars[k]);
     }
 }
 

@@ -513,7 +513,8 @@ void EventPuzzleMissionRewardLayer::onClickedStillRewardTabButton(engine::Ref*, 
 void EventPuzzleMissionRewardLayer::onClickedRewardTabButton(RewardTabType tab) {
     if (getIsMovePage() || !table) return;
     se("11001");
-    table->stopAllActions();
+    // A glide is no action: it must be ended itself, or it goes on over the next tab's rows.
+    table->forceStopScrolling(false);
     // The still list shares the still rewards' table: leaving it keeps no offset.
     if (_tabType != STILL_LIST) _scrollOffsetY[_tabType] = table->getContentOffset().y;
     setTab(tab);
@@ -536,7 +537,7 @@ void EventPuzzleMissionRewardLayer::onClickedStillTabButton(engine::Ref*, unsign
     if (getIsMovePage()) return;
     se("11001");
     if (table) {
-        table->stopAllActions();
+        table->forceStopScrolling(false);
         table->setVisible(false);
     }
     if (stillListLoading) showLoadingConnect();

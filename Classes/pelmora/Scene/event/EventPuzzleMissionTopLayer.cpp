@@ -589,7 +589,10 @@ void EventPuzzleMissionTopLayer::keyBackClicked(engine::Event*) {
         reward->close();
         return;
     }
+    // A popup that closes has answered already: a second key neither changes the scene again
+    // nor runs a further step.
     if (auto* popup = dynamic_cast<EventPuzzleMissionNewStillPopup*>(getChildByName("popup_new_still"))) {
+        if (!popup->isOpen()) return;
         se("11002");
         setIsMovePage(true);
         changeScene(SCENE_PUZZLE_MISSION_SELECT, nullptr);
@@ -598,6 +601,7 @@ void EventPuzzleMissionTopLayer::keyBackClicked(engine::Event*) {
     }
     if (auto* popup =
             dynamic_cast<EventPuzzleMissionChangeNewStillPopup*>(getChildByName("popup_added_still"))) {
+        if (!popup->isOpen()) return;
         se("11002");
         nextSceneSequence();
         popup->close();

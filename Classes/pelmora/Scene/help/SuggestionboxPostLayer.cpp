@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/event/raffle/RafflePopupSupport.h"
 #include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -218,6 +219,23 @@ void SuggestionboxPostLayer::eventConnectionEnd(std::string apiPath, engine::Ref
     hideLoadingConnect();
     refreshTextLengthLabel();
     refreshDummyLabel();
+}
+
+void SuggestionboxPostLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    SuggestionboxLayerBase::eventConnectionError(apiPath, request);
+    if (apiPath == ConfigSuggestionboxPost::API_PATH) _postErrorShown = true;
+}
+
+void SuggestionboxPostLayer::popupCompleteClose() {
+    SuggestionboxLayerBase::popupCompleteClose();
+    if (!_postErrorShown) return;
+    _postErrorShown = false;
+    // A retry is on its way: its reply frees the buttons. Closed without one, the post that
+    // got no answer must not leave the screen's buttons dead.
+    if (HttpRequestCommon::getInstance()->getInFlightCount() > 0) return;
+    _posting = false;
+    hideLoadingConnect();
+    refreshTextLengthLabel();
 }
 
 void SuggestionboxPostLayer::onClickedHelpFaqButton(engine::Ref* sender, unsigned int) {

@@ -262,7 +262,8 @@ void EventPuzzleMissionBoostItemSelectPopup::btnEvent(engine::Ref* sender, unsig
         confirm->setName(kConfirmPopup);
         confirm->setDispData(ids);
         confirm->callbackOnStart = [this] {
-            // The battle (and what it spends) starts once.
+            // The battle (and what it spends) starts once, whichever confirmation starts it.
+            if (_popupState == 2) return;
             _popupState = 2;
             if (callbackOnStart) callbackOnStart(this);
         };

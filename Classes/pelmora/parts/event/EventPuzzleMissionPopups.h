@@ -70,11 +70,13 @@ public:
     void setDispData(int type, std::int64_t id, int count);
     void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
     void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
+    // Like its siblings, ignored while it closes: a second press would change the scene
+    // again or run the screen's next step twice.
     void onClickedOkButton(engine::Ref*, unsigned int) {
-        if (_onOk) _onOk();
+        if (isOpen() && _onOk) _onOk();
     }
     void onClickedCancelButton(engine::Ref*, unsigned int) {
-        if (_onCancel) _onCancel();
+        if (isOpen() && _onCancel) _onCancel();
     }
 
 private:

@@ -92,6 +92,7 @@ int InformationDetailLayout::calcUnderButtonNum(const InformationDetailDto& deta
 
 void InformationDetailLayout::setButtons(const InformationDetailDto& detail, bool disableAction) {
     const int buttons = calcUnderButtonNum(detail);
+    // Only the second link set: the one button shows and runs it, not the empty first one.
     _singleRunsSecond = buttons == 1 && detail.actionUrl.empty();
     setNodeVisible("_node_button", buttons > 0);
     if (buttons == 1) {

@@ -148,6 +148,10 @@ void JewelExchangeNewPrizePopup::setDispData(const std::vector<std::string>& nam
 }
 
 void JewelExchangeNewPrizePopup::onClickedOkButton(engine::Ref* sender, unsigned int) {
+    // Taken once: the back key presses OK too, and a second press while the popup closes
+    // would run the screen's next step again.
+    if (answered) return;
+    answered = true;
     if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
     if (callbackOnOk) callbackOnOk(this);
 }

@@ -76,6 +76,7 @@ private:
     engine::RefPtr<engine::Node> node_scroll;
     engine::RefPtr<engine::ControlButton> btn_ok;
     Callback callbackOnOk;
+    bool answered = false;                       // OK taken: the popup is on its way out
     SpriteBuilderScrollBar* scrollBar = nullptr; // child of node_scroll
     engine::ScrollView* scrollView = nullptr;    // child of node_scroll
 };

@@ -296,6 +296,7 @@ void RaffleTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         return; // the touch starts the animation
     }
     if (apiPath == reqpath::ConfigRaffleApply::apply) {
+        _applying = false;
         hideLoadingLayer(0, 0);
         if (_apply && _apply->getResultCode() == 85) {
             outOfPeriod();
@@ -330,7 +331,10 @@ void RaffleTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 void RaffleTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     // An entry without answer (lost or refused) must not leave its cover over the page: the
     // error popup closes onto a page that takes touches again.
-    if (apiPath == reqpath::ConfigRaffleApply::apply) hideLoadingLayer(0, 0);
+    if (apiPath == reqpath::ConfigRaffleApply::apply) {
+        _applying = false;
+        hideLoadingLayer(0, 0);
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
@@ -404,7 +408,7 @@ void RaffleTopLayer::openApplyPopup() {
         _apply = new ConfigRaffleApply();
         _apply->init();
         _apply->setDelegate(this);
-        _apply->apply();
+        _applying = _apply->apply();
         showLoadingConnectLayerWithBackGroundColor(kCover, 0, 0);
     });
     popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
@@ -548,7 +552,8 @@ void RaffleTopLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void RaffleTopLayer::keyBackClicked(engine::Event*) {
-    if (_backKeyBusy) return;
+    // While an entry is on its way its popup stays: the answer closes it onto the completion.
+    if (_backKeyBusy || _applying) return;
     _backKeyBusy = true;
     if (_process && _process->handleBackKey()) return;
     if (PelmoraPopupBase* common = getCurrentPopup(); common && common->isOpen()) {

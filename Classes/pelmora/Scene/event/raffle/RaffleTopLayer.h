@@ -77,6 +77,7 @@ public:
     ConfigRaffle* getRaffle() const { return _raffle; }
     const std::deque<ResultInfo>& getResultQueue() const { return _resultInfoList; }
     bool isBackKeyBusy() const { return _backKeyBusy; }
+    bool isApplying() const { return _applying; }
 
 private:
     void addPopup(PelmoraPopupBase* popup, const char* name);
@@ -102,4 +103,5 @@ private:
     std::deque<ResultInfo> _resultInfoList;
     bool _prizeTouched = false;
     bool _backKeyBusy = false;
+    bool _applying = false; // an entry is on its way
 };

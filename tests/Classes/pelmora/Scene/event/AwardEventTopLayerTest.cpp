@@ -320,6 +320,42 @@ TEST_F(AwardEventTopLayerTest, RewardListMarksTheFirstMissingStepAndOpensPastThe
     rewards->removeFromParent();
 }
 
+// A tab left while its list still scrolls: the list stops where it was, so it neither moves
+// on hidden nor drives the scroll bar of the tab now shown.
+TEST_F(AwardEventTopLayerTest, RewardListTabsStopTheListTheyLeave) {
+    std::string steps;
+    for (int seq = 1; seq <= 30; ++seq)
+        for (int type : {1, 2})
+            steps += std::string(steps.empty() ? "" : ",") + R"({"awardEventId":12,"votingType":)" +
+                     std::to_string(type) + R"(,"seqNo":)" + std::to_string(seq) +
+                     R"(,"requiredVoteCount":)" + std::to_string(seq * 10) +
+                     R"(,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":1}]})";
+    VotingRewardDao::resetEntities(list(("[" + steps + "]").c_str()));
+    AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
+    p.eventInfo = AwardEventLogic::getCurrentEvent();
+    p.requestedTab = 1;
+    auto* rewards =
+        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    ASSERT_NE(rewards, nullptr);
+    rewards->setSceneParameter(&p);
+    addToScene(rewards);
+    frames(5);
+    PelmoraTableView* total = rewards->getTableView(AwardEventRewardListLayer::REWARD_TAB_TOTAL);
+    ASSERT_NE(total, nullptr);
+    const float top = total->getContentOffset().y;
+    ASSERT_LT(top, 0) << "the list is taller than its view";
+    total->setContentOffsetInDuration(engine::Vec2(0, top / 2), 1.0f);
+    frames(3);
+    rewards->onClickedRewardTabButton(AwardEventRewardListLayer::REWARD_TAB_PART);
+    const float left = total->getContentOffset().y;
+    frames(40);
+    EXPECT_FALSE(total->isAnimating());
+    EXPECT_FLOAT_EQ(total->getContentOffset().y, left);
+    EXPECT_FLOAT_EQ(AwardEventRewardListLayer::_scrollOffsetY[AwardEventRewardListLayer::REWARD_TAB_TOTAL],
+                    left);
+    rewards->removeFromParent();
+}
+
 // The page's buttons, not the menu's own.
 void collectButtons(engine::Node* node, std::vector<engine::ControlButton*>& out) {
     if (dynamic_cast<PelmoraGlobalMenu*>(node)) return;

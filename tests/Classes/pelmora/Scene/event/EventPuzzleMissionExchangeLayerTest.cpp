@@ -2,7 +2,8 @@
 // press, a second OK and any press before the answer send nothing), too few medals refused
 // without a request, a lost reply not sent again but the state asked for anew, the remembered tab against
 // resetTab with an empty tab's note, short and long lists restored, the reply's route (a prince to the draw,
-// in a set to the set's result), and a refused top whose error the back key closes towards the start.
+// in a set to the set's result, whose back key goes to the party once), and a refused top whose error the
+// back key closes towards the start.
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "engine/events/Touch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -187,6 +189,32 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, ShortListsKeepTheirTopAndLongOnesCom
     EXPECT_FLOAT_EQ(shortList->getContentOffset().y, -overflow) << "its first cell at the top";
 }
 
+// A tab pressed while its list still glides stops that list: coming back, it stands where it
+// was left instead of gliding on from there.
+TEST_F(EventPuzzleMissionExchangeLayerTest, ATabLeftWhileItsListGlidesComesBackStill) {
+    ASSERT_NE(open(top(prizes(12, 10), prizes(12, 10))), nullptr);
+    PelmoraTableView* list = layer->getTableView(0);
+    ASSERT_NE(list, nullptr);
+    list->setContentOffset(engine::Vec2(0, list->getViewSize().height - list->getContentSize().height));
+    const engine::Rect area = list->getViewRect();
+    engine::Touch finger;
+    finger.setTouchInfo(1, engine::Vec2(area.getMidX(), area.getMidY()));
+    ASSERT_TRUE(list->onTouchBegan(&finger, nullptr));
+    for (int step = 1; step <= 4; ++step) {
+        finger.setTouchInfo(1, engine::Vec2(area.getMidX(), area.getMidY() + 12.f * step));
+        list->onTouchMoved(&finger, nullptr);
+    }
+    list->onTouchEnded(&finger, nullptr);
+    frames(1);
+    ASSERT_TRUE(list->isDecelerating());
+    layer->onClickedFairyButton(nullptr, PartsBase::kTouchUpInside);
+    layer->onClickedEventButton(nullptr, PartsBase::kTouchUpInside);
+    const float placed = list->getContentOffset().y;
+    frames(40);
+    EXPECT_FALSE(list->isDecelerating());
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, placed);
+}
+
 TEST_F(EventPuzzleMissionExchangeLayerTest, APrinceGoesToTheDrawUnlessItCameInASet) {
     MCard prince;
     prince.cardId = 10002;
@@ -232,6 +260,36 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, APrinceGoesToTheDrawUnlessItCameInAS
         manager->types.clear();
         server->clearRequests();
     }
+}
+
+// A prince in a set whose welcome party is due: the back key on the set's result goes to the
+// party once, though it is pressed again while the result closes.
+TEST_F(EventPuzzleMissionExchangeLayerTest, TheSetResultsBackKeyGoesToThePartyOnce) {
+    MCard prince;
+    prince.cardId = 10002;
+    prince.enhanceType = 0;
+    MCardDao::updateEntity(prince);
+    ASSERT_NE(open(top(prize(11, 10), "")), nullptr);
+    server->setReply(
+        "event/exchange-event/exchange",
+        R"({"status":0,"result":{"parcelName":"Box","gachaResultCardDtos":[{"tUserCard":{"userCardId":"1",)"
+        R"("cardId":"10002"},"newFlg":1,"cardStoryPartyResultDto":{"welcomePartyRewardDto":{"rewardId":1}}}]}})");
+    cellAt(0, 0)->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(confirmation(), nullptr);
+    frames(20);
+    confirmation()->onClickedOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getChildByName("popup_exchange_set_result") != nullptr; }, 10s));
+    ASSERT_FALSE(ConfigGacha::getInstance()->getPartyList().empty());
+    frames(20);
+    manager->types.clear();
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr); // while it closes
+    frames(5);
+    int parties = 0;
+    for (int type : manager->types)
+        parties += type == SCENE_PARTY_ANIM;
+    EXPECT_EQ(parties, 1);
 }
 
 TEST_F(EventPuzzleMissionExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndItsCloseAsksForTheStateAnew) {

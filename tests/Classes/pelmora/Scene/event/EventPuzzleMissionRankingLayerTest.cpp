@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/renderer/Image.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -148,6 +149,36 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AnOrbGiftIsSentOnceAndDisablesTheHear
     EXPECT_EQ(item->getOrbSendableStatus(), ORB_ALREADY_SENT);
     EXPECT_TRUE(item->getNodeVisible("img_heart_disable"));
     EXPECT_EQ(layer->getRankingRequest()->getGuildRankingList().front().orbSendableStatus, ORB_ALREADY_SENT);
+}
+
+// The list takes the scroll area's size; a list longer than it gets its bar two points to the
+// right of the list, a short one none.
+TEST_F(EventPuzzleMissionRankingLayerTest, TheListFillsTheScrollAreaAndOnlyALongOneHasABarBesideIt) {
+    for (const int rows : {2, 30}) {
+        SCOPED_TRACE(rows);
+        std::string guild;
+        for (int i = 0; i < rows; ++i)
+            guild += (i ? "," : "") + row(200000 + i, 0);
+        ASSERT_NE(open(guild, ""), nullptr);
+        PelmoraTableView* table = layer->getTable(EventPuzzleMissionRankingLayer::kTabGuild);
+        ASSERT_NE(table, nullptr);
+        const engine::Size area = layer->getObject("node_scroll")->getContentSize();
+        EXPECT_FLOAT_EQ(table->getViewSize().width, area.width);
+        EXPECT_FLOAT_EQ(table->getViewSize().height, area.height);
+        SpriteBuilderScrollBar* bar = nullptr;
+        for (engine::Node* child : layer->getObject("node_position")->getChildren())
+            if (auto* b = dynamic_cast<SpriteBuilderScrollBar*>(child)) bar = b;
+        if (rows == 2) {
+            EXPECT_EQ(bar, nullptr);
+        } else {
+            ASSERT_NE(bar, nullptr);
+            EXPECT_FLOAT_EQ(bar->getPositionX(), table->getPositionX() + table->getViewSize().width + 2);
+            EXPECT_FLOAT_EQ(bar->getPositionY(), table->getPositionY());
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        server->clearRequests();
+    }
 }
 
 } // namespace

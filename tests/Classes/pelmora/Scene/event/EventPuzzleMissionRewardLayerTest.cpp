@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -203,6 +204,34 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheStillTabMarksTheNextRewardOnATaller
     const std::array<float, 2> kept = Layer::_scrollOffsetY;
     layer->onClickedMissionRewardTabButton(nullptr, PartsBase::kTouchUpInside);
     EXPECT_FLOAT_EQ(Layer::_scrollOffsetY[Layer::STILL_REWARD], kept[Layer::STILL_REWARD]);
+}
+
+// The tabs share one list: a tab pressed while the list still glides stops it, so the rows
+// stay where the tab puts them (for the missions, where they were left) instead of gliding on.
+TEST_F(EventPuzzleMissionRewardLayerTest, ATabStopsTheListStillMovingForTheTabBefore) {
+    ASSERT_NE(open(), nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    const float top = table->getViewSize().height - table->getContentSize().height;
+    ASSERT_LT(top, 0) << "the mission list is taller than its view";
+    // A quick flick up the list: it glides on after the finger has left.
+    const engine::Rect area = table->getViewRect();
+    const float x = area.getMidX(), y = area.getMidY();
+    engine::Touch finger;
+    finger.setTouchInfo(1, engine::Vec2(x, y));
+    ASSERT_TRUE(table->onTouchBegan(&finger, nullptr));
+    for (int step = 1; step <= 4; ++step) {
+        finger.setTouchInfo(1, engine::Vec2(x, y + 12.f * step));
+        table->onTouchMoved(&finger, nullptr);
+    }
+    table->onTouchEnded(&finger, nullptr);
+    frames(1);
+    ASSERT_TRUE(table->isDecelerating());
+    layer->onClickedStillRewardTabButton(nullptr, PartsBase::kTouchUpInside);
+    layer->onClickedMissionRewardTabButton(nullptr, PartsBase::kTouchUpInside);
+    const float placed = table->getContentOffset().y;
+    frames(40);
+    EXPECT_FALSE(table->isDecelerating());
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, placed);
 }
 
 TEST_F(EventPuzzleMissionRewardLayerTest, ThumbnailsExplainALockedStillAndOpenACompletedOne) {

@@ -264,6 +264,24 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheMedalExchangesNewPrizesAreShownBeforeT
     EXPECT_TRUE(manager->types.empty());
 }
 
+// The new still's popup ends the sequence towards the select screen: a second back key
+// while it closes asks for that screen no second time.
+TEST_F(EventPuzzleMissionTopLayerTest, TheNewStillsBackKeyLeadsToTheSelectScreenOnce) {
+    cacheStill();
+    reply(kCollecting);
+    auto* parameter = new Parameter();
+    parameter->scanPending = true;
+    parameter->nextRewardObjectType = 2;
+    ASSERT_NE(open(parameter), nullptr);
+    settle();
+    ASSERT_NE(layer->getChildByName("popup_new_still"), nullptr);
+    frames(20);
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr); // while it closes
+    frames(5);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_SELECT});
+}
+
 TEST_F(EventPuzzleMissionTopLayerTest, APieceFliesInThenTheTapLeadsToTheSelectScreen) {
     cacheStill();
     reply(

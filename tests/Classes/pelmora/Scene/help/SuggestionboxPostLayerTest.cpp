@@ -1,6 +1,7 @@
 // The suggestion post against the fixture server: the post button only with a comment and a
 // category, the length in UTF-16 units, the category popup's initial and kept choice, one
-// post while its reply is awaited, and what a success or a refusal leaves behind.
+// post while its reply is awaited, what a success or a refusal leaves behind, and the buttons
+// back once a refusal's popup is closed.
 #include "Classes/pelmora/Scene/help/SuggestionboxPostLayer.h"
 
 #include <gtest/gtest.h>
@@ -105,11 +106,14 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
 
 TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
     // A refused post goes to the error handling: the screen keeps what was written and stays
-    // inert until a reply reaches it.
+    // inert until a reply reaches it, or until its error popup is closed without a retry.
     struct Case {
         const char* reply;
         bool kept;
-    } cases[] = {{R"({"status":0,"result":{}})", false}, {R"({"status":7,"result":{}})", true}};
+        bool closable; // its error popup offers to close and stay
+    } cases[] = {{R"({"status":0,"result":{}})", false, false},
+                 {R"({"status":7,"result":{}})", true, false}, // new master data: back to the title
+                 {R"({"status":2,"result":{"closeAble":true}})", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         server->clearRequests();
@@ -139,6 +143,22 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
         EXPECT_EQ(layer->getCommentText().empty(), !c.kept);
         EXPECT_EQ(layer->getCategory() != 0, c.kept);
         EXPECT_EQ(postEnabled(), c.kept);
+        if (c.closable) {
+            // The error popup closed without a retry: the buttons take presses again.
+            PelmoraPopupBase* error = layer->getCurrentPopup();
+            ASSERT_TRUE(error && error->isOpen());
+            frames(30);
+            const std::vector<PopupButton*>& buttons = error->getFirstButtonGroup()->getButtons();
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i]->getString() == "Close") error->pressButton(i);
+            frames(30);
+            EXPECT_FALSE(layer->isPosting());
+            EXPECT_TRUE(postEnabled());
+            layer->onClickedPostButton(nullptr, 32);
+            frames(10);
+            ASSERT_NE(layer->getCurrentPopup(), nullptr);
+            EXPECT_TRUE(layer->getCurrentPopup()->isOpen()) << "the confirmation again";
+        }
         app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
         pumpUntil([&] { return idle() && currentType() == SCENE_TOP_PAGE; }, 5s);
     }

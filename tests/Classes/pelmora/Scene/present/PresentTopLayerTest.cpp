@@ -22,12 +22,18 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
+#include "Classes/pelmora/parts/present/PresentParts.h"
 #include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -53,10 +59,10 @@ protected:
         layer = nullptr;
         RecordedScreenTest::TearDown();
     }
-    PresentTopLayer* open(int tab = 0) {
+    PresentTopLayer* open(int tab = 0, int resumeMode = 0) {
         layer = dynamic_cast<PresentTopLayer*>(PartsBase::loadUI(PresentTopLayer::kLayout));
         if (!layer) return nullptr;
-        parameter = PresentSceneParameter(tab, 0, SCENE_TOP_PAGE);
+        parameter = PresentSceneParameter(tab, resumeMode, SCENE_TOP_PAGE);
         layer->setSceneParameter(&parameter);
         addToScene(layer);
         waitIdle();
@@ -65,6 +71,23 @@ protected:
     }
     template <class T> T* child(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
     int cells() { return static_cast<int>(layer->getListBox()->getPresentCount()); }
+    PresentListItem* item(int index) {
+        engine::TableViewCell* cell =
+            layer->getListBox()->tableCellAtIndex(layer->getListBox()->getTableView(), index);
+        return cell ? dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag)) : nullptr;
+    }
+    bool popupSays(const std::string& text) {
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (!popup || !popup->isOpen()) return false;
+        const auto texts = popup->getTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    void close() {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+        server->reset();
+    }
 
     PresentTopLayer* layer = nullptr;
     PresentSceneParameter parameter;
@@ -133,24 +156,37 @@ TEST_F(PresentTopLayerTest, TheOrbTabReceivesWithoutAConfirmation) {
 
 TEST_F(PresentTopLayerTest, RefusedPresentsShowWhatTheirMessageSays) {
     ASSERT_NE(open(), nullptr);
+    constexpr const char* kGoldLimit = "You can hold up to 0 gold.";
     struct Case {
         int id;
         int selectCategory;
-        const char* expected; // a popup text, or the guide
+        std::int64_t single;  // the present of a single receive; 0 after a receive-together
+        const char* expected; // a popup text, the guide, or nothing
     } cases[] = {
-        {-1, 15, "The present could not be received."},
-        {1003, 15, "guide"},
-        {1005, 1, "guide"},                      // princes ticked: the card box is full
-        {1005, 8, "You can hold up to 0 gold."}, // only items: a gold present waits over the gold limit
-        {4242, 15, "The present could not be received."}, // no such template
+        {-1, 15, 7001, "The present could not be received."},
+        {1003, 15, 7001, "guide"},
+        {1005, 1, 7001, "guide"},    // princes ticked: the card box is full
+        {1005, 8, 7002, kGoldLimit}, // the refused present is gold
+        {1005, 8, 7001, ""},         // an item refused while a gold present waits: not the gold limit
+        {4242, 15, 7001, "The present could not be received."}, // no such template
+        {1005, 8, 0, kGoldLimit}, // only items ticked: a gold present waits over the gold limit
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(testing::Message() << c.id << " after " << c.single);
+        if (c.single == 0 && layer->getReceiveMode() != 1) {
+            layer->onClickedReceiveTogetherButton(nullptr, 0); // receive mode together
+            frames(10);
+            layer->keyBackClicked(nullptr); // the confirmation's cancel
+            frames(15);
+            ASSERT_EQ(layer->getReceiveMode(), 1);
+        }
+        ConfigPresentReceive::getInstance()->presentId = c.single;
         ConfigPresentReceiveTogether::getInstance()->selectCategory = c.selectCategory;
         layer->createDidNotReceivePresentPopup(c.id);
         frames(10);
         auto* guide = child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup");
-        if (std::string(c.expected) == "guide") {
+        const std::string expected = c.expected;
+        if (expected == "guide") {
             ASSERT_NE(guide, nullptr);
             // Without a warehouse of free room: the two-option guide.
             EXPECT_EQ(guide->getObject("node_warehouse"), nullptr);
@@ -158,11 +194,14 @@ TEST_F(PresentTopLayerTest, RefusedPresentsShowWhatTheirMessageSays) {
             guide->invokeButtonEventCancel(); // cancels once
             frames(15);
             EXPECT_EQ(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
+        } else if (expected.empty()) {
+            EXPECT_EQ(guide, nullptr);
+            EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
         } else {
             EXPECT_EQ(guide, nullptr);
             ASSERT_NE(layer->getCurrentPopup(), nullptr);
             const auto texts = layer->getCurrentPopup()->getTexts();
-            EXPECT_NE(std::find(texts.begin(), texts.end(), c.expected), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
             layer->hidePopup(false);
             frames(10);
         }
@@ -277,6 +316,154 @@ TEST_F(PresentTopLayerTest, AFailedFirstLoadShowsAnEmptyListAndTheErrorPopup) {
     EXPECT_TRUE(item->isTextShown());
     layer->onTouchedCell(item);
     EXPECT_EQ(layer->getChildByName("PresentDetailPopup"), nullptr);
+}
+
+TEST_F(PresentTopLayerTest, TheActiveTabIsOffAndTheBadgesCountTheBox) {
+    ASSERT_NE(open(), nullptr);
+    auto enabled = [this](const char* tab) {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject(tab));
+        return button && button->isEnabled();
+    };
+    auto badgeShown = [this](int tab) {
+        engine::Node* badge = layer->getBadge(tab);
+        return badge && badge->getChildByTag(PresentBaseLayer::kBadgeTag) != nullptr;
+    };
+    struct Step {
+        int tab;
+        const char* on;
+        const char* off;
+        const char* receiveOne;
+    } steps[] = {
+        {PresentBaseLayer::kItemTab, "_itemTab", "_orbTab", "account/present/receiveOneEx"},
+        {PresentBaseLayer::kOrbTab, "_orbTab", "_itemTab", "account/present/receiveOneOrbEx"},
+        {PresentBaseLayer::kItemTab, "_itemTab", "_orbTab", "account/present/receiveOneEx"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.on);
+        if (step.tab == PresentBaseLayer::kOrbTab)
+            layer->onClickedOrbTab(nullptr, 0);
+        else
+            layer->onClickedItemTab(nullptr, 0);
+        frames(2);
+        EXPECT_FALSE(enabled(step.on)); // the shown tab cannot be pressed again
+        EXPECT_TRUE(enabled(step.off));
+        EXPECT_EQ(layer->getReceiveOneApi(), step.receiveOne);
+        EXPECT_EQ(layer->getParameter()->tab, step.tab);
+    }
+    // Three presents and no orbs wait: a badge on the item tab only; a count of 0 takes it away.
+    EXPECT_TRUE(badgeShown(PresentBaseLayer::kItemTab));
+    EXPECT_FALSE(badgeShown(PresentBaseLayer::kOrbTab));
+    layer->setBadge(PresentBaseLayer::kItemTab, 0);
+    EXPECT_FALSE(badgeShown(PresentBaseLayer::kItemTab));
+    layer->setBadge(PresentBaseLayer::kItemTab, 2);
+    EXPECT_TRUE(badgeShown(PresentBaseLayer::kItemTab));
+}
+
+TEST_F(PresentTopLayerTest, AReceiveOnItsWayTakesNoTapAndARecoveredBoxIsFetchedAgain) {
+    struct Case {
+        int recoverCount;
+        int listFetches; // the first load, and one more 0.1 s after a reply that recovered presents
+    } cases[] = {{0, 1}, {1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recoverCount);
+        server->setReply("account/present/receiveOneEx",
+                         R"({"status":0,"result":{"one":{"presentId":"7001","objectType":2,"count":5,)"
+                         R"("mItem":{"itemId":801,"itemType":1},"recoverCount":)" +
+                             std::to_string(c.recoverCount) + "}}}");
+        ASSERT_NE(open(), nullptr);
+        PresentListItem* first = item(0);
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->getItemInfo().presentId, 7001);
+        layer->onClickedReceiveButton(first);
+        EXPECT_TRUE(layer->isConnecting());
+        // While it runs: a second receive and a tap on the cell do nothing.
+        layer->onClickedReceiveButton(first);
+        layer->onTouchedCell(first);
+        EXPECT_EQ(layer->getChildByName("PresentDetailPopup"), nullptr);
+        waitIdle();
+        frames(3);
+        EXPECT_TRUE(popupSays("The present was received."));
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), PresentTopLayer::kReceivedPopupName);
+        frames(10);
+        waitIdle();
+        frames(3);
+        EXPECT_EQ(count("account/present/receiveOneEx"), 1);
+        EXPECT_EQ(count(reqpath::ConfigPresent::listEx), c.listFetches);
+        EXPECT_EQ(TUserItemDao::selectById(kMe, 801).num, 8);
+        close();
+        TUserItem held;
+        held.accountId = kMe;
+        held.itemId = 801;
+        held.num = 3;
+        TUserItemDao::updateEntity(held);
+    }
+}
+
+TEST_F(PresentTopLayerTest, SellingAllOrbsReloadsTheBoxAndShowsNoReceiveResult) {
+    server->setReply("account/present/listEx",
+                     R"({"status":0,"result":{"presentList":[{"presentId":1,"objectType":7},)"
+                     R"({"presentId":2,"objectType":7}]}})");
+    server->setReply("account/present/saleAllOrb",
+                     R"({"status":0,"result":{"afterGold":900,"presentIdList":[1,2]}})");
+    ASSERT_NE(open(PresentBaseLayer::kOrbTab), nullptr);
+    ASSERT_EQ(cells(), 2);
+    layer->onClickedAllSaleButton(nullptr, 0);
+    layer->onClickedAllSaleButton(nullptr, 0); // a second tap before the answer
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(count("account/present/saleAllOrb"), 1);
+    EXPECT_EQ(cells(), 0);
+    EXPECT_TRUE(popupSays(presentparts::lang("10264")));
+    layer->hidePopup(false);
+    frames(10); // the reload 0.1 s after the answer
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2);
+    EXPECT_FALSE(layer->isConnecting());
+    // The reload after a sale is no receive: neither a summary nor a did-not-receive popup.
+    EXPECT_EQ(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
+    EXPECT_FALSE(popupSays("The present could not be received."));
+    EXPECT_EQ(cells(), 2); // the server's box again
+}
+
+TEST_F(PresentTopLayerTest, ABoxReopenedAfterTheFirstGetSaysThePresentWasReceivedFirst) {
+    ASSERT_NE(open(PresentBaseLayer::kItemTab, 1), nullptr);
+    EXPECT_TRUE(popupSays("The present was received."));
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), PresentTopLayer::kReceivedPopupName);
+    EXPECT_EQ(layer->getParameter()->resumeMode, 0); // used up by the first list
+    EXPECT_EQ(cells(), 3);
+}
+
+TEST_F(PresentTopLayerTest, TheGuideCancelsOnceOnATapOutsideItsWindow) {
+    ASSERT_NE(open(), nullptr);
+    layer->createReceiveGuidePopup();
+    auto* guide = child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup");
+    ASSERT_NE(guide, nullptr);
+    int cancels = 0;
+    guide->setCallbackOnCancel([&cancels](PresentReceiveGuidePopup*) { ++cancels; });
+    engine::Node* window = guide->getObject("img_window");
+    ASSERT_TRUE(window && window->getParent());
+    const engine::Rect box = window->getBoundingBox();
+    auto tap = [&](engine::Vec2 inParent) {
+        const engine::Vec2 at = window->getParent()->convertToWorldSpace(inParent);
+        engine::Touch touch;
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        touch.setTouchInfo(0, at);
+        for (auto code : {engine::EventTouch::EventCode::BEGAN, engine::EventTouch::EventCode::ENDED}) {
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+    };
+    tap(engine::Vec2(box.getMidX(), box.getMidY()));
+    tap(engine::Vec2(box.getMinX() + 1, box.getMaxY() - 1));
+    EXPECT_EQ(cancels, 0) << "a tap inside the window";
+    tap(engine::Vec2(box.getMidX(), box.getMaxY() + 20));
+    EXPECT_EQ(cancels, 1);
+    tap(engine::Vec2(box.getMaxX() + 20, box.getMidY()));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(cancels, 1) << "cancelled once only";
 }
 
 } // namespace

@@ -124,12 +124,16 @@ TEST_F(EventPuzzleMissionBoostItemTest, TheStartHappensOnceWithTheChosenIds) {
     };
     click(popup->getItems()[0]);
     press(popup, "btn_start");
-    auto* confirm =
-        dynamic_cast<EventPuzzleMissionBoostItemSelectConfirmPopup*>(popup->getChildByName("confirm-popup"));
-    ASSERT_NE(confirm, nullptr);
+    press(popup, "btn_start"); // a double tap: two confirmations
+    std::vector<EventPuzzleMissionBoostItemSelectConfirmPopup*> confirms;
+    for (engine::Node* child : popup->getChildren())
+        if (auto* c = dynamic_cast<EventPuzzleMissionBoostItemSelectConfirmPopup*>(child))
+            confirms.push_back(c);
+    ASSERT_FALSE(confirms.empty());
     EXPECT_TRUE(starts.empty());
-    press(confirm, "btn_start");
-    press(confirm, "btn_start"); // a second press before the battle starts spends nothing more
+    press(confirms.front(), "btn_start");
+    press(confirms.front(), "btn_start"); // a second press before the battle starts spends nothing more
+    press(confirms.back(), "btn_start");  // nor the start of another confirmation
     press(popup, "btn_start");
     EXPECT_EQ(starts, (std::vector<std::vector<int>>{{11}}));
     EXPECT_EQ(popup->getPopupState(), 2);

@@ -209,6 +209,8 @@ TEST_F(JewelExchangeListTest, TheNewPrizeListRunsFromTheTopAndScrollsOnlyWhenItD
     int ok = 0;
     fits->setCallBackOnOk([&](JewelExchangeNewPrizePopup*) { ++ok; });
     fits->keyBackClicked();
+    fits->keyBackClicked(); // again while it closes
+    fits->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(ok, 1);
 }
 

@@ -2,7 +2,7 @@
 // (nothing waiting, prizes waiting, out of the app, the raffle over), the prizes taken once
 // with their counts kept within the item column, the result popups one after another with
 // the double title for a second prize of one box part; an application sent once after its
-// animation; the winner form's address check.
+// animation, the back key waiting for its answer; the winner form's address check.
 #include "Classes/pelmora/Scene/event/raffle/RaffleTopLayer.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +172,34 @@ TEST_F(RaffleTopLayerTest, AnApplicationIsSentOnceAfterItsAnimation) {
     done->onClickedLaterButton(nullptr, 32);
     frames(20);
     EXPECT_EQ(button->getButtonType(), RaffleApplyButton::ApplyDoubleChance);
+    EXPECT_FALSE(layer->isBackKeyBusy());
+}
+
+TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
+    server->setReply("raffle/top/enter", topReply("[]"));
+    server->setReply(
+        "raffle/top/apply",
+        R"({"status":0,"result":{"accountId":"100001","raffleBoxPartId":"7","raffleBoxPartStatus":0}})");
+    RaffleTopLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
+    ASSERT_NE(button, nullptr);
+    button->onClickedApplyButton(nullptr, 32);
+    frames(15);
+    auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"));
+    ASSERT_NE(apply, nullptr);
+    apply->onClickedApplyButton(nullptr, 32);
+    for (int i = 0; i < 120 && !layer->isApplying(); ++i)
+        frames(1);
+    ASSERT_TRUE(layer->isApplying()) << "the entry is on its way";
+    // The back key now would close the popup the answer closes onto the completion.
+    layer->keyBackClicked(nullptr);
+    ASSERT_EQ(layer->getChildByName("apply-popup"), apply);
+    EXPECT_TRUE(apply->isOpen());
+    settle(30);
+    EXPECT_FALSE(layer->isApplying());
+    EXPECT_EQ(sent("raffle/top/apply"), 1);
+    EXPECT_NE(layer->getChildByName("comp-double-popup"), nullptr) << "the answer is shown";
     EXPECT_FALSE(layer->isBackKeyBusy());
 }
 
