@@ -317,7 +317,7 @@ void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref*
     }
     if (resultCode == kResultChangeLine) lines->resetChangeLineTimes();
     const std::string message =
-        config ? getApiErrorMsg(apiPath, resultCode, config->getErrorCode(), request) : text("10264");
+        config ? getApiErrorMsg(apiPath, resultCode, config->getErrorCode(), request) : text("00137");
     const bool canLogin = config ? config->getLoginAble() : true;
     const bool canClose = config ? config->getCloseAble() : false;
     const bool canRetry = !config || resultCode == kResultChangeLine || config->getRetryAble();
