@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
@@ -88,19 +89,15 @@ ScoreModeTopLayer_Ultimate::~ScoreModeTopLayer_Ultimate() {
 
 engine::SEL_CCControlHandler ScoreModeTopLayer_Ultimate::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "awardItemBtn")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::awardItemBtn);
-    if (selector == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent);
-    if (selector == "ultimateChallenge")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::ultimateChallenge);
-    if (selector == "btnEvent_Rule")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent_Rule);
-    if (selector == "btnEvent_exchange")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent_exchange);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeTopLayer_Ultimate> kButtons[] = {
+        {"awardItemBtn", &ScoreModeTopLayer_Ultimate::awardItemBtn},
+        {"btnEvent:", &ScoreModeTopLayer_Ultimate::btnEvent},
+        {"ultimateChallenge", &ScoreModeTopLayer_Ultimate::ultimateChallenge},
+        {"btnEvent_Rule", &ScoreModeTopLayer_Ultimate::btnEvent_Rule},
+        {"btnEvent_exchange", &ScoreModeTopLayer_Ultimate::btnEvent_exchange},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool ScoreModeTopLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
@@ -50,11 +51,12 @@ bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler ShopMonthCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBtnReceive") return cccontrol_selector(ShopMonthCardLayer::onClickedBtnReceive);
-    if (n == "onClickedBtnBuy") return cccontrol_selector(ShopMonthCardLayer::onClickedBtnBuy);
-    return nullptr;
+    static constexpr handlertable::Button<ShopMonthCardLayer> kButtons[] = {
+        {"onClickedBtnReceive", &ShopMonthCardLayer::onClickedBtnReceive},
+        {"onClickedBtnBuy", &ShopMonthCardLayer::onClickedBtnBuy},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ShopMonthCardLayer::setShowItemList() {

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/cpPage/CampaignTopPrince.h"
@@ -80,8 +81,10 @@ bool CampaignTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
 
 engine::SEL_CCControlHandler CampaignTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (name && std::string(name) == "btnEvent:") return cccontrol_selector(CampaignTopLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<CampaignTopLayer> kButtons[] = {
+        {"btnEvent:", &CampaignTopLayer::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void CampaignTopLayer::onEnter() {

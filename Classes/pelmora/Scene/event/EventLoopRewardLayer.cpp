@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -133,13 +134,12 @@ EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<
 
 engine::SEL_CCControlHandler EventLoopRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedSelfRewardTabButton")
-        return cccontrol_selector(EventLoopRewardLayer::onClickedSelfRewardTabButton);
-    if (n == "onClickedGuildRewardTabButton")
-        return cccontrol_selector(EventLoopRewardLayer::onClickedGuildRewardTabButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventLoopRewardLayer> kButtons[] = {
+        {"onClickedSelfRewardTabButton", &EventLoopRewardLayer::onClickedSelfRewardTabButton},
+        {"onClickedGuildRewardTabButton", &EventLoopRewardLayer::onClickedGuildRewardTabButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventLoopRewardLayer::onEnter() {

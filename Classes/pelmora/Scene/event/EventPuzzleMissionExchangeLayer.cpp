@@ -17,6 +17,7 @@
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
@@ -107,15 +108,13 @@ bool EventPuzzleMissionExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, co
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedEventButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeLayer::onClickedEventButton);
-    if (n == "onClickedFairyButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeLayer::onClickedFairyButton);
-    if (n == "onClickedOtherButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeLayer::onClickedOtherButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionExchangeLayer> kButtons[] = {
+        {"onClickedEventButton", &EventPuzzleMissionExchangeLayer::onClickedEventButton},
+        {"onClickedFairyButton", &EventPuzzleMissionExchangeLayer::onClickedFairyButton},
+        {"onClickedOtherButton", &EventPuzzleMissionExchangeLayer::onClickedOtherButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventPuzzleMissionExchangeLayer::buildViews() {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
@@ -101,15 +102,13 @@ bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* targ
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedNextButton")
-        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedNextButton);
-    if (n == "onClickedCommunityButton")
-        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedCommunityButton);
-    if (n == "onClickedFriendButton")
-        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedFriendButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionRankingLayer> kButtons[] = {
+        {"onClickedNextButton", &EventPuzzleMissionRankingLayer::onClickedNextButton},
+        {"onClickedCommunityButton", &EventPuzzleMissionRankingLayer::onClickedCommunityButton},
+        {"onClickedFriendButton", &EventPuzzleMissionRankingLayer::onClickedFriendButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventPuzzleMissionRankingLayer::buildViews() {

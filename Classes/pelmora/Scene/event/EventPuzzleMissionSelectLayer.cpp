@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
@@ -75,13 +76,12 @@ bool EventPuzzleMissionSelectLayer::onAssignCCBMemberVariable(engine::Ref*, cons
 
 engine::SEL_CCControlHandler EventPuzzleMissionSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedReloadButton")
-        return cccontrol_selector(EventPuzzleMissionSelectLayer::onClickedReloadButton);
-    if (n == "onClickedStillChangeButton")
-        return cccontrol_selector(EventPuzzleMissionSelectLayer::onClickedStillChangeButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionSelectLayer> kButtons[] = {
+        {"onClickedReloadButton", &EventPuzzleMissionSelectLayer::onClickedReloadButton},
+        {"onClickedStillChangeButton", &EventPuzzleMissionSelectLayer::onClickedStillChangeButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 int EventPuzzleMissionSelectLayer::indexOfType(int type) {

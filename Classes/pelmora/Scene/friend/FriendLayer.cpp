@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
@@ -129,16 +130,16 @@ bool FriendLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engi
 
 engine::SEL_CCControlHandler FriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "btn_sort") return cccontrol_selector(FriendLayer::btnSort);
-    if (n == "btnSwitch") return cccontrol_selector(FriendLayer::btnSwitch);
-    if (n == "tabFriendEvent:") return cccontrol_selector(FriendLayer::btnFriend);
-    if (n == "tabUnapprovedEvent:") return cccontrol_selector(FriendLayer::btnUnapproved);
-    if (n == "tabSearchEvent:") return cccontrol_selector(FriendLayer::btnSearch);
-    if (n == "btn_FriendApplicationFunction")
-        return cccontrol_selector(FriendLayer::btnFriendApplicationFunction);
-    return nullptr;
+    static constexpr handlertable::Button<FriendLayer> kButtons[] = {
+        {"btn_sort", &FriendLayer::btnSort},
+        {"btnSwitch", &FriendLayer::btnSwitch},
+        {"tabFriendEvent:", &FriendLayer::btnFriend},
+        {"tabUnapprovedEvent:", &FriendLayer::btnUnapproved},
+        {"tabSearchEvent:", &FriendLayer::btnSearch},
+        {"btn_FriendApplicationFunction", &FriendLayer::btnFriendApplicationFunction},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool FriendLayer::send(engine::Ref* r, const char* apiPath) {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
@@ -94,11 +95,12 @@ void GachaExchangeLayer::setSceneParameter(GachaExchangeLayerParameter* paramete
 
 engine::SEL_CCControlHandler GachaExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedTabButton") return cccontrol_selector(GachaExchangeLayer::onClickedTabButton);
-    if (n == "btnEvent:") return cccontrol_selector(GachaExchangeLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaExchangeLayer> kButtons[] = {
+        {"onClickedTabButton", &GachaExchangeLayer::onClickedTabButton},
+        {"btnEvent:", &GachaExchangeLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaExchangeLayer::enteredShop() {

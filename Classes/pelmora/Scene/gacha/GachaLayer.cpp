@@ -38,6 +38,7 @@
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -151,9 +152,11 @@ GachaLayer::~GachaLayer() {
 
 engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaLayer> kButtons[] = {
+        {"btnEvent:", &GachaLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool GachaLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -36,6 +36,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -188,11 +189,12 @@ bool KeyquestAreaLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string(name) == "btnQstBanner:")
-        return cccontrol_selector(KeyquestAreaLayer::btnQstBanner);
-    if (target == this && name && std::string(name) == "btnScoreChallenge:")
-        return cccontrol_selector(KeyquestAreaLayer::btnScoreChallenge);
-    return nullptr;
+    static constexpr handlertable::Button<KeyquestAreaLayer> kButtons[] = {
+        {"btnQstBanner:", &KeyquestAreaLayer::btnQstBanner},
+        {"btnScoreChallenge:", &KeyquestAreaLayer::btnScoreChallenge},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- life

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -127,14 +128,15 @@ bool WorldMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
 
 engine::SEL_CCControlHandler WorldMapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedWorld:") return cccontrol_selector(WorldMapLayer::pressedWorld);
-    if (n == "pressedArrow:") return cccontrol_selector(WorldMapLayer::pressedArrow);
-    if (n == "pressedStory:") return cccontrol_selector(WorldMapLayer::pressedStory);
-    if (n == "pressedSwitchToWorld2:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld2);
-    if (n == "pressedSwitchToWorld3:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld3);
-    return nullptr;
+    static constexpr handlertable::Button<WorldMapLayer> kButtons[] = {
+        {"pressedWorld:", &WorldMapLayer::pressedWorld},
+        {"pressedArrow:", &WorldMapLayer::pressedArrow},
+        {"pressedStory:", &WorldMapLayer::pressedStory},
+        {"pressedSwitchToWorld2:", &WorldMapLayer::pressedSwitchToWorld2},
+        {"pressedSwitchToWorld3:", &WorldMapLayer::pressedSwitchToWorld3},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- life

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/CelebrationLoaders.h"
 #include "Classes/pelmora/parts/mission/CelebrationMissionListCell.h"
@@ -106,15 +107,15 @@ void CelebrationMissionLayer::checkLayoutMembers() {
 
 engine::SEL_CCControlHandler CelebrationMissionLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedTaskButton") return cccontrol_selector(CelebrationMissionLayer::onClickedTaskButton);
-    if (n == "onClickedReceiveButton")
-        return cccontrol_selector(CelebrationMissionLayer::onClickedReceiveButton);
-    if (n == "onClickedHelpButton") return cccontrol_selector(CelebrationMissionLayer::onClickedHelpButton);
-    if (n == "onClickedPayButton") return cccontrol_selector(CelebrationMissionLayer::onClickedPayButton);
-    if (n == "onClickedCoinButton") return cccontrol_selector(CelebrationMissionLayer::onClickedCoinButton);
-    return nullptr;
+    static constexpr handlertable::Button<CelebrationMissionLayer> kButtons[] = {
+        {"onClickedTaskButton", &CelebrationMissionLayer::onClickedTaskButton},
+        {"onClickedReceiveButton", &CelebrationMissionLayer::onClickedReceiveButton},
+        {"onClickedHelpButton", &CelebrationMissionLayer::onClickedHelpButton},
+        {"onClickedPayButton", &CelebrationMissionLayer::onClickedPayButton},
+        {"onClickedCoinButton", &CelebrationMissionLayer::onClickedCoinButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void CelebrationMissionLayer::hideRows() {

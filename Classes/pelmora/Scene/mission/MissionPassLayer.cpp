@@ -22,6 +22,7 @@
 #include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
@@ -80,13 +81,13 @@ MissionPassLayer::~MissionPassLayer() {
 
 engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedBanner") return cccontrol_selector(MissionPassLayer::onClickedBanner);
-    if (n == "onClickedHelpButton") return cccontrol_selector(MissionPassLayer::onClickedHelpButton);
-    if (n == "onClickedReceiveAllButton")
-        return cccontrol_selector(MissionPassLayer::onClickedReceiveAllButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPassLayer> kButtons[] = {
+        {"onClickedBanner", &MissionPassLayer::onClickedBanner},
+        {"onClickedHelpButton", &MissionPassLayer::onClickedHelpButton},
+        {"onClickedReceiveAllButton", &MissionPassLayer::onClickedReceiveAllButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPassLayer::hideRows() {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -82,14 +83,13 @@ bool ImprovePartyDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler ImprovePartyDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedInfoButton") return cccontrol_selector(ImprovePartyDetailLayer::onClickedInfoButton);
-    if (n == "onClickedEditCommentButton")
-        return cccontrol_selector(ImprovePartyDetailLayer::onClickedEditCommentButton);
-    if (n == "onClickedCommentButton")
-        return cccontrol_selector(ImprovePartyDetailLayer::onClickedCommentButton);
-    return nullptr;
+    static constexpr handlertable::Button<ImprovePartyDetailLayer> kButtons[] = {
+        {"onClickedInfoButton", &ImprovePartyDetailLayer::onClickedInfoButton},
+        {"onClickedEditCommentButton", &ImprovePartyDetailLayer::onClickedEditCommentButton},
+        {"onClickedCommentButton", &ImprovePartyDetailLayer::onClickedCommentButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ImprovePartyDetailLayer::startPreloadResource() {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -108,14 +109,14 @@ bool ImprovePartyLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler ImprovePartyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedHostTabButton") return cccontrol_selector(ImprovePartyLayer::onClickedHostTabButton);
-    if (n == "onClickedInviteTabButton")
-        return cccontrol_selector(ImprovePartyLayer::onClickedInviteTabButton);
-    if (n == "onClickedSortButton") return cccontrol_selector(ImprovePartyLayer::onClickedSortButton);
-    if (n == "onClickedAllInvite") return cccontrol_selector(ImprovePartyLayer::onClickedAllInvite);
-    return nullptr;
+    static constexpr handlertable::Button<ImprovePartyLayer> kButtons[] = {
+        {"onClickedHostTabButton", &ImprovePartyLayer::onClickedHostTabButton},
+        {"onClickedInviteTabButton", &ImprovePartyLayer::onClickedInviteTabButton},
+        {"onClickedSortButton", &ImprovePartyLayer::onClickedSortButton},
+        {"onClickedAllInvite", &ImprovePartyLayer::onClickedAllInvite},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ImprovePartyLayer::onEnter() {

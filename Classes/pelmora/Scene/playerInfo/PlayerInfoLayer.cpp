@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -120,11 +121,12 @@ bool PlayerInfoLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
 
 engine::SEL_CCControlHandler PlayerInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBuyButton") return cccontrol_selector(PlayerInfoLayer::onClickedBuyButton);
-    if (n == "onClickedSettingButton") return cccontrol_selector(PlayerInfoLayer::onClickedSettingButton);
-    return nullptr;
+    static constexpr handlertable::Button<PlayerInfoLayer> kButtons[] = {
+        {"onClickedBuyButton", &PlayerInfoLayer::onClickedBuyButton},
+        {"onClickedSettingButton", &PlayerInfoLayer::onClickedSettingButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PlayerInfoLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
@@ -58,14 +59,14 @@ PresentTopLayer::~PresentTopLayer() {
 
 engine::SEL_CCControlHandler PresentTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedReceiveTogetherButton")
-            return cccontrol_selector(PresentTopLayer::onClickedReceiveTogetherButton);
-        if (n == "onClickedHistoryButton") return cccontrol_selector(PresentTopLayer::onClickedHistoryButton);
-        if (n == "onClickedChooseSaleButton")
-            return cccontrol_selector(PresentTopLayer::onClickedChooseSaleButton);
-        if (n == "onClickedAllSaleButton") return cccontrol_selector(PresentTopLayer::onClickedAllSaleButton);
+    static constexpr handlertable::Button<PresentTopLayer> kButtons[] = {
+        {"onClickedReceiveTogetherButton", &PresentTopLayer::onClickedReceiveTogetherButton},
+        {"onClickedHistoryButton", &PresentTopLayer::onClickedHistoryButton},
+        {"onClickedChooseSaleButton", &PresentTopLayer::onClickedChooseSaleButton},
+        {"onClickedAllSaleButton", &PresentTopLayer::onClickedAllSaleButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PresentBaseLayer::onResolveCCBCCControlSelector(target, name);
 }

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -148,18 +149,17 @@ bool DeckTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler DeckTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedAssignMainButton") return cccontrol_selector(DeckTopLayer::onClickedAssignMainButton);
-    if (n == "onClickedDeckNameEditButton")
-        return cccontrol_selector(DeckTopLayer::onClickedDeckNameEditButton);
-    if (n == "onClickedDeckAtOnceButton") return cccontrol_selector(DeckTopLayer::onClickedDeckAtOnceButton);
-    if (n == "onClickedAutoEditButton") return cccontrol_selector(DeckTopLayer::onClickedAutoEditButton);
-    if (n == "onClickedSkillOpenButton") return cccontrol_selector(DeckTopLayer::onClickedSkillOpenButton);
-    if (n == "onClickedSupportEditButton")
-        return cccontrol_selector(DeckTopLayer::onClickedSupportEditButton);
-    if (n == "onClickedSupportSet") return cccontrol_selector(DeckTopLayer::onClickedSupportSet);
-    return nullptr;
+    static constexpr handlertable::Button<DeckTopLayer> kButtons[] = {
+        {"onClickedAssignMainButton", &DeckTopLayer::onClickedAssignMainButton},
+        {"onClickedDeckNameEditButton", &DeckTopLayer::onClickedDeckNameEditButton},
+        {"onClickedDeckAtOnceButton", &DeckTopLayer::onClickedDeckAtOnceButton},
+        {"onClickedAutoEditButton", &DeckTopLayer::onClickedAutoEditButton},
+        {"onClickedSkillOpenButton", &DeckTopLayer::onClickedSkillOpenButton},
+        {"onClickedSupportEditButton", &DeckTopLayer::onClickedSupportEditButton},
+        {"onClickedSupportSet", &DeckTopLayer::onClickedSupportSet},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void DeckTopLayer::buildViews() {

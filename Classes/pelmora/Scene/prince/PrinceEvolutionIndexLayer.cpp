@@ -29,6 +29,7 @@
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
@@ -157,8 +158,11 @@ bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const ch
 
 engine::SEL_CCControlHandler PrinceEvolutionIndexLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(PrinceEvolutionIndexLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceEvolutionIndexLayer> kButtons[] = {
+        {"btnEvent:", &PrinceEvolutionIndexLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEvolutionIndexLayer::buildViews() {

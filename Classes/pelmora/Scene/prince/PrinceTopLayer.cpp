@@ -31,6 +31,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -114,12 +115,12 @@ bool PrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler PrinceTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedNewStoryButton") == 0)
-        return cccontrol_selector(PrinceTopLayer::onClickedNewStoryButton);
-    if (std::strcmp(name, "onClickedFavoritePrinceButton") == 0)
-        return cccontrol_selector(PrinceTopLayer::onClickedFavoritePrinceButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceTopLayer> kButtons[] = {
+        {"onClickedNewStoryButton", &PrinceTopLayer::onClickedNewStoryButton},
+        {"onClickedFavoritePrinceButton", &PrinceTopLayer::onClickedFavoritePrinceButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTopLayer::buildViews() {

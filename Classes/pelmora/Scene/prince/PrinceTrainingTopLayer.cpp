@@ -49,6 +49,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiEnhanceIconManager.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
@@ -341,8 +342,11 @@ bool PrinceTrainingTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char*
 
 engine::SEL_CCControlHandler PrinceTrainingTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(PrinceTrainingTopLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceTrainingTopLayer> kButtons[] = {
+        {"btnEvent:", &PrinceTrainingTopLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTrainingTopLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

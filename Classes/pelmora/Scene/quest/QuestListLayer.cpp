@@ -60,6 +60,7 @@
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
@@ -205,18 +206,19 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
 
 engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedStory") return cccontrol_selector(QuestListLayer::onClickedStory);
-    if (n == "btnEditSupport") return cccontrol_selector(QuestListLayer::btnEditSupport);
-    if (n == "pressedSelectAll") return cccontrol_selector(QuestListLayer::pressedSelectAll);
-    if (n == "pressedSelectPassion") return cccontrol_selector(QuestListLayer::pressedSelectPassion);
-    if (n == "pressedSelectCool") return cccontrol_selector(QuestListLayer::pressedSelectCool);
-    if (n == "pressedSelectGentle") return cccontrol_selector(QuestListLayer::pressedSelectGentle);
-    if (n == "pressedSelectCute") return cccontrol_selector(QuestListLayer::pressedSelectCute);
-    if (n == "pressedSelectSexy") return cccontrol_selector(QuestListLayer::pressedSelectSexy);
-    if (n == "onClickedBanner") return cccontrol_selector(QuestListLayer::onClickedBanner);
-    return nullptr;
+    static constexpr handlertable::Button<QuestListLayer> kButtons[] = {
+        {"onClickedStory", &QuestListLayer::onClickedStory},
+        {"btnEditSupport", &QuestListLayer::btnEditSupport},
+        {"pressedSelectAll", &QuestListLayer::pressedSelectAll},
+        {"pressedSelectPassion", &QuestListLayer::pressedSelectPassion},
+        {"pressedSelectCool", &QuestListLayer::pressedSelectCool},
+        {"pressedSelectGentle", &QuestListLayer::pressedSelectGentle},
+        {"pressedSelectCute", &QuestListLayer::pressedSelectCute},
+        {"pressedSelectSexy", &QuestListLayer::pressedSelectSexy},
+        {"onClickedBanner", &QuestListLayer::onClickedBanner},
+    };
+    if (target != static_cast<PelmoraCoreLayer*>(this)) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {

@@ -59,6 +59,7 @@
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -188,13 +189,14 @@ bool QuestMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
 
 engine::SEL_CCControlHandler QuestMapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedStory:" || n == "onClickedStory")
-        return cccontrol_selector(QuestMapLayer::onClickedStory);
-    if (n == "onClickedReward:" || n == "onClickedReward")
-        return cccontrol_selector(QuestMapLayer::onClickedReward);
-    return nullptr;
+    static constexpr handlertable::Button<QuestMapLayer> kButtons[] = {
+        {"onClickedStory:", &QuestMapLayer::onClickedStory},
+        {"onClickedStory", &QuestMapLayer::onClickedStory},
+        {"onClickedReward:", &QuestMapLayer::onClickedReward},
+        {"onClickedReward", &QuestMapLayer::onClickedReward},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestMapLayer::buildViews() {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
@@ -133,16 +134,17 @@ bool QuestSupporterList::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler QuestSupporterList::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
-    const std::string n = name;
-    if (n == "btnEditSupport") return cccontrol_selector(QuestSupporterList::btnEditSupport);
-    if (n == "pressedSelectAll") return cccontrol_selector(QuestSupporterList::pressedSelectAll);
-    if (n == "pressedSelectPassion") return cccontrol_selector(QuestSupporterList::pressedSelectPassion);
-    if (n == "pressedSelectCool") return cccontrol_selector(QuestSupporterList::pressedSelectCool);
-    if (n == "pressedSelectGentle") return cccontrol_selector(QuestSupporterList::pressedSelectGentle);
-    if (n == "pressedSelectCute") return cccontrol_selector(QuestSupporterList::pressedSelectCute);
-    if (n == "pressedSelectSexy") return cccontrol_selector(QuestSupporterList::pressedSelectSexy);
-    return nullptr;
+    static constexpr handlertable::Button<QuestSupporterList> kButtons[] = {
+        {"btnEditSupport", &QuestSupporterList::btnEditSupport},
+        {"pressedSelectAll", &QuestSupporterList::pressedSelectAll},
+        {"pressedSelectPassion", &QuestSupporterList::pressedSelectPassion},
+        {"pressedSelectCool", &QuestSupporterList::pressedSelectCool},
+        {"pressedSelectGentle", &QuestSupporterList::pressedSelectGentle},
+        {"pressedSelectCute", &QuestSupporterList::pressedSelectCute},
+        {"pressedSelectSexy", &QuestSupporterList::pressedSelectSexy},
+    };
+    if (target != static_cast<PelmoraCoreLayer*>(this)) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestSupporterList::startPreloadResource() {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
@@ -90,12 +91,12 @@ ScoreModeTopLayer::~ScoreModeTopLayer() {
 
 engine::SEL_CCControlHandler ScoreModeTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "ultimateChallenge")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer::ultimateChallenge);
-    if (std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeTopLayer> kButtons[] = {
+        {"ultimateChallenge", &ScoreModeTopLayer::ultimateChallenge},
+        {"btnEvent:", &ScoreModeTopLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool ScoreModeTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

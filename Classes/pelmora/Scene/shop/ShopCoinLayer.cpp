@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -105,11 +106,12 @@ bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 
 engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedMinorInfoButton" || n == "onClickedMinorInfoButton:")
-        return cccontrol_selector(ShopCoinLayer::onClickedMinorInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<ShopCoinLayer> kButtons[] = {
+        {"onClickedMinorInfoButton", &ShopCoinLayer::onClickedMinorInfoButton},
+        {"onClickedMinorInfoButton:", &ShopCoinLayer::onClickedMinorInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ShopCoinLayer::onEnter() {

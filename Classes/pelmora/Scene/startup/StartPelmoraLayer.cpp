@@ -28,6 +28,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
@@ -869,9 +870,11 @@ void StartPelmoraLayer::keyBackClicked(engine::Event*) {
 
 engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target == this && name && std::strcmp(name, "titleCallFunc") == 0)
-        return callfuncN_selector(StartPelmoraLayer::titleCallFunc);
-    return nullptr;
+    static constexpr handlertable::Callback<StartPelmoraLayer> kCallbacks[] = {
+        {"titleCallFunc", &StartPelmoraLayer::titleCallFunc},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kCallbacks, name);
 }
 
 engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref* target,

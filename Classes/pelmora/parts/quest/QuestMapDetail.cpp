@@ -43,6 +43,7 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -124,9 +125,12 @@ QuestMapDetail::~QuestMapDetail() {
 
 engine::SEL_CCControlHandler QuestMapDetail::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name && (std::string(name) == "btnEvent" || std::string(name) == "btnEvent:"))
-        return cccontrol_selector(QuestMapDetail::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<QuestMapDetail> kButtons[] = {
+        {"btnEvent", &QuestMapDetail::btnEvent},
+        {"btnEvent:", &QuestMapDetail::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestMapDetail::onEnter() {

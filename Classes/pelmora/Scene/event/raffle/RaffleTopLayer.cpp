@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
@@ -91,13 +92,14 @@ bool RaffleTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler RaffleTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedFormBtn") return cccontrol_selector(RaffleTopLayer::onClickedFormBtn);
-    if (n == "onClickedDetailBtn") return cccontrol_selector(RaffleTopLayer::onClickedDetailBtn);
-    if (n == "onClickedTwitterBtn") return cccontrol_selector(RaffleTopLayer::onClickedTwitterBtn);
-    if (n == "onClickedItemBtn") return cccontrol_selector(RaffleTopLayer::onClickedItemBtn);
-    return nullptr;
+    static constexpr handlertable::Button<RaffleTopLayer> kButtons[] = {
+        {"onClickedFormBtn", &RaffleTopLayer::onClickedFormBtn},
+        {"onClickedDetailBtn", &RaffleTopLayer::onClickedDetailBtn},
+        {"onClickedTwitterBtn", &RaffleTopLayer::onClickedTwitterBtn},
+        {"onClickedItemBtn", &RaffleTopLayer::onClickedItemBtn},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void RaffleTopLayer::buildViews() {

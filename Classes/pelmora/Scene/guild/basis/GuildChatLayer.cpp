@@ -4,6 +4,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
@@ -57,11 +58,12 @@ bool GuildChatLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler GuildChatLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPostButton") return cccontrol_selector(GuildChatLayer::onClickedPostButton);
-    if (n == "onClickedReloadButton") return cccontrol_selector(GuildChatLayer::onClickedReloadButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildChatLayer> kButtons[] = {
+        {"onClickedPostButton", &GuildChatLayer::onClickedPostButton},
+        {"onClickedReloadButton", &GuildChatLayer::onClickedReloadButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildChatLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
@@ -49,15 +50,13 @@ bool GuildMemberManageLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler GuildMemberManageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedManageMasterButton")
-        return cccontrol_selector(GuildMemberManageLayer::onClickedManageMasterButton);
-    if (n == "onClickedManageSubmasterButton")
-        return cccontrol_selector(GuildMemberManageLayer::onClickedManageSubmasterButton);
-    if (n == "onClickedManageMemberButton")
-        return cccontrol_selector(GuildMemberManageLayer::onClickedManageMemberButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildMemberManageLayer> kButtons[] = {
+        {"onClickedManageMasterButton", &GuildMemberManageLayer::onClickedManageMasterButton},
+        {"onClickedManageSubmasterButton", &GuildMemberManageLayer::onClickedManageSubmasterButton},
+        {"onClickedManageMemberButton", &GuildMemberManageLayer::onClickedManageMemberButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildMemberManageLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -71,17 +72,16 @@ bool GuildEntranceLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler GuildEntranceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedCreateButton") return cccontrol_selector(GuildEntranceLayer::onClickedCreateButton);
-    if (n == "onClickedSearchButton") return cccontrol_selector(GuildEntranceLayer::onClickedSearchButton);
-    if (n == "onClickedAwaitingButton")
-        return cccontrol_selector(GuildEntranceLayer::onClickedAwaitingButton);
-    if (n == "onClickedInvitationButton")
-        return cccontrol_selector(GuildEntranceLayer::onClickedInvitationButton);
-    if (n == "onClickedHelpButton") return cccontrol_selector(GuildEntranceLayer::onClickedHelpButton);
-    if (n == "onClickedBannerButton") return cccontrol_selector(GuildEntranceLayer::onClickedBannerButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildEntranceLayer> kButtons[] = {
+        {"onClickedCreateButton", &GuildEntranceLayer::onClickedCreateButton},
+        {"onClickedSearchButton", &GuildEntranceLayer::onClickedSearchButton},
+        {"onClickedAwaitingButton", &GuildEntranceLayer::onClickedAwaitingButton},
+        {"onClickedInvitationButton", &GuildEntranceLayer::onClickedInvitationButton},
+        {"onClickedHelpButton", &GuildEntranceLayer::onClickedHelpButton},
+        {"onClickedBannerButton", &GuildEntranceLayer::onClickedBannerButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildEntranceLayer::onEnter() {

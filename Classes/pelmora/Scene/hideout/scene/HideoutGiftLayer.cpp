@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -48,9 +49,11 @@ HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedReceive:") == 0)
-        return cccontrol_selector(HideoutGiftLayer::pressedReceive);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutGiftLayer> kButtons[] = {
+        {"pressedReceive:", &HideoutGiftLayer::pressedReceive},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 HideoutGiftLayer::~HideoutGiftLayer() {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
@@ -92,13 +93,14 @@ bool HideoutLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler HideoutLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedGiveDream:") == 0)
-        return cccontrol_selector(HideoutLayer::pressedGiveDream);
-    if (std::strcmp(name, "pressedTakeWalk:") == 0) return cccontrol_selector(HideoutLayer::pressedTakeWalk);
-    if (std::strcmp(name, "pressedGift:") == 0) return cccontrol_selector(HideoutLayer::pressedGift);
-    if (std::strcmp(name, "pressedDate:") == 0) return cccontrol_selector(HideoutLayer::pressedDate);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutLayer> kButtons[] = {
+        {"pressedGiveDream:", &HideoutLayer::pressedGiveDream},
+        {"pressedTakeWalk:", &HideoutLayer::pressedTakeWalk},
+        {"pressedGift:", &HideoutLayer::pressedGift},
+        {"pressedDate:", &HideoutLayer::pressedDate},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
@@ -123,14 +124,13 @@ bool FavoritePrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler FavoritePrinceTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedPrinceChoiceButton") == 0)
-        return cccontrol_selector(FavoritePrinceTopLayer::onClickedPrinceChoiceButton);
-    if (std::strcmp(name, "onClickedThemeEditButton") == 0)
-        return cccontrol_selector(FavoritePrinceTopLayer::onClickedThemeEditButton);
-    if (std::strcmp(name, "onClickedCameraButton") == 0)
-        return cccontrol_selector(FavoritePrinceTopLayer::onClickedCameraButton);
-    return nullptr;
+    static constexpr handlertable::Button<FavoritePrinceTopLayer> kButtons[] = {
+        {"onClickedPrinceChoiceButton", &FavoritePrinceTopLayer::onClickedPrinceChoiceButton},
+        {"onClickedThemeEditButton", &FavoritePrinceTopLayer::onClickedThemeEditButton},
+        {"onClickedCameraButton", &FavoritePrinceTopLayer::onClickedCameraButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FavoritePrinceTopLayer::buildViews() {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
@@ -96,21 +97,16 @@ bool OtherFavoritePrinceLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler OtherFavoritePrinceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSwitchButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedSwitchButton);
-    if (n == "onClickedCommunityButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedCommunityButton);
-    if (n == "onClickedDisinviteButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedDisinviteButton);
-    if (n == "onClickedFriendDissolveButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedFriendDissolveButton);
-    if (n == "onClickedFriendApproachButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedFriendApproachButton);
-    if (n == "onClickedFriendAgreeButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedFriendAgreeButton);
-    return nullptr;
+    static constexpr handlertable::Button<OtherFavoritePrinceLayer> kButtons[] = {
+        {"onClickedSwitchButton", &OtherFavoritePrinceLayer::onClickedSwitchButton},
+        {"onClickedCommunityButton", &OtherFavoritePrinceLayer::onClickedCommunityButton},
+        {"onClickedDisinviteButton", &OtherFavoritePrinceLayer::onClickedDisinviteButton},
+        {"onClickedFriendDissolveButton", &OtherFavoritePrinceLayer::onClickedFriendDissolveButton},
+        {"onClickedFriendApproachButton", &OtherFavoritePrinceLayer::onClickedFriendApproachButton},
+        {"onClickedFriendAgreeButton", &OtherFavoritePrinceLayer::onClickedFriendAgreeButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void OtherFavoritePrinceLayer::buildViews() {
