@@ -28,6 +28,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
@@ -106,11 +107,12 @@ bool SupporterEditLayer::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 
 engine::SEL_CCControlHandler SupporterEditLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
+    static constexpr handlertable::Button<SupporterEditLayer> kButtons[] = {
+        {"onClickedOkButton", &SupporterEditLayer::onClickedOkButton},
+        {"onClickedAutoEditButton", &SupporterEditLayer::onClickedAutoEditButton},
+    };
     if (target != this || !name) return nullptr;
-    const std::string n = name;
-    using Self = SupporterEditLayer;
-    if (n == "onClickedOkButton") return cccontrol_selector(Self::onClickedOkButton);
-    if (n == "onClickedAutoEditButton") return cccontrol_selector(Self::onClickedAutoEditButton);
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return DeckEditLayerBase::onResolveCCBCCControlSelector(target, name);
 }
 
