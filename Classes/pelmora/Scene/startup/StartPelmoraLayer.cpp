@@ -879,27 +879,25 @@ engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::
 
 engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    using Handler = void (StartPelmoraLayer::*)(engine::Ref*, unsigned int);
-    static const std::pair<const char*, Handler> kHandlers[] = {
-        {"onClickedPrivacy", &StartPelmoraLayer::onClickedPrivacy},
-        {"onClickedCheckAgement", &StartPelmoraLayer::onClickedCheckAgement},
-        {"onClickedAgeLimit", &StartPelmoraLayer::onClickedAgeLimit},
-        {"onClickedSupport", &StartPelmoraLayer::onClickedSupport},
-        {"onClickedChangeDevice", &StartPelmoraLayer::onClickedChangeDevice},
-        {"onClickedSet", &StartPelmoraLayer::onClickedSet},
-        {"onClickTapArea1", &StartPelmoraLayer::onClickTapArea1},
-        {"onClickTapArea2", &StartPelmoraLayer::onClickTapArea2},
-        {"onClickedQQ", &StartPelmoraLayer::onClickedQQ},
-        {"onClickedWeChat", &StartPelmoraLayer::onClickedWeChat},
-        {"onClickedResource", &StartPelmoraLayer::onClickedResource},
-        {"onClickedElecTags", &StartPelmoraLayer::onClickedElecTags},
-        {"onClickedTwitter", &StartPelmoraLayer::onClickedTwitter},
-        {"onClickedDev", &StartPelmoraLayer::onClickedDev},
+    using L = StartPelmoraLayer;
+    static constexpr handlertable::Button<L> kButtons[] = {
+        {"onClickedPrivacy", &L::onClickedPrivacy},
+        {"onClickedCheckAgement", &L::onClickedCheckAgement},
+        {"onClickedAgeLimit", &L::onClickedAgeLimit},
+        {"onClickedSupport", &L::onClickedSupport},
+        {"onClickedChangeDevice", &L::onClickedChangeDevice},
+        {"onClickedSet", &L::onClickedSet},
+        {"onClickTapArea1", &L::onClickTapArea1},
+        {"onClickTapArea2", &L::onClickTapArea2},
+        {"onClickedQQ", &L::onClickedQQ},
+        {"onClickedWeChat", &L::onClickedWeChat},
+        {"onClickedResource", &L::onClickedResource},
+        {"onClickedElecTags", &L::onClickedElecTags},
+        {"onClickedTwitter", &L::onClickedTwitter},
+        {"onClickedDev", &L::onClickedDev},
     };
-    for (const auto& [key, handler] : kHandlers)
-        if (std::strcmp(name, key) == 0) return static_cast<engine::SEL_CCControlHandler>(handler);
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- the title menu
