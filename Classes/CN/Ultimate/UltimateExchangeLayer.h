@@ -62,4 +62,9 @@ private:
     static int balance();
 
     std::vector<Row> _rows;
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply(const std::string&);
+    void sectionTutorialFinishReply(const std::string&);
+    void nabilistReply(const std::string&);
 };

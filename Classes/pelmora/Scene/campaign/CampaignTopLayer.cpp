@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/cpPage/CampaingnTopInfoPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -137,12 +138,19 @@ void CampaignTopLayer::onEnterTransitionDidFinish() {
 }
 
 void CampaignTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "top") {
-        ConfigCampaign::getInstance()->setDelegate(this);
-        ConfigCampaign::getInstance()->send();
-        return;
-    }
-    if (apiPath == "event/campaign-top/get") campaignReply();
+    static const replytable::Row<CampaignTopLayer> kReturning[] = {
+        {"top", &CampaignTopLayer::topReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath)) return;
+    static const replytable::Row<CampaignTopLayer> kRows[] = {
+        {"event/campaign-top/get", &CampaignTopLayer::campaignReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void CampaignTopLayer::topReply() {
+    ConfigCampaign::getInstance()->setDelegate(this);
+    ConfigCampaign::getInstance()->send();
 }
 
 void CampaignTopLayer::campaignReply() {

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -175,20 +176,28 @@ void EventLoopRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* 
         eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == kRewardListPath) {
-        if (_guildRequested) return;
-        _guildRequested = true;
-        if (!_guildEventReward) _guildEventReward = engine::createAutoreleased<ConfigEventGuildReward>();
-        _guildEventReward->setDelegate(this);
-        _guildEventReward->setPlanEventType(1);
-        _guildEventReward->setRewardType(1);
-        _guildEventReward->sendTo(kGuildRewardListPath);
-    } else if (apiPath == kGuildRewardListPath) {
-        setDispItems();
-        createTableView();
-        showList();
-        hideLoadingConnect();
-    }
+    static const replytable::Row<EventLoopRewardLayer> kRows[] = {
+        {kRewardListPath, &EventLoopRewardLayer::rewardListReply},
+        {kGuildRewardListPath, &EventLoopRewardLayer::guildRewardListReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void EventLoopRewardLayer::rewardListReply() {
+    if (_guildRequested) return;
+    _guildRequested = true;
+    if (!_guildEventReward) _guildEventReward = engine::createAutoreleased<ConfigEventGuildReward>();
+    _guildEventReward->setDelegate(this);
+    _guildEventReward->setPlanEventType(1);
+    _guildEventReward->setRewardType(1);
+    _guildEventReward->sendTo(kGuildRewardListPath);
+}
+
+void EventLoopRewardLayer::guildRewardListReply() {
+    setDispItems();
+    createTableView();
+    showList();
+    hideLoadingConnect();
 }
 
 void EventLoopRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -211,4 +211,13 @@ private:
     long _downloadGroupId = 0;                                   // the current tab's pictures
     std::shared_ptr<int> _aliveToken = std::make_shared<int>(0); // the pictures' callbacks check it
     std::unique_ptr<EventBannerLoader> _bannerLoader;
+
+    // Replies, one member per request path.
+    void listAllReply(const std::string&, engine::Ref*);
+    void playGachaReply(const std::string&, engine::Ref*);
+    void listReply(const std::string&, engine::Ref*);
+    void sectionTutorialStartReply(const std::string&, engine::Ref*);
+    void sectionTutorialFinishReply(const std::string&, engine::Ref*);
+    void updateGuideSeqReply(const std::string&, engine::Ref*);
+    void getDistributionReply(const std::string&, engine::Ref*);
 };

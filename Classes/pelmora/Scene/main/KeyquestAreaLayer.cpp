@@ -51,6 +51,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -347,42 +348,54 @@ void KeyquestAreaLayer::showParentBanner(const MKeyquest& parent) {
 // ---- replies
 
 void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigMypage::API_RESTRICT_FUNCTION) {
-        initializeOnRestrictReply();
-    } else if (apiPath == reqpath::ConfigKeyquestEnter::enter) {
-        _isEntered = true;
-        if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
-        _isInputLocked = false;
-        if (_enterConfig && (!_enterConfig->itemList.empty() || !_enterConfig->reservedList.empty()))
-            showItemReceivePopup();
-        else
-            DateBoundaryLogic::checkChangeDate();
-    } else if (apiPath == reqpath::ConfigKeyquestOpen::open) {
-        if (_openConfig && _openConfig->hasTKeyquestStatus())
-            showKeyquestOpenPopup();
-        else
-            showFreeTimeNowPopup();
-    } else if (apiPath == "world/common/add") {
-        requestEnterAPI();
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        onSectionTutorialFinished();
-    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
-        onDistributionReply();
-    }
+    static const replytable::Row<KeyquestAreaLayer> kRows[] = {
+        {ConfigMypage::API_RESTRICT_FUNCTION, &KeyquestAreaLayer::initializeOnRestrictReply},
+        {reqpath::ConfigKeyquestEnter::enter, &KeyquestAreaLayer::enterReply},
+        {reqpath::ConfigKeyquestOpen::open, &KeyquestAreaLayer::openReply},
+        {"world/common/add", &KeyquestAreaLayer::requestEnterAPI},
+        {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::onSectionTutorialFinished},
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, &KeyquestAreaLayer::onDistributionReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     (void)request;
+}
+
+void KeyquestAreaLayer::enterReply() {
+    _isEntered = true;
+    if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
+    _isInputLocked = false;
+    if (_enterConfig && (!_enterConfig->itemList.empty() || !_enterConfig->reservedList.empty()))
+        showItemReceivePopup();
+    else
+        DateBoundaryLogic::checkChangeDate();
+}
+
+void KeyquestAreaLayer::openReply() {
+    if (_openConfig && _openConfig->hasTKeyquestStatus())
+        showKeyquestOpenPopup();
+    else
+        showFreeTimeNowPopup();
+}
+
+void KeyquestAreaLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
 }
 
 void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     // A tutorial that cannot be started or finished must not keep the area closed.
-    if (apiPath == ConfigSectionTutorial::kFinishPath || apiPath == ConfigSectionTutorial::kStartPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
-            overlay->removeFromParent();
-        requestEnterAPI();
-        return;
-    }
+    static const replytable::Row<KeyquestAreaLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
+        {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void KeyquestAreaLayer::sectionTutorialFinishFailed() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+        overlay->removeFromParent();
+    requestEnterAPI();
 }
 
 // ---- guard, caption and leaving

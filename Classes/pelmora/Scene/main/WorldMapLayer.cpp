@@ -36,6 +36,7 @@
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
@@ -803,17 +804,23 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 // ---- replies
 
 void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "world/common/add") {
-        releaseWorldsEffect();
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
-            overlay->removeFromParent();
-        if (_isWorldSwitchOpen) addNewWorlds();
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        onGuideSeqReply();
-    }
+    static const replytable::Row<WorldMapLayer> kRows[] = {
+        {"world/common/add", &WorldMapLayer::releaseWorldsEffect},
+        {ConfigSectionTutorial::kStartPath, &WorldMapLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &WorldMapLayer::sectionTutorialFinishReply},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &WorldMapLayer::onGuideSeqReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void WorldMapLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
+}
+
+void WorldMapLayer::sectionTutorialFinishReply() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+        overlay->removeFromParent();
+    if (_isWorldSwitchOpen) addNewWorlds();
 }
 
 void WorldMapLayer::eventConnectionError(std::string apiPath, engine::Ref*) {

@@ -183,4 +183,7 @@ private:
     int _missionPoint = 0;
     bool _rewardExists = false;
     bool _frameGrown = false;
+
+    // Replies, one member per request path.
+    void receiveFailed();
 };

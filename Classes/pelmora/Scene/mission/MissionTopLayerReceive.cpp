@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
@@ -335,10 +336,16 @@ void MissionTopLayer::finishRewardAd(bool completed) {
 
 void MissionTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == reqpath::ConfigMissionReceive::receive ||
-        apiPath == reqpath::ConfigMissionReceive::receiveAll ||
-        apiPath == ConfigMissionAdvertisementComplete::API_PATH)
-        _errorShown = true;
+    static const replytable::Row<MissionTopLayer> kRows[] = {
+        {reqpath::ConfigMissionReceive::receive, &MissionTopLayer::receiveFailed},
+        {reqpath::ConfigMissionReceive::receiveAll, &MissionTopLayer::receiveFailed},
+        {ConfigMissionAdvertisementComplete::API_PATH, &MissionTopLayer::receiveFailed},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void MissionTopLayer::receiveFailed() {
+    _errorShown = true;
 }
 
 void MissionTopLayer::popupCompleteClose() {

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -346,14 +347,22 @@ void PartyAnimLayer::keyBackClicked(engine::Event*) {
 
 void PartyAnimLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        setSectionTutorialParts();
-        _isConnecting = false;
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        _isConnecting = false;
-        removeTutorial();
-        dispResultPopup();
-    }
+    static const replytable::Row<PartyAnimLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PartyAnimLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PartyAnimLayer::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PartyAnimLayer::sectionTutorialStartReply() {
+    setSectionTutorialParts();
+    _isConnecting = false;
+}
+
+void PartyAnimLayer::sectionTutorialFinishReply() {
+    _isConnecting = false;
+    removeTutorial();
+    dispResultPopup();
 }
 
 void PartyAnimLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

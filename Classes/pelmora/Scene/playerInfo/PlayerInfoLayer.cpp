@@ -33,6 +33,7 @@
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -489,20 +490,11 @@ void PlayerInfoLayer::openBirthdayConfirmPopup(int month, int day) {
 
 void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, r);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (!_tutorialScheduled) {
-            _tutorialScheduled = true;
-            runAction(engine::Sequence::create(
-                engine::DelayTime::create(0.1f),
-                engine::CallFunc::create([this] { setSectionTutorialParts(0); }), nullptr));
-        }
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            overlay->removeFromParent();
-        return;
-    }
+    static const replytable::Row<PlayerInfoLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PlayerInfoLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PlayerInfoLayer::sectionTutorialFinishReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (!_profileRequest || r != _profileRequest.get()) return;
     if (_profileRequest->isInputNGWord()) {
         showMessage(lang("00839"));
@@ -545,6 +537,20 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     }
     if (copy.accountId != 0) TAccountDao::updateEntity(copy);
     _profileRequest->setUpdateType(ConfigProfile::UPDATE_NONE);
+}
+
+void PlayerInfoLayer::sectionTutorialStartReply() {
+    if (!_tutorialScheduled) {
+        _tutorialScheduled = true;
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                           engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
+                                           nullptr));
+    }
+}
+
+void PlayerInfoLayer::sectionTutorialFinishReply() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        overlay->removeFromParent();
 }
 
 void PlayerInfoLayer::eventConnectionError(std::string apiPath, engine::Ref* r) {

@@ -37,6 +37,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -222,14 +223,25 @@ void PrinceEvolutionIndexLayer::onEnterTransitionDidFinish() {
 
 void PrinceEvolutionIndexLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionIndexLayer.section",
-                                  [this](float dt) { setSectionTutorialParts(dt); });
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        princeguides::removeSectionTutorial(this);
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        princeguides::lessonStepAnswered(_afterLessonRecord);
-    }
+    static const replytable::Row<PrinceEvolutionIndexLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PrinceEvolutionIndexLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionIndexLayer::sectionTutorialFinishReply},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceEvolutionIndexLayer::updateGuideSeqReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PrinceEvolutionIndexLayer::sectionTutorialStartReply() {
+    ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionIndexLayer.section",
+                              [this](float dt) { setSectionTutorialParts(dt); });
+}
+
+void PrinceEvolutionIndexLayer::sectionTutorialFinishReply() {
+    princeguides::removeSectionTutorial(this);
+}
+
+void PrinceEvolutionIndexLayer::updateGuideSeqReply() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

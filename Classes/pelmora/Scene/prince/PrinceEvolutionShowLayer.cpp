@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -619,20 +620,25 @@ void PrinceEvolutionShowLayer::executeEvolution() {
 
 void PrinceEvolutionShowLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionShowLayer.section",
-                                  [this](float dt) { setupSectionTutorial(dt); });
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        princeguides::removeSectionTutorial(this);
-        return;
-    }
+    static const replytable::Row<PrinceEvolutionShowLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PrinceEvolutionShowLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionShowLayer::sectionTutorialFinishReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
         return;
     // Only the evolution's own reply opens the animation; other requests ending here do not.
     if (apiPath != ConfigPrinceEvolution::RequestTag) return;
     receiveEvolution();
+}
+
+void PrinceEvolutionShowLayer::sectionTutorialStartReply() {
+    ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionShowLayer.section",
+                              [this](float dt) { setupSectionTutorial(dt); });
+}
+
+void PrinceEvolutionShowLayer::sectionTutorialFinishReply() {
+    princeguides::removeSectionTutorial(this);
 }
 
 void PrinceEvolutionShowLayer::receiveEvolution() {

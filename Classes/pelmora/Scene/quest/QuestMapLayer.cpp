@@ -74,6 +74,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -1084,21 +1085,11 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == reqpath::Paying::shopRecoverStamina ||
-        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
-        // Stamina is back: the bar shows it, and the player goes on to choose a supporter.
-        reloadSetDispData();
-        viewSingleButtonPopup(lang("01215"), lang("10001"), engine::CallFunc::create([this] {
-                                  hidePopup(false);
-                                  ConfigQuest::getInstance()->setReturnSceneId(SCENE_QUEST_MAP_DETAIL);
-                                  auto* parameter = new QuestSupporterListParameter();
-                                  parameter->previousSceneId = SCENE_QUEST_MAP_DETAIL;
-                                  ApplicationManager::getInstance()->changeSceneExec(
-                                      SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
-                              }),
-                              "");
-        return;
-    }
+    static const replytable::Row<QuestMapLayer> kRows[] = {
+        {reqpath::Paying::shopRecoverStamina, &QuestMapLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigStaminaItemRecovery::recover, &QuestMapLayer::shopRecoverStaminaReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (apiPath == reqpath::ConfigEventMap::url && _eventMap) {
         engine::ValueMap info{
             {"eventStatus", engine::Value(_eventMap->getEventStatus())},
@@ -1123,13 +1114,32 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     }
 }
 
+void QuestMapLayer::shopRecoverStaminaReply() {
+    // Stamina is back: the bar shows it, and the player goes on to choose a supporter.
+    reloadSetDispData();
+    viewSingleButtonPopup(lang("01215"), lang("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              ConfigQuest::getInstance()->setReturnSceneId(SCENE_QUEST_MAP_DETAIL);
+                              auto* parameter = new QuestSupporterListParameter();
+                              parameter->previousSceneId = SCENE_QUEST_MAP_DETAIL;
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
+                          }),
+                          "");
+}
+
 void QuestMapLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
-        // The player goes on with the messages; the step is recorded on a later try.
-        enableTutorialMessage();
-        return;
-    }
+    static const replytable::Row<QuestMapLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &QuestMapLayer::sectionTutorialStartFailed},
+        {ConfigSectionTutorial::kFinishPath, &QuestMapLayer::sectionTutorialStartFailed},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestMapLayer::sectionTutorialStartFailed() {
+    // The player goes on with the messages; the step is recorded on a later try.
+    enableTutorialMessage();
 }
 
 void QuestMapLayer::enableTutorialMessage() {

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -158,10 +159,11 @@ void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH)
-        onBirthRegistered();
-    else if (apiPath == reqpath::ConfigPaymentAmountStatus::status)
-        onStatusReply();
+    static const replytable::Row<ShopCoinLayer> kRows[] = {
+        {ConfigProfile::API_BIRTH_YEAR_MONTH, &ShopCoinLayer::onBirthRegistered},
+        {reqpath::ConfigPaymentAmountStatus::status, &ShopCoinLayer::onStatusReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
 }
 
 void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -177,21 +178,11 @@ void ShopTopLayer::onEnterTransitionDidFinish() {
 }
 
 void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::Paying::shopRecoverStamina ||
-        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
-        // A recovery the server refused recovered nothing: its error, never the success notice.
-        if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
-            eventConnectionError(apiPath, request);
-            return;
-        }
-        reloadSetDispData();
-        viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
-        return;
-    }
+    static const replytable::Row<ShopTopLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Paying::shopRecoverStamina, &ShopTopLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigStaminaItemRecovery::recover, &ShopTopLayer::shopRecoverStaminaReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, apiPath, request)) return;
     if (apiPath != reqpath::ConfigSalesShopList::list) return;
     const ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
     if (monthCardOn()) {
@@ -207,6 +198,20 @@ void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
         setMember(group, true);
     if (!list->isValidBeginnerSale()) setMember("_salesIconBeginner2", false);
     runTimeline("start");
+}
+
+void ShopTopLayer::shopRecoverStaminaReply(const std::string& apiPath, engine::Ref* request) {
+    // A recovery the server refused recovered nothing: its error, never the success notice.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
+    reloadSetDispData();
+    viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
 }
 
 std::string ShopTopLayer::remainTimeText(long long secondsLeft, bool second) {

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/startup/GameDataLogic.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -500,28 +501,33 @@ void StartPelmoraLayer::login() {
 
 void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     _IsSendLogin = false;
-    if (apiPath == kFreeDataPath) {
-        if (_sceneParameter.isAutoLogin)
-            login();
-        else
-            loadUserKeyData();
-        return;
-    }
-    if (apiPath == kLoginPath) {
-        _loginServerTime = ConfigBase::_ttServerTime;
-        DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
-        LoginManager* sdk = LoginManager::GetInstance();
-        sdk->buglySync(PlatformUtils::getUUID());
-        sdk->_loginServerTime = _loginServerTime;
-        _isCheckingSDKLoginTime = false;
-        stopRepeat("checkSDKLoginStateTime");
-        registerDeviceToken();
-        return;
-    }
+    static const replytable::Row<StartPelmoraLayer> kRows[] = {
+        {kFreeDataPath, &StartPelmoraLayer::freeDataReply},
+        {kLoginPath, &StartPelmoraLayer::loginReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     auto callback = std::move(_connectionEndCallback);
     _connectionEndCallback = nullptr;
     if (callback) callback();
     (void)request;
+}
+
+void StartPelmoraLayer::freeDataReply() {
+    if (_sceneParameter.isAutoLogin)
+        login();
+    else
+        loadUserKeyData();
+}
+
+void StartPelmoraLayer::loginReply() {
+    _loginServerTime = ConfigBase::_ttServerTime;
+    DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
+    LoginManager* sdk = LoginManager::GetInstance();
+    sdk->buglySync(PlatformUtils::getUUID());
+    sdk->_loginServerTime = _loginServerTime;
+    _isCheckingSDKLoginTime = false;
+    stopRepeat("checkSDKLoginStateTime");
+    registerDeviceToken();
 }
 
 namespace {

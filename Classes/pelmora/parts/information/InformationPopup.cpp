@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
 #include "Classes/pelmora/parts/main/worldmap/InformationBannerLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -504,19 +505,27 @@ void InformationPopup::setNewBadge() {
 
 void InformationPopup::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (_callbackOnConnectionEnd) _callbackOnConnectionEnd();
-    if (apiPath == reqpath::ConfigInformation::list) {
-        _listLoaded = true;
-        setNewBadge();
-        if (_tabType == EVENT)
-            updateEventBannerContentToList();
-        else
-            updateContentToList();
-    } else if (apiPath == reqpath::ConfigInformation::detail) {
-        // Keyed by what was asked for: a group and a notice may share a number.
-        _detailCache[_pendingDetail] = _configInformation->getInformationDetail();
-        updateContentToDetail(_pendingDetail);
-    }
+    static const replytable::Row<InformationPopup> kRows[] = {
+        {reqpath::ConfigInformation::list, &InformationPopup::listReply},
+        {reqpath::ConfigInformation::detail, &InformationPopup::detailReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     (void)request;
+}
+
+void InformationPopup::listReply() {
+    _listLoaded = true;
+    setNewBadge();
+    if (_tabType == EVENT)
+        updateEventBannerContentToList();
+    else
+        updateContentToList();
+}
+
+void InformationPopup::detailReply() {
+    // Keyed by what was asked for: a group and a notice may share a number.
+    _detailCache[_pendingDetail] = _configInformation->getInformationDetail();
+    updateContentToDetail(_pendingDetail);
 }
 
 void InformationPopup::eventConnectionStart(std::string apiPath) {

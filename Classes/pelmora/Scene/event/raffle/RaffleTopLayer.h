@@ -102,4 +102,10 @@ private:
     std::deque<ResultInfo> _resultInfoList;
     bool _prizeTouched = false;
     bool _backKeyBusy = false;
+
+    // Replies, one member per request path.
+    void raffleTopReply();
+    void rafflePrizeReceiveReply();
+    void applyReply();
+    void twitterAccountLogoutReply();
 };

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -208,21 +209,31 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
         return;
     }
-    if (apiPath == reqpath::Guild::chatPost) {
-        if (_logView && _post) _logView->addNewLog(_post->addedChats);
-        if (_post && !_post->campaignReceipts.empty()) showCampaignReceiptPopup(0);
-    } else if (apiPath == reqpath::Guild::chatUpdate) {
-        initChatLogView();
-    } else if (apiPath == reqpath::Guild::chatLog) {
-        if (!_logView || !_log) return;
-        if (_log->addedChats.empty() || _logView->addOldLog(_log->addedChats)) {
-            _logView->addStubMessage();
-            _paging = false;
-        }
-    } else if (apiPath == reqpath::Guild::chatDelete) {
-        hideLoadingConnect();
-        initChatLogView();
+    static const replytable::Row<GuildChatLayer> kRows[] = {
+        {reqpath::Guild::chatPost, &GuildChatLayer::chatPostReply},
+        {reqpath::Guild::chatUpdate, &GuildChatLayer::initChatLogView},
+        {reqpath::Guild::chatLog, &GuildChatLayer::chatLogReply},
+        {reqpath::Guild::chatDelete, &GuildChatLayer::chatDeleteReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildChatLayer::chatPostReply() {
+    if (_logView && _post) _logView->addNewLog(_post->addedChats);
+    if (_post && !_post->campaignReceipts.empty()) showCampaignReceiptPopup(0);
+}
+
+void GuildChatLayer::chatLogReply() {
+    if (!_logView || !_log) return;
+    if (_log->addedChats.empty() || _logView->addOldLog(_log->addedChats)) {
+        _logView->addStubMessage();
+        _paging = false;
     }
+}
+
+void GuildChatLayer::chatDeleteReply() {
+    hideLoadingConnect();
+    initChatLogView();
 }
 
 void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

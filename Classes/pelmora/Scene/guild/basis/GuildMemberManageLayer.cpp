@@ -7,6 +7,7 @@
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
@@ -264,21 +265,29 @@ void GuildMemberManageLayer::eventConnectionEnd(std::string apiPath, engine::Ref
         showApiError(apiPath, *config, "00646");
         return;
     }
-    if (apiPath == reqpath::Guild::role) {
-        viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  afterRoleDone();
-                              }),
-                              kRolePopupName);
-    } else if (apiPath == reqpath::Guild::dismiss) {
-        viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  reloadList();
-                              }),
-                              kDismissPopupName);
-    }
+    static const replytable::Row<GuildMemberManageLayer> kRows[] = {
+        {reqpath::Guild::role, &GuildMemberManageLayer::roleReply},
+        {reqpath::Guild::dismiss, &GuildMemberManageLayer::dismissReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildMemberManageLayer::roleReply() {
+    viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              afterRoleDone();
+                          }),
+                          kRolePopupName);
+}
+
+void GuildMemberManageLayer::dismissReply() {
+    viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              reloadList();
+                          }),
+                          kDismissPopupName);
 }
 
 void GuildMemberManageLayer::keyBackClicked(engine::Event*) {

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -613,32 +614,40 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
 }
 
 void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigGuildInclusive::kRefreshPath) {
-        if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
-            updateContent();
-            if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
-            if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
-                _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
-                _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
-                    // Deleted after this frame: its popups' callbacks are still on the stack.
-                    FacilityLevelupViewLogic* done = _levelupView.release();
-                    scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
-                });
-            }
-        } else {
-            viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {
-                                      hidePopup(false);
-                                      playSE("11001");
-                                      leaveTo(SCENE_GUILD_ENTRANCE, nullptr, false);
-                                  }),
-                                  kNotInGuildPopupName);
-        }
-    } else if (apiPath == reqpath::Guild::facilityReceiveItem) {
-        stopErrorWatch();
-        showItemReceivePopup();
-        updateFacility();
-    }
+    static const replytable::Row<GuildTopLayer> kRows[] = {
+        {ConfigGuildInclusive::kRefreshPath, &GuildTopLayer::guildInclusiveRefreshReply},
+        {reqpath::Guild::facilityReceiveItem, &GuildTopLayer::facilityReceiveItemReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildTopLayer::guildInclusiveRefreshReply() {
+    if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
+        updateContent();
+        if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
+        if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
+            _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+            _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
+                // Deleted after this frame: its popups' callbacks are still on the stack.
+                FacilityLevelupViewLogic* done = _levelupView.release();
+                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
+            });
+        }
+    } else {
+        viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  playSE("11001");
+                                  leaveTo(SCENE_GUILD_ENTRANCE, nullptr, false);
+                              }),
+                              kNotInGuildPopupName);
+    }
+}
+
+void GuildTopLayer::facilityReceiveItemReply() {
+    stopErrorWatch();
+    showItemReceivePopup();
+    updateFacility();
 }
 
 void GuildTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

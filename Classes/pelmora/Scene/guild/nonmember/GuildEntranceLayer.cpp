@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -165,23 +166,34 @@ void GuildEntranceLayer::reloadGuildInfo() {
 }
 
 void GuildEntranceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigGuildInclusive::kRefreshPath) {
-        if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
-            viewSingleButtonPopup(text("00677"), text("10001"), engine::CallFunc::create([this] {
-                                      hidePopup(false);
-                                      goToGuildTop();
-                                  }),
-                                  kJoinedPopupName);
-        } else {
-            updateContent();
-        }
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            removeChild(parts, true);
-    }
+    static const replytable::Row<GuildEntranceLayer> kRows[] = {
+        {ConfigGuildInclusive::kRefreshPath, &GuildEntranceLayer::guildInclusiveRefreshReply},
+        {ConfigSectionTutorial::kStartPath, &GuildEntranceLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &GuildEntranceLayer::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildEntranceLayer::guildInclusiveRefreshReply() {
+    if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
+        viewSingleButtonPopup(text("00677"), text("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  goToGuildTop();
+                              }),
+                              kJoinedPopupName);
+    } else {
+        updateContent();
+    }
+}
+
+void GuildEntranceLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
+}
+
+void GuildEntranceLayer::sectionTutorialFinishReply() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        removeChild(parts, true);
 }
 
 void GuildEntranceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -134,13 +135,17 @@ void HideoutGiftLayer::playTutorial() {
 
 void HideoutGiftLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
-    if (apiPath == "tutorial/exec/start") {
-        playTutorial();
-    } else if (apiPath == "tutorial/exec/finish") {
-        if (tutorial) tutorial->removeFromParent();
-        tutorial = nullptr;
-        setTouchEnabled(true);
-    }
+    static const replytable::Row<HideoutGiftLayer> kRows[] = {
+        {"tutorial/exec/start", &HideoutGiftLayer::playTutorial},
+        {"tutorial/exec/finish", &HideoutGiftLayer::tutorialExecFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void HideoutGiftLayer::tutorialExecFinishReply() {
+    if (tutorial) tutorial->removeFromParent();
+    tutorial = nullptr;
+    setTouchEnabled(true);
 }
 
 bool HideoutGiftLayer::isFinishedPreloadResource() {

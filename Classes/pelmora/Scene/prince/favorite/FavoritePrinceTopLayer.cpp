@@ -38,6 +38,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -466,28 +467,39 @@ void FavoritePrinceTopLayer::setSectionTutorialArrow() {
 }
 
 void FavoritePrinceTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
-        leaveTo([] { changeSceneNow(SCENE_FAVORITE_PRINCE_SELECT); });
-    } else if (apiPath == ConfigFavoritePrinceUpdate::RequestTag) {
-        auto* update = dynamic_cast<ConfigFavoritePrinceUpdate*>(request);
-        const int code = update ? update->getResultCode() : 0;
-        if (code == 17) {
-            viewSingleButtonPopup(getApiErrorMsg(apiPath, 17, update->getErrorCode()), langText("10001"),
-                                  engine::CallFunc::create([this] {
-                                      hidePopup(false);
-                                      openThemePopup();
-                                  }),
-                                  "");
-        } else {
-            setText("_themeLabel", favoritePrince.themeName);
-            ConfigFavoritePrinceUpdate::getInstance()->resetCache();
-        }
-    } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        showSupporterInfoPopup();
-    }
+    static const replytable::Row<FavoritePrinceTopLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &FavoritePrinceTopLayer::sectionTutorialFinishReply},
+        {ConfigFavoritePrinceUpdate::RequestTag, &FavoritePrinceTopLayer::favoritePrinceUpdateReply},
+        {reqpath::ConfigOthersAttributeSupport::others, &FavoritePrinceTopLayer::othersReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
     isSending = false;
     hideLoadingConnect();
+}
+
+void FavoritePrinceTopLayer::sectionTutorialFinishReply(const std::string&, engine::Ref*) {
+    if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+    leaveTo([] { changeSceneNow(SCENE_FAVORITE_PRINCE_SELECT); });
+}
+
+void FavoritePrinceTopLayer::favoritePrinceUpdateReply(const std::string& apiPath, engine::Ref* request) {
+    auto* update = dynamic_cast<ConfigFavoritePrinceUpdate*>(request);
+    const int code = update ? update->getResultCode() : 0;
+    if (code == 17) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, 17, update->getErrorCode()), langText("10001"),
+                              engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  openThemePopup();
+                              }),
+                              "");
+    } else {
+        setText("_themeLabel", favoritePrince.themeName);
+        ConfigFavoritePrinceUpdate::getInstance()->resetCache();
+    }
+}
+
+void FavoritePrinceTopLayer::othersReply(const std::string&, engine::Ref*) {
+    showSupporterInfoPopup();
 }
 
 void FavoritePrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -78,4 +78,9 @@ private:
     FavoritePrinceTopLayerParameter sceneParameter;
     bool isSending = false;
     engine::RefPtr<ConfigOthersAttributeSupport> othersAttributeSupportConfig; // made on first use
+
+    // Replies, one member per request path.
+    void sectionTutorialFinishReply(const std::string&, engine::Ref*);
+    void favoritePrinceUpdateReply(const std::string&, engine::Ref*);
+    void othersReply(const std::string&, engine::Ref*);
 };
