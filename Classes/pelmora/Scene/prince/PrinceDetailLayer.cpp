@@ -57,6 +57,7 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -871,18 +872,23 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
                               "");
         return;
     }
-    if (apiPath == ConfigOthersStatus::RequestTag) {
-        othersStatusArrived();
-    } else if (apiPath == ConfigCardReleaseInfo::RequestTag) {
-        ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
-        setupStyleChange();
-        hideLoadingConnect();
-        dispNewStoryPopup();
-    } else if (isStyleChangePath(apiPath)) {
+    using L = PrinceDetailLayer;
+    static const replytable::Row<L> kRows[] = {
+        {ConfigOthersStatus::RequestTag, &L::othersStatusArrived},
+        {ConfigCardReleaseInfo::RequestTag, &L::releaseInfoArrived},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
+    if (isStyleChangePath(apiPath))
         styleChangeArrived(apiPath);
-    } else {
+    else
         othersActionArrived(apiPath);
-    }
+}
+
+void PrinceDetailLayer::releaseInfoArrived() {
+    ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
+    setupStyleChange();
+    hideLoadingConnect();
+    dispNewStoryPopup();
 }
 
 void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
