@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -156,39 +157,50 @@ std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMin
 }
 
 void MissionPassLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::MissionPass::top) {
-        ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerBackgroundImage(_passData->getBgImageId());
-        engine::RefPtr<MissionPassLayer> keep(this);
-        preloader->download(
-            [keep] {
-                MissionPassLayer* self = keep.get();
-                self->_passData->setDelegate(nullptr);
-                self->drawScreen();
-                self->hideLoadingLayer(0.2f, 0.2f);
-                self->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                                         engine::CallFunc::create([self] {
-                                                             if (!self->_tableView) return;
-                                                             self->_tableView->setVisible(true);
-                                                             self->_tableView->showListItem();
-                                                         })));
-            },
-            false, true);
-        engine::UserDefault* settings = engine::UserDefault::getInstance();
-        if (settings->getBoolForKey(kHelpShownKey, true)) {
-            _isBusy = true;
-            settings->setBoolForKey(kHelpShownKey, false);
-            runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                               engine::CallFunc::create([this] { openHelp(); })));
-        }
-    } else if (apiPath == reqpath::MissionPass::receive) {
-        _isConnecting = false;
-        onReceived();
-    } else if (apiPath == reqpath::MissionPass::receiveAll) {
-        _isConnecting = false;
-        onReceivedAll();
-    }
+    static const replytable::Row<MissionPassLayer> kRows[] = {
+        {reqpath::MissionPass::top, &MissionPassLayer::topReply},
+        {reqpath::MissionPass::receive, &MissionPassLayer::receiveReply},
+        {reqpath::MissionPass::receiveAll, &MissionPassLayer::receiveAllReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     (void)request;
+}
+
+void MissionPassLayer::topReply() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerBackgroundImage(_passData->getBgImageId());
+    engine::RefPtr<MissionPassLayer> keep(this);
+    preloader->download(
+        [keep] {
+            MissionPassLayer* self = keep.get();
+            self->_passData->setDelegate(nullptr);
+            self->drawScreen();
+            self->hideLoadingLayer(0.2f, 0.2f);
+            self->runAction(
+                engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([self] {
+                                             if (!self->_tableView) return;
+                                             self->_tableView->setVisible(true);
+                                             self->_tableView->showListItem();
+                                         })));
+        },
+        false, true);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (settings->getBoolForKey(kHelpShownKey, true)) {
+        _isBusy = true;
+        settings->setBoolForKey(kHelpShownKey, false);
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                           engine::CallFunc::create([this] { openHelp(); })));
+    }
+}
+
+void MissionPassLayer::receiveReply() {
+    _isConnecting = false;
+    onReceived();
+}
+
+void MissionPassLayer::receiveAllReply() {
+    _isConnecting = false;
+    onReceivedAll();
 }
 
 void MissionPassLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
