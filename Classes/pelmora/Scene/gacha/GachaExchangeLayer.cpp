@@ -31,6 +31,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -346,19 +347,14 @@ bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
 // --- replies ---
 
 void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    using L = GachaExchangeLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {reqpath::ConfigGachaExchange::list, &L::listReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, apiPath, request)) return;
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorial();
-        return;
-    }
-    if (apiPath == reqpath::ConfigGachaExchange::list) {
-        if (code == 0)
-            downloadCardResource();
-        else
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
-        return;
-    }
     // Only an exchange's own reply is an exchange result.
     if (apiPath != reqpath::Paying::objectMultipleExchange && apiPath != reqpath::Paying::objectExchange)
         return;
@@ -379,6 +375,18 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GachaExchangeLayer::sectionTutorialFinishReply(const std::string&, engine::Ref*) {
+    removeTutorial();
+}
+
+void GachaExchangeLayer::listReply(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() == 0)
+        downloadCardResource();
+    else
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 // --- leaving ---
