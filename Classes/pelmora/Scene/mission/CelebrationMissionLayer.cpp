@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -278,37 +279,44 @@ void CelebrationMissionLayer::reloadData() {
 // ---- requests
 
 void CelebrationMissionLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigBpInfo::toApiTag()) {
-        createTableView();
-        if (_tableView) {
-            _tableView->showListItem();
-            _tableView->setVisible(true);
-        }
-        setUIView();
-        setScrollOffsetY();
-        hideLoadingLayer(0.2f, 0.2f);
-        _isConnecting = false;
-        return;
-    }
-    if (apiPath == ConfigBpReceive::toApiTag()) {
-        reloadSetDispData();
-        hideLoadingLayer(0.2f, 0.2f);
-        if (_receiveType == ConfigBpReceive::BP_RECEIVE_LEVEL)
-            logic()->receiveLogic(logic()->getReceiveLv());
-        else
-            logic()->receiveAllLogic();
-        reloadData();
-        openReceivedPopup();
-        _isConnecting = false;
-        return;
-    }
-    if (apiPath == ConfigBpPurchase::toApiTag()) {
-        hideLoadingLayer(0.2f, 0.2f);
-        showPurchasePopup();
-        _isConnecting = false;
-        return;
-    }
+    using L = CelebrationMissionLayer;
+    // The paths are built at each call; the rows only view them.
+    const std::string info = ConfigBpInfo::toApiTag(), receive = ConfigBpReceive::toApiTag(),
+                      purchase = ConfigBpPurchase::toApiTag();
+    const replytable::Row<L> rows[] = {
+        {info, &L::bpInfoReply},
+        {receive, &L::bpReceiveReply},
+        {purchase, &L::bpPurchaseReply},
+    };
+    replytable::dispatch(*this, rows, apiPath);
     _isConnecting = false;
+}
+
+void CelebrationMissionLayer::bpInfoReply() {
+    createTableView();
+    if (_tableView) {
+        _tableView->showListItem();
+        _tableView->setVisible(true);
+    }
+    setUIView();
+    setScrollOffsetY();
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void CelebrationMissionLayer::bpReceiveReply() {
+    reloadSetDispData();
+    hideLoadingLayer(0.2f, 0.2f);
+    if (_receiveType == ConfigBpReceive::BP_RECEIVE_LEVEL)
+        logic()->receiveLogic(logic()->getReceiveLv());
+    else
+        logic()->receiveAllLogic();
+    reloadData();
+    openReceivedPopup();
+}
+
+void CelebrationMissionLayer::bpPurchaseReply() {
+    hideLoadingLayer(0.2f, 0.2f);
+    showPurchasePopup();
 }
 
 void CelebrationMissionLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

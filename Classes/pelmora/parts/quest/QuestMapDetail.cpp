@@ -48,6 +48,7 @@
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -872,12 +873,18 @@ void QuestMapDetail::areaStoryBadgeSetting() {
 }
 
 void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == kApiBonusGet) {
-        showRoadBonusAnime();
-    } else if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH) ||
-               apiPath == "quest/play/registerAreaEffectStatus") {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
-    }
+    using Q = QuestMapDetail;
+    static const replytable::Row<Q> kRows[] = {
+        {kApiBonusGet, &Q::showRoadBonusAnime},
+        {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &Q::reopenReply},
+        {"quest/play/registerAreaEffectStatus", &Q::reopenReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+// A finished quest or a new area effect: the map opens again with it.
+void QuestMapDetail::reopenReply() {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
 }
 
 void QuestMapDetail::showRoadBonusAnime() {

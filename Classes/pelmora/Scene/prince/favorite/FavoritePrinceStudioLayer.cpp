@@ -44,6 +44,7 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -450,26 +451,43 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
 }
 
 void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    using L = FavoritePrinceStudioLayer;
     // The unlock replies: the member's list shows the unlocked decoration.
-    if (apiPath == kStampUnlock.path) {
-        if (stampThumbnailView) stampThumbnailView->reloadData();
-    } else if (apiPath == kForegroundUnlock.path) {
-        reloadKeepingOffset(retrieveTableViewForeground());
-    } else if (apiPath == kBackgroundUnlock.path) {
-        reloadKeepingOffset(retrieveTableViewBackground());
-    } else {
-        return;
-    }
+    static const replytable::Row<L> kRows[] = {
+        {kStampUnlock.path, &L::stampUnlockReply},
+        {kForegroundUnlock.path, &L::foregroundUnlockReply},
+        {kBackgroundUnlock.path, &L::backgroundUnlockReply},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath)) return;
     isUnlockSending = false;
     hideLoadingConnect();
 }
 
+void FavoritePrinceStudioLayer::stampUnlockReply() {
+    if (stampThumbnailView) stampThumbnailView->reloadData();
+}
+
+void FavoritePrinceStudioLayer::foregroundUnlockReply() {
+    reloadKeepingOffset(retrieveTableViewForeground());
+}
+
+void FavoritePrinceStudioLayer::backgroundUnlockReply() {
+    reloadKeepingOffset(retrieveTableViewBackground());
+}
+
 void FavoritePrinceStudioLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kStampUnlock.path || apiPath == kForegroundUnlock.path ||
-        apiPath == kBackgroundUnlock.path)
-        isUnlockSending = false;
+    static const replytable::Row<FavoritePrinceStudioLayer> kUnlocks[] = {
+        {kStampUnlock.path, &FavoritePrinceStudioLayer::unlockFailed},
+        {kForegroundUnlock.path, &FavoritePrinceStudioLayer::unlockFailed},
+        {kBackgroundUnlock.path, &FavoritePrinceStudioLayer::unlockFailed},
+    };
+    replytable::dispatch(*this, kUnlocks, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     hideLoadingConnect();
+}
+
+void FavoritePrinceStudioLayer::unlockFailed() {
+    isUnlockSending = false;
 }
 
 std::string FavoritePrinceStudioLayer::getBackgroundImagePath(const std::string& file) {
