@@ -176,11 +176,11 @@ void LoginSequenceManager::eventConnectionEnd(std::string, engine::Ref*) {
 }
 void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref* request) {
     static const replytable::Row<LoginSequenceManager> kRows[] = {
-        {kLoginJackPath, &LoginSequenceManager::loginJackFailed},
-        {kChangeDeviceStatusPath, &LoginSequenceManager::loginJackFailed},
-        {kPlayMoviePath, &LoginSequenceManager::loginJackFailed},
-        {kMypageActionPath, &LoginSequenceManager::loginJackFailed},
-        {reqpath::ConfigCampaign::url, &LoginSequenceManager::loginJackFailed},
+        {kLoginJackPath, &LoginSequenceManager::optionalStepFailed},
+        {kChangeDeviceStatusPath, &LoginSequenceManager::optionalStepFailed},
+        {kPlayMoviePath, &LoginSequenceManager::optionalStepFailed},
+        {kMypageActionPath, &LoginSequenceManager::optionalStepFailed},
+        {reqpath::ConfigCampaign::url, &LoginSequenceManager::optionalStepFailed},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
     // The screen shows its error popup; a retry keeps this manager as the request's
@@ -188,7 +188,8 @@ void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref
     if (_delegate) _delegate->eventConnectionError(apiPath, request);
 }
 
-void LoginSequenceManager::loginJackFailed() {
+// A failure of one of these steps moves on to the next step.
+void LoginSequenceManager::optionalStepFailed() {
     nextSequence(0.f);
 }
 void LoginSequenceManager::eventConnectionReview() {

@@ -76,5 +76,5 @@ private:
     INetworkManager* _delegate = nullptr; // not owned
 
     // Replies, one member per request path.
-    void loginJackFailed();
+    void optionalStepFailed();
 };
