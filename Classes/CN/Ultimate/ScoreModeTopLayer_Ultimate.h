@@ -94,8 +94,8 @@ private:
     engine::RefPtr<ConfigScoreUltimate> configScoreUltimate;
 
     // Replies, one member per request path.
-    void presentReceiveReply(const std::string&, engine::Ref*);
-    void dispInfoUltimateReply(const std::string&, engine::Ref*);
+    void presentReceiveReply(const std::string& apiPath, engine::Ref* request);
+    void dispInfoUltimateReply(const std::string& apiPath, engine::Ref* request);
     void tutorialExecStartReply();
     void tutorialExecFinishReply();
 };

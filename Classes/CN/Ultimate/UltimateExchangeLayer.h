@@ -64,7 +64,7 @@ private:
     std::vector<Row> _rows;
 
     // Replies, one member per request path.
-    void sectionTutorialStartReply(const std::string&);
-    void sectionTutorialFinishReply(const std::string&);
-    void nabilistReply(const std::string&);
+    void sectionTutorialStartReply(const std::string& apiPath);
+    void sectionTutorialFinishReply(const std::string& apiPath);
+    void nabilistReply(const std::string& apiPath);
 };

@@ -46,6 +46,6 @@ private:
     engine::RefPtr<ConfigBase> _presentRequest;
 
     // Replies, one member per request path.
-    void monthCardDailyPresentReply(const std::string&, engine::Ref*);
-    void listReply(const std::string&, engine::Ref*);
+    void monthCardDailyPresentReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
 };

@@ -213,11 +213,11 @@ private:
     std::unique_ptr<EventBannerLoader> _bannerLoader;
 
     // Replies, one member per request path.
-    void listAllReply(const std::string&, engine::Ref*);
-    void playGachaReply(const std::string&, engine::Ref*);
-    void listReply(const std::string&, engine::Ref*);
-    void sectionTutorialStartReply(const std::string&, engine::Ref*);
-    void sectionTutorialFinishReply(const std::string&, engine::Ref*);
-    void updateGuideSeqReply(const std::string&, engine::Ref*);
-    void getDistributionReply(const std::string&, engine::Ref*);
+    void listAllReply(const std::string& apiPath, engine::Ref* request);
+    void playGachaReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialStartReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void updateGuideSeqReply(const std::string& apiPath, engine::Ref* request);
+    void getDistributionReply(const std::string& apiPath, engine::Ref* request);
 };

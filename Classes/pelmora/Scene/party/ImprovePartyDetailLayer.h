@@ -81,8 +81,8 @@ private:
     bool _sendFailed = false; // its error popup is up: closed without a retry, the send ends
 
     // Replies, one member per request path.
-    void detailReply(const std::string&);
-    void commentReply(const std::string&);
-    void updatePartyMessageReply(const std::string&);
+    void detailReply(const std::string& apiPath);
+    void commentReply(const std::string& apiPath);
+    void updatePartyMessageReply(const std::string& apiPath);
     void commentFailed();
 };

@@ -98,9 +98,9 @@ private:
     bool _celebrationFailed = false; // its error popup is up: a retry or the end
 
     // Replies, one member per request path.
-    void partyDispListReply(const std::string&, engine::Ref*);
-    void celebrateReply(const std::string&, engine::Ref*);
-    void sectionTutorialStartReply(const std::string&, engine::Ref*);
+    void partyDispListReply(const std::string& apiPath, engine::Ref* request);
+    void celebrateReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialStartReply(const std::string& apiPath, engine::Ref* request);
     void sectionTutorialFinishReply();
     void celebrateFailed();
 };

@@ -167,7 +167,7 @@ private:
     ThumbnailViewItemDelegate* pageDelegate = nullptr; // retained; shared by the pages
 
     // Replies, one member per request path.
-    void cardDeckExecReply(const std::string&, engine::Ref*);
+    void cardDeckExecReply(const std::string& apiPath, engine::Ref* request);
     void sectionTutorialStartReply();
     void cardDeckExecFailed();
 };

@@ -369,10 +369,10 @@ private:
     std::array<engine::Node*, 3> _princeFrontEffects{};
 
     // Replies, one member per request path.
-    void scenarioFinishReply(engine::Ref*);
-    void facilityConfirmVisitReply(engine::Ref*);
-    void questBattleStartReply(engine::Ref*);
-    void questPlayFinishReply(engine::Ref*);
+    void scenarioFinishReply(engine::Ref* request);
+    void facilityConfirmVisitReply(engine::Ref* request);
+    void questBattleStartReply(engine::Ref* request);
+    void questPlayFinishReply(engine::Ref* request);
 };
 
 PELMORA_NAMED_NODE_LOADER(ScenarioLayerLoader, ScenarioLayer, engine::LayerLoader);

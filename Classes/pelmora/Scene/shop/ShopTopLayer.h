@@ -63,5 +63,5 @@ private:
     std::map<std::string, engine::RefPtr<engine::Node>> _members;
 
     // Replies, one member per request path.
-    void shopRecoverStaminaReply(const std::string&, engine::Ref*);
+    void shopRecoverStaminaReply(const std::string& apiPath, engine::Ref* request);
 };

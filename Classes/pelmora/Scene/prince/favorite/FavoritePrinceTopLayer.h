@@ -80,7 +80,7 @@ private:
     engine::RefPtr<ConfigOthersAttributeSupport> othersAttributeSupportConfig; // made on first use
 
     // Replies, one member per request path.
-    void sectionTutorialFinishReply(const std::string&, engine::Ref*);
-    void favoritePrinceUpdateReply(const std::string&, engine::Ref*);
-    void othersReply(const std::string&, engine::Ref*);
+    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void favoritePrinceUpdateReply(const std::string& apiPath, engine::Ref* request);
+    void othersReply(const std::string& apiPath, engine::Ref* request);
 };
