@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/help/SuggestionboxParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/ui/ControlButton.h"
 
@@ -95,11 +96,14 @@ void SuggestionboxListLayer::requestSuggestionbox() {
 }
 
 void SuggestionboxListLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "account/login") {
-        requestSuggestionbox();
-        return;
-    }
-    if (apiPath != "suggestionbox/common/top") return;
+    static const replytable::Row<SuggestionboxListLayer> kRows[] = {
+        {"account/login", &SuggestionboxListLayer::requestSuggestionbox},
+        {"suggestionbox/common/top", &SuggestionboxListLayer::suggestionboxCommonTopReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void SuggestionboxListLayer::suggestionboxCommonTopReply() {
     hideLoadingConnect();
     changeTabUI();
     showSuggestionboxList();

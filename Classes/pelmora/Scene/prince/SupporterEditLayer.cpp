@@ -45,6 +45,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -560,11 +561,14 @@ void SupporterEditLayer::updateAttributeSupport() {
 void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     connectionFailed = false;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorialParts();
-        return;
-    }
-    if (apiPath != reqpath::ConfigSupportDeckUpdate::exec) return;
+    static const replytable::Row<SupporterEditLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &SupporterEditLayer::removeTutorialParts},
+        {reqpath::ConfigSupportDeckUpdate::exec, &SupporterEditLayer::supportDeckUpdateReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void SupporterEditLayer::supportDeckUpdateReply() {
     updateAttributeSupport();
     refreshSupportMember();
     redraw();

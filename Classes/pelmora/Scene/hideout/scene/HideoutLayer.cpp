@@ -34,6 +34,7 @@
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/actions/ActionInstant.h"
@@ -576,12 +577,19 @@ void HideoutLayer::onCompletedAnimationHide(HideoutCaption* caption) {
 
 void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
-    if (apiPath == "tutorial/exec/start") {
-        unlockControl();
-        playTutorial();
-        return;
-    }
-    if (apiPath != "tutorial/exec/finish") return;
+    static const replytable::Row<HideoutLayer> kRows[] = {
+        {"tutorial/exec/start", &HideoutLayer::tutorialExecStartReply},
+        {"tutorial/exec/finish", &HideoutLayer::tutorialExecFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void HideoutLayer::tutorialExecStartReply() {
+    unlockControl();
+    playTutorial();
+}
+
+void HideoutLayer::tutorialExecFinishReply() {
     const int id = _sectionTutorialId;
     _sectionTutorialId = 0;
     auto resumePrince = [this] {
