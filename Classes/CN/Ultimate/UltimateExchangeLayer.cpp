@@ -261,30 +261,15 @@ void UltimateExchangeLayer::setSectionTutorialParts(float) {
 }
 
 void UltimateExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // Only the exchange's own reply is an exchange result.
     static const replytable::Row<UltimateExchangeLayer, const std::string&> kRows[] = {
         {ConfigSectionTutorial::kStartPath, &UltimateExchangeLayer::sectionTutorialStartReply},
         {ConfigSectionTutorial::kFinishPath, &UltimateExchangeLayer::sectionTutorialFinishReply},
         {reqpath::ConfigGachaExchange::nabilist, &UltimateExchangeLayer::nabilistReply},
         {reqpath::ConfigGachaExchange::list, &UltimateExchangeLayer::nabilistReply},
+        {reqpath::Paying::objectMultipleExchange, &UltimateExchangeLayer::objectMultipleExchangeReply},
     };
-    if (replytable::dispatch(*this, kRows, apiPath, apiPath)) return;
-    // Only the exchange's own reply is an exchange result.
-    if (apiPath != reqpath::Paying::objectMultipleExchange) return;
-    ConfigGacha* gacha = ConfigGacha::getInstance();
-    const int code = gacha->getResultCode();
-    if (code == 0) {
-        int cards = 0;
-        for (const Value& v : gacha->getResultList())
-            cards += v.getType() == Value::Type::MAP && v.asValueMap().count("cardId") ? 1 : 0;
-        openExchangeResult(cards > 0, false);
-        return;
-    }
-    _isExchanging = false;
-    if (code == kResultCodeRefused) {
-        showExchangeRefused(lang("10081"), lang("10083"));
-        return;
-    }
-    PelmoraCoreLayer::eventConnectionError(apiPath, gacha);
+    replytable::dispatch(*this, kRows, apiPath, apiPath);
 }
 
 void UltimateExchangeLayer::sectionTutorialStartReply(const std::string&) {
@@ -302,6 +287,24 @@ void UltimateExchangeLayer::nabilistReply(const std::string& apiPath) {
     }
     updateLabel();
     downloadZaDuCardResource();
+}
+
+void UltimateExchangeLayer::objectMultipleExchangeReply(const std::string& apiPath) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    const int code = gacha->getResultCode();
+    if (code == 0) {
+        int cards = 0;
+        for (const Value& v : gacha->getResultList())
+            cards += v.getType() == Value::Type::MAP && v.asValueMap().count("cardId") ? 1 : 0;
+        openExchangeResult(cards > 0, false);
+        return;
+    }
+    _isExchanging = false;
+    if (code == kResultCodeRefused) {
+        showExchangeRefused(lang("10081"), lang("10083"));
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, gacha);
 }
 
 // --- leaving ---

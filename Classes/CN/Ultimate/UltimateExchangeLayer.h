@@ -67,4 +67,5 @@ private:
     void sectionTutorialStartReply(const std::string& apiPath);
     void sectionTutorialFinishReply(const std::string& apiPath);
     void nabilistReply(const std::string& apiPath);
+    void objectMultipleExchangeReply(const std::string& apiPath);
 };

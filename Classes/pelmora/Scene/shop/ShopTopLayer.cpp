@@ -181,23 +181,9 @@ void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
     static const replytable::Row<ShopTopLayer, const std::string&, engine::Ref*> kRows[] = {
         {reqpath::Paying::shopRecoverStamina, &ShopTopLayer::shopRecoverStaminaReply},
         {reqpath::ConfigStaminaItemRecovery::recover, &ShopTopLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigSalesShopList::list, &ShopTopLayer::listReply},
     };
-    if (replytable::dispatch(*this, kRows, apiPath, apiPath, request)) return;
-    if (apiPath != reqpath::ConfigSalesShopList::list) return;
-    const ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
-    if (monthCardOn()) {
-        setMember("node_ToMonthCard", true);
-        setMember("_saleIconToMonthCard", !list->activeMonthCard);
-        setMember("_expireIconToMonthCard", list->monthCardGetPresentState == 2);
-        setMember("_badgeLabel", list->monthCardGetPresentState == 2);
-        if (auto* label = dynamic_cast<engine::Label*>(_members["_remainBeginnerTimeMonthCard"].get()))
-            label->setString(std::to_string(list->monthCardRemainDay));
-        setMember("_salesIconBeginnerMonthCard", list->monthCardRemainDay <= 5 && list->activeMonthCard);
-    }
-    for (const char* group : kGroups)
-        setMember(group, true);
-    if (!list->isValidBeginnerSale()) setMember("_salesIconBeginner2", false);
-    runTimeline("start");
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
 }
 
 void ShopTopLayer::shopRecoverStaminaReply(const std::string& apiPath, engine::Ref* request) {
@@ -212,6 +198,23 @@ void ShopTopLayer::shopRecoverStaminaReply(const std::string& apiPath, engine::R
                               hidePopup(false);
                           }),
                           "");
+}
+
+void ShopTopLayer::listReply(const std::string&, engine::Ref*) {
+    const ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
+    if (monthCardOn()) {
+        setMember("node_ToMonthCard", true);
+        setMember("_saleIconToMonthCard", !list->activeMonthCard);
+        setMember("_expireIconToMonthCard", list->monthCardGetPresentState == 2);
+        setMember("_badgeLabel", list->monthCardGetPresentState == 2);
+        if (auto* label = dynamic_cast<engine::Label*>(_members["_remainBeginnerTimeMonthCard"].get()))
+            label->setString(std::to_string(list->monthCardRemainDay));
+        setMember("_salesIconBeginnerMonthCard", list->monthCardRemainDay <= 5 && list->activeMonthCard);
+    }
+    for (const char* group : kGroups)
+        setMember(group, true);
+    if (!list->isValidBeginnerSale()) setMember("_salesIconBeginner2", false);
+    runTimeline("start");
 }
 
 std::string ShopTopLayer::remainTimeText(long long secondsLeft, bool second) {

@@ -64,4 +64,5 @@ private:
 
     // Replies, one member per request path.
     void shopRecoverStaminaReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
 };
