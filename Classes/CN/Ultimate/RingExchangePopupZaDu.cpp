@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
@@ -67,13 +68,14 @@ bool RingExchangePopupZaDu::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler RingExchangePopupZaDu::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedOkButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedCancelButton);
-    if (n == "onClickedMinusButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedMinusButton);
-    if (n == "onClickedPlusButton") return cccontrol_selector(RingExchangePopupZaDu::onClickedPlusButton);
-    return nullptr;
+    static constexpr handlertable::Button<RingExchangePopupZaDu> kButtons[] = {
+        {"onClickedOkButton", &RingExchangePopupZaDu::onClickedOkButton},
+        {"onClickedCancelButton", &RingExchangePopupZaDu::onClickedCancelButton},
+        {"onClickedMinusButton", &RingExchangePopupZaDu::onClickedMinusButton},
+        {"onClickedPlusButton", &RingExchangePopupZaDu::onClickedPlusButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void RingExchangePopupZaDu::setDispData(int p, int b, GameObjectType objectType, std::int64_t objectId,

@@ -21,11 +21,13 @@
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -88,19 +90,15 @@ ScoreModeTopLayer_Ultimate::~ScoreModeTopLayer_Ultimate() {
 
 engine::SEL_CCControlHandler ScoreModeTopLayer_Ultimate::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "awardItemBtn")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::awardItemBtn);
-    if (selector == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent);
-    if (selector == "ultimateChallenge")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::ultimateChallenge);
-    if (selector == "btnEvent_Rule")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent_Rule);
-    if (selector == "btnEvent_exchange")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer_Ultimate::btnEvent_exchange);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeTopLayer_Ultimate> kButtons[] = {
+        {"awardItemBtn", &ScoreModeTopLayer_Ultimate::awardItemBtn},
+        {"btnEvent:", &ScoreModeTopLayer_Ultimate::btnEvent},
+        {"ultimateChallenge", &ScoreModeTopLayer_Ultimate::ultimateChallenge},
+        {"btnEvent_Rule", &ScoreModeTopLayer_Ultimate::btnEvent_Rule},
+        {"btnEvent_exchange", &ScoreModeTopLayer_Ultimate::btnEvent_exchange},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool ScoreModeTopLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
@@ -525,41 +523,55 @@ void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
 // ---- replies
 
 void ScoreModeTopLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigScoreUltimate::presentReceive) {
-        if (configScoreUltimate && configScoreUltimate->getResultCode() != 0) {
-            eventConnectionError(apiPath, request);
-            return;
-        }
-        showGotItems();
-        resetTime();
-        updateUI();
-        resetMyRanking();
-        setIsMovePage(false);
+    static const replytable::Row<ScoreModeTopLayer_Ultimate, const std::string&, engine::Ref*> kReturning[] =
+        {
+            {reqpath::ConfigScoreUltimate::presentReceive, &ScoreModeTopLayer_Ultimate::presentReceiveReply},
+            {reqpath::ConfigScoreMode::dispInfoUltimate, &ScoreModeTopLayer_Ultimate::dispInfoUltimateReply},
+        };
+    if (replytable::dispatch(*this, kReturning, apiPath, apiPath, request)) return;
+    static const replytable::Row<ScoreModeTopLayer_Ultimate> kRows[] = {
+        {"tutorial/exec/start", &ScoreModeTopLayer_Ultimate::tutorialExecStartReply},
+        {"tutorial/exec/finish", &ScoreModeTopLayer_Ultimate::tutorialExecFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void ScoreModeTopLayer_Ultimate::presentReceiveReply(const std::string& apiPath, engine::Ref* request) {
+    if (configScoreUltimate && configScoreUltimate->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == reqpath::ConfigScoreMode::dispInfoUltimate) {
-        ConfigScoreMode* state = ConfigScoreMode::getInstance();
-        if (hasSeason()) setNodeVisible("awardItemTimeLeft", true);
-        resetTime();
-        updateUI();
-        resetMyRanking();
-        setText("myScore_Value", std::to_string(dayTotal()));
-        hideLoadingLayer(0.2f, 0.2f);
-        if (state->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, state);
-            return;
-        }
-        createTableView();
-        showWeeklyHighScorePopup();
-        showList();
-        startSectionTutorialIfDue();
+    showGotItems();
+    resetTime();
+    updateUI();
+    resetMyRanking();
+    setIsMovePage(false);
+}
+
+void ScoreModeTopLayer_Ultimate::dispInfoUltimateReply(const std::string& apiPath, engine::Ref*) {
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    if (hasSeason()) setNodeVisible("awardItemTimeLeft", true);
+    resetTime();
+    updateUI();
+    resetMyRanking();
+    setText("myScore_Value", std::to_string(dayTotal()));
+    hideLoadingLayer(0.2f, 0.2f);
+    if (state->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, state);
         return;
     }
-    if (apiPath == "tutorial/exec/start") {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
-    } else if (apiPath == "tutorial/exec/finish") {
-        removeTutorial();
-    }
+    createTableView();
+    showWeeklyHighScorePopup();
+    showList();
+    startSectionTutorialIfDue();
+}
+
+void ScoreModeTopLayer_Ultimate::tutorialExecStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
+}
+
+void ScoreModeTopLayer_Ultimate::tutorialExecFinishReply() {
+    removeTutorial();
 }
 
 void ScoreModeTopLayer_Ultimate::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -92,4 +92,10 @@ private:
     int remainSeconds = 0;
     bool isPresentReceivable = false;
     engine::RefPtr<ConfigScoreUltimate> configScoreUltimate;
+
+    // Replies, one member per request path.
+    void presentReceiveReply(const std::string& apiPath, engine::Ref* request);
+    void dispInfoUltimateReply(const std::string& apiPath, engine::Ref* request);
+    void tutorialExecStartReply();
+    void tutorialExecFinishReply();
 };

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -260,25 +261,35 @@ void UltimateExchangeLayer::setSectionTutorialParts(float) {
 }
 
 void UltimateExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorial();
-        return;
-    }
-    if (apiPath == reqpath::ConfigGachaExchange::nabilist || apiPath == reqpath::ConfigGachaExchange::list) {
-        if (ConfigGachaExchange::getInstance()->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, ConfigGachaExchange::getInstance());
-            return;
-        }
-        updateLabel();
-        downloadZaDuCardResource();
-        return;
-    }
     // Only the exchange's own reply is an exchange result.
-    if (apiPath != reqpath::Paying::objectMultipleExchange) return;
+    static const replytable::Row<UltimateExchangeLayer, const std::string&> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &UltimateExchangeLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &UltimateExchangeLayer::sectionTutorialFinishReply},
+        {reqpath::ConfigGachaExchange::nabilist, &UltimateExchangeLayer::nabilistReply},
+        {reqpath::ConfigGachaExchange::list, &UltimateExchangeLayer::nabilistReply},
+        {reqpath::Paying::objectMultipleExchange, &UltimateExchangeLayer::objectMultipleExchangeReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath);
+}
+
+void UltimateExchangeLayer::sectionTutorialStartReply(const std::string&) {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
+}
+
+void UltimateExchangeLayer::sectionTutorialFinishReply(const std::string&) {
+    removeTutorial();
+}
+
+void UltimateExchangeLayer::nabilistReply(const std::string& apiPath) {
+    if (ConfigGachaExchange::getInstance()->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, ConfigGachaExchange::getInstance());
+        return;
+    }
+    updateLabel();
+    downloadZaDuCardResource();
+}
+
+void UltimateExchangeLayer::objectMultipleExchangeReply(const std::string& apiPath) {
     ConfigGacha* gacha = ConfigGacha::getInstance();
     const int code = gacha->getResultCode();
     if (code == 0) {

@@ -62,4 +62,10 @@ private:
     static int balance();
 
     std::vector<Row> _rows;
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply(const std::string& apiPath);
+    void sectionTutorialFinishReply(const std::string& apiPath);
+    void nabilistReply(const std::string& apiPath);
+    void objectMultipleExchangeReply(const std::string& apiPath);
 };

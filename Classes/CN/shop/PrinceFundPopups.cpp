@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -52,7 +53,10 @@ bool PrincesFoundPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler PrincesFoundPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (is(name, "onClickedCloseButton")) return cccontrol_selector(PrincesFoundPopup::onClickedCloseButton);
+    static constexpr handlertable::Button<PrincesFoundPopup> kButtons[] = {
+        {"onClickedCloseButton", &PrincesFoundPopup::onClickedCloseButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -92,13 +96,13 @@ bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler PrinceFoundIsPurchase::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
-    if (is(name, "onClickedNextButton"))
-        return cccontrol_selector(PrinceFoundIsPurchase::onClickedNextButton);
-    if (is(name, "onClickedCloseButton"))
-        return cccontrol_selector(PrinceFoundIsPurchase::onClickedCloseButton);
-    if (is(name, "btnEvent:") || is(name, "btnEvent"))
-        return cccontrol_selector(PrinceFoundIsPurchase::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceFoundIsPurchase> kButtons[] = {
+        {"onClickedNextButton", &PrinceFoundIsPurchase::onClickedNextButton},
+        {"onClickedCloseButton", &PrinceFoundIsPurchase::onClickedCloseButton},
+        {"btnEvent:", &PrinceFoundIsPurchase::btnEvent},
+        {"btnEvent", &PrinceFoundIsPurchase::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceFoundIsPurchase::onClickedNextButton(engine::Ref*, unsigned int) {

@@ -7,12 +7,14 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -50,11 +52,12 @@ bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler ShopMonthCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBtnReceive") return cccontrol_selector(ShopMonthCardLayer::onClickedBtnReceive);
-    if (n == "onClickedBtnBuy") return cccontrol_selector(ShopMonthCardLayer::onClickedBtnBuy);
-    return nullptr;
+    static constexpr handlertable::Button<ShopMonthCardLayer> kButtons[] = {
+        {"onClickedBtnReceive", &ShopMonthCardLayer::onClickedBtnReceive},
+        {"onClickedBtnBuy", &ShopMonthCardLayer::onClickedBtnBuy},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ShopMonthCardLayer::setShowItemList() {
@@ -107,25 +110,33 @@ void ShopMonthCardLayer::rebuild() {
 }
 
 void ShopMonthCardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ShopMonthCardLayer::monthCardDailyPresent) {
-        // A claim the server refused gave nothing: its error, and the button stays off until
-        // the screen is built again.
-        if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
-            eventConnectionError(apiPath, request);
-            return;
-        }
-        setBtnEnable("_receiveButton", true);
-        hideLoadingConnect();
-        createSinglePopup(shopcell::lang("10017").c_str(), [this](CommonSingleButtonPopup* popup) {
-            shopcell::playSE("11001");
-            requestShopList();
-            if (popup) popup->close();
-        });
-    } else if (apiPath == reqpath::ConfigSalesShopList::list) {
-        hideLoadingConnect();
-        updateAllUI();
-        rebuild();
+    static const replytable::Row<ShopMonthCardLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::ShopMonthCardLayer::monthCardDailyPresent, &ShopMonthCardLayer::monthCardDailyPresentReply},
+        {reqpath::ConfigSalesShopList::list, &ShopMonthCardLayer::listReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void ShopMonthCardLayer::monthCardDailyPresentReply(const std::string& apiPath, engine::Ref* request) {
+    // A claim the server refused gave nothing: its error, and the button stays off until
+    // the screen is built again.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
     }
+    setBtnEnable("_receiveButton", true);
+    hideLoadingConnect();
+    createSinglePopup(shopcell::lang("10017").c_str(), [this](CommonSingleButtonPopup* popup) {
+        shopcell::playSE("11001");
+        requestShopList();
+        if (popup) popup->close();
+    });
+}
+
+void ShopMonthCardLayer::listReply(const std::string&, engine::Ref*) {
+    hideLoadingConnect();
+    updateAllUI();
+    rebuild();
 }
 
 // ---- the purchase

@@ -44,4 +44,8 @@ private:
 
     std::vector<MPaymentItem> _items;
     engine::RefPtr<ConfigBase> _presentRequest;
+
+    // Replies, one member per request path.
+    void monthCardDailyPresentReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
 };

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -15,8 +16,10 @@ ShopPrinceFundPageCell* ShopPrinceFundPageCell::create() {
 
 engine::SEL_CCControlHandler ShopPrinceFundPageCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (name && std::string(name) == "onClickedBtnGet")
-        return cccontrol_selector(ShopPrinceFundPageCell::onClickedBtnGet);
+    static constexpr handlertable::Button<ShopPrinceFundPageCell> kButtons[] = {
+        {"onClickedBtnGet", &ShopPrinceFundPageCell::onClickedBtnGet},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -62,14 +63,15 @@ bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler ShopPrinceFundPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedAllGet:" || n == "pressedAllGet")
-        return cccontrol_selector(ShopPrinceFundPageLayer::pressedAllGet);
-    if (n == "pressedHelp:" || n == "pressedHelp")
-        return cccontrol_selector(ShopPrinceFundPageLayer::pressedHelp);
-    if (n == "pressedBanner") return cccontrol_selector(ShopPrinceFundPageLayer::pressedBanner);
-    return nullptr;
+    static constexpr handlertable::Button<ShopPrinceFundPageLayer> kButtons[] = {
+        {"pressedAllGet:", &ShopPrinceFundPageLayer::pressedAllGet},
+        {"pressedAllGet", &ShopPrinceFundPageLayer::pressedAllGet},
+        {"pressedHelp:", &ShopPrinceFundPageLayer::pressedHelp},
+        {"pressedHelp", &ShopPrinceFundPageLayer::pressedHelp},
+        {"pressedBanner", &ShopPrinceFundPageLayer::pressedBanner},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- entering

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/ShopVipCardPageLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -54,10 +55,11 @@ bool ShopVipCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler ShopVipCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedMinorInfoButton")
-        return cccontrol_selector(ShopVipCardLayer::onClickedMinorInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<ShopVipCardLayer> kButtons[] = {
+        {"onClickedMinorInfoButton", &ShopVipCardLayer::onClickedMinorInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- entering and leaving

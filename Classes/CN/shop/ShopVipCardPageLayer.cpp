@@ -9,6 +9,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/navigation/ShopVipCardPageLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -66,11 +67,12 @@ bool ShopVipCardPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler ShopVipCardPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBtnReceive") return cccontrol_selector(ShopVipCardPageLayer::onClickedBtnReceive);
-    if (n == "onClickedBtnBuy") return cccontrol_selector(ShopVipCardPageLayer::onClickedBtnBuy);
-    return nullptr;
+    static constexpr handlertable::Button<ShopVipCardPageLayer> kButtons[] = {
+        {"onClickedBtnReceive", &ShopVipCardPageLayer::onClickedBtnReceive},
+        {"onClickedBtnBuy", &ShopVipCardPageLayer::onClickedBtnBuy},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- what it shows

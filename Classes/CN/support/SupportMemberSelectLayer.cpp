@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -54,11 +55,12 @@ bool SupportMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler SupportMemberSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSortButton") return cccontrol_selector(SupportMemberSelectLayer::onClickedSortButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(SupportMemberSelectLayer::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<SupportMemberSelectLayer> kButtons[] = {
+        {"onClickedSortButton", &SupportMemberSelectLayer::onClickedSortButton},
+        {"onClickedOkButton", &SupportMemberSelectLayer::onClickedOkButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SupportMemberSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -97,40 +98,38 @@ bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler SupportPrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
     using P = SupportPrinceSortPopup;
-    static const std::pair<const char*, engine::SEL_CCControlHandler> kHandlers[] = {
-        {"onClickedLevelButton", cccontrol_selector(P::onClickedLevel)},
-        {"onClickedAttackButton", cccontrol_selector(P::onClickedAttack)},
-        {"onClickedRecoveryButton", cccontrol_selector(P::onClickedRecovery)},
-        {"onClickedHPButton", cccontrol_selector(P::onClickedHP)},
-        {"onClickedCostButton", cccontrol_selector(P::onClickedCost)},
-        {"onClickedLimitBreakButton", cccontrol_selector(P::onClickedLimitBreak)},
-        {"onClickedGotDateButton", cccontrol_selector(P::onClickedGotDate)},
-        {"onClickedSkillLevelButton", cccontrol_selector(P::onClickedSkillLevel)},
-        {"onClickedRarityButton", cccontrol_selector(P::onClickedRarity)},
-        {"onClickedAttrButton", cccontrol_selector(P::onClickedAttr)},
-        {"pressedRare6", cccontrol_selector(P::pressedRare6)},
-        {"pressedRare5", cccontrol_selector(P::pressedRare5)},
-        {"pressedRare4", cccontrol_selector(P::pressedRare4)},
-        {"pressedRare3", cccontrol_selector(P::pressedRare3)},
-        {"pressedRare2", cccontrol_selector(P::pressedRare2)},
-        {"pressedRare1", cccontrol_selector(P::pressedRare1)},
-        {"pressedPrince", cccontrol_selector(P::pressedPrince)},
-        {"pressedTrainer", cccontrol_selector(P::pressedTrainer)},
-        {"pressedFairy", cccontrol_selector(P::pressedFairy)},
-        {"pressedGold", cccontrol_selector(P::pressedGold)},
-        {"pressedSkillRecover", cccontrol_selector(P::pressedSkillRecover)},
-        {"pressedSkillErase", cccontrol_selector(P::pressedSkillErase)},
-        {"pressedSkillChange", cccontrol_selector(P::pressedSkillChange)},
-        {"pressedSkillAid", cccontrol_selector(P::pressedSkillAid)},
-        {"onClickedOkButton", cccontrol_selector(P::pressedOk)},
-        {"onClickedCancelButton", cccontrol_selector(P::onClickedCancel)},
-        {"pressedPrinceName", cccontrol_selector(P::pressedPrinceName)},
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"onClickedLevelButton", &P::onClickedLevel},
+        {"onClickedAttackButton", &P::onClickedAttack},
+        {"onClickedRecoveryButton", &P::onClickedRecovery},
+        {"onClickedHPButton", &P::onClickedHP},
+        {"onClickedCostButton", &P::onClickedCost},
+        {"onClickedLimitBreakButton", &P::onClickedLimitBreak},
+        {"onClickedGotDateButton", &P::onClickedGotDate},
+        {"onClickedSkillLevelButton", &P::onClickedSkillLevel},
+        {"onClickedRarityButton", &P::onClickedRarity},
+        {"onClickedAttrButton", &P::onClickedAttr},
+        {"pressedRare6", &P::pressedRare6},
+        {"pressedRare5", &P::pressedRare5},
+        {"pressedRare4", &P::pressedRare4},
+        {"pressedRare3", &P::pressedRare3},
+        {"pressedRare2", &P::pressedRare2},
+        {"pressedRare1", &P::pressedRare1},
+        {"pressedPrince", &P::pressedPrince},
+        {"pressedTrainer", &P::pressedTrainer},
+        {"pressedFairy", &P::pressedFairy},
+        {"pressedGold", &P::pressedGold},
+        {"pressedSkillRecover", &P::pressedSkillRecover},
+        {"pressedSkillErase", &P::pressedSkillErase},
+        {"pressedSkillChange", &P::pressedSkillChange},
+        {"pressedSkillAid", &P::pressedSkillAid},
+        {"onClickedOkButton", &P::pressedOk},
+        {"onClickedCancelButton", &P::onClickedCancel},
+        {"pressedPrinceName", &P::pressedPrinceName},
     };
-    for (const auto& [selector, handler] : kHandlers)
-        if (std::strcmp(selector, name) == 0) return handler;
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SupportPrinceSortPopup::onSortKey(int type) {

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -93,10 +94,12 @@ bool SupportSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler SupportSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
+    static constexpr handlertable::Button<SupportSelectAtOnceLayer> kButtons[] = {
+        {"onClickedSortButton", &SupportSelectAtOnceLayer::onClickedSortButton},
+        {"onClickedOkButton", &SupportSelectAtOnceLayer::onClickedOkButton},
+    };
     if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSortButton") return cccontrol_selector(SupportSelectAtOnceLayer::onClickedSortButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(SupportSelectAtOnceLayer::onClickedOkButton);
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraCoreLayer::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
@@ -180,50 +181,67 @@ void GameDataLogic::loadNextData() {
 }
 
 void GameDataLogic::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    using G = GameDataLogic;
     // Keep ourselves alive: a callback may let the owner release us.
     engine::RefPtr<GameDataLogic> self(this);
-    if (apiPath == "load/static/master/stable" || apiPath == "load/static/master/stableDynamic") {
-        if (masterRequest && masterRequest->_isError) {
-            if (apiPath == "load/static/master/stableDynamic") {
-                // The kept copy or the update could not be used: the complete master data follows.
-                engine::log(engine::LogLevel::Error,
-                            "GameDataLogic: the master update could not be applied; loading it in full");
-                loadFullMasterData();
-                return;
-            }
-            engine::log(engine::LogLevel::Error, "GameDataLogic: the master data could not be applied");
-            if (onError) onError();
+    static const replytable::Row<G, const std::string&> kRows[] = {
+        {"load/static/master/stable", &G::masterReply},
+        {"load/static/master/stableDynamic", &G::masterReply},
+        {"load/data/userAll", &G::userReply},
+        {"load/data/masterForTester", &G::testerMasterReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, apiPath)) return;
+    // The player's tables that come one request each share a prefix.
+    if (apiPath.rfind(kUserPathPrefix, 0) == 0) userPartReply(apiPath);
+}
+
+void GameDataLogic::masterReply(const std::string& apiPath) {
+    if (masterRequest && masterRequest->_isError) {
+        if (apiPath == "load/static/master/stableDynamic") {
+            // The kept copy or the update could not be used: the complete master data follows.
+            engine::log(engine::LogLevel::Error,
+                        "GameDataLogic: the master update could not be applied; loading it in full");
+            loadFullMasterData();
             return;
         }
-        ++doneSteps;
-        loadNextData();
-    } else if (apiPath == "load/data/userAll") {
-        if (userRequest && userRequest->_isError) {
-            if (onError) onError();
-            return;
-        }
-        userTablesCleared = true;
-        ++doneSteps;
-        loadNextData();
-    } else if (apiPath == "load/data/masterForTester") {
-        if (masterRequest && masterRequest->_isError) {
-            engine::log(engine::LogLevel::Error, "GameDataLogic: the tester master set could not be applied");
-            if (onError) onError();
-            return;
-        }
-        ++doneSteps;
-        if (onFinished) onFinished();
-    } else if (apiPath.rfind(kUserPathPrefix, 0) == 0) {
-        if (userRequest && userRequest->_isError) {
-            engine::log(engine::LogLevel::Error, "GameDataLogic: the player data of %s could not be applied",
-                        apiPath.c_str());
-            if (onError) onError();
-            return;
-        }
-        userTablesCleared = true;
-        ++doneSteps;
-        loadNextData();
+        engine::log(engine::LogLevel::Error, "GameDataLogic: the master data could not be applied");
+        if (onError) onError();
+        return;
     }
+    ++doneSteps;
+    loadNextData();
+}
+
+void GameDataLogic::userReply(const std::string&) {
+    if (userRequest && userRequest->_isError) {
+        if (onError) onError();
+        return;
+    }
+    userTablesCleared = true;
+    ++doneSteps;
+    loadNextData();
+}
+
+void GameDataLogic::testerMasterReply(const std::string&) {
+    if (masterRequest && masterRequest->_isError) {
+        engine::log(engine::LogLevel::Error, "GameDataLogic: the tester master set could not be applied");
+        if (onError) onError();
+        return;
+    }
+    ++doneSteps;
+    if (onFinished) onFinished();
+}
+
+void GameDataLogic::userPartReply(const std::string& apiPath) {
+    if (userRequest && userRequest->_isError) {
+        engine::log(engine::LogLevel::Error, "GameDataLogic: the player data of %s could not be applied",
+                    apiPath.c_str());
+        if (onError) onError();
+        return;
+    }
+    userTablesCleared = true;
+    ++doneSteps;
+    loadNextData();
 }
 
 void GameDataLogic::eventConnectionStart(std::string apiPath) {

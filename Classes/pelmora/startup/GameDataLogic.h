@@ -51,6 +51,10 @@ public:
     static constexpr const char* kSplitMasterFilePrefix = "pelmora/data/appv6009/masterData";
 
 private:
+    void masterReply(const std::string& apiPath);
+    void userReply(const std::string& apiPath);
+    void testerMasterReply(const std::string& apiPath);
+    void userPartReply(const std::string& apiPath);
     void newMasterRequest(bool clearTable, bool checkHash);
     // Applies one shipped master file; false when it is missing or fails to apply.
     bool applyLocalMasterFile(const std::string& name);

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -32,11 +33,11 @@ bool BeginnerLessonSelectPrincePopup::onAssignCCBMemberVariable(engine::Ref* tar
 
 engine::SEL_CCControlHandler
 BeginnerLessonSelectPrincePopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton")
-        return cccontrol_selector(BeginnerLessonSelectPrincePopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(BeginnerLessonSelectPrincePopup::onClickedCancelButton);
+    static constexpr handlertable::Button<BeginnerLessonSelectPrincePopup> kButtons[] = {
+        {"onClickedOkButton", &BeginnerLessonSelectPrincePopup::onClickedOkButton},
+        {"onClickedCancelButton", &BeginnerLessonSelectPrincePopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonSelectPrincePopup.h"
 #include "engine/actions/ActionInstant.h"
@@ -41,10 +42,11 @@ bool SelectRewardLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler SelectRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(SelectRewardLayer::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<SelectRewardLayer> kButtons[] = {
+        {"onClickedOkButton", &SelectRewardLayer::onClickedOkButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SelectRewardLayer::setPrinceCards(std::int64_t left, std::int64_t right) {

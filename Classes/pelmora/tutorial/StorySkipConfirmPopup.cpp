@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 
@@ -22,10 +23,11 @@ StorySkipConfirmPopup* StorySkipConfirmPopup::createPopup() {
 
 engine::SEL_CCControlHandler StorySkipConfirmPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedRightButton") return cccontrol_selector(StorySkipConfirmPopup::onClickedRightButton);
-    if (n == "onClickedLeftButton") return cccontrol_selector(StorySkipConfirmPopup::onClickedLeftButton);
-    return nullptr;
+    static constexpr handlertable::Button<StorySkipConfirmPopup> kButtons[] = {
+        {"onClickedRightButton", &StorySkipConfirmPopup::onClickedRightButton},
+        {"onClickedLeftButton", &StorySkipConfirmPopup::onClickedLeftButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void StorySkipConfirmPopup::onClickedRightButton(engine::Ref*, unsigned int) {

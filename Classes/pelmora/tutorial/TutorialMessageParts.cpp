@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
@@ -127,9 +128,10 @@ bool TutorialMessageParts::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler TutorialMessageParts::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                  const char* name) {
-    if (name && std::string_view(name) == "onClickedSkipButton")
-        return cccontrol_selector(TutorialMessageParts::onClickedSkipButton);
-    return nullptr;
+    static constexpr handlertable::Button<TutorialMessageParts> kButtons[] = {
+        {"onClickedSkipButton", &TutorialMessageParts::onClickedSkipButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void TutorialMessageParts::onEnter() {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/base/Log.h"
@@ -151,8 +152,12 @@ bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler UltimateSerialGotItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(UltimateSerialGotItemPopup::onClickedOkButton);
+    static constexpr handlertable::Button<UltimateSerialGotItemPopup> kButtons[] = {
+        {"onClickedOkButton", &UltimateSerialGotItemPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -39,14 +40,13 @@ bool RestoreEntranceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
 
 engine::SEL_CCControlHandler RestoreEntranceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSNSButton") return cccontrol_selector(RestoreEntranceLayer::onClickedSNSButton);
-    if (n == "onClickedPasswordButton")
-        return cccontrol_selector(RestoreEntranceLayer::onClickedPasswordButton);
-    if (n == "onClickedSupportButton")
-        return cccontrol_selector(RestoreEntranceLayer::onClickedSupportButton);
-    return nullptr;
+    static constexpr handlertable::Button<RestoreEntranceLayer> kButtons[] = {
+        {"onClickedSNSButton", &RestoreEntranceLayer::onClickedSNSButton},
+        {"onClickedPasswordButton", &RestoreEntranceLayer::onClickedPasswordButton},
+        {"onClickedSupportButton", &RestoreEntranceLayer::onClickedSupportButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void RestoreEntranceLayer::onEnter() {

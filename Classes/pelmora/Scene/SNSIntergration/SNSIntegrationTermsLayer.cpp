@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
@@ -34,10 +35,11 @@ bool SNSIntegrationTermsLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler SNSIntegrationTermsLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedBackButton")
-        return cccontrol_selector(SNSIntegrationTermsLayer::onClickedBackButton);
-    return nullptr;
+    static constexpr handlertable::Button<SNSIntegrationTermsLayer> kButtons[] = {
+        {"onClickedBackButton", &SNSIntegrationTermsLayer::onClickedBackButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SNSIntegrationTermsLayer::setEventConnectionCallback(

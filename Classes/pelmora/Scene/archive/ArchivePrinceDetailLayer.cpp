@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
@@ -70,9 +71,8 @@ bool ArchivePrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler ArchivePrinceDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
     using L = ArchivePrinceDetailLayer;
-    static const std::pair<const char*, void (L::*)(engine::Ref*, unsigned int)> kSelectors[] = {
+    static constexpr handlertable::Button<L> kButtons[] = {
         {"onClickedExpandButton", &L::onClickedExpandButton},
         {"onClickedVersionButton", &L::onClickedVersionButton},
         {"onClickedStoryButton", &L::onClickedStoryButton},
@@ -82,10 +82,8 @@ engine::SEL_CCControlHandler ArchivePrinceDetailLayer::onResolveCCBCCControlSele
         {"onClickedProfileDetailButton", &L::onClickedProfileDetailButton},
         {"onClickedSelfyButton", &L::onClickedSelfyButton},
     };
-    const std::string_view selector(name);
-    for (const auto& [key, handler] : kSelectors)
-        if (selector == key) return static_cast<engine::SEL_CCControlHandler>(handler);
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ArchivePrinceDetailLayer::initialize(ArchiveType type, long id) {

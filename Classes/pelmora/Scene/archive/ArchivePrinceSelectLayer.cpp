@@ -17,6 +17,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
@@ -129,12 +130,13 @@ bool ArchivePrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler ArchivePrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string_view selector(name);
-    if (selector == "btnEvent:") return cccontrol_selector(ArchivePrinceSelectLayer::btnEvent);
-    if (selector == "onClickedSearch" || selector == "onClickedSearch:")
-        return cccontrol_selector(ArchivePrinceSelectLayer::onClickedSearch);
-    return nullptr;
+    static constexpr handlertable::Button<ArchivePrinceSelectLayer> kButtons[] = {
+        {"btnEvent:", &ArchivePrinceSelectLayer::btnEvent},
+        {"onClickedSearch", &ArchivePrinceSelectLayer::onClickedSearch},
+        {"onClickedSearch:", &ArchivePrinceSelectLayer::onClickedSearch},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool ArchivePrinceSelectLayer::isBusy() const {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
@@ -99,9 +100,11 @@ bool StoryArchiveLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler StoryArchiveLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string_view(name) == "btnEvent:")
-        return cccontrol_selector(StoryArchiveLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<StoryArchiveLayer> kButtons[] = {
+        {"btnEvent:", &StoryArchiveLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void StoryArchiveLayer::onEnter() {

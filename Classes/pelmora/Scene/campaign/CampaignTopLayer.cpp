@@ -19,12 +19,14 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/cpPage/CampaignTopPrince.h"
 #include "Classes/pelmora/parts/cpPage/CampaingnTopInfoPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -80,8 +82,10 @@ bool CampaignTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
 
 engine::SEL_CCControlHandler CampaignTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (name && std::string(name) == "btnEvent:") return cccontrol_selector(CampaignTopLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<CampaignTopLayer> kButtons[] = {
+        {"btnEvent:", &CampaignTopLayer::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void CampaignTopLayer::onEnter() {
@@ -134,12 +138,19 @@ void CampaignTopLayer::onEnterTransitionDidFinish() {
 }
 
 void CampaignTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "top") {
-        ConfigCampaign::getInstance()->setDelegate(this);
-        ConfigCampaign::getInstance()->send();
-        return;
-    }
-    if (apiPath == "event/campaign-top/get") campaignReply();
+    static const replytable::Row<CampaignTopLayer> kReturning[] = {
+        {"top", &CampaignTopLayer::topReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath)) return;
+    static const replytable::Row<CampaignTopLayer> kRows[] = {
+        {"event/campaign-top/get", &CampaignTopLayer::campaignReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void CampaignTopLayer::topReply() {
+    ConfigCampaign::getInstance()->setDelegate(this);
+    ConfigCampaign::getInstance()->send();
 }
 
 void CampaignTopLayer::campaignReply() {

@@ -82,4 +82,7 @@ private:
     std::map<std::string, CampaignTopPrince*> _princeByButtonName; // in the scene graph
     CharByCharLabel* _speechLabel = nullptr;                       // a child of "node_char"
     engine::ControlButton* _touchEffectButton = nullptr;           // a child of the screen
+
+    // Replies, one member per request path.
+    void topReply();
 };

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchiveSupport.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
@@ -65,12 +66,12 @@ bool ComicArchiveLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler ComicArchiveLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedSearchButton") == 0)
-        return cccontrol_selector(ComicArchiveLayer::onClickSearchButton);
-    if (std::strcmp(name, "onClickedMoveButton") == 0)
-        return cccontrol_selector(ComicArchiveLayer::onClickMoveButton);
-    return nullptr;
+    static constexpr handlertable::Button<ComicArchiveLayer> kButtons[] = {
+        {"onClickedSearchButton", &ComicArchiveLayer::onClickSearchButton},
+        {"onClickedMoveButton", &ComicArchiveLayer::onClickMoveButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ComicArchiveLayer::buildViews() {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -28,9 +29,11 @@ bool AwardEventEndAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char*
 
 engine::SEL_CallFuncN AwardEventEndAnimLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "enableSkip")
-        return callfuncN_selector(AwardEventEndAnimLayer::enableSkip);
-    return nullptr;
+    static constexpr handlertable::Callback<AwardEventEndAnimLayer> kCallbacks[] = {
+        {"enableSkip", &AwardEventEndAnimLayer::enableSkip},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kCallbacks, name);
 }
 
 engine::LayoutAnimationManager* AwardEventEndAnimLayer::getAnimationManager() {

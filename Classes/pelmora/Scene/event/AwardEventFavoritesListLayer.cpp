@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TapCheckArea.h"
@@ -106,13 +107,13 @@ AwardEventFavoritesListLayer::~AwardEventFavoritesListLayer() = default;
 
 engine::SEL_CCControlHandler AwardEventFavoritesListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    using L = AwardEventFavoritesListLayer;
-    if (n == "onClickedGrandprixButton") return cccontrol_selector(L::onClickedGrandprixButton);
-    if (n == "onClickedCategoryButton") return cccontrol_selector(L::onClickedCategoryButton);
-    if (n == "onClickedFullscreenButton") return cccontrol_selector(L::onClickedFullscreenButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventFavoritesListLayer> kButtons[] = {
+        {"onClickedGrandprixButton", &AwardEventFavoritesListLayer::onClickedGrandprixButton},
+        {"onClickedCategoryButton", &AwardEventFavoritesListLayer::onClickedCategoryButton},
+        {"onClickedFullscreenButton", &AwardEventFavoritesListLayer::onClickedFullscreenButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventFavoritesListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

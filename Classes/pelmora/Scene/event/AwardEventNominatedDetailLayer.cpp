@@ -24,6 +24,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/AwardEventPosterPopup.h"
@@ -90,15 +91,15 @@ void AwardEventNominatedDetailLayer::setSceneParameter(AwardEventNominatedDetail
 
 engine::SEL_CCControlHandler AwardEventNominatedDetailLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                            const char* name) {
-    const std::string n = name ? name : "";
-    using L = AwardEventNominatedDetailLayer;
-    if (n == "onClickedPosterButton") return cccontrol_selector(L::onClickedPosterButton);
-    if (n == "onClickedProfileButton") return cccontrol_selector(L::onClickedProfileButton);
-    if (n == "onClickedAlternateButton") return cccontrol_selector(L::onClickedAlternateButton);
-    if (n == "onClickedTopButton") return cccontrol_selector(L::onClickedTopButton);
-    if (n == "onClickedGrandprixButton") return cccontrol_selector(L::onClickedGrandprixButton);
-    if (n == "onClickedCategoryButton") return cccontrol_selector(L::onClickedCategoryButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventNominatedDetailLayer> kButtons[] = {
+        {"onClickedPosterButton", &AwardEventNominatedDetailLayer::onClickedPosterButton},
+        {"onClickedProfileButton", &AwardEventNominatedDetailLayer::onClickedProfileButton},
+        {"onClickedAlternateButton", &AwardEventNominatedDetailLayer::onClickedAlternateButton},
+        {"onClickedTopButton", &AwardEventNominatedDetailLayer::onClickedTopButton},
+        {"onClickedGrandprixButton", &AwardEventNominatedDetailLayer::onClickedGrandprixButton},
+        {"onClickedCategoryButton", &AwardEventNominatedDetailLayer::onClickedCategoryButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventNominatedDetailLayer::startPreloadResource() {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/event/AwardEventCardSelectPopup.h"
@@ -71,17 +72,14 @@ bool AwardEventNominatedListLayer::onAssignCCBMemberVariable(engine::Ref*, const
 
 engine::SEL_CCControlHandler AwardEventNominatedListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedCategoryButton")
-        return cccontrol_selector(AwardEventNominatedListLayer::onClickedCategoryButton);
-    if (n == "onClickedSearchButton")
-        return cccontrol_selector(AwardEventNominatedListLayer::onClickedSearchButton);
-    if (n == "onClickedOrderButton")
-        return cccontrol_selector(AwardEventNominatedListLayer::onClickedOrderButton);
-    if (n == "onClickedPageSelectButton")
-        return cccontrol_selector(AwardEventNominatedListLayer::onClickedPageSelectButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventNominatedListLayer> kButtons[] = {
+        {"onClickedCategoryButton", &AwardEventNominatedListLayer::onClickedCategoryButton},
+        {"onClickedSearchButton", &AwardEventNominatedListLayer::onClickedSearchButton},
+        {"onClickedOrderButton", &AwardEventNominatedListLayer::onClickedOrderButton},
+        {"onClickedPageSelectButton", &AwardEventNominatedListLayer::onClickedPageSelectButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventNominatedListLayer::buildViews() {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -59,13 +60,12 @@ bool AwardEventRewardListLayer::onAssignCCBMemberVariable(engine::Ref*, const ch
 
 engine::SEL_CCControlHandler AwardEventRewardListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedTotalRewardTabButton")
-        return cccontrol_selector(AwardEventRewardListLayer::onClickedTotalRewardTabButton);
-    if (n == "onClickedPartRewardTabButton")
-        return cccontrol_selector(AwardEventRewardListLayer::onClickedPartRewardTabButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventRewardListLayer> kButtons[] = {
+        {"onClickedTotalRewardTabButton", &AwardEventRewardListLayer::onClickedTotalRewardTabButton},
+        {"onClickedPartRewardTabButton", &AwardEventRewardListLayer::onClickedPartRewardTabButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventRewardListLayer::buildViews() {

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
@@ -88,19 +89,19 @@ bool AwardEventTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 
 engine::SEL_CCControlHandler AwardEventTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    using L = AwardEventTopLayer;
-    if (n == "onClickedHistoryButton") return cccontrol_selector(L::onClickedHistoryButton);
-    if (n == "onClickedRuleButton") return cccontrol_selector(L::onClickedRuleButton);
-    if (n == "onClickedAboutButton") return cccontrol_selector(L::onClickedAboutButton);
-    if (n == "onClickedAboutResultButton") return cccontrol_selector(L::onClickedAboutResultButton);
-    if (n == "onClickedResultButton") return cccontrol_selector(L::onClickedResultButton);
-    if (n == "onClickedCategoryButton") return cccontrol_selector(L::onClickedCategoryButton);
-    if (n == "onClickedGrandprixButton") return cccontrol_selector(L::onClickedGrandprixButton);
-    if (n == "onClickedRewardListButton") return cccontrol_selector(L::onClickedRewardListButton);
-    if (n == "onClickedBestFiveButton") return cccontrol_selector(L::onClickedBestFiveButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventTopLayer> kButtons[] = {
+        {"onClickedHistoryButton", &AwardEventTopLayer::onClickedHistoryButton},
+        {"onClickedRuleButton", &AwardEventTopLayer::onClickedRuleButton},
+        {"onClickedAboutButton", &AwardEventTopLayer::onClickedAboutButton},
+        {"onClickedAboutResultButton", &AwardEventTopLayer::onClickedAboutResultButton},
+        {"onClickedResultButton", &AwardEventTopLayer::onClickedResultButton},
+        {"onClickedCategoryButton", &AwardEventTopLayer::onClickedCategoryButton},
+        {"onClickedGrandprixButton", &AwardEventTopLayer::onClickedGrandprixButton},
+        {"onClickedRewardListButton", &AwardEventTopLayer::onClickedRewardListButton},
+        {"onClickedBestFiveButton", &AwardEventTopLayer::onClickedBestFiveButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventTopLayer::buildViews() {

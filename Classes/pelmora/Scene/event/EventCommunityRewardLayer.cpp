@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
@@ -133,24 +134,32 @@ void EventCommunityRewardLayer::setButtons(int open) {
 }
 
 void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    using L = EventCommunityRewardLayer;
     _waitingForRewards = false;
-    if (apiPath == kApiPath) {
-        if (_eventReward->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());
-            return;
-        }
-        if (_selectedTab == 0) createViewEvent();
-        if (_selectedTab == 1) createViewRanking();
-    } else if (apiPath == kGuildApiPath) {
-        if (_guildEventReward->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, _guildEventReward.get());
-            return;
-        }
-        if (_selectedTab == 2) createViewGuildEvent();
-        if (_selectedTab == 3) createViewGuildRanking();
-    } else {
+    static const replytable::Row<L, const std::string&> kRows[] = {
+        {kApiPath, &L::eventRewardReply},
+        {kGuildApiPath, &L::guildRewardReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath);
+}
+
+void EventCommunityRewardLayer::eventRewardReply(const std::string& apiPath) {
+    if (_eventReward->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, _eventReward.get());
         return;
     }
+    if (_selectedTab == 0) createViewEvent();
+    if (_selectedTab == 1) createViewRanking();
+    setNodeVisible("node_top", true);
+}
+
+void EventCommunityRewardLayer::guildRewardReply(const std::string& apiPath) {
+    if (_guildEventReward->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, _guildEventReward.get());
+        return;
+    }
+    if (_selectedTab == 2) createViewGuildEvent();
+    if (_selectedTab == 3) createViewGuildRanking();
     setNodeVisible("node_top", true);
 }
 

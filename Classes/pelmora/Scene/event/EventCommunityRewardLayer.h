@@ -42,6 +42,8 @@ public:
     void createViewGuildRanking();
 
 private:
+    void eventRewardReply(const std::string& apiPath);
+    void guildRewardReply(const std::string& apiPath);
     void select(int tab);
     void setButtons(int open);
     engine::Node* joinGuildRow();

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -133,13 +135,12 @@ EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<
 
 engine::SEL_CCControlHandler EventLoopRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedSelfRewardTabButton")
-        return cccontrol_selector(EventLoopRewardLayer::onClickedSelfRewardTabButton);
-    if (n == "onClickedGuildRewardTabButton")
-        return cccontrol_selector(EventLoopRewardLayer::onClickedGuildRewardTabButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventLoopRewardLayer> kButtons[] = {
+        {"onClickedSelfRewardTabButton", &EventLoopRewardLayer::onClickedSelfRewardTabButton},
+        {"onClickedGuildRewardTabButton", &EventLoopRewardLayer::onClickedGuildRewardTabButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventLoopRewardLayer::onEnter() {
@@ -175,20 +176,28 @@ void EventLoopRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* 
         eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == kRewardListPath) {
-        if (_guildRequested) return;
-        _guildRequested = true;
-        if (!_guildEventReward) _guildEventReward = engine::createAutoreleased<ConfigEventGuildReward>();
-        _guildEventReward->setDelegate(this);
-        _guildEventReward->setPlanEventType(1);
-        _guildEventReward->setRewardType(1);
-        _guildEventReward->sendTo(kGuildRewardListPath);
-    } else if (apiPath == kGuildRewardListPath) {
-        setDispItems();
-        createTableView();
-        showList();
-        hideLoadingConnect();
-    }
+    static const replytable::Row<EventLoopRewardLayer> kRows[] = {
+        {kRewardListPath, &EventLoopRewardLayer::rewardListReply},
+        {kGuildRewardListPath, &EventLoopRewardLayer::guildRewardListReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void EventLoopRewardLayer::rewardListReply() {
+    if (_guildRequested) return;
+    _guildRequested = true;
+    if (!_guildEventReward) _guildEventReward = engine::createAutoreleased<ConfigEventGuildReward>();
+    _guildEventReward->setDelegate(this);
+    _guildEventReward->setPlanEventType(1);
+    _guildEventReward->setRewardType(1);
+    _guildEventReward->sendTo(kGuildRewardListPath);
+}
+
+void EventLoopRewardLayer::guildRewardListReply() {
+    setDispItems();
+    createTableView();
+    showList();
+    hideLoadingConnect();
 }
 
 void EventLoopRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

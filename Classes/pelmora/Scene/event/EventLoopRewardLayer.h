@@ -94,4 +94,8 @@ private:
     float _guildFirstRowExtraHeight = 0;
     RewardTabType _tabType = kSelfTab;
     bool _guildRequested = false;
+
+    // Replies, one member per request path.
+    void rewardListReply();
+    void guildRewardListReply();
 };

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -107,15 +109,13 @@ bool EventPuzzleMissionExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, co
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedEventButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeLayer::onClickedEventButton);
-    if (n == "onClickedFairyButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeLayer::onClickedFairyButton);
-    if (n == "onClickedOtherButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeLayer::onClickedOtherButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionExchangeLayer> kButtons[] = {
+        {"onClickedEventButton", &EventPuzzleMissionExchangeLayer::onClickedEventButton},
+        {"onClickedFairyButton", &EventPuzzleMissionExchangeLayer::onClickedFairyButton},
+        {"onClickedOtherButton", &EventPuzzleMissionExchangeLayer::onClickedOtherButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventPuzzleMissionExchangeLayer::buildViews() {
@@ -140,44 +140,52 @@ void EventPuzzleMissionExchangeLayer::onEnter() {
 void EventPuzzleMissionExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     lastResultCode = config ? config->getResultCode() : 0;
-    if (apiPath == ConfigJewelExchangeTop::RequestTag) {
-        auto* top = dynamic_cast<ConfigJewelExchangeTop*>(request);
-        if (!top || lastResultCode != 0) {
-            hideLoadingLayer(0.2f, 0.2f);
-            setNodeVisible("node_base", true);
-            openTermFinishedMessage();
-            return;
-        }
-        if (tableViews[static_cast<std::size_t>(_dispType)]) {
-            // Asked for again after a lost exchange reply: the lists stand, their contents follow.
-            if (!info().itemList.empty()) configureMedalBar(info().itemList.front().itemId);
-            refreshAfterExchange();
-            return;
-        }
-        ResourcePreloader* preloader = getResourcePreloader();
-        for (const JewelExchangeCategory& category : info().categoryList)
-            for (const JewelExchangePrize& prize : category.prizeList) {
-                if (prize.prizeDetailDtoList.empty()) continue;
-                const JewelExchangePrizeDetail& first = prize.prizeDetailDtoList.front();
-                const int type = static_cast<int>(first.objectType);
-                if (type == 1) {
-                    preloader->registerCard(static_cast<long>(first.objectId), 7, false);
-                } else if (type == 15) {
-                    preloader->registerCard(static_cast<long>(first.objectId), 1, false);
-                    preloader->registerCard(
-                        static_cast<long>(MPrinceStyleDao::selectById(first.objectId).baseCardId), 6, false);
-                }
-            }
-        const long group = preloader->download([this] { displayStep(); }, false, true);
-        // download() names its group, not what is left: with nothing to fetch the list is up
-        // already and a cover shown now would never be taken down.
-        if (preloader->isBusyGroup(group))
-            showLoadingLayerWithTipsCategory(
-                static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0,
-                0, false);
+    static const replytable::Row<EventPuzzleMissionExchangeLayer, engine::Ref*> kRows[] = {
+        {ConfigJewelExchangeTop::RequestTag, &EventPuzzleMissionExchangeLayer::jewelExchangeTopReply},
+        {ConfigJewelExchangeExchange::RequestTag,
+         &EventPuzzleMissionExchangeLayer::jewelExchangeExchangeReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, request);
+}
+
+void EventPuzzleMissionExchangeLayer::jewelExchangeTopReply(engine::Ref* request) {
+    auto* top = dynamic_cast<ConfigJewelExchangeTop*>(request);
+    if (!top || lastResultCode != 0) {
+        hideLoadingLayer(0.2f, 0.2f);
+        setNodeVisible("node_base", true);
+        openTermFinishedMessage();
         return;
     }
-    if (apiPath != ConfigJewelExchangeExchange::RequestTag) return;
+    if (tableViews[static_cast<std::size_t>(_dispType)]) {
+        // Asked for again after a lost exchange reply: the lists stand, their contents follow.
+        if (!info().itemList.empty()) configureMedalBar(info().itemList.front().itemId);
+        refreshAfterExchange();
+        return;
+    }
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const JewelExchangeCategory& category : info().categoryList)
+        for (const JewelExchangePrize& prize : category.prizeList) {
+            if (prize.prizeDetailDtoList.empty()) continue;
+            const JewelExchangePrizeDetail& first = prize.prizeDetailDtoList.front();
+            const int type = static_cast<int>(first.objectType);
+            if (type == 1) {
+                preloader->registerCard(static_cast<long>(first.objectId), 7, false);
+            } else if (type == 15) {
+                preloader->registerCard(static_cast<long>(first.objectId), 1, false);
+                preloader->registerCard(
+                    static_cast<long>(MPrinceStyleDao::selectById(first.objectId).baseCardId), 6, false);
+            }
+        }
+    const long group = preloader->download([this] { displayStep(); }, false, true);
+    // download() names its group, not what is left: with nothing to fetch the list is up
+    // already and a cover shown now would never be taken down.
+    if (preloader->isBusyGroup(group))
+        showLoadingLayerWithTipsCategory(
+            static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
+            false);
+}
+
+void EventPuzzleMissionExchangeLayer::jewelExchangeExchangeReply(engine::Ref* request) {
     exchanging = false;
     setAllGlobalMenuEnable(true, false);
     auto* exchange = dynamic_cast<ConfigJewelExchangeExchange*>(request);

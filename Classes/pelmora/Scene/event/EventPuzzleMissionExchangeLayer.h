@@ -87,6 +87,10 @@ private:
     int lastResultCode = 0;
     // An exchange is on its way: no other one starts before its answer.
     bool exchanging = false;
+
+    // Replies, one member per request path.
+    void jewelExchangeTopReply(engine::Ref* request);
+    void jewelExchangeExchangeReply(engine::Ref* request);
 };
 
 // The scene factory's builder of scene 221.

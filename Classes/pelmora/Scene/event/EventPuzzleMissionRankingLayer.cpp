@@ -21,6 +21,7 @@
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -101,15 +103,13 @@ bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* targ
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedNextButton")
-        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedNextButton);
-    if (n == "onClickedCommunityButton")
-        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedCommunityButton);
-    if (n == "onClickedFriendButton")
-        return cccontrol_selector(EventPuzzleMissionRankingLayer::onClickedFriendButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionRankingLayer> kButtons[] = {
+        {"onClickedNextButton", &EventPuzzleMissionRankingLayer::onClickedNextButton},
+        {"onClickedCommunityButton", &EventPuzzleMissionRankingLayer::onClickedCommunityButton},
+        {"onClickedFriendButton", &EventPuzzleMissionRankingLayer::onClickedFriendButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventPuzzleMissionRankingLayer::buildViews() {
@@ -137,44 +137,54 @@ void EventPuzzleMissionRankingLayer::onEnter() {
 
 void EventPuzzleMissionRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
-    if (apiPath == reqpath::ConfigPuzzleMissionRanking::ranking) {
-        engine::Node* base = getObject("node_jigsaw_base");
-        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-        if (base) {
-            engine::LayerColor* dim =
-                engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
-            dim->setPosition(engine::Vec2(-0.5f * visible.width, 0));
-            base->addChild(dim, 100);
-        }
-        const int stillId = ConfigEvent::getInstance()->getPuzzleEventStillId();
-        auto [it, end] = MPuzzleEventStillDao::selectAll();
-        for (; it != end; ++it)
-            if (it->second.puzzleEventStillId == stillId) break;
-        if (it == end) {
-            engine::log(engine::LogLevel::Error, "EventPuzzleMissionRankingLayer: no still %d in the master",
-                        stillId);
-            return;
-        }
-        const MPuzzleEventStill row = it->second;
-        _stillLoader->load(row.stillId,
-                           [this, row] { onStillLoaded(row.stillId, row.numOfRows, row.numOfCols); });
+    static const replytable::Row<EventPuzzleMissionRankingLayer> kReturning[] = {
+        {reqpath::ConfigPuzzleMissionRanking::ranking, &EventPuzzleMissionRankingLayer::rankingReply},
+        {reqpath::ConfigScoreModeOrbPresent::send, &EventPuzzleMissionRankingLayer::sendReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath)) return;
+    static const replytable::Row<EventPuzzleMissionRankingLayer> kRows[] = {
+        {reqpath::ConfigScoreModeOrbCure::recovery, &EventPuzzleMissionRankingLayer::recoveryReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void EventPuzzleMissionRankingLayer::rankingReply() {
+    engine::Node* base = getObject("node_jigsaw_base");
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    if (base) {
+        engine::LayerColor* dim =
+            engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height);
+        dim->setPosition(engine::Vec2(-0.5f * visible.width, 0));
+        base->addChild(dim, 100);
+    }
+    const int stillId = ConfigEvent::getInstance()->getPuzzleEventStillId();
+    auto [it, end] = MPuzzleEventStillDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.puzzleEventStillId == stillId) break;
+    if (it == end) {
+        engine::log(engine::LogLevel::Error, "EventPuzzleMissionRankingLayer: no still %d in the master",
+                    stillId);
         return;
     }
-    if (apiPath == reqpath::ConfigScoreModeOrbPresent::send) {
-        _orbSending = false;
-        afterOrbSent();
-        return;
-    }
-    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) {
-        _recovering = false;
-        if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
-        reloadSetDispData();
-        viewSingleButtonPopup("", lang("00444"), lang("10001"), engine::CallFunc::create([this] {
-                                  hidePopup(false);
-                                  se("11001");
-                              }),
-                              "", PartsBaseObj::_color3BMain);
-    }
+    const MPuzzleEventStill row = it->second;
+    _stillLoader->load(row.stillId,
+                       [this, row] { onStillLoaded(row.stillId, row.numOfRows, row.numOfCols); });
+}
+
+void EventPuzzleMissionRankingLayer::sendReply() {
+    _orbSending = false;
+    afterOrbSent();
+}
+
+void EventPuzzleMissionRankingLayer::recoveryReply() {
+    _recovering = false;
+    if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+    reloadSetDispData();
+    viewSingleButtonPopup("", lang("00444"), lang("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              se("11001");
+                          }),
+                          "", PartsBaseObj::_color3BMain);
 }
 
 void EventPuzzleMissionRankingLayer::onStillLoaded(int stillId, int rows, int cols) {

@@ -89,4 +89,9 @@ private:
     int _lastResultCode = 0;
     bool _orbSending = false;
     bool _recovering = false;
+
+    // Replies, one member per request path.
+    void rankingReply();
+    void sendReply();
+    void recoveryReply();
 };

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/navigation/EventPuzzleMissionRankingLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
@@ -90,9 +91,11 @@ bool EventPuzzleMissionResultLayer::onAssignCCBMemberVariable(engine::Ref*, cons
 
 engine::SEL_CCControlHandler EventPuzzleMissionResultLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(EventPuzzleMissionResultLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionResultLayer> kButtons[] = {
+        {"btnEvent:", &EventPuzzleMissionResultLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventPuzzleMissionResultLayer::buildViews() {

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -86,15 +87,13 @@ bool EventPuzzleMissionRewardLayer::onAssignCCBMemberVariable(engine::Ref*, cons
 
 engine::SEL_CCControlHandler EventPuzzleMissionRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedMissionRewardTabButton")
-        return cccontrol_selector(EventPuzzleMissionRewardLayer::onClickedMissionRewardTabButton);
-    if (n == "onClickedStillRewardTabButton")
-        return cccontrol_selector(EventPuzzleMissionRewardLayer::onClickedStillRewardTabButton);
-    if (n == "onClickedStillTabButton")
-        return cccontrol_selector(EventPuzzleMissionRewardLayer::onClickedStillTabButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionRewardLayer> kButtons[] = {
+        {"onClickedMissionRewardTabButton", &EventPuzzleMissionRewardLayer::onClickedMissionRewardTabButton},
+        {"onClickedStillRewardTabButton", &EventPuzzleMissionRewardLayer::onClickedStillRewardTabButton},
+        {"onClickedStillTabButton", &EventPuzzleMissionRewardLayer::onClickedStillTabButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool EventPuzzleMissionRewardLayer::onMenu(int sceneType) {

@@ -18,12 +18,14 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -75,13 +77,12 @@ bool EventPuzzleMissionSelectLayer::onAssignCCBMemberVariable(engine::Ref*, cons
 
 engine::SEL_CCControlHandler EventPuzzleMissionSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedReloadButton")
-        return cccontrol_selector(EventPuzzleMissionSelectLayer::onClickedReloadButton);
-    if (n == "onClickedStillChangeButton")
-        return cccontrol_selector(EventPuzzleMissionSelectLayer::onClickedStillChangeButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionSelectLayer> kButtons[] = {
+        {"onClickedReloadButton", &EventPuzzleMissionSelectLayer::onClickedReloadButton},
+        {"onClickedStillChangeButton", &EventPuzzleMissionSelectLayer::onClickedStillChangeButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 int EventPuzzleMissionSelectLayer::indexOfType(int type) {
@@ -201,27 +202,12 @@ void EventPuzzleMissionSelectLayer::showSectionTutorial() {
 // ---- replies
 
 void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigEventPuzzleMission::change) {
-        if (_pendingAutoMissionId < 1) {
-            changeToRanking();
-            return;
-        }
-        _frameMissionId = _pendingAutoMissionId;
-        _pendingAutoMissionId = 0;
-        _inputEnabled = true;
-        return;
-    }
-    if (apiPath == "tutorial/exec/start") {
-        // Its guide follows at once: checking the local state again would ask for the start
-        // again and again while that state still reads "not started".
-        scheduleOnce([this](float) { showSectionTutorial(); }, 0.1f, "sectionTutorial");
-        return;
-    }
-    if (apiPath == "tutorial/exec/finish") {
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            parts->removeFromParent();
-        return;
-    }
+    static const replytable::Row<EventPuzzleMissionSelectLayer> kRows[] = {
+        {reqpath::ConfigEventPuzzleMission::change, &EventPuzzleMissionSelectLayer::changeReply},
+        {"tutorial/exec/start", &EventPuzzleMissionSelectLayer::tutorialExecStartReply},
+        {"tutorial/exec/finish", &EventPuzzleMissionSelectLayer::tutorialExecFinishReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (apiPath != reqpath::ConfigEventPuzzleMission::top || request != _missionConfig.get()) return;
     hideLoadingLayer(0.2f, 0.2f);
     ConfigQuest* quest = ConfigQuest::getInstance();
@@ -273,6 +259,27 @@ void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engi
     updateLayer();
     PelmoraSoundManager::getInstance()->playLimitedBGM(
         "00002", std::to_string(ConfigEvent::getInstance()->getEventId()), true);
+}
+
+void EventPuzzleMissionSelectLayer::changeReply() {
+    if (_pendingAutoMissionId < 1) {
+        changeToRanking();
+        return;
+    }
+    _frameMissionId = _pendingAutoMissionId;
+    _pendingAutoMissionId = 0;
+    _inputEnabled = true;
+}
+
+void EventPuzzleMissionSelectLayer::tutorialExecStartReply() {
+    // Its guide follows at once: checking the local state again would ask for the start
+    // again and again while that state still reads "not started".
+    scheduleOnce([this](float) { showSectionTutorial(); }, 0.1f, "sectionTutorial");
+}
+
+void EventPuzzleMissionSelectLayer::tutorialExecFinishReply() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        parts->removeFromParent();
 }
 
 void EventPuzzleMissionSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

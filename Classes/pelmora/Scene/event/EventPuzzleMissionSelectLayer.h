@@ -101,4 +101,9 @@ private:
     std::vector<MissionStatusInfo> _missionStatuses;
     std::vector<bool> _groupAllCleared;
     int _targetMissionIndex[kPieces] = {0, 0, 0, 0};
+
+    // Replies, one member per request path.
+    void changeReply();
+    void tutorialExecStartReply();
+    void tutorialExecFinishReply();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStill.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -32,12 +33,12 @@ bool EventPuzzleMissionStillComfirmPopup::onAssignCCBMemberVariable(engine::Ref*
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionStillComfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name) {
-        const std::string n(name);
-        if (n == "onClickedApplyButton")
-            return cccontrol_selector(EventPuzzleMissionStillComfirmPopup::onClickedApplyButton);
-        if (n == "onClickedLaterButton")
-            return cccontrol_selector(EventPuzzleMissionStillComfirmPopup::onClickedLaterButton);
+    static constexpr handlertable::Button<EventPuzzleMissionStillComfirmPopup> kButtons[] = {
+        {"onClickedApplyButton", &EventPuzzleMissionStillComfirmPopup::onClickedApplyButton},
+        {"onClickedLaterButton", &EventPuzzleMissionStillComfirmPopup::onClickedLaterButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -74,14 +75,22 @@ void EventPuzzleMissionStillSelectLayer::onEnterTransitionDidFinish() {
 }
 
 void EventPuzzleMissionStillSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == reqpath::ConfigPuzzleMissionStill::top) {
-        hideLoadingLayer(0.2f, 0.2f);
-        if (_stillRequest) setUpStillList();
-    } else if (apiPath == reqpath::ConfigPuzzleMissionStill::change) {
-        hideLoadingLayer(0.2f, 0.2f);
-        // The screen leaves now: nothing may change it again on the way.
-        ApplicationManager::getInstance()->changePreviousScene();
-    }
+    static const replytable::Row<EventPuzzleMissionStillSelectLayer> kRows[] = {
+        {reqpath::ConfigPuzzleMissionStill::top, &EventPuzzleMissionStillSelectLayer::topReply},
+        {reqpath::ConfigPuzzleMissionStill::change, &EventPuzzleMissionStillSelectLayer::changeReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void EventPuzzleMissionStillSelectLayer::topReply() {
+    hideLoadingLayer(0.2f, 0.2f);
+    if (_stillRequest) setUpStillList();
+}
+
+void EventPuzzleMissionStillSelectLayer::changeReply() {
+    hideLoadingLayer(0.2f, 0.2f);
+    // The screen leaves now: nothing may change it again on the way.
+    ApplicationManager::getInstance()->changePreviousScene();
 }
 
 void EventPuzzleMissionStillSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

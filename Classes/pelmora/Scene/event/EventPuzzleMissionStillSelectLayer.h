@@ -40,4 +40,8 @@ private:
     engine::RefPtr<engine::Node> _stillList;
     int _chosenStillId = 0;
     bool _changing = false; // a chosen still is on its way to the server
+
+    // Replies, one member per request path.
+    void topReply();
+    void changeReply();
 };

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionPopups.h"
@@ -122,9 +123,11 @@ bool EventPuzzleMissionTopLayer::onAssignCCBMemberVariable(engine::Ref*, const c
 
 engine::SEL_CCControlHandler EventPuzzleMissionTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(EventPuzzleMissionTopLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionTopLayer> kButtons[] = {
+        {"btnEvent:", &EventPuzzleMissionTopLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // --- entering

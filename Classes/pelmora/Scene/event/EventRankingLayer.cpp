@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/event/MEventCard.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/logic/EventRewardLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
@@ -47,8 +48,11 @@ bool EventRankingLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler EventRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(EventRankingLayer::btnEvent);
+    static constexpr handlertable::Button<EventRankingLayer> kButtons[] = {
+        {"btnEvent:", &EventRankingLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventRankingLayer::showHeading(const Heading& heading) {

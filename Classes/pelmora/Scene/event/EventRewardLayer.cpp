@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/event/MEventCardCustomDao.h"
 #include "Classes/pelmora/data/event/MEventCardVoiceDao.h"
 #include "Classes/pelmora/data/event/MEventPointRewardCustomDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
@@ -50,8 +51,11 @@ bool EventRewardLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
 
 engine::SEL_CCControlHandler EventRewardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(EventRewardLayer::btnEvent);
+    static constexpr handlertable::Button<EventRewardLayer> kButtons[] = {
+        {"btnEvent:", &EventRewardLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool EventRewardLayer::offersTabs() {

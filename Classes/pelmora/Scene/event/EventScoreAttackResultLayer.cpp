@@ -9,6 +9,7 @@
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -55,8 +56,11 @@ bool EventScoreAttackResultLayer::onAssignCCBMemberVariable(engine::Ref*, const 
 
 engine::SEL_CCControlHandler EventScoreAttackResultLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(EventScoreAttackResultLayer::btnEvent);
+    static constexpr handlertable::Button<EventScoreAttackResultLayer> kButtons[] = {
+        {"btnEvent:", &EventScoreAttackResultLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventScoreAttackResultLayer::buildViews() {

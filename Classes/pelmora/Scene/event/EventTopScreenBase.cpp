@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -25,8 +26,11 @@ bool EventTopScreenBase::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 
 engine::SEL_CCControlHandler EventTopScreenBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(EventTopScreenBase::btnEvent);
+    static constexpr handlertable::Button<EventTopScreenBase> kButtons[] = {
+        {"btnEvent:", &EventTopScreenBase::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void EventTopScreenBase::showTopMenus() {

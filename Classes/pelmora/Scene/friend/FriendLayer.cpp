@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
@@ -31,6 +32,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -129,16 +131,16 @@ bool FriendLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engi
 
 engine::SEL_CCControlHandler FriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "btn_sort") return cccontrol_selector(FriendLayer::btnSort);
-    if (n == "btnSwitch") return cccontrol_selector(FriendLayer::btnSwitch);
-    if (n == "tabFriendEvent:") return cccontrol_selector(FriendLayer::btnFriend);
-    if (n == "tabUnapprovedEvent:") return cccontrol_selector(FriendLayer::btnUnapproved);
-    if (n == "tabSearchEvent:") return cccontrol_selector(FriendLayer::btnSearch);
-    if (n == "btn_FriendApplicationFunction")
-        return cccontrol_selector(FriendLayer::btnFriendApplicationFunction);
-    return nullptr;
+    static constexpr handlertable::Button<FriendLayer> kButtons[] = {
+        {"btn_sort", &FriendLayer::btnSort},
+        {"btnSwitch", &FriendLayer::btnSwitch},
+        {"tabFriendEvent:", &FriendLayer::btnFriend},
+        {"tabUnapprovedEvent:", &FriendLayer::btnUnapproved},
+        {"tabSearchEvent:", &FriendLayer::btnSearch},
+        {"btn_FriendApplicationFunction", &FriendLayer::btnFriendApplicationFunction},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool FriendLayer::send(engine::Ref* r, const char* apiPath) {
@@ -632,63 +634,97 @@ void FriendLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* ce
 // ---- replies
 
 void FriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
+    using L = FriendLayer;
     PelmoraCoreLayer::eventConnectionEnd(apiPath, r);
-    bool keepBusy = false;
-    if (apiPath == ConfigFriendList::API_PATH) {
-        reloadSetDispDataGlobalMenu();
-        sortFriendList(_sortType);
-        showNumData(_friendList);
-        hideLoadingConnect();
-        if (_friendTypeNow == FRIEND_TYPE_FRIEND || _friendTypeNow == FRIEND_TYPE_UNAPPROVED) {
-            removeTableView();
-            createTableView();
-            showList();
-        } else if (_friendTypeNow == FRIEND_TYPE_SEARCH && _searchPage && !_searchPage->isVisible()) {
-            _searchPage->setVisible(true);
-        }
-    } else if (apiPath == ConfigFriendSearch::API_PATH) {
-        searchReplied();
-    } else if (apiPath == ConfigFriendApproach::API_PATH) {
-        const int code = _friendApproach ? _friendApproach->getResultCode() : 1;
-        if (code <= 0) {
-            closePopupAction("00526");
-            resetNodeSearch();
-        } else {
-            showErrorPopup(apiPath, code);
-        }
-    } else if (apiPath == ConfigFriendChangeSwitch::API_PATH) {
-        // Cleared on a refusal too: the switch stays usable.
-        _isSwitchChanging = false;
-        if (_friendChangeSwitch && _friendChangeSwitch->getResultCode() == 0)
-            CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey,
-                                            _friendChangeSwitch->getResultStatus());
-    } else if (apiPath == ConfigFriendAgree::API_PATH || apiPath == ConfigFriendNotAgree::API_PATH) {
-        const bool agree = apiPath == ConfigFriendAgree::API_PATH;
-        const int code = agree ? (_friendAgree ? _friendAgree->getResultCode() : 1)
-                               : (_friendNotAgree ? _friendNotAgree->getResultCode() : 1);
-        if (code <= 0 || (agree && code == 2)) {
-            closePopupAction(agree ? "00527" : "00528");
-            reloadData(_friendTypeNow);
-            keepBusy = true; // until the reloaded list arrives
-        } else {
-            showErrorPopup(apiPath, code);
-        }
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (!_tutorialScheduled) {
-            _tutorialScheduled = true;
-            runAction(engine::Sequence::create(
-                engine::DelayTime::create(0.1f),
-                engine::CallFunc::create([this] { setSectionTutorialParts(0); }), nullptr));
-        }
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (engine::Node* overlay = getChildByTag(kTutorialTag)) overlay->removeFromParent();
-    } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        showSupporterInfoPopup();
-    } else if (apiPath == ConfigFriendDissolve::API_PATH) {
-        dissolveReplied(_friendDissolve ? _friendDissolve->getResultCode() : 1);
-        keepBusy = _isConnecting;
+    // An answer to a friend request and a dissolution say themselves whether the screen stays busy.
+    static const replytable::Row<L, const std::string&> kBusy[] = {
+        {ConfigFriendAgree::API_PATH, &L::answerReply},
+        {ConfigFriendNotAgree::API_PATH, &L::answerReply},
+        {ConfigFriendDissolve::API_PATH, &L::dissolveReply},
+    };
+    if (replytable::dispatch(*this, kBusy, apiPath, apiPath)) return;
+    static const replytable::Row<L, const std::string&> kRows[] = {
+        {ConfigFriendList::API_PATH, &L::listReply},
+        {ConfigFriendSearch::API_PATH, &L::searchReply},
+        {ConfigFriendApproach::API_PATH, &L::approachReply},
+        {ConfigFriendChangeSwitch::API_PATH, &L::switchReply},
+        {ConfigSectionTutorial::kStartPath, &L::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::supporterReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath);
+    _isConnecting = false;
+}
+
+void FriendLayer::listReply(const std::string&) {
+    reloadSetDispDataGlobalMenu();
+    sortFriendList(_sortType);
+    showNumData(_friendList);
+    hideLoadingConnect();
+    if (_friendTypeNow == FRIEND_TYPE_FRIEND || _friendTypeNow == FRIEND_TYPE_UNAPPROVED) {
+        removeTableView();
+        createTableView();
+        showList();
+    } else if (_friendTypeNow == FRIEND_TYPE_SEARCH && _searchPage && !_searchPage->isVisible()) {
+        _searchPage->setVisible(true);
     }
-    if (!keepBusy) _isConnecting = false;
+}
+
+void FriendLayer::searchReply(const std::string&) {
+    searchReplied();
+}
+
+void FriendLayer::approachReply(const std::string& apiPath) {
+    const int code = _friendApproach ? _friendApproach->getResultCode() : 1;
+    if (code <= 0) {
+        closePopupAction("00526");
+        resetNodeSearch();
+    } else {
+        showErrorPopup(apiPath, code);
+    }
+}
+
+void FriendLayer::switchReply(const std::string&) {
+    // Cleared on a refusal too: the switch stays usable.
+    _isSwitchChanging = false;
+    if (_friendChangeSwitch && _friendChangeSwitch->getResultCode() == 0)
+        CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey,
+                                        _friendChangeSwitch->getResultStatus());
+}
+
+void FriendLayer::answerReply(const std::string& apiPath) {
+    const bool agree = apiPath == ConfigFriendAgree::API_PATH;
+    const int code = agree ? (_friendAgree ? _friendAgree->getResultCode() : 1)
+                           : (_friendNotAgree ? _friendNotAgree->getResultCode() : 1);
+    if (code <= 0 || (agree && code == 2)) {
+        closePopupAction(agree ? "00527" : "00528");
+        reloadData(_friendTypeNow);
+        return; // busy until the reloaded list arrives
+    }
+    showErrorPopup(apiPath, code);
+    _isConnecting = false;
+}
+
+void FriendLayer::sectionTutorialStartReply(const std::string&) {
+    if (!_tutorialScheduled) {
+        _tutorialScheduled = true;
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                           engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
+                                           nullptr));
+    }
+}
+
+void FriendLayer::sectionTutorialFinishReply(const std::string&) {
+    if (engine::Node* overlay = getChildByTag(kTutorialTag)) overlay->removeFromParent();
+}
+
+void FriendLayer::supporterReply(const std::string&) {
+    showSupporterInfoPopup();
+}
+
+// dissolveReplied says itself whether the screen stays busy.
+void FriendLayer::dissolveReply(const std::string&) {
+    dissolveReplied(_friendDissolve ? _friendDissolve->getResultCode() : 1);
 }
 
 void FriendLayer::showErrorPopup(const std::string& apiPath, int code) {
@@ -718,26 +754,48 @@ void FriendLayer::showErrorPopup(const std::string& apiPath, int code) {
 }
 
 void FriendLayer::eventConnectionError(std::string apiPath, engine::Ref* r) {
+    using L = FriendLayer;
     _searchnewAccountId = 0;
-    auto popup = [this](const char* title, const char* message) {
-        viewSingleButtonPopup(lang(title), lang(message), lang("10001"), engine::CallFunc::create([this] {
-                                  play("11001");
-                                  hidePopup(false);
-                              }),
-                              "", _color3BMain);
+    // These are said by the screen's own popup.
+    static const replytable::Row<L, const std::string&> kRows[] = {
+        {ConfigFriendSearch::API_PATH, &L::searchFailed},
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::supporterFailed},
     };
-    if (apiPath == ConfigFriendSearch::API_PATH) {
-        _isSearching = false;
-        popup("00536", "00537");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (engine::Node* overlay = getChildByTag(kTutorialTag)) overlay->removeFromParent();
-    } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        popup("00198", "03097");
-    } else {
-        // A lost switch change leaves the switch usable again.
-        if (apiPath == ConfigFriendChangeSwitch::API_PATH) _isSwitchChanging = false;
-        if (apiPath == ConfigFriendList::API_PATH) hideLoadingConnect();
+    // These are said by the common error popup.
+    static const replytable::Row<L> kBeforeErrorPopup[] = {
+        {ConfigFriendChangeSwitch::API_PATH, &L::switchFailed},
+        {ConfigFriendList::API_PATH, &L::listFailed},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath)) {
+        replytable::dispatch(*this, kBeforeErrorPopup, apiPath);
         PelmoraCoreLayer::eventConnectionError(apiPath, r);
     }
     _isConnecting = false;
+}
+
+void FriendLayer::errorPopup(const char* title, const char* message) {
+    viewSingleButtonPopup(lang(title), lang(message), lang("10001"), engine::CallFunc::create([this] {
+                              play("11001");
+                              hidePopup(false);
+                          }),
+                          "", _color3BMain);
+}
+
+void FriendLayer::searchFailed(const std::string&) {
+    _isSearching = false;
+    errorPopup("00536", "00537");
+}
+
+void FriendLayer::supporterFailed(const std::string&) {
+    errorPopup("00198", "03097");
+}
+
+// A lost switch change leaves the switch usable again.
+void FriendLayer::switchFailed() {
+    _isSwitchChanging = false;
+}
+
+void FriendLayer::listFailed() {
+    hideLoadingConnect();
 }

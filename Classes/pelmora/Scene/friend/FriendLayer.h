@@ -179,6 +179,20 @@ private:
     void removeTableView();
     void applyFriend(const FriendData& entry);
     void dissolveReplied(int code);
+    void listReply(const std::string& apiPath);
+    void searchReply(const std::string& apiPath);
+    void approachReply(const std::string& apiPath);
+    void switchReply(const std::string& apiPath);
+    void answerReply(const std::string& apiPath);
+    void sectionTutorialStartReply(const std::string& apiPath);
+    void sectionTutorialFinishReply(const std::string& apiPath);
+    void supporterReply(const std::string& apiPath);
+    void dissolveReply(const std::string& apiPath);
+    void errorPopup(const char* title, const char* message);
+    void searchFailed(const std::string& apiPath);
+    void supporterFailed(const std::string& apiPath);
+    void switchFailed();
+    void listFailed();
     void leaveTo(int sceneType);
     void setSearchInputEnabled(bool enabled);
 

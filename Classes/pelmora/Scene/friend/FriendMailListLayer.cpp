@@ -8,6 +8,7 @@
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/friend/FriendListCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -72,9 +73,11 @@ bool FriendMailListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* na
 
 engine::SEL_CCControlHandler FriendMailListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(FriendMailListLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<FriendMailListLayer> kButtons[] = {
+        {"btnEvent:", &FriendMailListLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FriendMailListLayer::onEnter() {

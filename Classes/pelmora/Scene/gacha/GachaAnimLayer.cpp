@@ -34,6 +34,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
@@ -93,9 +94,11 @@ GachaAnimLayer::~GachaAnimLayer() = default;
 
 engine::SEL_CCControlHandler GachaAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaAnimLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaAnimLayer> kButtons[] = {
+        {"btnEvent:", &GachaAnimLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool GachaAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

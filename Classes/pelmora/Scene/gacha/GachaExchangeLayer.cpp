@@ -23,6 +23,7 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -94,11 +96,12 @@ void GachaExchangeLayer::setSceneParameter(GachaExchangeLayerParameter* paramete
 
 engine::SEL_CCControlHandler GachaExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedTabButton") return cccontrol_selector(GachaExchangeLayer::onClickedTabButton);
-    if (n == "btnEvent:") return cccontrol_selector(GachaExchangeLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaExchangeLayer> kButtons[] = {
+        {"onClickedTabButton", &GachaExchangeLayer::onClickedTabButton},
+        {"btnEvent:", &GachaExchangeLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaExchangeLayer::enteredShop() {
@@ -344,19 +347,14 @@ bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
 // --- replies ---
 
 void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    using L = GachaExchangeLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {reqpath::ConfigGachaExchange::list, &L::listReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, apiPath, request)) return;
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorial();
-        return;
-    }
-    if (apiPath == reqpath::ConfigGachaExchange::list) {
-        if (code == 0)
-            downloadCardResource();
-        else
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
-        return;
-    }
     // Only an exchange's own reply is an exchange result.
     if (apiPath != reqpath::Paying::objectMultipleExchange && apiPath != reqpath::Paying::objectExchange)
         return;
@@ -377,6 +375,18 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GachaExchangeLayer::sectionTutorialFinishReply(const std::string&, engine::Ref*) {
+    removeTutorial();
+}
+
+void GachaExchangeLayer::listReply(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() == 0)
+        downloadCardResource();
+    else
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 // --- leaving ---

@@ -84,6 +84,8 @@ public:
     const MBanner& getBanner() const { return _banner; }
 
 private:
+    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
     void enteredShop() override;
     // The exchange place's first banner above the list.
     void setupBanner();

@@ -38,6 +38,7 @@
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -60,6 +61,7 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -151,9 +153,11 @@ GachaLayer::~GachaLayer() {
 
 engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaLayer> kButtons[] = {
+        {"btnEvent:", &GachaLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool GachaLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -264,53 +268,75 @@ void GachaLayer::listenPayingErrorClosed() {
 // --- replies ---
 
 void GachaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigGachaList::listAll) {
-        onListAll();
-    } else if (apiPath == reqpath::Paying::playGacha) {
-        auto* config = dynamic_cast<ConfigBase*>(request);
-        const int status = config ? config->getResultCode() : 4;
-        if (!gacharules::drawReplyShowsAnimation(status)) {
-            // The reply set nothing up: the last draw's results must not show as new.
-            // Whether it was charged is the server's to say: close, and the lists bring the balances.
-            engine::log(engine::LogLevel::Error, "GachaLayer: draw answered with status %d", status);
-            std::string message = getApiErrorMsg(request);
-            if (message.empty())
-                message = getApiErrorMsg(apiPath, status, config ? config->getErrorCode() : 0);
-            viewSingleButtonPopup(message, lang("10077"), engine::CallFunc::create([this] {
-                                      playSE("11001");
-                                      hidePopup(false);
-                                      endDrawError();
-                                  }),
-                                  "");
-            return;
-        }
-        stopVoice();
-        ConfigGacha* gacha = ConfigGacha::getInstance();
-        AdwareManager* adware = AdwareManager::getInstance();
-        if (gacha->getIsFirstCoinPaidGacha()) adware->completeFirstCoinPaidGacha();
-        if (MGachaDao::selectById(gacha->getReturnGachaId()).beginnerFlg == 1) {
-            adware->playBeginnerGacha();
-            adware->playBeginnerGachaOnce();
-        }
-        if (gacha->getGachaMode() == ConfigGacha::GACHA_MODE_PRINCE)
-            adware->playGacha(std::to_string(static_cast<long long>(gacha->getReturnGachaId())).c_str());
-        setIsMovePage(true);
-        gacha->setGachaAnimeIndex(0);
-        gacha->setPreviousSceneIndex(0);
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
-    } else if (apiPath == reqpath::ConfigGachaExchange::list) {
-        stopVoice();
-        setIsMovePage(true);
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "GachaLayer.sectionParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorialParts();
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        runAfterLessonReply();
-    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
-        onDistributionReply();
+    static const replytable::Row<GachaLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::ConfigGachaList::listAll, &GachaLayer::listAllReply},
+        {reqpath::Paying::playGacha, &GachaLayer::playGachaReply},
+        {reqpath::ConfigGachaExchange::list, &GachaLayer::listReply},
+        {ConfigSectionTutorial::kStartPath, &GachaLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &GachaLayer::sectionTutorialFinishReply},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &GachaLayer::updateGuideSeqReply},
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, &GachaLayer::getDistributionReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void GachaLayer::listAllReply(const std::string&, engine::Ref*) {
+    onListAll();
+}
+
+void GachaLayer::playGachaReply(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const int status = config ? config->getResultCode() : 4;
+    if (!gacharules::drawReplyShowsAnimation(status)) {
+        // The reply set nothing up: the last draw's results must not show as new.
+        // Whether it was charged is the server's to say: close, and the lists bring the balances.
+        engine::log(engine::LogLevel::Error, "GachaLayer: draw answered with status %d", status);
+        std::string message = getApiErrorMsg(request);
+        if (message.empty()) message = getApiErrorMsg(apiPath, status, config ? config->getErrorCode() : 0);
+        viewSingleButtonPopup(message, lang("10077"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  endDrawError();
+                              }),
+                              "");
+        return;
     }
+    stopVoice();
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    AdwareManager* adware = AdwareManager::getInstance();
+    if (gacha->getIsFirstCoinPaidGacha()) adware->completeFirstCoinPaidGacha();
+    if (MGachaDao::selectById(gacha->getReturnGachaId()).beginnerFlg == 1) {
+        adware->playBeginnerGacha();
+        adware->playBeginnerGachaOnce();
+    }
+    if (gacha->getGachaMode() == ConfigGacha::GACHA_MODE_PRINCE)
+        adware->playGacha(std::to_string(static_cast<long long>(gacha->getReturnGachaId())).c_str());
+    setIsMovePage(true);
+    gacha->setGachaAnimeIndex(0);
+    gacha->setPreviousSceneIndex(0);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
+}
+
+void GachaLayer::listReply(const std::string&, engine::Ref*) {
+    stopVoice();
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
+}
+
+void GachaLayer::sectionTutorialStartReply(const std::string&, engine::Ref*) {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "GachaLayer.sectionParts");
+}
+
+void GachaLayer::sectionTutorialFinishReply(const std::string&, engine::Ref*) {
+    removeTutorialParts();
+}
+
+void GachaLayer::updateGuideSeqReply(const std::string&, engine::Ref*) {
+    runAfterLessonReply();
+}
+
+void GachaLayer::getDistributionReply(const std::string&, engine::Ref*) {
+    onDistributionReply();
 }
 
 void GachaLayer::removeTutorialParts() {

@@ -211,4 +211,13 @@ private:
     long _downloadGroupId = 0;                                   // the current tab's pictures
     std::shared_ptr<int> _aliveToken = std::make_shared<int>(0); // the pictures' callbacks check it
     std::unique_ptr<EventBannerLoader> _bannerLoader;
+
+    // Replies, one member per request path.
+    void listAllReply(const std::string& apiPath, engine::Ref* request);
+    void playGachaReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialStartReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void updateGuideSeqReply(const std::string& apiPath, engine::Ref* request);
+    void getDistributionReply(const std::string& apiPath, engine::Ref* request);
 };

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -119,9 +120,11 @@ void GachaPrinceLayer::setSceneParameter(GachaPrinceLayerParameter* parameter) {
 
 engine::SEL_CCControlHandler GachaPrinceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaPrinceLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaPrinceLayer> kButtons[] = {
+        {"btnEvent:", &GachaPrinceLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool GachaPrinceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPrinceSimpleDetailPopup.h"
@@ -78,9 +79,11 @@ GachaResultLayer::~GachaResultLayer() = default;
 
 engine::SEL_CCControlHandler GachaResultLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(GachaResultLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaResultLayer> kButtons[] = {
+        {"btnEvent:", &GachaResultLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool GachaResultLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
@@ -77,9 +78,11 @@ bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
 
 engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target == this && name && std::string(name) == "callbackSelectSE")
-        return callfuncN_selector(GachaSelectLayer::callbackSelectSE);
-    return nullptr;
+    static constexpr handlertable::Callback<GachaSelectLayer> kCallbacks[] = {
+        {"callbackSelectSE", &GachaSelectLayer::callbackSelectSE},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kCallbacks, name);
 }
 
 void GachaSelectLayer::callbackSelectSE(engine::Node*) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -28,14 +29,15 @@ bool GuildPolicyCardFormLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler GuildPolicyCardFormLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPlayingPolicyEditButton")
-        return cccontrol_selector(GuildPolicyCardFormLayer::onClickedPlayingPolicyEditButton);
-    if (n == "onClickedFavoriteCardEditButton")
-        return cccontrol_selector(GuildPolicyCardFormLayer::onClickedFavoriteCardEditButton);
-    if (n == _buttonSelector) return cccontrol_selector(GuildPolicyCardFormLayer::onClickedFormButton);
-    return nullptr;
+    using L = GuildPolicyCardFormLayer;
+    // The form button's name is the one this form was made with.
+    const handlertable::Button<L> buttons[] = {
+        {"onClickedPlayingPolicyEditButton", &L::onClickedPlayingPolicyEditButton},
+        {"onClickedFavoriteCardEditButton", &L::onClickedFavoriteCardEditButton},
+        {_buttonSelector, &L::onClickedFormButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(buttons, name);
 }
 
 void GuildPolicyCardFormLayer::updateContent() {

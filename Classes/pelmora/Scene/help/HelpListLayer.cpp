@@ -6,6 +6,7 @@
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/help/HelpMenuListItem.h"
@@ -51,9 +52,11 @@ bool HelpListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 
 engine::SEL_CCControlHandler HelpListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "onClickedInquiryButton")
-        return cccontrol_selector(HelpListLayer::onClickedInquiryButton);
-    return nullptr;
+    static constexpr handlertable::Button<HelpListLayer> kButtons[] = {
+        {"onClickedInquiryButton", &HelpListLayer::onClickedInquiryButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HelpListLayer::onEnter() {

@@ -5,10 +5,12 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/help/SuggestionboxParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/ui/ControlButton.h"
 
@@ -56,19 +58,15 @@ bool SuggestionboxListLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler SuggestionboxListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedReleasedTabButton")
-        return cccontrol_selector(SuggestionboxListLayer::onClickedReleasedTabButton);
-    if (n == "onClickedScheduledTabButton")
-        return cccontrol_selector(SuggestionboxListLayer::onClickedScheduledTabButton);
-    if (n == "onClickeddevelopmentTabButton")
-        return cccontrol_selector(SuggestionboxListLayer::onClickeddevelopmentTabButton);
-    if (n == "onClickedInReviewTabButton")
-        return cccontrol_selector(SuggestionboxListLayer::onClickedInReviewTabButton);
-    if (n == "onClickedSuggestionboxPostButton")
-        return cccontrol_selector(SuggestionboxListLayer::onClickedSuggestionboxPostButton);
-    return nullptr;
+    static constexpr handlertable::Button<SuggestionboxListLayer> kButtons[] = {
+        {"onClickedReleasedTabButton", &SuggestionboxListLayer::onClickedReleasedTabButton},
+        {"onClickedScheduledTabButton", &SuggestionboxListLayer::onClickedScheduledTabButton},
+        {"onClickeddevelopmentTabButton", &SuggestionboxListLayer::onClickeddevelopmentTabButton},
+        {"onClickedInReviewTabButton", &SuggestionboxListLayer::onClickedInReviewTabButton},
+        {"onClickedSuggestionboxPostButton", &SuggestionboxListLayer::onClickedSuggestionboxPostButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SuggestionboxListLayer::onEnter() {
@@ -98,11 +96,14 @@ void SuggestionboxListLayer::requestSuggestionbox() {
 }
 
 void SuggestionboxListLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "account/login") {
-        requestSuggestionbox();
-        return;
-    }
-    if (apiPath != "suggestionbox/common/top") return;
+    static const replytable::Row<SuggestionboxListLayer> kRows[] = {
+        {"account/login", &SuggestionboxListLayer::requestSuggestionbox},
+        {"suggestionbox/common/top", &SuggestionboxListLayer::suggestionboxCommonTopReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void SuggestionboxListLayer::suggestionboxCommonTopReply() {
     hideLoadingConnect();
     changeTabUI();
     showSuggestionboxList();

@@ -72,4 +72,7 @@ private:
     engine::Node* _scrollArea = nullptr;        // retained
     engine::ControlButton* _tabButtons[4] = {}; // retained
     engine::Node* _headerNodes[4] = {};         // retained
+
+    // Replies, one member per request path.
+    void suggestionboxCommonTopReply();
 };

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/raffle/RafflePopupSupport.h"
@@ -69,14 +70,13 @@ bool SuggestionboxPostLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler SuggestionboxPostLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedCategoryButton")
-        return cccontrol_selector(SuggestionboxPostLayer::onClickedCategoryButton);
-    if (n == "onClickedPostButton") return cccontrol_selector(SuggestionboxPostLayer::onClickedPostButton);
-    if (n == "onClickedHelpFaqButton")
-        return cccontrol_selector(SuggestionboxPostLayer::onClickedHelpFaqButton);
-    return nullptr;
+    static constexpr handlertable::Button<SuggestionboxPostLayer> kButtons[] = {
+        {"onClickedCategoryButton", &SuggestionboxPostLayer::onClickedCategoryButton},
+        {"onClickedPostButton", &SuggestionboxPostLayer::onClickedPostButton},
+        {"onClickedHelpFaqButton", &SuggestionboxPostLayer::onClickedHelpFaqButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SuggestionboxPostLayer::onEnter() {

@@ -39,6 +39,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -143,49 +144,55 @@ void JewelExchangeLayer::onExit() {
 // --- the top reply and the view ---
 
 void JewelExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigJewelExchangeTop::RequestTag) {
-        auto* top = dynamic_cast<ConfigJewelExchangeTop*>(request);
-        if (!top || top->getResultCode() != 0) {
-            hideLoadingLayer(0.2f, 0.2f);
-            openFinishTermPopup();
-            return;
-        }
-        if (tableViews[0]) {
-            // Asked for again after a lost exchange reply: the view stands, its contents follow.
-            hideLoadingLayer(0.2f, 0.2f);
-            refreshAfterExchange();
-            setIsMovePage(false);
-            return;
-        }
-        ResourcePreloader* preloader = getResourcePreloader();
-        for (const JewelExchangeCategory& category : info().categoryList)
-            for (const JewelExchangePrize& prize : category.prizeList) {
-                if (prize.prizeDetailDtoList.empty()) continue;
-                const JewelExchangePrizeDetail& first = prize.prizeDetailDtoList.front();
-                const int kind = static_cast<int>(first.objectType);
-                if (kind == 1 || kind == kStyle)
-                    preloader->registerCard(static_cast<long>(first.objectId), 1, false);
-            }
-        const long group = preloader->download(
-            [this] {
-                hideLoadingLayer(0, 0);
-                playBGM();
-                setupView();
-                updateTab();
-            },
-            false, true);
-        // download() names its group, not what is left: with nothing to fetch the list is up
-        // already and a cover shown now would never be taken down.
-        if (preloader->isBusyGroup(group))
-            showLoadingLayerWithTipsCategory(
-                static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0,
-                0, false);
-        return;
-    }
-    if (apiPath != ConfigJewelExchangeExchange::RequestTag) {
+    using L = JewelExchangeLayer;
+    static const replytable::Row<L, engine::Ref*> kRows[] = {
+        {ConfigJewelExchangeTop::RequestTag, &L::topReply},
+        {ConfigJewelExchangeExchange::RequestTag, &L::exchangeReply},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, request))
         PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void JewelExchangeLayer::topReply(engine::Ref* request) {
+    auto* top = dynamic_cast<ConfigJewelExchangeTop*>(request);
+    if (!top || top->getResultCode() != 0) {
+        hideLoadingLayer(0.2f, 0.2f);
+        openFinishTermPopup();
         return;
     }
+    if (tableViews[0]) {
+        // Asked for again after a lost exchange reply: the view stands, its contents follow.
+        hideLoadingLayer(0.2f, 0.2f);
+        refreshAfterExchange();
+        setIsMovePage(false);
+        return;
+    }
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const JewelExchangeCategory& category : info().categoryList)
+        for (const JewelExchangePrize& prize : category.prizeList) {
+            if (prize.prizeDetailDtoList.empty()) continue;
+            const JewelExchangePrizeDetail& first = prize.prizeDetailDtoList.front();
+            const int kind = static_cast<int>(first.objectType);
+            if (kind == 1 || kind == kStyle)
+                preloader->registerCard(static_cast<long>(first.objectId), 1, false);
+        }
+    const long group = preloader->download(
+        [this] {
+            hideLoadingLayer(0, 0);
+            playBGM();
+            setupView();
+            updateTab();
+        },
+        false, true);
+    // download() names its group, not what is left: with nothing to fetch the list is up
+    // already and a cover shown now would never be taken down.
+    if (preloader->isBusyGroup(group))
+        showLoadingLayerWithTipsCategory(
+            static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
+            false);
+}
+
+void JewelExchangeLayer::exchangeReply(engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
     auto* exchange = dynamic_cast<ConfigJewelExchangeExchange*>(request);
     if (!exchange || exchange->getResultCode() != 0) {

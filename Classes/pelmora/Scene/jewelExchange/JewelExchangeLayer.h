@@ -106,6 +106,8 @@ public:
     bool isBusy() const { return getIsMovePage(); }
 
 private:
+    void topReply(engine::Ref* request);
+    void exchangeReply(engine::Ref* request);
     SceneCallback sceneChangeHook();
     void refreshAfterExchange() override;
     void exchangeSettled() override { setIsMovePage(false); }

@@ -36,6 +36,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -50,6 +51,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -188,11 +190,12 @@ bool KeyquestAreaLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string(name) == "btnQstBanner:")
-        return cccontrol_selector(KeyquestAreaLayer::btnQstBanner);
-    if (target == this && name && std::string(name) == "btnScoreChallenge:")
-        return cccontrol_selector(KeyquestAreaLayer::btnScoreChallenge);
-    return nullptr;
+    static constexpr handlertable::Button<KeyquestAreaLayer> kButtons[] = {
+        {"btnQstBanner:", &KeyquestAreaLayer::btnQstBanner},
+        {"btnScoreChallenge:", &KeyquestAreaLayer::btnScoreChallenge},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- life
@@ -345,42 +348,54 @@ void KeyquestAreaLayer::showParentBanner(const MKeyquest& parent) {
 // ---- replies
 
 void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigMypage::API_RESTRICT_FUNCTION) {
-        initializeOnRestrictReply();
-    } else if (apiPath == reqpath::ConfigKeyquestEnter::enter) {
-        _isEntered = true;
-        if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
-        _isInputLocked = false;
-        if (_enterConfig && (!_enterConfig->itemList.empty() || !_enterConfig->reservedList.empty()))
-            showItemReceivePopup();
-        else
-            DateBoundaryLogic::checkChangeDate();
-    } else if (apiPath == reqpath::ConfigKeyquestOpen::open) {
-        if (_openConfig && _openConfig->hasTKeyquestStatus())
-            showKeyquestOpenPopup();
-        else
-            showFreeTimeNowPopup();
-    } else if (apiPath == "world/common/add") {
-        requestEnterAPI();
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        onSectionTutorialFinished();
-    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) {
-        onDistributionReply();
-    }
+    static const replytable::Row<KeyquestAreaLayer> kRows[] = {
+        {ConfigMypage::API_RESTRICT_FUNCTION, &KeyquestAreaLayer::initializeOnRestrictReply},
+        {reqpath::ConfigKeyquestEnter::enter, &KeyquestAreaLayer::enterReply},
+        {reqpath::ConfigKeyquestOpen::open, &KeyquestAreaLayer::openReply},
+        {"world/common/add", &KeyquestAreaLayer::requestEnterAPI},
+        {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::onSectionTutorialFinished},
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, &KeyquestAreaLayer::onDistributionReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     (void)request;
+}
+
+void KeyquestAreaLayer::enterReply() {
+    _isEntered = true;
+    if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
+    _isInputLocked = false;
+    if (_enterConfig && (!_enterConfig->itemList.empty() || !_enterConfig->reservedList.empty()))
+        showItemReceivePopup();
+    else
+        DateBoundaryLogic::checkChangeDate();
+}
+
+void KeyquestAreaLayer::openReply() {
+    if (_openConfig && _openConfig->hasTKeyquestStatus())
+        showKeyquestOpenPopup();
+    else
+        showFreeTimeNowPopup();
+}
+
+void KeyquestAreaLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
 }
 
 void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     // A tutorial that cannot be started or finished must not keep the area closed.
-    if (apiPath == ConfigSectionTutorial::kFinishPath || apiPath == ConfigSectionTutorial::kStartPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
-            overlay->removeFromParent();
-        requestEnterAPI();
-        return;
-    }
+    static const replytable::Row<KeyquestAreaLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
+        {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialFinishFailed},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void KeyquestAreaLayer::sectionTutorialFinishFailed() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+        overlay->removeFromParent();
+    requestEnterAPI();
 }
 
 // ---- guard, caption and leaving

@@ -218,4 +218,10 @@ private:
     bool _isLessonArrowMode = false;
     bool _isInputLocked = false;
     std::function<void()> _animCallback;
+
+    // Replies, one member per request path.
+    void enterReply();
+    void openReply();
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishFailed();
 };

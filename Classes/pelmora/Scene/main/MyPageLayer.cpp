@@ -62,6 +62,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/actions/ActionInstant.h"
@@ -467,26 +468,31 @@ bool MyPageLayer::unlockUI() {
 // ---- replies
 
 void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigMypage::API_TOP) {
-        if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false)) {
-            ConfigMyPageShopSale::getInstance()->setDelegate(this);
-            ConfigMyPageShopSale::getInstance()->sendTo(kApiShopGiftPack, false, false);
-        } else
-            eventConnectionEndTop();
-    } else if (apiPath == kApiShopGiftPack) {
-        if (uiManager)
-            uiManager->setResultMyPageTopShopSaleMap(ConfigMyPageShopSale::getInstance()->getResultMap());
+    static const replytable::Row<MyPageLayer> kRows[] = {
+        {ConfigMypage::API_TOP, &MyPageLayer::topReply},
+        {kApiShopGiftPack, &MyPageLayer::apiShopGiftPackReply},
+        {reqpath::ConfigSalesShopList::list, &MyPageLayer::executeNextAsyncFunction},
+        {"event/play-movie/get", &MyPageLayer::executeNextAsyncFunction},
+        {"event/mypage-interupt/get", &MyPageLayer::executeNextAsyncFunction},
+        {ConfigSectionTutorial::kStartPath, &MyPageLayer::setupSectionTutorialParts},
+        {ConfigSectionTutorial::kFinishPath, &MyPageLayer::onSectionTutorialFinished},
+        {reqpath::ConfigCampaign::url, &MyPageLayer::openFetchedCampaign},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void MyPageLayer::topReply() {
+    if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false)) {
+        ConfigMyPageShopSale::getInstance()->setDelegate(this);
+        ConfigMyPageShopSale::getInstance()->sendTo(kApiShopGiftPack, false, false);
+    } else
         eventConnectionEndTop();
-    } else if (apiPath == reqpath::ConfigSalesShopList::list || apiPath == "event/play-movie/get" ||
-               apiPath == "event/mypage-interupt/get") {
-        executeNextAsyncFunction();
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        setupSectionTutorialParts();
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        onSectionTutorialFinished();
-    } else if (apiPath == reqpath::ConfigCampaign::url) {
-        openFetchedCampaign();
-    }
+}
+
+void MyPageLayer::apiShopGiftPackReply() {
+    if (uiManager)
+        uiManager->setResultMyPageTopShopSaleMap(ConfigMyPageShopSale::getInstance()->getResultMap());
+    eventConnectionEndTop();
 }
 
 // The campaign a home action named, once its data is in; otherwise the entry chain goes on.
@@ -543,16 +549,17 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
 
 void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     uiLocked = false;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        // The overlay goes, so the screen is not held behind a tutorial that cannot end.
-        removeChildByTag(TutorialMessageParts::kSectionTutorialTag, true);
-        return;
-    }
-    if (apiPath == "event/play-movie/get") {
-        executeNextAsyncFunction();
-        return;
-    }
+    static const replytable::Row<MyPageLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &MyPageLayer::sectionTutorialFinishFailed},
+        {"event/play-movie/get", &MyPageLayer::executeNextAsyncFunction},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void MyPageLayer::sectionTutorialFinishFailed() {
+    // The overlay goes, so the screen is not held behind a tutorial that cannot end.
+    removeChildByTag(TutorialMessageParts::kSectionTutorialTag, true);
 }
 
 bool MyPageLayer::openMyPageBanner() {

@@ -290,6 +290,11 @@ public:
 
 private:
     ConfigCommonSimpleApi* simpleApiRequest = nullptr; // owned
+
+    // Replies, one member per request path.
+    void topReply();
+    void apiShopGiftPackReply();
+    void sectionTutorialFinishFailed();
 };
 
 PELMORA_NAMED_NODE_LOADER(MyPageLayerLoader, MyPageLayer, engine::LayerLoader);

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
@@ -166,18 +167,17 @@ bool NewStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler NewStoryListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPrinceSortButton")
-        return cccontrol_selector(NewStoryListLayer::onClickedPrinceSortButton);
-    if (n == "onClickedMemorySortButton")
-        return cccontrol_selector(NewStoryListLayer::onClickedMemorySortButton);
-    if (n == "onClickedStory") return cccontrol_selector(NewStoryListLayer::onClickedStory);
-    if (n == "btnPrinceEvent:") return cccontrol_selector(NewStoryListLayer::btnPrinceEvent);
-    if (n == "btnMemoryEvent:") return cccontrol_selector(NewStoryListLayer::btnMemoryEvent);
-    if (n == "btnCorrelationEvent:") return cccontrol_selector(NewStoryListLayer::btnCorrelationEvent);
-    if (n == "btnSideEvent:") return cccontrol_selector(NewStoryListLayer::btnSideEvent);
-    return nullptr;
+    static constexpr handlertable::Button<NewStoryListLayer> kButtons[] = {
+        {"onClickedPrinceSortButton", &NewStoryListLayer::onClickedPrinceSortButton},
+        {"onClickedMemorySortButton", &NewStoryListLayer::onClickedMemorySortButton},
+        {"onClickedStory", &NewStoryListLayer::onClickedStory},
+        {"btnPrinceEvent:", &NewStoryListLayer::btnPrinceEvent},
+        {"btnMemoryEvent:", &NewStoryListLayer::btnMemoryEvent},
+        {"btnCorrelationEvent:", &NewStoryListLayer::btnCorrelationEvent},
+        {"btnSideEvent:", &NewStoryListLayer::btnSideEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void NewStoryListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -241,4 +241,7 @@ private:
     // Beginner lesson 3 guides its first steps on this list.
     static bool isLessonThreeGuiding(int upToSeq);
     engine::CallFunc* closeAndContinue();
+
+    // Replies, one member per request path.
+    void tutorialFinishFailed();
 };

@@ -52,6 +52,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -627,13 +628,19 @@ void NewStoryListLayer::executeEventConnectionEnd(float) {
 void NewStoryListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     _isConnecting = false;
     hideLoadingConnectLayerIfNeeded();
-    if (apiPath == kTutorialFinishPath || apiPath == kTutorialStartPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
-            overlay->removeFromParent();
-        // A tutorial that cannot start must not leave the list refusing every touch.
-        _isReady = true;
-    }
+    static const replytable::Row<NewStoryListLayer> kRows[] = {
+        {kTutorialFinishPath, &NewStoryListLayer::tutorialFinishFailed},
+        {kTutorialStartPath, &NewStoryListLayer::tutorialFinishFailed},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void NewStoryListLayer::tutorialFinishFailed() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+        overlay->removeFromParent();
+    // A tutorial that cannot start must not leave the list refusing every touch.
+    _isReady = true;
 }
 
 void NewStoryListLayer::eventConnectionMaintenance(engine::ValueMap reply) {

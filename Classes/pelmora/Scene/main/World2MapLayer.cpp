@@ -27,6 +27,7 @@
 #include "Classes/pelmora/logic/World2MapVignetteLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
@@ -122,12 +123,13 @@ bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
 
 engine::SEL_CCControlHandler World2MapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedStory:") return cccontrol_selector(World2MapLayer::onClickedStory);
-    if (n == "onClickedSwitch1:") return cccontrol_selector(World2MapLayer::onClickedSwitch1);
-    if (n == "onClickedSwitch2:") return cccontrol_selector(World2MapLayer::onClickedSwitch2);
-    return nullptr;
+    static constexpr handlertable::Button<World2MapLayer> kButtons[] = {
+        {"onClickedStory:", &World2MapLayer::onClickedStory},
+        {"onClickedSwitch1:", &World2MapLayer::onClickedSwitch1},
+        {"onClickedSwitch2:", &World2MapLayer::onClickedSwitch2},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- worlds

@@ -176,4 +176,8 @@ private:
     WorldId _worldId = static_cast<WorldId>(0);
     int _worldIndex = -1;
     bool _isOtherWorldAdded = false;
+
+    // Replies, one member per request path.
+    void badgeRewardInWorldReply(engine::Ref* request);
+    void questPlayStartReply(engine::Ref* request);
 };

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -296,12 +297,19 @@ void World2MapLayer::showBadgeRewardPopup(int index) {
 // ---- replies
 
 void World2MapLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
-        _isBadgeRewardLoaded = true;
-        setupScene();
-        return;
-    }
-    if (apiPath != "quest/play/start") return;
+    static const replytable::Row<World2MapLayer, engine::Ref*> kRows[] = {
+        {reqpath::ConfigWorld::badgeRewardInWorld, &World2MapLayer::badgeRewardInWorldReply},
+        {"quest/play/start", &World2MapLayer::questPlayStartReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, request);
+}
+
+void World2MapLayer::badgeRewardInWorldReply(engine::Ref*) {
+    _isBadgeRewardLoaded = true;
+    setupScene();
+}
+
+void World2MapLayer::questPlayStartReply(engine::Ref* request) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
     const int back = _worldId == WORLD_ID_3 ? SCENE_QUEST_WORLD3MAP : SCENE_QUEST_WORLD2MAP;

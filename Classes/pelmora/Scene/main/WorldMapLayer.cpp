@@ -28,6 +28,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -35,6 +36,7 @@
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
@@ -127,14 +129,15 @@ bool WorldMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
 
 engine::SEL_CCControlHandler WorldMapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedWorld:") return cccontrol_selector(WorldMapLayer::pressedWorld);
-    if (n == "pressedArrow:") return cccontrol_selector(WorldMapLayer::pressedArrow);
-    if (n == "pressedStory:") return cccontrol_selector(WorldMapLayer::pressedStory);
-    if (n == "pressedSwitchToWorld2:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld2);
-    if (n == "pressedSwitchToWorld3:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld3);
-    return nullptr;
+    static constexpr handlertable::Button<WorldMapLayer> kButtons[] = {
+        {"pressedWorld:", &WorldMapLayer::pressedWorld},
+        {"pressedArrow:", &WorldMapLayer::pressedArrow},
+        {"pressedStory:", &WorldMapLayer::pressedStory},
+        {"pressedSwitchToWorld2:", &WorldMapLayer::pressedSwitchToWorld2},
+        {"pressedSwitchToWorld3:", &WorldMapLayer::pressedSwitchToWorld3},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- life
@@ -801,17 +804,23 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 // ---- replies
 
 void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "world/common/add") {
-        releaseWorldsEffect();
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
-            overlay->removeFromParent();
-        if (_isWorldSwitchOpen) addNewWorlds();
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        onGuideSeqReply();
-    }
+    static const replytable::Row<WorldMapLayer> kRows[] = {
+        {"world/common/add", &WorldMapLayer::releaseWorldsEffect},
+        {ConfigSectionTutorial::kStartPath, &WorldMapLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &WorldMapLayer::sectionTutorialFinishReply},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &WorldMapLayer::onGuideSeqReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void WorldMapLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "setSectionTutorialParts");
+}
+
+void WorldMapLayer::sectionTutorialFinishReply() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+        overlay->removeFromParent();
+    if (_isWorldSwitchOpen) addNewWorlds();
 }
 
 void WorldMapLayer::eventConnectionError(std::string apiPath, engine::Ref*) {

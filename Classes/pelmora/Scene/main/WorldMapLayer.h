@@ -158,6 +158,10 @@ private:
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;         // owned, made on first use
     bool _isWaitingGuideSeqReply = false;
     std::map<int, int> _shownCounts;
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };
 
 PELMORA_NAMED_NODE_LOADER(WorldMapLayerLoader, WorldMapLayer, engine::LayerLoader);

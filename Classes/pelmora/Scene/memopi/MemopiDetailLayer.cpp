@@ -11,6 +11,7 @@
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiDetailStatus.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
@@ -44,8 +45,11 @@ bool MemopiDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler MemopiDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name || std::string_view(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(MemopiDetailLayer::btnEvent);
+    static constexpr handlertable::Button<MemopiDetailLayer> kButtons[] = {
+        {"btnEvent:", &MemopiDetailLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MemopiDetailLayer::startPreloadResource() {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/navigation/MemopiModeLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/parts/common/MemopiSelectParts.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
@@ -55,14 +56,15 @@ MemopiModeLayer::~MemopiModeLayer() {
 
 engine::SEL_CCControlHandler MemopiModeLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string_view n(name);
-    if (n == "pressedBack:") return cccontrol_selector(MemopiModeLayer::pressedBack);
-    if (n == "pressedMyset:") return cccontrol_selector(MemopiModeLayer::pressedMyset);
-    if (n == "pressedRandom:") return cccontrol_selector(MemopiModeLayer::pressedRandom);
-    if (n == "pressedEdit:") return cccontrol_selector(MemopiModeLayer::pressedEdit);
-    if (n == "pressedFinish:") return cccontrol_selector(MemopiModeLayer::pressedFinish);
-    return nullptr;
+    static constexpr handlertable::Button<MemopiModeLayer> kButtons[] = {
+        {"pressedBack:", &MemopiModeLayer::pressedBack},
+        {"pressedMyset:", &MemopiModeLayer::pressedMyset},
+        {"pressedRandom:", &MemopiModeLayer::pressedRandom},
+        {"pressedEdit:", &MemopiModeLayer::pressedEdit},
+        {"pressedFinish:", &MemopiModeLayer::pressedFinish},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool MemopiModeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -52,17 +53,16 @@ bool MemopiScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* na
 
 engine::SEL_CCControlHandler MemopiScenarioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string_view n(name);
-    if (n == "onClickedMenuOpenButton")
-        return cccontrol_selector(MemopiScenarioLayer::onClickedMenuOpenButton);
-    if (n == "onClickedMenuCloseButton")
-        return cccontrol_selector(MemopiScenarioLayer::onClickedMenuCloseButton);
-    if (n == "onClickedHideButton") return cccontrol_selector(MemopiScenarioLayer::onClickedHideButton);
-    if (n == "onClickedSkipButton") return cccontrol_selector(MemopiScenarioLayer::onClickedSkipButton);
-    if (n == "onClickedUpButton") return cccontrol_selector(MemopiScenarioLayer::onClickedUpButton);
-    if (n == "onClickedDownButton") return cccontrol_selector(MemopiScenarioLayer::onClickedDownButton);
-    return nullptr;
+    static constexpr handlertable::Button<MemopiScenarioLayer> kButtons[] = {
+        {"onClickedMenuOpenButton", &MemopiScenarioLayer::onClickedMenuOpenButton},
+        {"onClickedMenuCloseButton", &MemopiScenarioLayer::onClickedMenuCloseButton},
+        {"onClickedHideButton", &MemopiScenarioLayer::onClickedHideButton},
+        {"onClickedSkipButton", &MemopiScenarioLayer::onClickedSkipButton},
+        {"onClickedUpButton", &MemopiScenarioLayer::onClickedUpButton},
+        {"onClickedDownButton", &MemopiScenarioLayer::onClickedDownButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MemopiScenarioLayer::onEnter() {

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/CelebrationLoaders.h"
 #include "Classes/pelmora/parts/mission/CelebrationMissionListCell.h"
@@ -28,6 +29,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -106,15 +108,15 @@ void CelebrationMissionLayer::checkLayoutMembers() {
 
 engine::SEL_CCControlHandler CelebrationMissionLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedTaskButton") return cccontrol_selector(CelebrationMissionLayer::onClickedTaskButton);
-    if (n == "onClickedReceiveButton")
-        return cccontrol_selector(CelebrationMissionLayer::onClickedReceiveButton);
-    if (n == "onClickedHelpButton") return cccontrol_selector(CelebrationMissionLayer::onClickedHelpButton);
-    if (n == "onClickedPayButton") return cccontrol_selector(CelebrationMissionLayer::onClickedPayButton);
-    if (n == "onClickedCoinButton") return cccontrol_selector(CelebrationMissionLayer::onClickedCoinButton);
-    return nullptr;
+    static constexpr handlertable::Button<CelebrationMissionLayer> kButtons[] = {
+        {"onClickedTaskButton", &CelebrationMissionLayer::onClickedTaskButton},
+        {"onClickedReceiveButton", &CelebrationMissionLayer::onClickedReceiveButton},
+        {"onClickedHelpButton", &CelebrationMissionLayer::onClickedHelpButton},
+        {"onClickedPayButton", &CelebrationMissionLayer::onClickedPayButton},
+        {"onClickedCoinButton", &CelebrationMissionLayer::onClickedCoinButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void CelebrationMissionLayer::hideRows() {
@@ -277,37 +279,44 @@ void CelebrationMissionLayer::reloadData() {
 // ---- requests
 
 void CelebrationMissionLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigBpInfo::toApiTag()) {
-        createTableView();
-        if (_tableView) {
-            _tableView->showListItem();
-            _tableView->setVisible(true);
-        }
-        setUIView();
-        setScrollOffsetY();
-        hideLoadingLayer(0.2f, 0.2f);
-        _isConnecting = false;
-        return;
-    }
-    if (apiPath == ConfigBpReceive::toApiTag()) {
-        reloadSetDispData();
-        hideLoadingLayer(0.2f, 0.2f);
-        if (_receiveType == ConfigBpReceive::BP_RECEIVE_LEVEL)
-            logic()->receiveLogic(logic()->getReceiveLv());
-        else
-            logic()->receiveAllLogic();
-        reloadData();
-        openReceivedPopup();
-        _isConnecting = false;
-        return;
-    }
-    if (apiPath == ConfigBpPurchase::toApiTag()) {
-        hideLoadingLayer(0.2f, 0.2f);
-        showPurchasePopup();
-        _isConnecting = false;
-        return;
-    }
+    using L = CelebrationMissionLayer;
+    // The paths are built at each call; the rows only view them.
+    const std::string info = ConfigBpInfo::toApiTag(), receive = ConfigBpReceive::toApiTag(),
+                      purchase = ConfigBpPurchase::toApiTag();
+    const replytable::Row<L> rows[] = {
+        {info, &L::bpInfoReply},
+        {receive, &L::bpReceiveReply},
+        {purchase, &L::bpPurchaseReply},
+    };
+    replytable::dispatch(*this, rows, apiPath);
     _isConnecting = false;
+}
+
+void CelebrationMissionLayer::bpInfoReply() {
+    createTableView();
+    if (_tableView) {
+        _tableView->showListItem();
+        _tableView->setVisible(true);
+    }
+    setUIView();
+    setScrollOffsetY();
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void CelebrationMissionLayer::bpReceiveReply() {
+    reloadSetDispData();
+    hideLoadingLayer(0.2f, 0.2f);
+    if (_receiveType == ConfigBpReceive::BP_RECEIVE_LEVEL)
+        logic()->receiveLogic(logic()->getReceiveLv());
+    else
+        logic()->receiveAllLogic();
+    reloadData();
+    openReceivedPopup();
+}
+
+void CelebrationMissionLayer::bpPurchaseReply() {
+    hideLoadingLayer(0.2f, 0.2f);
+    showPurchasePopup();
 }
 
 void CelebrationMissionLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -93,6 +93,9 @@ public:
     float getSavedScrollPosition() const { return _savedScrollPosition; }
 
 private:
+    void bpInfoReply();
+    void bpReceiveReply();
+    void bpPurchaseReply();
     bool menusLocked() const override { return _isConnecting; }
     void hideRows() override;
     void createTableView();

@@ -22,12 +22,14 @@
 #include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/mission/MissionPassCell.h"
 #include "Classes/pelmora/parts/mission/MissionPassItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -80,13 +82,13 @@ MissionPassLayer::~MissionPassLayer() {
 
 engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedBanner") return cccontrol_selector(MissionPassLayer::onClickedBanner);
-    if (n == "onClickedHelpButton") return cccontrol_selector(MissionPassLayer::onClickedHelpButton);
-    if (n == "onClickedReceiveAllButton")
-        return cccontrol_selector(MissionPassLayer::onClickedReceiveAllButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPassLayer> kButtons[] = {
+        {"onClickedBanner", &MissionPassLayer::onClickedBanner},
+        {"onClickedHelpButton", &MissionPassLayer::onClickedHelpButton},
+        {"onClickedReceiveAllButton", &MissionPassLayer::onClickedReceiveAllButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPassLayer::hideRows() {
@@ -155,39 +157,50 @@ std::string MissionPassLayer::seasonEndText(int year, int month, int boundaryMin
 }
 
 void MissionPassLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::MissionPass::top) {
-        ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerBackgroundImage(_passData->getBgImageId());
-        engine::RefPtr<MissionPassLayer> keep(this);
-        preloader->download(
-            [keep] {
-                MissionPassLayer* self = keep.get();
-                self->_passData->setDelegate(nullptr);
-                self->drawScreen();
-                self->hideLoadingLayer(0.2f, 0.2f);
-                self->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                                         engine::CallFunc::create([self] {
-                                                             if (!self->_tableView) return;
-                                                             self->_tableView->setVisible(true);
-                                                             self->_tableView->showListItem();
-                                                         })));
-            },
-            false, true);
-        engine::UserDefault* settings = engine::UserDefault::getInstance();
-        if (settings->getBoolForKey(kHelpShownKey, true)) {
-            _isBusy = true;
-            settings->setBoolForKey(kHelpShownKey, false);
-            runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                               engine::CallFunc::create([this] { openHelp(); })));
-        }
-    } else if (apiPath == reqpath::MissionPass::receive) {
-        _isConnecting = false;
-        onReceived();
-    } else if (apiPath == reqpath::MissionPass::receiveAll) {
-        _isConnecting = false;
-        onReceivedAll();
-    }
+    static const replytable::Row<MissionPassLayer> kRows[] = {
+        {reqpath::MissionPass::top, &MissionPassLayer::topReply},
+        {reqpath::MissionPass::receive, &MissionPassLayer::receiveReply},
+        {reqpath::MissionPass::receiveAll, &MissionPassLayer::receiveAllReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     (void)request;
+}
+
+void MissionPassLayer::topReply() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerBackgroundImage(_passData->getBgImageId());
+    engine::RefPtr<MissionPassLayer> keep(this);
+    preloader->download(
+        [keep] {
+            MissionPassLayer* self = keep.get();
+            self->_passData->setDelegate(nullptr);
+            self->drawScreen();
+            self->hideLoadingLayer(0.2f, 0.2f);
+            self->runAction(
+                engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([self] {
+                                             if (!self->_tableView) return;
+                                             self->_tableView->setVisible(true);
+                                             self->_tableView->showListItem();
+                                         })));
+        },
+        false, true);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (settings->getBoolForKey(kHelpShownKey, true)) {
+        _isBusy = true;
+        settings->setBoolForKey(kHelpShownKey, false);
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                           engine::CallFunc::create([this] { openHelp(); })));
+    }
+}
+
+void MissionPassLayer::receiveReply() {
+    _isConnecting = false;
+    onReceived();
+}
+
+void MissionPassLayer::receiveAllReply() {
+    _isConnecting = false;
+    onReceivedAll();
 }
 
 void MissionPassLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -104,4 +104,9 @@ private:
     PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll"
     int _lastReceivableRowIndex = 0;
+
+    // Replies, one member per request path.
+    void topReply();
+    void receiveReply();
+    void receiveAllReply();
 };

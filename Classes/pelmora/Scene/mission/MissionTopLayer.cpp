@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -88,20 +89,17 @@ int MissionTopLayer::chooseFirstList(int requested, int accountLevel, bool event
 
 engine::SEL_CCControlHandler MissionTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedDailyWeeklyTabButton")
-        return cccontrol_selector(MissionTopLayer::onClickedDailyWeeklyTabButton);
-    if (n == "onClickedLimitedTimeTabButton")
-        return cccontrol_selector(MissionTopLayer::onClickedLimitedTimeTabButton);
-    if (n == "onClickedRegularTabButton")
-        return cccontrol_selector(MissionTopLayer::onClickedRegularTabButton);
-    if (n == "onClickedInfoButton") return cccontrol_selector(MissionTopLayer::onClickedInfoButton);
-    if (n == "onClickedHelpButton") return cccontrol_selector(MissionTopLayer::onClickedHelpButton);
-    if (n == "onClickedReceiveAllButton")
-        return cccontrol_selector(MissionTopLayer::onClickedReceiveAllButton);
-    if (n == "onClickedPointRewardList") return cccontrol_selector(MissionTopLayer::onClickedPointRewardList);
-    return nullptr;
+    static constexpr handlertable::Button<MissionTopLayer> kButtons[] = {
+        {"onClickedDailyWeeklyTabButton", &MissionTopLayer::onClickedDailyWeeklyTabButton},
+        {"onClickedLimitedTimeTabButton", &MissionTopLayer::onClickedLimitedTimeTabButton},
+        {"onClickedRegularTabButton", &MissionTopLayer::onClickedRegularTabButton},
+        {"onClickedInfoButton", &MissionTopLayer::onClickedInfoButton},
+        {"onClickedHelpButton", &MissionTopLayer::onClickedHelpButton},
+        {"onClickedReceiveAllButton", &MissionTopLayer::onClickedReceiveAllButton},
+        {"onClickedPointRewardList", &MissionTopLayer::onClickedPointRewardList},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MissionTopLayer::onEnter() {

@@ -142,6 +142,10 @@ private:
     void openGroupRewardList(MissionGroupListCell* cell);
     void onReceived();
     void onReceivedAll();
+    void missionTopReply();
+    void receiveReply(const std::string& apiPath, engine::Ref* request);
+    void receiveAllReply();
+    void incentiveReply();
     void updateReceiveAllButton();
     // The three locks of a request that failed: the busy flag, the row lock and the cover.
     void releaseAfterError();
@@ -183,4 +187,7 @@ private:
     int _missionPoint = 0;
     bool _rewardExists = false;
     bool _frameGrown = false;
+
+    // Replies, one member per request path.
+    void receiveFailed();
 };

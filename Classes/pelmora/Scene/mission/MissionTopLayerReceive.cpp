@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/actions/ActionInstant.h"
@@ -133,37 +134,54 @@ void MissionTopLayer::onClickedReceiveAllButton(engine::Ref*, unsigned int) {
 }
 
 void MissionTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigMission::top) {
-        _errorShown = false;
-        const ConfigMission::TopInfo top = _missionTop->getTopInfo();
-        ResourcePreloader* preloader = getResourcePreloader();
-        preloader->registerCard(static_cast<long>(top.cardId), 1, false);
-        _missionPoint = top.totalMissionPoint;
-        _rewardExists = top.missionPassRewardFlg;
-        createDispData();
-        for (const auto& group : _normalGroups)
-            preloader->registerMissionBanner(group.imageName);
-        for (const auto& group : _eventGroups)
-            preloader->registerMissionBanner(group.imageName);
-        engine::RefPtr<MissionTopLayer> keep(this);
-        preloader->download([keep] { keep->buildScreen(); }, false, true);
-        _missionTop->setDelegate(nullptr);
-    } else if (apiPath == reqpath::ConfigMissionReceive::receive) {
-        _errorShown = false;
-        onReceived();
-        if (_busy) {
-            // Code 84: the popup's button ends the wait.
-            RewardAdMissionLayer::eventConnectionEnd(apiPath, request);
-            return;
-        }
-    } else if (apiPath == reqpath::ConfigMissionReceive::receiveAll) {
-        _errorShown = false;
-        onReceivedAll();
-    } else if (apiPath == "incentive/recieve") {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
-    }
+    using L = MissionTopLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kOwnEnding[] = {
+        {reqpath::ConfigMissionReceive::receive, &L::receiveReply},
+    };
+    if (replytable::dispatch(*this, kOwnEnding, apiPath, apiPath, request)) return;
+    static const replytable::Row<L> kRows[] = {
+        {reqpath::ConfigMission::top, &L::missionTopReply},
+        {reqpath::ConfigMissionReceive::receiveAll, &L::receiveAllReply},
+        {"incentive/recieve", &L::incentiveReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     RewardAdMissionLayer::eventConnectionEnd(apiPath, request);
     _busy = false;
+}
+
+void MissionTopLayer::missionTopReply() {
+    _errorShown = false;
+    const ConfigMission::TopInfo top = _missionTop->getTopInfo();
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(top.cardId), 1, false);
+    _missionPoint = top.totalMissionPoint;
+    _rewardExists = top.missionPassRewardFlg;
+    createDispData();
+    for (const auto& group : _normalGroups)
+        preloader->registerMissionBanner(group.imageName);
+    for (const auto& group : _eventGroups)
+        preloader->registerMissionBanner(group.imageName);
+    engine::RefPtr<MissionTopLayer> keep(this);
+    preloader->download([keep] { keep->buildScreen(); }, false, true);
+    _missionTop->setDelegate(nullptr);
+}
+
+void MissionTopLayer::receiveReply(const std::string& apiPath, engine::Ref* request) {
+    _errorShown = false;
+    onReceived();
+    // Code 84: the popup's button ends the wait.
+    const bool waiting = _busy;
+    RewardAdMissionLayer::eventConnectionEnd(apiPath, request);
+    if (!waiting) _busy = false;
+}
+
+void MissionTopLayer::receiveAllReply() {
+    _errorShown = false;
+    onReceivedAll();
+}
+
+void MissionTopLayer::incentiveReply() {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
 }
 
 void MissionTopLayer::onReceived() {
@@ -335,10 +353,16 @@ void MissionTopLayer::finishRewardAd(bool completed) {
 
 void MissionTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == reqpath::ConfigMissionReceive::receive ||
-        apiPath == reqpath::ConfigMissionReceive::receiveAll ||
-        apiPath == ConfigMissionAdvertisementComplete::API_PATH)
-        _errorShown = true;
+    static const replytable::Row<MissionTopLayer> kRows[] = {
+        {reqpath::ConfigMissionReceive::receive, &MissionTopLayer::receiveFailed},
+        {reqpath::ConfigMissionReceive::receiveAll, &MissionTopLayer::receiveFailed},
+        {ConfigMissionAdvertisementComplete::API_PATH, &MissionTopLayer::receiveFailed},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void MissionTopLayer::receiveFailed() {
+    _errorShown = true;
 }
 
 void MissionTopLayer::popupCompleteClose() {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -82,14 +84,13 @@ bool ImprovePartyDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler ImprovePartyDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedInfoButton") return cccontrol_selector(ImprovePartyDetailLayer::onClickedInfoButton);
-    if (n == "onClickedEditCommentButton")
-        return cccontrol_selector(ImprovePartyDetailLayer::onClickedEditCommentButton);
-    if (n == "onClickedCommentButton")
-        return cccontrol_selector(ImprovePartyDetailLayer::onClickedCommentButton);
-    return nullptr;
+    static constexpr handlertable::Button<ImprovePartyDetailLayer> kButtons[] = {
+        {"onClickedInfoButton", &ImprovePartyDetailLayer::onClickedInfoButton},
+        {"onClickedEditCommentButton", &ImprovePartyDetailLayer::onClickedEditCommentButton},
+        {"onClickedCommentButton", &ImprovePartyDetailLayer::onClickedCommentButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ImprovePartyDetailLayer::startPreloadResource() {
@@ -186,46 +187,62 @@ void ImprovePartyDetailLayer::requestPartyDetailApi() {
 
 void ImprovePartyDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == reqpath::ConfigPartyDispDetail::detail) {
-        setInfoButton();
-        setCommentListNode();
-        hideLoadingLayer(0.2f, 0.2f);
+    static const replytable::Row<ImprovePartyDetailLayer, const std::string&> kReturning[] = {
+        {reqpath::ConfigPartyDispDetail::detail, &ImprovePartyDetailLayer::detailReply},
+        {reqpath::ConfigPartyDispComment::comment, &ImprovePartyDetailLayer::commentReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath, apiPath)) return;
+    static const replytable::Row<ImprovePartyDetailLayer, const std::string&> kRows[] = {
+        {reqpath::ConfigPartyUpdateMessage::updatePartyMessage,
+         &ImprovePartyDetailLayer::updatePartyMessageReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath);
+}
+
+void ImprovePartyDetailLayer::detailReply(const std::string&) {
+    setInfoButton();
+    setCommentListNode();
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void ImprovePartyDetailLayer::commentReply(const std::string& apiPath) {
+    hideLoadingConnect();
+    _sending = false;
+    if (_postCommentRequest->getResultCode() != 0) {
+        showErrorPopup(apiPath, _postCommentRequest);
         return;
     }
-    if (apiPath == reqpath::ConfigPartyDispComment::comment) {
-        hideLoadingConnect();
-        _sending = false;
-        if (_postCommentRequest->getResultCode() != 0) {
-            showErrorPopup(apiPath, _postCommentRequest);
-            return;
-        }
-        viewSingleButtonPopup(partytext::lang("00294"), partytext::lang("10001"),
-                              engine::CallFunc::create([this] {
-                                  se("11001");
-                                  leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
-                              }),
-                              "");
+    viewSingleButtonPopup(partytext::lang("00294"), partytext::lang("10001"),
+                          engine::CallFunc::create([this] {
+                              se("11001");
+                              leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
+                          }),
+                          "");
+}
+
+void ImprovePartyDetailLayer::updatePartyMessageReply(const std::string& apiPath) {
+    hideLoadingConnect();
+    _sending = false;
+    if (_updateMessageRequest->getResultCode() != 0) {
+        showErrorPopup(apiPath, _updateMessageRequest);
         return;
     }
-    if (apiPath == reqpath::ConfigPartyUpdateMessage::updatePartyMessage) {
-        hideLoadingConnect();
-        _sending = false;
-        if (_updateMessageRequest->getResultCode() != 0) {
-            showErrorPopup(apiPath, _updateMessageRequest);
-            return;
-        }
-        showBroken(getObjectAs<engine::Label>("_hostCommentLabel"), _editingText);
-        ConfigPartyDetail::getInstance()->setStrDetailTile(_editingText);
-    }
+    showBroken(getObjectAs<engine::Label>("_hostCommentLabel"), _editingText);
+    ConfigPartyDetail::getInstance()->setStrDetailTile(_editingText);
 }
 
 void ImprovePartyDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigPartyDispComment::comment ||
-        apiPath == reqpath::ConfigPartyUpdateMessage::updatePartyMessage) {
-        hideLoadingConnect();
-        _sendFailed = true;
-    }
+    static const replytable::Row<ImprovePartyDetailLayer> kRows[] = {
+        {reqpath::ConfigPartyDispComment::comment, &ImprovePartyDetailLayer::commentFailed},
+        {reqpath::ConfigPartyUpdateMessage::updatePartyMessage, &ImprovePartyDetailLayer::commentFailed},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void ImprovePartyDetailLayer::commentFailed() {
+    hideLoadingConnect();
+    _sendFailed = true;
 }
 
 void ImprovePartyDetailLayer::popupCompleteClose() {

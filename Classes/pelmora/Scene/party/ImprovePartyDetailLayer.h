@@ -79,4 +79,10 @@ private:
     std::function<void()> _callbackCommentButton;
     bool _sending = false;    // a comment or message on its way: its OK answers once
     bool _sendFailed = false; // its error popup is up: closed without a retry, the send ends
+
+    // Replies, one member per request path.
+    void detailReply(const std::string& apiPath);
+    void commentReply(const std::string& apiPath);
+    void updatePartyMessageReply(const std::string& apiPath);
+    void commentFailed();
 };

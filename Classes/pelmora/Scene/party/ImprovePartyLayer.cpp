@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -108,14 +110,14 @@ bool ImprovePartyLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler ImprovePartyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedHostTabButton") return cccontrol_selector(ImprovePartyLayer::onClickedHostTabButton);
-    if (n == "onClickedInviteTabButton")
-        return cccontrol_selector(ImprovePartyLayer::onClickedInviteTabButton);
-    if (n == "onClickedSortButton") return cccontrol_selector(ImprovePartyLayer::onClickedSortButton);
-    if (n == "onClickedAllInvite") return cccontrol_selector(ImprovePartyLayer::onClickedAllInvite);
-    return nullptr;
+    static constexpr handlertable::Button<ImprovePartyLayer> kButtons[] = {
+        {"onClickedHostTabButton", &ImprovePartyLayer::onClickedHostTabButton},
+        {"onClickedInviteTabButton", &ImprovePartyLayer::onClickedInviteTabButton},
+        {"onClickedSortButton", &ImprovePartyLayer::onClickedSortButton},
+        {"onClickedAllInvite", &ImprovePartyLayer::onClickedAllInvite},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ImprovePartyLayer::onEnter() {
@@ -129,44 +131,55 @@ void ImprovePartyLayer::onEnter() {
 
 void ImprovePartyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigPartyDispList::API_PATH) {
-        hideLoadingLayer(0.2f, 0.2f);
-        // A refused list is an error, not an empty one.
-        if (_dispListRequest->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, _dispListRequest);
-            return;
-        }
-        readList();
+    static const replytable::Row<ImprovePartyLayer, const std::string&, engine::Ref*> kReturning[] = {
+        {ConfigPartyDispList::API_PATH, &ImprovePartyLayer::partyDispListReply},
+        {reqpath::ConfigPartyCelebrate::celebrate, &ImprovePartyLayer::celebrateReply},
+        {reqpath::ConfigPartyCelebrate::celebrateAll, &ImprovePartyLayer::celebrateReply},
+        {ConfigSectionTutorial::kStartPath, &ImprovePartyLayer::sectionTutorialStartReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath, apiPath, request)) return;
+    static const replytable::Row<ImprovePartyLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &ImprovePartyLayer::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void ImprovePartyLayer::partyDispListReply(const std::string& apiPath, engine::Ref*) {
+    hideLoadingLayer(0.2f, 0.2f);
+    // A refused list is an error, not an empty one.
+    if (_dispListRequest->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, _dispListRequest);
         return;
     }
-    if (apiPath == reqpath::ConfigPartyCelebrate::celebrate ||
-        apiPath == reqpath::ConfigPartyCelebrate::celebrateAll) {
-        hideLoadingLayer(0.2f, 0.2f);
-        _celebrating = false;
-        _celebrationFailed = false;
-        auto* celebration = dynamic_cast<ConfigPartyCelebrate*>(request);
-        if (!celebration) return;
-        const int code = celebration->getResultCode();
-        if (code == 76) return;
-        const bool all = apiPath == reqpath::ConfigPartyCelebrate::celebrateAll;
-        if (code != 0) {
-            refused(apiPath, celebration, all ? "10333" : "00301", all ? "10334" : "10001");
-            return;
-        }
-        if (all)
-            celebratedAll(celebration);
-        else
-            celebrated(celebration);
+    readList();
+}
+
+void ImprovePartyLayer::celebrateReply(const std::string& apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    _celebrating = false;
+    _celebrationFailed = false;
+    auto* celebration = dynamic_cast<ConfigPartyCelebrate*>(request);
+    if (!celebration) return;
+    const int code = celebration->getResultCode();
+    if (code == 76) return;
+    const bool all = apiPath == reqpath::ConfigPartyCelebrate::celebrateAll;
+    if (code != 0) {
+        refused(apiPath, celebration, all ? "10333" : "00301", all ? "10334" : "10001");
         return;
     }
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "partySectionTutorial");
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            removeChildByTag(kTutorialTag, true);
-    }
+    if (all)
+        celebratedAll(celebration);
+    else
+        celebrated(celebration);
+}
+
+void ImprovePartyLayer::sectionTutorialStartReply(const std::string&, engine::Ref*) {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "partySectionTutorial");
+}
+
+void ImprovePartyLayer::sectionTutorialFinishReply() {
+    if (dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        removeChildByTag(kTutorialTag, true);
 }
 
 void ImprovePartyLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -175,10 +188,16 @@ void ImprovePartyLayer::eventConnectionError(std::string apiPath, engine::Ref* r
         dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
         removeChildByTag(kTutorialTag, true);
     // The celebration stays the one on its way while its error popup may send it again.
-    if (apiPath == reqpath::ConfigPartyCelebrate::celebrate ||
-        apiPath == reqpath::ConfigPartyCelebrate::celebrateAll)
-        _celebrationFailed = true;
+    static const replytable::Row<ImprovePartyLayer> kRows[] = {
+        {reqpath::ConfigPartyCelebrate::celebrate, &ImprovePartyLayer::celebrateFailed},
+        {reqpath::ConfigPartyCelebrate::celebrateAll, &ImprovePartyLayer::celebrateFailed},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void ImprovePartyLayer::celebrateFailed() {
+    _celebrationFailed = true;
 }
 
 void ImprovePartyLayer::popupCompleteClose() {

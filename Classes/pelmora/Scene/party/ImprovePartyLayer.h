@@ -96,4 +96,11 @@ private:
     bool _applySavedDispType = false;
     bool _celebrating = false;       // one celebration at a time, until its reply or its last error
     bool _celebrationFailed = false; // its error popup is up: a retry or the end
+
+    // Replies, one member per request path.
+    void partyDispListReply(const std::string& apiPath, engine::Ref* request);
+    void celebrateReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialStartReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialFinishReply();
+    void celebrateFailed();
 };

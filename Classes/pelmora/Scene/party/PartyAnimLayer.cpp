@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -21,6 +22,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -108,9 +110,11 @@ bool PartyAnimLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler PartyAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PartyAnimLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PartyAnimLayer> kButtons[] = {
+        {"btnEvent:", &PartyAnimLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PartyAnimLayer::startPreloadResource() {
@@ -343,14 +347,22 @@ void PartyAnimLayer::keyBackClicked(engine::Event*) {
 
 void PartyAnimLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        setSectionTutorialParts();
-        _isConnecting = false;
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        _isConnecting = false;
-        removeTutorial();
-        dispResultPopup();
-    }
+    static const replytable::Row<PartyAnimLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PartyAnimLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PartyAnimLayer::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PartyAnimLayer::sectionTutorialStartReply() {
+    setSectionTutorialParts();
+    _isConnecting = false;
+}
+
+void PartyAnimLayer::sectionTutorialFinishReply() {
+    _isConnecting = false;
+    removeTutorial();
+    dispResultPopup();
 }
 
 void PartyAnimLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -74,4 +74,8 @@ private:
     bool _isConnecting = false;
     engine::RefPtr<TutorialMessageParts> _tutorialMessageParts;
     bool _moved = false; // moving on happens once
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -122,11 +124,12 @@ bool PlayerInfoLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
 
 engine::SEL_CCControlHandler PlayerInfoLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBuyButton") return cccontrol_selector(PlayerInfoLayer::onClickedBuyButton);
-    if (n == "onClickedSettingButton") return cccontrol_selector(PlayerInfoLayer::onClickedSettingButton);
-    return nullptr;
+    static constexpr handlertable::Button<PlayerInfoLayer> kButtons[] = {
+        {"onClickedBuyButton", &PlayerInfoLayer::onClickedBuyButton},
+        {"onClickedSettingButton", &PlayerInfoLayer::onClickedSettingButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PlayerInfoLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -489,20 +492,11 @@ void PlayerInfoLayer::openBirthdayConfirmPopup(int month, int day) {
 
 void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, r);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (!_tutorialScheduled) {
-            _tutorialScheduled = true;
-            runAction(engine::Sequence::create(
-                engine::DelayTime::create(0.1f),
-                engine::CallFunc::create([this] { setSectionTutorialParts(0); }), nullptr));
-        }
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            overlay->removeFromParent();
-        return;
-    }
+    static const replytable::Row<PlayerInfoLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PlayerInfoLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PlayerInfoLayer::sectionTutorialFinishReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (!_profileRequest || r != _profileRequest.get()) return;
     if (_profileRequest->isInputNGWord()) {
         showMessage(lang("00839"));
@@ -547,6 +541,20 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     }
     if (copy.accountId != 0) TAccountDao::updateEntity(copy);
     _profileRequest->setUpdateType(ConfigProfile::UPDATE_NONE);
+}
+
+void PlayerInfoLayer::sectionTutorialStartReply() {
+    if (!_tutorialScheduled) {
+        _tutorialScheduled = true;
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                           engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
+                                           nullptr));
+    }
+}
+
+void PlayerInfoLayer::sectionTutorialFinishReply() {
+    if (auto* overlay = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        overlay->removeFromParent();
 }
 
 void PlayerInfoLayer::eventConnectionError(std::string apiPath, engine::Ref* r) {

@@ -102,4 +102,8 @@ private:
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonRequest;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader; // created for the first lesson text
     bool _tutorialScheduled = false;
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };

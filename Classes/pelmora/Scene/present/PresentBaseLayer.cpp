@@ -3,6 +3,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -47,10 +48,12 @@ bool PresentBaseLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler PresentBaseLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedItemTab") return cccontrol_selector(PresentBaseLayer::onClickedItemTab);
-        if (n == "onClickedOrbTab") return cccontrol_selector(PresentBaseLayer::onClickedOrbTab);
+    static constexpr handlertable::Button<PresentBaseLayer> kButtons[] = {
+        {"onClickedItemTab", &PresentBaseLayer::onClickedItemTab},
+        {"onClickedOrbTab", &PresentBaseLayer::onClickedOrbTab},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraCoreLayer::onResolveCCBCCControlSelector(target, name);
 }

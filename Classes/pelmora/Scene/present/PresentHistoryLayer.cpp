@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/present/PresentHistoryLayer.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/present/PresentDetailPopup.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
@@ -20,8 +21,12 @@ PresentHistoryLayer::~PresentHistoryLayer() {
 
 engine::SEL_CCControlHandler PresentHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name && std::string(name) == "onClickedListButton")
-        return cccontrol_selector(PresentHistoryLayer::onClickedListButton);
+    static constexpr handlertable::Button<PresentHistoryLayer> kButtons[] = {
+        {"onClickedListButton", &PresentHistoryLayer::onClickedListButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PresentBaseLayer::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
@@ -25,6 +26,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
@@ -48,24 +50,24 @@ PresentTopLayer::PresentTopLayer() {
 }
 
 PresentTopLayer::~PresentTopLayer() {
-    for (ConfigBase* request : std::initializer_list<ConfigBase*>{
-             ConfigPresent::getInstance(), ConfigPresentReceive::getInstance(),
-             ConfigPresentReceiveTogether::getInstance(), ConfigPresentReceiveDirectWarehouse::getInstance(),
-             ConfigPresentSaleOrbOne::getInstance(), ConfigPresentSaleOrbAll::getInstance()})
-        if (request->getDelegate() == this) request->setDelegate(nullptr);
+    replytable::unhook(this,
+                       {ConfigPresent::getInstance(), ConfigPresentReceive::getInstance(),
+                        ConfigPresentReceiveTogether::getInstance(),
+                        ConfigPresentReceiveDirectWarehouse::getInstance(),
+                        ConfigPresentSaleOrbOne::getInstance(), ConfigPresentSaleOrbAll::getInstance()});
     ConfigSectionTutorial::clearDelegate(this);
 }
 
 engine::SEL_CCControlHandler PresentTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedReceiveTogetherButton")
-            return cccontrol_selector(PresentTopLayer::onClickedReceiveTogetherButton);
-        if (n == "onClickedHistoryButton") return cccontrol_selector(PresentTopLayer::onClickedHistoryButton);
-        if (n == "onClickedChooseSaleButton")
-            return cccontrol_selector(PresentTopLayer::onClickedChooseSaleButton);
-        if (n == "onClickedAllSaleButton") return cccontrol_selector(PresentTopLayer::onClickedAllSaleButton);
+    static constexpr handlertable::Button<PresentTopLayer> kButtons[] = {
+        {"onClickedReceiveTogetherButton", &PresentTopLayer::onClickedReceiveTogetherButton},
+        {"onClickedHistoryButton", &PresentTopLayer::onClickedHistoryButton},
+        {"onClickedChooseSaleButton", &PresentTopLayer::onClickedChooseSaleButton},
+        {"onClickedAllSaleButton", &PresentTopLayer::onClickedAllSaleButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PresentBaseLayer::onResolveCCBCCControlSelector(target, name);
 }
@@ -257,50 +259,69 @@ void PresentTopLayer::downloadCards(const std::vector<std::int64_t>& cardIds) {
 }
 
 void PresentTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == reqpath::ConfigPresent::listEx) {
-        listReply();
-        return;
-    }
-    if (apiPath == _receiveOneApi) {
-        receiveOneReply();
-        return;
-    }
-    if (apiPath == _receiveTogetherApi) {
-        _isReloadAfterReceive = true;
-        loadPresentList(0);
-        downloadCards(ConfigPresentReceiveTogether::getInstance()->receivedCardIdList);
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            parts->removeFromParentAndCleanup(true);
-    } else if (apiPath == reqpath::ConfigPresentReceiveDirectWarehouse::requestTag) {
-        _isReloadAfterReceive = true;
-        loadPresentList(0);
-        downloadCards(ConfigPresentReceiveDirectWarehouse::getInstance()->receivedCardIdList);
-    } else if (apiPath == reqpath::ConfigPresentSaleOrb::saleOneOrb) {
-        if (ConfigPresentSaleOrbOne::getInstance()->isSold) {
-            if (_listBox) _listBox->buildListView(listAreaSize());
-            reloadSetDispData();
-            createSalePresentPopup();
-            _selectedOrbPresent.presentId = 0;
-        }
-        // Not sold: the buttons come back all the same.
-        _isConnecting = false;
-    } else if (apiPath == reqpath::ConfigPresentSaleOrb::saleAllOrb) {
-        _isConnecting = true;
-        _isReloadAfterReceive = true;
-        _isSaleAllDone = true;
-        if (_listBox) _listBox->buildListView(listAreaSize());
-        scheduleOnce([this](float dt) { loadPresentList(dt); }, 0.1f, "reloadAfterSale");
-        viewSingleButtonPopup(presentparts::lang("10264"), presentparts::lang("10001"),
-                              engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
-    }
+    using L = PresentTopLayer;
+    // The list and a single receipt show their own badges when they are done.
+    const replytable::Row<L> finishing[] = {
+        {reqpath::ConfigPresent::listEx, &L::listReply},
+        {_receiveOneApi, &L::receiveOneReply},
+    };
+    if (replytable::dispatch(*this, finishing, apiPath)) return;
+    const replytable::Row<L> rows[] = {
+        {_receiveTogetherApi, &L::receiveTogetherReply},
+        {ConfigSectionTutorial::kStartPath, &L::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::removeTutorialParts},
+        {reqpath::ConfigPresentReceiveDirectWarehouse::requestTag, &L::receiveDirectWarehouseReply},
+        {reqpath::ConfigPresentSaleOrb::saleOneOrb, &L::saleOneOrbReply},
+        {reqpath::ConfigPresentSaleOrb::saleAllOrb, &L::saleAllOrbReply},
+    };
+    replytable::dispatch(*this, rows, apiPath);
     refreshBadges();
+}
+
+void PresentTopLayer::receiveTogetherReply() {
+    _isReloadAfterReceive = true;
+    loadPresentList(0);
+    downloadCards(ConfigPresentReceiveTogether::getInstance()->receivedCardIdList);
+}
+
+void PresentTopLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
+}
+
+void PresentTopLayer::removeTutorialParts() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        parts->removeFromParentAndCleanup(true);
+}
+
+void PresentTopLayer::receiveDirectWarehouseReply() {
+    _isReloadAfterReceive = true;
+    loadPresentList(0);
+    downloadCards(ConfigPresentReceiveDirectWarehouse::getInstance()->receivedCardIdList);
+}
+
+void PresentTopLayer::saleOneOrbReply() {
+    if (ConfigPresentSaleOrbOne::getInstance()->isSold) {
+        if (_listBox) _listBox->buildListView(listAreaSize());
+        reloadSetDispData();
+        createSalePresentPopup();
+        _selectedOrbPresent.presentId = 0;
+    }
+    // Not sold: the buttons come back all the same.
+    _isConnecting = false;
+}
+
+void PresentTopLayer::saleAllOrbReply() {
+    _isConnecting = true;
+    _isReloadAfterReceive = true;
+    _isSaleAllDone = true;
+    if (_listBox) _listBox->buildListView(listAreaSize());
+    scheduleOnce([this](float dt) { loadPresentList(dt); }, 0.1f, "reloadAfterSale");
+    viewSingleButtonPopup(presentparts::lang("10264"), presentparts::lang("10001"),
+                          engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
 }
 
 void PresentTopLayer::listReply() {
@@ -381,17 +402,21 @@ void PresentTopLayer::receiveOneReply() {
 }
 
 void PresentTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    using L = PresentTopLayer;
     endConnect();
-    if (apiPath == reqpath::ConfigPresent::listEx) {
-        ConfigPresent::getInstance()->clearPresentList();
-        // A reload after a receive has nothing left to show.
-        _isReloadAfterReceive = false;
-        createListBox();
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            parts->removeFromParentAndCleanup(true);
-    }
+    static const replytable::Row<L> kRows[] = {
+        {reqpath::ConfigPresent::listEx, &L::listFailed},
+        {ConfigSectionTutorial::kFinishPath, &L::removeTutorialParts},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void PresentTopLayer::listFailed() {
+    ConfigPresent::getInstance()->clearPresentList();
+    // A reload after a receive has nothing left to show.
+    _isReloadAfterReceive = false;
+    createListBox();
 }
 
 void PresentTopLayer::keyBackClicked(engine::Event* event) {

@@ -75,6 +75,13 @@ public:
 private:
     void listReply();
     void receiveOneReply();
+    void receiveTogetherReply();
+    void sectionTutorialStartReply();
+    void removeTutorialParts();
+    void receiveDirectWarehouseReply();
+    void saleOneOrbReply();
+    void saleAllOrbReply();
+    void listFailed();
     void refreshBadges();
     void downloadCards(const std::vector<std::int64_t>& cardIds);
     // The memory-piece chain: every limit-break popup, then the grant-item popup, then `ending`.

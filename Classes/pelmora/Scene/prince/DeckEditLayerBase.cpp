@@ -11,6 +11,7 @@
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
@@ -122,10 +123,11 @@ template bool DeckEditLayerBase::bindSlotParts<SupporterEditList>(SupporterEditL
 
 engine::SEL_CCControlHandler DeckEditLayerBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedSortButton")
-        return cccontrol_selector(DeckEditLayerBase::onClickedSortButton);
-    return nullptr;
+    static constexpr handlertable::Button<DeckEditLayerBase> kButtons[] = {
+        {"onClickedSortButton", &DeckEditLayerBase::onClickedSortButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 template <class SlotParts> void DeckEditLayerBase::wireSlotTaps(SlotParts* parts) {

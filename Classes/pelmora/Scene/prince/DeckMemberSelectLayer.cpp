@@ -21,6 +21,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
@@ -78,11 +79,12 @@ bool DeckMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* 
 
 engine::SEL_CCControlHandler DeckMemberSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSortButton") return cccontrol_selector(DeckMemberSelectLayer::onClickedSortButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(DeckMemberSelectLayer::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<DeckMemberSelectLayer> kButtons[] = {
+        {"onClickedSortButton", &DeckMemberSelectLayer::onClickedSortButton},
+        {"onClickedOkButton", &DeckMemberSelectLayer::onClickedOkButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void DeckMemberSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

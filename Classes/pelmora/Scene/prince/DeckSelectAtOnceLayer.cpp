@@ -28,6 +28,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PageController.h"
@@ -123,8 +124,12 @@ bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* 
 
 engine::SEL_CCControlHandler DeckSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(DeckSelectAtOnceLayer::onClickedOkButton);
+    static constexpr handlertable::Button<DeckSelectAtOnceLayer> kButtons[] = {
+        {"onClickedOkButton", &DeckSelectAtOnceLayer::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return DeckEditLayerBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -48,6 +49,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -148,18 +150,17 @@ bool DeckTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler DeckTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedAssignMainButton") return cccontrol_selector(DeckTopLayer::onClickedAssignMainButton);
-    if (n == "onClickedDeckNameEditButton")
-        return cccontrol_selector(DeckTopLayer::onClickedDeckNameEditButton);
-    if (n == "onClickedDeckAtOnceButton") return cccontrol_selector(DeckTopLayer::onClickedDeckAtOnceButton);
-    if (n == "onClickedAutoEditButton") return cccontrol_selector(DeckTopLayer::onClickedAutoEditButton);
-    if (n == "onClickedSkillOpenButton") return cccontrol_selector(DeckTopLayer::onClickedSkillOpenButton);
-    if (n == "onClickedSupportEditButton")
-        return cccontrol_selector(DeckTopLayer::onClickedSupportEditButton);
-    if (n == "onClickedSupportSet") return cccontrol_selector(DeckTopLayer::onClickedSupportSet);
-    return nullptr;
+    static constexpr handlertable::Button<DeckTopLayer> kButtons[] = {
+        {"onClickedAssignMainButton", &DeckTopLayer::onClickedAssignMainButton},
+        {"onClickedDeckNameEditButton", &DeckTopLayer::onClickedDeckNameEditButton},
+        {"onClickedDeckAtOnceButton", &DeckTopLayer::onClickedDeckAtOnceButton},
+        {"onClickedAutoEditButton", &DeckTopLayer::onClickedAutoEditButton},
+        {"onClickedSkillOpenButton", &DeckTopLayer::onClickedSkillOpenButton},
+        {"onClickedSupportEditButton", &DeckTopLayer::onClickedSupportEditButton},
+        {"onClickedSupportSet", &DeckTopLayer::onClickedSupportSet},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void DeckTopLayer::buildViews() {
@@ -840,67 +841,80 @@ void DeckTopLayer::restoreAfterFailedSave() {
 }
 
 void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "card/deck/exec") {
-        auto* config = dynamic_cast<ConfigBase*>(request);
-        if (config && config->getResultCode() != 0) {
-            eventConnectionError(apiPath, request);
-            return;
-        }
-        if (refreshLeaderAfterSave) {
-            // Without favourites the home screen shows the main deck's princes: rebuild them.
-            auto [begin, end] = TUserFavoritePrinceDao::selectAll();
-            if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
-            AccountLogic::updateLeaderCardInfo();
-            refreshLeaderAfterSave = false;
-        }
-        if (requestedMainDeckNo != 0) {
-            // A retried main-deck save after a failure put the old flags back: set them again.
-            if (!mainDeckSavePending) {
-                applyMainDeck(requestedMainDeckNo);
-                AccountLogic::updateLeaderCardInfo();
-            }
-            requestedMainDeckNo = 0;
-            mainDeckSavePending = true;
-        }
-        if (mainDeckSavePending) {
-            if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
-            mainDeckSavePending = false;
-            return;
-        }
-        setText("_deckNameLabel", newDeckName);
-        showDeck(sceneParameter->deckIndex);
-        if (serifLabel) serifLabel->start();
-        if (!serifVoice.voiceFileId.empty())
-            schedule([this](float dt) { playDownloadedVoice(dt); }, 0.1f, kVoiceKey);
+    static const replytable::Row<DeckTopLayer, const std::string&, engine::Ref*> kReturning[] = {
+        {"card/deck/exec", &DeckTopLayer::cardDeckExecReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath, apiPath, request)) return;
+    static const replytable::Row<DeckTopLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &DeckTopLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &DeckTopLayer::tutorialRequestEnded},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void DeckTopLayer::cardDeckExecReply(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, kTutorialRequestDelay,
-                     kTutorialFinishKey);
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        tutorialRequestEnded();
+    if (refreshLeaderAfterSave) {
+        // Without favourites the home screen shows the main deck's princes: rebuild them.
+        auto [begin, end] = TUserFavoritePrinceDao::selectAll();
+        if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
+        AccountLogic::updateLeaderCardInfo();
+        refreshLeaderAfterSave = false;
     }
+    if (requestedMainDeckNo != 0) {
+        // A retried main-deck save after a failure put the old flags back: set them again.
+        if (!mainDeckSavePending) {
+            applyMainDeck(requestedMainDeckNo);
+            AccountLogic::updateLeaderCardInfo();
+        }
+        requestedMainDeckNo = 0;
+        mainDeckSavePending = true;
+    }
+    if (mainDeckSavePending) {
+        if (TUserDeck* current = currentDeck()) setMainDeckBtn(*current);
+        mainDeckSavePending = false;
+        return;
+    }
+    setText("_deckNameLabel", newDeckName);
+    showDeck(sceneParameter->deckIndex);
+    if (serifLabel) serifLabel->start();
+    if (!serifVoice.voiceFileId.empty())
+        schedule([this](float dt) { playDownloadedVoice(dt); }, 0.1f, kVoiceKey);
+}
+
+void DeckTopLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, kTutorialRequestDelay, kTutorialFinishKey);
 }
 
 void DeckTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
-        tutorialRequestEnded();
-        return;
-    }
-    if (apiPath == "card/deck/exec") {
-        hideLoadingLayer(0, 0);
-        restoreAfterFailedSave();
-        if (pagingDisplay)
-            if (auto* page = dynamic_cast<DeckTopMembersLayout*>(
-                    pagingDisplay->getPage(pagingDisplay->getCurPageIndex()))) {
-                page->reloadTexture();
-                page->setVisible(true);
-            }
-        showBalloon(true);
-    } else {
+    static const replytable::Row<DeckTopLayer> kReturning[] = {
+        {ConfigSectionTutorial::kStartPath, &DeckTopLayer::tutorialRequestEnded},
+        {ConfigSectionTutorial::kFinishPath, &DeckTopLayer::tutorialRequestEnded},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath)) return;
+    static const replytable::Row<DeckTopLayer> kRows[] = {
+        {"card/deck/exec", &DeckTopLayer::cardDeckExecFailed},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath)) {
         restoreAfterFailedSave();
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void DeckTopLayer::cardDeckExecFailed() {
+    hideLoadingLayer(0, 0);
+    restoreAfterFailedSave();
+    if (pagingDisplay)
+        if (auto* page = dynamic_cast<DeckTopMembersLayout*>(
+                pagingDisplay->getPage(pagingDisplay->getCurPageIndex()))) {
+            page->reloadTexture();
+            page->setVisible(true);
+        }
+    showBalloon(true);
 }
 
 // --- member popups ---

@@ -165,4 +165,9 @@ private:
     std::optional<std::string> nameBeforeEdit;
     std::string newDeckName;
     ThumbnailViewItemDelegate* pageDelegate = nullptr; // retained; shared by the pages
+
+    // Replies, one member per request path.
+    void cardDeckExecReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialStartReply();
+    void cardDeckExecFailed();
 };

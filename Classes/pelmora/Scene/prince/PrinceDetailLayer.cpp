@@ -47,6 +47,7 @@
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -56,6 +57,7 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -125,37 +127,32 @@ bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedLockButton") return cccontrol_selector(PrinceDetailLayer::onClickedLockButton);
-    if (n == "onClickedSkillDetailButton")
-        return cccontrol_selector(PrinceDetailLayer::onClickedSkillDetailButton);
-    if (n == "onClickedExpandButton") return cccontrol_selector(PrinceDetailLayer::onClickedExpandButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(PrinceDetailLayer::onClickedOkButton);
-    if (n == "onClickedTabAButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabAButton);
-    if (n == "onClickedTabBButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabBButton);
-    if (n == "onClickedTabCButton") return cccontrol_selector(PrinceDetailLayer::onClickedTabCButton);
-    if (n == "onClickedStyleChangeButton")
-        return cccontrol_selector(PrinceDetailLayer::onClickedStyleChangeButton);
-    if (n == "onClickedHeartNone") return cccontrol_selector(PrinceDetailLayer::onClickedHeartNone);
-    if (n == "onClickedHeartLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedHeartLowLevel);
-    if (n == "onClickedHeartUnread") return cccontrol_selector(PrinceDetailLayer::onClickedHeartUnread);
-    if (n == "onClickedSweetNone") return cccontrol_selector(PrinceDetailLayer::onClickedSweetNone);
-    if (n == "onClickedSweetLowLevel") return cccontrol_selector(PrinceDetailLayer::onClickedSweetLowLevel);
-    if (n == "onClickedSweetUnread") return cccontrol_selector(PrinceDetailLayer::onClickedSweetUnread);
-    if (n == "onClickedSelfyButton") return cccontrol_selector(PrinceDetailLayer::onClickedSelfyButton);
-    if (n == "onClickedStoryButton") return cccontrol_selector(PrinceDetailLayer::onClickedStoryButton);
-    if (n == "onClickedGalleryButton") return cccontrol_selector(PrinceDetailLayer::onClickedGalleryButton);
-    if (n == "onClickedVoiceButton") return cccontrol_selector(PrinceDetailLayer::onClickedVoiceButton);
-    if (n == "onClickedFriendApproachButton")
-        return cccontrol_selector(PrinceDetailLayer::onClickedFriendApproachButton);
-    if (n == "onClickedFriendDissolveButton")
-        return cccontrol_selector(PrinceDetailLayer::onClickedFriendDissolveButton);
-    if (n == "onClickedCommunityButton")
-        return cccontrol_selector(PrinceDetailLayer::onClickedCommunityButton);
-    if (n == "onClickedDisinviteButton")
-        return cccontrol_selector(PrinceDetailLayer::onClickedDisinviteButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceDetailLayer> kButtons[] = {
+        {"onClickedLockButton", &PrinceDetailLayer::onClickedLockButton},
+        {"onClickedSkillDetailButton", &PrinceDetailLayer::onClickedSkillDetailButton},
+        {"onClickedExpandButton", &PrinceDetailLayer::onClickedExpandButton},
+        {"onClickedOkButton", &PrinceDetailLayer::onClickedOkButton},
+        {"onClickedTabAButton", &PrinceDetailLayer::onClickedTabAButton},
+        {"onClickedTabBButton", &PrinceDetailLayer::onClickedTabBButton},
+        {"onClickedTabCButton", &PrinceDetailLayer::onClickedTabCButton},
+        {"onClickedStyleChangeButton", &PrinceDetailLayer::onClickedStyleChangeButton},
+        {"onClickedHeartNone", &PrinceDetailLayer::onClickedHeartNone},
+        {"onClickedHeartLowLevel", &PrinceDetailLayer::onClickedHeartLowLevel},
+        {"onClickedHeartUnread", &PrinceDetailLayer::onClickedHeartUnread},
+        {"onClickedSweetNone", &PrinceDetailLayer::onClickedSweetNone},
+        {"onClickedSweetLowLevel", &PrinceDetailLayer::onClickedSweetLowLevel},
+        {"onClickedSweetUnread", &PrinceDetailLayer::onClickedSweetUnread},
+        {"onClickedSelfyButton", &PrinceDetailLayer::onClickedSelfyButton},
+        {"onClickedStoryButton", &PrinceDetailLayer::onClickedStoryButton},
+        {"onClickedGalleryButton", &PrinceDetailLayer::onClickedGalleryButton},
+        {"onClickedVoiceButton", &PrinceDetailLayer::onClickedVoiceButton},
+        {"onClickedFriendApproachButton", &PrinceDetailLayer::onClickedFriendApproachButton},
+        {"onClickedFriendDissolveButton", &PrinceDetailLayer::onClickedFriendDissolveButton},
+        {"onClickedCommunityButton", &PrinceDetailLayer::onClickedCommunityButton},
+        {"onClickedDisinviteButton", &PrinceDetailLayer::onClickedDisinviteButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceDetailLayer::startPreloadResource() {
@@ -875,18 +872,23 @@ void PrinceDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
                               "");
         return;
     }
-    if (apiPath == ConfigOthersStatus::RequestTag) {
-        othersStatusArrived();
-    } else if (apiPath == ConfigCardReleaseInfo::RequestTag) {
-        ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
-        setupStyleChange();
-        hideLoadingConnect();
-        dispNewStoryPopup();
-    } else if (isStyleChangePath(apiPath)) {
+    using L = PrinceDetailLayer;
+    static const replytable::Row<L> kRows[] = {
+        {ConfigOthersStatus::RequestTag, &L::othersStatusArrived},
+        {ConfigCardReleaseInfo::RequestTag, &L::releaseInfoArrived},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
+    if (isStyleChangePath(apiPath))
         styleChangeArrived(apiPath);
-    } else {
+    else
         othersActionArrived(apiPath);
-    }
+}
+
+void PrinceDetailLayer::releaseInfoArrived() {
+    ConfigCardReleaseInfo::getInstance()->setDelegate(nullptr);
+    setupStyleChange();
+    hideLoadingConnect();
+    dispNewStoryPopup();
 }
 
 void PrinceDetailLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -171,6 +171,7 @@ private:
     bool isDeckPrince() const { return _mCard.deckAssignType != 0; }
     void buildPreviewCard(std::int64_t cardId);
     void othersStatusArrived();
+    void releaseInfoArrived();
     // A refused or failed release list or status: the cover goes and the screen can be left.
     void releaseCoverAfterFailure(const std::string& apiPath);
     std::vector<std::int64_t> buildStyleIdList() const;

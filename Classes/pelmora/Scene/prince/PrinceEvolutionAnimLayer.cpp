@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -59,8 +60,11 @@ bool PrinceEvolutionAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler PrinceEvolutionAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(PrinceEvolutionAnimLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceEvolutionAnimLayer> kButtons[] = {
+        {"btnEvent:", &PrinceEvolutionAnimLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEvolutionAnimLayer::startPreloadResource() {

@@ -29,6 +29,7 @@
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
@@ -36,6 +37,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -157,8 +159,11 @@ bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const ch
 
 engine::SEL_CCControlHandler PrinceEvolutionIndexLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(PrinceEvolutionIndexLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceEvolutionIndexLayer> kButtons[] = {
+        {"btnEvent:", &PrinceEvolutionIndexLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEvolutionIndexLayer::buildViews() {
@@ -218,14 +223,25 @@ void PrinceEvolutionIndexLayer::onEnterTransitionDidFinish() {
 
 void PrinceEvolutionIndexLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionIndexLayer.section",
-                                  [this](float dt) { setSectionTutorialParts(dt); });
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        princeguides::removeSectionTutorial(this);
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        princeguides::lessonStepAnswered(_afterLessonRecord);
-    }
+    static const replytable::Row<PrinceEvolutionIndexLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PrinceEvolutionIndexLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionIndexLayer::sectionTutorialFinishReply},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceEvolutionIndexLayer::updateGuideSeqReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PrinceEvolutionIndexLayer::sectionTutorialStartReply() {
+    ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionIndexLayer.section",
+                              [this](float dt) { setSectionTutorialParts(dt); });
+}
+
+void PrinceEvolutionIndexLayer::sectionTutorialFinishReply() {
+    princeguides::removeSectionTutorial(this);
+}
+
+void PrinceEvolutionIndexLayer::updateGuideSeqReply() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -112,4 +112,9 @@ private:
     std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
     engine::EventListenerCustom* _protectionCacheListener =
         nullptr; // held by the dispatcher, while on the stage
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
+    void updateGuideSeqReply();
 };

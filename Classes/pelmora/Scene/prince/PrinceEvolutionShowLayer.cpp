@@ -33,12 +33,14 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -210,27 +212,20 @@ bool PrinceEvolutionShowLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler PrinceEvolutionShowLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickInfoDoubleBase")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleBase);
-    if (n == "onClickDoubleBalanceChange")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleBalanceChange);
-    if (n == "onClickDoubleEvolved1")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleEvolved1);
-    if (n == "onClickInfoDoubleEvolved1")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleEvolved1);
-    if (n == "onClickDoubleEvolved2")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickDoubleEvolved2);
-    if (n == "onClickInfoDoubleEvolved2")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoDoubleEvolved2);
-    if (n == "onClickInfoSingleBase")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoSingleBase);
-    if (n == "onClickInfoSingleEvolved")
-        return cccontrol_selector(PrinceEvolutionShowLayer::onClickInfoSingleEvolved);
-    if (n == "onClickHint") return cccontrol_selector(PrinceEvolutionShowLayer::onClickHint);
-    if (n == "onClickEvolution") return cccontrol_selector(PrinceEvolutionShowLayer::onClickEvolution);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceEvolutionShowLayer> kButtons[] = {
+        {"onClickInfoDoubleBase", &PrinceEvolutionShowLayer::onClickInfoDoubleBase},
+        {"onClickDoubleBalanceChange", &PrinceEvolutionShowLayer::onClickDoubleBalanceChange},
+        {"onClickDoubleEvolved1", &PrinceEvolutionShowLayer::onClickDoubleEvolved1},
+        {"onClickInfoDoubleEvolved1", &PrinceEvolutionShowLayer::onClickInfoDoubleEvolved1},
+        {"onClickDoubleEvolved2", &PrinceEvolutionShowLayer::onClickDoubleEvolved2},
+        {"onClickInfoDoubleEvolved2", &PrinceEvolutionShowLayer::onClickInfoDoubleEvolved2},
+        {"onClickInfoSingleBase", &PrinceEvolutionShowLayer::onClickInfoSingleBase},
+        {"onClickInfoSingleEvolved", &PrinceEvolutionShowLayer::onClickInfoSingleEvolved},
+        {"onClickHint", &PrinceEvolutionShowLayer::onClickHint},
+        {"onClickEvolution", &PrinceEvolutionShowLayer::onClickEvolution},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEvolutionShowLayer::buildViews() {
@@ -625,20 +620,25 @@ void PrinceEvolutionShowLayer::executeEvolution() {
 
 void PrinceEvolutionShowLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionShowLayer.section",
-                                  [this](float dt) { setupSectionTutorial(dt); });
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        princeguides::removeSectionTutorial(this);
-        return;
-    }
+    static const replytable::Row<PrinceEvolutionShowLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PrinceEvolutionShowLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionShowLayer::sectionTutorialFinishReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
         return;
     // Only the evolution's own reply opens the animation; other requests ending here do not.
     if (apiPath != ConfigPrinceEvolution::RequestTag) return;
     receiveEvolution();
+}
+
+void PrinceEvolutionShowLayer::sectionTutorialStartReply() {
+    ScheduleUtil::scheduleOne(this, princeguides::kSectionDelay, "PrinceEvolutionShowLayer.section",
+                              [this](float dt) { setupSectionTutorial(dt); });
+}
+
+void PrinceEvolutionShowLayer::sectionTutorialFinishReply() {
+    princeguides::removeSectionTutorial(this);
 }
 
 void PrinceEvolutionShowLayer::receiveEvolution() {

@@ -171,4 +171,8 @@ private:
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made on first use; this screen is its delegate
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;   // made on first use
     std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -63,8 +64,11 @@ bool PrinceFullLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 engine::SEL_CCControlHandler PrinceFullLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name || std::strcmp(name, "onClickedBackButton") != 0) return nullptr;
-    return cccontrol_selector(PrinceFullLayer::onClickedBackButton);
+    static constexpr handlertable::Button<PrinceFullLayer> kButtons[] = {
+        {"onClickedBackButton", &PrinceFullLayer::onClickedBackButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceFullLayer::startPreloadResource() {

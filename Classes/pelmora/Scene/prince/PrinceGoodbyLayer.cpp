@@ -34,6 +34,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -146,13 +147,14 @@ bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler PrinceGoodbyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBackButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedBackButton);
-    if (n == "onClickedSortButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedSortButton);
-    if (n == "onClickedGoodbyeButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedGoodbyeButton);
-    if (n == "onClickedClearButton") return cccontrol_selector(PrinceGoodbyLayer::onClickedClearButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceGoodbyLayer> kButtons[] = {
+        {"onClickedBackButton", &PrinceGoodbyLayer::onClickedBackButton},
+        {"onClickedSortButton", &PrinceGoodbyLayer::onClickedSortButton},
+        {"onClickedGoodbyeButton", &PrinceGoodbyLayer::onClickedGoodbyeButton},
+        {"onClickedClearButton", &PrinceGoodbyLayer::onClickedClearButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceGoodbyLayer::onEnter() {

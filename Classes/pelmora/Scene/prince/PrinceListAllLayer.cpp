@@ -24,6 +24,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -42,6 +43,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -91,9 +93,11 @@ bool PrinceListAllLayer::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 
 engine::SEL_CCControlHandler PrinceListAllLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrinceListAllLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceListAllLayer> kButtons[] = {
+        {"btnEvent:", &PrinceListAllLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceListAllLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -586,15 +590,23 @@ void PrinceListAllLayer::keyBackClicked(engine::Event* event) {
 }
 
 void PrinceListAllLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialPartsKey);
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorialParts();
-        // The memory-piece introduction also covers the prince menu's pointer to this list.
-        if (_sectionTutorialOption == 1 &&
-            !ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 3))
-            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TOP, this, 3);
-    }
+    static const replytable::Row<PrinceListAllLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &PrinceListAllLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PrinceListAllLayer::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PrinceListAllLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialPartsKey);
+}
+
+void PrinceListAllLayer::sectionTutorialFinishReply() {
+    removeTutorialParts();
+    // The memory-piece introduction also covers the prince menu's pointer to this list.
+    if (_sectionTutorialOption == 1 &&
+        !ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 3))
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PRINCE_TOP, this, 3);
 }
 
 void PrinceListAllLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -137,4 +137,8 @@ private:
     std::unique_ptr<SortedMemopiContainer> _sortedMemopiContainer;
     std::unique_ptr<MemopiThumbnailView> _memopiThumbnailView;
     int _sectionTutorialOption = kNoTutorial;
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };

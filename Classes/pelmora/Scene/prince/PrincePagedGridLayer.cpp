@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPagePopup.h"
@@ -29,9 +30,11 @@ bool PrincePagedGridLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
 
 engine::SEL_CCControlHandler PrincePagedGridLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrincePagedGridLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PrincePagedGridLayer> kButtons[] = {
+        {"btnEvent:", &PrincePagedGridLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrincePagedGridLayer::showFrame(int sceneType, SceneCallback navigate) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/EventCardVoiceLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -166,13 +167,13 @@ bool PrincePartnerSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler PrincePartnerSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    using L = PrincePartnerSelectLayer;
-    const std::string n = name;
-    if (n == "onClickedSelectButton") return cccontrol_selector(L::onClickedSelectButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(L::onClickedCancelButton);
-    if (n == "onClickedOKButton") return cccontrol_selector(L::onClickedOKButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrincePartnerSelectLayer> kButtons[] = {
+        {"onClickedSelectButton", &PrincePartnerSelectLayer::onClickedSelectButton},
+        {"onClickedCancelButton", &PrincePartnerSelectLayer::onClickedCancelButton},
+        {"onClickedOKButton", &PrincePartnerSelectLayer::onClickedOKButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrincePartnerSelectLayer::startPreloadResource() {

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
@@ -99,8 +100,11 @@ bool PrinceTendingShowLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler PrinceTendingShowLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name || std::strcmp(name, "btnEvent:") != 0) return nullptr;
-    return cccontrol_selector(PrinceTendingShowLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceTendingShowLayer> kButtons[] = {
+        {"btnEvent:", &PrinceTendingShowLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTendingShowLayer::setSceneParameter(PrinceTendingShowLayerParameter* shown) {

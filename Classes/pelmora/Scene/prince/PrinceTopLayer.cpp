@@ -31,6 +31,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/ArchiveButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -40,6 +41,7 @@
 #include "Classes/pelmora/parts/prince/PrinceTopMainMenus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -114,12 +116,12 @@ bool PrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler PrinceTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedNewStoryButton") == 0)
-        return cccontrol_selector(PrinceTopLayer::onClickedNewStoryButton);
-    if (std::strcmp(name, "onClickedFavoritePrinceButton") == 0)
-        return cccontrol_selector(PrinceTopLayer::onClickedFavoritePrinceButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceTopLayer> kButtons[] = {
+        {"onClickedNewStoryButton", &PrinceTopLayer::onClickedNewStoryButton},
+        {"onClickedFavoritePrinceButton", &PrinceTopLayer::onClickedFavoritePrinceButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTopLayer::buildViews() {
@@ -346,26 +348,34 @@ void PrinceTopLayer::onClickedArchiveButton() {
 }
 
 void PrinceTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, kSectionStartDelay,
-                     "PrinceTopLayer.sectionParts");
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 1)) {
-            if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
-                parts->removeFromParent();
-        } else if (!BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) {
-            // The introduction done leads straight to the arrow at the new-story button.
-            _sectionTutorialOption = 1;
-            setSectionTutorialArrow();
-        }
-        runAfterRequestAction();
-        return;
-    }
     // Only the guides' requests carry a follow-up: the story lists' reply must not free
     // buttons that a lesson step holds until its own reply.
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) runAfterRequestAction();
+    static const replytable::Row<PrinceTopLayer> kReturning[] = {
+        {ConfigSectionTutorial::kStartPath, &PrinceTopLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &PrinceTopLayer::sectionTutorialFinishReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath)) return;
+    static const replytable::Row<PrinceTopLayer> kRows[] = {
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceTopLayer::runAfterRequestAction},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PrinceTopLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, kSectionStartDelay,
+                 "PrinceTopLayer.sectionParts");
+}
+
+void PrinceTopLayer::sectionTutorialFinishReply() {
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP, 1)) {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kSectionTutorialTag)))
+            parts->removeFromParent();
+    } else if (!BeginnerLessonInfoRepository::getInstance()->getNowGuidingFlg()) {
+        // The introduction done leads straight to the arrow at the new-story button.
+        _sectionTutorialOption = 1;
+        setSectionTutorialArrow();
+    }
+    runAfterRequestAction();
 }
 
 void PrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

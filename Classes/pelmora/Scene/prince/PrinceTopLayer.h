@@ -135,4 +135,8 @@ private:
     engine::Node* _functionNode = nullptr;      // retained
     engine::Label* _serifLabel = nullptr;       // retained
     TurnTableView* _turnTable = nullptr;        // a child of the anchor, not owned
+
+    // Replies, one member per request path.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };

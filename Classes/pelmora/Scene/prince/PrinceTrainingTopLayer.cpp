@@ -49,6 +49,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiEnhanceIconManager.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
@@ -75,6 +76,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -341,8 +343,11 @@ bool PrinceTrainingTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char*
 
 engine::SEL_CCControlHandler PrinceTrainingTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(PrinceTrainingTopLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceTrainingTopLayer> kButtons[] = {
+        {"btnEvent:", &PrinceTrainingTopLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTrainingTopLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -1230,26 +1235,44 @@ void PrinceTrainingTopLayer::sendCardEnhance() {
 }
 
 void PrinceTrainingTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    using L = PrinceTrainingTopLayer;
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigCardMaterial::RequestTag) {
-        setupDisp();
-    } else if (apiPath == ConfigCardEnhance::getUrl()) {
-        if (request && request != _configCardEnhance) return;
-        receiveCardEnhance();
-    } else if (apiPath == ConfigMemopiEnhance::getUrl()) {
-        if (!_configMemopiEnhance || (request && request != _configMemopiEnhance.get())) return;
-        receiveMemopiEnhance();
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (_awaitedSectionOption == 0)
-            scheduleDoubleTapIntroGuide();
-        else if (_awaitedSectionOption == 2)
-            scheduleMemopiIntroSecondGuide();
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        princeguides::removeSectionTutorial(this);
-    } else {
+    static const replytable::Row<L, engine::Ref*> kRows[] = {
+        {ConfigCardMaterial::RequestTag, &L::cardMaterialReply},
+        {ConfigCardEnhance::getUrl(), &L::cardEnhanceReply},
+        {ConfigMemopiEnhance::getUrl(), &L::memopiEnhanceReply},
+        {ConfigSectionTutorial::kStartPath, &L::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, request))
         princeguides::lessonReplied(apiPath, _afterLessonRecord,
                                     [this] { showBeginnerLessonGuideItemGranted(); });
-    }
+}
+
+void PrinceTrainingTopLayer::cardMaterialReply(engine::Ref*) {
+    setupDisp();
+}
+
+// Another screen's enhancement reaching this one is not ours to read.
+void PrinceTrainingTopLayer::cardEnhanceReply(engine::Ref* request) {
+    if (request && request != _configCardEnhance) return;
+    receiveCardEnhance();
+}
+
+void PrinceTrainingTopLayer::memopiEnhanceReply(engine::Ref* request) {
+    if (!_configMemopiEnhance || (request && request != _configMemopiEnhance.get())) return;
+    receiveMemopiEnhance();
+}
+
+void PrinceTrainingTopLayer::sectionTutorialStartReply(engine::Ref*) {
+    if (_awaitedSectionOption == 0)
+        scheduleDoubleTapIntroGuide();
+    else if (_awaitedSectionOption == 2)
+        scheduleMemopiIntroSecondGuide();
+}
+
+void PrinceTrainingTopLayer::sectionTutorialFinishReply(engine::Ref*) {
+    princeguides::removeSectionTutorial(this);
 }
 
 void PrinceTrainingTopLayer::receiveCardEnhance() {

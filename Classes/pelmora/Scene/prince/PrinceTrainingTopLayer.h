@@ -295,6 +295,11 @@ public:
     MemopiThumbnailViewItem* getMemopiMaterialThumbnailViewItem(std::int64_t userMemoryPieceId) const;
 
 private:
+    void cardMaterialReply(engine::Ref* request);
+    void cardEnhanceReply(engine::Ref* request);
+    void memopiEnhanceReply(engine::Ref* request);
+    void sectionTutorialStartReply(engine::Ref* request);
+    void sectionTutorialFinishReply(engine::Ref* request);
     void createSortedCardContainer();
     void createCardThumbnailView();
     void createPrinceIconManager();

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -69,8 +70,11 @@ bool PrinceTraningAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char*
 
 engine::SEL_CCControlHandler PrinceTraningAnimLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name || std::string(name) != "btnEvent:") return nullptr;
-    return cccontrol_selector(PrinceTraningAnimLayer::btnEvent);
+    static constexpr handlertable::Button<PrinceTraningAnimLayer> kButtons[] = {
+        {"btnEvent:", &PrinceTraningAnimLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTraningAnimLayer::startPreloadResource() {

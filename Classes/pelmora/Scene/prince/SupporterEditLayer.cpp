@@ -28,6 +28,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
@@ -44,6 +45,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -106,11 +108,12 @@ bool SupporterEditLayer::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 
 engine::SEL_CCControlHandler SupporterEditLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
+    static constexpr handlertable::Button<SupporterEditLayer> kButtons[] = {
+        {"onClickedOkButton", &SupporterEditLayer::onClickedOkButton},
+        {"onClickedAutoEditButton", &SupporterEditLayer::onClickedAutoEditButton},
+    };
     if (target != this || !name) return nullptr;
-    const std::string n = name;
-    using Self = SupporterEditLayer;
-    if (n == "onClickedOkButton") return cccontrol_selector(Self::onClickedOkButton);
-    if (n == "onClickedAutoEditButton") return cccontrol_selector(Self::onClickedAutoEditButton);
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return DeckEditLayerBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -558,11 +561,14 @@ void SupporterEditLayer::updateAttributeSupport() {
 void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     connectionFailed = false;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorialParts();
-        return;
-    }
-    if (apiPath != reqpath::ConfigSupportDeckUpdate::exec) return;
+    static const replytable::Row<SupporterEditLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &SupporterEditLayer::removeTutorialParts},
+        {reqpath::ConfigSupportDeckUpdate::exec, &SupporterEditLayer::supportDeckUpdateReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void SupporterEditLayer::supportDeckUpdateReply() {
     updateAttributeSupport();
     refreshSupportMember();
     redraw();

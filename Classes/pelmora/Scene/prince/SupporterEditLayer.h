@@ -149,4 +149,7 @@ private:
     bool isSaving = false;
     bool _leavesOnRetry = false; // the failed save came from OK: its retry still leaves
     SupportSelectType supportSelectType = SupportSelectType::None;
+
+    // Replies, one member per request path.
+    void supportDeckUpdateReply();
 };

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -272,12 +273,13 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 
 engine::SEL_CCControlHandler QuestBattle::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "pressedMenu:") return cccontrol_selector(QuestBattle::pressedMenu);
-    if (selector == "onClickAuto") return cccontrol_selector(QuestBattle::onClickAuto);
-    if (selector == "onClickAutoSkill") return cccontrol_selector(QuestBattle::onClickAutoSkill);
-    return nullptr;
+    static constexpr handlertable::Button<QuestBattle> kButtons[] = {
+        {"pressedMenu:", &QuestBattle::pressedMenu},
+        {"onClickAuto", &QuestBattle::onClickAuto},
+        {"onClickAutoSkill", &QuestBattle::onClickAutoSkill},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // --- controls ---

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -41,11 +42,12 @@ bool QuestFriendLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
 
 engine::SEL_CCControlHandler QuestFriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedCloseButton") return cccontrol_selector(QuestFriendLayer::onClickedCloseButton);
-    if (n == "onClickedRequestButton") return cccontrol_selector(QuestFriendLayer::onClickedRequestButton);
-    return nullptr;
+    static constexpr handlertable::Button<QuestFriendLayer> kButtons[] = {
+        {"onClickedCloseButton", &QuestFriendLayer::onClickedCloseButton},
+        {"onClickedRequestButton", &QuestFriendLayer::onClickedRequestButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestFriendLayer::startPreloadResource() {

@@ -60,6 +60,7 @@
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
@@ -71,6 +72,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -205,18 +207,19 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
 
 engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedStory") return cccontrol_selector(QuestListLayer::onClickedStory);
-    if (n == "btnEditSupport") return cccontrol_selector(QuestListLayer::btnEditSupport);
-    if (n == "pressedSelectAll") return cccontrol_selector(QuestListLayer::pressedSelectAll);
-    if (n == "pressedSelectPassion") return cccontrol_selector(QuestListLayer::pressedSelectPassion);
-    if (n == "pressedSelectCool") return cccontrol_selector(QuestListLayer::pressedSelectCool);
-    if (n == "pressedSelectGentle") return cccontrol_selector(QuestListLayer::pressedSelectGentle);
-    if (n == "pressedSelectCute") return cccontrol_selector(QuestListLayer::pressedSelectCute);
-    if (n == "pressedSelectSexy") return cccontrol_selector(QuestListLayer::pressedSelectSexy);
-    if (n == "onClickedBanner") return cccontrol_selector(QuestListLayer::onClickedBanner);
-    return nullptr;
+    static constexpr handlertable::Button<QuestListLayer> kButtons[] = {
+        {"onClickedStory", &QuestListLayer::onClickedStory},
+        {"btnEditSupport", &QuestListLayer::btnEditSupport},
+        {"pressedSelectAll", &QuestListLayer::pressedSelectAll},
+        {"pressedSelectPassion", &QuestListLayer::pressedSelectPassion},
+        {"pressedSelectCool", &QuestListLayer::pressedSelectCool},
+        {"pressedSelectGentle", &QuestListLayer::pressedSelectGentle},
+        {"pressedSelectCute", &QuestListLayer::pressedSelectCute},
+        {"pressedSelectSexy", &QuestListLayer::pressedSelectSexy},
+        {"onClickedBanner", &QuestListLayer::onClickedBanner},
+    };
+    if (target != static_cast<PelmoraCoreLayer*>(this)) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
@@ -957,73 +960,29 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         showScoreAttackBadgeDetail();
         return;
     }
-    if (apiPath == kApiLimitStatus) {
-        if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
-        return;
-    }
-    if (apiPath == reqpath::ConfigEventBonusTime::url) {
-        onBonusTimeRegistered(request);
-        return;
-    }
-    if (apiPath == reqpath::ConfigSupporterList::support) {
-        // The cover stands at least half a second, so the list does not flash in.
-        const double waited = TimeUtil::getTime() - _supporterRequestTime;
-        const float delay = static_cast<float>(std::max(0.0, kSupporterCoverTime - waited));
-        scheduleOnce([this](float dt) { receiveSupporterList(dt); }, delay,
-                     "QuestListLayer.receiveSupporterList");
-        _isSupporterTouchEnabled = true;
-        return;
-    }
-    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        showSupporterInfoPopup();
-        return;
-    }
+    using L = QuestListLayer;
+    static const replytable::Row<L, engine::Ref*> kRows[] = {
+        {kApiLimitStatus, &L::limitStatusReply},
+        {reqpath::ConfigEventBonusTime::url, &L::onBonusTimeRegistered},
+        {reqpath::ConfigSupporterList::support, &L::supporterListReply},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::supporterInfoReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, request)) return;
     const bool staminaShop =
         apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
-    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
-        onSectionTutorialReply(apiPath);
-        return;
-    }
+    static const replytable::Row<L, const std::string&> kTutorialRows[] = {
+        {ConfigSectionTutorial::kStartPath, &L::onSectionTutorialReply},
+        {ConfigSectionTutorial::kFinishPath, &L::onSectionTutorialReply},
+    };
+    if (replytable::dispatch(*this, kTutorialRows, apiPath, apiPath)) return;
     if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
         apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq")
         return;
-    if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
-        const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
-        viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),
-                              engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  ApplicationManager::getInstance()->deletePreviousScene();
-                                  ApplicationManager::getInstance()->changeSceneExec(
-                                      SceneBuildInfo(_sceneType, nullptr));
-                              }),
-                              "");
-        return;
-    }
-    if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_START)) {
-        ConfigQuest* config = ConfigQuest::getInstance();
-        int back = _sceneType;
-        // The last quests of the two story parts end on the title.
-        if (config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_12TH_LAST_QUEST_ID, 0) ||
-            config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_2ND_12TH_LAST_QUEST_ID, 0))
-            back = SCENE_APP_TOP;
-        const MQuestGroup& group =
-            MQuestGroupDao::selectById(MQuestDao::selectById(config->questId).questGroupId);
-        if (group.questGroupType == 17 && group.directionExcludeType != 1 &&
-            group.directionExcludeType != 3) {
-            ScenarioTopLayerParameter parameter;
-            parameter.questId = config->questId;
-            parameter.storyId = config->getStoryOnlyStoryId();
-            parameter.nextSceneType = back;
-            ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO, parameter);
-            return;
-        }
-        ScenarioSecondLayerParameter parameter;
-        parameter.questId = config->questId;
-        parameter.storyId = config->getStoryOnlyStoryId();
-        parameter.nextSceneType = back;
-        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
-        return;
-    }
+    static const replytable::Row<L> kQuestRows[] = {
+        {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &L::playFinishReply},
+        {ConfigQuest::pathOf(ConfigQuest::PLAY_START), &L::playStartReply},
+    };
+    if (replytable::dispatch(*this, kQuestRows, apiPath)) return;
     // Any other reply (the card-limit expansion, a stamina purchase) lets the chosen quest
     // go on to its supporters on this screen; with no quest chosen there is none to serve.
     reloadSetDispData();
@@ -1040,21 +999,88 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     setupSupporterList();
 }
 
+void QuestListLayer::limitStatusReply(engine::Ref* request) {
+    if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
+}
+
+void QuestListLayer::supporterListReply(engine::Ref*) {
+    // The cover stands at least half a second, so the list does not flash in.
+    const double waited = TimeUtil::getTime() - _supporterRequestTime;
+    const float delay = static_cast<float>(std::max(0.0, kSupporterCoverTime - waited));
+    scheduleOnce([this](float dt) { receiveSupporterList(dt); }, delay,
+                 "QuestListLayer.receiveSupporterList");
+    _isSupporterTouchEnabled = true;
+}
+
+void QuestListLayer::supporterInfoReply(engine::Ref*) {
+    showSupporterInfoPopup();
+}
+
+void QuestListLayer::playFinishReply() {
+    const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
+    viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),
+                          engine::CallFunc::create([this] {
+                              playSE("11001");
+                              ApplicationManager::getInstance()->deletePreviousScene();
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(_sceneType, nullptr));
+                          }),
+                          "");
+}
+
+void QuestListLayer::playStartReply() {
+    ConfigQuest* config = ConfigQuest::getInstance();
+    int back = _sceneType;
+    // The last quests of the two story parts end on the title.
+    if (config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_12TH_LAST_QUEST_ID, 0) ||
+        config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_2ND_12TH_LAST_QUEST_ID, 0))
+        back = SCENE_APP_TOP;
+    const MQuestGroup& group =
+        MQuestGroupDao::selectById(MQuestDao::selectById(config->questId).questGroupId);
+    if (group.questGroupType == 17 && group.directionExcludeType != 1 && group.directionExcludeType != 3) {
+        ScenarioTopLayerParameter parameter;
+        parameter.questId = config->questId;
+        parameter.storyId = config->getStoryOnlyStoryId();
+        parameter.nextSceneType = back;
+        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO, parameter);
+        return;
+    }
+    ScenarioSecondLayerParameter parameter;
+    parameter.questId = config->questId;
+    parameter.storyId = config->getStoryOnlyStoryId();
+    parameter.nextSceneType = back;
+    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+}
+
 void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kApiLimitStatus && !_isLimitStatusLoaded) {
-        // The base offers a retry; meanwhile the list stands on the stored statuses.
-        onLimitStatusReply(engine::ValueMap{});
-    }
-    if (apiPath == reqpath::ConfigSupporterList::support) {
-        // The back key was held for the list on its way; with no list coming it must work again.
-        _isSupporterTouchEnabled = true;
-        _isBackKeyEnabled = true;
-        hideLoadingLayer(0, 0);
-    }
-    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        _isSupporterTouchEnabled = true;
-        _isBackKeyEnabled = true;
-    }
-    if (apiPath == reqpath::ConfigEventBonusTime::url) _isBackKeyEnabled = true;
+    using L = QuestListLayer;
+    static const replytable::Row<L> kRows[] = {
+        {kApiLimitStatus, &L::limitStatusFailed},
+        {reqpath::ConfigSupporterList::support, &L::supporterListFailed},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::supporterInfoFailed},
+        {reqpath::ConfigEventBonusTime::url, &L::bonusTimeFailed},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestListLayer::limitStatusFailed() {
+    // The base offers a retry; meanwhile the list stands on the stored statuses.
+    if (!_isLimitStatusLoaded) onLimitStatusReply(engine::ValueMap{});
+}
+
+void QuestListLayer::supporterListFailed() {
+    // The back key was held for the list on its way; with no list coming it must work again.
+    _isSupporterTouchEnabled = true;
+    _isBackKeyEnabled = true;
+    hideLoadingLayer(0, 0);
+}
+
+void QuestListLayer::supporterInfoFailed() {
+    _isSupporterTouchEnabled = true;
+    _isBackKeyEnabled = true;
+}
+
+void QuestListLayer::bonusTimeFailed() {
+    _isBackKeyEnabled = true;
 }

@@ -307,6 +307,15 @@ public:
     engine::Vec2 _touchStartPoint;
 
 private:
+    void limitStatusReply(engine::Ref* request);
+    void supporterListReply(engine::Ref* request);
+    void supporterInfoReply(engine::Ref* request);
+    void playFinishReply();
+    void playStartReply();
+    void limitStatusFailed();
+    void supporterListFailed();
+    void supporterInfoFailed();
+    void bonusTimeFailed();
     bool supporterListContains(const engine::Vec2& point) const;
     void selectAttributeFilter(int filter);
     // A popup button's action: the cue, then the popup closes and the queue goes on.

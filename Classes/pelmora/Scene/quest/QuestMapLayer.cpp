@@ -59,6 +59,7 @@
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -73,6 +74,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -188,13 +190,14 @@ bool QuestMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
 
 engine::SEL_CCControlHandler QuestMapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedStory:" || n == "onClickedStory")
-        return cccontrol_selector(QuestMapLayer::onClickedStory);
-    if (n == "onClickedReward:" || n == "onClickedReward")
-        return cccontrol_selector(QuestMapLayer::onClickedReward);
-    return nullptr;
+    static constexpr handlertable::Button<QuestMapLayer> kButtons[] = {
+        {"onClickedStory:", &QuestMapLayer::onClickedStory},
+        {"onClickedStory", &QuestMapLayer::onClickedStory},
+        {"onClickedReward:", &QuestMapLayer::onClickedReward},
+        {"onClickedReward", &QuestMapLayer::onClickedReward},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestMapLayer::buildViews() {
@@ -1082,21 +1085,11 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
                               }),
                               "popup_event_end");
     }
-    if (apiPath == reqpath::Paying::shopRecoverStamina ||
-        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
-        // Stamina is back: the bar shows it, and the player goes on to choose a supporter.
-        reloadSetDispData();
-        viewSingleButtonPopup(lang("01215"), lang("10001"), engine::CallFunc::create([this] {
-                                  hidePopup(false);
-                                  ConfigQuest::getInstance()->setReturnSceneId(SCENE_QUEST_MAP_DETAIL);
-                                  auto* parameter = new QuestSupporterListParameter();
-                                  parameter->previousSceneId = SCENE_QUEST_MAP_DETAIL;
-                                  ApplicationManager::getInstance()->changeSceneExec(
-                                      SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
-                              }),
-                              "");
-        return;
-    }
+    static const replytable::Row<QuestMapLayer> kRows[] = {
+        {reqpath::Paying::shopRecoverStamina, &QuestMapLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigStaminaItemRecovery::recover, &QuestMapLayer::shopRecoverStaminaReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (apiPath == reqpath::ConfigEventMap::url && _eventMap) {
         engine::ValueMap info{
             {"eventStatus", engine::Value(_eventMap->getEventStatus())},
@@ -1121,13 +1114,32 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     }
 }
 
+void QuestMapLayer::shopRecoverStaminaReply() {
+    // Stamina is back: the bar shows it, and the player goes on to choose a supporter.
+    reloadSetDispData();
+    viewSingleButtonPopup(lang("01215"), lang("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              ConfigQuest::getInstance()->setReturnSceneId(SCENE_QUEST_MAP_DETAIL);
+                              auto* parameter = new QuestSupporterListParameter();
+                              parameter->previousSceneId = SCENE_QUEST_MAP_DETAIL;
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(SCENE_SELECT_SUPPORTER, parameter));
+                          }),
+                          "");
+}
+
 void QuestMapLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kStartPath || apiPath == ConfigSectionTutorial::kFinishPath) {
-        // The player goes on with the messages; the step is recorded on a later try.
-        enableTutorialMessage();
-        return;
-    }
+    static const replytable::Row<QuestMapLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &QuestMapLayer::sectionTutorialStartFailed},
+        {ConfigSectionTutorial::kFinishPath, &QuestMapLayer::sectionTutorialStartFailed},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestMapLayer::sectionTutorialStartFailed() {
+    // The player goes on with the messages; the step is recorded on a later try.
+    enableTutorialMessage();
 }
 
 void QuestMapLayer::enableTutorialMessage() {

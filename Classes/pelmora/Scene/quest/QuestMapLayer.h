@@ -167,6 +167,10 @@ private:
     void loadBannerInto(const char* slot, MBanner* banner, std::function<void(engine::Node*)> dress);
     // Zooms the map to a scale over a time, eased out by a rate above 0.
     engine::FiniteTimeAction* zoomTo(float scale, float duration, float rate);
+
+    // Replies, one member per request path.
+    void shopRecoverStaminaReply();
+    void sectionTutorialStartFailed();
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestMapLayerLoader, QuestMapLayer, engine::LayerLoader);

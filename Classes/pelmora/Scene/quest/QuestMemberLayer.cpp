@@ -45,6 +45,7 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
@@ -61,6 +62,7 @@
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -164,9 +166,11 @@ bool QuestMemberLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler QuestMemberLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(QuestMemberLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<QuestMemberLayer> kButtons[] = {
+        {"btnEvent:", &QuestMemberLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool QuestMemberLayer::isFinishedPreloadResource() {
@@ -857,40 +861,65 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         reloadSetDispData();
         return;
     }
-    if (apiPath == "card/deck/exec") {
-        if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1) {
-            // Without favourites the home screen shows the main deck's princes: rebuild them.
-            auto [begin, end] = TUserFavoritePrinceDao::selectAll();
-            if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
-            AccountLogic::updateLeaderCardInfo();
-        }
-    } else if (apiPath == "tutorial/exec/start") {
-        if (quest->isPuzzleMission)
-            scheduleOnce([this](float dt) { setPuzzleMissionSectionTutorialParts(dt); }, kBattleStartDelay,
-                         kPuzzleTutorialKey);
-        else
-            setSectionTutorialParts();
-    } else if (apiPath == "tutorial/exec/finish") {
-        if (quest->isPuzzleMission) {
-            if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kPuzzleMissionTutorialTag)))
-                parts->removeFromParent();
-        } else {
-            scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
-        }
-    } else if (apiPath == "quest/play/start") {
-        const MQuest& played = MQuestDao::selectById(quest->questId);
-        if (quest->isPlayBeforeScenario(played)) {
-            leaveForStoryBeforeBattle(played);
-            return;
-        }
-        scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
-    } else if (apiPath == "quest/battle/start" || apiPath == "scoremode/play/start" ||
-               apiPath == "puzzlemission/play/start" || apiPath == reqpath::ConfigQuest::ultimateStart) {
-        const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "puzzlemission/play/start" ? 9 : 2;
-        setIsMovePage(true);
-        quest->setDelegate(nullptr);
-        changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
+    using L = QuestMemberLayer;
+    static const replytable::Row<L, const std::string&> kRows[] = {
+        {"card/deck/exec", &L::deckSavedReply},
+        {"tutorial/exec/start", &L::sectionTutorialStartReply},
+        {"tutorial/exec/finish", &L::sectionTutorialFinishReply},
+        {"quest/play/start", &L::playStartReply},
+        {"quest/battle/start", &L::battleStartReply},
+        {"scoremode/play/start", &L::battleStartReply},
+        {"puzzlemission/play/start", &L::battleStartReply},
+        {reqpath::ConfigQuest::ultimateStart, &L::battleStartReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath);
+}
+
+void QuestMemberLayer::deckSavedReply(const std::string&) {
+    if (TUserDeckCustomDao::selectByDeckNo(_shownDeckIndex + 1).mainDeckFlg == 1) {
+        // Without favourites the home screen shows the main deck's princes: rebuild them.
+        auto [begin, end] = TUserFavoritePrinceDao::selectAll();
+        if (begin == end) ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
+        AccountLogic::updateLeaderCardInfo();
     }
+}
+
+void QuestMemberLayer::sectionTutorialStartReply(const std::string&) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->isPuzzleMission)
+        scheduleOnce([this](float dt) { setPuzzleMissionSectionTutorialParts(dt); }, kBattleStartDelay,
+                     kPuzzleTutorialKey);
+    else
+        setSectionTutorialParts();
+}
+
+void QuestMemberLayer::sectionTutorialFinishReply(const std::string&) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->isPuzzleMission) {
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kPuzzleMissionTutorialTag)))
+            parts->removeFromParent();
+    } else {
+        scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
+    }
+}
+
+void QuestMemberLayer::playStartReply(const std::string&) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const MQuest& played = MQuestDao::selectById(quest->questId);
+    if (quest->isPlayBeforeScenario(played)) {
+        leaveForStoryBeforeBattle(played);
+        return;
+    }
+    scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
+}
+
+// The battle's start for each mode: its loading screen says which.
+void QuestMemberLayer::battleStartReply(const std::string& apiPath) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "puzzlemission/play/start" ? 9 : 2;
+    setIsMovePage(true);
+    quest->setDelegate(nullptr);
+    changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
 }
 
 void QuestMemberLayer::backToSupporters(int previous) {

@@ -291,6 +291,11 @@ protected:
     void leaveThroughCaption(std::function<void()> change);
 
 private:
+    void deckSavedReply(const std::string& apiPath);
+    void sectionTutorialStartReply(const std::string& apiPath);
+    void sectionTutorialFinishReply(const std::string& apiPath);
+    void playStartReply(const std::string& apiPath);
+    void battleStartReply(const std::string& apiPath);
     std::string friendSkillLabel() const;
     void showStartRefusal(const char* title, const char* message, engine::CallFunc* action, const char* name);
     void setupFriendSkill();

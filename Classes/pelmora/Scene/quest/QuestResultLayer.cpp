@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionToast.h"
@@ -73,8 +74,10 @@ bool QuestResultLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
 }
 
 engine::SEL_CCControlHandler QuestResultLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::strcmp(name, "btnEvent:") == 0) return cccontrol_selector(QuestResultLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<QuestResultLayer> kButtons[] = {
+        {"btnEvent:", &QuestResultLayer::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void QuestResultLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -118,11 +119,11 @@ bool QuestResultTreasureLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler QuestResultTreasureLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    using Handler = void (QuestResultTreasureLayer::*)(engine::Ref*, unsigned int);
-    if (name && std::strcmp(name, "btnEvent:") == 0)
-        return static_cast<engine::SEL_CCControlHandler>(
-            static_cast<Handler>(&QuestResultTreasureLayer::btnEvent));
-    return nullptr;
+    // The row's type picks the button overload of btnEvent.
+    static constexpr handlertable::Button<QuestResultTreasureLayer> kButtons[] = {
+        {"btnEvent:", &QuestResultTreasureLayer::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void QuestResultTreasureLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -133,16 +135,17 @@ bool QuestSupporterList::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler QuestSupporterList::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
-    const std::string n = name;
-    if (n == "btnEditSupport") return cccontrol_selector(QuestSupporterList::btnEditSupport);
-    if (n == "pressedSelectAll") return cccontrol_selector(QuestSupporterList::pressedSelectAll);
-    if (n == "pressedSelectPassion") return cccontrol_selector(QuestSupporterList::pressedSelectPassion);
-    if (n == "pressedSelectCool") return cccontrol_selector(QuestSupporterList::pressedSelectCool);
-    if (n == "pressedSelectGentle") return cccontrol_selector(QuestSupporterList::pressedSelectGentle);
-    if (n == "pressedSelectCute") return cccontrol_selector(QuestSupporterList::pressedSelectCute);
-    if (n == "pressedSelectSexy") return cccontrol_selector(QuestSupporterList::pressedSelectSexy);
-    return nullptr;
+    static constexpr handlertable::Button<QuestSupporterList> kButtons[] = {
+        {"btnEditSupport", &QuestSupporterList::btnEditSupport},
+        {"pressedSelectAll", &QuestSupporterList::pressedSelectAll},
+        {"pressedSelectPassion", &QuestSupporterList::pressedSelectPassion},
+        {"pressedSelectCool", &QuestSupporterList::pressedSelectCool},
+        {"pressedSelectGentle", &QuestSupporterList::pressedSelectGentle},
+        {"pressedSelectCute", &QuestSupporterList::pressedSelectCute},
+        {"pressedSelectSexy", &QuestSupporterList::pressedSelectSexy},
+    };
+    if (target != static_cast<PelmoraCoreLayer*>(this)) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestSupporterList::startPreloadResource() {
@@ -362,23 +365,31 @@ void QuestSupporterList::sendSupportList(bool withTab) {
 }
 
 void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == "quest/play/support") {
-        _isButtonEnable = true;
-        const double waited = TimeUtil::getTime() - _requestTime;
-        const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
-        scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
-    }
-    if (apiPath == "account/attribute-support/others") showSupporterInfoPopup();
-    if (apiPath == "tutorial/exec/start") setSectionTutorialParts();
-    if (apiPath == "tutorial/exec/finish") {
-        ConfigTutorialState* state = ConfigTutorialState::getInstance();
-        const int scene = currentSceneType();
-        if (state->isSectionTutorialFinished(scene, 0)) return;
-        if (state->notStartedSectionTutorial(scene, 0))
-            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
-        else
-            setSectionTutorialParts();
-    }
+    using L = QuestSupporterList;
+    static const replytable::Row<L> kRows[] = {
+        {"quest/play/support", &L::supportListReply},
+        {"account/attribute-support/others", &L::showSupporterInfoPopup},
+        {"tutorial/exec/start", &L::setSectionTutorialParts},
+        {"tutorial/exec/finish", &L::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void QuestSupporterList::supportListReply() {
+    _isButtonEnable = true;
+    const double waited = TimeUtil::getTime() - _requestTime;
+    const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
+    scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
+}
+
+void QuestSupporterList::sectionTutorialFinishReply() {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    const int scene = currentSceneType();
+    if (state->isSectionTutorialFinished(scene, 0)) return;
+    if (state->notStartedSectionTutorial(scene, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
+    else
+        setSectionTutorialParts();
 }
 
 void QuestSupporterList::requestOthersAttributeSupport(const ConfigSupporter& supporter) {

@@ -102,6 +102,8 @@ protected:
     virtual int backSceneType() const { return _beforeSceneId; }
 
 private:
+    void supportListReply();
+    void sectionTutorialFinishReply();
     void selectAttr(int type);
     void sendSupportList(bool withTab);
     // Runs the change once the caption has hidden; at once when the screen has no caption.

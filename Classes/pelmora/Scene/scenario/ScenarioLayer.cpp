@@ -33,6 +33,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonAnimation.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -180,15 +181,16 @@ bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
 
 engine::SEL_CCControlHandler ScenarioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedMenuOpenButton") return cccontrol_selector(ScenarioLayer::onClickedMenuOpenButton);
-    if (n == "onClickedMenuCloseButton") return cccontrol_selector(ScenarioLayer::onClickedMenuCloseButton);
-    if (n == "onClickedHideButton") return cccontrol_selector(ScenarioLayer::onClickedHideButton);
-    if (n == "onClickedLogButton") return cccontrol_selector(ScenarioLayer::onClickedLogButton);
-    if (n == "onClickedAutoButton") return cccontrol_selector(ScenarioLayer::onClickedAutoButton);
-    if (n == "onClickedSkipButton") return cccontrol_selector(ScenarioLayer::onClickedSkipButton);
-    return nullptr;
+    static constexpr handlertable::Button<ScenarioLayer> kButtons[] = {
+        {"onClickedMenuOpenButton", &ScenarioLayer::onClickedMenuOpenButton},
+        {"onClickedMenuCloseButton", &ScenarioLayer::onClickedMenuCloseButton},
+        {"onClickedHideButton", &ScenarioLayer::onClickedHideButton},
+        {"onClickedLogButton", &ScenarioLayer::onClickedLogButton},
+        {"onClickedAutoButton", &ScenarioLayer::onClickedAutoButton},
+        {"onClickedSkipButton", &ScenarioLayer::onClickedSkipButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -367,6 +367,12 @@ private:
     std::array<EmotionalPrince*, 3> _emotionalPrinces{}; // children of the character slots
     std::array<engine::Node*, 3> _princeBackEffects{};
     std::array<engine::Node*, 3> _princeFrontEffects{};
+
+    // Replies, one member per request path.
+    void scenarioFinishReply(engine::Ref* request);
+    void facilityConfirmVisitReply(engine::Ref* request);
+    void questBattleStartReply(engine::Ref* request);
+    void questPlayFinishReply(engine::Ref* request);
 };
 
 PELMORA_NAMED_NODE_LOADER(ScenarioLayerLoader, ScenarioLayer, engine::LayerLoader);

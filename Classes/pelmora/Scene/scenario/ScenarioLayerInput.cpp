@@ -73,6 +73,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -594,136 +595,143 @@ void ScenarioLayer::sendStoryFinish() {
 }
 
 void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigScenario::kFinishPath) {
-        if (_isFinishReplied) return;
-        _isFinishReplied = true;
-        if (_configScenario->isShowSecretStoryPopup() || _configScenario->isShowSweetStoryPopup()) {
-            auto* popup = PartsBase::loadUI("ccbi/parts/anim/scenario/LoveLimitBreakPopup");
-            auto* part = dynamic_cast<PartsBase*>(popup);
-            if (part) {
-                const std::int64_t userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
-                std::string name;
-                if (TUserCardDao::isById(userCardId) &&
-                    MCardDao::isById(TUserCardDao::selectById(userCardId).cardId))
-                    name = MCardDao::selectById(TUserCardDao::selectById(userCardId).cardId).name;
-                if (_configScenario->isShowSweetStoryPopup()) {
-                    part->setText("txt_msg", PelmoraFormat::format(lang("10558"), name));
-                    part->setText("txt_title1", lang("10559"));
-                    part->setImg("love_ico", "images/ui/btn_00338.png");
-                } else {
-                    part->setText("txt_msg", PelmoraFormat::format(lang("10557"), name));
-                }
-                part->setCallbackOnClickBtn([this](PartsBase* p, engine::Ref*, unsigned int e) {
-                    if (!isRelease(e) || p->getIsMovePage()) return;
-                    sound("11001");
-                    if (_configScenario->getReleasedStyleIds().empty()) {
-                        p->removeFromParentAndCleanup(true);
-                        continueAfterFinishReply();
-                        return;
-                    }
-                    // Released styles are announced before going on, once this popup has gone.
-                    auto announce = [this](PartsBase* popup) {
-                        popup->removeFromParentAndCleanup(true);
-                        if (!PrinceStyleReleasePopup::openReleasedInReader(
-                                this, [this] { continueAfterFinishReply(); }))
-                            continueAfterFinishReply();
-                    };
-                    p->setIsMovePage(true);
-                    p->setAnimCallback([p, announce](const char* sequence) {
-                        if (sequence && std::string(sequence) == "end") announce(p);
-                    });
-                    if (!DispUtils::PartsRunSequenceNamed(p, "end")) announce(p);
-                });
-                addChild(part, kPopupZOrder);
-            }
-            _configScenario->clearShowSecretStoryPopup();
-            _configScenario->clearShowSweetStoryPopup();
-            if (part) return;
-        }
-        leaveAfterReport();
-        return;
-    }
-    if (apiPath == reqpath::Guild::facilityConfirmVisit) {
-        onVisitConfirmed();
-        return;
-    }
-    if (apiPath == "quest/battle/start") {
-        ConfigQuest* quest = ConfigQuest::getInstance();
-        if (request == quest && quest->sendResultDataErrorIfExist()) {
-            viewSingleButtonPopup(PelmoraFormat::format(lang("01325"), kResultDataErrorCode) + lang("01326"),
-                                  lang("10001"), engine::CallFunc::create([this] {
-                                      sound("11002");
-                                      ApplicationManager::getInstance()->changeSceneExec(
-                                          SceneBuildInfo(SCENE_APP_TOP, nullptr));
-                                      hidePopup(false);
-                                  }),
-                                  "ResultDataErrorPopup");
-            return;
-        }
-        // The borrowed supporter's card changed: the battle does not start, the player picks again.
-        if (const int code = quest->getResultCode(); code == 71 || code == 88) {
-            ConfigSupporterList::getInstance()->_forceRefresh = true;
-            viewSingleButtonPopup(lang(code == 71 ? "01327" : "01328"), lang("01329"), 160,
-                                  engine::CallFunc::create([this] {
-                                      sound("11002");
-                                      backToSupporterChoice();
-                                      hidePopup(false);
-                                  }),
-                                  "SupportUserCardChangedPopup");
-            return;
-        }
-        const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
-        if (questId != 0) {
-            // The loading screen goes on to the battle only when told to, as from the party.
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-                SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", SCENE_QUEST_BATTLE)));
-            return;
-        }
-        changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
-        return;
-    }
-    if (apiPath == "quest/play/finish") {
-        ConfigQuest* quest = ConfigQuest::getInstance();
-        const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
-        const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
-        const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
-        const bool mainGroup = group.questGroupType == 0 || group.questGroupType == 17;
-        if (quest->getStoryOnlyStoryId() == 0) {
-            if (questId != 0 && mainGroup && isShowClearEffect()) {
-                // The story closes its chapter: the chapter title plays the clear first.
-                openChapterClear(false, next);
-                return;
-            }
-            // A quest's after-story: the escort event's still, else the quest's result sequence.
-            const int escortStill = StoryStillLogic::getEscortStillId(static_cast<long>(_story.storyId));
-            if (escortStill < 0) {
-                QuestResultSequenceManager::getInstance()->resumeSequence(this);
-                return;
-            }
-            _eventStillId = escortStill;
-            runEventStillGetAnim();
-            return;
-        }
-        quest->setStoryOnlyStoryId(0);
-        // A choice taken from the device is cleared by this second save.
-        ScenarioPrinceChoice::savePrinceChoiceId(_configScenario->getSavedChoiceUnitId());
-        _configScenario->setSavedChoiceUnitId(0);
-        if (group.questGroupType != 17 || group.directionExcludeType == 2 ||
-            group.directionExcludeType == 3 || !isShowClearEffect()) {
-            changeScene(next);
-            return;
-        }
-        int after = next;
-        const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);
-        // Chapter zero of the third part leads to that part's map once it is cleared.
-        if (root.seqNo == 0 && root.partNo == 3 && QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
-            quest->setLastEpisodeOfChapterZeroFlag(true);
-            after = SCENE_QUEST_WORLD3MAP;
-        }
-        openChapterClear(true, after);
-        return;
-    }
+    static const replytable::Row<ScenarioLayer, engine::Ref*> kRows[] = {
+        {ConfigScenario::kFinishPath, &ScenarioLayer::scenarioFinishReply},
+        {reqpath::Guild::facilityConfirmVisit, &ScenarioLayer::facilityConfirmVisitReply},
+        {"quest/battle/start", &ScenarioLayer::questBattleStartReply},
+        {"quest/play/finish", &ScenarioLayer::questPlayFinishReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, request)) return;
     (void)request;
+}
+
+void ScenarioLayer::scenarioFinishReply(engine::Ref*) {
+    if (_isFinishReplied) return;
+    _isFinishReplied = true;
+    if (_configScenario->isShowSecretStoryPopup() || _configScenario->isShowSweetStoryPopup()) {
+        auto* popup = PartsBase::loadUI("ccbi/parts/anim/scenario/LoveLimitBreakPopup");
+        auto* part = dynamic_cast<PartsBase*>(popup);
+        if (part) {
+            const std::int64_t userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+            std::string name;
+            if (TUserCardDao::isById(userCardId) &&
+                MCardDao::isById(TUserCardDao::selectById(userCardId).cardId))
+                name = MCardDao::selectById(TUserCardDao::selectById(userCardId).cardId).name;
+            if (_configScenario->isShowSweetStoryPopup()) {
+                part->setText("txt_msg", PelmoraFormat::format(lang("10558"), name));
+                part->setText("txt_title1", lang("10559"));
+                part->setImg("love_ico", "images/ui/btn_00338.png");
+            } else {
+                part->setText("txt_msg", PelmoraFormat::format(lang("10557"), name));
+            }
+            part->setCallbackOnClickBtn([this](PartsBase* p, engine::Ref*, unsigned int e) {
+                if (!isRelease(e) || p->getIsMovePage()) return;
+                sound("11001");
+                if (_configScenario->getReleasedStyleIds().empty()) {
+                    p->removeFromParentAndCleanup(true);
+                    continueAfterFinishReply();
+                    return;
+                }
+                // Released styles are announced before going on, once this popup has gone.
+                auto announce = [this](PartsBase* popup) {
+                    popup->removeFromParentAndCleanup(true);
+                    if (!PrinceStyleReleasePopup::openReleasedInReader(
+                            this, [this] { continueAfterFinishReply(); }))
+                        continueAfterFinishReply();
+                };
+                p->setIsMovePage(true);
+                p->setAnimCallback([p, announce](const char* sequence) {
+                    if (sequence && std::string(sequence) == "end") announce(p);
+                });
+                if (!DispUtils::PartsRunSequenceNamed(p, "end")) announce(p);
+            });
+            addChild(part, kPopupZOrder);
+        }
+        _configScenario->clearShowSecretStoryPopup();
+        _configScenario->clearShowSweetStoryPopup();
+        if (part) return;
+    }
+    leaveAfterReport();
+}
+
+void ScenarioLayer::facilityConfirmVisitReply(engine::Ref*) {
+    onVisitConfirmed();
+}
+
+void ScenarioLayer::questBattleStartReply(engine::Ref* request) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (request == quest && quest->sendResultDataErrorIfExist()) {
+        viewSingleButtonPopup(PelmoraFormat::format(lang("01325"), kResultDataErrorCode) + lang("01326"),
+                              lang("10001"), engine::CallFunc::create([this] {
+                                  sound("11002");
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_APP_TOP, nullptr));
+                                  hidePopup(false);
+                              }),
+                              "ResultDataErrorPopup");
+        return;
+    }
+    // The borrowed supporter's card changed: the battle does not start, the player picks again.
+    if (const int code = quest->getResultCode(); code == 71 || code == 88) {
+        ConfigSupporterList::getInstance()->_forceRefresh = true;
+        viewSingleButtonPopup(lang(code == 71 ? "01327" : "01328"), lang("01329"), 160,
+                              engine::CallFunc::create([this] {
+                                  sound("11002");
+                                  backToSupporterChoice();
+                                  hidePopup(false);
+                              }),
+                              "SupportUserCardChangedPopup");
+        return;
+    }
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    if (questId != 0) {
+        // The loading screen goes on to the battle only when told to, as from the party.
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", SCENE_QUEST_BATTLE)));
+        return;
+    }
+    changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0);
+}
+
+void ScenarioLayer::questPlayFinishReply(engine::Ref*) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const std::int64_t questId = _sceneParameter ? _sceneParameter->questId : 0;
+    const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+    const bool mainGroup = group.questGroupType == 0 || group.questGroupType == 17;
+    if (quest->getStoryOnlyStoryId() == 0) {
+        if (questId != 0 && mainGroup && isShowClearEffect()) {
+            // The story closes its chapter: the chapter title plays the clear first.
+            openChapterClear(false, next);
+            return;
+        }
+        // A quest's after-story: the escort event's still, else the quest's result sequence.
+        const int escortStill = StoryStillLogic::getEscortStillId(static_cast<long>(_story.storyId));
+        if (escortStill < 0) {
+            QuestResultSequenceManager::getInstance()->resumeSequence(this);
+            return;
+        }
+        _eventStillId = escortStill;
+        runEventStillGetAnim();
+        return;
+    }
+    quest->setStoryOnlyStoryId(0);
+    // A choice taken from the device is cleared by this second save.
+    ScenarioPrinceChoice::savePrinceChoiceId(_configScenario->getSavedChoiceUnitId());
+    _configScenario->setSavedChoiceUnitId(0);
+    if (group.questGroupType != 17 || group.directionExcludeType == 2 || group.directionExcludeType == 3 ||
+        !isShowClearEffect()) {
+        changeScene(next);
+        return;
+    }
+    int after = next;
+    const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);
+    // Chapter zero of the third part leads to that part's map once it is cleared.
+    if (root.seqNo == 0 && root.partNo == 3 && QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+        quest->setLastEpisodeOfChapterZeroFlag(true);
+        after = SCENE_QUEST_WORLD3MAP;
+    }
+    openChapterClear(true, after);
 }
 
 // Back to where the supporter is chosen: the supporter list of a group of type 7, else the

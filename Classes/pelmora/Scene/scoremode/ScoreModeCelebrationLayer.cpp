@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeCelebrationLayer.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -19,9 +20,11 @@ bool ScoreModeCelebrationLayer::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler ScoreModeCelebrationLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeCelebrationLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeCelebrationLayer> kButtons[] = {
+        {"btnEvent:", &ScoreModeCelebrationLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScoreModeCelebrationLayer::startPreloadResource() {

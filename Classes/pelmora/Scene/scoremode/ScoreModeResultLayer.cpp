@@ -8,6 +8,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeMission.h"
@@ -50,9 +51,11 @@ bool ScoreModeResultLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler ScoreModeResultLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeResultLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeResultLayer> kButtons[] = {
+        {"btnEvent:", &ScoreModeResultLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScoreModeResultLayer::buildViews() {

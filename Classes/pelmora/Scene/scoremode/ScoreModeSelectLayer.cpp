@@ -16,6 +16,7 @@
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
@@ -67,9 +68,11 @@ bool ScoreModeSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler ScoreModeSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeSelectLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeSelectLayer> kButtons[] = {
+        {"btnEvent:", &ScoreModeSelectLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScoreModeSelectLayer::buildViews() {

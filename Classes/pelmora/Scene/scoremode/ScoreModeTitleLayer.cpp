@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -33,9 +34,11 @@ bool ScoreModeTitleLayer::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler ScoreModeTitleLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTitleLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeTitleLayer> kButtons[] = {
+        {"btnEvent:", &ScoreModeTitleLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 std::vector<MTitle> ScoreModeTitleLayer::sortedTitles() {

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PresentSceneParameter.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeHeart.h"
@@ -29,6 +30,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -90,12 +92,12 @@ ScoreModeTopLayer::~ScoreModeTopLayer() {
 
 engine::SEL_CCControlHandler ScoreModeTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "ultimateChallenge")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer::ultimateChallenge);
-    if (std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&ScoreModeTopLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ScoreModeTopLayer> kButtons[] = {
+        {"ultimateChallenge", &ScoreModeTopLayer::ultimateChallenge},
+        {"btnEvent:", &ScoreModeTopLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool ScoreModeTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -279,90 +281,103 @@ void ScoreModeTopLayer::keyBackClicked(engine::Event*) {
 // ---- replies
 
 void ScoreModeTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    using L = ScoreModeTopLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::ConfigScoreMode::dispInfo, &L::dispInfoReply},
+        {reqpath::ConfigScoreModeOrbPresent::send, &L::orbPresentReply},
+        {reqpath::ConfigScoreModeOrbPresent::sendAllFriends, &L::sendAllReply},
+        {reqpath::ConfigScoreModeOrbPresent::sendAllGuild, &L::sendAllReply},
+        {reqpath::ConfigScoreModeOrbCure::recovery, &L::orbCureReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath, apiPath, request)) return;
+    static const replytable::Row<L> kTutorialRows[] = {
+        {ConfigSectionTutorial::kStartPath, &L::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::removeTutorial},
+    };
+    replytable::dispatch(*this, kTutorialRows, apiPath);
+}
+
+void ScoreModeTopLayer::dispInfoReply(const std::string& apiPath, engine::Ref*) {
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    if (apiPath == reqpath::ConfigScoreMode::dispInfo) {
-        hideLoadingLayer(0.2f, 0.2f);
-        if (state->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, state);
-            return;
-        }
-        createTableView();
-        if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) {
-            heart->dispData();
-            heart->setCallbackOnItem([](ScoreModeHeart*) {
-                changeNow(SCENE_PRESENT_TOP, new PresentSceneParameter(1, 0, SCENE_SCORE_MODE_TOP));
-            });
-        }
-        auto* mission = getObjectAs<ScoreModeMission>("ccb_mission");
-        if (mission) {
-            mission->dispData();
-            mission->setCallbackOnMission([this](ScoreModeMission*) { dispTodaysMission(); });
-        }
-        if (!showWeeklyHighScorePopup() && !_isDispTodaysMission) {
-            _isDispTodaysMission = true;
-            if (mission && mission->getMissionProg() < 1.0f) dispTodaysMission();
-        }
-        showList();
-        startSectionTutorialIfDue();
-        showRankingRemainTime();
+    hideLoadingLayer(0.2f, 0.2f);
+    if (state->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, state);
         return;
     }
-    if (apiPath == reqpath::ConfigScoreModeOrbPresent::send) {
-        hideLoadingLayer(0.2f, 0.2f);
-        const int code = _orbPresent ? _orbPresent->getResultCode() : -1;
-        if (code != 0 && code != ConfigScoreModeOrbPresent::kResultRefused) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
-            return;
-        }
-        if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) heart->dispData();
-        if (auto* mission = getObjectAs<ScoreModeMission>("ccb_mission")) mission->dispData();
-        if (code == ConfigScoreModeOrbPresent::kResultRefused)
-            showOrbSendableInvalidReceivedPopup(this);
-        else
-            viewSingleButtonPopup("", lang("01370"), lang("10001"),
-                                  engine::CallFunc::create([this] { afterSingleGift(); }), kOrbPresentName,
-                                  _color3BMain);
-        if (const engine::ValueMap* row =
-                scoremode::findRow(rowsOf(_currentTab), _orbPresent->getTargetAccountId()))
-            if (ScoreModeItem* part = findRowPart(_orbPresent->getTargetAccountId()))
-                part->updateHeartData(getDataBool(*row, "sendableOrb") ? ORB_SENDABLE : ORB_ALREADY_SENT);
-        if (state->getOrbSendDayLimitFlg() && _tables[_currentTab]) _tables[_currentTab]->reloadData();
+    createTableView();
+    if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) {
+        heart->dispData();
+        heart->setCallbackOnItem([](ScoreModeHeart*) {
+            changeNow(SCENE_PRESENT_TOP, new PresentSceneParameter(1, 0, SCENE_SCORE_MODE_TOP));
+        });
+    }
+    auto* mission = getObjectAs<ScoreModeMission>("ccb_mission");
+    if (mission) {
+        mission->dispData();
+        mission->setCallbackOnMission([this](ScoreModeMission*) { dispTodaysMission(); });
+    }
+    if (!showWeeklyHighScorePopup() && !_isDispTodaysMission) {
+        _isDispTodaysMission = true;
+        if (mission && mission->getMissionProg() < 1.0f) dispTodaysMission();
+    }
+    showList();
+    startSectionTutorialIfDue();
+    showRankingRemainTime();
+}
+
+void ScoreModeTopLayer::orbPresentReply(const std::string& apiPath, engine::Ref* request) {
+    hideLoadingLayer(0.2f, 0.2f);
+    const int code = _orbPresent ? _orbPresent->getResultCode() : -1;
+    if (code != 0 && code != ConfigScoreModeOrbPresent::kResultRefused) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == reqpath::ConfigScoreModeOrbPresent::sendAllFriends ||
-        apiPath == reqpath::ConfigScoreModeOrbPresent::sendAllGuild) {
-        _sendAllPending = false;
-        if (_orbPresent && _orbPresent->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
-            return;
-        }
-        if (auto* mission = getObjectAs<ScoreModeMission>("ccb_mission")) mission->dispData();
-        viewSingleButtonPopup("", lang("10319"), lang("10320"),
-                              engine::CallFunc::create([this] { afterSendAll(); }), kOrbPresentName,
+    if (auto* heart = getObjectAs<ScoreModeHeart>("ccb_heart")) heart->dispData();
+    if (auto* mission = getObjectAs<ScoreModeMission>("ccb_mission")) mission->dispData();
+    if (code == ConfigScoreModeOrbPresent::kResultRefused)
+        showOrbSendableInvalidReceivedPopup(this);
+    else
+        viewSingleButtonPopup("", lang("01370"), lang("10001"),
+                              engine::CallFunc::create([this] { afterSingleGift(); }), kOrbPresentName,
                               _color3BMain);
-        const std::int64_t target = _orbPresent ? _orbPresent->getTargetAccountId() : 0;
-        if (const engine::ValueMap* row = scoremode::findRow(rowsOf(_currentTab), target))
-            if (ScoreModeItem* part = findRowPart(target))
-                part->updateHeartData(getDataBool(*row, "sendableOrb") ? ORB_SENDABLE : ORB_ALREADY_SENT);
+    if (const engine::ValueMap* row =
+            scoremode::findRow(rowsOf(_currentTab), _orbPresent->getTargetAccountId()))
+        if (ScoreModeItem* part = findRowPart(_orbPresent->getTargetAccountId()))
+            part->updateHeartData(getDataBool(*row, "sendableOrb") ? ORB_SENDABLE : ORB_ALREADY_SENT);
+    if (ConfigScoreMode::getInstance()->getOrbSendDayLimitFlg() && _tables[_currentTab])
+        _tables[_currentTab]->reloadData();
+}
+
+void ScoreModeTopLayer::sendAllReply(const std::string& apiPath, engine::Ref* request) {
+    _sendAllPending = false;
+    if (_orbPresent && _orbPresent->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) {
-        _recoveryPending = false;
-        if (_orbCure && _orbCure->getResultCode() != 0) {
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
-            return;
-        }
-        reloadSetDispData();
-        viewSingleButtonPopup("", lang("01369"), lang("10001"),
-                              engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
-        reloadSetDispData();
+    if (auto* mission = getObjectAs<ScoreModeMission>("ccb_mission")) mission->dispData();
+    viewSingleButtonPopup("", lang("10319"), lang("10320"),
+                          engine::CallFunc::create([this] { afterSendAll(); }), kOrbPresentName,
+                          _color3BMain);
+    const std::int64_t target = _orbPresent ? _orbPresent->getTargetAccountId() : 0;
+    if (const engine::ValueMap* row = scoremode::findRow(rowsOf(_currentTab), target))
+        if (ScoreModeItem* part = findRowPart(target))
+            part->updateHeartData(getDataBool(*row, "sendableOrb") ? ORB_SENDABLE : ORB_ALREADY_SENT);
+}
+
+void ScoreModeTopLayer::orbCureReply(const std::string& apiPath, engine::Ref* request) {
+    _recoveryPending = false;
+    if (_orbCure && _orbCure->getResultCode() != 0) {
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorial();
-    }
+    reloadSetDispData();
+    viewSingleButtonPopup("", lang("01369"), lang("10001"),
+                          engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
+    reloadSetDispData();
+}
+
+void ScoreModeTopLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
 }
 
 void ScoreModeTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

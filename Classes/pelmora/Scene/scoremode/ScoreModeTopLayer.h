@@ -86,6 +86,11 @@ private:
     void afterSendAll();
     void openMissionCleared();
     void sendAllError(const std::string& apiPath);
+    void dispInfoReply(const std::string& apiPath, engine::Ref* request);
+    void orbPresentReply(const std::string& apiPath, engine::Ref* request);
+    void sendAllReply(const std::string& apiPath, engine::Ref* request);
+    void orbCureReply(const std::string& apiPath, engine::Ref* request);
+    void sectionTutorialStartReply();
 
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure;
     std::unique_ptr<PaidBalanceReload> _paidReload; // the balances read again after a lost recovery

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SerialInputParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/serial/SerialGotItemPopup.h"
@@ -63,9 +64,11 @@ bool SerialInputLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler SerialInputLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "onClickedEnterButton")
-        return cccontrol_selector(SerialInputLayer::onClickedEnterButton);
-    return nullptr;
+    static constexpr handlertable::Button<SerialInputLayer> kButtons[] = {
+        {"onClickedEnterButton", &SerialInputLayer::onClickedEnterButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SerialInputLayer::buildViews() {

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -31,6 +32,7 @@
 #include "Classes/pelmora/parts/shop/ShopImageLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -105,11 +107,12 @@ bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 
 engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedMinorInfoButton" || n == "onClickedMinorInfoButton:")
-        return cccontrol_selector(ShopCoinLayer::onClickedMinorInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<ShopCoinLayer> kButtons[] = {
+        {"onClickedMinorInfoButton", &ShopCoinLayer::onClickedMinorInfoButton},
+        {"onClickedMinorInfoButton:", &ShopCoinLayer::onClickedMinorInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ShopCoinLayer::onEnter() {
@@ -156,10 +159,11 @@ void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH)
-        onBirthRegistered();
-    else if (apiPath == reqpath::ConfigPaymentAmountStatus::status)
-        onStatusReply();
+    static const replytable::Row<ShopCoinLayer> kRows[] = {
+        {ConfigProfile::API_BIRTH_YEAR_MONTH, &ShopCoinLayer::onBirthRegistered},
+        {reqpath::ConfigPaymentAmountStatus::status, &ShopCoinLayer::onStatusReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
 }
 
 void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

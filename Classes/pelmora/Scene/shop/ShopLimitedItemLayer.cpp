@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -304,17 +305,24 @@ void ShopLimitedItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref* 
         eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath == reqpath::ConfigSalesShopList::list) {
-        setShowItemList();
-        createTableView();
-        hideLoadingLayer(0.2f, 0.2f);
-        if (isReadyToShow)
-            showList();
-        else
-            isReadyToShow = true;
-        return;
-    }
-    if (apiPath != reqpath::Paying::shopBuyItem) return;
+    static const replytable::Row<ShopLimitedItemLayer> kRows[] = {
+        {reqpath::ConfigSalesShopList::list, &ShopLimitedItemLayer::listReply},
+        {reqpath::Paying::shopBuyItem, &ShopLimitedItemLayer::shopBuyItemReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void ShopLimitedItemLayer::listReply() {
+    setShowItemList();
+    createTableView();
+    hideLoadingLayer(0.2f, 0.2f);
+    if (isReadyToShow)
+        showList();
+    else
+        isReadyToShow = true;
+}
+
+void ShopLimitedItemLayer::shopBuyItemReply() {
     reloadSetDispData();
     showCoins();
     if (limitItemIndex >= 0 && limitRemainedCount <= 1 &&

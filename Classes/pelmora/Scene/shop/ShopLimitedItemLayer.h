@@ -49,4 +49,8 @@ public:
 private:
     void showCoins();
     void reenter();
+
+    // Replies, one member per request path.
+    void listReply();
+    void shopBuyItemReply();
 };

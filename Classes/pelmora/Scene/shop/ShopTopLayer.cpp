@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/shop/ShopUseCoinStaminaRecoverPopup.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -107,19 +109,28 @@ bool ShopTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler ShopTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    auto is = [&n](const char* s) { return n == s || n == std::string(s) + ":"; };
-    if (is("onClickedBtnToCoinShop")) return cccontrol_selector(ShopTopLayer::onClickedBtnToCoinShop);
-    if (is("onClickedBtnToItemShop")) return cccontrol_selector(ShopTopLayer::onClickedBtnToItemShop);
-    if (is("onClickedBtnToLimitedItemShop"))
-        return cccontrol_selector(ShopTopLayer::onClickedBtnToLimitedItemShop);
-    if (is("onClickedBtnToMonthCard") && monthCardOn())
-        return cccontrol_selector(ShopTopLayer::onClickedBtnToMonthCard);
-    if (is("onClickedBtnCureStamina")) return cccontrol_selector(ShopTopLayer::onClickedBtnCureStamina);
-    if (is("onClickedBtnExpandCardLimit"))
-        return cccontrol_selector(ShopTopLayer::onClickedBtnExpandCardLimit);
-    return nullptr;
+    using L = ShopTopLayer;
+    // Each name with and without the colon the layouts write after some of them.
+    static constexpr handlertable::Button<L> kButtons[] = {
+        {"onClickedBtnToCoinShop", &L::onClickedBtnToCoinShop},
+        {"onClickedBtnToCoinShop:", &L::onClickedBtnToCoinShop},
+        {"onClickedBtnToItemShop", &L::onClickedBtnToItemShop},
+        {"onClickedBtnToItemShop:", &L::onClickedBtnToItemShop},
+        {"onClickedBtnToLimitedItemShop", &L::onClickedBtnToLimitedItemShop},
+        {"onClickedBtnToLimitedItemShop:", &L::onClickedBtnToLimitedItemShop},
+        {"onClickedBtnCureStamina", &L::onClickedBtnCureStamina},
+        {"onClickedBtnCureStamina:", &L::onClickedBtnCureStamina},
+        {"onClickedBtnExpandCardLimit", &L::onClickedBtnExpandCardLimit},
+        {"onClickedBtnExpandCardLimit:", &L::onClickedBtnExpandCardLimit},
+    };
+    // The month card's button is wired only while the card is sold.
+    static constexpr handlertable::Button<L> kMonthCard[] = {
+        {"onClickedBtnToMonthCard", &L::onClickedBtnToMonthCard},
+        {"onClickedBtnToMonthCard:", &L::onClickedBtnToMonthCard},
+    };
+    if (target != this) return nullptr;
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    return monthCardOn() ? handlertable::find(kMonthCard, name) : nullptr;
 }
 
 void ShopTopLayer::setMember(const char* name, bool visible) {
@@ -167,22 +178,29 @@ void ShopTopLayer::onEnterTransitionDidFinish() {
 }
 
 void ShopTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::Paying::shopRecoverStamina ||
-        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
-        // A recovery the server refused recovered nothing: its error, never the success notice.
-        if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
-            eventConnectionError(apiPath, request);
-            return;
-        }
-        reloadSetDispData();
-        viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
+    static const replytable::Row<ShopTopLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Paying::shopRecoverStamina, &ShopTopLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigStaminaItemRecovery::recover, &ShopTopLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigSalesShopList::list, &ShopTopLayer::listReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void ShopTopLayer::shopRecoverStaminaReply(const std::string& apiPath, engine::Ref* request) {
+    // A recovery the server refused recovered nothing: its error, never the success notice.
+    if (auto* reply = dynamic_cast<ConfigBase*>(request); reply && reply->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
         return;
     }
-    if (apiPath != reqpath::ConfigSalesShopList::list) return;
+    reloadSetDispData();
+    viewSingleButtonPopup(lang("01421"), lang("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+}
+
+void ShopTopLayer::listReply(const std::string&, engine::Ref*) {
     const ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
     if (monthCardOn()) {
         setMember("node_ToMonthCard", true);

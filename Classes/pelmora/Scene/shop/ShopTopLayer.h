@@ -61,4 +61,8 @@ private:
     PaidBalanceReload _paidReload;
     bool _monthCard = false;
     std::map<std::string, engine::RefPtr<engine::Node>> _members;
+
+    // Replies, one member per request path.
+    void shopRecoverStaminaReply(const std::string& apiPath, engine::Ref* request);
+    void listReply(const std::string& apiPath, engine::Ref* request);
 };

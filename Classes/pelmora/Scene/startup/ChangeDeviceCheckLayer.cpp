@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/startup/ChangeDeviceSuccessPopup.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -69,11 +70,16 @@ void ChangeDeviceCheckLayer::doLogin() {
 }
 
 void ChangeDeviceCheckLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == kLoginPath) {
-        createEntryFieldPopup();
-        return;
-    }
-    if (apiPath != ConfigChangeDevice::API_PATH || !_migration) return;
+    using L = ChangeDeviceCheckLayer;
+    static const replytable::Row<L> kRows[] = {
+        {kLoginPath, &L::createEntryFieldPopup},
+        {ConfigChangeDevice::API_PATH, &L::migrationReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void ChangeDeviceCheckLayer::migrationReply() {
+    if (!_migration) return;
     if (_migration->success) {
         PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
         engine::UserDefault::getInstance()->removeAllEntries();

@@ -39,6 +39,7 @@ public:
     void saveAgreeTerms(float dt);
 
 private:
+    void migrationReply();
     // A popup that is closing still sits in the popup slot; it goes before another takes it.
     void dropClosingPopup();
 

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -174,14 +175,22 @@ void LoginSequenceManager::eventConnectionEnd(std::string, engine::Ref*) {
     nextSequence(0.f);
 }
 void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kLoginJackPath || apiPath == kChangeDeviceStatusPath || apiPath == kPlayMoviePath ||
-        apiPath == kMypageActionPath || apiPath == reqpath::ConfigCampaign::url) {
-        nextSequence(0.f);
-        return;
-    }
+    static const replytable::Row<LoginSequenceManager> kRows[] = {
+        {kLoginJackPath, &LoginSequenceManager::optionalStepFailed},
+        {kChangeDeviceStatusPath, &LoginSequenceManager::optionalStepFailed},
+        {kPlayMoviePath, &LoginSequenceManager::optionalStepFailed},
+        {kMypageActionPath, &LoginSequenceManager::optionalStepFailed},
+        {reqpath::ConfigCampaign::url, &LoginSequenceManager::optionalStepFailed},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     // The screen shows its error popup; a retry keeps this manager as the request's
     // delegate, so its success continues the sequence here.
     if (_delegate) _delegate->eventConnectionError(apiPath, request);
+}
+
+// A failure of one of these steps moves on to the next step.
+void LoginSequenceManager::optionalStepFailed() {
+    nextSequence(0.f);
 }
 void LoginSequenceManager::eventConnectionReview() {
     if (_delegate) _delegate->eventConnectionReview();

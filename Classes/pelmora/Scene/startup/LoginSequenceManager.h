@@ -74,4 +74,7 @@ private:
 
     std::list<LoginSequenceFunc> _sequenceList;
     INetworkManager* _delegate = nullptr; // not owned
+
+    // Replies, one member per request path.
+    void optionalStepFailed();
 };

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/StartupVoice.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -139,9 +140,11 @@ void PublisherLayer::onClickedSkip(engine::Ref*, unsigned int) {
 
 engine::SEL_CCControlHandler PublisherLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedSkip") == 0)
-        return cccontrol_selector(PublisherLayer::onClickedSkip);
-    return nullptr;
+    static constexpr handlertable::Button<PublisherLayer> kButtons[] = {
+        {"onClickedSkip", &PublisherLayer::onClickedSkip},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PublisherLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

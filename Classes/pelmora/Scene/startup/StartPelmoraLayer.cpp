@@ -28,6 +28,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
@@ -41,6 +42,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/startup/GameDataLogic.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -499,28 +501,33 @@ void StartPelmoraLayer::login() {
 
 void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     _IsSendLogin = false;
-    if (apiPath == kFreeDataPath) {
-        if (_sceneParameter.isAutoLogin)
-            login();
-        else
-            loadUserKeyData();
-        return;
-    }
-    if (apiPath == kLoginPath) {
-        _loginServerTime = ConfigBase::_ttServerTime;
-        DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
-        LoginManager* sdk = LoginManager::GetInstance();
-        sdk->buglySync(PlatformUtils::getUUID());
-        sdk->_loginServerTime = _loginServerTime;
-        _isCheckingSDKLoginTime = false;
-        stopRepeat("checkSDKLoginStateTime");
-        registerDeviceToken();
-        return;
-    }
+    static const replytable::Row<StartPelmoraLayer> kRows[] = {
+        {kFreeDataPath, &StartPelmoraLayer::freeDataReply},
+        {kLoginPath, &StartPelmoraLayer::loginReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     auto callback = std::move(_connectionEndCallback);
     _connectionEndCallback = nullptr;
     if (callback) callback();
     (void)request;
+}
+
+void StartPelmoraLayer::freeDataReply() {
+    if (_sceneParameter.isAutoLogin)
+        login();
+    else
+        loadUserKeyData();
+}
+
+void StartPelmoraLayer::loginReply() {
+    _loginServerTime = ConfigBase::_ttServerTime;
+    DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
+    LoginManager* sdk = LoginManager::GetInstance();
+    sdk->buglySync(PlatformUtils::getUUID());
+    sdk->_loginServerTime = _loginServerTime;
+    _isCheckingSDKLoginTime = false;
+    stopRepeat("checkSDKLoginStateTime");
+    registerDeviceToken();
 }
 
 namespace {
@@ -869,34 +876,34 @@ void StartPelmoraLayer::keyBackClicked(engine::Event*) {
 
 engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target == this && name && std::strcmp(name, "titleCallFunc") == 0)
-        return callfuncN_selector(StartPelmoraLayer::titleCallFunc);
-    return nullptr;
+    static constexpr handlertable::Callback<StartPelmoraLayer> kCallbacks[] = {
+        {"titleCallFunc", &StartPelmoraLayer::titleCallFunc},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kCallbacks, name);
 }
 
 engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    using Handler = void (StartPelmoraLayer::*)(engine::Ref*, unsigned int);
-    static const std::pair<const char*, Handler> kHandlers[] = {
-        {"onClickedPrivacy", &StartPelmoraLayer::onClickedPrivacy},
-        {"onClickedCheckAgement", &StartPelmoraLayer::onClickedCheckAgement},
-        {"onClickedAgeLimit", &StartPelmoraLayer::onClickedAgeLimit},
-        {"onClickedSupport", &StartPelmoraLayer::onClickedSupport},
-        {"onClickedChangeDevice", &StartPelmoraLayer::onClickedChangeDevice},
-        {"onClickedSet", &StartPelmoraLayer::onClickedSet},
-        {"onClickTapArea1", &StartPelmoraLayer::onClickTapArea1},
-        {"onClickTapArea2", &StartPelmoraLayer::onClickTapArea2},
-        {"onClickedQQ", &StartPelmoraLayer::onClickedQQ},
-        {"onClickedWeChat", &StartPelmoraLayer::onClickedWeChat},
-        {"onClickedResource", &StartPelmoraLayer::onClickedResource},
-        {"onClickedElecTags", &StartPelmoraLayer::onClickedElecTags},
-        {"onClickedTwitter", &StartPelmoraLayer::onClickedTwitter},
-        {"onClickedDev", &StartPelmoraLayer::onClickedDev},
+    using L = StartPelmoraLayer;
+    static constexpr handlertable::Button<L> kButtons[] = {
+        {"onClickedPrivacy", &L::onClickedPrivacy},
+        {"onClickedCheckAgement", &L::onClickedCheckAgement},
+        {"onClickedAgeLimit", &L::onClickedAgeLimit},
+        {"onClickedSupport", &L::onClickedSupport},
+        {"onClickedChangeDevice", &L::onClickedChangeDevice},
+        {"onClickedSet", &L::onClickedSet},
+        {"onClickTapArea1", &L::onClickTapArea1},
+        {"onClickTapArea2", &L::onClickTapArea2},
+        {"onClickedQQ", &L::onClickedQQ},
+        {"onClickedWeChat", &L::onClickedWeChat},
+        {"onClickedResource", &L::onClickedResource},
+        {"onClickedElecTags", &L::onClickedElecTags},
+        {"onClickedTwitter", &L::onClickedTwitter},
+        {"onClickedDev", &L::onClickedDev},
     };
-    for (const auto& [key, handler] : kHandlers)
-        if (std::strcmp(name, key) == 0) return static_cast<engine::SEL_CCControlHandler>(handler);
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- the title menu

@@ -219,6 +219,10 @@ private:
     engine::Sprite* title_image = nullptr;
     engine::Sprite* title_image1 = nullptr;
     engine::Sprite* _cn_fullscreen = nullptr;
+
+    // Replies, one member per request path.
+    void freeDataReply();
+    void loginReply();
 };
 
 PELMORA_NAMED_NODE_LOADER(StartPelmoraLayerLoader, StartPelmoraLayer, engine::LayerLoader);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -49,11 +50,12 @@ bool TermsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name
 }
 
 engine::SEL_CCControlHandler TermsLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "pressedTerm:") == 0) return cccontrol_selector(TermsLayer::pressedTerms);
-    if (std::strcmp(name, "pressedDisAgree:") == 0) return cccontrol_selector(TermsLayer::pressedDisAgree);
-    if (std::strcmp(name, "pressedAgree:") == 0) return cccontrol_selector(TermsLayer::pressedAgree);
-    return nullptr;
+    static constexpr handlertable::Button<TermsLayer> kButtons[] = {
+        {"pressedTerm:", &TermsLayer::pressedTerms},
+        {"pressedDisAgree:", &TermsLayer::pressedDisAgree},
+        {"pressedAgree:", &TermsLayer::pressedAgree},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void TermsLayer::setEventConnectionCallback(std::function<void()> onEnd,

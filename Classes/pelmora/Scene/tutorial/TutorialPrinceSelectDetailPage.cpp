@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -34,11 +35,11 @@ TutorialPrinceSelectDetailPage::~TutorialPrinceSelectDetailPage() = default;
 
 engine::SEL_CCControlHandler
 TutorialPrinceSelectDetailPage::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    const std::string_view n = name ? name : "";
-    if (n == "onClickedSelfyButton")
-        return cccontrol_selector(TutorialPrinceSelectDetailPage::onClickedSelfyButton);
-    if (n == "onClickedOkButton")
-        return cccontrol_selector(TutorialPrinceSelectDetailPage::onClickedOkButton);
+    static constexpr handlertable::Button<TutorialPrinceSelectDetailPage> kButtons[] = {
+        {"onClickedSelfyButton", &TutorialPrinceSelectDetailPage::onClickedSelfyButton},
+        {"onClickedOkButton", &TutorialPrinceSelectDetailPage::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PrincePickerDetailPage::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -52,8 +53,10 @@ bool TutorialRegistNameLayer::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler TutorialRegistNameLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (name && std::string_view(name) == "onClickedOkButton")
-        return cccontrol_selector(TutorialRegistNameLayer::onClickedOkButton);
+    static constexpr handlertable::Button<TutorialRegistNameLayer> kButtons[] = {
+        {"onClickedOkButton", &TutorialRegistNameLayer::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraCoreLayer::onResolveCCBCCControlSelector(target, name);
 }
 

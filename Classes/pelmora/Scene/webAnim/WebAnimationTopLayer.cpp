@@ -16,6 +16,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerAction.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
@@ -75,11 +76,11 @@ bool WebAnimationTopLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
 
 engine::SEL_CCControlHandler WebAnimationTopLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                  const char* name) {
-    if (name && std::strcmp(name, "onClickedShortInfo") == 0)
-        return cccontrol_selector(WebAnimationTopLayer::onClickedShortInfo);
-    if (name && std::strcmp(name, "onClickedBanner") == 0)
-        return cccontrol_selector(WebAnimationTopLayer::onClickedBanner);
-    return nullptr;
+    static constexpr handlertable::Button<WebAnimationTopLayer> kButtons[] = {
+        {"onClickedShortInfo", &WebAnimationTopLayer::onClickedShortInfo},
+        {"onClickedBanner", &WebAnimationTopLayer::onClickedBanner},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void WebAnimationTopLayer::buildViews() {

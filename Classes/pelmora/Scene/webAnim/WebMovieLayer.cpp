@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/webAnim/WebMovieLayerParameter.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/Screen.h"
@@ -64,9 +65,10 @@ bool WebMovieLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
 }
 
 engine::SEL_CCControlHandler WebMovieLayer::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::strcmp(name, "onClickedBack") == 0)
-        return cccontrol_selector(WebMovieLayer::onClickedBack);
-    return nullptr;
+    static constexpr handlertable::Button<WebMovieLayer> kButtons[] = {
+        {"onClickedBack", &WebMovieLayer::onClickedBack},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void WebMovieLayer::onEnter() {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -49,11 +50,12 @@ bool SNSPleasePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 }
 
 engine::SEL_CCControlHandler SNSPleasePopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(SNSPleasePopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(SNSPleasePopup::onClickedCancelButton);
-    if (n == "onClickedTermsButton") return cccontrol_selector(SNSPleasePopup::onClickedTermsButton);
-    return nullptr;
+    static constexpr handlertable::Button<SNSPleasePopup> kButtons[] = {
+        {"onClickedOkButton", &SNSPleasePopup::onClickedOkButton},
+        {"onClickedCancelButton", &SNSPleasePopup::onClickedCancelButton},
+        {"onClickedTermsButton", &SNSPleasePopup::onClickedTermsButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void SNSPleasePopup::onEnter() {
@@ -94,9 +96,10 @@ SNSSuccessPopup* SNSSuccessPopup::createPopup() {
 }
 
 engine::SEL_CCControlHandler SNSSuccessPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(SNSSuccessPopup::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<SNSSuccessPopup> kButtons[] = {
+        {"onClickedOkButton", &SNSSuccessPopup::onClickedOkButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void SNSSuccessPopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -94,12 +95,13 @@ bool SNSTopBeforeNode::onAssignCCBMemberVariable(engine::Ref* target, const char
 }
 
 engine::SEL_CCControlHandler SNSTopBeforeNode::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedGuideButton") return cccontrol_selector(SNSTopBeforeNode::onClickedGuideButton);
-    if (n == "onClickedIssueButton") return cccontrol_selector(SNSTopBeforeNode::onClickedIssueButton);
-    if (n == "onClickedSNSButton") return cccontrol_selector(SNSTopBeforeNode::onClickedSNSButton);
-    if (n == "onClickedInfoButton") return cccontrol_selector(SNSTopBeforeNode::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<SNSTopBeforeNode> kButtons[] = {
+        {"onClickedGuideButton", &SNSTopBeforeNode::onClickedGuideButton},
+        {"onClickedIssueButton", &SNSTopBeforeNode::onClickedIssueButton},
+        {"onClickedSNSButton", &SNSTopBeforeNode::onClickedSNSButton},
+        {"onClickedInfoButton", &SNSTopBeforeNode::onClickedInfoButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void SNSTopBeforeNode::updateIssueLabel() {
@@ -154,11 +156,12 @@ bool SNSTopAfterNode::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 engine::SEL_CCControlHandler SNSTopAfterNode::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedGuideButton") return cccontrol_selector(SNSTopAfterNode::onClickedGuideButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(SNSTopAfterNode::onClickedCancelButton);
-    if (n == "onClickedIssueButton") return cccontrol_selector(SNSTopAfterNode::onClickedIssueButton);
-    return nullptr;
+    static constexpr handlertable::Button<SNSTopAfterNode> kButtons[] = {
+        {"onClickedGuideButton", &SNSTopAfterNode::onClickedGuideButton},
+        {"onClickedCancelButton", &SNSTopAfterNode::onClickedCancelButton},
+        {"onClickedIssueButton", &SNSTopAfterNode::onClickedIssueButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void SNSTopAfterNode::updateIssueLabel() {
@@ -188,9 +191,10 @@ void SNSTopAfterNode::onClickedIssueButton(engine::Ref*, unsigned int) {
 // ---- ending the link
 
 engine::SEL_CCControlHandler SNSCancelNode::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string(name) == "onClickedCancelButton")
-        return cccontrol_selector(SNSCancelNode::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<SNSCancelNode> kButtons[] = {
+        {"onClickedCancelButton", &SNSCancelNode::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void SNSCancelNode::onClickedCancelButton(engine::Ref*, unsigned int) {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/parts/archive/top/ArchivePrinceSelectPage.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchiveSupport.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -79,10 +80,13 @@ bool ComicArchivePopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler ComicArchivePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(ComicArchivePopup::onClickedOkButton);
-    if (target == this && name && std::strcmp(name, "onClickedResetButton") == 0)
-        return cccontrol_selector(ComicArchivePopup::onClickedResetButton);
+    static constexpr handlertable::Button<ComicArchivePopup> kButtons[] = {
+        {"onClickedOkButton", &ComicArchivePopup::onClickedOkButton},
+        {"onClickedResetButton", &ComicArchivePopup::onClickedResetButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/AbstractPrinceNameSearchPopup.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -17,14 +18,15 @@ void playSE(const char* cue) {
 
 engine::SEL_CCControlHandler AbstractPrinceNameSearchPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedDecision:") return cccontrol_selector(AbstractPrinceNameSearchPopup::pressedDecision);
-    if (n == "pressedCancel:") return cccontrol_selector(AbstractPrinceNameSearchPopup::pressedCancel);
-    if (n == "pressedReset:") return cccontrol_selector(AbstractPrinceNameSearchPopup::pressedReset);
-    if (n == "pressedRowType:") return cccontrol_selector(AbstractPrinceNameSearchPopup::pressedRowType);
-    if (n == "pressedSearch:") return cccontrol_selector(AbstractPrinceNameSearchPopup::pressedSearch);
-    return nullptr;
+    static constexpr handlertable::Button<AbstractPrinceNameSearchPopup> kButtons[] = {
+        {"pressedDecision:", &AbstractPrinceNameSearchPopup::pressedDecision},
+        {"pressedCancel:", &AbstractPrinceNameSearchPopup::pressedCancel},
+        {"pressedReset:", &AbstractPrinceNameSearchPopup::pressedReset},
+        {"pressedRowType:", &AbstractPrinceNameSearchPopup::pressedRowType},
+        {"pressedSearch:", &AbstractPrinceNameSearchPopup::pressedSearch},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AbstractPrinceNameSearchPopup::onNodeLoaded() {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -91,9 +92,11 @@ engine::SEL_CallFuncN Caption::onResolveCCBCCCallFuncSelector(engine::Ref*, cons
 }
 
 engine::SEL_CCControlHandler Caption::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedBack:") == 0)
-        return cccontrol_selector(Caption::pressedBack);
-    return nullptr;
+    static constexpr handlertable::Button<Caption> kButtons[] = {
+        {"pressedBack:", &Caption::pressedBack},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool Caption::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

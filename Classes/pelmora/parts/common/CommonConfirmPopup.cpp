@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
 #include "engine/base/Log.h"
@@ -69,11 +70,12 @@ bool CommonConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler CommonConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedOkButton") return cccontrol_selector(CommonConfirmPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(CommonConfirmPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<CommonConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &CommonConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &CommonConfirmPopup::onClickedCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 PelmoraCustomLabelParts* CommonConfirmPopup::newMessage() {

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
@@ -29,15 +30,14 @@ bool CommonDoubleButtonPopup::onAssignCCBMemberVariable(engine::Ref* target, con
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CCControlHandler CommonDoubleButtonPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+engine::SEL_CCControlHandler CommonDoubleButtonPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                     const char* name) {
-    if (!name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedNextButton") return cccontrol_selector(CommonDoubleButtonPopup::onClickedNextButton);
-    if (n == "onClickedCloseButton") return cccontrol_selector(CommonDoubleButtonPopup::onClickedCloseButton);
-    if (n == "btnEvent:") return cccontrol_selector(CommonDoubleButtonPopup::onClickedButton);
-    (void)target;
-    return nullptr;
+    static constexpr handlertable::Button<CommonDoubleButtonPopup> kButtons[] = {
+        {"onClickedNextButton", &CommonDoubleButtonPopup::onClickedNextButton},
+        {"onClickedCloseButton", &CommonDoubleButtonPopup::onClickedCloseButton},
+        {"btnEvent:", &CommonDoubleButtonPopup::onClickedButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void CommonDoubleButtonPopup::onClickedNextButton(engine::Ref*, unsigned int) {

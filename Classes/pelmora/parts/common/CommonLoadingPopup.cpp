@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/CommonLoadingPopup.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 CommonLoadingPopup* CommonLoadingPopup::create() {
@@ -24,9 +25,11 @@ void CommonLoadingPopup::setDescription(const std::string& description) {
 
 engine::SEL_CCControlHandler CommonLoadingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target == this && name && std::string(name) == "onClickCancelButton")
-        return cccontrol_selector(CommonLoadingPopup::onClickCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<CommonLoadingPopup> kButtons[] = {
+        {"onClickCancelButton", &CommonLoadingPopup::onClickCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void CommonLoadingPopup::onClickCancelButton(engine::Ref*, unsigned int event) {

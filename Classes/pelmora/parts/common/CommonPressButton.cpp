@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
@@ -13,9 +14,11 @@ CommonPressButton::~CommonPressButton() {
 
 engine::SEL_CCControlHandler CommonPressButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string(name) == "onClickedButton")
-        return cccontrol_selector(CommonPressButton::onClickedButton);
-    return nullptr;
+    static constexpr handlertable::Button<CommonPressButton> kButtons[] = {
+        {"onClickedButton", &CommonPressButton::onClickedButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool CommonPressButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -69,10 +70,11 @@ bool CommonRemindPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler CommonRemindPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                               const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(CommonRemindPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(CommonRemindPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<CommonRemindPopup> kButtons[] = {
+        {"onClickedOkButton", &CommonRemindPopup::onClickedOkButton},
+        {"onClickedCancelButton", &CommonRemindPopup::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void CommonRemindPopup::show(engine::Node* anchor) {

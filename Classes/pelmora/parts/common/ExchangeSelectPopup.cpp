@@ -6,6 +6,7 @@
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
@@ -44,10 +45,12 @@ bool ExchangeSelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler ExchangeSelectPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedCloseButton") return cccontrol_selector(ExchangeSelectPopup::onClickedCloseButton);
-        if (n == "btnEvent:") return cccontrol_selector(ExchangeSelectPopup::btnEvent);
+    static constexpr handlertable::Button<ExchangeSelectPopup> kButtons[] = {
+        {"onClickedCloseButton", &ExchangeSelectPopup::onClickedCloseButton},
+        {"btnEvent:", &ExchangeSelectPopup::btnEvent},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HeaderChibiSelfy.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -43,19 +44,25 @@ HeaderPullDown* HeaderPullDown::create() {
 HeaderPullDown::~HeaderPullDown() = default;
 
 engine::SEL_CallFuncN HeaderPullDown::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::string(name) == "openFunc")
-        return callfuncN_selector(HeaderPullDown::openFunc);
+    static constexpr handlertable::Callback<HeaderPullDown> kCallbacks[] = {
+        {"openFunc", &HeaderPullDown::openFunc},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kCallbacks, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCCallFuncSelector(target, name);
 }
 
 engine::SEL_CCControlHandler HeaderPullDown::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "pressCloseButton") return cccontrol_selector(HeaderPullDown::pressCloseButton);
-        if (n == "pressedPrinceButton") return cccontrol_selector(HeaderPullDown::pressedPrinceButton);
-        if (n == "pressedSwipeChange") return cccontrol_selector(HeaderPullDown::pressedSwipeChange);
-        if (n == "pressedHideoutButton") return cccontrol_selector(HeaderPullDown::pressHideoutButton);
+    static constexpr handlertable::Button<HeaderPullDown> kButtons[] = {
+        {"pressCloseButton", &HeaderPullDown::pressCloseButton},
+        {"pressedPrinceButton", &HeaderPullDown::pressedPrinceButton},
+        {"pressedSwipeChange", &HeaderPullDown::pressedSwipeChange},
+        {"pressedHideoutButton", &HeaderPullDown::pressHideoutButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -151,15 +152,15 @@ bool HowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler HowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedNextButton") return cccontrol_selector(HowToPlayPopup::onClickedNextButton);
-        if (n == "onClickedBackButton") return cccontrol_selector(HowToPlayPopup::onClickedBackButton);
-        if (n == "onClickedOkButton") return cccontrol_selector(HowToPlayPopup::onClickedOkButton);
-        if (n == "onClickedOkCenterButton")
-            return cccontrol_selector(HowToPlayPopup::onClickedOkCenterButton);
-        if (n == "onClickedBannerActionButton")
-            return cccontrol_selector(HowToPlayPopup::onClickedBannerActionButton);
+    static constexpr handlertable::Button<HowToPlayPopup> kButtons[] = {
+        {"onClickedNextButton", &HowToPlayPopup::onClickedNextButton},
+        {"onClickedBackButton", &HowToPlayPopup::onClickedBackButton},
+        {"onClickedOkButton", &HowToPlayPopup::onClickedOkButton},
+        {"onClickedOkCenterButton", &HowToPlayPopup::onClickedOkCenterButton},
+        {"onClickedBannerActionButton", &HowToPlayPopup::onClickedBannerActionButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

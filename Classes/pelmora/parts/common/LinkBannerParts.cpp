@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 
 #include "Classes/pelmora/core/JavaBridges.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -15,9 +16,10 @@ LinkBannerParts::~LinkBannerParts() {
 }
 
 engine::SEL_CCControlHandler LinkBannerParts::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string(name) == "onClickedBanner")
-        return cccontrol_selector(LinkBannerParts::onClickedBanner);
-    return nullptr;
+    static constexpr handlertable::Button<LinkBannerParts> kButtons[] = {
+        {"onClickedBanner", &LinkBannerParts::onClickedBanner},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

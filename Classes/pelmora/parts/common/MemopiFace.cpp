@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 MemopiFace* MemopiFace::create() {
@@ -12,9 +13,12 @@ MemopiFace* MemopiFace::create() {
 
 engine::SEL_CCControlHandler MemopiFace::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "btnInfo:") == 0) return cccontrol_selector(MemopiFace::btnInfo);
-        if (std::strcmp(name, "btnIcon:") == 0) return cccontrol_selector(MemopiFace::btnIcon);
+    static constexpr handlertable::Button<MemopiFace> kButtons[] = {
+        {"btnInfo:", &MemopiFace::btnInfo},
+        {"btnIcon:", &MemopiFace::btnIcon},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceCustomDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/SortedMemopiContainer.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
@@ -56,11 +57,12 @@ MemopiSelectParts::~MemopiSelectParts() {
 
 engine::SEL_CCControlHandler MemopiSelectParts::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector(name);
-    if (selector == "pressedReverse:") return cccontrol_selector(MemopiSelectParts::pressedReverse);
-    if (selector == "pressedSearch:") return cccontrol_selector(MemopiSelectParts::pressedSearch);
-    return nullptr;
+    static constexpr handlertable::Button<MemopiSelectParts> kButtons[] = {
+        {"pressedReverse:", &MemopiSelectParts::pressedReverse},
+        {"pressedSearch:", &MemopiSelectParts::pressedSearch},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MemopiSelectParts::discardGrids() {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
@@ -96,9 +97,10 @@ bool MessageParts::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 }
 
 engine::SEL_CCControlHandler MessageParts::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string_view(name) == "onClickedSkipButton")
-        return cccontrol_selector(MessageParts::onClickedSkipButton);
-    return nullptr;
+    static constexpr handlertable::Button<MessageParts> kButtons[] = {
+        {"onClickedSkipButton", &MessageParts::onClickedSkipButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MessageParts::onEnter() {

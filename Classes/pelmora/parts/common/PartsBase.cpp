@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -541,20 +542,21 @@ engine::SEL_MenuHandler PartsBase::onResolveCCBCCMenuItemSelector(engine::Ref*, 
 }
 
 engine::SEL_CallFuncN PartsBase::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "callFunc") return callfuncN_selector(PartsBase::callFunc);
-    if (n == "callFunc2") return callfuncN_selector(PartsBase::callFunc2);
-    if (n == "callFunc3") return callfuncN_selector(PartsBase::callFunc3);
-    if (n == "callFunc4") return callfuncN_selector(PartsBase::callFunc4);
-    if (n == "callFunc5") return callfuncN_selector(PartsBase::callFunc5);
-    return nullptr;
+    static constexpr handlertable::Callback<PartsBase> kCallbacks[] = {
+        {"callFunc", &PartsBase::callFunc},   {"callFunc2", &PartsBase::callFunc2},
+        {"callFunc3", &PartsBase::callFunc3}, {"callFunc4", &PartsBase::callFunc4},
+        {"callFunc5", &PartsBase::callFunc5},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kCallbacks, name);
 }
 
 engine::SEL_CCControlHandler PartsBase::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(PartsBase::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PartsBase> kButtons[] = {
+        {"btnEvent:", &PartsBase::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

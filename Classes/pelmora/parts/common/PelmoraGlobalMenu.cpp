@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HomeModeAnimation.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -85,13 +86,15 @@ void PelmoraGlobalMenu::onEnter() {
 
 engine::SEL_CCControlHandler PelmoraGlobalMenu::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "pressedTop:") return cccontrol_selector(PelmoraGlobalMenu::pressedTop);
-        if (n == "pressedPrince:") return cccontrol_selector(PelmoraGlobalMenu::pressedPrince);
-        if (n == "pressedQuest:") return cccontrol_selector(PelmoraGlobalMenu::pressedQuest);
-        if (n == "pressedGacha:") return cccontrol_selector(PelmoraGlobalMenu::pressedGacha);
-        if (n == "pressedShop:") return cccontrol_selector(PelmoraGlobalMenu::pressedShop);
+    static constexpr handlertable::Button<PelmoraGlobalMenu> kButtons[] = {
+        {"pressedTop:", &PelmoraGlobalMenu::pressedTop},
+        {"pressedPrince:", &PelmoraGlobalMenu::pressedPrince},
+        {"pressedQuest:", &PelmoraGlobalMenu::pressedQuest},
+        {"pressedGacha:", &PelmoraGlobalMenu::pressedGacha},
+        {"pressedShop:", &PelmoraGlobalMenu::pressedShop},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

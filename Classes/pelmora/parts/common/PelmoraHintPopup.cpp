@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 
 namespace {
@@ -38,8 +39,10 @@ bool PelmoraHintPopup::onAssignCCBMemberVariable(engine::Ref* target, const char
 }
 
 engine::SEL_CCControlHandler PelmoraHintPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string(name) == "btnEvent:") return cccontrol_selector(PelmoraHintPopup::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PelmoraHintPopup> kButtons[] = {
+        {"btnEvent:", &PelmoraHintPopup::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void PelmoraHintPopup::setCallbackAction(engine::CallFunc* action) {

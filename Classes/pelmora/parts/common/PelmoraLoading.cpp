@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/LoadingShuffle.h"
 
@@ -18,8 +19,12 @@ void PelmoraLoading::onEnter() {
 
 engine::SEL_CCControlHandler PelmoraLoading::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name && std::string(name) == "onClickedScreen")
-        return cccontrol_selector(PelmoraLoading::onClickedScreen);
+    static constexpr handlertable::Button<PelmoraLoading> kButtons[] = {
+        {"onClickedScreen", &PelmoraLoading::onClickedScreen},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

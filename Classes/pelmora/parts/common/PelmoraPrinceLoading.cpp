@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/LoadingShuffle.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -96,9 +97,11 @@ void PelmoraPrinceLoading::onEnter() {
 
 engine::SEL_CCControlHandler PelmoraPrinceLoading::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "onClickedScreen")
-        return cccontrol_selector(PelmoraPrinceLoading::onClickedScreen);
-    return nullptr;
+    static constexpr handlertable::Button<PelmoraPrinceLoading> kButtons[] = {
+        {"onClickedScreen", &PelmoraPrinceLoading::onClickedScreen},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PelmoraPrinceLoading::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
@@ -28,8 +29,12 @@ bool PelmoraSingleButtonPopupBase::onAssignCCBMemberVariable(engine::Ref* target
 
 engine::SEL_CCControlHandler PelmoraSingleButtonPopupBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "onClickedButton")
-        return cccontrol_selector(PelmoraSingleButtonPopupBase::onClickedButton);
+    static constexpr handlertable::Button<PelmoraSingleButtonPopupBase> kButtons[] = {
+        {"onClickedButton", &PelmoraSingleButtonPopupBase::onClickedButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/RecoveryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
 #include "Classes/pelmora/parts/common/HomeModeAnimation.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -90,10 +91,12 @@ void PelmoraStatusBar::onExit() {
 
 engine::SEL_CCControlHandler PelmoraStatusBar::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "pressedMenu:") return cccontrol_selector(PelmoraStatusBar::pressedMenu);
-        if (n == "onClickedRankButton") return cccontrol_selector(PelmoraStatusBar::pressedRankButton);
+    static constexpr handlertable::Button<PelmoraStatusBar> kButtons[] = {
+        {"pressedMenu:", &PelmoraStatusBar::pressedMenu},
+        {"onClickedRankButton", &PelmoraStatusBar::pressedRankButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

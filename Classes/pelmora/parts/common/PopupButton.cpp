@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -60,9 +61,11 @@ PopupButton::~PopupButton() {
 
 engine::SEL_CCControlHandler PopupButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target == this && name && std::string(name) == "pressedButton:")
-        return cccontrol_selector(PopupButton::pressedButton);
-    return nullptr;
+    static constexpr handlertable::Button<PopupButton> kButtons[] = {
+        {"pressedButton:", &PopupButton::pressedButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PopupButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/FaceStatusLine.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 PrinceFace* PrinceFace::create() {
@@ -13,8 +14,12 @@ PrinceFace* PrinceFace::create() {
 
 engine::SEL_CCControlHandler PrinceFace::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target == this && name && std::strcmp(name, "btnInfo:") == 0)
-        return cccontrol_selector(PrinceFace::btnInfo);
+    static constexpr handlertable::Button<PrinceFace> kButtons[] = {
+        {"btnInfo:", &PrinceFace::btnInfo},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/FaceStatusLine.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -53,9 +54,11 @@ void PrinceFaceBig::onExit() {
 
 engine::SEL_CCControlHandler PrinceFaceBig::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedInfoButton") == 0)
-        return cccontrol_selector(PrinceFaceBig::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceFaceBig> kButtons[] = {
+        {"onClickedInfoButton", &PrinceFaceBig::onClickedInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PrinceFaceBig::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -1,20 +1,17 @@
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
-
-namespace {
-bool isButtonSelector(const char* name) {
-    return name && std::string(name) == "btnEvent:";
-}
-} // namespace
 
 QuestFinishMissingErrorPopup* QuestFinishMissingErrorPopup::create() {
     return engine::createAutoreleased<QuestFinishMissingErrorPopup>();
 }
 engine::SEL_CCControlHandler QuestFinishMissingErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                          const char* name) {
-    return isButtonSelector(name) ? cccontrol_selector(QuestFinishMissingErrorPopup::btnEvent) : nullptr;
+    static constexpr handlertable::Button<QuestFinishMissingErrorPopup> kButtons[] = {
+        {"btnEvent:", &QuestFinishMissingErrorPopup::btnEvent}};
+    return handlertable::find(kButtons, name);
 }
 void QuestFinishMissingErrorPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (commonpopup::pressCloseButton(sender, event)) close();
@@ -25,7 +22,9 @@ QuestFinishValidateErrorPopup* QuestFinishValidateErrorPopup::create() {
 }
 engine::SEL_CCControlHandler QuestFinishValidateErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                           const char* name) {
-    return isButtonSelector(name) ? cccontrol_selector(QuestFinishValidateErrorPopup::btnEvent) : nullptr;
+    static constexpr handlertable::Button<QuestFinishValidateErrorPopup> kButtons[] = {
+        {"btnEvent:", &QuestFinishValidateErrorPopup::btnEvent}};
+    return handlertable::find(kButtons, name);
 }
 void QuestFinishValidateErrorPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (commonpopup::pressCloseButton(sender, event)) close();
@@ -49,7 +48,9 @@ bool QuestSaveDataDiscardPopup::onAssignCCBMemberVariable(engine::Ref* target, c
 }
 engine::SEL_CCControlHandler QuestSaveDataDiscardPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                       const char* name) {
-    return isButtonSelector(name) ? cccontrol_selector(QuestSaveDataDiscardPopup::btnEvent) : nullptr;
+    static constexpr handlertable::Button<QuestSaveDataDiscardPopup> kButtons[] = {
+        {"btnEvent:", &QuestSaveDataDiscardPopup::btnEvent}};
+    return handlertable::find(kButtons, name);
 }
 void QuestSaveDataDiscardPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (commonpopup::pressCloseButton(sender, event)) close();

@@ -1,8 +1,7 @@
 #include "Classes/pelmora/parts/common/SortPopupBase.h"
 
-#include <unordered_map>
-
 #include "Classes/pelmora/logic/ConfigSortBase.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -33,18 +32,17 @@ void SortPopupBase::play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 
-engine::SEL_CCControlHandler SortPopupBase::sharedHandler(const std::string& name) {
+engine::SEL_CCControlHandler SortPopupBase::sharedHandler(const char* name) {
     using Self = SortPopupBase;
-    static const std::unordered_map<std::string, engine::SEL_CCControlHandler> handlers = {
-        {"onClickedFilterTabButton", cccontrol_selector(Self::onClickedFilterTabButton)},
-        {"onClickedSortTabButton", cccontrol_selector(Self::onClickedSortTabButton)},
-        {"onClickedAscButton", cccontrol_selector(Self::onClickedAscButton)},
-        {"onClickedDescButton", cccontrol_selector(Self::onClickedDescButton)},
-        {"onClickedHighPriorityMemberButton", cccontrol_selector(Self::onClickedHighPriorityMemberButton)},
-        {"onClickedGrowLimitButton", cccontrol_selector(Self::onClickedGrowLimitButton)},
+    static constexpr handlertable::Button<Self> kButtons[] = {
+        {"onClickedFilterTabButton", &Self::onClickedFilterTabButton},
+        {"onClickedSortTabButton", &Self::onClickedSortTabButton},
+        {"onClickedAscButton", &Self::onClickedAscButton},
+        {"onClickedDescButton", &Self::onClickedDescButton},
+        {"onClickedHighPriorityMemberButton", &Self::onClickedHighPriorityMemberButton},
+        {"onClickedGrowLimitButton", &Self::onClickedGrowLimitButton},
     };
-    auto it = handlers.find(name);
-    return it == handlers.end() ? nullptr : it->second;
+    return handlertable::find(kButtons, name);
 }
 
 void SortPopupBase::centreOnScreen(engine::Node* background) {

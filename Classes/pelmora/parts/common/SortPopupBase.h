@@ -45,7 +45,7 @@ public:
 protected:
     static void play(const char* cue);
     // The handlers both popups have, by their layout names; null for another name.
-    static engine::SEL_CCControlHandler sharedHandler(const std::string& name);
+    static engine::SEL_CCControlHandler sharedHandler(const char* name);
 
     // Centres the popup on the design screen; the background keeps covering it.
     void centreOnScreen(engine::Node* background);

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -18,8 +19,10 @@ SwipeLeft::~SwipeLeft() {
 }
 
 engine::SEL_CCControlHandler SwipeLeft::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (name && std::string(name) == "btnEvent:") return cccontrol_selector(SwipeLeft::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<SwipeLeft> kButtons[] = {
+        {"btnEvent:", &SwipeLeft::btnEvent},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool SwipeLeft::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -80,9 +83,10 @@ BlackBannerButton::~BlackBannerButton() {
 
 engine::SEL_CCControlHandler BlackBannerButton::onResolveCCBCCControlSelector(engine::Ref*,
                                                                               const char* name) {
-    if (name && std::string(name) == "onClickedButton")
-        return cccontrol_selector(BlackBannerButton::onClickedButton);
-    return nullptr;
+    static constexpr handlertable::Button<BlackBannerButton> kButtons[] = {
+        {"onClickedButton", &BlackBannerButton::onClickedButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool BlackBannerButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

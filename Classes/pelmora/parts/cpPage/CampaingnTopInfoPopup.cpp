@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -31,13 +32,14 @@ CampaingnTopInfoPopup::createPopup(const std::vector<ConfigCampaign::CampaignTop
 
 engine::SEL_CCControlHandler CampaingnTopInfoPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedNextButton") return cccontrol_selector(CampaingnTopInfoPopup::onClickedNextButton);
-        if (n == "onClickedBackButton") return cccontrol_selector(CampaingnTopInfoPopup::onClickedBackButton);
-        if (n == "onClickedOkButton") return cccontrol_selector(CampaingnTopInfoPopup::onClickedOkButton);
-        if (n == "onClickedDummyButton")
-            return cccontrol_selector(CampaingnTopInfoPopup::onClickedDummyButton);
+    static constexpr handlertable::Button<CampaingnTopInfoPopup> kButtons[] = {
+        {"onClickedNextButton", &CampaingnTopInfoPopup::onClickedNextButton},
+        {"onClickedBackButton", &CampaingnTopInfoPopup::onClickedBackButton},
+        {"onClickedOkButton", &CampaingnTopInfoPopup::onClickedOkButton},
+        {"onClickedDummyButton", &CampaingnTopInfoPopup::onClickedDummyButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
@@ -15,8 +16,10 @@ AwardEventNominatedCellNode* AwardEventNominatedCellNode::createFromFile(VotingT
 
 engine::SEL_CCControlHandler AwardEventNominatedCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(AwardEventNominatedCellNode::btnEvent);
+    static constexpr handlertable::Button<AwardEventNominatedCellNode> kButtons[] = {
+        {"btnEvent:", &AwardEventNominatedCellNode::btnEvent},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/logic/AwardEventLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -36,12 +37,13 @@ AwardEventPosterPopup::~AwardEventPosterPopup() {
 
 engine::SEL_CCControlHandler AwardEventPosterPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedDownloadButton")
-        return cccontrol_selector(AwardEventPosterPopup::onClickedDownloadButton);
-    if (n == "onClickedCloseButton" || n == "onClickedTweetButton" || n == "onClickedDummyButton")
-        return cccontrol_selector(AwardEventPosterPopup::onClickedCloseButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventPosterPopup> kButtons[] = {
+        {"onClickedDownloadButton", &AwardEventPosterPopup::onClickedDownloadButton},
+        {"onClickedCloseButton", &AwardEventPosterPopup::onClickedCloseButton},
+        {"onClickedTweetButton", &AwardEventPosterPopup::onClickedCloseButton},
+        {"onClickedDummyButton", &AwardEventPosterPopup::onClickedCloseButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool AwardEventPosterPopup::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -2,14 +2,17 @@
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "engine/base/Log.h"
 
 engine::SEL_CCControlHandler AwardEventVoteButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "onClickedVoteButton")
-        return cccontrol_selector(AwardEventVoteButton::onClickedVoteButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventVoteButton> kButtons[] = {
+        {"onClickedVoteButton", &AwardEventVoteButton::onClickedVoteButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventVoteButton::onClickedVoteButton(engine::Ref*, unsigned int) {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/event/AwardEventTopBtn.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
@@ -48,9 +49,11 @@ bool AwardEventTopBtn::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler AwardEventTopBtn::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "onClickedQuestButton")
-        return cccontrol_selector(AwardEventTopBtn::onClickedQuestButton);
-    return nullptr;
+    static constexpr handlertable::Button<AwardEventTopBtn> kButtons[] = {
+        {"onClickedQuestButton", &AwardEventTopBtn::onClickedQuestButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void AwardEventTopBtn::onEnter() {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -129,12 +130,12 @@ AwardEventVoteCountingPopup* AwardEventVoteCountingPopup::createPopup(VotingType
 
 engine::SEL_CCControlHandler AwardEventVoteCountingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(AwardEventVoteCountingPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(AwardEventVoteCountingPopup::onClickedCancelButton);
-    if (n == "onClickedAllVoteButton")
-        return cccontrol_selector(AwardEventVoteCountingPopup::onClickedAllVoteButton);
+    static constexpr handlertable::Button<AwardEventVoteCountingPopup> kButtons[] = {
+        {"onClickedOkButton", &AwardEventVoteCountingPopup::onClickedOkButton},
+        {"onClickedCancelButton", &AwardEventVoteCountingPopup::onClickedCancelButton},
+        {"onClickedAllVoteButton", &AwardEventVoteCountingPopup::onClickedAllVoteButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -273,10 +274,11 @@ AwardEventVoteConfirmPopup* AwardEventVoteConfirmPopup::createFromFile(VotingTyp
 
 engine::SEL_CCControlHandler AwardEventVoteConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(AwardEventVoteConfirmPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(AwardEventVoteConfirmPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<AwardEventVoteConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &AwardEventVoteConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &AwardEventVoteConfirmPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -359,8 +361,10 @@ AwardEventRewardPopup* AwardEventRewardPopup::createFromFile(bool hasNextReward)
 
 engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(AwardEventRewardPopup::onClickedOkButton);
+    static constexpr handlertable::Button<AwardEventRewardPopup> kButtons[] = {
+        {"onClickedOkButton", &AwardEventRewardPopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -411,10 +415,11 @@ AwardEventGetSubItemPopup* AwardEventGetSubItemPopup::createPopup() {
 
 engine::SEL_CCControlHandler AwardEventGetSubItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedRightButton")
-        return cccontrol_selector(AwardEventGetSubItemPopup::onClickedRightButton);
-    if (n == "onClickedLeftButton") return cccontrol_selector(AwardEventGetSubItemPopup::onClickedLeftButton);
+    static constexpr handlertable::Button<AwardEventGetSubItemPopup> kButtons[] = {
+        {"onClickedRightButton", &AwardEventGetSubItemPopup::onClickedRightButton},
+        {"onClickedLeftButton", &AwardEventGetSubItemPopup::onClickedLeftButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -465,10 +470,11 @@ int AwardEventCategorySelectPopup::categoryOfButton(const std::string& name) {
 
 engine::SEL_CCControlHandler AwardEventCategorySelectPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedCloseButton")
-        return cccontrol_selector(AwardEventCategorySelectPopup::onClickedCloseButton);
-    if (n == "btnEvent:") return cccontrol_selector(AwardEventCategorySelectPopup::btnEvent);
+    static constexpr handlertable::Button<AwardEventCategorySelectPopup> kButtons[] = {
+        {"onClickedCloseButton", &AwardEventCategorySelectPopup::onClickedCloseButton},
+        {"btnEvent:", &AwardEventCategorySelectPopup::btnEvent},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -568,8 +574,12 @@ AwardEventEndRewardPopup* AwardEventEndRewardPopup::createPopup() {
 
 engine::SEL_CCControlHandler AwardEventEndRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(AwardEventEndRewardPopup::onClickedOkButton);
+    static constexpr handlertable::Button<AwardEventEndRewardPopup> kButtons[] = {
+        {"onClickedOkButton", &AwardEventEndRewardPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
@@ -51,12 +52,13 @@ EventBonusTimePopup* EventBonusTimePopup::createPopup() {
 
 engine::SEL_CCControlHandler EventBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedFirstButton") return cccontrol_selector(EventBonusTimePopup::onClickedFirstButton);
-    if (n == "onClickedSecondButton") return cccontrol_selector(EventBonusTimePopup::onClickedSecondButton);
-    if (n == "onClickedNoChangeButton")
-        return cccontrol_selector(EventBonusTimePopup::onClickedNoChangeButton);
-    if (n == "onClickedChangeButton") return cccontrol_selector(EventBonusTimePopup::onClickedChangeButton);
+    static constexpr handlertable::Button<EventBonusTimePopup> kButtons[] = {
+        {"onClickedFirstButton", &EventBonusTimePopup::onClickedFirstButton},
+        {"onClickedSecondButton", &EventBonusTimePopup::onClickedSecondButton},
+        {"onClickedNoChangeButton", &EventBonusTimePopup::onClickedNoChangeButton},
+        {"onClickedChangeButton", &EventBonusTimePopup::onClickedChangeButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -80,9 +82,11 @@ EventChangeBonusTimePopup* EventChangeBonusTimePopup::createPopup() {
 
 engine::SEL_CCControlHandler EventChangeBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedBackButton") return cccontrol_selector(EventChangeBonusTimePopup::onClickedBackButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(EventChangeBonusTimePopup::onClickedOkButton);
+    static constexpr handlertable::Button<EventChangeBonusTimePopup> kButtons[] = {
+        {"onClickedBackButton", &EventChangeBonusTimePopup::onClickedBackButton},
+        {"onClickedOkButton", &EventChangeBonusTimePopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -131,8 +135,10 @@ bool EventSelectBonusTimePopup::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler EventSelectBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedNoChange") return cccontrol_selector(EventSelectBonusTimePopup::onClickedNoChange);
+    static constexpr handlertable::Button<EventSelectBonusTimePopup> kButtons[] = {
+        {"onClickedNoChange", &EventSelectBonusTimePopup::onClickedNoChange},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -79,21 +80,15 @@ bool EventPuzzleMissionExchangeCell::isExchangeEnabled(const JewelExchangePrize&
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionExchangeCell::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (!name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPrinceInfoButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeCell::onClickedPrinceInfoButton);
-    if (n == "onClickedMemopiInfoButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeCell::onClickedMemopiInfoButton);
-    if (n == "onClickedSetInfoButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeCell::onClickedSetInfoButton);
-    if (n == "onClickedFairyInfoButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeCell::onClickedFairyInfoButton);
-    if (n == "onClickedVoiceButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeCell::onClickedVoiceButton);
-    if (n == "onClickedExchangeButton")
-        return cccontrol_selector(EventPuzzleMissionExchangeCell::onClickedExchangeButton);
-    return nullptr;
+    static constexpr handlertable::Button<EventPuzzleMissionExchangeCell> kButtons[] = {
+        {"onClickedPrinceInfoButton", &EventPuzzleMissionExchangeCell::onClickedPrinceInfoButton},
+        {"onClickedMemopiInfoButton", &EventPuzzleMissionExchangeCell::onClickedMemopiInfoButton},
+        {"onClickedSetInfoButton", &EventPuzzleMissionExchangeCell::onClickedSetInfoButton},
+        {"onClickedFairyInfoButton", &EventPuzzleMissionExchangeCell::onClickedFairyInfoButton},
+        {"onClickedVoiceButton", &EventPuzzleMissionExchangeCell::onClickedVoiceButton},
+        {"onClickedExchangeButton", &EventPuzzleMissionExchangeCell::onClickedExchangeButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void EventPuzzleMissionExchangeCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

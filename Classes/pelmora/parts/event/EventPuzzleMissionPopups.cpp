@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -62,8 +63,12 @@ bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* t
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionRewardDispPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(EventPuzzleMissionRewardDispPopup::onClickedOkButton);
+    static constexpr handlertable::Button<EventPuzzleMissionRewardDispPopup> kButtons[] = {
+        {"onClickedOkButton", &EventPuzzleMissionRewardDispPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -147,12 +152,12 @@ bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Re
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionChangeNewStillPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name) {
-        const std::string n(name);
-        if (n == "onClickedOkButton")
-            return cccontrol_selector(EventPuzzleMissionChangeNewStillPopup::onClickedOkButton);
-        if (n == "onClickedCancelButton")
-            return cccontrol_selector(EventPuzzleMissionChangeNewStillPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<EventPuzzleMissionChangeNewStillPopup> kButtons[] = {
+        {"onClickedOkButton", &EventPuzzleMissionChangeNewStillPopup::onClickedOkButton},
+        {"onClickedCancelButton", &EventPuzzleMissionChangeNewStillPopup::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

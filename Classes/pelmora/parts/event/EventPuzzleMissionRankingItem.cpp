@@ -5,14 +5,19 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 engine::SEL_CCControlHandler EventPuzzleMissionRankingItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "onClickedHeartButton")
-        return cccontrol_selector(EventPuzzleMissionRankingItem::onClickedHeartButton);
+    static constexpr handlertable::Button<EventPuzzleMissionRankingItem> kButtons[] = {
+        {"onClickedHeartButton", &EventPuzzleMissionRankingItem::onClickedHeartButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

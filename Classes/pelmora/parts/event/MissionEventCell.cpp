@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/event/MPuzzleMissionHintDao.h"
 #include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -144,12 +145,12 @@ bool EventPuzzleMissionStartConfirm::onAssignCCBMemberVariable(engine::Ref* targ
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionStartConfirm::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name) {
-        const std::string n(name);
-        if (n == "onClickedOkButton")
-            return cccontrol_selector(EventPuzzleMissionStartConfirm::onClickedOkButton);
-        if (n == "onClickedCancelButton")
-            return cccontrol_selector(EventPuzzleMissionStartConfirm::onClickedCancelButton);
+    static constexpr handlertable::Button<EventPuzzleMissionStartConfirm> kButtons[] = {
+        {"onClickedOkButton", &EventPuzzleMissionStartConfirm::onClickedOkButton},
+        {"onClickedCancelButton", &EventPuzzleMissionStartConfirm::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

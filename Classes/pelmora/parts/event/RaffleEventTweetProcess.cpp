@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/actions/ActionInstant.h"
@@ -365,14 +366,11 @@ void RaffleEventTweetProcess::eventConnectionStart(std::string apiPath) {
 }
 
 void RaffleEventTweetProcess::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigTwitterAccount::kLoginPath) {
-        onReceiveLoginRequest();
-        return;
-    }
-    if (apiPath == reqpath::ConfigRaffleApply::doubleChance) {
-        onReceiveTweetResult();
-        return;
-    }
+    static const replytable::Row<RaffleEventTweetProcess> kRows[] = {
+        {ConfigTwitterAccount::kLoginPath, &RaffleEventTweetProcess::onReceiveLoginRequest},
+        {reqpath::ConfigRaffleApply::doubleChance, &RaffleEventTweetProcess::onReceiveTweetResult},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (screen) screen->eventConnectionEnd(apiPath, request);
 }
 

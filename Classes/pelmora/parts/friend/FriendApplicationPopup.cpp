@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -34,13 +35,15 @@ FriendApplicationPopup* FriendApplicationPopup::createPopup() {
 
 engine::SEL_CCControlHandler FriendApplicationPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedYes") return cccontrol_selector(FriendApplicationPopup::onClickedYes);
-    if (n == "onClickedNo") return cccontrol_selector(FriendApplicationPopup::onClickedNo);
-    if (n == "onClickedSwitch") return cccontrol_selector(FriendApplicationPopup::onClickedSwitch);
-    if (n == "onClickedClose") return cccontrol_selector(FriendApplicationPopup::onClickedClose);
-    if (n == "onClickedPopupOk") return cccontrol_selector(FriendApplicationPopup::onClickedPopupOk);
-    if (n == "onClickedPopupCancel") return cccontrol_selector(FriendApplicationPopup::onClickedPopupCancel);
+    static constexpr handlertable::Button<FriendApplicationPopup> kButtons[] = {
+        {"onClickedYes", &FriendApplicationPopup::onClickedYes},
+        {"onClickedNo", &FriendApplicationPopup::onClickedNo},
+        {"onClickedSwitch", &FriendApplicationPopup::onClickedSwitch},
+        {"onClickedClose", &FriendApplicationPopup::onClickedClose},
+        {"onClickedPopupOk", &FriendApplicationPopup::onClickedPopupOk},
+        {"onClickedPopupCancel", &FriendApplicationPopup::onClickedPopupCancel},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -42,13 +43,12 @@ bool FriendListCell::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler FriendListCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "btn_motion") return cccontrol_selector(FriendListCell::btnMotion);
-    if (n == "btn_check") return cccontrol_selector(FriendListCell::btnCheck);
-    if (n == "btnInfo:") return cccontrol_selector(FriendListCell::btnInfo);
-    if (n == "btn_support_detail") return cccontrol_selector(FriendListCell::btnSupportDetail);
-    if (n == "btnCell:") return cccontrol_selector(FriendListCell::btnCell);
-    if (n == "btn_Relieve") return cccontrol_selector(FriendListCell::btnRelieve);
+    static constexpr handlertable::Button<FriendListCell> kButtons[] = {
+        {"btn_motion", &FriendListCell::btnMotion}, {"btn_check", &FriendListCell::btnCheck},
+        {"btnInfo:", &FriendListCell::btnInfo},     {"btn_support_detail", &FriendListCell::btnSupportDetail},
+        {"btnCell:", &FriendListCell::btnCell},     {"btn_Relieve", &FriendListCell::btnRelieve},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

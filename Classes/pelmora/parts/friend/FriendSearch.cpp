@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -13,12 +14,12 @@ FriendSearch* FriendSearch::create() {
 
 engine::SEL_CCControlHandler FriendSearch::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "btn_search") return cccontrol_selector(FriendSearch::btnSearch);
-    if (n == "btn_reset") return cccontrol_selector(FriendSearch::btnReset);
-    if (n == "btn_copy") return cccontrol_selector(FriendSearch::btnCopy);
-    if (n == "btn_review") return cccontrol_selector(FriendSearch::btnReview);
-    if (n == "btn_switch") return cccontrol_selector(FriendSearch::btnSwitch);
+    static constexpr handlertable::Button<FriendSearch> kButtons[] = {
+        {"btn_search", &FriendSearch::btnSearch}, {"btn_reset", &FriendSearch::btnReset},
+        {"btn_copy", &FriendSearch::btnCopy},     {"btn_review", &FriendSearch::btnReview},
+        {"btn_switch", &FriendSearch::btnSwitch},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/2d/Label.h"
@@ -54,15 +55,17 @@ bool ReviewPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 
 engine::SEL_CCControlHandler ReviewPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(ReviewPopup::onClickedOkButton);
-    if (n == "onClickedLaterButton") return cccontrol_selector(ReviewPopup::onClickedLaterButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(ReviewPopup::onClickedCancelButton);
-    if (n == "onClickedBtn1") return cccontrol_selector(ReviewPopup::onClickedBtn1);
-    if (n == "onClickedBtn2") return cccontrol_selector(ReviewPopup::onClickedBtn2);
-    if (n == "onClickedBtn3") return cccontrol_selector(ReviewPopup::onClickedBtn3);
-    if (n == "onClickedBtn4") return cccontrol_selector(ReviewPopup::onClickedBtn4);
-    if (n == "onClickedBtn5") return cccontrol_selector(ReviewPopup::onClickedBtn5);
+    static constexpr handlertable::Button<ReviewPopup> kButtons[] = {
+        {"onClickedOkButton", &ReviewPopup::onClickedOkButton},
+        {"onClickedLaterButton", &ReviewPopup::onClickedLaterButton},
+        {"onClickedCancelButton", &ReviewPopup::onClickedCancelButton},
+        {"onClickedBtn1", &ReviewPopup::onClickedBtn1},
+        {"onClickedBtn2", &ReviewPopup::onClickedBtn2},
+        {"onClickedBtn3", &ReviewPopup::onClickedBtn3},
+        {"onClickedBtn4", &ReviewPopup::onClickedBtn4},
+        {"onClickedBtn5", &ReviewPopup::onClickedBtn5},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -23,16 +24,14 @@ HelpFaqInformation* HelpFaqInformation::createFromFile() {
 
 engine::SEL_CCControlHandler HelpFaqInformation::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedModelChangeButton")
-        return cccontrol_selector(HelpFaqInformation::onClickedModelChangeButton);
-    if (n == "onClickedHelpButton") return cccontrol_selector(HelpFaqInformation::onClickedHelpButton);
-    if (n == "onClickedSuggestionBoxButton")
-        return cccontrol_selector(HelpFaqInformation::onClickedSuggestionBoxButton);
-    if (n == "onClickedMailSendButton")
-        return cccontrol_selector(HelpFaqInformation::onClickedMailSendButton);
-    return nullptr;
+    static constexpr handlertable::Button<HelpFaqInformation> kButtons[] = {
+        {"onClickedModelChangeButton", &HelpFaqInformation::onClickedModelChangeButton},
+        {"onClickedHelpButton", &HelpFaqInformation::onClickedHelpButton},
+        {"onClickedSuggestionBoxButton", &HelpFaqInformation::onClickedSuggestionBoxButton},
+        {"onClickedMailSendButton", &HelpFaqInformation::onClickedMailSendButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HelpFaqInformation::pressed(engine::Ref* sender, const std::function<void()>& callback) {

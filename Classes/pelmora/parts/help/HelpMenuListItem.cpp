@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -35,8 +36,12 @@ bool HelpMenuListItem::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler HelpMenuListItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "onClickedHelpButton")
-        return cccontrol_selector(HelpMenuListItem::onClickedHelpButton);
+    static constexpr handlertable::Button<HelpMenuListItem> kButtons[] = {
+        {"onClickedHelpButton", &HelpMenuListItem::onClickedHelpButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/help/SuggestionboxScroll.h"
@@ -39,9 +40,11 @@ bool SuggestionboxCategoryCellNode::onAssignCCBMemberVariable(engine::Ref* targe
 
 engine::SEL_CCControlHandler SuggestionboxCategoryCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "onClickedRadioButton")
-        return cccontrol_selector(SuggestionboxCategoryCellNode::onClickedRadioButton);
-    return nullptr;
+    static constexpr handlertable::Button<SuggestionboxCategoryCellNode> kButtons[] = {
+        {"onClickedRadioButton", &SuggestionboxCategoryCellNode::onClickedRadioButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SuggestionboxCategoryCellNode::onClickedRadioButton(engine::Ref*, unsigned int) {
@@ -90,9 +93,13 @@ bool SuggestionboxCategoryPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler SuggestionboxCategoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    // The layout's selector is spelt so.
-    if (target == this && name && std::string(name) == "onClickedOkutton")
-        return cccontrol_selector(SuggestionboxCategoryPopup::onClickedOkButton);
+    static constexpr handlertable::Button<SuggestionboxCategoryPopup> kButtons[] = {
+        // The layout's selector is spelt so.
+        {"onClickedOkutton", &SuggestionboxCategoryPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

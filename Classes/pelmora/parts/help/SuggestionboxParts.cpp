@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/help/SuggestionboxScroll.h"
@@ -62,9 +63,11 @@ bool SuggestionboxCellNode::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler SuggestionboxCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name && std::string(name) == "onClickedDetailButton")
-        return cccontrol_selector(SuggestionboxCellNode::onClickedDetailButton);
-    return nullptr;
+    static constexpr handlertable::Button<SuggestionboxCellNode> kButtons[] = {
+        {"onClickedDetailButton", &SuggestionboxCellNode::onClickedDetailButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void SuggestionboxCellNode::onClickedDetailButton(engine::Ref*, unsigned int) {
@@ -180,8 +183,12 @@ bool SuggestionboxDetailPopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler SuggestionboxDetailPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name && std::string(name) == "onClickedReturnButton")
-        return cccontrol_selector(SuggestionboxDetailPopup::onClickedReturnButton);
+    static constexpr handlertable::Button<SuggestionboxDetailPopup> kButtons[] = {
+        {"onClickedReturnButton", &SuggestionboxDetailPopup::onClickedReturnButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "engine/2d/Label.h"
@@ -38,9 +39,11 @@ void InformationDetailLayout::onExitTransitionDidStart() {
 
 engine::SEL_CCControlHandler InformationDetailLayout::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    const std::string_view selector(name ? name : "");
-    if (selector == "onClickedReturnButton" || selector == "onClickedReturnButton:")
-        return cccontrol_selector(InformationDetailLayout::onClickedReturnButton);
+    static constexpr handlertable::Button<InformationDetailLayout> kButtons[] = {
+        {"onClickedReturnButton", &InformationDetailLayout::onClickedReturnButton},
+        {"onClickedReturnButton:", &InformationDetailLayout::onClickedReturnButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/InformationLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
 #include "Classes/pelmora/parts/main/worldmap/InformationBannerLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -88,20 +90,23 @@ bool InformationPopup::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 engine::SEL_CCControlHandler InformationPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    std::string_view selector(name ? name : "");
-    if (!selector.empty() && selector.back() == ':') selector.remove_suffix(1);
-    if (selector == "onClickedInformationTabButton")
-        return cccontrol_selector(InformationPopup::onClickedInformationTabButton);
-    if (selector == "onClickedMalfunctionTabButton")
-        return cccontrol_selector(InformationPopup::onClickedMalfunctionTabButton);
-    if (selector == "onClickedEventTabButton")
-        return cccontrol_selector(InformationPopup::onClickedEventTabButton);
-    if (selector == "onClickedCloseButton") return cccontrol_selector(InformationPopup::onClickedCloseButton);
-    if (selector == "onClickedTwiiterButton")
-        return cccontrol_selector(InformationPopup::onClickedTwiiterButton);
-    if (selector == "onClickedOfficialSiteButton")
-        return cccontrol_selector(InformationPopup::onClickedOfficialSiteButton);
-    return nullptr;
+    using P = InformationPopup;
+    // Each name with and without the colon the layouts write after some of them.
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"onClickedInformationTabButton", &P::onClickedInformationTabButton},
+        {"onClickedInformationTabButton:", &P::onClickedInformationTabButton},
+        {"onClickedMalfunctionTabButton", &P::onClickedMalfunctionTabButton},
+        {"onClickedMalfunctionTabButton:", &P::onClickedMalfunctionTabButton},
+        {"onClickedEventTabButton", &P::onClickedEventTabButton},
+        {"onClickedEventTabButton:", &P::onClickedEventTabButton},
+        {"onClickedCloseButton", &P::onClickedCloseButton},
+        {"onClickedCloseButton:", &P::onClickedCloseButton},
+        {"onClickedTwiiterButton", &P::onClickedTwiiterButton},
+        {"onClickedTwiiterButton:", &P::onClickedTwiiterButton},
+        {"onClickedOfficialSiteButton", &P::onClickedOfficialSiteButton},
+        {"onClickedOfficialSiteButton:", &P::onClickedOfficialSiteButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool InformationPopup::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -500,19 +505,27 @@ void InformationPopup::setNewBadge() {
 
 void InformationPopup::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (_callbackOnConnectionEnd) _callbackOnConnectionEnd();
-    if (apiPath == reqpath::ConfigInformation::list) {
-        _listLoaded = true;
-        setNewBadge();
-        if (_tabType == EVENT)
-            updateEventBannerContentToList();
-        else
-            updateContentToList();
-    } else if (apiPath == reqpath::ConfigInformation::detail) {
-        // Keyed by what was asked for: a group and a notice may share a number.
-        _detailCache[_pendingDetail] = _configInformation->getInformationDetail();
-        updateContentToDetail(_pendingDetail);
-    }
+    static const replytable::Row<InformationPopup> kRows[] = {
+        {reqpath::ConfigInformation::list, &InformationPopup::listReply},
+        {reqpath::ConfigInformation::detail, &InformationPopup::detailReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     (void)request;
+}
+
+void InformationPopup::listReply() {
+    _listLoaded = true;
+    setNewBadge();
+    if (_tabType == EVENT)
+        updateEventBannerContentToList();
+    else
+        updateContentToList();
+}
+
+void InformationPopup::detailReply() {
+    // Keyed by what was asked for: a group and a notice may share a number.
+    _detailCache[_pendingDetail] = _configInformation->getInformationDetail();
+    updateContentToDetail(_pendingDetail);
 }
 
 void InformationPopup::eventConnectionStart(std::string apiPath) {

@@ -132,4 +132,8 @@ private:
     std::function<void()> _callbackOnClosed;
     std::function<void()> _callbackOnConnectionEnd;
     static std::set<std::int64_t> s_headBannerIds;
+
+    // Replies, one member per request path.
+    void listReply();
+    void detailReply();
 };

@@ -3,13 +3,18 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "engine/ui/ControlButton.h"
 
 engine::SEL_CCControlHandler JewelBarItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "onClickedJewelIcon")
-        return cccontrol_selector(JewelBarItem::onClickedJewelIcon);
+    static constexpr handlertable::Button<JewelBarItem> kButtons[] = {
+        {"onClickedJewelIcon", &JewelBarItem::onClickedJewelIcon},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

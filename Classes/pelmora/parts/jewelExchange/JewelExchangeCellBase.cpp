@@ -9,6 +9,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
 
@@ -31,17 +32,16 @@ const char* kStatusTimelines[] = {"unreleased", "freed", "disable"};
 
 engine::SEL_CCControlHandler JewelExchangeCellBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedExchange") return cccontrol_selector(JewelExchangeCellBase::onClickedExchange);
-        if (n == "onClickedPrinceDetail")
-            return cccontrol_selector(JewelExchangeCellBase::onClickedPrinceDetail);
-        if (n == "onClickedMemopiDetail")
-            return cccontrol_selector(JewelExchangeCellBase::onClickedMemopiDetail);
-        if (n == "onClickedPrinceProfile")
-            return cccontrol_selector(JewelExchangeCellBase::onClickedPrinceProfile);
-        if (n == "onClickedSetInfo") return cccontrol_selector(JewelExchangeCellBase::onClickedSetInfo);
-        if (n == "onClickedVoice") return cccontrol_selector(JewelExchangeCellBase::onClickedVoice);
+    static constexpr handlertable::Button<JewelExchangeCellBase> kButtons[] = {
+        {"onClickedExchange", &JewelExchangeCellBase::onClickedExchange},
+        {"onClickedPrinceDetail", &JewelExchangeCellBase::onClickedPrinceDetail},
+        {"onClickedMemopiDetail", &JewelExchangeCellBase::onClickedMemopiDetail},
+        {"onClickedPrinceProfile", &JewelExchangeCellBase::onClickedPrinceProfile},
+        {"onClickedSetInfo", &JewelExchangeCellBase::onClickedSetInfo},
+        {"onClickedVoice", &JewelExchangeCellBase::onClickedVoice},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -109,10 +110,12 @@ bool ReleaseConfirmationPopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler ReleaseConfirmationPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOk") return cccontrol_selector(ReleaseConfirmationPopup::onClickedOk);
-        if (n == "onClickedCancel") return cccontrol_selector(ReleaseConfirmationPopup::onClickedCancel);
+    static constexpr handlertable::Button<ReleaseConfirmationPopup> kButtons[] = {
+        {"onClickedOk", &ReleaseConfirmationPopup::onClickedOk},
+        {"onClickedCancel", &ReleaseConfirmationPopup::onClickedCancel},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
@@ -255,8 +258,12 @@ bool JewelExchangeResultPopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler JewelExchangeResultPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOk")
-        return cccontrol_selector(JewelExchangeResultPopup::onClickedOk);
+    static constexpr handlertable::Button<JewelExchangeResultPopup> kButtons[] = {
+        {"onClickedOk", &JewelExchangeResultPopup::onClickedOk},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -407,8 +414,12 @@ bool JewelExchangeSetInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler JewelExchangeSetInfoPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target == this && name && std::string(name) == "onClickedBackBtn")
-        return cccontrol_selector(JewelExchangeSetInfoPopup::onClickedBackBtn);
+    static constexpr handlertable::Button<JewelExchangeSetInfoPopup> kButtons[] = {
+        {"onClickedBackBtn", &JewelExchangeSetInfoPopup::onClickedBackBtn},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -455,8 +466,12 @@ bool JewelExchangeSetResultPopup::onAssignCCBMemberVariable(engine::Ref* target,
 
 engine::SEL_CCControlHandler JewelExchangeSetResultPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOk")
-        return cccontrol_selector(JewelExchangeSetResultPopup::onClickedOk);
+    static constexpr handlertable::Button<JewelExchangeSetResultPopup> kButtons[] = {
+        {"onClickedOk", &JewelExchangeSetResultPopup::onClickedOk},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

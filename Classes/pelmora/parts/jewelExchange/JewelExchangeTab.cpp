@@ -1,12 +1,17 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "engine/ui/ControlButton.h"
 
 engine::SEL_CCControlHandler JewelExchangeTab::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "onClickedTabButton")
-        return cccontrol_selector(JewelExchangeTab::onClickedTabButton);
+    static constexpr handlertable::Button<JewelExchangeTab> kButtons[] = {
+        {"onClickedTabButton", &JewelExchangeTab::onClickedTabButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -10,8 +11,12 @@
 
 engine::SEL_CCControlHandler JewelNecessary::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name && std::string(name) == "onClickedJewelIcon")
-        return cccontrol_selector(JewelNecessary::onClickedJewelIcon);
+    static constexpr handlertable::Button<JewelNecessary> kButtons[] = {
+        {"onClickedJewelIcon", &JewelNecessary::onClickedJewelIcon},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -45,8 +46,10 @@ bool JewelDetailPopup::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler JewelDetailPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (name && std::string(name) == "onClickedBack")
-        return cccontrol_selector(JewelDetailPopup::onClickedBack);
+    static constexpr handlertable::Button<JewelDetailPopup> kButtons[] = {
+        {"onClickedBack", &JewelDetailPopup::onClickedBack},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -94,8 +97,10 @@ bool JewelExchangeNewPrizePopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler JewelExchangeNewPrizePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(JewelExchangeNewPrizePopup::onClickedOkButton);
+    static constexpr handlertable::Button<JewelExchangeNewPrizePopup> kButtons[] = {
+        {"onClickedOkButton", &JewelExchangeNewPrizePopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

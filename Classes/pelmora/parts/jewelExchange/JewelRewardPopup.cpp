@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
@@ -49,8 +50,10 @@ bool JewelRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler JewelRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (name && std::string(name) == "onClickedBack")
-        return cccontrol_selector(JewelRewardPopup::onClickedOk);
+    static constexpr handlertable::Button<JewelRewardPopup> kButtons[] = {
+        {"onClickedBack", &JewelRewardPopup::onClickedOk},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 void LogInBonusOpeningBase::onEnter() {
@@ -12,11 +13,12 @@ void LogInBonusOpeningBase::onEnter() {
 
 engine::SEL_CCControlHandler LogInBonusOpeningBase::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
-    const std::string_view selector(name ? name : "");
-    // The only button selector these nodes answer.
-    if (selector == "onClickedSkip:" || selector == "onClickedSkip")
-        return cccontrol_selector(LogInBonusOpeningBase::onClickedSkip);
-    return nullptr;
+    static constexpr handlertable::Button<LogInBonusOpeningBase> kButtons[] = {
+        // The only button selector these nodes answer.
+        {"onClickedSkip:", &LogInBonusOpeningBase::onClickedSkip},
+        {"onClickedSkip", &LogInBonusOpeningBase::onClickedSkip},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void LogInBonusOpeningBase::onClickedSkip(engine::Ref*, unsigned int) {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -74,14 +75,14 @@ bool AreaStoryListPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler AreaStoryListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedReadStoryButton")
-        return cccontrol_selector(AreaStoryListPopup::onClickedReadStoryButton);
-    if (n == "onClickedIntoQuestButton")
-        return cccontrol_selector(AreaStoryListPopup::onClickedIntoQuestButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(AreaStoryListPopup::onClickedCancelButton);
-    if (n == "onClickedLeftButton") return cccontrol_selector(AreaStoryListPopup::onClickedLeftButton);
-    if (n == "onClickedRightButton") return cccontrol_selector(AreaStoryListPopup::onClickedRightButton);
+    static constexpr handlertable::Button<AreaStoryListPopup> kButtons[] = {
+        {"onClickedReadStoryButton", &AreaStoryListPopup::onClickedReadStoryButton},
+        {"onClickedIntoQuestButton", &AreaStoryListPopup::onClickedIntoQuestButton},
+        {"onClickedCancelButton", &AreaStoryListPopup::onClickedCancelButton},
+        {"onClickedLeftButton", &AreaStoryListPopup::onClickedLeftButton},
+        {"onClickedRightButton", &AreaStoryListPopup::onClickedRightButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

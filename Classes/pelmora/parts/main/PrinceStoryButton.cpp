@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
@@ -19,10 +20,13 @@ PrinceStoryButton* PrinceStoryButton::create() {
 
 engine::SEL_CCControlHandler PrinceStoryButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name &&
-        (std::strcmp(name, "onClickedPrinceStoryButton") == 0 ||
-         std::strcmp(name, "onClickedPrinceStoryButton:") == 0))
-        return cccontrol_selector(PrinceStoryButton::onClickedPrinceStoryButton);
+    static constexpr handlertable::Button<PrinceStoryButton> kButtons[] = {
+        {"onClickedPrinceStoryButton", &PrinceStoryButton::onClickedPrinceStoryButton},
+        {"onClickedPrinceStoryButton:", &PrinceStoryButton::onClickedPrinceStoryButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

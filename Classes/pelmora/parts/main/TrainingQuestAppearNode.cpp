@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Selectors.h"
 #include "engine/layout/LayoutInterfaces.h"
 
@@ -17,8 +18,11 @@ TrainingQuestAppearNode* TrainingQuestAppearNode::create() {
 
 engine::SEL_CCControlHandler TrainingQuestAppearNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name || std::string(name) != "onClickedButton") return nullptr;
-    return cccontrol_selector(TrainingQuestAppearNode::onClickedButton);
+    static constexpr handlertable::Button<TrainingQuestAppearNode> kButtons[] = {
+        {"onClickedButton", &TrainingQuestAppearNode::onClickedButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void TrainingQuestAppearNode::onClickedButton(engine::Ref*, unsigned int) {

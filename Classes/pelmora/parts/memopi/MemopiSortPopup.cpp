@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -57,8 +58,10 @@ bool MemopiSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 engine::SEL_CCControlHandler MemopiSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(MemopiSortPopup::btnEvent);
+    static constexpr handlertable::Button<MemopiSortPopup> kButtons[] = {
+        {"btnEvent:", &MemopiSortPopup::btnEvent}};
+    if (target != this) return nullptr;
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return sharedHandler(name);
 }
 

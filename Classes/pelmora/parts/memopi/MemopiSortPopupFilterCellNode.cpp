@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
@@ -46,12 +47,12 @@ MemopiSortPopupFilterCellNode::MemopiSortPopupFilterCellNode()
 
 engine::SEL_CCControlHandler MemopiSortPopupFilterCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "btnEvent:") return cccontrol_selector(MemopiSortPopupFilterCellNode::btnEvent);
-    if (n == "onClickedAnySkillButton")
-        return cccontrol_selector(MemopiSortPopupFilterCellNode::onClickedAnySkillButton);
-    return nullptr;
+    static constexpr handlertable::Button<MemopiSortPopupFilterCellNode> kButtons[] = {
+        {"btnEvent:", &MemopiSortPopupFilterCellNode::btnEvent},
+        {"onClickedAnySkillButton", &MemopiSortPopupFilterCellNode::onClickedAnySkillButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MemopiSortPopupFilterCellNode::initCellNodeData(ConfigSortMemopi* state, engine::ScrollView* view) {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/mission/CelebrationItemNode.h"
 #include "Classes/pelmora/parts/mission/CelebrationLoaders.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -31,11 +32,11 @@ CelebrationPopup::~CelebrationPopup() {
 
 engine::SEL_CCControlHandler CelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (name) {
-        const std::string n(name);
-        if (n == "onClickedPayButton") return cccontrol_selector(CelebrationPopup::onClickedPayButton);
-        if (n == "onClickedCancelButton") return cccontrol_selector(CelebrationPopup::onClickedCancelButton);
-    }
+    static constexpr handlertable::Button<CelebrationPopup> kButtons[] = {
+        {"onClickedPayButton", &CelebrationPopup::onClickedPayButton},
+        {"onClickedCancelButton", &CelebrationPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -43,8 +44,10 @@ MissionClearPopup* MissionClearPopup::createPopup() {
 
 engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(MissionClearPopup::onClickedOkButton);
+    static constexpr handlertable::Button<MissionClearPopup> kButtons[] = {
+        {"onClickedOkButton", &MissionClearPopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/MissionLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 
 MissionGroupListCell* MissionGroupListCell::create() {
@@ -20,8 +21,10 @@ MissionGroupListCell* MissionGroupListCell::createByType(MissionListType type) {
 
 engine::SEL_CCControlHandler MissionGroupListCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (name && std::string(name) == "onClickedIRewardListButton")
-        return cccontrol_selector(MissionGroupListCell::onClickedIRewardListButton);
+    static constexpr handlertable::Button<MissionGroupListCell> kButtons[] = {
+        {"onClickedIRewardListButton", &MissionGroupListCell::onClickedIRewardListButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

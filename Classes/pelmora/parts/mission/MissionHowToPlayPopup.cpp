@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -61,10 +62,11 @@ bool MissionHowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler MissionHowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(MissionHowToPlayPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(MissionHowToPlayPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionHowToPlayPopup> kButtons[] = {
+        {"onClickedOkButton", &MissionHowToPlayPopup::onClickedOkButton},
+        {"onClickedCancelButton", &MissionHowToPlayPopup::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 engine::Node* MissionHowToPlayPopup::getMember(const std::string& name) const {

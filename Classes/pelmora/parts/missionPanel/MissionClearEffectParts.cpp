@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
@@ -36,9 +37,10 @@ bool MissionClearEffectParts::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler MissionClearEffectParts::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                     const char* name) {
-    if (name && std::string(name) == "onClickedDummyTouchBtn")
-        return cccontrol_selector(MissionClearEffectParts::onClickedDummyTouchBtn);
-    return nullptr;
+    static constexpr handlertable::Button<MissionClearEffectParts> kButtons[] = {
+        {"onClickedDummyTouchBtn", &MissionClearEffectParts::onClickedDummyTouchBtn},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MissionClearEffectParts::onEnter() {

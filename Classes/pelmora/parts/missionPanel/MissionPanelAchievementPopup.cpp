@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
@@ -61,10 +62,11 @@ bool MissionPanelAchievementPopup::onAssignCCBMemberVariable(engine::Ref* target
 
 engine::SEL_CCControlHandler MissionPanelAchievementPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(MissionPanelAchievementPopup::onClickedOkButton);
-    if (name && std::string(name) == "onClickedCancelButton")
-        return cccontrol_selector(MissionPanelAchievementPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<MissionPanelAchievementPopup> kButtons[] = {
+        {"onClickedOkButton", &MissionPanelAchievementPopup::onClickedOkButton},
+        {"onClickedCancelButton", &MissionPanelAchievementPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

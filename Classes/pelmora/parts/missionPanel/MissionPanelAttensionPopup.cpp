@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -42,9 +43,10 @@ bool MissionPanelAttensionPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler MissionPanelAttensionPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                        const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(MissionPanelAttensionPopup::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPanelAttensionPopup> kButtons[] = {
+        {"onClickedOkButton", &MissionPanelAttensionPopup::onClickedOkButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPanelAttensionPopup::onClickedOkButton(engine::Ref* sender, unsigned int) {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
@@ -48,9 +49,10 @@ bool MissionPanelButton::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler MissionPanelButton::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                const char* name) {
-    if (name && std::string(name) == "onClickedButtonParts")
-        return cccontrol_selector(MissionPanelButton::onClickedButtonParts);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPanelButton> kButtons[] = {
+        {"onClickedButtonParts", &MissionPanelButton::onClickedButtonParts},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPanelButton::setButtonType(int type) {

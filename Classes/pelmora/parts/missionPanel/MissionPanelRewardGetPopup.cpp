@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/zelklib/display/ImageManager.h"
@@ -75,9 +76,10 @@ bool MissionPanelRewardGetPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler MissionPanelRewardGetPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                        const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(MissionPanelRewardGetPopup::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPanelRewardGetPopup> kButtons[] = {
+        {"onClickedOkButton", &MissionPanelRewardGetPopup::onClickedOkButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPanelRewardGetPopup::onClickedOkButton(engine::Ref* sender, unsigned int) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include <vector>
@@ -52,11 +53,11 @@ bool MissionPanelRewardParts::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler MissionPanelRewardParts::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                     const char* name) {
-    if (isName(name, "onClickedDetailButton"))
-        return cccontrol_selector(MissionPanelRewardParts::onClickedDetailButton);
-    if (isName(name, "onClickedSoundButton"))
-        return cccontrol_selector(MissionPanelRewardParts::onClickedSoundButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPanelRewardParts> kButtons[] = {
+        {"onClickedDetailButton", &MissionPanelRewardParts::onClickedDetailButton},
+        {"onClickedSoundButton", &MissionPanelRewardParts::onClickedSoundButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPanelRewardParts::onClickedDetailButton(engine::Ref*, unsigned int) {
@@ -93,9 +94,10 @@ bool MissionPanelSoundParts::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler MissionPanelSoundParts::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* name) {
-    if (isName(name, "onClickedSoundButton"))
-        return cccontrol_selector(MissionPanelSoundParts::onClickedSoundButton);
-    return nullptr;
+    static constexpr handlertable::Button<MissionPanelSoundParts> kButtons[] = {
+        {"onClickedSoundButton", &MissionPanelSoundParts::onClickedSoundButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MissionPanelSoundParts::onClickedSoundButton(engine::Ref*, unsigned int) {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 
 #include <string>
 
@@ -12,9 +13,10 @@ MovieAttentionPopup* MovieAttentionPopup::createPopup() {
 
 engine::SEL_CCControlHandler MovieAttentionPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                 const char* name) {
-    if (name && std::string(name) == "onClickedOk")
-        return cccontrol_selector(MovieAttentionPopup::onClickedOk);
-    return nullptr;
+    static constexpr handlertable::Button<MovieAttentionPopup> kButtons[] = {
+        {"onClickedOk", &MovieAttentionPopup::onClickedOk},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 // The movie starts once: a second tap, or the key after the tap, answers nothing more.

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/movie/MovieSkipPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 
 #include <string>
 
@@ -11,10 +12,11 @@ MovieSkipPopup* MovieSkipPopup::createPopup() {
 }
 
 engine::SEL_CCControlHandler MovieSkipPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOk") return cccontrol_selector(MovieSkipPopup::onClickedOk);
-    if (n == "onClickedBack") return cccontrol_selector(MovieSkipPopup::onClickedBack);
-    return nullptr;
+    static constexpr handlertable::Button<MovieSkipPopup> kButtons[] = {
+        {"onClickedOk", &MovieSkipPopup::onClickedOk},
+        {"onClickedBack", &MovieSkipPopup::onClickedBack},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void MovieSkipPopup::onClickedOk(engine::Ref*, unsigned int) {

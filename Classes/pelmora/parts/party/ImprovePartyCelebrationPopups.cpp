@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -53,8 +54,10 @@ ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::create
 
 engine::SEL_CCControlHandler
 ImprovePartyReceiveCelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(ImprovePartyReceiveCelebrationPopup::onClickedOkButton);
+    static constexpr handlertable::Button<ImprovePartyReceiveCelebrationPopup> kButtons[] = {
+        {"onClickedOkButton", &ImprovePartyReceiveCelebrationPopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -94,11 +97,11 @@ void ImprovePartyReturnCelebrationPopup::onEnter() {
 
 engine::SEL_CCControlHandler
 ImprovePartyReturnCelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton")
-        return cccontrol_selector(ImprovePartyReturnCelebrationPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(ImprovePartyReturnCelebrationPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ImprovePartyReturnCelebrationPopup> kButtons[] = {
+        {"onClickedOkButton", &ImprovePartyReturnCelebrationPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ImprovePartyReturnCelebrationPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -74,10 +75,11 @@ void ImprovePartyCommentListCellNode::setDispData(PartyCommentDto dto) {
 
 engine::SEL_CCControlHandler ImprovePartyCommentPopupBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(ImprovePartyCommentPopupBase::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(ImprovePartyCommentPopupBase::onClickedCancelButton);
+    static constexpr handlertable::Button<ImprovePartyCommentPopupBase> kButtons[] = {
+        {"onClickedOkButton", &ImprovePartyCommentPopupBase::onClickedOkButton},
+        {"onClickedCancelButton", &ImprovePartyCommentPopupBase::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceFaceBig.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "engine/2d/Label.h"
@@ -23,9 +24,10 @@ template <class Cell> Cell* readCell(const char* layout) {
 
 engine::SEL_CCControlHandler ImprovePartyListCellBaseNode::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                          const char* name) {
-    if (name && std::string(name) == "onClickedViewButton")
-        return cccontrol_selector(ImprovePartyListCellBaseNode::onClickedViewButton);
-    return nullptr;
+    static constexpr handlertable::Button<ImprovePartyListCellBaseNode> kButtons[] = {
+        {"onClickedViewButton", &ImprovePartyListCellBaseNode::onClickedViewButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool ImprovePartyListCellBaseNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
@@ -96,11 +98,11 @@ ImprovePartyListCellInvitedNode* ImprovePartyListCellInvitedNode::createFromFile
 
 engine::SEL_CCControlHandler
 ImprovePartyListCellInvitedNode::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedCelebrateButton")
-        return cccontrol_selector(ImprovePartyListCellInvitedNode::onClickedCelebrateButton);
-    if (n == "onClickedCommentButton")
-        return cccontrol_selector(ImprovePartyListCellInvitedNode::onClickedCommentButton);
+    static constexpr handlertable::Button<ImprovePartyListCellInvitedNode> kButtons[] = {
+        {"onClickedCelebrateButton", &ImprovePartyListCellInvitedNode::onClickedCelebrateButton},
+        {"onClickedCommentButton", &ImprovePartyListCellInvitedNode::onClickedCommentButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return ImprovePartyListCellBaseNode::onResolveCCBCCControlSelector(target, name);
 }
 

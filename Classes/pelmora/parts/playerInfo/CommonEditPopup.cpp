@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -55,9 +56,11 @@ bool CommonEditPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 engine::SEL_CCControlHandler CommonEditPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedLeftButton") return cccontrol_selector(CommonEditPopup::onClickedLeftButton);
-    if (n == "onClickedRightButton") return cccontrol_selector(CommonEditPopup::onClickedRightButton);
+    static constexpr handlertable::Button<CommonEditPopup> kButtons[] = {
+        {"onClickedLeftButton", &CommonEditPopup::onClickedLeftButton},
+        {"onClickedRightButton", &CommonEditPopup::onClickedRightButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 
@@ -40,8 +41,10 @@ bool CommonSingleButtonPopup::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler CommonSingleButtonPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(CommonSingleButtonPopup::onClickedOkButton);
+    static constexpr handlertable::Button<CommonSingleButtonPopup> kButtons[] = {
+        {"onClickedOkButton", &CommonSingleButtonPopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

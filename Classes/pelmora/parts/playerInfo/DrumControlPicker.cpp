@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/playerInfo/DrumControlPicker.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/playerInfo/DrumControlItemList.h"
 #include "engine/base/Log.h"
@@ -34,9 +35,10 @@ bool DrumControlPicker::onAssignCCBMemberVariable(engine::Ref*, const char* name
 
 engine::SEL_CCControlHandler DrumControlPicker::onResolveCCBCCControlSelector(engine::Ref*,
                                                                               const char* name) {
-    if (name && std::string(name) == "onClickedCloseButton")
-        return cccontrol_selector(DrumControlPicker::onClickedCloseButton);
-    return nullptr;
+    static constexpr handlertable::Button<DrumControlPicker> kButtons[] = {
+        {"onClickedCloseButton", &DrumControlPicker::onClickedCloseButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void DrumControlPicker::onEnter() {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -60,10 +61,11 @@ bool PlayerInfoBirthdaySetPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler PlayerInfoBirthdaySetPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(PlayerInfoBirthdaySetPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(PlayerInfoBirthdaySetPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<PlayerInfoBirthdaySetPopup> kButtons[] = {
+        {"onClickedOkButton", &PlayerInfoBirthdaySetPopup::onClickedOkButton},
+        {"onClickedCancelButton", &PlayerInfoBirthdaySetPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

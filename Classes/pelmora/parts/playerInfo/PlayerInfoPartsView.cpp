@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/playerInfo/PlayerInfoPartsView.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 
 PlayerInfoPartsView* PlayerInfoPartsView::create() {
@@ -29,9 +30,10 @@ bool PlayerInfoPartsView::onAssignCCBMemberVariable(engine::Ref*, const char* na
 
 engine::SEL_CCControlHandler PlayerInfoPartsView::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                 const char* name) {
-    if (name && std::string(name) == "onClickTapArea")
-        return cccontrol_selector(PlayerInfoPartsView::onClickTapArea);
-    return nullptr;
+    static constexpr handlertable::Button<PlayerInfoPartsView> kButtons[] = {
+        {"onClickTapArea", &PlayerInfoPartsView::onClickTapArea},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void PlayerInfoPartsView::initializeView(const char* title, int index, bool clickable) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/present/PresentParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -167,12 +168,13 @@ bool PresentDetailPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler PresentDetailPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedReceiveButton")
-            return cccontrol_selector(PresentDetailPopup::onClickedReceiveButton);
-        if (n == "onClickedBackButton") return cccontrol_selector(PresentDetailPopup::onClickedBackButton);
-        if (n == "onClickedCloseButton") return cccontrol_selector(PresentDetailPopup::onClickedCloseButton);
+    static constexpr handlertable::Button<PresentDetailPopup> kButtons[] = {
+        {"onClickedReceiveButton", &PresentDetailPopup::onClickedReceiveButton},
+        {"onClickedBackButton", &PresentDetailPopup::onClickedBackButton},
+        {"onClickedCloseButton", &PresentDetailPopup::onClickedCloseButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

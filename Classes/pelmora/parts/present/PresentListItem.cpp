@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/present/PresentParts.h"
 #include "engine/2d/Label.h"
@@ -55,8 +56,12 @@ bool PresentListItem::init() {
 
 engine::SEL_CCControlHandler PresentListItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target == this && name && std::string(name) == "onClickedReceiveButton")
-        return cccontrol_selector(PresentListItem::onClickedReceiveButton);
+    static constexpr handlertable::Button<PresentListItem> kButtons[] = {
+        {"onClickedReceiveButton", &PresentListItem::onClickedReceiveButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

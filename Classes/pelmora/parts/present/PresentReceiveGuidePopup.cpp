@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/present/PresentParts.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/EventDispatcher.h"
@@ -34,14 +35,13 @@ bool PresentReceiveGuidePopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler PresentReceiveGuidePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedExpandButton")
-            return cccontrol_selector(PresentReceiveGuidePopup::onClickedExpandButton);
-        if (n == "onClickedWarehouseButton")
-            return cccontrol_selector(PresentReceiveGuidePopup::onClickedWarehouseButton);
-        if (n == "onClickedPrinceButton")
-            return cccontrol_selector(PresentReceiveGuidePopup::onClickedPrinceButton);
+    static constexpr handlertable::Button<PresentReceiveGuidePopup> kButtons[] = {
+        {"onClickedExpandButton", &PresentReceiveGuidePopup::onClickedExpandButton},
+        {"onClickedWarehouseButton", &PresentReceiveGuidePopup::onClickedWarehouseButton},
+        {"onClickedPrinceButton", &PresentReceiveGuidePopup::onClickedPrinceButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -55,15 +56,18 @@ bool PresentReceiveTogetherConfirmPopup::onAssignCCBMemberVariable(engine::Ref* 
 
 engine::SEL_CCControlHandler
 PresentReceiveTogetherConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
-    const std::string n = name;
     using P = PresentReceiveTogetherConfirmPopup;
-    if (n == "onClickedOkButton") return cccontrol_selector(P::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(P::onClickedCancelButton);
-    if (n == "onClickedSelectPrinceButton") return cccontrol_selector(P::onClickedSelectPrinceButton);
-    if (n == "onClickedSelectFairyButton") return cccontrol_selector(P::onClickedSelectFairyButton);
-    if (n == "onClickedSelectTrainerButton") return cccontrol_selector(P::onClickedSelectTrainerButton);
-    if (n == "onClickedSelectItemButton") return cccontrol_selector(P::onClickedSelectItemButton);
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"onClickedOkButton", &P::onClickedOkButton},
+        {"onClickedCancelButton", &P::onClickedCancelButton},
+        {"onClickedSelectPrinceButton", &P::onClickedSelectPrinceButton},
+        {"onClickedSelectFairyButton", &P::onClickedSelectFairyButton},
+        {"onClickedSelectTrainerButton", &P::onClickedSelectTrainerButton},
+        {"onClickedSelectItemButton", &P::onClickedSelectItemButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
 #include "Classes/pelmora/Config/LogInBonusInfo.h"
 #include "Classes/pelmora/data/MMessageTemplateDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/present/PresentParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -81,8 +82,12 @@ bool PresentReceiveTogetherPopup::onAssignCCBMemberVariable(engine::Ref* target,
 
 engine::SEL_CCControlHandler PresentReceiveTogetherPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(PresentReceiveTogetherPopup::onClickedOkButton);
+    static constexpr handlertable::Button<PresentReceiveTogetherPopup> kButtons[] = {
+        {"onClickedOkButton", &PresentReceiveTogetherPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

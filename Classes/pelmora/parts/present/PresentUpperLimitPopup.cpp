@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 
@@ -19,11 +20,12 @@ PresentUpperLimitPopup* PresentUpperLimitPopup::createFromFile() {
 
 engine::SEL_CCControlHandler PresentUpperLimitPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target == this && name) {
-        if (std::string(name) == "onClickedOkButton")
-            return cccontrol_selector(PresentUpperLimitPopup::onClickedOkButton);
-        if (std::string(name) == "onClickedCancelButton")
-            return cccontrol_selector(PresentUpperLimitPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<PresentUpperLimitPopup> kButtons[] = {
+        {"onClickedOkButton", &PresentUpperLimitPopup::onClickedOkButton},
+        {"onClickedCancelButton", &PresentUpperLimitPopup::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -65,9 +66,11 @@ bool DeckNameEditPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler DeckNameEditPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(DeckNameEditPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(DeckNameEditPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<DeckNameEditPopup> kButtons[] = {
+        {"onClickedOkButton", &DeckNameEditPopup::onClickedOkButton},
+        {"onClickedCancelButton", &DeckNameEditPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

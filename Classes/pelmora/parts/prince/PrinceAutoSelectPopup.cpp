@@ -5,6 +5,7 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/EventDispatcher.h"
@@ -45,9 +46,11 @@ bool PrinceAutoSelectPopup::onAssignCCBMemberVariable(engine::Ref*, const char* 
 
 engine::SEL_CCControlHandler PrinceAutoSelectPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name && std::strcmp(name, "btnEvent:") == 0)
-        return cccontrol_selector(PrinceAutoSelectPopup::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceAutoSelectPopup> kButtons[] = {
+        {"btnEvent:", &PrinceAutoSelectPopup::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceAutoSelectPopup::onEnter() {

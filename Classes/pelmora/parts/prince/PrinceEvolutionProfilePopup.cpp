@@ -18,6 +18,7 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -114,17 +115,16 @@ bool PrinceEvolutionProfilePopup::onAssignCCBMemberVariable(engine::Ref* target,
 
 engine::SEL_CCControlHandler PrinceEvolutionProfilePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickTab2Base") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab2Base);
-    if (n == "onClickTab2Evolved") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab2Evolved);
-    if (n == "onClickTab3Base") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Base);
-    if (n == "onClickTab3Evolved1")
-        return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Evolved1);
-    if (n == "onClickTab3Evolved2")
-        return cccontrol_selector(PrinceEvolutionProfilePopup::onClickTab3Evolved2);
-    if (n == "onClickZoomButton") return cccontrol_selector(PrinceEvolutionProfilePopup::onClickZoomButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceEvolutionProfilePopup> kButtons[] = {
+        {"onClickTab2Base", &PrinceEvolutionProfilePopup::onClickTab2Base},
+        {"onClickTab2Evolved", &PrinceEvolutionProfilePopup::onClickTab2Evolved},
+        {"onClickTab3Base", &PrinceEvolutionProfilePopup::onClickTab3Base},
+        {"onClickTab3Evolved1", &PrinceEvolutionProfilePopup::onClickTab3Evolved1},
+        {"onClickTab3Evolved2", &PrinceEvolutionProfilePopup::onClickTab3Evolved2},
+        {"onClickZoomButton", &PrinceEvolutionProfilePopup::onClickZoomButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEvolutionProfilePopup::onNodeLoaded() {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -67,8 +68,11 @@ bool PrinceFullPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 engine::SEL_CCControlHandler PrinceFullPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name || std::strcmp(name, "onClickBackButton") != 0) return nullptr;
-    return cccontrol_selector(PrinceFullPopup::onClickBackButton);
+    static constexpr handlertable::Button<PrinceFullPopup> kButtons[] = {
+        {"onClickBackButton", &PrinceFullPopup::onClickBackButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceFullPopup::loadResource(std::int64_t id) {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -51,12 +52,12 @@ bool PrinceGoodbyePopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler PrinceGoodbyePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(PrinceGoodbyePopup::onClickedOkButton);
-    if (std::strcmp(name, "onClickedCancelButton") == 0)
-        return cccontrol_selector(PrinceGoodbyePopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceGoodbyePopup> kButtons[] = {
+        {"onClickedOkButton", &PrinceGoodbyePopup::onClickedOkButton},
+        {"onClickedCancelButton", &PrinceGoodbyePopup::onClickedCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceGoodbyePopup::setCardCountMap(const std::map<std::int64_t, int>& counts) {

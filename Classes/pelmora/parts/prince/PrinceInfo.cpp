@@ -5,6 +5,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
@@ -33,10 +34,11 @@ PrinceInfo::~PrinceInfo() {
 
 engine::SEL_CCControlHandler PrinceInfo::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string_view(name) == "onClickedInfoButton")
-        return cccontrol_selector(PrinceInfo::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceInfo> kButtons[] = {
+        {"onClickedInfoButton", &PrinceInfo::onClickedInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PrinceInfo::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -74,8 +75,12 @@ void PrinceNameSearchPopup::onEnter() {
 
 engine::SEL_CCControlHandler PrinceNameSearchPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name && std::string(name) == "onClickedRowButton")
-        return cccontrol_selector(PrinceNameSearchPopup::onClickedRowButton);
+    static constexpr handlertable::Button<PrinceNameSearchPopup> kButtons[] = {
+        {"onClickedRowButton", &PrinceNameSearchPopup::onClickedRowButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

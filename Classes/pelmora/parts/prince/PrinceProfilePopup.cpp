@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -60,8 +61,12 @@ bool PrinceProfilePopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler PrinceProfilePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedCloseButton") == 0)
-        return cccontrol_selector(PrinceProfilePopup::onClickedCloseButton);
+    static constexpr handlertable::Button<PrinceProfilePopup> kButtons[] = {
+        {"onClickedCloseButton", &PrinceProfilePopup::onClickedCloseButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

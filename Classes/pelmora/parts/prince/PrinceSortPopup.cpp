@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -105,26 +106,26 @@ bool PrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 engine::SEL_CCControlHandler PrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
     using Self = PrinceSortPopup;
-    static const std::unordered_map<std::string, engine::SEL_CCControlHandler> handlers = {
-        {"onClickedLevelButton", cccontrol_selector(Self::onClickedKey<0>)},
-        {"onClickedAttackButton", cccontrol_selector(Self::onClickedKey<1>)},
-        {"onClickedRecoveryButton", cccontrol_selector(Self::onClickedKey<2>)},
-        {"onClickedHPButton", cccontrol_selector(Self::onClickedKey<3>)},
-        {"onClickedCostButton", cccontrol_selector(Self::onClickedKey<4>)},
-        {"onClickedLimitBreakButton", cccontrol_selector(Self::onClickedKey<5>)},
-        {"onClickedGotDateButton", cccontrol_selector(Self::onClickedKey<6>)},
-        {"onClickedSkillLevelButton", cccontrol_selector(Self::onClickedKey<7>)},
-        {"onClickedRarityButton", cccontrol_selector(Self::onClickedKey<8>)},
-        {"onClickedAttrButton", cccontrol_selector(Self::onClickedKey<9>)},
-        {"onClickedKanaNameButton", cccontrol_selector(Self::onClickedKey<10>)},
-        {"onClickedSkillCountButton", cccontrol_selector(Self::onClickedKey<11>)},
-        {"onClickedOkButton", cccontrol_selector(Self::onClickedOkButton)},
-        {"onClickedCancelButton", cccontrol_selector(Self::onClickedCancelButton)},
+    static constexpr handlertable::Button<Self> kButtons[] = {
+        {"onClickedLevelButton", &Self::onClickedKey<0>},
+        {"onClickedAttackButton", &Self::onClickedKey<1>},
+        {"onClickedRecoveryButton", &Self::onClickedKey<2>},
+        {"onClickedHPButton", &Self::onClickedKey<3>},
+        {"onClickedCostButton", &Self::onClickedKey<4>},
+        {"onClickedLimitBreakButton", &Self::onClickedKey<5>},
+        {"onClickedGotDateButton", &Self::onClickedKey<6>},
+        {"onClickedSkillLevelButton", &Self::onClickedKey<7>},
+        {"onClickedRarityButton", &Self::onClickedKey<8>},
+        {"onClickedAttrButton", &Self::onClickedKey<9>},
+        {"onClickedKanaNameButton", &Self::onClickedKey<10>},
+        {"onClickedSkillCountButton", &Self::onClickedKey<11>},
+        {"onClickedOkButton", &Self::onClickedOkButton},
+        {"onClickedCancelButton", &Self::onClickedCancelButton},
     };
-    auto it = handlers.find(name);
-    return it == handlers.end() ? sharedHandler(name) : it->second;
+    if (target != this || !name) return nullptr;
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
+    return sharedHandler(name);
 }
 
 void PrinceSortPopup::initPopup(ConfigSortPrince* state, long warehouseId) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/logic/CardCountryLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
@@ -102,40 +103,39 @@ PrinceSortPopupFilterCellNode::PrinceSortPopupFilterCellNode()
 
 engine::SEL_CCControlHandler PrinceSortPopupFilterCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
     using Self = PrinceSortPopupFilterCellNode;
-    static const std::map<std::string, engine::SEL_CCControlHandler> handlers = {
-        {"pressedRare1", cccontrol_selector(Self::onRare1)},
-        {"pressedRare2", cccontrol_selector(Self::onRare2)},
-        {"pressedRare3", cccontrol_selector(Self::onRare3)},
-        {"pressedRare4", cccontrol_selector(Self::onRare4)},
-        {"pressedRare5", cccontrol_selector(Self::onRare5)},
-        {"pressedRare6", cccontrol_selector(Self::onRare6)},
-        {"pressedRare7", cccontrol_selector(Self::onRare7)},
-        {"pressedPassion", cccontrol_selector(Self::onPassion)},
-        {"pressedCool", cccontrol_selector(Self::onCool)},
-        {"pressedGentle", cccontrol_selector(Self::onGentle)},
-        {"pressedCute", cccontrol_selector(Self::onCute)},
-        {"pressedSexy", cccontrol_selector(Self::onSexy)},
-        {"pressedPrince", cccontrol_selector(Self::onPrince)},
-        {"pressedTrainer", cccontrol_selector(Self::onTrainer)},
-        {"pressedFairy", cccontrol_selector(Self::onFairy)},
-        {"pressedSkillRecover", cccontrol_selector(Self::onSkillRecover)},
-        {"pressedSkillErase", cccontrol_selector(Self::onSkillErase)},
-        {"pressedSkillChange", cccontrol_selector(Self::onSkillChange)},
-        {"pressedSkillAid", cccontrol_selector(Self::onSkillAid)},
-        {"pressedPrinceEvoNone", cccontrol_selector(Self::onEvoNone)},
-        {"pressedPrinceEvoSun", cccontrol_selector(Self::onEvoSun)},
-        {"pressedPrinceEvoMoon", cccontrol_selector(Self::onEvoMoon)},
-        {"pressedPrinceEvoStar", cccontrol_selector(Self::onEvoStar)},
-        {"pressedPrinceEvoTwinkle", cccontrol_selector(Self::onEvoTwinkle)},
-        {"pressedLeaderSkill", cccontrol_selector(Self::pressedLeaderSkill)},
-        {"pressedEventSkill", cccontrol_selector(Self::pressedEventSkill)},
-        {"pressedPrinceName", cccontrol_selector(Self::pressedPrinceName)},
-        {"pressedCountryName", cccontrol_selector(Self::pressedCountryName)},
+    static constexpr handlertable::Button<Self> kButtons[] = {
+        {"pressedRare1", &Self::onRare1},
+        {"pressedRare2", &Self::onRare2},
+        {"pressedRare3", &Self::onRare3},
+        {"pressedRare4", &Self::onRare4},
+        {"pressedRare5", &Self::onRare5},
+        {"pressedRare6", &Self::onRare6},
+        {"pressedRare7", &Self::onRare7},
+        {"pressedPassion", &Self::onPassion},
+        {"pressedCool", &Self::onCool},
+        {"pressedGentle", &Self::onGentle},
+        {"pressedCute", &Self::onCute},
+        {"pressedSexy", &Self::onSexy},
+        {"pressedPrince", &Self::onPrince},
+        {"pressedTrainer", &Self::onTrainer},
+        {"pressedFairy", &Self::onFairy},
+        {"pressedSkillRecover", &Self::onSkillRecover},
+        {"pressedSkillErase", &Self::onSkillErase},
+        {"pressedSkillChange", &Self::onSkillChange},
+        {"pressedSkillAid", &Self::onSkillAid},
+        {"pressedPrinceEvoNone", &Self::onEvoNone},
+        {"pressedPrinceEvoSun", &Self::onEvoSun},
+        {"pressedPrinceEvoMoon", &Self::onEvoMoon},
+        {"pressedPrinceEvoStar", &Self::onEvoStar},
+        {"pressedPrinceEvoTwinkle", &Self::onEvoTwinkle},
+        {"pressedLeaderSkill", &Self::pressedLeaderSkill},
+        {"pressedEventSkill", &Self::pressedEventSkill},
+        {"pressedPrinceName", &Self::pressedPrinceName},
+        {"pressedCountryName", &Self::pressedCountryName},
     };
-    auto it = handlers.find(name);
-    return it == handlers.end() ? nullptr : it->second;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 template <class E>

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 
@@ -119,10 +120,12 @@ PrinceTendingUsePopup* PrinceTendingUsePopup::createPopup(const std::string& tit
 
 engine::SEL_CCControlHandler PrinceTendingUsePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedYes") == 0) return cccontrol_selector(PrinceTendingUsePopup::onClickYes);
-    if (std::strcmp(name, "onClickedNo") == 0) return cccontrol_selector(PrinceTendingUsePopup::onClickNo);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceTendingUsePopup> kButtons[] = {
+        {"onClickedYes", &PrinceTendingUsePopup::onClickYes},
+        {"onClickedNo", &PrinceTendingUsePopup::onClickNo},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTendingUsePopup::onEnter() {
@@ -169,8 +172,11 @@ PrinceTendingResultPopup* PrinceTendingResultPopup::createPopup(const std::strin
 
 engine::SEL_CCControlHandler PrinceTendingResultPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name || std::strcmp(name, "onClickedOk") != 0) return nullptr;
-    return cccontrol_selector(PrinceTendingResultPopup::onClickOk);
+    static constexpr handlertable::Button<PrinceTendingResultPopup> kButtons[] = {
+        {"onClickedOk", &PrinceTendingResultPopup::onClickOk},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTendingResultPopup::onEnter() {
@@ -203,8 +209,11 @@ PrinceTendingInfoPopup* PrinceTendingInfoPopup::createTiltPopup(CharacterType ty
 
 engine::SEL_CCControlHandler PrinceTendingInfoPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name || std::strcmp(name, "onClickedOk") != 0) return nullptr;
-    return cccontrol_selector(PrinceTendingInfoPopup::onClickOk);
+    static constexpr handlertable::Button<PrinceTendingInfoPopup> kButtons[] = {
+        {"onClickedOk", &PrinceTendingInfoPopup::onClickOk},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceTendingInfoPopup::onEnter() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/ui/ControlButton.h"
 
 const engine::Color3B PrinceTopMainMenus::kLimitReachedColour(255, 131, 138);
@@ -13,19 +14,14 @@ PrinceTopMainMenus* PrinceTopMainMenus::create() {
 
 engine::SEL_CCControlHandler PrinceTopMainMenus::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (name) {
-        const std::string n = name;
-        if (n == "onClickedTrainingButton")
-            return cccontrol_selector(PrinceTopMainMenus::onClickedTrainingButton);
-        if (n == "onClickedEvolutionButton")
-            return cccontrol_selector(PrinceTopMainMenus::onClickedEvolutionButton);
-        if (n == "onClickedMemberDeckButton")
-            return cccontrol_selector(PrinceTopMainMenus::onClickedMemberDeckButton);
-        if (n == "onClickedPrinceListButton")
-            return cccontrol_selector(PrinceTopMainMenus::onClickedPrinceListButton);
-        if (n == "onClickedGoodbyeButton")
-            return cccontrol_selector(PrinceTopMainMenus::onClickedGoodbyeButton);
-    }
+    static constexpr handlertable::Button<PrinceTopMainMenus> kButtons[] = {
+        {"onClickedTrainingButton", &PrinceTopMainMenus::onClickedTrainingButton},
+        {"onClickedEvolutionButton", &PrinceTopMainMenus::onClickedEvolutionButton},
+        {"onClickedMemberDeckButton", &PrinceTopMainMenus::onClickedMemberDeckButton},
+        {"onClickedPrinceListButton", &PrinceTopMainMenus::onClickedPrinceListButton},
+        {"onClickedGoodbyeButton", &PrinceTopMainMenus::onClickedGoodbyeButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -61,8 +62,12 @@ bool ProfilePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler ProfilePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(ProfilePopup::btnEvent);
+    static constexpr handlertable::Button<ProfilePopup> kButtons[] = {
+        {"btnEvent:", &ProfilePopup::btnEvent},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

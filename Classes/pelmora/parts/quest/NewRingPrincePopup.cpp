@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -25,9 +26,11 @@ NewRingPrincePopup* NewRingPrincePopup::createPopup() {
 
 engine::SEL_CCControlHandler NewRingPrincePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(NewRingPrincePopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(NewRingPrincePopup::onClickedCancelButton);
+    static constexpr handlertable::Button<NewRingPrincePopup> kButtons[] = {
+        {"onClickedOkButton", &NewRingPrincePopup::onClickedOkButton},
+        {"onClickedCancelButton", &NewRingPrincePopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
@@ -89,13 +90,14 @@ bool QuestBattleMenuPopup::onAssignCCBMemberVariable(engine::Ref*, const char* n
 
 engine::SEL_CCControlHandler QuestBattleMenuPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressed_btn_giveup:") return cccontrol_selector(QuestBattleMenuPopup::pressedGiveup);
-    if (n == "pressed_btn_option:") return cccontrol_selector(QuestBattleMenuPopup::pressedOption);
-    if (n == "pressed_btn_resume:") return cccontrol_selector(QuestBattleMenuPopup::pressedResume);
-    if (n == "pressed_btn_skill:") return cccontrol_selector(QuestBattleMenuPopup::pressedSkill);
-    return nullptr;
+    static constexpr handlertable::Button<QuestBattleMenuPopup> kButtons[] = {
+        {"pressed_btn_giveup:", &QuestBattleMenuPopup::pressedGiveup},
+        {"pressed_btn_option:", &QuestBattleMenuPopup::pressedOption},
+        {"pressed_btn_resume:", &QuestBattleMenuPopup::pressedResume},
+        {"pressed_btn_skill:", &QuestBattleMenuPopup::pressedSkill},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 engine::Node* QuestBattleMenuPopup::getMember(const std::string& name) const {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -127,8 +128,10 @@ bool QuestBattleSkillList::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler QuestBattleSkillList::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (name && std::string(name) == "btnEvent:")
-        return static_cast<engine::SEL_CCControlHandler>(&QuestBattleSkillList::onClickedOkButton);
+    static constexpr handlertable::Button<QuestBattleSkillList> kButtons[] = {
+        {"btnEvent:", &QuestBattleSkillList::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

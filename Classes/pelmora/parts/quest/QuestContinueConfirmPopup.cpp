@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -63,10 +64,11 @@ bool QuestContinueConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler QuestContinueConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(QuestContinueConfirmPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(QuestContinueConfirmPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<QuestContinueConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &QuestContinueConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &QuestContinueConfirmPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -72,14 +73,16 @@ QuestListItem::~QuestListItem() {
 
 engine::SEL_CCControlHandler QuestListItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedSelectButton" || n == "onClickedSelectButton:")
-            return cccontrol_selector(QuestListItem::onClickedSelectButton);
-        if (n == "onClickedRelationButton" || n == "onClickedRelationButton:")
-            return cccontrol_selector(QuestListItem::onClickedRelationButton);
-        if (n == "onClickedBadgeDetailButton" || n == "onClickedBadgeDetailButton:")
-            return cccontrol_selector(QuestListItem::onClickedBadgeDetailButton);
+    static constexpr handlertable::Button<QuestListItem> kButtons[] = {
+        {"onClickedSelectButton", &QuestListItem::onClickedSelectButton},
+        {"onClickedSelectButton:", &QuestListItem::onClickedSelectButton},
+        {"onClickedRelationButton", &QuestListItem::onClickedRelationButton},
+        {"onClickedRelationButton:", &QuestListItem::onClickedRelationButton},
+        {"onClickedBadgeDetailButton", &QuestListItem::onClickedBadgeDetailButton},
+        {"onClickedBadgeDetailButton:", &QuestListItem::onClickedBadgeDetailButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -55,10 +56,11 @@ bool QuestListRecoverStaminaPopup::onAssignCCBMemberVariable(engine::Ref* target
 
 engine::SEL_CCControlHandler QuestListRecoverStaminaPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(QuestListRecoverStaminaPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(QuestListRecoverStaminaPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<QuestListRecoverStaminaPopup> kButtons[] = {
+        {"onClickedOkButton", &QuestListRecoverStaminaPopup::onClickedOkButton},
+        {"onClickedCancelButton", &QuestListRecoverStaminaPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

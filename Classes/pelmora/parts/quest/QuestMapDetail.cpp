@@ -43,10 +43,12 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -124,9 +126,12 @@ QuestMapDetail::~QuestMapDetail() {
 
 engine::SEL_CCControlHandler QuestMapDetail::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name && (std::string(name) == "btnEvent" || std::string(name) == "btnEvent:"))
-        return cccontrol_selector(QuestMapDetail::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<QuestMapDetail> kButtons[] = {
+        {"btnEvent", &QuestMapDetail::btnEvent},
+        {"btnEvent:", &QuestMapDetail::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestMapDetail::onEnter() {
@@ -868,12 +873,18 @@ void QuestMapDetail::areaStoryBadgeSetting() {
 }
 
 void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == kApiBonusGet) {
-        showRoadBonusAnime();
-    } else if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH) ||
-               apiPath == "quest/play/registerAreaEffectStatus") {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
-    }
+    using Q = QuestMapDetail;
+    static const replytable::Row<Q> kRows[] = {
+        {kApiBonusGet, &Q::showRoadBonusAnime},
+        {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &Q::reopenReply},
+        {"quest/play/registerAreaEffectStatus", &Q::reopenReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+// A finished quest or a new area effect: the map opens again with it.
+void QuestMapDetail::reopenReply() {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
 }
 
 void QuestMapDetail::showRoadBonusAnime() {

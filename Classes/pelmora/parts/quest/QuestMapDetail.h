@@ -266,6 +266,7 @@ public:
     static std::vector<MArea> areaIdList;
 
 private:
+    void reopenReply();
     void setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry);
     void registerAreaEffectStatus();
     void finishAreaAnim(engine::Node* holder, engine::Node* part);

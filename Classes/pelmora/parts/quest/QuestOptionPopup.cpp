@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
@@ -39,18 +40,17 @@ engine::ControlButton* QuestOptionPopup::button(const char* name) const {
 
 engine::SEL_CCControlHandler QuestOptionPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickCutinOn") return cccontrol_selector(QuestOptionPopup::onClickCutinOn);
-    if (n == "onClickCutinOff") return cccontrol_selector(QuestOptionPopup::onClickCutinOff);
-    if (n == "onClickAnimationSpeedNormal")
-        return cccontrol_selector(QuestOptionPopup::onClickAnimationSpeedNormal);
-    if (n == "onClickAnimationSpeedFast")
-        return cccontrol_selector(QuestOptionPopup::onClickAnimationSpeedFast);
-    if (n == "onClickKeepScreenOff") return cccontrol_selector(QuestOptionPopup::onClickKeepScreenOff);
-    if (n == "onClickKeepScreenOn") return cccontrol_selector(QuestOptionPopup::onClickKeepScreenOn);
-    if (n == "onClickBack") return cccontrol_selector(QuestOptionPopup::onClickBack);
-    return nullptr;
+    static constexpr handlertable::Button<QuestOptionPopup> kButtons[] = {
+        {"onClickCutinOn", &QuestOptionPopup::onClickCutinOn},
+        {"onClickCutinOff", &QuestOptionPopup::onClickCutinOff},
+        {"onClickAnimationSpeedNormal", &QuestOptionPopup::onClickAnimationSpeedNormal},
+        {"onClickAnimationSpeedFast", &QuestOptionPopup::onClickAnimationSpeedFast},
+        {"onClickKeepScreenOff", &QuestOptionPopup::onClickKeepScreenOff},
+        {"onClickKeepScreenOn", &QuestOptionPopup::onClickKeepScreenOn},
+        {"onClickBack", &QuestOptionPopup::onClickBack},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestOptionPopup::onNodeLoaded() {

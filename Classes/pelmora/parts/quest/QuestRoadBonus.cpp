@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -12,11 +13,6 @@
 namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
-}
-bool is(const char* name, const char* selector) {
-    const std::size_t n = std::strlen(selector);
-    return std::strncmp(name, selector, n) == 0 &&
-           (name[n] == '\0' || (name[n] == ':' && name[n + 1] == '\0'));
 }
 } // namespace
 
@@ -35,18 +31,29 @@ QuestRoadBonus::~QuestRoadBonus() {
 }
 
 engine::SEL_CallFuncN QuestRoadBonus::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
-    if (target == this && name) {
-        if (is(name, "playSeOpenTreasureBox"))
-            return callfuncN_selector(QuestRoadBonus::playSeOpenTreasureBox);
-        if (is(name, "playSeGetTreasureBox")) return callfuncN_selector(QuestRoadBonus::playSeGetTreasureBox);
+    using Q = QuestRoadBonus;
+    // Each name with and without the colon the timelines write after some of them.
+    static constexpr handlertable::Callback<Q> kCallbacks[] = {
+        {"playSeOpenTreasureBox", &Q::playSeOpenTreasureBox},
+        {"playSeOpenTreasureBox:", &Q::playSeOpenTreasureBox},
+        {"playSeGetTreasureBox", &Q::playSeGetTreasureBox},
+        {"playSeGetTreasureBox:", &Q::playSeGetTreasureBox},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kCallbacks, name)) return handler;
     }
     return PartsBase::onResolveCCBCCCallFuncSelector(target, name);
 }
 
 engine::SEL_CCControlHandler QuestRoadBonus::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name && is(name, "btnBonus"))
-        return cccontrol_selector(QuestRoadBonus::pressedBonus);
+    static constexpr handlertable::Button<QuestRoadBonus> kButtons[] = {
+        {"btnBonus", &QuestRoadBonus::pressedBonus},
+        {"btnBonus:", &QuestRoadBonus::pressedBonus},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
@@ -59,11 +60,11 @@ bool QuestSkillConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler QuestSkillConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "pressedCloseBox:")
-        return static_cast<engine::SEL_CCControlHandler>(&QuestSkillConfirmPopup::onClickedCloseBox);
-    if (n == "pressedConfirm:")
-        return static_cast<engine::SEL_CCControlHandler>(&QuestSkillConfirmPopup::onClickedConfirmButton);
+    static constexpr handlertable::Button<QuestSkillConfirmPopup> kButtons[] = {
+        {"pressedCloseBox:", &QuestSkillConfirmPopup::onClickedCloseBox},
+        {"pressedConfirm:", &QuestSkillConfirmPopup::onClickedConfirmButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraCoreLayer::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -89,11 +90,11 @@ bool QuestStaminaRecoverConfirmPopup::onAssignCCBMemberVariable(engine::Ref* tar
 
 engine::SEL_CCControlHandler
 QuestStaminaRecoverConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton")
-        return cccontrol_selector(QuestStaminaRecoverConfirmPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(QuestStaminaRecoverConfirmPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<QuestStaminaRecoverConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &QuestStaminaRecoverConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &QuestStaminaRecoverConfirmPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -74,11 +75,12 @@ void QuestSupporterListCell::onEnter() {
 
 engine::SEL_CCControlHandler QuestSupporterListCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "btnInfo:") return cccontrol_selector(QuestSupporterListCell::btnInfo);
-        if (n == "onClickedSupportListButton")
-            return cccontrol_selector(QuestSupporterListCell::onClickedSupportListButton);
+    static constexpr handlertable::Button<QuestSupporterListCell> kButtons[] = {
+        {"btnInfo:", &QuestSupporterListCell::btnInfo},
+        {"onClickedSupportListButton", &QuestSupporterListCell::onClickedSupportListButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 
 QuestTabParts* QuestTabParts::create() {
@@ -8,9 +9,11 @@ QuestTabParts* QuestTabParts::create() {
 
 engine::SEL_CCControlHandler QuestTabParts::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "pressedTabButton") return cccontrol_selector(QuestTabParts::pressedTabButton);
-    return nullptr;
+    static constexpr handlertable::Button<QuestTabParts> kButtons[] = {
+        {"pressedTabButton", &QuestTabParts::pressedTabButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void QuestTabParts::initTabButton(bool closed) {

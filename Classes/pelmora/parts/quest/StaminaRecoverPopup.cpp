@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -107,12 +108,13 @@ void StaminaRecoverPopup::updateRewardAdButtonRemainingCount(int remaining) {
 
 engine::SEL_CCControlHandler StaminaRecoverPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedYesButton") return cccontrol_selector(StaminaRecoverPopup::onClickYes);
-    if (n == "onClickedNoButton") return cccontrol_selector(StaminaRecoverPopup::onClickNo);
-    if (n == "onClickRewardAdButton") return cccontrol_selector(StaminaRecoverPopup::onClickRewardAd);
-    return nullptr;
+    static constexpr handlertable::Button<StaminaRecoverPopup> kButtons[] = {
+        {"onClickedYesButton", &StaminaRecoverPopup::onClickYes},
+        {"onClickedNoButton", &StaminaRecoverPopup::onClickNo},
+        {"onClickRewardAdButton", &StaminaRecoverPopup::onClickRewardAd},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void StaminaRecoverPopup::onClickYes(engine::Ref*, unsigned int event) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/story/TSelectedChoiceDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -55,8 +56,12 @@ void ScenarioChoicesPopup::onExit() {
 
 engine::SEL_CCControlHandler ScenarioChoicesPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "onClickedLogButton")
-        return cccontrol_selector(ScenarioChoicesPopup::onClickedLogButton);
+    static constexpr handlertable::Button<ScenarioChoicesPopup> kButtons[] = {
+        {"onClickedLogButton", &ScenarioChoicesPopup::onClickedLogButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/ScenarioLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -91,9 +92,11 @@ ScenarioLogListItem* ScenarioLogListItem::createNode() {
 
 engine::SEL_CCControlHandler ScenarioLogListItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name && std::string(name) == "onClickedVoiceButton")
-        return cccontrol_selector(ScenarioLogListItem::onClickedVoiceButton);
-    return nullptr;
+    static constexpr handlertable::Button<ScenarioLogListItem> kButtons[] = {
+        {"onClickedVoiceButton", &ScenarioLogListItem::onClickedVoiceButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScenarioLogListItem::setNameLabel(const std::string& name, DispType type) {

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -36,13 +37,12 @@ bool ScenarioMemoryPlayConfirmPopup::onAssignCCBMemberVariable(engine::Ref* targ
 
 engine::SEL_CCControlHandler
 ScenarioMemoryPlayConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedReadButton")
-        return cccontrol_selector(ScenarioMemoryPlayConfirmPopup::onClickedReadButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(ScenarioMemoryPlayConfirmPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<ScenarioMemoryPlayConfirmPopup> kButtons[] = {
+        {"onClickedReadButton", &ScenarioMemoryPlayConfirmPopup::onClickedReadButton},
+        {"onClickedCancelButton", &ScenarioMemoryPlayConfirmPopup::onClickedCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScenarioMemoryPlayConfirmPopup::setDispData(std::int64_t memoryPieceId, std::int64_t storyId,

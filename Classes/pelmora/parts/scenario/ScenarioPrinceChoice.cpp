@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -150,8 +151,10 @@ ScenarioPrinceChoice::~ScenarioPrinceChoice() = default;
 
 engine::SEL_CCControlHandler ScenarioPrinceChoice::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (name && std::string(name) == "onClickedFilterButton")
-        return cccontrol_selector(ScenarioPrinceChoice::onClickedFilterButton);
+    static constexpr handlertable::Button<ScenarioPrinceChoice> kButtons[] = {
+        {"onClickedFilterButton", &ScenarioPrinceChoice::onClickedFilterButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -376,13 +379,12 @@ bool ScenarioPrinceChoiceConfirmPopup::onAssignCCBMemberVariable(engine::Ref* ta
 
 engine::SEL_CCControlHandler
 ScenarioPrinceChoiceConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedOkButton")
-        return cccontrol_selector(ScenarioPrinceChoiceConfirmPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(ScenarioPrinceChoiceConfirmPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<ScenarioPrinceChoiceConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &ScenarioPrinceChoiceConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ScenarioPrinceChoiceConfirmPopup::onClickedCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ScenarioPrinceChoiceConfirmPopup::setDispData(const PrincechoiceData& data, bool openAllChoices,

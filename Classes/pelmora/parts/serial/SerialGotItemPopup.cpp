@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
@@ -157,8 +158,12 @@ bool SerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler SerialGotItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(SerialGotItemPopup::onClickedOkButton);
+    static constexpr handlertable::Button<SerialGotItemPopup> kButtons[] = {
+        {"onClickedOkButton", &SerialGotItemPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -58,11 +59,12 @@ ShopUseCoinPopup* ShopUseCoinPopup::createPopup() {
 
 engine::SEL_CCControlHandler ShopUseCoinPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedExpandWarehouseButton")
-        return cccontrol_selector(ShopUseCoinPopup::onClickedExpandWarehouseButton);
-    if (n == "onClickedUpButton") return cccontrol_selector(ShopUseCoinPopup::onClickedUpButton);
-    if (n == "onClickedDownButton") return cccontrol_selector(ShopUseCoinPopup::onClickedDownButton);
+    static constexpr handlertable::Button<ShopUseCoinPopup> kButtons[] = {
+        {"onClickedExpandWarehouseButton", &ShopUseCoinPopup::onClickedExpandWarehouseButton},
+        {"onClickedUpButton", &ShopUseCoinPopup::onClickedUpButton},
+        {"onClickedDownButton", &ShopUseCoinPopup::onClickedDownButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PrinceWarehouseAnswerPopupOf<ShopUseCoinPopup>::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPaymentItem.h"
 #include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 
@@ -25,12 +26,13 @@ template <class T> T* ShopCoinConfirmPopupBase::readFrom(const char* layout, con
 
 engine::SEL_CCControlHandler ShopCoinConfirmPopupBase::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0 || std::strcmp(name, "pressedDecision") == 0)
-        return cccontrol_selector(ShopCoinConfirmPopupBase::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0 || std::strcmp(name, "pressedCancel") == 0)
-        return cccontrol_selector(ShopCoinConfirmPopupBase::pressedCancel);
-    return nullptr;
+    static constexpr handlertable::Button<ShopCoinConfirmPopupBase> kButtons[] = {
+        {"pressedDecision:", &ShopCoinConfirmPopupBase::pressedDecision},
+        {"pressedDecision", &ShopCoinConfirmPopupBase::pressedDecision},
+        {"pressedCancel:", &ShopCoinConfirmPopupBase::pressedCancel},
+        {"pressedCancel", &ShopCoinConfirmPopupBase::pressedCancel},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void ShopCoinConfirmPopupBase::pressedDecision(engine::Ref*, unsigned int event) {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
@@ -78,12 +79,12 @@ bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler ShopCoinListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBackButton") return cccontrol_selector(ShopCoinListPopup::onClickedBackButton);
-    if (n == "onClickedMinorInfoButton")
-        return cccontrol_selector(ShopCoinListPopup::onClickedMinorInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<ShopCoinListPopup> kButtons[] = {
+        {"onClickedBackButton", &ShopCoinListPopup::onClickedBackButton},
+        {"onClickedMinorInfoButton", &ShopCoinListPopup::onClickedMinorInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ShopCoinListPopup::onEnter() {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -24,9 +25,11 @@ ShopCoinMenuItem* ShopCoinMenuItem::create() {
 
 engine::SEL_CCControlHandler ShopCoinMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
-        return cccontrol_selector(ShopCoinMenuItem::onClickedBtnBuy);
+    static constexpr handlertable::Button<ShopCoinMenuItem> kButtons[] = {
+        {"onClickedBtnBuy", &ShopCoinMenuItem::onClickedBtnBuy},
+        {"onClickedBtnBuy:", &ShopCoinMenuItem::onClickedBtnBuy},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -48,9 +49,10 @@ bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler ShopCoinPackBuyPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                  const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(ShopCoinPackBuyPopup::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<ShopCoinPackBuyPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopCoinPackBuyPopup::onClickedOkButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void ShopCoinPackBuyPopup::setDispData(const MPack& pack, int coinCount, const engine::ValueVector& rewards) {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/TextureCache.h"
@@ -26,11 +27,13 @@ ShopCoinPackItemCell* ShopCoinPackItemCell::create() {
 
 engine::SEL_CCControlHandler ShopCoinPackItemCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
-        return cccontrol_selector(ShopCoinPackItemCell::onClickedBtnBuy);
-    if (n == "onClickedBtnIntro" || n == "onClickedBtnIntro:")
-        return cccontrol_selector(ShopCoinPackItemCell::onClickedBtnIntro);
+    static constexpr handlertable::Button<ShopCoinPackItemCell> kButtons[] = {
+        {"onClickedBtnBuy", &ShopCoinPackItemCell::onClickedBtnBuy},
+        {"onClickedBtnBuy:", &ShopCoinPackItemCell::onClickedBtnBuy},
+        {"onClickedBtnIntro", &ShopCoinPackItemCell::onClickedBtnIntro},
+        {"onClickedBtnIntro:", &ShopCoinPackItemCell::onClickedBtnIntro},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

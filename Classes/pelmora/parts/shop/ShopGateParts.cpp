@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
@@ -58,12 +59,12 @@ bool ShopUserPolicyInformation::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler ShopUserPolicyInformation::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (is(name, "onClickedBtnUserPolicy"))
-        return cccontrol_selector(ShopUserPolicyInformation::onClickedBtnUserPolicy);
-    if (is(name, "onClickedBtnCommercialTransaction"))
-        return cccontrol_selector(ShopUserPolicyInformation::onClickedBtnCommercialTransaction);
-    if (is(name, "onClickedBtnFundSettlement"))
-        return cccontrol_selector(ShopUserPolicyInformation::onClickedBtnFundSettlement);
+    static constexpr handlertable::Button<ShopUserPolicyInformation> kButtons[] = {
+        {"onClickedBtnUserPolicy", &ShopUserPolicyInformation::onClickedBtnUserPolicy},
+        {"onClickedBtnCommercialTransaction", &ShopUserPolicyInformation::onClickedBtnCommercialTransaction},
+        {"onClickedBtnFundSettlement", &ShopUserPolicyInformation::onClickedBtnFundSettlement},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -10,13 +10,10 @@
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/StringUtils.h"
 
 namespace {
-
-bool is(const char* name, const char* selector) {
-    return name && std::string(name) == selector;
-}
 
 // A field's leading sign and digits after leading spaces; 0 without them.
 int readInt(const std::string& text) {
@@ -37,10 +34,11 @@ ShopBirthYearMonthRegisterPopup* ShopBirthYearMonthRegisterPopup::createFromFile
 
 engine::SEL_CCControlHandler
 ShopBirthYearMonthRegisterPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (is(name, "onClickedOkButton"))
-        return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopBirthYearMonthRegisterPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopBirthYearMonthRegisterPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopBirthYearMonthRegisterPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopBirthYearMonthRegisterPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -111,10 +109,11 @@ ShopBirthConfirmationPopup* ShopBirthConfirmationPopup::createFromFile() {
 
 engine::SEL_CCControlHandler ShopBirthConfirmationPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (is(name, "onClickedOkButton"))
-        return cccontrol_selector(ShopBirthConfirmationPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopBirthConfirmationPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopBirthConfirmationPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopBirthConfirmationPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopBirthConfirmationPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -135,9 +134,11 @@ ShopUnablePaymentPopup* ShopUnablePaymentPopup::createFromFile() {
 
 engine::SEL_CCControlHandler ShopUnablePaymentPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopUnablePaymentPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopUnablePaymentPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopUnablePaymentPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopUnablePaymentPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopUnablePaymentPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -162,8 +163,10 @@ ShopCreditLimitPopup* ShopCreditLimitPopup::createFromFile() {
 
 engine::SEL_CCControlHandler ShopCreditLimitPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopCreditLimitPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopCreditLimitPopup> kButtons[] = {
+        {"onClickedCancelButton", &ShopCreditLimitPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -190,9 +193,11 @@ ShopPaymentAlertPopup* ShopPaymentAlertPopup::createFromFile() {
 
 engine::SEL_CCControlHandler ShopPaymentAlertPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (is(name, "onClickedCheckButton"))
-        return cccontrol_selector(ShopPaymentAlertPopup::onClickedCheckButton);
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopPaymentAlertPopup::onClickedOkButton);
+    static constexpr handlertable::Button<ShopPaymentAlertPopup> kButtons[] = {
+        {"onClickedCheckButton", &ShopPaymentAlertPopup::onClickedCheckButton},
+        {"onClickedOkButton", &ShopPaymentAlertPopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -236,12 +241,12 @@ bool ShopAgeLimitConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler ShopAgeLimitConfirmPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopAgeLimitConfirmPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopAgeLimitConfirmPopup::onClickedCancelButton);
-    if (is(name, "onClickedInfoButton"))
-        return cccontrol_selector(ShopAgeLimitConfirmPopup::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<ShopAgeLimitConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopAgeLimitConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopAgeLimitConfirmPopup::onClickedCancelButton},
+        {"onClickedInfoButton", &ShopAgeLimitConfirmPopup::onClickedInfoButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void ShopAgeLimitConfirmPopup::show(engine::Node* node) {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MShopItemDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -48,9 +49,11 @@ ShopItemMenuItem* ShopItemMenuItem::create() {
 
 engine::SEL_CCControlHandler ShopItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
-        return cccontrol_selector(ShopItemMenuItem::onClickedBtnBuy);
+    static constexpr handlertable::Button<ShopItemMenuItem> kButtons[] = {
+        {"onClickedBtnBuy", &ShopItemMenuItem::onClickedBtnBuy},
+        {"onClickedBtnBuy:", &ShopItemMenuItem::onClickedBtnBuy},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -101,9 +104,11 @@ bool ShopTendingPopup::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(ShopTendingPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(ShopTendingPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopTendingPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopTendingPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopTendingPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -115,9 +116,11 @@ ShopLimitedItemNormalCell* ShopLimitedItemNormalCell::create() {
 
 engine::SEL_CCControlHandler ShopLimitedItemNormalCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
-        return cccontrol_selector(ShopLimitedItemNormalCell::onClickedBtnBuy);
+    static constexpr handlertable::Button<ShopLimitedItemNormalCell> kButtons[] = {
+        {"onClickedBtnBuy", &ShopLimitedItemNormalCell::onClickedBtnBuy},
+        {"onClickedBtnBuy:", &ShopLimitedItemNormalCell::onClickedBtnBuy},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -196,9 +199,11 @@ ShopLimitedItemMenuItem* ShopLimitedItemMenuItem::create() {
 
 engine::SEL_CCControlHandler ShopLimitedItemMenuItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedBtnBuy" || n == "onClickedBtnBuy:")
-        return cccontrol_selector(ShopLimitedItemMenuItem::onClickedBtnBuy);
+    static constexpr handlertable::Button<ShopLimitedItemMenuItem> kButtons[] = {
+        {"onClickedBtnBuy", &ShopLimitedItemMenuItem::onClickedBtnBuy},
+        {"onClickedBtnBuy:", &ShopLimitedItemMenuItem::onClickedBtnBuy},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

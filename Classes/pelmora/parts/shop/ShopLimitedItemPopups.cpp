@@ -2,14 +2,12 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
-}
-bool is(const char* name, const char* selector) {
-    return name && std::string(name) == selector;
 }
 } // namespace
 
@@ -23,10 +21,11 @@ ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::createPopup(bool bothC
 
 engine::SEL_CCControlHandler ShopLimitedItemConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (is(name, "onClickedOkButton"))
-        return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopLimitedItemConfirmPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopLimitedItemConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopLimitedItemConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopLimitedItemConfirmPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -56,8 +55,10 @@ ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::createFromFile() {
 
 engine::SEL_CCControlHandler ShopUnableBuyItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (is(name, "onClickedOkButton")) return cccontrol_selector(ShopUnableBuyItemPopup::onClickedOkButton);
-    if (is(name, "onClickedCancelButton"))
-        return cccontrol_selector(ShopUnableBuyItemPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<ShopUnableBuyItemPopup> kButtons[] = {
+        {"onClickedOkButton", &ShopUnableBuyItemPopup::onClickedOkButton},
+        {"onClickedCancelButton", &ShopUnableBuyItemPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -19,9 +20,6 @@ template <class T> T* readItem(const char* layout, const char* name) {
     return item;
 }
 
-bool is(const char* name, const char* selector) {
-    return name && std::strcmp(name, selector) == 0;
-}
 } // namespace
 
 // ---- what both items share
@@ -108,7 +106,10 @@ ShopTopMenuButtonItem* ShopTopMenuButtonItem::createNode() {
 
 engine::SEL_CCControlHandler ShopTopMenuButtonItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (is(name, "onClickedMenuBtn")) return cccontrol_selector(ShopTopMenuButtonItem::onClickedMenuBtn);
+    static constexpr handlertable::Button<ShopTopMenuButtonItem> kButtons[] = {
+        {"onClickedMenuBtn", &ShopTopMenuButtonItem::onClickedMenuBtn},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -138,7 +139,10 @@ ShopTopBannerItem* ShopTopBannerItem::createNode() {
 
 engine::SEL_CCControlHandler ShopTopBannerItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (is(name, "onClickedBannerBtn")) return cccontrol_selector(ShopTopBannerItem::onClickedBannerBtn);
+    static constexpr handlertable::Button<ShopTopBannerItem> kButtons[] = {
+        {"onClickedBannerBtn", &ShopTopBannerItem::onClickedBannerBtn},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

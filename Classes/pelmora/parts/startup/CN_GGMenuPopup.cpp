@@ -1,9 +1,9 @@
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 
-#include <cstring>
 #include <string>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -103,18 +103,15 @@ bool CN_GGMenuPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 }
 
 engine::SEL_CCControlHandler CN_GGMenuPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    static const std::pair<const char*, engine::SEL_CCControlHandler> kSelectors[] = {
-        {"onClickedLine1", cccontrol_selector(CN_GGMenuPopup::onClickedLine1)},
-        {"onClickedLine2", cccontrol_selector(CN_GGMenuPopup::onClickedLine2)},
-        {"onClickedLine3", cccontrol_selector(CN_GGMenuPopup::onClickedLine3)},
-        {"onClickedModeFull", cccontrol_selector(CN_GGMenuPopup::onClickedModeFull)},
-        {"onClickedModeLight", cccontrol_selector(CN_GGMenuPopup::onClickedModeLight)},
-        {"onClickedRecover", cccontrol_selector(CN_GGMenuPopup::onClickedRecover)},
-        {"onClickedDeleteCache", cccontrol_selector(CN_GGMenuPopup::onClickedDeleteCache)},
-        {"onClickedBack", cccontrol_selector(CN_GGMenuPopup::onClickedBack)},
+    static constexpr handlertable::Button<CN_GGMenuPopup> kButtons[] = {
+        {"onClickedLine1", &CN_GGMenuPopup::onClickedLine1},
+        {"onClickedLine2", &CN_GGMenuPopup::onClickedLine2},
+        {"onClickedLine3", &CN_GGMenuPopup::onClickedLine3},
+        {"onClickedModeFull", &CN_GGMenuPopup::onClickedModeFull},
+        {"onClickedModeLight", &CN_GGMenuPopup::onClickedModeLight},
+        {"onClickedRecover", &CN_GGMenuPopup::onClickedRecover},
+        {"onClickedDeleteCache", &CN_GGMenuPopup::onClickedDeleteCache},
+        {"onClickedBack", &CN_GGMenuPopup::onClickedBack},
     };
-    if (!name) return nullptr;
-    for (const auto& [key, selector] : kSelectors)
-        if (std::strcmp(name, key) == 0) return selector;
-    return nullptr;
+    return handlertable::find(kButtons, name);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "engine/platform/FileUtils.h"
@@ -62,9 +63,10 @@ bool CN_UserConfirmPopupBase::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler CN_UserConfirmPopupBase::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                     const char* name) {
-    if (name && std::strcmp(name, "onClickedYes") == 0)
-        return cccontrol_selector(CN_UserConfirmPopupBase::onClickedYes);
-    return nullptr;
+    static constexpr handlertable::Button<CN_UserConfirmPopupBase> kButtons[] = {
+        {"onClickedYes", &CN_UserConfirmPopupBase::onClickedYes},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 CN_UserAgreementPopupConfirm* CN_UserAgreementPopupConfirm::createPopup() {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "engine/ui/Control.h"
 
@@ -36,10 +37,10 @@ bool CacheMenuPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 }
 
 engine::SEL_CCControlHandler CacheMenuPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedCache") == 0) return cccontrol_selector(CacheMenuPopup::onClickedCache);
-    if (std::strcmp(name, "onClickedResource") == 0)
-        return cccontrol_selector(CacheMenuPopup::onClickedResource);
-    if (std::strcmp(name, "onClickedBack") == 0) return cccontrol_selector(CacheMenuPopup::onClickedBack);
-    return nullptr;
+    static constexpr handlertable::Button<CacheMenuPopup> kButtons[] = {
+        {"onClickedCache", &CacheMenuPopup::onClickedCache},
+        {"onClickedResource", &CacheMenuPopup::onClickedResource},
+        {"onClickedBack", &CacheMenuPopup::onClickedBack},
+    };
+    return handlertable::find(kButtons, name);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -116,12 +117,10 @@ bool ChangeDeviceCheckPopup::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler ChangeDeviceCheckPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(ChangeDeviceCheckPopup::onClickedOkButton);
-    if (std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(ChangeDeviceCheckPopup::onClickedBackButton);
-    if (std::strcmp(name, "onClickedRadioButton") == 0)
-        return cccontrol_selector(ChangeDeviceCheckPopup::onClickedRadioButton);
-    return nullptr;
+    static constexpr handlertable::Button<ChangeDeviceCheckPopup> kButtons[] = {
+        {"onClickedOkButton", &ChangeDeviceCheckPopup::onClickedOkButton},
+        {"onClickedBackButton", &ChangeDeviceCheckPopup::onClickedBackButton},
+        {"onClickedRadioButton", &ChangeDeviceCheckPopup::onClickedRadioButton},
+    };
+    return handlertable::find(kButtons, name);
 }

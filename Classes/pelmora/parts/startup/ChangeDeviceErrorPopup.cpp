@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -52,7 +53,8 @@ bool ChangeDeviceErrorPopup::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler ChangeDeviceErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* name) {
-    if (name && std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(ChangeDeviceErrorPopup::onClickedBackButton);
-    return nullptr;
+    static constexpr handlertable::Button<ChangeDeviceErrorPopup> kButtons[] = {
+        {"onClickedBackButton", &ChangeDeviceErrorPopup::onClickedBackButton},
+    };
+    return handlertable::find(kButtons, name);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
@@ -59,10 +60,9 @@ bool ChangeDeviceSuccessPopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler ChangeDeviceSuccessPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedStartButton") == 0)
-        return cccontrol_selector(ChangeDeviceSuccessPopup::onClickedStartButton);
-    if (std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(ChangeDeviceSuccessPopup::onClickedBackButton);
-    return nullptr;
+    static constexpr handlertable::Button<ChangeDeviceSuccessPopup> kButtons[] = {
+        {"onClickedStartButton", &ChangeDeviceSuccessPopup::onClickedStartButton},
+        {"onClickedBackButton", &ChangeDeviceSuccessPopup::onClickedBackButton},
+    };
+    return handlertable::find(kButtons, name);
 }

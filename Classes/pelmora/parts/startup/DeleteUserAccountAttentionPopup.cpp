@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "engine/ui/Control.h"
 
@@ -21,10 +22,9 @@ void DeleteUserAccountAttentionPopup::execBackKey() {
 
 engine::SEL_CCControlHandler
 DeleteUserAccountAttentionPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(DeleteUserAccountAttentionPopup::onClickedOkButton);
-    if (std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(DeleteUserAccountAttentionPopup::onClickedBackButton);
-    return nullptr;
+    static constexpr handlertable::Button<DeleteUserAccountAttentionPopup> kButtons[] = {
+        {"onClickedOkButton", &DeleteUserAccountAttentionPopup::onClickedOkButton},
+        {"onClickedBackButton", &DeleteUserAccountAttentionPopup::onClickedBackButton},
+    };
+    return handlertable::find(kButtons, name);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
@@ -91,10 +92,9 @@ bool DeleteUserAccountConfirmPopup::onAssignCCBMemberVariable(engine::Ref* targe
 
 engine::SEL_CCControlHandler DeleteUserAccountConfirmPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                           const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(DeleteUserAccountConfirmPopup::onClickedOkButton);
-    if (std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(DeleteUserAccountConfirmPopup::onClickedBackButton);
-    return nullptr;
+    static constexpr handlertable::Button<DeleteUserAccountConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &DeleteUserAccountConfirmPopup::onClickedOkButton},
+        {"onClickedBackButton", &DeleteUserAccountConfirmPopup::onClickedBackButton},
+    };
+    return handlertable::find(kButtons, name);
 }

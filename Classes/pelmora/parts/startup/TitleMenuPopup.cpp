@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "engine/ui/Control.h"
@@ -78,16 +79,13 @@ bool TitleMenuPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 }
 
 engine::SEL_CCControlHandler TitleMenuPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    static const std::pair<const char*, engine::SEL_CCControlHandler> kSelectors[] = {
-        {"onClickedChangeDevice", cccontrol_selector(TitleMenuPopup::onClickedChangeDevice)},
-        {"onClickedClearCache", cccontrol_selector(TitleMenuPopup::onClickedClearCache)},
-        {"onClickedContact", cccontrol_selector(TitleMenuPopup::onClickedContact)},
-        {"onClickedDeleteUserAccount", cccontrol_selector(TitleMenuPopup::onClickedDeleteUserAccount)},
-        {"onClickedPolicyOfExternalSend", cccontrol_selector(TitleMenuPopup::onClickedPolicyOfExternalSend)},
-        {"onClickedClose", cccontrol_selector(TitleMenuPopup::onClickedClose)},
+    static constexpr handlertable::Button<TitleMenuPopup> kButtons[] = {
+        {"onClickedChangeDevice", &TitleMenuPopup::onClickedChangeDevice},
+        {"onClickedClearCache", &TitleMenuPopup::onClickedClearCache},
+        {"onClickedContact", &TitleMenuPopup::onClickedContact},
+        {"onClickedDeleteUserAccount", &TitleMenuPopup::onClickedDeleteUserAccount},
+        {"onClickedPolicyOfExternalSend", &TitleMenuPopup::onClickedPolicyOfExternalSend},
+        {"onClickedClose", &TitleMenuPopup::onClickedClose},
     };
-    if (!name) return nullptr;
-    for (const auto& [key, selector] : kSelectors)
-        if (std::strcmp(name, key) == 0) return selector;
-    return nullptr;
+    return handlertable::find(kButtons, name);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "engine/ui/Control.h"
 
@@ -29,7 +30,8 @@ bool TrackingExplanationPopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler TrackingExplanationPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    if (name && std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(TrackingExplanationPopup::onClickedOk);
-    return nullptr;
+    static constexpr handlertable::Button<TrackingExplanationPopup> kButtons[] = {
+        {"onClickedOkButton", &TrackingExplanationPopup::onClickedOk},
+    };
+    return handlertable::find(kButtons, name);
 }

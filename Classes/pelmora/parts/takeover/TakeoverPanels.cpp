@@ -8,6 +8,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -101,12 +102,11 @@ bool TakeoverTopNode::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 engine::SEL_CCControlHandler TakeoverTopNode::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedGuideButton") == 0)
-        return cccontrol_selector(TakeoverTopNode::onClickedGuideButton);
-    if (std::strcmp(name, "onClickedIssueButton") == 0)
-        return cccontrol_selector(TakeoverTopNode::onClickedIssueButton);
-    return nullptr;
+    static constexpr handlertable::Button<TakeoverTopNode> kButtons[] = {
+        {"onClickedGuideButton", &TakeoverTopNode::onClickedGuideButton},
+        {"onClickedIssueButton", &TakeoverTopNode::onClickedIssueButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 // ---- guide page
@@ -199,12 +199,11 @@ bool TakeoverIssueNode::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler TakeoverIssueNode::onResolveCCBCCControlSelector(engine::Ref*,
                                                                               const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedGuideButton") == 0)
-        return cccontrol_selector(TakeoverIssueNode::onClickedGuideButton);
-    if (std::strcmp(name, "onClickedIssueButton") == 0)
-        return cccontrol_selector(TakeoverIssueNode::onClickedIssueButton);
-    return nullptr;
+    static constexpr handlertable::Button<TakeoverIssueNode> kButtons[] = {
+        {"onClickedGuideButton", &TakeoverIssueNode::onClickedGuideButton},
+        {"onClickedIssueButton", &TakeoverIssueNode::onClickedIssueButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 // ---- issued and confirm
@@ -241,12 +240,11 @@ void TakeoverIssuedNode::onClickedSendMailButton(engine::Ref*, unsigned int) {
 
 engine::SEL_CCControlHandler TakeoverIssuedNode::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(TakeoverIssuedNode::onClickedOkButton);
-    if (std::strcmp(name, "onClickedSendMailButton") == 0)
-        return cccontrol_selector(TakeoverIssuedNode::onClickedSendMailButton);
-    return nullptr;
+    static constexpr handlertable::Button<TakeoverIssuedNode> kButtons[] = {
+        {"onClickedOkButton", &TakeoverIssuedNode::onClickedOkButton},
+        {"onClickedSendMailButton", &TakeoverIssuedNode::onClickedSendMailButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void TakeoverConfirmNode::onClickedSendMailButton(engine::Ref*, unsigned int) {
@@ -256,7 +254,8 @@ void TakeoverConfirmNode::onClickedSendMailButton(engine::Ref*, unsigned int) {
 
 engine::SEL_CCControlHandler TakeoverConfirmNode::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                 const char* name) {
-    if (name && std::strcmp(name, "onClickedSendMailButton") == 0)
-        return cccontrol_selector(TakeoverConfirmNode::onClickedSendMailButton);
-    return nullptr;
+    static constexpr handlertable::Button<TakeoverConfirmNode> kButtons[] = {
+        {"onClickedSendMailButton", &TakeoverConfirmNode::onClickedSendMailButton},
+    };
+    return handlertable::find(kButtons, name);
 }

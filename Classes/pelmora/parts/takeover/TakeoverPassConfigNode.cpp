@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -208,12 +209,10 @@ bool TakeoverPassConfigNode::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler TakeoverPassConfigNode::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* name) {
-    if (!name) return nullptr;
-    if (std::strcmp(name, "onClickedPassDispButton") == 0)
-        return cccontrol_selector(TakeoverPassConfigNode::onClickedPassDispButton);
-    if (std::strcmp(name, "onClickedSettingButton") == 0)
-        return cccontrol_selector(TakeoverPassConfigNode::onClickedSettingButton);
-    if (std::strcmp(name, "onClickedSendMailButton") == 0)
-        return cccontrol_selector(TakeoverPassConfigNode::onClickedSendMailButton);
-    return nullptr;
+    static constexpr handlertable::Button<TakeoverPassConfigNode> kButtons[] = {
+        {"onClickedPassDispButton", &TakeoverPassConfigNode::onClickedPassDispButton},
+        {"onClickedSettingButton", &TakeoverPassConfigNode::onClickedSettingButton},
+        {"onClickedSendMailButton", &TakeoverPassConfigNode::onClickedSendMailButton},
+    };
+    return handlertable::find(kButtons, name);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -61,9 +62,10 @@ bool TakeoverInputErrorPopup::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler TakeoverInputErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                     const char* name) {
-    if (name && std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(TakeoverInputErrorPopup::onClickedBackButton);
-    return nullptr;
+    static constexpr handlertable::Button<TakeoverInputErrorPopup> kButtons[] = {
+        {"onClickedBackButton", &TakeoverInputErrorPopup::onClickedBackButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 IssuedPasswordPopup* IssuedPasswordPopup::createFromFile() {
@@ -84,7 +86,8 @@ void IssuedPasswordPopup::completedAnimationSequenceNamed(const char* sequence) 
 
 engine::SEL_CCControlHandler IssuedPasswordPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                 const char* name) {
-    if (name && std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(IssuedPasswordPopup::onClickedOkButton);
-    return nullptr;
+    static constexpr handlertable::Button<IssuedPasswordPopup> kButtons[] = {
+        {"onClickedOkButton", &IssuedPasswordPopup::onClickedOkButton},
+    };
+    return handlertable::find(kButtons, name);
 }

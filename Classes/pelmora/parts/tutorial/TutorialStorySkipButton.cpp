@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -30,9 +31,10 @@ bool TutorialStorySkipButton::onAssignCCBMemberVariable(engine::Ref*, const char
 
 engine::SEL_CCControlHandler TutorialStorySkipButton::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                     const char* name) {
-    if (name && std::string_view(name) == "onClickedSkipButton")
-        return cccontrol_selector(TutorialStorySkipButton::onClickedSkipButton);
-    return nullptr;
+    static constexpr handlertable::Button<TutorialStorySkipButton> kButtons[] = {
+        {"onClickedSkipButton", &TutorialStorySkipButton::onClickedSkipButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void TutorialStorySkipButton::onClickedSkipButton(engine::Ref* sender, unsigned int event) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MMessageTemplateDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -67,8 +68,10 @@ bool PresentReceiveDirectWarehousePopup::onAssignCCBMemberVariable(engine::Ref* 
 
 engine::SEL_CCControlHandler
 PresentReceiveDirectWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(PresentReceiveDirectWarehousePopup::onClickedOkButton);
+    static constexpr handlertable::Button<PresentReceiveDirectWarehousePopup> kButtons[] = {
+        {"onClickedOkButton", &PresentReceiveDirectWarehousePopup::onClickedOkButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
@@ -38,10 +39,11 @@ bool PrinceWarehouseAnswerPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler PrinceWarehouseAnswerPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(PrinceWarehouseAnswerPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton")
-        return cccontrol_selector(PrinceWarehouseAnswerPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<PrinceWarehouseAnswerPopup> kButtons[] = {
+        {"onClickedOkButton", &PrinceWarehouseAnswerPopup::onClickedOkButton},
+        {"onClickedCancelButton", &PrinceWarehouseAnswerPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

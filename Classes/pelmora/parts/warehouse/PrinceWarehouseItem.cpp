@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -61,11 +62,12 @@ bool PrinceWarehouseItem::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler PrinceWarehouseItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedHouseButton") return cccontrol_selector(PrinceWarehouseItem::onClickedHouseButton);
-    if (n == "onClickedEditButton") return cccontrol_selector(PrinceWarehouseItem::onClickedEditButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceWarehouseItem> kButtons[] = {
+        {"onClickedHouseButton", &PrinceWarehouseItem::onClickedHouseButton},
+        {"onClickedEditButton", &PrinceWarehouseItem::onClickedEditButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceWarehouseItem::onEnter() {

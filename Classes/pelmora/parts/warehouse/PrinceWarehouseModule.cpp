@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -382,27 +383,32 @@ void PrinceWarehouseModule::openExpandResultPresentGetPopup2nd() {
 }
 
 void PrinceWarehouseModule::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigWarehouseRename::RequestTag) {
-        if (_callbackWarehouseRenamed) _callbackWarehouseRenamed();
-        openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
-        return;
-    }
-    if (apiPath == reqpath::ConfigWarehouseExpand::RequestTag) {
-        if (_callbackWarehouseExpanded) _callbackWarehouseExpanded();
-        if (m_layer) m_layer->reloadSetDispData();
-        const bool first = TUserCardWarehouseDao::countAll() == 1;
-        const bool present = _dispType == PrinceWarehouseItem::DISP_TYPE_GET_PRESENT;
-        if (first && present)
-            openExpandResultPresentGetPopup1st();
-        else if (first)
-            openExpandResultPopup1st();
-        else if (present)
-            openExpandResultPresentGetPopup2nd();
-        else
-            openExpandResultPopup2nd();
-        return;
-    }
+    static const replytable::Row<PrinceWarehouseModule> kRows[] = {
+        {reqpath::ConfigWarehouseRename::RequestTag, &PrinceWarehouseModule::warehouseRenameReply},
+        {reqpath::ConfigWarehouseExpand::RequestTag, &PrinceWarehouseModule::warehouseExpandReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (m_layer) m_layer->eventConnectionEnd(std::move(apiPath), request);
+}
+
+void PrinceWarehouseModule::warehouseRenameReply() {
+    if (_callbackWarehouseRenamed) _callbackWarehouseRenamed();
+    openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+}
+
+void PrinceWarehouseModule::warehouseExpandReply() {
+    if (_callbackWarehouseExpanded) _callbackWarehouseExpanded();
+    if (m_layer) m_layer->reloadSetDispData();
+    const bool first = TUserCardWarehouseDao::countAll() == 1;
+    const bool present = _dispType == PrinceWarehouseItem::DISP_TYPE_GET_PRESENT;
+    if (first && present)
+        openExpandResultPresentGetPopup1st();
+    else if (first)
+        openExpandResultPopup1st();
+    else if (present)
+        openExpandResultPresentGetPopup2nd();
+    else
+        openExpandResultPopup2nd();
 }
 
 // Everything else is the host's to report.

@@ -133,4 +133,8 @@ private:
     IndexCallback _callbackWarehouseGetPresent;
     Callback _callbackWarehouseReload;
     IndexCallback _callbackWarehouseScrollPage;
+
+    // Replies, one member per request path.
+    void warehouseRenameReply();
+    void warehouseExpandReply();
 };

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -67,11 +68,12 @@ bool PrinceWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler PrinceWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedAllButton") return cccontrol_selector(PrinceWarehousePopup::onClickedAllButton);
-    if (n == "onClickedCloseButton") return cccontrol_selector(PrinceWarehousePopup::onClickedCloseButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceWarehousePopup> kButtons[] = {
+        {"onClickedAllButton", &PrinceWarehousePopup::onClickedAllButton},
+        {"onClickedCloseButton", &PrinceWarehousePopup::onClickedCloseButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceWarehousePopup::onEnter() {

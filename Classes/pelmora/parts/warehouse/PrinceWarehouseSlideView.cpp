@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
@@ -73,9 +74,11 @@ PrinceWarehouseSlideViewDispInfo* PrinceWarehouseSlideViewDispInfo::createFromFi
 
 engine::SEL_CCControlHandler
 PrinceWarehouseSlideViewDispInfo::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickedAddButton")
-        return cccontrol_selector(PrinceWarehouseSlideViewDispInfo::onClickedAddButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceWarehouseSlideViewDispInfo> kButtons[] = {
+        {"onClickedAddButton", &PrinceWarehouseSlideViewDispInfo::onClickedAddButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceWarehouseSlideViewDispInfo::onEnter() {

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimSupport.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -38,12 +39,12 @@ bool WebAnimCell::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 
 engine::SEL_CCControlHandler WebAnimCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (name && std::strcmp(name, "onClickedInfoButton") == 0)
-        return cccontrol_selector(WebAnimCell::onClickedInfoButton);
-    if (name && std::strcmp(name, "onClickedWatchButton") == 0)
-        return cccontrol_selector(WebAnimCell::onClickedWatchButton);
-    if (name && std::strcmp(name, "onClickedPrologueButton") == 0)
-        return cccontrol_selector(WebAnimCell::onClickedPrologueButton);
+    static constexpr handlertable::Button<WebAnimCell> kButtons[] = {
+        {"onClickedInfoButton", &WebAnimCell::onClickedInfoButton},
+        {"onClickedWatchButton", &WebAnimCell::onClickedWatchButton},
+        {"onClickedPrologueButton", &WebAnimCell::onClickedPrologueButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

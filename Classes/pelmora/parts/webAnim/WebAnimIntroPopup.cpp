@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimSupport.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -43,8 +44,10 @@ bool WebAnimIntroPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler WebAnimIntroPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (name && std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(WebAnimIntroPopup::onClickedBackButton);
+    static constexpr handlertable::Button<WebAnimIntroPopup> kButtons[] = {
+        {"onClickedBackButton", &WebAnimIntroPopup::onClickedBackButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

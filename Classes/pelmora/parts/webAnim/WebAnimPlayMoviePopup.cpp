@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimSupport.h"
 #include "engine/2d/Label.h"
@@ -43,12 +44,12 @@ bool WebAnimPlayMoviePopup::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler WebAnimPlayMoviePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (name && std::strcmp(name, "onClickedBackButton") == 0)
-        return cccontrol_selector(WebAnimPlayMoviePopup::onClickedBackButton);
-    if (name && std::strcmp(name, "onClickedPlayButton") == 0)
-        return cccontrol_selector(WebAnimPlayMoviePopup::onClickedPlayButton);
-    if (name && std::strcmp(name, "onClickedPreviewButton") == 0)
-        return cccontrol_selector(WebAnimPlayMoviePopup::onClickedPreviewButton);
+    static constexpr handlertable::Button<WebAnimPlayMoviePopup> kButtons[] = {
+        {"onClickedBackButton", &WebAnimPlayMoviePopup::onClickedBackButton},
+        {"onClickedPlayButton", &WebAnimPlayMoviePopup::onClickedPlayButton},
+        {"onClickedPreviewButton", &WebAnimPlayMoviePopup::onClickedPreviewButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

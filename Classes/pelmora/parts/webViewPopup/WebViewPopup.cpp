@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "engine/2d/Label.h"
@@ -71,8 +72,12 @@ bool WebViewPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler WebViewPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "onClickedSingleButton")
-        return cccontrol_selector(WebViewPopup::onClickedSingleButton);
+    static constexpr handlertable::Button<WebViewPopup> kButtons[] = {
+        {"onClickedSingleButton", &WebViewPopup::onClickedSingleButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

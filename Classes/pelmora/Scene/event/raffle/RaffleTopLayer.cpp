@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
@@ -22,6 +23,7 @@
 #include "Classes/pelmora/parts/event/raffle/RafflePopups.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -91,13 +93,14 @@ bool RaffleTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler RaffleTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedFormBtn") return cccontrol_selector(RaffleTopLayer::onClickedFormBtn);
-    if (n == "onClickedDetailBtn") return cccontrol_selector(RaffleTopLayer::onClickedDetailBtn);
-    if (n == "onClickedTwitterBtn") return cccontrol_selector(RaffleTopLayer::onClickedTwitterBtn);
-    if (n == "onClickedItemBtn") return cccontrol_selector(RaffleTopLayer::onClickedItemBtn);
-    return nullptr;
+    static constexpr handlertable::Button<RaffleTopLayer> kButtons[] = {
+        {"onClickedFormBtn", &RaffleTopLayer::onClickedFormBtn},
+        {"onClickedDetailBtn", &RaffleTopLayer::onClickedDetailBtn},
+        {"onClickedTwitterBtn", &RaffleTopLayer::onClickedTwitterBtn},
+        {"onClickedItemBtn", &RaffleTopLayer::onClickedItemBtn},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void RaffleTopLayer::buildViews() {
@@ -265,67 +268,79 @@ void RaffleTopLayer::takeReceivedPrizes() {
 }
 
 void RaffleTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigRaffle::API_RAFFLE_TOP) {
-        if (_raffle->getEventFinishFlg()) {
-            viewSingleButtonPopup(text("00492"), text("10001"), engine::CallFunc::create([] {
-                                      se("11001");
-                                      changeTo(SCENE_TOP_PAGE);
-                                  }),
-                                  "");
-            return;
-        }
-        const std::string& chosen = _raffle->topPageInfo.backgroundCcbFile;
-        const std::string layout = chosen.empty() ? RaffleTopParts::kDefaultLayout : chosen;
-        // The server names the layout: only a plain name among our own files is read.
-        if (SafePathJoin::isSafeRelativeName(layout) &&
-            engine::FileUtils::getInstance()->isFileExist(layout + ".ccbi")) {
-            if (RaffleTopParts* parts = RaffleTopParts::createFromCcbFile(layout)) {
-                parts->setupDateText(_raffle->topPageInfo.applyEndDate, _raffle->topPageInfo.showEndDate);
-                if (node_background) node_background->addChild(parts);
-            }
-        }
-        setupApplyButton();
-        if (_raffle->topPageInfo.doubleChanceEnabled != 1 && node_twitter) node_twitter->setVisible(false);
-        executeNextEnteringAction();
-        return;
-    }
-    if (apiPath == ConfigRaffle::API_RAFFLE_PRIZE_RECEIVE) {
-        takeReceivedPrizes();
-        if (node_prize) node_prize->setVisible(true);
-        if (btn_form && _raffle->getPrizeReceiveInfo().receivedOutOfApp == 1) btn_form->setEnabled(true);
-        return; // the touch starts the animation
-    }
-    if (apiPath == reqpath::ConfigRaffleApply::apply) {
-        _applying = false;
-        hideLoadingLayer(0, 0);
-        if (_apply && _apply->getResultCode() == 85) {
-            outOfPeriod();
-            return;
-        }
-        if (auto* popup = dynamic_cast<RaffleApplyPopup*>(getChildByName("apply-popup"))) {
-            popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
-                                   popup->removeFromParent();
-                                   if (_raffle->topPageInfo.doubleChanceEnabled == 1)
-                                       openApplyCompDoublePopup();
-                                   else
-                                       openApplyCompPopup();
-                                   _backKeyBusy = false;
-                               }));
-            popup->close();
-        }
-        sendRegisterActionHistory(text("02710"), text("02711"));
-        return;
-    }
-    if (apiPath == ConfigTwitterAccount::kLogoutPath) {
-        hideLoadingLayer(0, 0);
-        viewSingleButtonPopup(text("00494"), text("10001"), engine::CallFunc::create([this] {
+    static const replytable::Row<RaffleTopLayer> kReturning[] = {
+        {ConfigRaffle::API_RAFFLE_TOP, &RaffleTopLayer::raffleTopReply},
+        {ConfigRaffle::API_RAFFLE_PRIZE_RECEIVE, &RaffleTopLayer::rafflePrizeReceiveReply},
+        {reqpath::ConfigRaffleApply::apply, &RaffleTopLayer::applyReply},
+    };
+    if (replytable::dispatch(*this, kReturning, apiPath)) return;
+    static const replytable::Row<RaffleTopLayer> kRows[] = {
+        {ConfigTwitterAccount::kLogoutPath, &RaffleTopLayer::twitterAccountLogoutReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void RaffleTopLayer::raffleTopReply() {
+    if (_raffle->getEventFinishFlg()) {
+        viewSingleButtonPopup(text("00492"), text("10001"), engine::CallFunc::create([] {
                                   se("11001");
-                                  hidePopup(false);
-                                  _raffle->topPageInfo.twitterLoggedIn = false;
-                                  setupTwitterButton();
+                                  changeTo(SCENE_TOP_PAGE);
                               }),
                               "");
+        return;
     }
+    const std::string& chosen = _raffle->topPageInfo.backgroundCcbFile;
+    const std::string layout = chosen.empty() ? RaffleTopParts::kDefaultLayout : chosen;
+    // The server names the layout: only a plain name among our own files is read.
+    if (SafePathJoin::isSafeRelativeName(layout) &&
+        engine::FileUtils::getInstance()->isFileExist(layout + ".ccbi")) {
+        if (RaffleTopParts* parts = RaffleTopParts::createFromCcbFile(layout)) {
+            parts->setupDateText(_raffle->topPageInfo.applyEndDate, _raffle->topPageInfo.showEndDate);
+            if (node_background) node_background->addChild(parts);
+        }
+    }
+    setupApplyButton();
+    if (_raffle->topPageInfo.doubleChanceEnabled != 1 && node_twitter) node_twitter->setVisible(false);
+    executeNextEnteringAction();
+}
+
+void RaffleTopLayer::rafflePrizeReceiveReply() {
+    takeReceivedPrizes();
+    if (node_prize) node_prize->setVisible(true);
+    if (btn_form && _raffle->getPrizeReceiveInfo().receivedOutOfApp == 1) btn_form->setEnabled(true);
+    return; // the touch starts the animation
+}
+
+void RaffleTopLayer::applyReply() {
+    _applying = false;
+    hideLoadingLayer(0, 0);
+    if (_apply && _apply->getResultCode() == 85) {
+        outOfPeriod();
+        return;
+    }
+    if (auto* popup = dynamic_cast<RaffleApplyPopup*>(getChildByName("apply-popup"))) {
+        popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
+                               popup->removeFromParent();
+                               if (_raffle->topPageInfo.doubleChanceEnabled == 1)
+                                   openApplyCompDoublePopup();
+                               else
+                                   openApplyCompPopup();
+                               _backKeyBusy = false;
+                           }));
+        popup->close();
+    }
+    sendRegisterActionHistory(text("02710"), text("02711"));
+}
+
+void RaffleTopLayer::twitterAccountLogoutReply() {
+    hideLoadingLayer(0, 0);
+    viewSingleButtonPopup(text("00494"), text("10001"), engine::CallFunc::create([this] {
+                              se("11001");
+                              hidePopup(false);
+                              _raffle->topPageInfo.twitterLoggedIn = false;
+                              setupTwitterButton();
+                          }),
+                          "");
 }
 
 void RaffleTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -104,4 +104,10 @@ private:
     bool _prizeTouched = false;
     bool _backKeyBusy = false;
     bool _applying = false; // an entry is on its way
+
+    // Replies, one member per request path.
+    void raffleTopReply();
+    void rafflePrizeReceiveReply();
+    void applyReply();
+    void twitterAccountLogoutReply();
 };

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
@@ -106,14 +107,15 @@ void TicketExchangeLayer::setSceneParameter(TicketExchangeLayerParameter* parame
 
 engine::SEL_CCControlHandler TicketExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPassionButton") return cccontrol_selector(TicketExchangeLayer::onClickedPassionButton);
-    if (n == "onClickedCoolButton") return cccontrol_selector(TicketExchangeLayer::onClickedCoolButton);
-    if (n == "onClickedGentleButton") return cccontrol_selector(TicketExchangeLayer::onClickedGentleButton);
-    if (n == "onClickedCuteButton") return cccontrol_selector(TicketExchangeLayer::onClickedCuteButton);
-    if (n == "onClickedSexyButton") return cccontrol_selector(TicketExchangeLayer::onClickedSexyButton);
-    return nullptr;
+    static constexpr handlertable::Button<TicketExchangeLayer> kButtons[] = {
+        {"onClickedPassionButton", &TicketExchangeLayer::onClickedPassionButton},
+        {"onClickedCoolButton", &TicketExchangeLayer::onClickedCoolButton},
+        {"onClickedGentleButton", &TicketExchangeLayer::onClickedGentleButton},
+        {"onClickedCuteButton", &TicketExchangeLayer::onClickedCuteButton},
+        {"onClickedSexyButton", &TicketExchangeLayer::onClickedSexyButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool TicketExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

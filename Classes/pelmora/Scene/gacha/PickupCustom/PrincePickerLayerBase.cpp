@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
@@ -80,9 +81,11 @@ void PrincePickerLayerBase::setSceneParameter(PickupPrinceSelectLayerParameter* 
 
 engine::SEL_CCControlHandler PrincePickerLayerBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrincePickerLayerBase::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PrincePickerLayerBase> kButtons[] = {
+        {"btnEvent:", &PrincePickerLayerBase::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool PrincePickerLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

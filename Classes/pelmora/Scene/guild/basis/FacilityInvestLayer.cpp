@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
@@ -106,11 +107,12 @@ bool FacilityInvestLayer::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler FacilityInvestLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedClearButton") return cccontrol_selector(FacilityInvestLayer::onClickedClearButton);
-    if (n == "onClickedInvestButton") return cccontrol_selector(FacilityInvestLayer::onClickedInvestButton);
-    return nullptr;
+    static constexpr handlertable::Button<FacilityInvestLayer> kButtons[] = {
+        {"onClickedClearButton", &FacilityInvestLayer::onClickedClearButton},
+        {"onClickedInvestButton", &FacilityInvestLayer::onClickedInvestButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FacilityInvestLayer::onEnter() {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestHistoryCellNode.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestRankingCellNode.h"
@@ -37,13 +38,12 @@ bool FacilityInvestRecordLayer::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler FacilityInvestRecordLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedHistoryButton")
-        return cccontrol_selector(FacilityInvestRecordLayer::onClickedHistoryButton);
-    if (n == "onClickedRankingButton")
-        return cccontrol_selector(FacilityInvestRecordLayer::onClickedRankingButton);
-    return nullptr;
+    static constexpr handlertable::Button<FacilityInvestRecordLayer> kButtons[] = {
+        {"onClickedHistoryButton", &FacilityInvestRecordLayer::onClickedHistoryButton},
+        {"onClickedRankingButton", &FacilityInvestRecordLayer::onClickedRankingButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FacilityInvestRecordLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/MFacilityVisitCardCustomDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityListCellNode.h"
@@ -34,9 +35,11 @@ bool FacilityListLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler FacilityListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string(name) == "onClickedHistoryButton")
-        return cccontrol_selector(FacilityListLayer::onClickedHistoryButton);
-    return nullptr;
+    static constexpr handlertable::Button<FacilityListLayer> kButtons[] = {
+        {"onClickedHistoryButton", &FacilityListLayer::onClickedHistoryButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FacilityListLayer::onEnter() {

@@ -4,11 +4,13 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatBalloonNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatLogScrollView.h"
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -57,11 +59,12 @@ bool GuildChatLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler GuildChatLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPostButton") return cccontrol_selector(GuildChatLayer::onClickedPostButton);
-    if (n == "onClickedReloadButton") return cccontrol_selector(GuildChatLayer::onClickedReloadButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildChatLayer> kButtons[] = {
+        {"onClickedPostButton", &GuildChatLayer::onClickedPostButton},
+        {"onClickedReloadButton", &GuildChatLayer::onClickedReloadButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildChatLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
@@ -208,21 +211,31 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
         return;
     }
-    if (apiPath == reqpath::Guild::chatPost) {
-        if (_logView && _post) _logView->addNewLog(_post->addedChats);
-        if (_post && !_post->campaignReceipts.empty()) showCampaignReceiptPopup(0);
-    } else if (apiPath == reqpath::Guild::chatUpdate) {
-        initChatLogView();
-    } else if (apiPath == reqpath::Guild::chatLog) {
-        if (!_logView || !_log) return;
-        if (_log->addedChats.empty() || _logView->addOldLog(_log->addedChats)) {
-            _logView->addStubMessage();
-            _paging = false;
-        }
-    } else if (apiPath == reqpath::Guild::chatDelete) {
-        hideLoadingConnect();
-        initChatLogView();
+    static const replytable::Row<GuildChatLayer> kRows[] = {
+        {reqpath::Guild::chatPost, &GuildChatLayer::chatPostReply},
+        {reqpath::Guild::chatUpdate, &GuildChatLayer::initChatLogView},
+        {reqpath::Guild::chatLog, &GuildChatLayer::chatLogReply},
+        {reqpath::Guild::chatDelete, &GuildChatLayer::chatDeleteReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildChatLayer::chatPostReply() {
+    if (_logView && _post) _logView->addNewLog(_post->addedChats);
+    if (_post && !_post->campaignReceipts.empty()) showCampaignReceiptPopup(0);
+}
+
+void GuildChatLayer::chatLogReply() {
+    if (!_logView || !_log) return;
+    if (_log->addedChats.empty() || _logView->addOldLog(_log->addedChats)) {
+        _logView->addStubMessage();
+        _paging = false;
     }
+}
+
+void GuildChatLayer::chatDeleteReply() {
+    hideLoadingConnect();
+    initChatLogView();
 }
 
 void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -69,4 +69,9 @@ private:
     engine::RefPtr<ConfigGuildChatPost> _post;
     engine::RefPtr<ConfigGuildChatLog> _log;
     engine::RefPtr<ConfigGuildChatDelCN> _delete;
+
+    // Replies, one member per request path.
+    void chatPostReply();
+    void chatLogReply();
+    void chatDeleteReply();
 };

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -27,17 +28,14 @@ GuildConfigLayer* GuildConfigLayer::create() {
 
 engine::SEL_CCControlHandler GuildConfigLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedGuildNameEditButton")
-        return cccontrol_selector(GuildConfigLayer::onClickedGuildNameEditButton);
-    if (n == "onClickedPlayingPolicyEditButton")
-        return cccontrol_selector(GuildConfigLayer::onClickedPlayingPolicyEditButton);
-    if (n == "onClickedAgreementPolicyEditButton")
-        return cccontrol_selector(GuildConfigLayer::onClickedAgreementPolicyEditButton);
-    if (n == "onClickedProfileCommentEditButton")
-        return cccontrol_selector(GuildConfigLayer::onClickedProfileCommentEditButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildConfigLayer> kButtons[] = {
+        {"onClickedGuildNameEditButton", &GuildConfigLayer::onClickedGuildNameEditButton},
+        {"onClickedPlayingPolicyEditButton", &GuildConfigLayer::onClickedPlayingPolicyEditButton},
+        {"onClickedAgreementPolicyEditButton", &GuildConfigLayer::onClickedAgreementPolicyEditButton},
+        {"onClickedProfileCommentEditButton", &GuildConfigLayer::onClickedProfileCommentEditButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildConfigLayer::onEnter() {

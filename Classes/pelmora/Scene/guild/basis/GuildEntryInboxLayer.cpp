@@ -7,6 +7,7 @@
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -177,24 +178,32 @@ void GuildEntryInboxLayer::eventConnectionEnd(std::string apiPath, engine::Ref* 
         showApiError(apiPath, *config, "00600");
         return;
     }
-    if (apiPath == reqpath::Guild::entryAccept) {
-        viewSingleButtonPopup(withApplicant("00602"), text("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  reloadList();
-                                  reloadMemberCount();
-                                  showNoResultWhenEmpty();
-                                  hidePopup(false);
-                              }),
-                              kAcceptedPopupName);
-    } else if (apiPath == reqpath::Guild::entryReject) {
-        viewSingleButtonPopup(withApplicant("00603"), text("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  reloadList();
-                                  showNoResultWhenEmpty();
-                                  hidePopup(false);
-                              }),
-                              kRejectedPopupName);
-    }
+    static const replytable::Row<GuildEntryInboxLayer> kRows[] = {
+        {reqpath::Guild::entryAccept, &GuildEntryInboxLayer::entryAcceptReply},
+        {reqpath::Guild::entryReject, &GuildEntryInboxLayer::entryRejectReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildEntryInboxLayer::entryAcceptReply() {
+    viewSingleButtonPopup(withApplicant("00602"), text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              reloadList();
+                              reloadMemberCount();
+                              showNoResultWhenEmpty();
+                              hidePopup(false);
+                          }),
+                          kAcceptedPopupName);
+}
+
+void GuildEntryInboxLayer::entryRejectReply() {
+    viewSingleButtonPopup(withApplicant("00603"), text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              reloadList();
+                              showNoResultWhenEmpty();
+                              hidePopup(false);
+                          }),
+                          kRejectedPopupName);
 }
 
 void GuildEntryInboxLayer::keyBackClicked(engine::Event*) {

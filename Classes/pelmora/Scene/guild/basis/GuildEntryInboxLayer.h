@@ -60,4 +60,8 @@ private:
     engine::RefPtr<ListboxView<GuildEntryInbox>> _list;
     engine::RefPtr<ConfigGuildEntryReply> _reply; // made on first use, this screen its delegate
     GuildEntryInbox _selected;                    // the request whose confirm button was pressed last
+
+    // Replies, one member per request path.
+    void entryAcceptReply();
+    void entryRejectReply();
 };

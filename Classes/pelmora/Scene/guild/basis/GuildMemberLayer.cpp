@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildMemberCellNode.h"
@@ -40,9 +41,11 @@ bool GuildMemberLayer::onAssignCCBMemberVariable(engine::Ref* target, const char
 
 engine::SEL_CCControlHandler GuildMemberLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "onClickedManageButton")
-        return cccontrol_selector(GuildMemberLayer::onClickedManageButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildMemberLayer> kButtons[] = {
+        {"onClickedManageButton", &GuildMemberLayer::onClickedManageButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildMemberLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -5,7 +5,9 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
@@ -49,15 +51,13 @@ bool GuildMemberManageLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler GuildMemberManageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedManageMasterButton")
-        return cccontrol_selector(GuildMemberManageLayer::onClickedManageMasterButton);
-    if (n == "onClickedManageSubmasterButton")
-        return cccontrol_selector(GuildMemberManageLayer::onClickedManageSubmasterButton);
-    if (n == "onClickedManageMemberButton")
-        return cccontrol_selector(GuildMemberManageLayer::onClickedManageMemberButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildMemberManageLayer> kButtons[] = {
+        {"onClickedManageMasterButton", &GuildMemberManageLayer::onClickedManageMasterButton},
+        {"onClickedManageSubmasterButton", &GuildMemberManageLayer::onClickedManageSubmasterButton},
+        {"onClickedManageMemberButton", &GuildMemberManageLayer::onClickedManageMemberButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildMemberManageLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
@@ -265,21 +265,29 @@ void GuildMemberManageLayer::eventConnectionEnd(std::string apiPath, engine::Ref
         showApiError(apiPath, *config, "00646");
         return;
     }
-    if (apiPath == reqpath::Guild::role) {
-        viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  afterRoleDone();
-                              }),
-                              kRolePopupName);
-    } else if (apiPath == reqpath::Guild::dismiss) {
-        viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  reloadList();
-                              }),
-                              kDismissPopupName);
-    }
+    static const replytable::Row<GuildMemberManageLayer> kRows[] = {
+        {reqpath::Guild::role, &GuildMemberManageLayer::roleReply},
+        {reqpath::Guild::dismiss, &GuildMemberManageLayer::dismissReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildMemberManageLayer::roleReply() {
+    viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              afterRoleDone();
+                          }),
+                          kRolePopupName);
+}
+
+void GuildMemberManageLayer::dismissReply() {
+    viewSingleButtonPopup(_completionText, text("10001"), engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              reloadList();
+                          }),
+                          kDismissPopupName);
 }
 
 void GuildMemberManageLayer::keyBackClicked(engine::Event*) {

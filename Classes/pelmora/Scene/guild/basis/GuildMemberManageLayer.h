@@ -78,4 +78,8 @@ private:
     engine::RefPtr<ConfigGuildMemberDismiss> _dismiss; // made on first use, this screen its delegate
     std::string _completionText;
     int _sentRole = 0;
+
+    // Replies, one member per request path.
+    void roleReply();
+    void dismissReply();
 };

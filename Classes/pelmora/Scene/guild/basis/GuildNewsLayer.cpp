@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/guild/GuildHistoryDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildNewsCellNode.h"
@@ -41,13 +42,13 @@ bool GuildNewsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler GuildNewsLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedMemberButton") return cccontrol_selector(GuildNewsLayer::onClickedMemberButton);
-    if (n == "onClickedChatButton") return cccontrol_selector(GuildNewsLayer::onClickedChatButton);
-    if (n == "onClickedManagementButton")
-        return cccontrol_selector(GuildNewsLayer::onClickedManagementButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildNewsLayer> kButtons[] = {
+        {"onClickedMemberButton", &GuildNewsLayer::onClickedMemberButton},
+        {"onClickedChatButton", &GuildNewsLayer::onClickedChatButton},
+        {"onClickedManagementButton", &GuildNewsLayer::onClickedManagementButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildNewsLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

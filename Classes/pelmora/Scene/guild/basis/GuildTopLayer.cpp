@@ -28,6 +28,7 @@
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
@@ -147,16 +148,17 @@ bool GuildTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 
 engine::SEL_CCControlHandler GuildTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedInfoButton") return cccontrol_selector(GuildTopLayer::onClickedInfoButton);
-    if (n == "onClickedMemberButton") return cccontrol_selector(GuildTopLayer::onClickedMemberButton);
-    if (n == "onClickedChatButton") return cccontrol_selector(GuildTopLayer::onClickedChatButton);
-    if (n == "onClickedManagementButton") return cccontrol_selector(GuildTopLayer::onClickedManagementButton);
-    if (n == "onClickedNewsButton") return cccontrol_selector(GuildTopLayer::onClickedNewsButton);
-    if (n == "onClickedPartyButton") return cccontrol_selector(GuildTopLayer::onClickedPartyButton);
-    if (n == "onClickedBannerButton") return cccontrol_selector(GuildTopLayer::onClickedBannerButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildTopLayer> kButtons[] = {
+        {"onClickedInfoButton", &GuildTopLayer::onClickedInfoButton},
+        {"onClickedMemberButton", &GuildTopLayer::onClickedMemberButton},
+        {"onClickedChatButton", &GuildTopLayer::onClickedChatButton},
+        {"onClickedManagementButton", &GuildTopLayer::onClickedManagementButton},
+        {"onClickedNewsButton", &GuildTopLayer::onClickedNewsButton},
+        {"onClickedPartyButton", &GuildTopLayer::onClickedPartyButton},
+        {"onClickedBannerButton", &GuildTopLayer::onClickedBannerButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

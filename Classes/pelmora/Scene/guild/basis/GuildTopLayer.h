@@ -126,4 +126,8 @@ private:
     engine::ControlButton* _topBannerButton = nullptr;             // retained
     std::array<GuildTopFacilityNode*, kSlotCount> _facilityNode{}; // retained
     std::array<GuildTopSelfyNode*, kSlotCount> _selfyNode{};       // retained
+
+    // Replies, one member per request path.
+    void guildInclusiveRefreshReply();
+    void facilityReceiveItemReply();
 };

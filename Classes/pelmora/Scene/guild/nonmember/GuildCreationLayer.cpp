@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
 #include "engine/actions/ActionInstant.h"
@@ -26,18 +27,15 @@ GuildCreationLayer* GuildCreationLayer::create() {
 
 engine::SEL_CCControlHandler GuildCreationLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedGuildNameEditButton")
-        return cccontrol_selector(GuildCreationLayer::onClickedGuildNameEditButton);
-    if (n == "onClickedPlayingPolicyEditButton")
-        return cccontrol_selector(GuildCreationLayer::onClickedPlayingPolicyEditButton);
-    if (n == "onClickedAgreementPolicyEditButton")
-        return cccontrol_selector(GuildCreationLayer::onClickedAgreementPolicyEditButton);
-    if (n == "onClickedProfileCommentEditButton")
-        return cccontrol_selector(GuildCreationLayer::onClickedProfileCommentEditButton);
-    if (n == "onClickedCreateButton") return cccontrol_selector(GuildCreationLayer::onClickedCreateButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildCreationLayer> kButtons[] = {
+        {"onClickedGuildNameEditButton", &GuildCreationLayer::onClickedGuildNameEditButton},
+        {"onClickedPlayingPolicyEditButton", &GuildCreationLayer::onClickedPlayingPolicyEditButton},
+        {"onClickedAgreementPolicyEditButton", &GuildCreationLayer::onClickedAgreementPolicyEditButton},
+        {"onClickedProfileCommentEditButton", &GuildCreationLayer::onClickedProfileCommentEditButton},
+        {"onClickedCreateButton", &GuildCreationLayer::onClickedCreateButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildCreationLayer::onEnter() {

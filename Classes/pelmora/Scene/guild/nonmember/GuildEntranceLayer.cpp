@@ -13,10 +13,12 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -71,17 +73,16 @@ bool GuildEntranceLayer::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 engine::SEL_CCControlHandler GuildEntranceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedCreateButton") return cccontrol_selector(GuildEntranceLayer::onClickedCreateButton);
-    if (n == "onClickedSearchButton") return cccontrol_selector(GuildEntranceLayer::onClickedSearchButton);
-    if (n == "onClickedAwaitingButton")
-        return cccontrol_selector(GuildEntranceLayer::onClickedAwaitingButton);
-    if (n == "onClickedInvitationButton")
-        return cccontrol_selector(GuildEntranceLayer::onClickedInvitationButton);
-    if (n == "onClickedHelpButton") return cccontrol_selector(GuildEntranceLayer::onClickedHelpButton);
-    if (n == "onClickedBannerButton") return cccontrol_selector(GuildEntranceLayer::onClickedBannerButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildEntranceLayer> kButtons[] = {
+        {"onClickedCreateButton", &GuildEntranceLayer::onClickedCreateButton},
+        {"onClickedSearchButton", &GuildEntranceLayer::onClickedSearchButton},
+        {"onClickedAwaitingButton", &GuildEntranceLayer::onClickedAwaitingButton},
+        {"onClickedInvitationButton", &GuildEntranceLayer::onClickedInvitationButton},
+        {"onClickedHelpButton", &GuildEntranceLayer::onClickedHelpButton},
+        {"onClickedBannerButton", &GuildEntranceLayer::onClickedBannerButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildEntranceLayer::onEnter() {
@@ -165,23 +166,34 @@ void GuildEntranceLayer::reloadGuildInfo() {
 }
 
 void GuildEntranceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigGuildInclusive::kRefreshPath) {
-        if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
-            viewSingleButtonPopup(text("00677"), text("10001"), engine::CallFunc::create([this] {
-                                      hidePopup(false);
-                                      goToGuildTop();
-                                  }),
-                                  kJoinedPopupName);
-        } else {
-            updateContent();
-        }
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
-            removeChild(parts, true);
-    }
+    static const replytable::Row<GuildEntranceLayer> kRows[] = {
+        {ConfigGuildInclusive::kRefreshPath, &GuildEntranceLayer::guildInclusiveRefreshReply},
+        {ConfigSectionTutorial::kStartPath, &GuildEntranceLayer::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &GuildEntranceLayer::sectionTutorialFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildEntranceLayer::guildInclusiveRefreshReply() {
+    if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
+        viewSingleButtonPopup(text("00677"), text("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  goToGuildTop();
+                              }),
+                              kJoinedPopupName);
+    } else {
+        updateContent();
+    }
+}
+
+void GuildEntranceLayer::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, "sectionTutorialParts");
+}
+
+void GuildEntranceLayer::sectionTutorialFinishReply() {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+        removeChild(parts, true);
 }
 
 void GuildEntranceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -65,4 +65,9 @@ private:
     engine::RefPtr<ConfigGuildInclusive> _refresh; // made on the first refresh, this screen its delegate
     std::unique_ptr<EventBannerLoader> _bannerLoader;
     MBanner _banner;
+
+    // Replies, one member per request path.
+    void guildInclusiveRefreshReply();
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply();
 };

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntryCommentEditPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildEntrySearchResultCellNode.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -59,38 +60,51 @@ void GuildEntrySearchResultLayer::onEnter() {
 }
 
 void GuildEntrySearchResultLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    using L = GuildEntrySearchResultLayer;
     replied();
-    auto* config = dynamic_cast<ConfigBase*>(request);
-    if (apiPath == reqpath::Guild::entryCandidates) {
-        // Whatever the result code: no guilds, for any reason, leads back to the form.
-        if (_candidates->guildList.empty()) {
-            viewSingleButtonPopup(text("00678"), text("10001"), engine::CallFunc::create([this] {
-                                      playSE("11001");
-                                      hidePopup(false);
-                                      leaveBack();
-                                  }),
-                                  kNoGuildPopupName);
-        } else {
-            showGuilds();
-        }
-    } else if (apiPath == reqpath::Guild::entry) {
-        if (config && config->getResultCode() != 0)
-            showErrorPopup(apiPath, config, false);
-        else
-            showCommentEditPopup();
-    } else if (apiPath == reqpath::Guild::entryComment) {
-        if (config && config->getResultCode() != 0) {
-            // 17: the comment itself was refused, so the editor comes back for another one.
-            showErrorPopup(apiPath, config, config->getResultCode() == 17);
-        } else {
-            viewSingleButtonPopup(text("00682"), text("10001"), engine::CallFunc::create([this] {
-                                      playSE("11001");
-                                      hidePopup(false);
-                                  }),
-                                  "");
-        }
-    }
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Guild::entryCandidates, &L::candidatesReply},
+        {reqpath::Guild::entry, &L::entryReply},
+        {reqpath::Guild::entryComment, &L::entryCommentReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
     hideLoadingConnect();
+}
+
+void GuildEntrySearchResultLayer::candidatesReply(const std::string&, engine::Ref*) {
+    // Whatever the result code: no guilds, for any reason, leads back to the form.
+    if (_candidates->guildList.empty()) {
+        viewSingleButtonPopup(text("00678"), text("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  leaveBack();
+                              }),
+                              kNoGuildPopupName);
+    } else {
+        showGuilds();
+    }
+}
+
+void GuildEntrySearchResultLayer::entryReply(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() != 0)
+        showErrorPopup(apiPath, config, false);
+    else
+        showCommentEditPopup();
+}
+
+void GuildEntrySearchResultLayer::entryCommentReply(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() != 0) {
+        // 17: the comment itself was refused, so the editor comes back for another one.
+        showErrorPopup(apiPath, config, config->getResultCode() == 17);
+    } else {
+        viewSingleButtonPopup(text("00682"), text("10001"), engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
 }
 
 void GuildEntrySearchResultLayer::showErrorPopup(const std::string& apiPath, ConfigBase* request,

@@ -47,6 +47,9 @@ protected:
     AbstractListboxView* resultList() const override { return _list.get(); }
 
 private:
+    void candidatesReply(const std::string& apiPath, engine::Ref* request);
+    void entryReply(const std::string& apiPath, engine::Ref* request);
+    void entryCommentReply(const std::string& apiPath, engine::Ref* request);
     void ask(const GuildBasis& guild, const char* messageId);
     void showGuilds();
     void showErrorPopup(const std::string& apiPath, ConfigBase* request, bool commentAgain);

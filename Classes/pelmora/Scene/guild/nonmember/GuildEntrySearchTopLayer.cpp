@@ -6,6 +6,7 @@
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
 #include "Classes/pelmora/navigation/GuildEntrySearchLayerParameters.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -45,15 +46,13 @@ bool GuildEntrySearchTopLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler GuildEntrySearchTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedPlayingPolicyEditButton")
-        return cccontrol_selector(GuildEntrySearchTopLayer::onClickedPlayingPolicyEditButton);
-    if (n == "onClickedAgreementPolicyEditButton")
-        return cccontrol_selector(GuildEntrySearchTopLayer::onClickedAgreementPolicyEditButton);
-    if (n == "onClickedSearchButton")
-        return cccontrol_selector(GuildEntrySearchTopLayer::onClickedSearchButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildEntrySearchTopLayer> kButtons[] = {
+        {"onClickedPlayingPolicyEditButton", &GuildEntrySearchTopLayer::onClickedPlayingPolicyEditButton},
+        {"onClickedAgreementPolicyEditButton", &GuildEntrySearchTopLayer::onClickedAgreementPolicyEditButton},
+        {"onClickedSearchButton", &GuildEntrySearchTopLayer::onClickedSearchButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildEntrySearchTopLayer::setSceneParameter(GuildEntrySearchTopLayerParameter* parameter) {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -132,18 +133,26 @@ void GuildInvitationInboxLayer::eventConnectionEnd(std::string apiPath, engine::
         showApiError(apiPath, *config, "00692");
         return;
     }
-    if (apiPath == ConfigGuildInvitationReply::API_ACCEPT) {
-        viewSingleButtonPopup(PelmoraFormat::format(text("00696"), _acceptedGuildName), text("10001"),
-                              engine::CallFunc::create([this] {
-                                  playSE("11001");
-                                  hidePopup(false);
-                                  scheduleOnce([this](float dt) { reloadGuildData(dt); }, 0.1f,
-                                               "reloadGuildData");
-                              }),
-                              kWelcomePopupName);
-    } else if (apiPath == ConfigGuildInclusive::kApiPath) {
-        scheduleOnce([this](float dt) { moveGuildTopScene(dt); }, 0.1f, "moveGuildTopScene");
-    }
+    static const replytable::Row<GuildInvitationInboxLayer> kRows[] = {
+        {ConfigGuildInvitationReply::API_ACCEPT, &GuildInvitationInboxLayer::acceptReply},
+        {ConfigGuildInclusive::kApiPath, &GuildInvitationInboxLayer::guildInclusiveReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildInvitationInboxLayer::acceptReply() {
+    viewSingleButtonPopup(PelmoraFormat::format(text("00696"), _acceptedGuildName), text("10001"),
+                          engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                              scheduleOnce([this](float dt) { reloadGuildData(dt); }, 0.1f,
+                                           "reloadGuildData");
+                          }),
+                          kWelcomePopupName);
+}
+
+void GuildInvitationInboxLayer::guildInclusiveReply() {
+    scheduleOnce([this](float dt) { moveGuildTopScene(dt); }, 0.1f, "moveGuildTopScene");
 }
 
 void GuildInvitationInboxLayer::reloadGuildData(float) {

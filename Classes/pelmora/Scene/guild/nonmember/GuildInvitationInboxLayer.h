@@ -52,4 +52,8 @@ private:
     engine::RefPtr<ConfigGuildInvitationReply> _reply; // made on first use, this screen its delegate
     engine::RefPtr<ConfigGuildInclusive> _refresh;     // made on first use, this screen its delegate
     std::string _acceptedGuildName;
+
+    // Replies, one member per request path.
+    void acceptReply();
+    void guildInclusiveReply();
 };

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
 #include "engine/2d/Label.h"
@@ -28,10 +29,12 @@ bool HideoutCaption::onAssignCCBCustomProperty(engine::Ref*, const char*, const 
 
 engine::SEL_CCControlHandler HideoutCaption::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedBack:") == 0) return cccontrol_selector(HideoutCaption::pressedBack);
-    if (std::strcmp(name, "pressedRight:") == 0) return cccontrol_selector(HideoutCaption::pressedRight);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutCaption> kButtons[] = {
+        {"pressedBack:", &HideoutCaption::pressedBack},
+        {"pressedRight:", &HideoutCaption::pressedRight},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutCaption::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 
 namespace {
@@ -22,8 +23,12 @@ HideoutGiftPageItem* HideoutGiftPageItem::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutGiftPageItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name && std::strcmp(name, "btnEvent:") == 0)
-        return cccontrol_selector(HideoutGiftPageItem::btnEvent);
+    static constexpr handlertable::Button<HideoutGiftPageItem> kButtons[] = {
+        {"btnEvent:", &HideoutGiftPageItem::btnEvent},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
 #include "engine/base/Log.h"
@@ -37,9 +38,11 @@ bool HideoutGiveDreamEffect::onAssignCCBCustomProperty(engine::Ref*, const char*
 
 engine::SEL_CCControlHandler HideoutGiveDreamEffect::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedSkip:") == 0)
-        return cccontrol_selector(HideoutGiveDreamEffect::pressedSkip);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutGiveDreamEffect> kButtons[] = {
+        {"pressedSkip:", &HideoutGiveDreamEffect::pressedSkip},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutGiveDreamEffect::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -36,12 +37,12 @@ HideoutClothesSelectPopup::~HideoutClothesSelectPopup() = default;
 
 engine::SEL_CCControlHandler HideoutClothesSelectPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutClothesSelectPopup::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0)
-        return cccontrol_selector(HideoutClothesSelectPopup::pressedCancel);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutClothesSelectPopup> kButtons[] = {
+        {"pressedDecision:", &HideoutClothesSelectPopup::pressedDecision},
+        {"pressedCancel:", &HideoutClothesSelectPopup::pressedCancel},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool HideoutClothesSelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

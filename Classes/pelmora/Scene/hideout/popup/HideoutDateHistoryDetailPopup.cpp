@@ -8,6 +8,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/TAccountDatePresent.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 
@@ -27,8 +28,12 @@ HideoutDateHistoryDetailPopup* HideoutDateHistoryDetailPopup::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutDateHistoryDetailPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedReminisce:") == 0)
-        return cccontrol_selector(HideoutDecisionPopupBase::pressedDecision);
+    static constexpr handlertable::Button<HideoutDecisionPopupBase> kButtons[] = {
+        {"pressedReminisce:", &HideoutDecisionPopupBase::pressedDecision},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return HideoutDecisionPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

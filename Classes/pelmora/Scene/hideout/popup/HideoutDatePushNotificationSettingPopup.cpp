@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -17,8 +18,12 @@ HideoutDatePushNotificationSettingPopup* HideoutDatePushNotificationSettingPopup
 engine::SEL_CCControlHandler
 HideoutDatePushNotificationSettingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                        const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedCheck:") == 0)
-        return cccontrol_selector(HideoutDatePushNotificationSettingPopup::pressedCheck);
+    static constexpr handlertable::Button<HideoutDatePushNotificationSettingPopup> kButtons[] = {
+        {"pressedCheck:", &HideoutDatePushNotificationSettingPopup::pressedCheck},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return HideoutDecisionPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

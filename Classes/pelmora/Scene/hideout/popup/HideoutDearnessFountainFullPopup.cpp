@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 HideoutDearnessFountainFullPopup* HideoutDearnessFountainFullPopup::create() {
@@ -14,10 +15,12 @@ HideoutDearnessFountainFullPopup* HideoutDearnessFountainFullPopup::createFromCc
 
 engine::SEL_CCControlHandler
 HideoutDearnessFountainFullPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    // Only the OK button.
-    if (target == this && name && std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutDecisionPopupBase::pressedDecision);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutDecisionPopupBase> kButtons[] = {
+        // Only the OK button.
+        {"pressedDecision:", &HideoutDecisionPopupBase::pressedDecision},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutDearnessFountainFullPopup::onKeyBackClicked(engine::Event* event) {

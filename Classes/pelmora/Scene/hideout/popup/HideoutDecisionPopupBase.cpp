@@ -2,17 +2,18 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 engine::SEL_CCControlHandler HideoutDecisionPopupBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutDecisionPopupBase::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0)
-        return cccontrol_selector(HideoutDecisionPopupBase::pressedCancel);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutDecisionPopupBase> kButtons[] = {
+        {"pressedDecision:", &HideoutDecisionPopupBase::pressedDecision},
+        {"pressedCancel:", &HideoutDecisionPopupBase::pressedCancel},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutDecisionPopupBase::pressedDecision(engine::Ref* sender, unsigned int event) {

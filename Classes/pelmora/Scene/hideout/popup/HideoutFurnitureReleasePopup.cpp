@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
@@ -21,9 +22,11 @@ HideoutFurnitureReleasePopup::~HideoutFurnitureReleasePopup() = default;
 
 engine::SEL_CCControlHandler HideoutFurnitureReleasePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutFurnitureReleasePopup::pressedDecision);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutFurnitureReleasePopup> kButtons[] = {
+        {"pressedDecision:", &HideoutFurnitureReleasePopup::pressedDecision},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool HideoutFurnitureReleasePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

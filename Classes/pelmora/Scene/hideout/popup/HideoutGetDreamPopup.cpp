@@ -7,6 +7,7 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -27,12 +28,12 @@ HideoutGetDreamPopup* HideoutGetDreamPopup::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutGetDreamPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutGetDreamPopup::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0)
-        return cccontrol_selector(HideoutGetDreamPopup::pressedCancel);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutGetDreamPopup> kButtons[] = {
+        {"pressedDecision:", &HideoutGetDreamPopup::pressedDecision},
+        {"pressedCancel:", &HideoutGetDreamPopup::pressedCancel},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutGetDreamPopup::onNodeLoaded() {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -58,23 +59,18 @@ void HideoutGiveDreamPopup::stopListeningForErrorClose() {
 
 engine::SEL_CCControlHandler HideoutGiveDreamPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target != this || !name) return nullptr;
-    struct Row {
-        const char* name;
-        engine::SEL_CCControlHandler handler;
+    using P = HideoutGiveDreamPopup;
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"pressedDecision:", &P::pressedDecision},
+        {"pressedCancel:", &P::pressedCancel},
+        {"pressedNextLevelDream:", &P::pressedNextLevelDream},
+        {"pressedAllDream:", &P::pressedAllDream},
+        {"pressedNextLevelItem:", &P::pressedNextLevelItem},
+        {"pressedAllItem:", &P::pressedAllItem},
+        {"pressedReset:", &P::pressedReset},
     };
-    static const Row rows[] = {
-        {"pressedDecision:", cccontrol_selector(HideoutGiveDreamPopup::pressedDecision)},
-        {"pressedCancel:", cccontrol_selector(HideoutGiveDreamPopup::pressedCancel)},
-        {"pressedNextLevelDream:", cccontrol_selector(HideoutGiveDreamPopup::pressedNextLevelDream)},
-        {"pressedAllDream:", cccontrol_selector(HideoutGiveDreamPopup::pressedAllDream)},
-        {"pressedNextLevelItem:", cccontrol_selector(HideoutGiveDreamPopup::pressedNextLevelItem)},
-        {"pressedAllItem:", cccontrol_selector(HideoutGiveDreamPopup::pressedAllItem)},
-        {"pressedReset:", cccontrol_selector(HideoutGiveDreamPopup::pressedReset)},
-    };
-    for (const Row& row : rows)
-        if (std::strcmp(name, row.name) == 0) return row.handler;
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool HideoutGiveDreamPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

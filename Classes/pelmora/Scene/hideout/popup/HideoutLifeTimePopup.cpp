@@ -10,6 +10,7 @@
 #include "Classes/pelmora/hideout/HideoutLifeTimeData.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -44,18 +45,15 @@ HideoutLifeTimePopup::~HideoutLifeTimePopup() = default;
 
 engine::SEL_CCControlHandler HideoutLifeTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutLifeTimePopup::pressedDecision);
-    if (std::strcmp(name, "pressedCancel:") == 0)
-        return cccontrol_selector(HideoutLifeTimePopup::pressedCancel);
-    if (std::strcmp(name, "pressedWakeUpTime:") == 0)
-        return cccontrol_selector(HideoutLifeTimePopup::pressedWakeUpTime);
-    if (std::strcmp(name, "pressedBedTime:") == 0)
-        return cccontrol_selector(HideoutLifeTimePopup::pressedBedTime);
-    if (std::strcmp(name, "pressedCheck:") == 0)
-        return cccontrol_selector(HideoutLifeTimePopup::pressedCheck);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutLifeTimePopup> kButtons[] = {
+        {"pressedDecision:", &HideoutLifeTimePopup::pressedDecision},
+        {"pressedCancel:", &HideoutLifeTimePopup::pressedCancel},
+        {"pressedWakeUpTime:", &HideoutLifeTimePopup::pressedWakeUpTime},
+        {"pressedBedTime:", &HideoutLifeTimePopup::pressedBedTime},
+        {"pressedCheck:", &HideoutLifeTimePopup::pressedCheck},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutLifeTimePopup::onNodeLoaded() {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 HideoutLifeTimeSelectItem* HideoutLifeTimeSelectItem::create() {
@@ -24,8 +25,12 @@ void HideoutLifeTimeSelectItem::setDispData(std::shared_ptr<HideoutLifeTimeSelec
 
 engine::SEL_CCControlHandler HideoutLifeTimeSelectItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedSelect:") == 0)
-        return cccontrol_selector(HideoutLifeTimeSelectItem::pressedSelect);
+    static constexpr handlertable::Button<HideoutLifeTimeSelectItem> kButtons[] = {
+        {"pressedSelect:", &HideoutLifeTimeSelectItem::pressedSelect},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

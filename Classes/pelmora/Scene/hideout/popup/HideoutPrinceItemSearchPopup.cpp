@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 HideoutPrinceItemSearchPopup* HideoutPrinceItemSearchPopup::create() {
@@ -14,10 +15,13 @@ HideoutPrinceItemSearchPopup* HideoutPrinceItemSearchPopup::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutPrinceItemSearchPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedCountSort:") == 0)
-        return cccontrol_selector(HideoutPrinceItemSearchPopup::pressedCountSort);
-    if (target == this && name && std::strcmp(name, "pressedCheck:") == 0)
-        return cccontrol_selector(HideoutPrinceItemSearchPopup::pressedCheck);
+    static constexpr handlertable::Button<HideoutPrinceItemSearchPopup> kButtons[] = {
+        {"pressedCountSort:", &HideoutPrinceItemSearchPopup::pressedCountSort},
+        {"pressedCheck:", &HideoutPrinceItemSearchPopup::pressedCheck},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return HideoutSearchPopupCommon::onResolveCCBCCControlSelector(target, name);
 }
 

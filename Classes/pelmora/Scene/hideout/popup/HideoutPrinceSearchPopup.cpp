@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 
 #include <cstring>
 
@@ -12,8 +13,12 @@ HideoutPrinceSearchPopup* HideoutPrinceSearchPopup::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutPrinceSearchPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedPrinceLevelSort:") == 0)
-        return cccontrol_selector(HideoutPrinceSearchPopup::pressedPrinceLevelSort);
+    static constexpr handlertable::Button<HideoutPrinceSearchPopup> kButtons[] = {
+        {"pressedPrinceLevelSort:", &HideoutPrinceSearchPopup::pressedPrinceLevelSort},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return HideoutSearchPopupCommon::onResolveCCBCCControlSelector(target, name);
 }
 

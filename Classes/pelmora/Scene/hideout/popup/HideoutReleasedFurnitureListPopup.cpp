@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -36,9 +37,11 @@ void HideoutReleasedFurnitureListPopup::setupData() {
 
 engine::SEL_CCControlHandler
 HideoutReleasedFurnitureListPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedDecision:") == 0)
-        return cccontrol_selector(HideoutReleasedFurnitureListPopup::pressedDecision);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutReleasedFurnitureListPopup> kButtons[] = {
+        {"pressedDecision:", &HideoutReleasedFurnitureListPopup::pressedDecision},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutReleasedFurnitureListPopup::onNodeLoaded() {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 
@@ -14,23 +15,18 @@ void se(const char* cue) {
 
 engine::SEL_CCControlHandler HideoutSearchPopupCommon::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    struct Row {
-        const char* name;
-        engine::SEL_CCControlHandler handler;
+    using P = HideoutSearchPopupCommon;
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"pressedDecision:", &P::pressedDecision},
+        {"pressedCancel:", &P::pressedCancel},
+        {"pressedReset:", &P::pressedReset},
+        {"pressedPrinceName:", &P::pressedPrinceName},
+        {"pressedPrinceNameSort:", &P::pressedPrinceNameSort},
+        {"pressedAsc:", &P::pressedAsc},
+        {"pressedDesc:", &P::pressedDesc},
     };
-    static const Row rows[] = {
-        {"pressedDecision:", cccontrol_selector(HideoutSearchPopupCommon::pressedDecision)},
-        {"pressedCancel:", cccontrol_selector(HideoutSearchPopupCommon::pressedCancel)},
-        {"pressedReset:", cccontrol_selector(HideoutSearchPopupCommon::pressedReset)},
-        {"pressedPrinceName:", cccontrol_selector(HideoutSearchPopupCommon::pressedPrinceName)},
-        {"pressedPrinceNameSort:", cccontrol_selector(HideoutSearchPopupCommon::pressedPrinceNameSort)},
-        {"pressedAsc:", cccontrol_selector(HideoutSearchPopupCommon::pressedAsc)},
-        {"pressedDesc:", cccontrol_selector(HideoutSearchPopupCommon::pressedDesc)},
-    };
-    for (const Row& row : rows)
-        if (std::strcmp(name, row.name) == 0) return row.handler;
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutSearchPopupCommon::onNodeLoaded() {

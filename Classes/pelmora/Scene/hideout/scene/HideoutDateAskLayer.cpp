@@ -1,22 +1,22 @@
 // The date ask and the date invitation: the prince's message with one date button each.
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceMessage.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace {
 engine::SEL_CCControlHandler cancelOr(engine::Ref* target, engine::Ref* self, const char* name,
                                       const char* own, engine::SEL_CCControlHandler handler) {
-    if (target != self || !name) return nullptr;
-    if (std::strcmp(name, own) == 0) return handler;
-    if (std::strcmp(name, "pressedCancel:") == 0)
-        return cccontrol_selector(HideoutPrinceMessageLayer::pressedCancel);
-    return nullptr;
+    const handlertable::Button<engine::Ref> buttons[] = {
+        {own, handler},
+        {"pressedCancel:", cccontrol_selector(HideoutPrinceMessageLayer::pressedCancel)},
+    };
+    if (target != self) return nullptr;
+    return handlertable::find(buttons, name);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -46,9 +47,11 @@ HideoutDateHistoryLayer* HideoutDateHistoryLayer::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedTabButton") == 0)
-        return cccontrol_selector(HideoutDateHistoryLayer::onClickedTabButton);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutDateHistoryLayer> kButtons[] = {
+        {"onClickedTabButton", &HideoutDateHistoryLayer::onClickedTabButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutDateHistoryLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

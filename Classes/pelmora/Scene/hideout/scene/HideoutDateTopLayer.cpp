@@ -23,6 +23,7 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
@@ -60,15 +61,16 @@ HideoutDateTopLayer* HideoutDateTopLayer::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutDateTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedGoToDate:") return cccontrol_selector(HideoutDateTopLayer::pressedGoToDate);
-    if (n == "pressedHistory:") return cccontrol_selector(HideoutDateTopLayer::pressedHistory);
-    if (n == "pressedInformation:") return cccontrol_selector(HideoutDateTopLayer::pressedInformation);
-    if (n == "pressedInvite:") return cccontrol_selector(HideoutDateTopLayer::pressedInvite);
-    if (n == "pressedNotification:") return cccontrol_selector(HideoutDateTopLayer::pressedNotification);
-    if (n == "pressedReceive:") return cccontrol_selector(HideoutDateTopLayer::pressedReceive);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutDateTopLayer> kButtons[] = {
+        {"pressedGoToDate:", &HideoutDateTopLayer::pressedGoToDate},
+        {"pressedHistory:", &HideoutDateTopLayer::pressedHistory},
+        {"pressedInformation:", &HideoutDateTopLayer::pressedInformation},
+        {"pressedInvite:", &HideoutDateTopLayer::pressedInvite},
+        {"pressedNotification:", &HideoutDateTopLayer::pressedNotification},
+        {"pressedReceive:", &HideoutDateTopLayer::pressedReceive},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

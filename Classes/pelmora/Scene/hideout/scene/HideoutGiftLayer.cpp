@@ -18,12 +18,14 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PageController.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -48,9 +50,11 @@ HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedReceive:") == 0)
-        return cccontrol_selector(HideoutGiftLayer::pressedReceive);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutGiftLayer> kButtons[] = {
+        {"pressedReceive:", &HideoutGiftLayer::pressedReceive},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 HideoutGiftLayer::~HideoutGiftLayer() {
@@ -131,13 +135,17 @@ void HideoutGiftLayer::playTutorial() {
 
 void HideoutGiftLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
-    if (apiPath == "tutorial/exec/start") {
-        playTutorial();
-    } else if (apiPath == "tutorial/exec/finish") {
-        if (tutorial) tutorial->removeFromParent();
-        tutorial = nullptr;
-        setTouchEnabled(true);
-    }
+    static const replytable::Row<HideoutGiftLayer> kRows[] = {
+        {"tutorial/exec/start", &HideoutGiftLayer::playTutorial},
+        {"tutorial/exec/finish", &HideoutGiftLayer::tutorialExecFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void HideoutGiftLayer::tutorialExecFinishReply() {
+    if (tutorial) tutorial->removeFromParent();
+    tutorial = nullptr;
+    setTouchEnabled(true);
 }
 
 bool HideoutGiftLayer::isFinishedPreloadResource() {

@@ -60,6 +60,9 @@ public:
 
 private:
     bool _isReceiving = false;
+
+    // Replies, one member per request path.
+    void tutorialExecFinishReply();
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutGiftLayerLoader, HideoutGiftLayer, engine::LayerLoader);

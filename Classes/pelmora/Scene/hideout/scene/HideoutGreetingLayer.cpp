@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -38,14 +39,13 @@ HideoutGreetingLayer* HideoutGreetingLayer::createFromCcb(Type type) {
 
 engine::SEL_CCControlHandler HideoutGreetingLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedGoodMorning:") == 0)
-        return cccontrol_selector(HideoutGreetingLayer::pressedGoodMorning);
-    if (std::strcmp(name, "pressedGoodNight:") == 0)
-        return cccontrol_selector(HideoutGreetingLayer::pressedGoodNight);
-    if (std::strcmp(name, "pressedCancel:") == 0)
-        return cccontrol_selector(HideoutPrinceMessageLayer::pressedCancel);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutGreetingLayer> kButtons[] = {
+        {"pressedGoodMorning:", &HideoutGreetingLayer::pressedGoodMorning},
+        {"pressedGoodNight:", &HideoutGreetingLayer::pressedGoodNight},
+        {"pressedCancel:", &HideoutPrinceMessageLayer::pressedCancel},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool HideoutGreetingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
@@ -33,6 +34,7 @@
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/actions/ActionInstant.h"
@@ -92,13 +94,14 @@ bool HideoutLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
 
 engine::SEL_CCControlHandler HideoutLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "pressedGiveDream:") == 0)
-        return cccontrol_selector(HideoutLayer::pressedGiveDream);
-    if (std::strcmp(name, "pressedTakeWalk:") == 0) return cccontrol_selector(HideoutLayer::pressedTakeWalk);
-    if (std::strcmp(name, "pressedGift:") == 0) return cccontrol_selector(HideoutLayer::pressedGift);
-    if (std::strcmp(name, "pressedDate:") == 0) return cccontrol_selector(HideoutLayer::pressedDate);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutLayer> kButtons[] = {
+        {"pressedGiveDream:", &HideoutLayer::pressedGiveDream},
+        {"pressedTakeWalk:", &HideoutLayer::pressedTakeWalk},
+        {"pressedGift:", &HideoutLayer::pressedGift},
+        {"pressedDate:", &HideoutLayer::pressedDate},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
@@ -574,12 +577,19 @@ void HideoutLayer::onCompletedAnimationHide(HideoutCaption* caption) {
 
 void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
-    if (apiPath == "tutorial/exec/start") {
-        unlockControl();
-        playTutorial();
-        return;
-    }
-    if (apiPath != "tutorial/exec/finish") return;
+    static const replytable::Row<HideoutLayer> kRows[] = {
+        {"tutorial/exec/start", &HideoutLayer::tutorialExecStartReply},
+        {"tutorial/exec/finish", &HideoutLayer::tutorialExecFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void HideoutLayer::tutorialExecStartReply() {
+    unlockControl();
+    playTutorial();
+}
+
+void HideoutLayer::tutorialExecFinishReply() {
     const int id = _sectionTutorialId;
     _sectionTutorialId = 0;
     auto resumePrince = [this] {

@@ -250,6 +250,10 @@ private:
     engine::RefPtr<HideoutDateAskLayer> _dateAskLayer;
     // "hideout/date/playStart" is on its way: the room stays locked until its answer.
     bool _isDateStarting = false;
+
+    // Replies, one member per request path.
+    void tutorialExecStartReply();
+    void tutorialExecFinishReply();
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutLayerLoader, HideoutLayer, engine::LayerLoader);

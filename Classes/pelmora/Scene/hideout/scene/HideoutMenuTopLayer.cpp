@@ -19,6 +19,7 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
@@ -55,16 +56,17 @@ HideoutMenuTopLayer* HideoutMenuTopLayer::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutMenuTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedReward:") return cccontrol_selector(HideoutMenuTopLayer::pressedReward);
-    if (n == "pressedStory:") return cccontrol_selector(HideoutMenuTopLayer::pressedStory);
-    if (n == "pressedItem:") return cccontrol_selector(HideoutMenuTopLayer::pressedItem);
-    if (n == "pressedLifeTime:") return cccontrol_selector(HideoutMenuTopLayer::pressedLifeTime);
-    if (n == "pressedRecordPlayer:") return cccontrol_selector(HideoutMenuTopLayer::pressedRecordPlayer);
-    if (n == "pressedHelp:") return cccontrol_selector(HideoutMenuTopLayer::pressedHelp);
-    if (n == "pressedClothesSelect:") return cccontrol_selector(HideoutMenuTopLayer::pressedClothesSelect);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutMenuTopLayer> kButtons[] = {
+        {"pressedReward:", &HideoutMenuTopLayer::pressedReward},
+        {"pressedStory:", &HideoutMenuTopLayer::pressedStory},
+        {"pressedItem:", &HideoutMenuTopLayer::pressedItem},
+        {"pressedLifeTime:", &HideoutMenuTopLayer::pressedLifeTime},
+        {"pressedRecordPlayer:", &HideoutMenuTopLayer::pressedRecordPlayer},
+        {"pressedHelp:", &HideoutMenuTopLayer::pressedHelp},
+        {"pressedClothesSelect:", &HideoutMenuTopLayer::pressedClothesSelect},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutMenuTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

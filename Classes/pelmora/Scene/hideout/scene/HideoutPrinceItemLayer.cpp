@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -38,9 +39,11 @@ HideoutPrinceItemLayer* HideoutPrinceItemLayer::createFromCcb() {
 
 engine::SEL_CCControlHandler HideoutPrinceItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedSearch:") == 0)
-        return cccontrol_selector(HideoutPrinceItemLayer::pressedSearch);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutPrinceItemLayer> kButtons[] = {
+        {"pressedSearch:", &HideoutPrinceItemLayer::pressedSearch},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutPrinceItemLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

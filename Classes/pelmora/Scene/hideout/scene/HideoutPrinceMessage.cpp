@@ -1,9 +1,8 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceMessage.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -74,10 +73,10 @@ void handOver(std::function<void()>& callback, engine::Node* layer, bool remove)
 engine::SEL_CCControlHandler twoButtons(engine::Ref* target, engine::Ref* self, const char* name,
                                         engine::SEL_CCControlHandler decision,
                                         engine::SEL_CCControlHandler cancel) {
-    if (target != self || !name) return nullptr;
-    if (std::strcmp(name, "pressedDecision:") == 0) return decision;
-    if (std::strcmp(name, "pressedCancel:") == 0) return cancel;
-    return nullptr;
+    const handlertable::Button<engine::Ref> buttons[] = {{"pressedDecision:", decision},
+                                                         {"pressedCancel:", cancel}};
+    if (target != self) return nullptr;
+    return handlertable::find(buttons, name);
 }
 
 } // namespace hideoutmessage

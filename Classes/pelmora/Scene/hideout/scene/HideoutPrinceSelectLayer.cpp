@@ -14,6 +14,7 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
@@ -54,9 +55,11 @@ bool HideoutPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler HideoutPrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedSearch:") == 0)
-        return cccontrol_selector(HideoutPrinceSelectLayer::pressedSearch);
-    return nullptr;
+    static constexpr handlertable::Button<HideoutPrinceSelectLayer> kButtons[] = {
+        {"pressedSearch:", &HideoutPrinceSelectLayer::pressedSearch},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutPrinceSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

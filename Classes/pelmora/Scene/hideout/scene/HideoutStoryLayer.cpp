@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -35,8 +36,12 @@ void HideoutStoryCell::onNodeLoaded(engine::Node* node, engine::NodeLoader* load
 
 engine::SEL_CCControlHandler HideoutStoryCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name && std::string(name) == "pressedRead:")
-        return cccontrol_selector(HideoutStoryCell::pressedRead);
+    static constexpr handlertable::Button<HideoutStoryCell> kButtons[] = {
+        {"pressedRead:", &HideoutStoryCell::pressedRead},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
@@ -123,14 +124,13 @@ bool FavoritePrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler FavoritePrinceSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedSortButton") == 0)
-        return cccontrol_selector(FavoritePrinceSelectLayer::onClickedSortButton);
-    if (std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(FavoritePrinceSelectLayer::onClickedOkButton);
-    if (std::strcmp(name, "onClickedProfileHelpButton") == 0)
-        return cccontrol_selector(FavoritePrinceSelectLayer::onClickedProfileHelpButton);
-    return nullptr;
+    static constexpr handlertable::Button<FavoritePrinceSelectLayer> kButtons[] = {
+        {"onClickedSortButton", &FavoritePrinceSelectLayer::onClickedSortButton},
+        {"onClickedOkButton", &FavoritePrinceSelectLayer::onClickedOkButton},
+        {"onClickedProfileHelpButton", &FavoritePrinceSelectLayer::onClickedProfileHelpButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FavoritePrinceSelectLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

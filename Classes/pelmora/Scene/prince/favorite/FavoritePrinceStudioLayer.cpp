@@ -33,6 +33,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -119,32 +120,24 @@ bool FavoritePrinceStudioLayer::onAssignCCBMemberVariable(engine::Ref*, const ch
 
 engine::SEL_CCControlHandler FavoritePrinceStudioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedBackButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackButton);
-    if (n == "onClickedChangeProfilePrinceButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton);
-    if (n == "onClickedOkButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedOkButton);
-    if (n == "onClickedPreviewButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedPreviewButton);
-    if (n == "onClickedResetButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedResetButton);
-    if (n == "onClickedSaveButton") return cccontrol_selector(FavoritePrinceStudioLayer::onClickedSaveButton);
-    if (n == "onClickedFrameButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedFrameButton);
-    if (n == "onClickedBackgroundButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedBackgroundButton);
-    if (n == "onClickedPrinceButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedPrinceButton);
-    if (n == "onClickedVisibleButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedVisibleButton);
-    if (n == "onClickedFaceChangeButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedFaceChangeButton);
-    if (n == "onClickedOrderChangeButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedOrderChangeButton);
-    if (n == "onClickedStampButton")
-        return cccontrol_selector(FavoritePrinceStudioLayer::onClickedStampButton);
-    return nullptr;
+    static constexpr handlertable::Button<FavoritePrinceStudioLayer> kButtons[] = {
+        {"onClickedBackButton", &FavoritePrinceStudioLayer::onClickedBackButton},
+        {"onClickedChangeProfilePrinceButton",
+         &FavoritePrinceStudioLayer::onClickedChangeProfilePrinceButton},
+        {"onClickedOkButton", &FavoritePrinceStudioLayer::onClickedOkButton},
+        {"onClickedPreviewButton", &FavoritePrinceStudioLayer::onClickedPreviewButton},
+        {"onClickedResetButton", &FavoritePrinceStudioLayer::onClickedResetButton},
+        {"onClickedSaveButton", &FavoritePrinceStudioLayer::onClickedSaveButton},
+        {"onClickedFrameButton", &FavoritePrinceStudioLayer::onClickedFrameButton},
+        {"onClickedBackgroundButton", &FavoritePrinceStudioLayer::onClickedBackgroundButton},
+        {"onClickedPrinceButton", &FavoritePrinceStudioLayer::onClickedPrinceButton},
+        {"onClickedVisibleButton", &FavoritePrinceStudioLayer::onClickedVisibleButton},
+        {"onClickedFaceChangeButton", &FavoritePrinceStudioLayer::onClickedFaceChangeButton},
+        {"onClickedOrderChangeButton", &FavoritePrinceStudioLayer::onClickedOrderChangeButton},
+        {"onClickedStampButton", &FavoritePrinceStudioLayer::onClickedStampButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- start

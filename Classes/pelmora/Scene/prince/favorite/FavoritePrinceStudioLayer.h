@@ -243,6 +243,10 @@ public:
     bool isSlidingMenus() const { return isMenuSliding; }
 
 private:
+    void stampUnlockReply();
+    void foregroundUnlockReply();
+    void backgroundUnlockReply();
+    void unlockFailed();
     // The two confirmations' cancel: the sound and the popup closed.
     engine::CallFunc* cancelAction();
     void showUnlockPopup(const UnlockMember& member, int id, const std::string& name,

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
@@ -37,6 +38,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/SectionOverlay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -124,14 +126,13 @@ bool FavoritePrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler FavoritePrinceTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickedPrinceChoiceButton") == 0)
-        return cccontrol_selector(FavoritePrinceTopLayer::onClickedPrinceChoiceButton);
-    if (std::strcmp(name, "onClickedThemeEditButton") == 0)
-        return cccontrol_selector(FavoritePrinceTopLayer::onClickedThemeEditButton);
-    if (std::strcmp(name, "onClickedCameraButton") == 0)
-        return cccontrol_selector(FavoritePrinceTopLayer::onClickedCameraButton);
-    return nullptr;
+    static constexpr handlertable::Button<FavoritePrinceTopLayer> kButtons[] = {
+        {"onClickedPrinceChoiceButton", &FavoritePrinceTopLayer::onClickedPrinceChoiceButton},
+        {"onClickedThemeEditButton", &FavoritePrinceTopLayer::onClickedThemeEditButton},
+        {"onClickedCameraButton", &FavoritePrinceTopLayer::onClickedCameraButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FavoritePrinceTopLayer::buildViews() {
@@ -467,32 +468,43 @@ void FavoritePrinceTopLayer::setSectionTutorialArrow() {
 }
 
 void FavoritePrinceTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
-        leaveTo([] { changeSceneNow(SCENE_FAVORITE_PRINCE_SELECT); });
-    } else if (apiPath == ConfigFavoritePrinceUpdate::RequestTag) {
-        auto* update = dynamic_cast<ConfigFavoritePrinceUpdate*>(request);
-        const int code = update ? update->getResultCode() : 0;
-        if (code == 17) {
-            viewSingleButtonPopup(getApiErrorMsg(apiPath, 17, update->getErrorCode()), langText("10001"),
-                                  engine::CallFunc::create([this] {
-                                      hidePopup(false);
-                                      openThemePopup();
-                                  }),
-                                  "");
-        } else if (code != 0) {
-            // Another refusal saved nothing: the label keeps the saved theme, the name stays
-            // to be tried again.
-            PelmoraCoreLayer::eventConnectionError(apiPath, request);
-        } else {
-            setText("_themeLabel", favoritePrince.themeName);
-            ConfigFavoritePrinceUpdate::getInstance()->resetCache();
-        }
-    } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        showSupporterInfoPopup();
-    }
+    static const replytable::Row<FavoritePrinceTopLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &FavoritePrinceTopLayer::sectionTutorialFinishReply2},
+        {ConfigFavoritePrinceUpdate::RequestTag, &FavoritePrinceTopLayer::favoritePrinceUpdateReply2},
+        {reqpath::ConfigOthersAttributeSupport::others, &FavoritePrinceTopLayer::othersReply2},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
     isSending = false;
     hideLoadingConnect();
+}
+
+void FavoritePrinceTopLayer::sectionTutorialFinishReply2(const std::string&, engine::Ref*) {
+    if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+    leaveTo([] { changeSceneNow(SCENE_FAVORITE_PRINCE_SELECT); });
+}
+
+void FavoritePrinceTopLayer::favoritePrinceUpdateReply2(const std::string& apiPath, engine::Ref* request) {
+    auto* update = dynamic_cast<ConfigFavoritePrinceUpdate*>(request);
+    const int code = update ? update->getResultCode() : 0;
+    if (code == 17) {
+        viewSingleButtonPopup(getApiErrorMsg(apiPath, 17, update->getErrorCode()), langText("10001"),
+                              engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  openThemePopup();
+                              }),
+                              "");
+    } else if (code != 0) {
+        // Another refusal saved nothing: the label keeps the saved theme, the name stays
+        // to be tried again.
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    } else {
+        setText("_themeLabel", favoritePrince.themeName);
+        ConfigFavoritePrinceUpdate::getInstance()->resetCache();
+    }
+}
+
+void FavoritePrinceTopLayer::othersReply2(const std::string&, engine::Ref*) {
+    showSupporterInfoPopup();
 }
 
 void FavoritePrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -81,4 +81,14 @@ private:
     FavoritePrinceTopLayerParameter sceneParameter;
     bool isSending = false;
     engine::RefPtr<ConfigOthersAttributeSupport> othersAttributeSupportConfig; // made on first use
+
+    // Replies, one member per request path.
+    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void favoritePrinceUpdateReply(const std::string& apiPath, engine::Ref* request);
+    void othersReply(const std::string& apiPath, engine::Ref* request);
+
+    // Replies, one member per request path.
+    void sectionTutorialFinishReply2(const std::string& apiPath, engine::Ref* request);
+    void favoritePrinceUpdateReply2(const std::string& apiPath, engine::Ref* request);
+    void othersReply2(const std::string& apiPath, engine::Ref* request);
 };

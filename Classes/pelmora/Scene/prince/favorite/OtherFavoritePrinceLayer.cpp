@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -96,21 +98,16 @@ bool OtherFavoritePrinceLayer::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler OtherFavoritePrinceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSwitchButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedSwitchButton);
-    if (n == "onClickedCommunityButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedCommunityButton);
-    if (n == "onClickedDisinviteButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedDisinviteButton);
-    if (n == "onClickedFriendDissolveButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedFriendDissolveButton);
-    if (n == "onClickedFriendApproachButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedFriendApproachButton);
-    if (n == "onClickedFriendAgreeButton")
-        return cccontrol_selector(OtherFavoritePrinceLayer::onClickedFriendAgreeButton);
-    return nullptr;
+    static constexpr handlertable::Button<OtherFavoritePrinceLayer> kButtons[] = {
+        {"onClickedSwitchButton", &OtherFavoritePrinceLayer::onClickedSwitchButton},
+        {"onClickedCommunityButton", &OtherFavoritePrinceLayer::onClickedCommunityButton},
+        {"onClickedDisinviteButton", &OtherFavoritePrinceLayer::onClickedDisinviteButton},
+        {"onClickedFriendDissolveButton", &OtherFavoritePrinceLayer::onClickedFriendDissolveButton},
+        {"onClickedFriendApproachButton", &OtherFavoritePrinceLayer::onClickedFriendApproachButton},
+        {"onClickedFriendAgreeButton", &OtherFavoritePrinceLayer::onClickedFriendAgreeButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void OtherFavoritePrinceLayer::buildViews() {
@@ -299,85 +296,103 @@ void OtherFavoritePrinceLayer::keyBackClicked(engine::Event*) {
 // ---- the reply of the other player's set
 
 void OtherFavoritePrinceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
-    if (apiPath == ConfigOtherFavoritePrince::RequestTag && otherFavoritePrinceConfig) {
-        ConfigOtherFavoritePrince* config = otherFavoritePrinceConfig.get();
-        favoritePrince = config->getUserFavoritePrince();
-        setText("_themeLabel", favoritePrince.themeName);
-        if (auto* row = dynamic_cast<FriendListCell*>(getObject("ccb_friend"))) {
-            row->setDispData(config->friendData);
-            row->setInfoButtonVisible(false);
-            row->setNodeVisible("btn_info", false);
-            if (config->isRequested) {
-                row->setCallbackCheck([this](FriendListCell*) {
-                    if (otherFavoritePrinceConfig) showResponsePopup(otherFavoritePrinceConfig->friendData);
-                });
-            } else {
-                row->setNodeVisible("node_motion", false);
-                row->setNodeVisible("node_check", false);
-                const std::int64_t accountId = config->friendData.accountId;
-                row->setCallbackSupportList(
-                    [this, accountId](FriendListCell*) { requestSupporters(accountId); });
-            }
-        }
-        refreshFriendButtons();
-        if (caption) caption->setCaptionName(config->friendData.nickName + langText("01045"));
-        ResourcePreloader* preloader = getResourcePreloader();
-        for (const TUserFavoritePrinceCard& card : favoritePrince.cardJson)
-            preloader->registerCard(static_cast<long>(dispCardIdOf(card)), 7, false);
-        _princesReady = false;
-        preloader->download(
-            [this] {
-                _princesReady = true;
-                setupTurnTable();
-                hideLoadingConnect();
-            },
-            false, true);
-        // With the princes' files in, the callback has run already while another screen's
-        // download may keep the preloader busy: a cover shown then would stay for good.
-        if (!_princesReady && !preloader->isFinished())
-            showTouchableLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), 0, 0);
-    } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        showSupporterInfoPopup();
-    } else if (apiPath == ConfigFriendApproach::API_PATH || apiPath == ConfigFriendAgree::API_PATH ||
-               apiPath == ConfigFriendNotAgree::API_PATH || apiPath == ConfigFriendDissolve::API_PATH) {
-        auto* config = dynamic_cast<ConfigBase*>(r);
-        const int code = config ? config->getResultCode() : 0;
-        const bool failed = apiPath == ConfigFriendAgree::API_PATH ? code > 0 && code != 2 : code > 0;
-        if (failed) {
-            showErrorPopup(apiPath, code);
-        } else if (apiPath == ConfigFriendApproach::API_PATH) {
-            viewSingleButtonPopup(langText("01046"), langText("10001"), engine::CallFunc::create([this] {
-                                      playSound("11001");
-                                      hidePopup(false);
-                                  }),
-                                  "");
-        } else if (apiPath == ConfigFriendDissolve::API_PATH) {
-            viewSingleButtonPopup(langText("01049"), langText("10001"), engine::CallFunc::create([this] {
-                                      playSound("11001");
-                                      captionEndAction = [] { changeSceneNow(SCENE_FRIEND); };
-                                      isSending = true;
-                                      hideCaption();
-                                      hidePopup(false);
-                                  }),
-                                  "");
-        } else {
-            viewSingleButtonPopup(langText(apiPath == ConfigFriendAgree::API_PATH ? "01047" : "01048"),
-                                  langText("10001"), engine::CallFunc::create([this] {
-                                      playSound("11001");
-                                      rebuild();
-                                  }),
-                                  "");
-        }
-    } else if (apiPath == ConfigGuildInvitationExec::API_PATH ||
-               apiPath == ConfigGuildInvitationReply::API_CANCEL) {
-        auto* config = dynamic_cast<ConfigBase*>(r);
-        const int code = config ? config->getResultCode() : 0;
-        // A refusal is said; the buttons show the outbox as the reply left it either way.
-        if (code > 0) showErrorPopup(apiPath, code);
-        refreshCommunityButtons();
-        hideLoadingConnect();
-    }
+    using L = OtherFavoritePrinceLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigOtherFavoritePrince::RequestTag, &L::favoritePrinceReply},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::supporterReply},
+        {ConfigFriendApproach::API_PATH, &L::friendReply},
+        {ConfigFriendAgree::API_PATH, &L::friendReply},
+        {ConfigFriendNotAgree::API_PATH, &L::friendReply},
+        {ConfigFriendDissolve::API_PATH, &L::friendReply},
+        {ConfigGuildInvitationExec::API_PATH, &L::guildInvitationReply},
+        {ConfigGuildInvitationReply::API_CANCEL, &L::guildInvitationReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, r);
     isSending = false;
+}
+
+void OtherFavoritePrinceLayer::favoritePrinceReply(const std::string&, engine::Ref*) {
+    if (!otherFavoritePrinceConfig) return;
+    ConfigOtherFavoritePrince* config = otherFavoritePrinceConfig.get();
+    favoritePrince = config->getUserFavoritePrince();
+    setText("_themeLabel", favoritePrince.themeName);
+    if (auto* row = dynamic_cast<FriendListCell*>(getObject("ccb_friend"))) {
+        row->setDispData(config->friendData);
+        row->setInfoButtonVisible(false);
+        row->setNodeVisible("btn_info", false);
+        if (config->isRequested) {
+            row->setCallbackCheck([this](FriendListCell*) {
+                if (otherFavoritePrinceConfig) showResponsePopup(otherFavoritePrinceConfig->friendData);
+            });
+        } else {
+            row->setNodeVisible("node_motion", false);
+            row->setNodeVisible("node_check", false);
+            const std::int64_t accountId = config->friendData.accountId;
+            row->setCallbackSupportList([this, accountId](FriendListCell*) { requestSupporters(accountId); });
+        }
+    }
+    refreshFriendButtons();
+    if (caption) caption->setCaptionName(config->friendData.nickName + langText("01045"));
+    ResourcePreloader* preloader = getResourcePreloader();
+    for (const TUserFavoritePrinceCard& card : favoritePrince.cardJson)
+        preloader->registerCard(static_cast<long>(dispCardIdOf(card)), 7, false);
+    _princesReady = false;
+    preloader->download(
+        [this] {
+            _princesReady = true;
+            setupTurnTable();
+            hideLoadingConnect();
+        },
+        false, true);
+    // With the princes' files in, the callback has run already while another screen's
+    // download may keep the preloader busy: a cover shown then would stay for good.
+    if (!_princesReady && !preloader->isFinished())
+        showTouchableLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), 0, 0);
+}
+
+void OtherFavoritePrinceLayer::supporterReply(const std::string&, engine::Ref*) {
+    showSupporterInfoPopup();
+}
+
+// A friend request, its answer or a dissolution: the path says which popup follows.
+void OtherFavoritePrinceLayer::friendReply(const std::string& apiPath, engine::Ref* r) {
+    auto* config = dynamic_cast<ConfigBase*>(r);
+    const int code = config ? config->getResultCode() : 0;
+    const bool failed = apiPath == ConfigFriendAgree::API_PATH ? code > 0 && code != 2 : code > 0;
+    if (failed) {
+        showErrorPopup(apiPath, code);
+    } else if (apiPath == ConfigFriendApproach::API_PATH) {
+        viewSingleButtonPopup(langText("01046"), langText("10001"), engine::CallFunc::create([this] {
+                                  playSound("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    } else if (apiPath == ConfigFriendDissolve::API_PATH) {
+        viewSingleButtonPopup(langText("01049"), langText("10001"), engine::CallFunc::create([this] {
+                                  playSound("11001");
+                                  captionEndAction = [] { changeSceneNow(SCENE_FRIEND); };
+                                  isSending = true;
+                                  hideCaption();
+                                  hidePopup(false);
+                              }),
+                              "");
+    } else {
+        viewSingleButtonPopup(langText(apiPath == ConfigFriendAgree::API_PATH ? "01047" : "01048"),
+                              langText("10001"), engine::CallFunc::create([this] {
+                                  playSound("11001");
+                                  rebuild();
+                              }),
+                              "");
+    }
+}
+
+void OtherFavoritePrinceLayer::guildInvitationReply(const std::string& apiPath, engine::Ref* r) {
+    auto* config = dynamic_cast<ConfigBase*>(r);
+    const int code = config ? config->getResultCode() : 0;
+    // A refusal is said; the buttons show the outbox as the reply left it either way.
+    if (code > 0) showErrorPopup(apiPath, code);
+    refreshCommunityButtons();
+    hideLoadingConnect();
 }
 
 void OtherFavoritePrinceLayer::rebuild() {

@@ -100,6 +100,10 @@ private:
     void ask(const std::string& message, const char* cancelText, const char* okText,
              std::function<void()> send);
     void rebuild();
+    void favoritePrinceReply(const std::string& apiPath, engine::Ref* request);
+    void supporterReply(const std::string& apiPath, engine::Ref* request);
+    void friendReply(const std::string& apiPath, engine::Ref* request);
+    void guildInvitationReply(const std::string& apiPath, engine::Ref* request);
 
     engine::RefPtr<ConfigFriendDissolve> friendDissolveConfig;
     engine::RefPtr<ConfigFriendApproach> friendApproachConfig;

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/story/MStoryStillCustomDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGalleryPageView.h"
@@ -33,9 +34,11 @@ bool PrinceGalleryDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler PrinceGalleryDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "btnEvent:") return cccontrol_selector(PrinceGalleryDetailLayer::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceGalleryDetailLayer> kButtons[] = {
+        {"btnEvent:", &PrinceGalleryDetailLayer::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 // ---- the stills

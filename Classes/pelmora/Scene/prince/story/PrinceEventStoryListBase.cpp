@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
@@ -130,9 +131,10 @@ bool PrinceEventStoryListBase::onAssignCCBMemberVariable(engine::Ref*, const cha
 
 engine::SEL_CCControlHandler PrinceEventStoryListBase::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    if (name && std::string(name) == "onClickedSearchButton")
-        return cccontrol_selector(PrinceEventStoryListBase::onClickedSearchButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceEventStoryListBase> kButtons[] = {
+        {"onClickedSearchButton", &PrinceEventStoryListBase::onClickedSearchButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEventStoryListBase::buildViews() {

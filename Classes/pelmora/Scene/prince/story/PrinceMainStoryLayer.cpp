@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -49,15 +50,13 @@ bool PrinceMainStoryLayer::onAssignCCBMemberVariable(engine::Ref*, const char* n
 
 engine::SEL_CCControlHandler PrinceMainStoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string_view selector(name);
-    if (selector == "onClickedTab1Button")
-        return cccontrol_selector(PrinceMainStoryLayer::onClickedTab1Button);
-    if (selector == "onClickedTab2Button")
-        return cccontrol_selector(PrinceMainStoryLayer::onClickedTab2Button);
-    if (selector == "onClickedTab3Button")
-        return cccontrol_selector(PrinceMainStoryLayer::onClickedTab3Button);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceMainStoryLayer> kButtons[] = {
+        {"onClickedTab1Button", &PrinceMainStoryLayer::onClickedTab1Button},
+        {"onClickedTab2Button", &PrinceMainStoryLayer::onClickedTab2Button},
+        {"onClickedTab3Button", &PrinceMainStoryLayer::onClickedTab3Button},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceMainStoryLayer::buildViews() {

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -201,23 +202,21 @@ bool PrinceStoryDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char*
 
 engine::SEL_CCControlHandler PrinceStoryDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
     using L = PrinceStoryDetailLayer;
-    static const std::pair<const char*, engine::SEL_CCControlHandler> kHandlers[] = {
-        {"onClickPrinceDoubleBase", cccontrol_selector(L::onClickPrinceDoubleBase)},
-        {"onClickStoryDoubleBase", cccontrol_selector(L::onClickStoryDoubleBase)},
-        {"onClickPrinceDoubleEvolved1", cccontrol_selector(L::onClickPrinceDoubleEvolved1)},
-        {"onClickStoryDoubleEvolved1", cccontrol_selector(L::onClickStoryDoubleEvolved1)},
-        {"onClickPrinceDoubleEvolved2", cccontrol_selector(L::onClickPrinceDoubleEvolved2)},
-        {"onClickStoryDoubleEvolved2", cccontrol_selector(L::onClickStoryDoubleEvolved2)},
-        {"onClickPrinceSingleBase", cccontrol_selector(L::onClickPrinceSingleBase)},
-        {"onClickStorySingleBase", cccontrol_selector(L::onClickStorySingleBase)},
-        {"onClickPrinceSingleEvolved", cccontrol_selector(L::onClickPrinceSingleEvolved)},
-        {"onClickStorySingleEvolved", cccontrol_selector(L::onClickStorySingleEvolved)},
+    static constexpr handlertable::Button<L> kButtons[] = {
+        {"onClickPrinceDoubleBase", &L::onClickPrinceDoubleBase},
+        {"onClickStoryDoubleBase", &L::onClickStoryDoubleBase},
+        {"onClickPrinceDoubleEvolved1", &L::onClickPrinceDoubleEvolved1},
+        {"onClickStoryDoubleEvolved1", &L::onClickStoryDoubleEvolved1},
+        {"onClickPrinceDoubleEvolved2", &L::onClickPrinceDoubleEvolved2},
+        {"onClickStoryDoubleEvolved2", &L::onClickStoryDoubleEvolved2},
+        {"onClickPrinceSingleBase", &L::onClickPrinceSingleBase},
+        {"onClickStorySingleBase", &L::onClickStorySingleBase},
+        {"onClickPrinceSingleEvolved", &L::onClickPrinceSingleEvolved},
+        {"onClickStorySingleEvolved", &L::onClickStorySingleEvolved},
     };
-    for (const auto& [n, handler] : kHandlers)
-        if (std::string(name) == n) return handler;
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceStoryDetailLayer::startPreloadResource() {

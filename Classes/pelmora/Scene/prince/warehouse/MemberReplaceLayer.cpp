@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
@@ -92,16 +93,16 @@ void MemberReplaceLayer::setSceneParameter(MemberReplaceLayerParameter* paramete
 
 engine::SEL_CCControlHandler MemberReplaceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    using Self = MemberReplaceLayer;
-    if (n == "onClickedSortButton") return cccontrol_selector(Self::onClickedSortButton);
-    if (n == "onClickedClearButton") return cccontrol_selector(Self::onClickedClearButton);
-    if (n == "onClickedAllSelectButton") return cccontrol_selector(Self::onClickedAllSelectButton);
-    if (n == "onClickedReplaceButton") return cccontrol_selector(Self::onClickedReplaceButton);
-    if (n == "onClickedTabAButton") return cccontrol_selector(Self::onClickedTabAButton);
-    if (n == "onClickedTabBButton") return cccontrol_selector(Self::onClickedTabBButton);
-    return nullptr;
+    static constexpr handlertable::Button<MemberReplaceLayer> kButtons[] = {
+        {"onClickedSortButton", &MemberReplaceLayer::onClickedSortButton},
+        {"onClickedClearButton", &MemberReplaceLayer::onClickedClearButton},
+        {"onClickedAllSelectButton", &MemberReplaceLayer::onClickedAllSelectButton},
+        {"onClickedReplaceButton", &MemberReplaceLayer::onClickedReplaceButton},
+        {"onClickedTabAButton", &MemberReplaceLayer::onClickedTabAButton},
+        {"onClickedTabBButton", &MemberReplaceLayer::onClickedTabBButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void MemberReplaceLayer::reloadSort(ConfigSortPrince& state, int warehouseId) {

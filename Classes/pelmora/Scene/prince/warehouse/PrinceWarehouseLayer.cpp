@@ -12,6 +12,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
@@ -42,12 +43,12 @@ void PrinceWarehouseLayer::setSceneParameter(PrinceWarehouseLayerParameter* para
 
 engine::SEL_CCControlHandler PrinceWarehouseLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedSortButton") return cccontrol_selector(PrinceWarehouseLayer::onClickedSortButton);
-    if (n == "onClickedMemberChangeButton")
-        return cccontrol_selector(PrinceWarehouseLayer::onClickedMemberChangeButton);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceWarehouseLayer> kButtons[] = {
+        {"onClickedSortButton", &PrinceWarehouseLayer::onClickedSortButton},
+        {"onClickedMemberChangeButton", &PrinceWarehouseLayer::onClickedMemberChangeButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceWarehouseLayer::onEnter() {

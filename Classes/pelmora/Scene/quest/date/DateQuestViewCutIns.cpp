@@ -9,6 +9,7 @@
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -248,9 +249,11 @@ void DateQuestView::showPrinceEndingCutInEffect() {
 
 engine::SEL_CCControlHandler DateQuestView::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "pressedMenu:")
-        return cccontrol_selector(DateQuestView::pressedMenu);
-    return nullptr;
+    static constexpr handlertable::Button<DateQuestView> kButtons[] = {
+        {"pressedMenu:", &DateQuestView::pressedMenu},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool DateQuestView::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -105,11 +106,12 @@ bool PrinceVersionSelectView::onAssignCCBMemberVariable(engine::Ref*, const char
 
 engine::SEL_CCControlHandler PrinceVersionSelectView::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string_view selector(name);
-    if (selector == "onClickedOk") return cccontrol_selector(PrinceVersionSelectView::onClickedOk);
-    if (selector == "onClickedCancel") return cccontrol_selector(PrinceVersionSelectView::onClickedCancel);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceVersionSelectView> kButtons[] = {
+        {"onClickedOk", &PrinceVersionSelectView::onClickedOk},
+        {"onClickedCancel", &PrinceVersionSelectView::onClickedCancel},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 std::int64_t PrinceVersionSelectView::mainCardOf(std::int64_t cardId) {

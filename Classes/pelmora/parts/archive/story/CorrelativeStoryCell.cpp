@@ -5,6 +5,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 
 CorrelativeStoryCell* CorrelativeStoryCell::create() {
     return engine::createAutoreleased<CorrelativeStoryCell>();
@@ -16,9 +17,11 @@ CorrelativeStoryCell* CorrelativeStoryCell::createFromFile() {
 
 engine::SEL_CCControlHandler CorrelativeStoryCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedInfo") == 0)
-        return cccontrol_selector(CorrelativeStoryCell::onClickedInfo);
-    return nullptr;
+    static constexpr handlertable::Button<CorrelativeStoryCell> kButtons[] = {
+        {"onClickedInfo", &CorrelativeStoryCell::onClickedInfo},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 const MCorrelationStoryGroup* CorrelativeStoryCell::findGroup(const MStory& story) {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/story/MCorrelationTextDao.h"
 #include "Classes/pelmora/data/story/MStory.h"
 #include "Classes/pelmora/parts/archive/story/CorrelativeStoryCell.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 
 namespace {
 // The diagram of n princes: its node and the prefixes of its images and texts.
@@ -44,8 +45,10 @@ bool CorrelativeStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler CorrelativeStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (name && std::strcmp(name, "onClickedBack") == 0)
-        return cccontrol_selector(CorrelativeStoryPopup::onClickedBack);
+    static constexpr handlertable::Button<CorrelativeStoryPopup> kButtons[] = {
+        {"onClickedBack", &CorrelativeStoryPopup::onClickedBack},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -37,10 +38,12 @@ PrinceStoryCell* PrinceStoryCell::createNode(IPrinceStoryCellDelegate* d) {
 
 engine::SEL_CCControlHandler PrinceStoryCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
+    static constexpr handlertable::Button<PrinceStoryCell> kButtons[] = {
+        {"onClickButtonRead", &PrinceStoryCell::onClickButtonRead},
+        {"onClickButtonNewStory", &PrinceStoryCell::onClickButtonNewStory},
+    };
     if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickButtonRead") return cccontrol_selector(PrinceStoryCell::onClickButtonRead);
-    if (n == "onClickButtonNewStory") return cccontrol_selector(PrinceStoryCell::onClickButtonNewStory);
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
@@ -27,9 +28,11 @@ ArchivePrinceSelectPageItem* ArchivePrinceSelectPageItem::createFromFile() {
 
 engine::SEL_CCControlHandler ArchivePrinceSelectPageItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target == this && name && std::string_view(name) == "btnEvent:")
-        return cccontrol_selector(ArchivePrinceSelectPageItem::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<ArchivePrinceSelectPageItem> kButtons[] = {
+        {"btnEvent:", &ArchivePrinceSelectPageItem::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void ArchivePrinceSelectPageItem::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/eventFrame/EventFrameHalves.h"
 #include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "engine/base/Log.h"
@@ -34,14 +35,13 @@ void CoinEventFrameNode::onEnterTransitionDidFinish() {
 
 engine::SEL_CCControlHandler CoinEventFrameNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedGachaButton") return cccontrol_selector(CoinEventFrameNode::onClickedGachaButton);
-    if (n == "onClickedEventStoryButton")
-        return cccontrol_selector(CoinEventFrameNode::onClickedEventStoryButton);
-    if (n == "onClickedRewardListButton")
-        return cccontrol_selector(CoinEventFrameNode::onClickedRewardListButton);
-    return nullptr;
+    static constexpr handlertable::Button<CoinEventFrameNode> kButtons[] = {
+        {"onClickedGachaButton", &CoinEventFrameNode::onClickedGachaButton},
+        {"onClickedEventStoryButton", &CoinEventFrameNode::onClickedEventStoryButton},
+        {"onClickedRewardListButton", &CoinEventFrameNode::onClickedRewardListButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void CoinEventFrameNode::dispData() {

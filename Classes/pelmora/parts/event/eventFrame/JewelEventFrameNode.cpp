@@ -7,6 +7,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 #include "file-magic-pro/SafePathJoin.h"
 
@@ -30,13 +31,12 @@ JewelEventFrameNode* JewelEventFrameNode::createNode() {
 
 engine::SEL_CCControlHandler JewelEventFrameNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedExchangeButton")
-        return cccontrol_selector(JewelEventFrameNode::onClickedExchangeButton);
-    if (n == "onClickedEventStoryButton")
-        return cccontrol_selector(JewelEventFrameNode::onClickedEventStoryButton);
-    return nullptr;
+    static constexpr handlertable::Button<JewelEventFrameNode> kButtons[] = {
+        {"onClickedExchangeButton", &JewelEventFrameNode::onClickedExchangeButton},
+        {"onClickedEventStoryButton", &JewelEventFrameNode::onClickedEventStoryButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void JewelEventFrameNode::dispData() {

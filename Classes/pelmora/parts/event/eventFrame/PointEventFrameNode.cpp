@@ -10,6 +10,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/event/MPlanGuildEventDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/eventFrame/EventFrameHalves.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -41,15 +42,13 @@ PointEventFrameNode* PointEventFrameNode::createNode() {
 
 engine::SEL_CCControlHandler PointEventFrameNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedRewardListButton")
-        return cccontrol_selector(PointEventFrameNode::onClickedRewardListButton);
-    if (n == "onClickedStoryListButton")
-        return cccontrol_selector(PointEventFrameNode::onClickedStoryListButton);
-    if (n == "onClickedEventStoryButton")
-        return cccontrol_selector(PointEventFrameNode::onClickedEventStoryButton);
-    return nullptr;
+    static constexpr handlertable::Button<PointEventFrameNode> kButtons[] = {
+        {"onClickedRewardListButton", &PointEventFrameNode::onClickedRewardListButton},
+        {"onClickedStoryListButton", &PointEventFrameNode::onClickedStoryListButton},
+        {"onClickedEventStoryButton", &PointEventFrameNode::onClickedEventStoryButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PointEventFrameNode::onClickedRewardListButton(engine::Ref*, unsigned int) {

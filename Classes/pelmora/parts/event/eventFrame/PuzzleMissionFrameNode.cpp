@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -25,13 +26,12 @@ PuzzleMissionFrameNode* PuzzleMissionFrameNode::createNode() {
 
 engine::SEL_CCControlHandler PuzzleMissionFrameNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n(name);
-    if (n == "onClickedExchangeButton")
-        return cccontrol_selector(PuzzleMissionFrameNode::onClickedExchangeButton);
-    if (n == "onClickedRewardListButton")
-        return cccontrol_selector(PuzzleMissionFrameNode::onClickedRewardListButton);
-    return nullptr;
+    static constexpr handlertable::Button<PuzzleMissionFrameNode> kButtons[] = {
+        {"onClickedExchangeButton", &PuzzleMissionFrameNode::onClickedExchangeButton},
+        {"onClickedRewardListButton", &PuzzleMissionFrameNode::onClickedRewardListButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PuzzleMissionFrameNode::dispData() {

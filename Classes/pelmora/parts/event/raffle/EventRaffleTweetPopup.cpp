@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/event/raffle/RafflePopupSupport.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -27,8 +28,12 @@ bool EventRaffleTweetPopup::onAssignCCBMemberVariable(engine::Ref* target, const
 
 engine::SEL_CCControlHandler EventRaffleTweetPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
-    if (target == this && name && std::string(name) == "onClickedEditButton")
-        return cccontrol_selector(EventRaffleTweetPopup::onClickedEditButton);
+    static constexpr handlertable::Button<EventRaffleTweetPopup> kButtons[] = {
+        {"onClickedEditButton", &EventRaffleTweetPopup::onClickedEditButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return RaffleTweetPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/event/TUserRaffleBoxPartStatusDao.h"
 #include "Classes/pelmora/logic/RaffleLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -93,8 +94,12 @@ bool RaffleApplyButton::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler RaffleApplyButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string(name) == "onClickedApplyButton")
-        return cccontrol_selector(RaffleApplyButton::onClickedApplyButton);
+    static constexpr handlertable::Button<RaffleApplyButton> kButtons[] = {
+        {"onClickedApplyButton", &RaffleApplyButton::onClickedApplyButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return CoreCCBNode::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/RaffleLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/event/raffle/RafflePopupSupport.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -57,10 +58,13 @@ RaffleApplyPopup* RaffleApplyPopup::createPopup() {
 
 engine::SEL_CCControlHandler RaffleApplyPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && is(name, "onClickedApplyButton"))
-        return cccontrol_selector(RaffleApplyPopup::onClickedApplyButton);
-    if (target == this && is(name, "onClickedBackButton"))
-        return cccontrol_selector(RaffleApplyPopup::onClickedBackButton);
+    static constexpr handlertable::Button<RaffleApplyPopup> kButtons[] = {
+        {"onClickedApplyButton", &RaffleApplyPopup::onClickedApplyButton},
+        {"onClickedBackButton", &RaffleApplyPopup::onClickedBackButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -117,8 +121,12 @@ bool RaffleApplyCompPopup::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler RaffleApplyCompPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && is(name, "onClickedOkButton"))
-        return cccontrol_selector(RaffleApplyCompPopup::onClickedOkButton);
+    static constexpr handlertable::Button<RaffleApplyCompPopup> kButtons[] = {
+        {"onClickedOkButton", &RaffleApplyCompPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -148,10 +156,13 @@ RaffleApplyCompDoublePopup* RaffleApplyCompDoublePopup::createPopup() {
 
 engine::SEL_CCControlHandler RaffleApplyCompDoublePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target == this && is(name, "onClickedApplyButton"))
-        return cccontrol_selector(RaffleApplyCompDoublePopup::onClickedApplyButton);
-    if (target == this && is(name, "onClickedLaterButton"))
-        return cccontrol_selector(RaffleApplyCompDoublePopup::onClickedLaterButton);
+    static constexpr handlertable::Button<RaffleApplyCompDoublePopup> kButtons[] = {
+        {"onClickedApplyButton", &RaffleApplyCompDoublePopup::onClickedApplyButton},
+        {"onClickedLaterButton", &RaffleApplyCompDoublePopup::onClickedLaterButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -194,8 +205,12 @@ bool RaffleResultPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler RaffleResultPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && is(name, "onClickedOkButton"))
-        return cccontrol_selector(RaffleResultPopup::onClickedOkButton);
+    static constexpr handlertable::Button<RaffleResultPopup> kButtons[] = {
+        {"onClickedOkButton", &RaffleResultPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -228,10 +243,13 @@ RaffleWinningPopup* RaffleWinningPopup::createPopup() {
 
 engine::SEL_CCControlHandler RaffleWinningPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target == this && is(name, "onClickedInputButton"))
-        return cccontrol_selector(RaffleWinningPopup::onClickedInputButton);
-    if (target == this && is(name, "onClickedBackButton"))
-        return cccontrol_selector(RaffleWinningPopup::onClickedBackButton);
+    static constexpr handlertable::Button<RaffleWinningPopup> kButtons[] = {
+        {"onClickedInputButton", &RaffleWinningPopup::onClickedInputButton},
+        {"onClickedBackButton", &RaffleWinningPopup::onClickedBackButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

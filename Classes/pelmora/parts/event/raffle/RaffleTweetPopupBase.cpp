@@ -1,14 +1,16 @@
 #include "Classes/pelmora/parts/event/raffle/RaffleTweetPopupBase.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 
 #include <string>
 
 engine::SEL_CCControlHandler RaffleTweetPopupBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOkButton") return cccontrol_selector(RaffleTweetPopupBase::onClickedOkButton);
-        if (n == "onClickedCancelButton")
-            return cccontrol_selector(RaffleTweetPopupBase::onClickedCancelButton);
+    static constexpr handlertable::Button<RaffleTweetPopupBase> kButtons[] = {
+        {"onClickedOkButton", &RaffleTweetPopupBase::onClickedOkButton},
+        {"onClickedCancelButton", &RaffleTweetPopupBase::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

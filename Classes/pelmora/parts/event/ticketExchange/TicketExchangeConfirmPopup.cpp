@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
@@ -59,11 +60,11 @@ bool TicketExchangeConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler TicketExchangeConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedLeftButton")
-        return cccontrol_selector(TicketExchangeConfirmPopup::onClickedLeftButton);
-    if (n == "onClickedRightButton")
-        return cccontrol_selector(TicketExchangeConfirmPopup::onClickedRightButton);
+    static constexpr handlertable::Button<TicketExchangeConfirmPopup> kButtons[] = {
+        {"onClickedLeftButton", &TicketExchangeConfirmPopup::onClickedLeftButton},
+        {"onClickedRightButton", &TicketExchangeConfirmPopup::onClickedRightButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -68,9 +69,11 @@ bool GachaPrinceSimpleDetailPopup::onAssignCCBMemberVariable(engine::Ref* target
 
 engine::SEL_CCControlHandler GachaPrinceSimpleDetailPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "btnEvent:")
-        return cccontrol_selector(GachaPrinceSimpleDetailPopup::btnEvent);
-    return nullptr;
+    static constexpr handlertable::Button<GachaPrinceSimpleDetailPopup> kButtons[] = {
+        {"btnEvent:", &GachaPrinceSimpleDetailPopup::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaPrinceSimpleDetailPopup::setDispData(const MCard& card) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -96,8 +97,12 @@ bool GachaStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 engine::SEL_CCControlHandler GachaStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedOkButton") == 0)
-        return cccontrol_selector(GachaStoryPopup::onClickedOkButton);
+    static constexpr handlertable::Button<GachaStoryPopup> kButtons[] = {
+        {"onClickedOkButton", &GachaStoryPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

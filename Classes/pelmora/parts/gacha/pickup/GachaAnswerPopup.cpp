@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 
 engine::SEL_CCControlHandler GachaAnswerPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickYes") return cccontrol_selector(GachaAnswerPopup::onClickYes);
-    if (n == "onClickNo") return cccontrol_selector(GachaAnswerPopup::onClickNo);
-    return nullptr;
+    static constexpr handlertable::Button<GachaAnswerPopup> kButtons[] = {
+        {"onClickYes", &GachaAnswerPopup::onClickYes},
+        {"onClickNo", &GachaAnswerPopup::onClickNo},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaAnswerPopup::answer(const char* cue, Callback& cb) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
 #include "engine/2d/Label.h"
@@ -117,13 +118,14 @@ bool RingExchangePopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler RingExchangePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedOkButton") return cccontrol_selector(RingExchangePopup::onClickedOkButton);
-    if (n == "onClickedCancelButton") return cccontrol_selector(RingExchangePopup::onClickedCancelButton);
-    if (n == "onClickedMinusButton") return cccontrol_selector(RingExchangePopup::onClickedMinusButton);
-    if (n == "onClickedPlusButton") return cccontrol_selector(RingExchangePopup::onClickedPlusButton);
-    return nullptr;
+    static constexpr handlertable::Button<RingExchangePopup> kButtons[] = {
+        {"onClickedOkButton", &RingExchangePopup::onClickedOkButton},
+        {"onClickedCancelButton", &RingExchangePopup::onClickedCancelButton},
+        {"onClickedMinusButton", &RingExchangePopup::onClickedMinusButton},
+        {"onClickedPlusButton", &RingExchangePopup::onClickedPlusButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void RingExchangePopup::setLabel(int index, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
@@ -180,8 +181,12 @@ GachaSelectRingAnim::~GachaSelectRingAnim() = default;
 
 engine::SEL_CallFuncN GachaSelectRingAnim::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "callbackSE")
-        return callfuncN_selector(GachaSelectRingAnim::callbackSE);
+    static constexpr handlertable::Callback<GachaSelectRingAnim> kCallbacks[] = {
+        {"callbackSE", &GachaSelectRingAnim::callbackSE},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kCallbacks, name)) return handler;
+    }
     return CoreCCBNode::onResolveCCBCCCallFuncSelector(target, name);
 }
 

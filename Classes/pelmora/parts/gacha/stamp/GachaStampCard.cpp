@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/logic/StampGachaLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -48,12 +49,12 @@ GachaStampCard::~GachaStampCard() = default;
 
 engine::SEL_CCControlHandler GachaStampCard::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    const std::string n = name ? name : "";
-    if (target == this && n == "pressedStampCardList:")
-        return cccontrol_selector(GachaStampCard::pressedGachaStampList);
-    if (target == this && n == "pressedInfoButton:")
-        return cccontrol_selector(GachaStampCard::pressedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<GachaStampCard> kButtons[] = {
+        {"pressedStampCardList:", &GachaStampCard::pressedGachaStampList},
+        {"pressedInfoButton:", &GachaStampCard::pressedInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaStampCard::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

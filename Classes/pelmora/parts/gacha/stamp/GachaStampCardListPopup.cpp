@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 
 #include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -52,9 +53,11 @@ GachaStampCardListPopup::~GachaStampCardListPopup() {
 
 engine::SEL_CCControlHandler GachaStampCardListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target == this && name && std::string(name) == "pressedDecision:")
-        return cccontrol_selector(GachaStampCardListPopup::pressedDecision);
-    return nullptr;
+    static constexpr handlertable::Button<GachaStampCardListPopup> kButtons[] = {
+        {"pressedDecision:", &GachaStampCardListPopup::pressedDecision},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaStampCardListPopup::createDataList(std::int64_t stampCardId) {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -77,12 +78,12 @@ GachaStampCardCheckBanner* GachaStampCardCheckBanner::createFromCcb() {
 
 engine::SEL_CCControlHandler GachaStampCardCheckBanner::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (target == this && n == "pressedShowStampCardProgress:")
-        return cccontrol_selector(GachaStampCardCheckBanner::pressedShowGachaStamp);
-    if (target == this && n == "pressedShowStampCardList:")
-        return cccontrol_selector(GachaStampCardCheckBanner::pressedShowGachaStampList);
-    return nullptr;
+    static constexpr handlertable::Button<GachaStampCardCheckBanner> kButtons[] = {
+        {"pressedShowStampCardProgress:", &GachaStampCardCheckBanner::pressedShowGachaStamp},
+        {"pressedShowStampCardList:", &GachaStampCardCheckBanner::pressedShowGachaStampList},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GachaStampCardCheckBanner::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -165,8 +166,12 @@ bool StampAchivementDetailPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler StampAchivementDetailPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(StampAchivementDetailPopup::onClickedOkButton);
+    static constexpr handlertable::Button<StampAchivementDetailPopup> kButtons[] = {
+        {"onClickedOkButton", &StampAchivementDetailPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/MFacilityVisitCardCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityBonusLabels.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
@@ -90,10 +91,12 @@ bool FacilityInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler FacilityInfoPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOkButton") return cccontrol_selector(FacilityInfoPopup::onClickedOkButton);
-        if (n == "onClickedCancelButton") return cccontrol_selector(FacilityInfoPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<FacilityInfoPopup> kButtons[] = {
+        {"onClickedOkButton", &FacilityInfoPopup::onClickedOkButton},
+        {"onClickedCancelButton", &FacilityInfoPopup::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

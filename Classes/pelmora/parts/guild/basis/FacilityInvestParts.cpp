@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MFacilityLevelCustomDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -54,9 +55,11 @@ bool FacilityInvestAddButton::onAssignCCBMemberVariable(engine::Ref* target, con
 
 engine::SEL_CCControlHandler FacilityInvestAddButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target == this && name && std::string(name) == "onClickedAddButton")
-        return cccontrol_selector(FacilityInvestAddButton::onClickedAddButton);
-    return nullptr;
+    static constexpr handlertable::Button<FacilityInvestAddButton> kButtons[] = {
+        {"onClickedAddButton", &FacilityInvestAddButton::onClickedAddButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FacilityInvestAddButton::detach() {
@@ -134,12 +137,12 @@ bool FacilityInvestConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 engine::SEL_CCControlHandler FacilityInvestConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOkButton")
-            return cccontrol_selector(FacilityInvestConfirmPopup::onClickedOkButton);
-        if (n == "onClickedCancelButton")
-            return cccontrol_selector(FacilityInvestConfirmPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<FacilityInvestConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &FacilityInvestConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &FacilityInvestConfirmPopup::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/logic/FacilityBonusLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -60,8 +61,12 @@ bool FacilityLevelupPopup::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler FacilityLevelupPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "onClickedOkButton")
-        return cccontrol_selector(FacilityLevelupPopup::onClickedOkButton);
+    static constexpr handlertable::Button<FacilityLevelupPopup> kButtons[] = {
+        {"onClickedOkButton", &FacilityLevelupPopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

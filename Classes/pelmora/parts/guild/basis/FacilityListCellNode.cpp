@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityBonusLabels.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
@@ -71,11 +72,12 @@ bool FacilityListCellNode::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler FacilityListCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedInfoButton") return cccontrol_selector(FacilityListCellNode::onClickedInfoButton);
-    if (n == "onClickedSelectButton") return cccontrol_selector(FacilityListCellNode::onClickedSelectButton);
-    return nullptr;
+    static constexpr handlertable::Button<FacilityListCellNode> kButtons[] = {
+        {"onClickedInfoButton", &FacilityListCellNode::onClickedInfoButton},
+        {"onClickedSelectButton", &FacilityListCellNode::onClickedSelectButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void FacilityListCellNode::setDispData(TGuildFacility facility) {

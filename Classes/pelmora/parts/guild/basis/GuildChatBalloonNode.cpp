@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -47,9 +48,11 @@ bool GuildChatBalloonNode::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler GuildChatBalloonNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target == this && name && std::string(name) == "onClickedDeleteButton")
-        return cccontrol_selector(GuildChatBalloonNode::onClickedDeleteButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildChatBalloonNode> kButtons[] = {
+        {"onClickedDeleteButton", &GuildChatBalloonNode::onClickedDeleteButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildChatBalloonNode::setNickName(const std::string& nickName) {

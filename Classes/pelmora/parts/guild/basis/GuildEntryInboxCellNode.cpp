@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -33,12 +34,12 @@ GuildEntryInboxCellNode::~GuildEntryInboxCellNode() {
 
 engine::SEL_CCControlHandler GuildEntryInboxCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedConfirmButton")
-        return cccontrol_selector(GuildEntryInboxCellNode::onClickedConfirmButton);
-    if (n == "onClickedInfoButton") return cccontrol_selector(GuildEntryInboxCellNode::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildEntryInboxCellNode> kButtons[] = {
+        {"onClickedConfirmButton", &GuildEntryInboxCellNode::onClickedConfirmButton},
+        {"onClickedInfoButton", &GuildEntryInboxCellNode::onClickedInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool GuildEntryInboxCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/guild/GuildBasis.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -79,15 +80,15 @@ bool GuildInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 
 engine::SEL_CCControlHandler GuildInfoPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOkButton") return cccontrol_selector(GuildInfoPopup::onClickedOkButton);
-        if (n == "onClickedYesButton") return cccontrol_selector(GuildInfoPopup::onClickedYesButton);
-        if (n == "onClickedNoButton") return cccontrol_selector(GuildInfoPopup::onClickedNoButton);
-        if (n == "onClickedInvestHistoryButton")
-            return cccontrol_selector(GuildInfoPopup::onClickedInvestHistoryButton);
-        if (n == "onClickedInvestRankingButton")
-            return cccontrol_selector(GuildInfoPopup::onClickedInvestRankingButton);
+    static constexpr handlertable::Button<GuildInfoPopup> kButtons[] = {
+        {"onClickedOkButton", &GuildInfoPopup::onClickedOkButton},
+        {"onClickedYesButton", &GuildInfoPopup::onClickedYesButton},
+        {"onClickedNoButton", &GuildInfoPopup::onClickedNoButton},
+        {"onClickedInvestHistoryButton", &GuildInfoPopup::onClickedInvestHistoryButton},
+        {"onClickedInvestRankingButton", &GuildInfoPopup::onClickedInvestRankingButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

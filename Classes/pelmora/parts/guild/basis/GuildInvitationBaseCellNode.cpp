@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
@@ -39,9 +40,11 @@ bool GuildInvitationBaseCellNode::onAssignCCBMemberVariable(engine::Ref* target,
 
 engine::SEL_CCControlHandler GuildInvitationBaseCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target == this && name && std::string(name) == "onClickedInfoButton")
-        return cccontrol_selector(GuildInvitationBaseCellNode::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildInvitationBaseCellNode> kButtons[] = {
+        {"onClickedInfoButton", &GuildInvitationBaseCellNode::onClickedInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildInvitationBaseCellNode::setDispData(const GuildUser& user) {

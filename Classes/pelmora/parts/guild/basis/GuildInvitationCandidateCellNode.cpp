@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
@@ -37,9 +38,11 @@ bool GuildInvitationCandidateCellNode::onAssignCCBMemberVariable(engine::Ref* ta
 
 engine::SEL_CCControlHandler
 GuildInvitationCandidateCellNode::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickedInviteButton")
-        return cccontrol_selector(GuildInvitationCandidateCellNode::onClickedInviteButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildInvitationCandidateCellNode> kButtons[] = {
+        {"onClickedInviteButton", &GuildInvitationCandidateCellNode::onClickedInviteButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildInvitationCandidateCellNode::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

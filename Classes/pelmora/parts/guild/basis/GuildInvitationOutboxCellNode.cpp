@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationBaseCellNode.h"
@@ -28,9 +29,11 @@ bool GuildInvitationOutboxCellNode::onAssignCCBMemberVariable(engine::Ref* targe
 
 engine::SEL_CCControlHandler GuildInvitationOutboxCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target == this && name && std::string(name) == "onClickedCancelButton")
-        return cccontrol_selector(GuildInvitationOutboxCellNode::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildInvitationOutboxCellNode> kButtons[] = {
+        {"onClickedCancelButton", &GuildInvitationOutboxCellNode::onClickedCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildInvitationOutboxCellNode::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

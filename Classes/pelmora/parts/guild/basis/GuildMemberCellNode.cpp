@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -65,14 +66,15 @@ bool GuildMemberCellNode::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler GuildMemberCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedDismissButton") return cccontrol_selector(GuildMemberCellNode::onClickedDismissButton);
-    if (n == "onClickedReleaseButton") return cccontrol_selector(GuildMemberCellNode::onClickedReleaseButton);
-    if (n == "onClickedAssignButton") return cccontrol_selector(GuildMemberCellNode::onClickedAssignButton);
-    if (n == "onClickedChangeButton") return cccontrol_selector(GuildMemberCellNode::onClickedChangeButton);
-    if (n == "onClickedInfoButton") return cccontrol_selector(GuildMemberCellNode::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildMemberCellNode> kButtons[] = {
+        {"onClickedDismissButton", &GuildMemberCellNode::onClickedDismissButton},
+        {"onClickedReleaseButton", &GuildMemberCellNode::onClickedReleaseButton},
+        {"onClickedAssignButton", &GuildMemberCellNode::onClickedAssignButton},
+        {"onClickedChangeButton", &GuildMemberCellNode::onClickedChangeButton},
+        {"onClickedInfoButton", &GuildMemberCellNode::onClickedInfoButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildMemberCellNode::setDispData(GuildMemberDto member) {

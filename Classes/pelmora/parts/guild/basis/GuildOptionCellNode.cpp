@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/guild/basis/GuildOptionCellNode.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
@@ -30,9 +31,11 @@ bool GuildOptionCellNode::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler GuildOptionCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name && std::string(name) == "onClickedSelectButton")
-        return cccontrol_selector(GuildOptionCellNode::onClickedSelectButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildOptionCellNode> kButtons[] = {
+        {"onClickedSelectButton", &GuildOptionCellNode::onClickedSelectButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildOptionCellNode::setDispData(GuildOption option) {

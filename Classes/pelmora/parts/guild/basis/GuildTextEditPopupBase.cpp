@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -44,11 +45,12 @@ bool GuildTextEditPopupBase::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler GuildTextEditPopupBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOkButton") return cccontrol_selector(GuildTextEditPopupBase::onClickedOkButton);
-        if (n == "onClickedCancelButton")
-            return cccontrol_selector(GuildTextEditPopupBase::onClickedCancelButton);
+    static constexpr handlertable::Button<GuildTextEditPopupBase> kButtons[] = {
+        {"onClickedOkButton", &GuildTextEditPopupBase::onClickedOkButton},
+        {"onClickedCancelButton", &GuildTextEditPopupBase::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

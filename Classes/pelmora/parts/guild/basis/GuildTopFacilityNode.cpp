@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/TConversationBookDao.h"
 #include "Classes/pelmora/data/TFacilityItemStatusDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
@@ -64,12 +65,12 @@ bool GuildTopFacilityNode::onAssignCCBMemberVariable(engine::Ref* target, const 
 
 engine::SEL_CCControlHandler GuildTopFacilityNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedFacilityButton")
-        return cccontrol_selector(GuildTopFacilityNode::onClickedFacilityButton);
-    if (n == "onClickedVisitButton") return cccontrol_selector(GuildTopFacilityNode::onClickedVisitButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildTopFacilityNode> kButtons[] = {
+        {"onClickedFacilityButton", &GuildTopFacilityNode::onClickedFacilityButton},
+        {"onClickedVisitButton", &GuildTopFacilityNode::onClickedVisitButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildTopFacilityNode::setFacility(const TGuildFacility& facility) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 
 GuildTopSelfyNode* GuildTopSelfyNode::create() {
@@ -24,9 +25,11 @@ bool GuildTopSelfyNode::onAssignCCBMemberVariable(engine::Ref* target, const cha
 
 engine::SEL_CCControlHandler GuildTopSelfyNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::string(name) == "onClickedSerifButton")
-        return cccontrol_selector(GuildTopSelfyNode::onClickedSerifButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildTopSelfyNode> kButtons[] = {
+        {"onClickedSerifButton", &GuildTopSelfyNode::onClickedSerifButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildTopSelfyNode::setDispData(const GuildMemberDto& member) {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 #include "engine/2d/Label.h"
@@ -48,11 +49,12 @@ bool GuildCreationConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler GuildCreationConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                       const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedOkButton") return cccontrol_selector(GuildCreationConfirmPopup::onClickedOkButton);
-        if (n == "onClickedCancelButton")
-            return cccontrol_selector(GuildCreationConfirmPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<GuildCreationConfirmPopup> kButtons[] = {
+        {"onClickedOkButton", &GuildCreationConfirmPopup::onClickedOkButton},
+        {"onClickedCancelButton", &GuildCreationConfirmPopup::onClickedCancelButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }

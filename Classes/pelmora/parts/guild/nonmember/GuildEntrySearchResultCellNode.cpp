@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/data/guild/GuildEntryOutboxDao.h"
 #include "Classes/pelmora/logic/GuildOptionLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
@@ -38,13 +39,12 @@ bool GuildEntrySearchResultCellNode::onAssignCCBMemberVariable(engine::Ref* targ
 
 engine::SEL_CCControlHandler
 GuildEntrySearchResultCellNode::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedEntryButton")
-        return cccontrol_selector(GuildEntrySearchResultCellNode::onClickedEntryButton);
-    if (n == "onClickedRequestButton")
-        return cccontrol_selector(GuildEntrySearchResultCellNode::onClickedRequestButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildEntrySearchResultCellNode> kButtons[] = {
+        {"onClickedEntryButton", &GuildEntrySearchResultCellNode::onClickedEntryButton},
+        {"onClickedRequestButton", &GuildEntrySearchResultCellNode::onClickedRequestButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildEntrySearchResultCellNode::setDispData(GuildBasis guild) {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/guild/nonmember/GuildInvitationInboxCellNode.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 GuildInvitationInboxCellNode* GuildInvitationInboxCellNode::create() {
@@ -17,9 +18,11 @@ bool GuildInvitationInboxCellNode::onAssignCCBMemberVariable(engine::Ref* target
 
 engine::SEL_CCControlHandler GuildInvitationInboxCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
-    if (target == this && name && std::string(name) == "onClickedAcceptButton")
-        return cccontrol_selector(GuildInvitationInboxCellNode::onClickedAcceptButton);
-    return nullptr;
+    static constexpr handlertable::Button<GuildInvitationInboxCellNode> kButtons[] = {
+        {"onClickedAcceptButton", &GuildInvitationInboxCellNode::onClickedAcceptButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void GuildInvitationInboxCellNode::setDispData(GuildInvitationInbox invitation) {

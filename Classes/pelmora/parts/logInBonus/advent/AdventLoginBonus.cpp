@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -40,10 +41,11 @@ bool AdventLoginBonus::onAssignCCBMemberVariable(engine::Ref* target, const char
 }
 
 engine::SEL_CallFuncN AdventLoginBonus::onResolveCCBCCCallFuncSelector(engine::Ref*, const char* name) {
-    // The only call-function name this part answers.
-    if (name && std::string_view(name) == "callbackGetTiming")
-        return callfuncN_selector(AdventLoginBonus::callbackGetTiming);
-    return nullptr;
+    static constexpr handlertable::Callback<AdventLoginBonus> kCallbacks[] = {
+        // The only call-function name this part answers.
+        {"callbackGetTiming", &AdventLoginBonus::callbackGetTiming},
+    };
+    return handlertable::find(kCallbacks, name);
 }
 
 void AdventLoginBonus::callbackGetTiming(engine::Node*) {

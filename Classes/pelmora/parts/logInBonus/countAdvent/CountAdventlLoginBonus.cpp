@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ItemBox.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 // The view option row that places a figure of this page and its balloon.
 constexpr CardViewSituationType kViewOptionSituation = CardViewSituationType(5);
-
-std::string_view selectorOf(const char* name) {
-    std::string_view selector(name ? name : "");
-    if (!selector.empty() && selector.back() == ':') selector.remove_suffix(1);
-    return selector;
-}
 
 // The local midnight that ends the day of `now`.
 std::int64_t endOfDay(std::int64_t now) {
@@ -65,9 +60,11 @@ bool CountAdventlLoginBonus::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler CountAdventlLoginBonus::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* name) {
-    if (selectorOf(name) == "onClickedSkipButton")
-        return cccontrol_selector(CountAdventlLoginBonus::onClickedSkipButton);
-    return nullptr;
+    static constexpr handlertable::Button<CountAdventlLoginBonus> kButtons[] = {
+        {"onClickedSkipButton", &CountAdventlLoginBonus::onClickedSkipButton},
+        {"onClickedSkipButton:", &CountAdventlLoginBonus::onClickedSkipButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void CountAdventlLoginBonus::onEnter() {
@@ -252,19 +249,23 @@ void CountAdventlLoginBonus::onClickedSkipButton(engine::Ref*, unsigned int) {
 }
 
 engine::SEL_CallFuncN CountdownAnimation::onResolveCCBCCCallFuncSelector(engine::Ref*, const char* name) {
-    const std::string_view selector = selectorOf(name);
-    if (selector == "callFunc1") return callfuncN_selector(CountdownAnimation::callFunc1);
-    if (selector == "callFunc2") return callfuncN_selector(CountdownAnimation::callFunc2);
-    if (selector == "callFunc3") return callfuncN_selector(CountdownAnimation::callFunc3);
-    if (selector == "callFuncEnd") return callfuncN_selector(CountdownAnimation::callFuncEnd);
-    return nullptr;
+    using A = CountdownAnimation;
+    // Each name with and without the colon the timelines write after some of them.
+    static constexpr handlertable::Callback<A> kCallbacks[] = {
+        {"callFunc1", &A::callFunc1},     {"callFunc1:", &A::callFunc1},     {"callFunc2", &A::callFunc2},
+        {"callFunc2:", &A::callFunc2},    {"callFunc3", &A::callFunc3},      {"callFunc3:", &A::callFunc3},
+        {"callFuncEnd", &A::callFuncEnd}, {"callFuncEnd:", &A::callFuncEnd},
+    };
+    return handlertable::find(kCallbacks, name);
 }
 
 engine::SEL_CCControlHandler CountdownAnimation::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                const char* name) {
-    if (selectorOf(name) == "onClickedSkipButton")
-        return cccontrol_selector(CountdownAnimation::onClickedSkipButton);
-    return nullptr;
+    static constexpr handlertable::Button<CountdownAnimation> kButtons[] = {
+        {"onClickedSkipButton", &CountdownAnimation::onClickedSkipButton},
+        {"onClickedSkipButton:", &CountdownAnimation::onClickedSkipButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void CountdownAnimation::callFunc1(engine::Node*) {

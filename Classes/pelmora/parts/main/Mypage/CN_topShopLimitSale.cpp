@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -53,10 +54,12 @@ bool CN_topShopLimitSale::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler CN_topShopLimitSale::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (name && std::strcmp(name, "onClickedYes") == 0)
-        return cccontrol_selector(CN_topShopLimitSale::onClickedYes);
-    if (name && (std::strcmp(name, "btnEvent:") == 0 || std::strcmp(name, "btnEvent") == 0))
-        return cccontrol_selector(CN_topShopLimitSale::btnEvent);
+    static constexpr handlertable::Button<CN_topShopLimitSale> kButtons[] = {
+        {"onClickedYes", &CN_topShopLimitSale::onClickedYes},
+        {"btnEvent:", &CN_topShopLimitSale::btnEvent},
+        {"btnEvent", &CN_topShopLimitSale::btnEvent},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

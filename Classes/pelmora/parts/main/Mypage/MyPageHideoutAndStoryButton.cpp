@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
@@ -28,8 +29,12 @@ MyPageHideoutAndStoryButton* MyPageHideoutAndStoryButton::create() {
 
 engine::SEL_CCControlHandler MyPageHideoutAndStoryButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedHideout:") == 0)
-        return cccontrol_selector(MyPageHideoutAndStoryButton::pressedHideout);
+    static constexpr handlertable::Button<MyPageHideoutAndStoryButton> kButtons[] = {
+        {"pressedHideout:", &MyPageHideoutAndStoryButton::pressedHideout},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -38,13 +39,14 @@ MyPageLeftButtons* MyPageLeftButtons::create() {
 
 engine::SEL_CCControlHandler MyPageLeftButtons::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedSubQuest") return cccontrol_selector(MyPageLeftButtons::pressedCommunity);
-    if (n == "pressedParty") return cccontrol_selector(MyPageLeftButtons::pressedParty);
-    if (n == "pressedFriend") return cccontrol_selector(MyPageLeftButtons::pressedFriend);
-    if (n == "onClickedOpenButton") return cccontrol_selector(MyPageLeftButtons::onClickedOpenButton);
-    return nullptr;
+    static constexpr handlertable::Button<MyPageLeftButtons> kButtons[] = {
+        {"pressedSubQuest", &MyPageLeftButtons::pressedCommunity},
+        {"pressedParty", &MyPageLeftButtons::pressedParty},
+        {"pressedFriend", &MyPageLeftButtons::pressedFriend},
+        {"onClickedOpenButton", &MyPageLeftButtons::onClickedOpenButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool MyPageLeftButtons::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

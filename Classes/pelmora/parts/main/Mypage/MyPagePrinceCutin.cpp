@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
 MyPagePrinceCutin* MyPagePrinceCutin::create() {
@@ -16,8 +17,12 @@ MyPagePrinceCutin* MyPagePrinceCutin::create() {
 
 engine::SEL_CallFuncN MyPagePrinceCutin::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                         const char* name) {
-    if (target == this && name && std::strcmp(name, "playCutinVoice") == 0)
-        return callfuncN_selector(MyPagePrinceCutin::playCutinVoice);
+    static constexpr handlertable::Callback<MyPagePrinceCutin> kCallbacks[] = {
+        {"playCutinVoice", &MyPagePrinceCutin::playCutinVoice},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kCallbacks, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCCallFuncSelector(target, name);
 }
 

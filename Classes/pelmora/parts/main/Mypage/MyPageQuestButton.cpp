@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ParticleSystem.h"
@@ -20,8 +21,12 @@ MyPageQuestButton* MyPageQuestButton::create() {
 
 engine::SEL_CCControlHandler MyPageQuestButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedQuest:") == 0)
-        return cccontrol_selector(MyPageQuestButton::pressedQuest);
+    static constexpr handlertable::Button<MyPageQuestButton> kButtons[] = {
+        {"pressedQuest:", &MyPageQuestButton::pressedQuest},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

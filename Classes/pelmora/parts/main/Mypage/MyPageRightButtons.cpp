@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -57,12 +58,13 @@ MyPageRightButtons::~MyPageRightButtons() {
 
 engine::SEL_CCControlHandler MyPageRightButtons::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "pressedMissionBtn:") return cccontrol_selector(MyPageRightButtons::pressedMissionBtn);
-    if (n == "pressedPresent:") return cccontrol_selector(MyPageRightButtons::pressedPresent);
-    if (n == "pressedInformation:") return cccontrol_selector(MyPageRightButtons::pressedInformation);
-    return nullptr;
+    static constexpr handlertable::Button<MyPageRightButtons> kButtons[] = {
+        {"pressedMissionBtn:", &MyPageRightButtons::pressedMissionBtn},
+        {"pressedPresent:", &MyPageRightButtons::pressedPresent},
+        {"pressedInformation:", &MyPageRightButtons::pressedInformation},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool MyPageRightButtons::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
@@ -59,14 +60,14 @@ void MyPageUiManager::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 engine::SEL_CCControlHandler MyPageUiManager::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickedExpandButton") return cccontrol_selector(MyPageUiManager::onClickedExpandButton);
-    if (n == "onClickedConstractButton") return cccontrol_selector(MyPageUiManager::onClickedConstractButton);
-    if (n == "onClickedPrinceChangeButton")
-        return cccontrol_selector(MyPageUiManager::onClickedPrinceChangeButton);
-    if (n == "onClickedEvent:") return cccontrol_selector(MyPageUiManager::onClickedEvent);
-    return nullptr;
+    static constexpr handlertable::Button<MyPageUiManager> kButtons[] = {
+        {"onClickedExpandButton", &MyPageUiManager::onClickedExpandButton},
+        {"onClickedConstractButton", &MyPageUiManager::onClickedConstractButton},
+        {"onClickedPrinceChangeButton", &MyPageUiManager::onClickedPrinceChangeButton},
+        {"onClickedEvent:", &MyPageUiManager::onClickedEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

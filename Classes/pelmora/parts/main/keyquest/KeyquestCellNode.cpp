@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
@@ -58,12 +59,14 @@ KeyquestCellNode* KeyquestCellNode::createFromFile(const MKeyquest& row, bool is
 
 engine::SEL_CCControlHandler KeyquestCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* name) {
-    if (target == this && name) {
-        const std::string n = name;
-        if (n == "onClickedInfoButton" || n == "onClickedInfoButton:")
-            return cccontrol_selector(KeyquestCellNode::onClickedInfoButton);
-        if (n == "onClickedTrainingReleaseButton" || n == "onClickedTrainingReleaseButton:")
-            return cccontrol_selector(KeyquestCellNode::onClickedTrainingReleaseButton);
+    static constexpr handlertable::Button<KeyquestCellNode> kButtons[] = {
+        {"onClickedInfoButton", &KeyquestCellNode::onClickedInfoButton},
+        {"onClickedInfoButton:", &KeyquestCellNode::onClickedInfoButton},
+        {"onClickedTrainingReleaseButton", &KeyquestCellNode::onClickedTrainingReleaseButton},
+        {"onClickedTrainingReleaseButton:", &KeyquestCellNode::onClickedTrainingReleaseButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }

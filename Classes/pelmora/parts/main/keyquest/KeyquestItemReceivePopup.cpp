@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -44,12 +45,13 @@ bool KeyquestItemReceivePopup::onAssignCCBMemberVariable(engine::Ref* target, co
 
 engine::SEL_CCControlHandler KeyquestItemReceivePopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                      const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton" || n == "onClickedOkButton:")
-        return cccontrol_selector(KeyquestItemReceivePopup::onClickedOkButton);
-    if (n == "onClickedInfoButton" || n == "onClickedInfoButton:")
-        return cccontrol_selector(KeyquestItemReceivePopup::onClickedInfoButton);
-    return nullptr;
+    static constexpr handlertable::Button<KeyquestItemReceivePopup> kButtons[] = {
+        {"onClickedOkButton", &KeyquestItemReceivePopup::onClickedOkButton},
+        {"onClickedOkButton:", &KeyquestItemReceivePopup::onClickedOkButton},
+        {"onClickedInfoButton", &KeyquestItemReceivePopup::onClickedInfoButton},
+        {"onClickedInfoButton:", &KeyquestItemReceivePopup::onClickedInfoButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void KeyquestItemReceivePopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -27,12 +28,13 @@ bool KeyquestItemShortagePopup::onAssignCCBMemberVariable(engine::Ref* target, c
 
 engine::SEL_CCControlHandler KeyquestItemShortagePopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                       const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton" || n == "onClickedOkButton:")
-        return cccontrol_selector(KeyquestItemShortagePopup::onClickedOkButton);
-    if (n == "onClickedCancelButton" || n == "onClickedCancelButton:")
-        return cccontrol_selector(KeyquestItemShortagePopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<KeyquestItemShortagePopup> kButtons[] = {
+        {"onClickedOkButton", &KeyquestItemShortagePopup::onClickedOkButton},
+        {"onClickedOkButton:", &KeyquestItemShortagePopup::onClickedOkButton},
+        {"onClickedCancelButton", &KeyquestItemShortagePopup::onClickedCancelButton},
+        {"onClickedCancelButton:", &KeyquestItemShortagePopup::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void KeyquestItemShortagePopup::onClickedOkButton(engine::Ref*, unsigned int) {

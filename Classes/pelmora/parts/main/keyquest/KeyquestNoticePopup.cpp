@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -44,9 +45,13 @@ bool KeyquestNoticePopup::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler KeyquestNoticePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    const std::string n = name ? name : "";
-    if (target == this && (n == "onClickedOkButton" || n == "onClickedOkButton:"))
-        return cccontrol_selector(KeyquestNoticePopup::onClickedOkButton);
+    static constexpr handlertable::Button<KeyquestNoticePopup> kButtons[] = {
+        {"onClickedOkButton", &KeyquestNoticePopup::onClickedOkButton},
+        {"onClickedOkButton:", &KeyquestNoticePopup::onClickedOkButton},
+    };
+    if (target == this) {
+        if (auto handler = handlertable::find(kButtons, name)) return handler;
+    }
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItem.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Selectors.h"
@@ -73,11 +74,6 @@ void fillTrainingKey(const KeyquestPopupMembers& m, engine::Scale9Sprite* frame,
     m.setText("_itemAmountLabel", std::to_string(owned));
 }
 
-bool isSelector(const char* name, const char* selector) {
-    const std::string n = name ? name : "";
-    return n == selector || n == std::string(selector) + ":";
-}
-
 } // namespace
 
 // ---- open
@@ -99,11 +95,15 @@ bool TrainingQuestOpenPopup::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler TrainingQuestOpenPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* name) {
-    if (isSelector(name, "onClickedOpenButton"))
-        return cccontrol_selector(TrainingQuestOpenPopup::onClickedOpenButton);
-    if (isSelector(name, "onClickedCancelButton"))
-        return cccontrol_selector(TrainingQuestOpenPopup::onClickedCancelButton);
-    return nullptr;
+    using P = TrainingQuestOpenPopup;
+    // Each name with and without the colon the layouts write after some of them.
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"onClickedOpenButton", &P::onClickedOpenButton},
+        {"onClickedOpenButton:", &P::onClickedOpenButton},
+        {"onClickedCancelButton", &P::onClickedCancelButton},
+        {"onClickedCancelButton:", &P::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void TrainingQuestOpenPopup::onClickedOpenButton(engine::Ref*, unsigned int) {
@@ -137,13 +137,17 @@ bool TrainingKeyBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler TrainingKeyBuyPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                 const char* name) {
-    if (isSelector(name, "onClickedBuyButton"))
-        return cccontrol_selector(TrainingKeyBuyPopup::onClickedBuyButton);
-    if (isSelector(name, "onClickedExchangeButton"))
-        return cccontrol_selector(TrainingKeyBuyPopup::onClickedExchangeButton);
-    if (isSelector(name, "onClickedCancelButton"))
-        return cccontrol_selector(TrainingKeyBuyPopup::onClickedCancelButton);
-    return nullptr;
+    using P = TrainingKeyBuyPopup;
+    // Each name with and without the colon the layouts write after some of them.
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"onClickedBuyButton", &P::onClickedBuyButton},
+        {"onClickedBuyButton:", &P::onClickedBuyButton},
+        {"onClickedExchangeButton", &P::onClickedExchangeButton},
+        {"onClickedExchangeButton:", &P::onClickedExchangeButton},
+        {"onClickedCancelButton", &P::onClickedCancelButton},
+        {"onClickedCancelButton:", &P::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void TrainingKeyBuyPopup::onClickedBuyButton(engine::Ref*, unsigned int) {

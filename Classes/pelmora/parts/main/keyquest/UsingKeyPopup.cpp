@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItem.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -25,12 +26,13 @@ bool UsingKeyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* n
 }
 
 engine::SEL_CCControlHandler UsingKeyPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton" || n == "onClickedOkButton:")
-        return cccontrol_selector(UsingKeyPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton" || n == "onClickedCancelButton:")
-        return cccontrol_selector(UsingKeyPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<UsingKeyPopup> kButtons[] = {
+        {"onClickedOkButton", &UsingKeyPopup::onClickedOkButton},
+        {"onClickedOkButton:", &UsingKeyPopup::onClickedOkButton},
+        {"onClickedCancelButton", &UsingKeyPopup::onClickedCancelButton},
+        {"onClickedCancelButton:", &UsingKeyPopup::onClickedCancelButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 void UsingKeyPopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -145,11 +146,13 @@ bool AreaStoryOpenListPopup::onAssignCCBMemberVariable(engine::Ref* target, cons
 
 engine::SEL_CCControlHandler AreaStoryOpenListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton" || n == "onClickedOkButton:")
-        return cccontrol_selector(AreaStoryOpenListPopup::onClickedOkButton);
-    if (n == "onClickedCancelButton" || n == "onClickedCancelButton:")
-        return cccontrol_selector(AreaStoryOpenListPopup::onClickedCancelButton);
+    static constexpr handlertable::Button<AreaStoryOpenListPopup> kButtons[] = {
+        {"onClickedOkButton", &AreaStoryOpenListPopup::onClickedOkButton},
+        {"onClickedOkButton:", &AreaStoryOpenListPopup::onClickedOkButton},
+        {"onClickedCancelButton", &AreaStoryOpenListPopup::onClickedCancelButton},
+        {"onClickedCancelButton:", &AreaStoryOpenListPopup::onClickedCancelButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

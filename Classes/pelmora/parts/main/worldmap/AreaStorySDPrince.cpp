@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/events/EventDispatcher.h"
@@ -54,10 +55,12 @@ AreaStorySDPrince::~AreaStorySDPrince() {
 
 engine::SEL_CCControlHandler AreaStorySDPrince::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    const std::string n = name ? name : "";
-    if (target == this && (n == "onClickedSerifButton" || n == "onClickedSerifButton:"))
-        return cccontrol_selector(AreaStorySDPrince::onClickedSerifButton);
-    return nullptr;
+    static constexpr handlertable::Button<AreaStorySDPrince> kButtons[] = {
+        {"onClickedSerifButton", &AreaStorySDPrince::onClickedSerifButton},
+        {"onClickedSerifButton:", &AreaStorySDPrince::onClickedSerifButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 bool AreaStorySDPrince::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

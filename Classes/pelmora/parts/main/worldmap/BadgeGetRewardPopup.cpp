@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/quest/TAreaGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ItemBox.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -144,9 +145,11 @@ bool BadgeGetRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler BadgeGetRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    if (target == this && name && std::string(name) == "onClickedCancelButton")
-        return cccontrol_selector(BadgeGetRewardPopup::onClickedCancelButton);
-    return nullptr;
+    static constexpr handlertable::Button<BadgeGetRewardPopup> kButtons[] = {
+        {"onClickedCancelButton", &BadgeGetRewardPopup::onClickedCancelButton},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void BadgeGetRewardPopup::setDispData(const AreaGroupStatusData& status,

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
@@ -37,10 +38,11 @@ WorldMapBannerNode::~WorldMapBannerNode() {
 
 engine::SEL_CCControlHandler WorldMapBannerNode::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                const char* name) {
-    if (name &&
-        (std::strcmp(name, "onClickedBannerButton") == 0 || std::strcmp(name, "onClickedBannerButton:") == 0))
-        return cccontrol_selector(WorldMapBannerNode::onClickedBannerButton);
-    return nullptr;
+    static constexpr handlertable::Button<WorldMapBannerNode> kButtons[] = {
+        {"onClickedBannerButton", &WorldMapBannerNode::onClickedBannerButton},
+        {"onClickedBannerButton:", &WorldMapBannerNode::onClickedBannerButton},
+    };
+    return handlertable::find(kButtons, name);
 }
 
 bool WorldMapBannerNode::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Control.h"
@@ -171,12 +172,13 @@ void PrinceEvolutionPopup::layoutConfirmation(CharacterType form) {
 
 engine::SEL_CCControlHandler PrinceEvolutionPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickButtonLeft") return cccontrol_selector(PrinceEvolutionPopup::onClickButtonLeft);
-    if (n == "onClickButtonRight") return cccontrol_selector(PrinceEvolutionPopup::onClickButtonRight);
-    if (n == "onClickButtonBottom") return cccontrol_selector(PrinceEvolutionPopup::onClickButtonBottom);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceEvolutionPopup> kButtons[] = {
+        {"onClickButtonLeft", &PrinceEvolutionPopup::onClickButtonLeft},
+        {"onClickButtonRight", &PrinceEvolutionPopup::onClickButtonRight},
+        {"onClickButtonBottom", &PrinceEvolutionPopup::onClickButtonBottom},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceEvolutionPopup::cancel() {

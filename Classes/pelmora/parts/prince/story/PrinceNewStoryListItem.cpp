@@ -10,6 +10,7 @@
 #include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/ui/ControlButton.h"
 
@@ -33,11 +34,12 @@ PrinceNewStoryListItem* PrinceNewStoryListItem::createNode(PrinceNewStoryListIte
 
 engine::SEL_CCControlHandler PrinceNewStoryListItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
+    static constexpr handlertable::Button<PrinceNewStoryListItem> kButtons[] = {
+        {"onClickButtonStoryPast", &PrinceNewStoryListItem::onClickButtonStoryPast},
+        {"onClickButtonRead", &PrinceNewStoryListItem::onClickButtonRead},
+    };
     if (target != this || !name) return nullptr;
-    const std::string n = name;
-    if (n == "onClickButtonStoryPast")
-        return cccontrol_selector(PrinceNewStoryListItem::onClickButtonStoryPast);
-    if (n == "onClickButtonRead") return cccontrol_selector(PrinceNewStoryListItem::onClickButtonRead);
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 

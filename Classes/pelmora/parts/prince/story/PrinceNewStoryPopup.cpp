@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/base/Log.h"
 
 PrinceNewStoryPopup* PrinceNewStoryPopup::createFromFile() {
@@ -22,9 +23,11 @@ bool PrinceNewStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 engine::SEL_CCControlHandler PrinceNewStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedReadNow") return cccontrol_selector(PrinceNewStoryPopup::onClickedReadNow);
-    if (n == "onClickedReadAfter") return cccontrol_selector(PrinceNewStoryPopup::onClickedReadAfter);
+    static constexpr handlertable::Button<PrinceNewStoryPopup> kButtons[] = {
+        {"onClickedReadNow", &PrinceNewStoryPopup::onClickedReadNow},
+        {"onClickedReadAfter", &PrinceNewStoryPopup::onClickedReadAfter},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

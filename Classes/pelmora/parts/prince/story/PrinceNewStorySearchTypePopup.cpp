@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
@@ -66,25 +67,23 @@ CardStorySearchParameter PrinceNewStorySearchTypePopup::currentParameter() const
 
 engine::SEL_CCControlHandler PrinceNewStorySearchTypePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
     using P = PrinceNewStorySearchTypePopup;
-    static const std::pair<const char*, engine::SEL_CCControlHandler> kHandlers[] = {
-        {"onClickFilterPrince", cccontrol_selector(P::onClickFilterPrince)},
-        {"onClickFilterCv", cccontrol_selector(P::onClickFilterCv)},
-        {"onClickFilterEvent", cccontrol_selector(P::onClickFilterEvent)},
-        {"onClickFilterEvolutionLevel", cccontrol_selector(P::onClickFilterEvolutionLevel)},
-        {"onClickFilterLastStory", cccontrol_selector(P::onClickFilterLastStory)},
-        {"onClickSortOrderAsc", cccontrol_selector(P::onClickSortOrderAsc)},
-        {"onClickSortOrderDesc", cccontrol_selector(P::onClickSortOrderDesc)},
-        {"onClickSortTypeNew", cccontrol_selector(P::onClickSortTypeNew)},
-        {"onClickSortTypeRelease", cccontrol_selector(P::onClickSortTypeRelease)},
-        {"onClickSortTypeLevel", cccontrol_selector(P::onClickSortTypeLevel)},
-        {"onClickReset", cccontrol_selector(P::onClickReset)},
-        {"onClickOk", cccontrol_selector(P::onClickOk)},
+    static constexpr handlertable::Button<P> kButtons[] = {
+        {"onClickFilterPrince", &P::onClickFilterPrince},
+        {"onClickFilterCv", &P::onClickFilterCv},
+        {"onClickFilterEvent", &P::onClickFilterEvent},
+        {"onClickFilterEvolutionLevel", &P::onClickFilterEvolutionLevel},
+        {"onClickFilterLastStory", &P::onClickFilterLastStory},
+        {"onClickSortOrderAsc", &P::onClickSortOrderAsc},
+        {"onClickSortOrderDesc", &P::onClickSortOrderDesc},
+        {"onClickSortTypeNew", &P::onClickSortTypeNew},
+        {"onClickSortTypeRelease", &P::onClickSortTypeRelease},
+        {"onClickSortTypeLevel", &P::onClickSortTypeLevel},
+        {"onClickReset", &P::onClickReset},
+        {"onClickOk", &P::onClickOk},
     };
-    for (const auto& [n, handler] : kHandlers)
-        if (std::string(name) == n) return handler;
-    return nullptr;
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceNewStorySearchTypePopup::onEnter() {

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Log.h"
 
@@ -29,10 +30,11 @@ PrincePreEvoStoryClearedPopup::createWithoutBalancePoint(std::int64_t cardId, st
 
 engine::SEL_CCControlHandler PrincePreEvoStoryClearedPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedButtonOk")
-        return cccontrol_selector(PrincePreEvoStoryClearedPopup::onClickButtonOk);
-    return nullptr;
+    static constexpr handlertable::Button<PrincePreEvoStoryClearedPopup> kButtons[] = {
+        {"onClickedButtonOk", &PrincePreEvoStoryClearedPopup::onClickButtonOk},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 std::string PrincePreEvoStoryClearedPopup::getBalanceImagePath(int sun, int moon) {

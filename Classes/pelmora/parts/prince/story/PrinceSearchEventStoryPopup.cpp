@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -112,12 +113,12 @@ bool PrinceSearchEventStoryPopup::onAssignCCBMemberVariable(engine::Ref* target,
 
 engine::SEL_CCControlHandler PrinceSearchEventStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                         const char* name) {
-    const std::string n = name ? name : "";
-    if (n == "onClickedOkButton") return cccontrol_selector(PrinceSearchEventStoryPopup::onClickedOkButton);
-    if (n == "onClickedResetButton")
-        return cccontrol_selector(PrinceSearchEventStoryPopup::onClickedResetButton);
-    if (n == "onClickedPrinceButton")
-        return cccontrol_selector(PrinceSearchEventStoryPopup::onClickedPrinceButton);
+    static constexpr handlertable::Button<PrinceSearchEventStoryPopup> kButtons[] = {
+        {"onClickedOkButton", &PrinceSearchEventStoryPopup::onClickedOkButton},
+        {"onClickedResetButton", &PrinceSearchEventStoryPopup::onClickedResetButton},
+        {"onClickedPrinceButton", &PrinceSearchEventStoryPopup::onClickedPrinceButton},
+    };
+    if (auto handler = handlertable::find(kButtons, name)) return handler;
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 

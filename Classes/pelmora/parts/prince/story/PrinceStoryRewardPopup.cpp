@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -81,10 +82,11 @@ bool PrinceStoryRewardPopup::showNextStoryCompleteReward(engine::Node* screen, s
 
 engine::SEL_CCControlHandler PrinceStoryRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::string(name) == "onClickedButtonOk")
-        return cccontrol_selector(PrinceStoryRewardPopup::onClickButtonOk);
-    return nullptr;
+    static constexpr handlertable::Button<PrinceStoryRewardPopup> kButtons[] = {
+        {"onClickedButtonOk", &PrinceStoryRewardPopup::onClickButtonOk},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void PrinceStoryRewardPopup::initialize(StoryRewardType type,
