@@ -279,6 +279,40 @@ TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCha
     }
 }
 
+// The country chosen before is marked only while it is one of the listed countries; one
+// that is gone is neither marked nor handed back by OK.
+TEST_F(PrinceSortPopupTest, TheCountryPopupMarksTheCurrentCountryOnlyWhenItIsListed) {
+    struct Case {
+        const char* name;
+        const char* current;
+        const char* answered;
+        bool found;
+    };
+    const Case cases[] = {
+        {"listed", "Nordmark", "Nordmark", true},
+        {"no longer listed", "Sudland", "", false},
+        {"none chosen", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinceCountrySearchPopup* popup = PrinceCountrySearchPopup::createFromFile();
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData({{"nordmaku", "Nordmark"}, {"ostoria", "Ostoria"}}, c.current);
+        std::string answered = "unanswered";
+        bool found = !c.found;
+        popup->setCallbackOnClick([&](std::string name, bool listed) {
+            answered = name;
+            found = listed;
+        });
+        scene->addChild(popup);
+        EXPECT_EQ(popup->getSelectedName(), c.answered);
+        press(popup, "_btnOk");
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(found, c.found);
+        popup->removeFromParent();
+    }
+}
+
 MPlanEvent planEvent(std::int64_t id, int type, const char* showStart, const char* end, const char* name) {
     MPlanEvent e;
     e.planEventId = id;
