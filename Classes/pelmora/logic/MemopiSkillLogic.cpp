@@ -41,7 +41,15 @@ const MCardSkill& MemopiSkillLogic::getSpecialSkill(const TUserMemoryPiece& piec
 }
 
 bool MemopiSkillLogic::hasExtraSkill(const TUserMemoryPiece& piece) {
-    return piece.extraSkillId > 0 || limitBreakExtraSkillId(piece) > 0;
+    // An id that names no skill is no extra skill: the popup would show an empty row.
+    if (piece.extraSkillId > 0) return MCardSkillDao::isById(piece.extraSkillId);
+    const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
+    for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
+        const std::int64_t id =
+            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
+        if (id > 0) return MCardSkillDao::isById(id);
+    }
+    return false;
 }
 
 bool MemopiSkillLogic::isExtraSkillReleased(const TUserMemoryPiece& piece) {

@@ -459,9 +459,15 @@ void KeyquestAreaLayer::pressedBack(Caption*) {
 
 void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
     if (_isInputLocked) return;
-    if (_informationPopup && _informationPopup->isOpen()) {
-        _informationPopup->closePopup();
-        return;
+    if (_informationPopup) {
+        // A notice on its way out takes the key and does nothing with it; one opening or open closes.
+        const InformationPopup::PopupStatus status = _informationPopup->getPopupStatus();
+        if (status == InformationPopup::CLOSING) return;
+        if (status != InformationPopup::CLOSED) {
+            playSE(kSeBack);
+            _informationPopup->closePopup();
+            return;
+        }
     }
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();

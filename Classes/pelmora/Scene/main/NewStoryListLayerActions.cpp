@@ -688,7 +688,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
         search->hide(0);
         return;
     }
-    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+    // A popup already closing takes no key: the key goes on down the list.
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();
         hidePopup(true);
         if (name == kEmptyStoryPopupName) dispPopup();

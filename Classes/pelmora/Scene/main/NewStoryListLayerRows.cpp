@@ -197,8 +197,8 @@ void NewStoryListLayer::createCorrelationStoryList() {
         row.rootSeqNo = story.correlationGroupSeqNo;
         row.partnerCardId = group.keyCardId;
         row.title = story.storyTitle;
-        row.subtitle = story.storySubtitle;
-        row.storySubtitle = story.correlationStoryText;
+        row.subtitle = story.correlationStoryText; // the row's second line
+        row.storySubtitle = story.storySubtitle;
         row.note = story.note;
         row.storyId = story.storyId;
         row.openFlagSub = row.openFlagA = row.openFlagB = true;

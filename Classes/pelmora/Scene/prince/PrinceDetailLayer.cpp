@@ -66,6 +66,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -453,8 +454,21 @@ void PrinceDetailLayer::refreshCardImage() {
     _emotionalPrince = nullptr;
     _stillSprite = nullptr;
     engine::Node* anchor = getObject("_fullPrinceAnchor");
-    if (!anchor || !isDeckPrince()) return; // a material has no animated picture
-    setupEmotionalPrince(CardStyleLogic::getDispCardId(_userCard));
+    if (!anchor) return;
+    if (isDeckPrince()) {
+        setupEmotionalPrince(CardStyleLogic::getDispCardId(_userCard));
+        return;
+    }
+    // A material has no animated picture, only its still when there is one.
+    const std::string path =
+        PelmoraResourceUtil::getCardImagePath(_mCard.cardId, PelmoraResourceUtil::CARD_IMAGE_FULL);
+    if (!engine::FileUtils::getInstance()->isFileExist(path)) return;
+    _stillSprite = engine::Sprite::create();
+    if (!_stillSprite) return;
+    PelmoraResourceUtil::setCardFullImage(_stillSprite, _mCard.cardId, getCardViewSituation());
+    _stillSprite->setAnchorPoint(engine::Vec2(0.5f, 0.8f));
+    _stillSprite->setScale(kStillScale);
+    anchor->addChild(_stillSprite);
 }
 
 void PrinceDetailLayer::setupEmotionalPrince(std::int64_t cardId) {
@@ -668,6 +682,23 @@ void PrinceDetailLayer::refreshFrameLayout() {
         setNodeVisible("_leftTabNode", false);
     }
     setNodeVisible("_rightTabBadge", false);
+    // Moved once: the screen may be drawn again.
+    if (_frameLayoutMoved) return;
+    _frameLayoutMoved = true;
+    auto moveBy = [this](const char* name, float dx, float dy) {
+        if (engine::Node* node = getObject(name))
+            node->setPosition(node->getPosition() + engine::Vec2(dx, dy));
+    };
+    if (!isDeckPrince()) {
+        // Without tabs the profile, the name and the attribute take the room of the status.
+        moveBy("_profileFieldNode", 0, -32);
+        setNodeVisible("_profileFieldNode", true);
+        moveBy("_cardNameNode", -25, -55);
+        moveBy("_attrNode", 0, -56);
+        setNodeVisible("_attrNode", true);
+    }
+    moveBy("_skillDetailButtonLabel", 0, -2);
+    moveBy("_profileDetailButtonLabel", 0, -2);
 }
 
 void PrinceDetailLayer::changeTab(int tab) {
@@ -678,7 +709,11 @@ void PrinceDetailLayer::changeTab(int tab) {
     setNodeVisible("_notPrinceNode", false);
     setNodeVisible("_cardNameNode", tab != kTabC);
     setNodeVisible("_btnLoupe", tab != kTabC);
-    if (tab == kTabA) refreshCardRarity();
+    if (tab == kTabA) {
+        refreshCardRarity();
+        // The status tab shows the voice actor under the name.
+        setText("_cardShortDetailLabel", getText("_cvNameLabel"));
+    }
     if (tab != kTabA) {
         setNodeVisible("_rarityStars", false);
         setNodeVisible("_limitBreakRarityStars", false);

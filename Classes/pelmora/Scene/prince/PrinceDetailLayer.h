@@ -38,6 +38,7 @@ public:
     static constexpr int kPictureSituation = 1102;
     static constexpr int kBalloonSituation = 1107;
     static constexpr float kPictureScale = 0.9375f;
+    static constexpr float kStillScale = 0.75f; // a material's still
     static constexpr int kTopZOrder = 2147483647;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
@@ -197,6 +198,7 @@ private:
 
     PrinceDetailLayerParameter* _parameter = nullptr; // the history's, not owned
     bool _limitBreakBgRaised = false;
+    bool _frameLayoutMoved = false;
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
     EmotionalPrince* _emotionalPrince = nullptr;         // a child of "_fullPrinceAnchor"
     engine::Sprite* _stillSprite = nullptr;              // a child of "_fullPrinceAnchor"

@@ -58,6 +58,7 @@
 #include "Classes/pelmora/parts/common/PrinceEnhanceIconManager.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -1286,10 +1287,32 @@ void PrinceTrainingTopLayer::receiveCardEnhance() {
     s_isAfterTraining = true;
     removeMaterialsWithIcons();
     if (_configCardEnhance) _configCardEnhance->setDelegate(nullptr);
-    showTrainingPrinceCutIn(static_cast<long>(selection().baseUserCardId), [this] {
+    std::int64_t trained = _configCardEnhance
+                               ? PartsBaseReader::getDataLL(_configCardEnhance->result.cardData, "userCardId")
+                               : 0;
+    if (trained <= 0) trained = selection().baseUserCardId;
+    const long userCardId = static_cast<long>(trained);
+    auto onDone = [this] {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         changeToPrinceTrainingAnimScene();
-    });
+    };
+    if (TMyAccountDao::selectMyTAccount().registerStatus == 0) {
+        showTrainingPrinceCutIn(userCardId, onDone);
+        return;
+    }
+    // The cut-in shows the prince as it is dressed: its art is fetched first.
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(userCardId)),
+                            ResourcePreloader::FLAG_ALL, false);
+    retain(); // the download may end after the screen has gone
+    preloader->download(
+        [this, userCardId, onDone] {
+            hideLoadingConnect();
+            if (getParent()) showTrainingPrinceCutIn(userCardId, onDone);
+            release();
+        },
+        false, true);
+    if (preloader->isBusy()) showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
 }
 
 void PrinceTrainingTopLayer::sendMemopiEnhance() {

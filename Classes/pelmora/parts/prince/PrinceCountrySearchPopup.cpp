@@ -16,7 +16,10 @@ void PrinceCountrySearchPopup::setDispData(const std::map<std::string, std::stri
     _rows.clear();
     for (const auto& entry : _countries)
         _rows.push_back(entry.second);
-    _selected = current;
+    // A country no longer among those listed is not marked, nor handed back by OK.
+    _selected.clear();
+    for (const std::string& name : _rows)
+        if (name == current) _selected = current;
 }
 
 void PrinceCountrySearchPopup::setTextbox() {

@@ -37,6 +37,11 @@ bool PrinceTableView::initWithSize(const engine::Size& size) {
     setContentSize(size);
     _container = engine::RefPtr<SortedCardContainer>(new SortedCardContainer());
     _container->release(); // the RefPtr holds the only reference
+    // Deck members first, when the sort settings ask for it.
+    _container->setHighPriorityMemberSortComparator([this](const TUserCard& a, const TUserCard& b) {
+        return (isBattleMember(static_cast<long>(a.userCardId)) ? 1 : 0) -
+               (isBattleMember(static_cast<long>(b.userCardId)) ? 1 : 0);
+    });
     _table = engine::TableView::create(this, size);
     if (!_table) return false;
     _table->setDirection(engine::ScrollView::Direction::VERTICAL);
@@ -172,6 +177,9 @@ engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* tabl
         if (!item) break;
         item->setPositionX(width * c + (width - item->getContentSize().width) / 2);
         item->setDispDataTuserCard(cards[i], nullptr, table);
+        // The value of the sort key under the icon, and the outfit the prince wears.
+        item->updateCardInfo(static_cast<int>(_container->getCurrentSortType()));
+        item->applyPrinceStyle();
         item->setCallbackOnClick(
             [this](PrinceBookItem* tapped) { onTapCard(tapped->getTUserCard(), tapped); });
         item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongTapCard(tapped); });

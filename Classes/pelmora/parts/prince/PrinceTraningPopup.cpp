@@ -92,7 +92,9 @@ void PrinceTraningPopup::setPopupLayout(const engine::ValueMap& params, const st
 }
 
 void PrinceTraningPopup::btnLongClick(PrinceTrainingListItem* item) {
-    if (getIsMovePage() || !item) return;
+    // Once answered the popup only closes: a long press must not leave the screen while the
+    // training it confirmed is on its way.
+    if (getIsMovePage() || closing || !item) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     setIsMovePage(true);
     const std::int64_t userCardId = item->getTUserCard().userCardId;

@@ -177,8 +177,13 @@ void PrinceWarehouseItem::setDispData(engine::TableView* view, int index, int cu
     const TUserCardWarehouse& box = TUserCardWarehouseDao::selectById(PlatformUtils::getAccountId<long>(), n);
     if (_txtWarehouse) {
         _txtWarehouse->setString(box.houseName);
+        // A reused cell starts from the layout's place, not from its earlier box's long name.
+        if (!_txtLayoutXKnown) {
+            _txtLayoutX = _txtWarehouse->getPositionX();
+            _txtLayoutXKnown = true;
+        }
         const float half = _txtWarehouse->getContentSize().width / 2;
-        if (half > 37) _txtWarehouse->setPositionX(half - 37);
+        _txtWarehouse->setPositionX(half > 37 ? half - 37 : _txtLayoutX);
     }
     const std::size_t kept = TUserCardWarehouseStatusCustomDao::selectByWarehouseId(n).count();
     if (_numWarehouse) _numWarehouse->setString(std::to_string(kept));

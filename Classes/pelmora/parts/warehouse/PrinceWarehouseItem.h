@@ -66,7 +66,9 @@ private:
     engine::Label* _numWarehouse = nullptr;         // retained
     engine::Label* _capaWarehouse = nullptr;        // retained
     engine::Label* _txtWarehouse = nullptr;         // retained
-    engine::Sprite* _editImg = nullptr;             // retained
-    engine::Node* _nodeMask = nullptr;              // retained
-    engine::TableView* _tableView = nullptr;        // not owned: the list holding the cell
+    float _txtLayoutX = 0;                          // where the layout puts the name
+    bool _txtLayoutXKnown = false;
+    engine::Sprite* _editImg = nullptr;      // retained
+    engine::Node* _nodeMask = nullptr;       // retained
+    engine::TableView* _tableView = nullptr; // not owned: the list holding the cell
 };

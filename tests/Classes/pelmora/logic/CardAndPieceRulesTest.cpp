@@ -165,6 +165,23 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
     none.memoryPieceId = 6;
     EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(none));
     EXPECT_EQ(MemopiSkillLogic::getExtraSkill(none).skillId, 0);
+
+    // An extra skill id that names no skill, the piece's own or a limit-break row's, is no
+    // extra skill.
+    piece.extraSkillId = 99;
+    EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(piece));
+    MMemoryPiece unknown;
+    unknown.memoryPieceId = 8;
+    unknown.maxLimitBreakCount = 1;
+    MMemoryPieceDao::updateEntity(unknown);
+    MMemoryPieceLimitBreakSkill lb;
+    lb.memoryPieceId = 8;
+    lb.limitBreakCount = 1;
+    lb.extraSkillId = 98;
+    MMemoryPieceLimitBreakSkillDao::updateEntity(lb);
+    TUserMemoryPiece growing;
+    growing.memoryPieceId = 8;
+    EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(growing));
 }
 
 // What a shop or detail popup shows of a piece: the grown piece, the player's own copy

@@ -165,6 +165,11 @@ void MemberReplaceLayer::onEnter() {
         if (_slideView) {
             if (area) _slideView->pageSize = area->getContentSize();
             _slideView->initParts();
+            // Every tap toggles in a box, except while a move is on its way.
+            for (int h = 1; h <= houses; ++h)
+                if (PrinceTableView* box = _slideView->getWarehouseTableView(h))
+                    box->setCallbackOnCardEnable(
+                        [this](PrinceTableView*, const TUserCard&) { return !isBusy(); });
             _slideView->setCallbackOnWillChangeHouse([this](int previous, int next) {
                 if (previous != next) saveWareHouseScrollPosition(previous);
                 _currentHouseId = next;
@@ -335,6 +340,9 @@ void MemberReplaceLayer::restoreWareHouseScrollPosition(int houseId) {
 }
 
 bool MemberReplaceLayer::isSelectableOnTabA(const TUserCard& card) const {
+    // The table toggles before it reports the tap: a tap while a move is on its way must not
+    // change the selection it ignores.
+    if (isBusy()) return false;
     if (_currentTab == 1) return true;
     const std::int64_t id = card.userCardId;
     if (_tabATable && _tabATable->isBattleMember(static_cast<long>(id))) return false;

@@ -29,6 +29,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
@@ -358,6 +359,30 @@ TEST_F(KeyquestRoadTest, AWorldWithoutAMapExplainsItselfAndTheBackKeyClosesFirst
 
     engine::input::keyBack();
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+TEST_F(KeyquestRoadTest, TheBackKeyClosesANoticeStillOpeningAndWaitsWhileItCloses) {
+    startServer("main-road");
+    skipDownload();
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+
+    area->showInformation(7);
+    auto* notice = dynamic_cast<InformationPopup*>(area->getChildByName("pelmora-popup-InformationPopup"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->getPopupStatus(), InformationPopup::OPENING);
+    area->keyBackClicked(nullptr);
+    EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSING) << "a notice still opening is closed";
+    EXPECT_FALSE(area->hasCaptionEndAction());
+    area->keyBackClicked(nullptr);
+    EXPECT_FALSE(area->hasCaptionEndAction()) << "while the notice closes the key does nothing";
+
+    ASSERT_TRUE(pumpUntil([&] { return notice->getPopupStatus() == InformationPopup::CLOSED; }, 5s));
+    area->keyBackClicked(nullptr);
+    EXPECT_TRUE(area->hasCaptionEndAction()) << "with the notice gone the key leaves";
 }
 
 TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {

@@ -24,18 +24,23 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
@@ -649,6 +654,73 @@ TEST_F(NewStoryListLayerTest, TheFirstPendingQuestRewardIsShownAndTheListCleared
     EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty());
     EXPECT_NE(layer->getChildByName("pelmora-popup-QuestRoadBonus"), nullptr);
     EXPECT_FALSE(layer->showQuestCompPopup()) << "nothing left";
+}
+
+// A prince-to-prince row from the new-story list: the story's texts in the quest cell's
+// fields, its key cost until the story item is used, and the relation text drawn as its
+// second line.
+TEST_F(NewStoryListLayerTest, ACorrelativeRowTakesItsStorysTextsAndKeyCost) {
+    const std::int64_t savedTime = ConfigBase::_ttServerTime;
+    ConfigBase::_ttServerTime = 1000;
+    MCorrelationStoryGroup group;
+    group.correlationStoryGroupId = 3;
+    group.keyCardId = 301;
+    group.releaseDate = 10;
+    MCorrelationStoryGroupDao::updateEntity(group);
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 301;
+    TUserCardBookDao::updateEntity(book);
+    MStory story;
+    story.storyId = 8101;
+    story.correlationStoryGroupId = 3;
+    story.expendSerialId = 9;
+    story.storyTitle = "Two Princes";
+    story.storySubtitle = "Chapter One";
+    story.correlationStoryText = "They meet at the well.";
+    story.note = "Note";
+    MStoryDao::updateEntity(story);
+    ConfigPrinceStory::getInstance()->createNewCorrelativeStoryData();
+
+    layer->createCorrelationStoryList();
+    ASSERT_EQ(layer->_correlationRows.size(), 1u);
+    const CellQuestStory& row = layer->_correlationRows[0];
+    EXPECT_EQ(row.dispType, CellQuestStory::DISP_CORRELATIVE_STORY);
+    EXPECT_EQ(row.storyId, 8101);
+    EXPECT_EQ(row.title, "Two Princes");
+    EXPECT_EQ(row.subtitle, "They meet at the well.");
+    EXPECT_EQ(row.storySubtitle, "Chapter One");
+    EXPECT_EQ(row.note, "Note");
+    EXPECT_EQ(row.partnerCardId, 301);
+    EXPECT_EQ(row.storyExpendId, 9) << "the key is still due";
+    EXPECT_FALSE(row.isRead);
+
+    TUseStoryItem used;
+    used.accountId = kAccount;
+    used.storyId = 8101;
+    TUseStoryItemDao::updateEntity(used);
+    layer->createCorrelationStoryList();
+    ASSERT_EQ(layer->_correlationRows.size(), 1u);
+    EXPECT_EQ(layer->_correlationRows[0].storyExpendId, 0) << "the story item is used";
+    // Read since the list was made: the row shows the relation text as its second line.
+    TStoryStatus read;
+    read.accountId = kAccount;
+    read.storyId = 8101;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    layer->createCorrelationStoryList();
+    ASSERT_TRUE(layer->_correlationRows.at(0).isRead);
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_CORRELATIVE;
+    layer->_isReady = true;
+    layer->setupTableContents();
+    ASSERT_NE(layer->getTableView(), nullptr);
+    engine::TableViewCell* cell = layer->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* item = dynamic_cast<QuestListItem*>(cell->getChildByTag(1001));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getText("_txt_story"), "They meet at the well.");
+
+    ConfigBase::_ttServerTime = savedTime;
 }
 
 // ---- row touch

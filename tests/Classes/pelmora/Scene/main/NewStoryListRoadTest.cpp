@@ -124,6 +124,29 @@ TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
+TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
+    start(kTwoStories);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside); // no side stories
+    list->_isReturnToPrince = true;
+    ASSERT_TRUE(list->showEmtpyNewStoryPopup());
+    PelmoraPopupBase* notice = list->getCurrentPopup();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->getName(), NewStoryListLayer::kEmptyStoryPopupName);
+    ASSERT_TRUE(pumpUntil([&] { return notice->getState() == PelmoraPopupBase::kOpen; }, 5s));
+
+    list->keyBackClicked(nullptr);
+    EXPECT_EQ(notice->getState(), PelmoraPopupBase::kClosing);
+    EXPECT_EQ(list->getNextSceneType(), 0) << "the first key only closes the notice";
+    // The notice is still on its way out: the next key is the screen's own back.
+    list->keyBackClicked(nullptr);
+    EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
 TEST_F(StoryListRoadTest, WhileTheDataIsOnItsWayTheIndicatorShowsAndTabsAreRefused) {
     start(kTwoStories);
     fixture::Fault slow;

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -34,13 +35,18 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -345,6 +351,86 @@ TEST_F(PrinceDetailTest, TheSkillsShowTheBattleSkillsLevelAndTheLeaderSkill) {
         EXPECT_FALSE(layer->getNodeVisible("_cvNameLabel")) << "no voice actor";
         close();
     }
+}
+
+// A card that cannot join a deck has no tabs: its profile, name and attribute take the room
+// of the status, moved once however often the screen is drawn, and it shows its still when
+// the picture is there. A prince's status tab shows the voice actor under its name.
+TEST_F(PrinceDetailTest, AMaterialsFrameHasNoTabsAndShowsItsStill) {
+    testsupport::TempDir pictures("detail-still");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    std::vector<std::string> withPictures = searchPaths;
+    withPictures.push_back(pictures.path() + "/");
+    files->setSearchPaths(withPictures);
+    std::vector<unsigned char> px(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 4, 4));
+    const std::string still =
+        PelmoraResourceUtil::getCardImagePath(90001, PelmoraResourceUtil::CARD_IMAGE_FULL);
+    pictures.write(still, "");
+    ASSERT_TRUE(image.saveToFile(pictures.file(still)));
+    engine::FileUtils::noteFileChanged(pictures.file(still));
+    own(1004, 90002, 0); // a material without a picture
+    master(90002, 0);
+    MCard prince = MCardDao::selectById(10001);
+    prince.shortDetail = "the short detail";
+    MCardDao::updateEntity(prince);
+
+    engine::RefPtr<PrinceDetailLayer> plain(
+        dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout)));
+    ASSERT_TRUE(plain);
+    auto at = [](PrinceDetailLayer* shown, const char* name) {
+        return shown->getObject(name)->getPosition();
+    };
+    struct Case {
+        const char* name;
+        std::int64_t userCardId;
+        engine::Vec2 profile, cardName, attr; // moved from the layout's place
+        bool tabs, still;
+    };
+    const Case cases[] = {
+        {"a deck prince", 1001, {0, 0}, {0, 0}, {0, 0}, true, false},
+        {"a material with its still", 1003, {0, -32}, {-25, -55}, {0, -56}, false, true},
+        {"a material without a picture", 1004, {0, -32}, {-25, -55}, {0, -56}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(0, c.userCardId), nullptr);
+        waitIdle();
+        for (int drawn = 0; drawn < 2; ++drawn) {
+            SCOPED_TRACE(drawn == 0 ? "drawn once" : "drawn again");
+            EXPECT_EQ(at(layer, "_profileFieldNode"), at(plain.get(), "_profileFieldNode") + c.profile);
+            EXPECT_EQ(at(layer, "_cardNameNode"), at(plain.get(), "_cardNameNode") + c.cardName);
+            EXPECT_EQ(at(layer, "_attrNode"), at(plain.get(), "_attrNode") + c.attr);
+            for (const char* label : {"_skillDetailButtonLabel", "_profileDetailButtonLabel"})
+                EXPECT_EQ(at(layer, label), at(plain.get(), label) + engine::Vec2(0, -2)) << label;
+            EXPECT_EQ(layer->getNodeVisible("_leftTabNode"), c.tabs);
+            EXPECT_EQ(layer->getNodeVisible("_notPrinceNode"), !c.tabs);
+            if (!c.tabs) {
+                EXPECT_TRUE(layer->getNodeVisible("_profileFieldNode"));
+                EXPECT_TRUE(layer->getNodeVisible("_attrNode"));
+            }
+            layer->refreshFrameLayout();
+        }
+        int stills = 0;
+        for (engine::Node* child : layer->getObject("_fullPrinceAnchor")->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                sprite && !dynamic_cast<EmotionalPrince*>(child)) {
+                ++stills;
+                EXPECT_FLOAT_EQ(sprite->getScale(), 0.75f);
+                EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0.5f, 0.8f));
+            }
+        EXPECT_EQ(stills, c.still ? 1 : 0);
+        if (c.tabs) {
+            EXPECT_EQ(layer->getText("_cardShortDetailLabel"), layer->getText("_cvNameLabel"))
+                << "the status tab";
+            layer->changeTab(1);
+            EXPECT_EQ(layer->getText("_cardShortDetailLabel"), "the short detail") << "the profile tab";
+        }
+        close();
+    }
+    files->setSearchPaths(searchPaths);
 }
 
 TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -46,6 +47,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiTrainingResultPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
+#include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
@@ -400,6 +402,52 @@ TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMasters
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     frames(40);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_TRAINING_ANIM})) << "once";
+}
+
+// The cut-in shows the trained prince as it is dressed, so its art is fetched first: the
+// screen waits under a dark cover while the file is on its way, then plays the cut-in.
+TEST_F(PrinceTrainingTopLayerTest, TheCutInWaitsForTheTrainedPrincesArt) {
+    const std::string url = CardResourceManager::getInstance()->getUrl(kBaseCard, CardResourceManager::CPK);
+    ASSERT_EQ(url.rfind(server->baseUrl(), 0), 0u) << url;
+    const std::string file = url.substr(server->baseUrl().size() - 1);
+    fixture::Fault slow;
+    slow.delay = 600ms;
+    server->setFault(file, slow);
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":0,"result":{"successType":1,"gold":4800,"card":{"userCardId":"1001",)"
+        R"("cardId":"10001","afterLevel":2,"afterExp":140,"afterMaxLevel":10},"removeList":[]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* popup = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    auto covered = [&] {
+        LoadingLayerModule* loading = layer->getLoadingLayerModule();
+        return loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent();
+    };
+    auto cutIn = [&] {
+        for (engine::Node* child : layer->getChildren())
+            if (child->getLocalZOrder() == 2147483646 && dynamic_cast<PartsBase*>(child) &&
+                child->getName().empty())
+                return true;
+        return false;
+    };
+    popup->getCallbackOnRight()(popup);
+    ASSERT_TRUE(pumpUntil([&] { return count("card/enhance/exec") == 1 && covered(); }, 3s));
+    EXPECT_FALSE(cutIn()) << "the art is still on its way";
+    ASSERT_TRUE(pumpUntil([&] { return cutIn(); }, 3s));
+    EXPECT_TRUE(pumpUntil([&] { return !covered(); }, 1s)) << "the cover goes with the wait";
+    const std::vector<fixture::RecordedRequest> sent = server->requests();
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(),
+                            [&](const fixture::RecordedRequest& r) { return r.path == file; }));
+    EXPECT_TRUE(manager->types.empty());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_TRAINING_ANIM}));
+    server->clearFault(file);
 }
 
 // The back key closes the popup on top, each the way its own button would, and never leaves.

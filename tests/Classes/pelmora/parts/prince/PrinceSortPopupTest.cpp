@@ -117,6 +117,43 @@ TEST_F(PrinceSortPopupTest, KeysSetTheirOrderAndTheSortResetKeepsTheToggles) {
     EXPECT_FALSE(built.getDefaultIsSelectAsc());
 }
 
+TEST_F(PrinceSortPopupTest, TheFilterSheetIsRememberedPerScreenAndBoxUntilTheScreenForgetsIt) {
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    auto openOn = [&](long box) {
+        PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&state, box);
+        if (popup) scene->addChild(popup);
+        return popup;
+    };
+    PrinceSortPopup* first = openOn(3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getScrollView(), nullptr);
+    first->setScrollViewOffsetY(-120.f);
+    first->removeFromParent();
+    frames(1); // the popup goes with the frame's pool and leaves its place behind
+
+    PrinceSortPopup* again = openOn(3);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->getScrollViewOffsetY(), -120.f);
+    PrinceSortPopup* otherBox = openOn(0);
+    ASSERT_NE(otherBox, nullptr);
+    ASSERT_NE(otherBox->getScrollView(), nullptr);
+    EXPECT_FLOAT_EQ(otherBox->getScrollViewOffsetY(), otherBox->getScrollView()->minContainerOffset().y);
+    again->removeFromParent();
+    otherBox->removeFromParent();
+    frames(1);
+
+    auto& offsets = PrinceSortPopup::s_filterScrollOffsetYMap;
+    const auto screen = static_cast<PelmoraSceneType>(0);
+    PrinceSortPopup::resetScrollViewOffsetY(screen, 3);
+    ASSERT_EQ(offsets.count("OffsetKey:0_3"), 1u);
+    EXPECT_FLOAT_EQ(offsets["OffsetKey:0_3"], -1.f);
+    PrinceSortPopup::resetScrollViewOffsetY(screen, 7);
+    EXPECT_EQ(offsets.count("OffsetKey:0_7"), 0u);
+    PrinceSortPopup* afterReset = openOn(3);
+    ASSERT_NE(afterReset, nullptr);
+    EXPECT_FLOAT_EQ(afterReset->getScrollViewOffsetY(), afterReset->getScrollView()->minContainerOffset().y);
+}
+
 TEST_F(PrinceSortPopupTest, AMoveOfSixPointsIsStillAPressAndMoreIsADrag) {
     const struct {
         float dx, dy;
@@ -239,6 +276,40 @@ TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCha
                   c.shortened ? StrUtil::toShortNameString(c.name, 5) : std::string(c.name));
         EXPECT_TRUE(module->getSortPopup()->isDirty());
         layer->removeFromParent();
+    }
+}
+
+// The country chosen before is marked only while it is one of the listed countries; one
+// that is gone is neither marked nor handed back by OK.
+TEST_F(PrinceSortPopupTest, TheCountryPopupMarksTheCurrentCountryOnlyWhenItIsListed) {
+    struct Case {
+        const char* name;
+        const char* current;
+        const char* answered;
+        bool found;
+    };
+    const Case cases[] = {
+        {"listed", "Nordmark", "Nordmark", true},
+        {"no longer listed", "Sudland", "", false},
+        {"none chosen", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinceCountrySearchPopup* popup = PrinceCountrySearchPopup::createFromFile();
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData({{"nordmaku", "Nordmark"}, {"ostoria", "Ostoria"}}, c.current);
+        std::string answered = "unanswered";
+        bool found = !c.found;
+        popup->setCallbackOnClick([&](std::string name, bool listed) {
+            answered = name;
+            found = listed;
+        });
+        scene->addChild(popup);
+        EXPECT_EQ(popup->getSelectedName(), c.answered);
+        press(popup, "_btnOk");
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(found, c.found);
+        popup->removeFromParent();
     }
 }
 

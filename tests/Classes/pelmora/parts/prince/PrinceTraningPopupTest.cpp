@@ -121,9 +121,14 @@ TEST_F(PrinceTraningPopupTest, OneAnswerPerPopup) {
     popup->setCallbackOnRight([&](PrinceTraningPopup*) { calls.push_back("right"); });
     popup->setCallbackOnLeft([&](PrinceTraningPopup*) { calls.push_back("left"); });
     seconds(0.3f);
+    engine::TableViewCell* cell = popup->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* item = dynamic_cast<PrinceTrainingListItem*>(cell->getChildByTag(100));
+    ASSERT_NE(item, nullptr);
     popup->invokeButtonEvent("btn_right");
     popup->invokeButtonEvent("btn_left"); // during the closing: no second answer
     popup->invokeButtonEvent("btn_right");
+    popup->btnLongClick(item); // nor a way to a prince's detail
     seconds(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"right"}));
     EXPECT_EQ(cues(), (std::vector<std::string>{"11001"}));

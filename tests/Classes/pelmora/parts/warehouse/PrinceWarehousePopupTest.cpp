@@ -133,6 +133,23 @@ TEST_F(PrinceWarehousePopupTest, OwnedNextAndLockedBoxesByMode) {
     }
 }
 
+TEST_F(PrinceWarehousePopupTest, ALongNameMovesItsLabelAndAShortOneInTheSameCellStandsAtTheLayoutsPlace) {
+    box(1, "A box name far longer than the room beside the box");
+    box(2, "Box");
+    PrinceWarehouseItem* cell = PrinceWarehouseItem::createFromFile();
+    ASSERT_NE(cell, nullptr);
+    engine::Label* label = cell->getNameLabel();
+    ASSERT_NE(label, nullptr);
+    const float layoutX = label->getPositionX();
+    cell->setDispData(nullptr, 0, -1);
+    const float half = label->getContentSize().width / 2;
+    ASSERT_GT(half, 37.f);
+    EXPECT_FLOAT_EQ(label->getPositionX(), half - 37);
+    cell->setDispData(nullptr, 1, -1); // the cell reused for a short name
+    ASSERT_LE(label->getContentSize().width / 2, 37.f);
+    EXPECT_FLOAT_EQ(label->getPositionX(), layoutX);
+}
+
 TEST_F(PrinceWarehousePopupTest, ATapOnAnOwnedBoxOrTheNextOneGoesToTheOpenerAndLocksTheCancel) {
     box(1, "First");
     PrinceWarehousePopup* popup = open(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);

@@ -246,6 +246,34 @@ TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALater
     EXPECT_EQ(box(1)->getSelectionNum(), 0);
 }
 
+TEST_F(MemberReplaceLayerTest, TapsOnPrincesChangeNoSelectionWhileAMoveIsOnItsWay) {
+    const TUserCard a = card(5000000001LL);
+    const TUserCard b = card(5000000002LL);
+    const TUserCard kept = card(5000000011LL, 1);
+    open(0);
+    ASSERT_NE(layer, nullptr);
+    PrinceTableView* cardBox = layer->getTabATable();
+    ASSERT_NE(cardBox, nullptr);
+    ASSERT_NE(box(1), nullptr);
+    cardBox->onTapCard(a, nullptr);
+    server->setReply("card/warehouse/put/in", R"({"status":0,"result":{"isAnyMove":false}})");
+    module()->getCallbackWarehouseReplace()(0);
+    ASSERT_TRUE(layer->isBusy());
+    cardBox->onTapCard(b, nullptr);
+    cardBox->onTapCard(a, nullptr);
+    EXPECT_EQ(cardBox->getSelectionNum(), 1);
+    EXPECT_EQ(cardBox->getSelectionBadgeNo(static_cast<long>(a.userCardId)), 1);
+    box(1)->onTapCard(kept, nullptr);
+    EXPECT_EQ(box(1)->getSelectionNum(), 0);
+
+    waitIdle();
+    ASSERT_FALSE(layer->isBusy());
+    cardBox->onTapCard(b, nullptr); // free again once the reply is in
+    EXPECT_EQ(cardBox->getSelectionNum(), 1);
+    box(1)->onTapCard(kept, nullptr);
+    EXPECT_EQ(box(1)->getSelectionNum(), 1);
+}
+
 TEST_F(MemberReplaceLayerTest, TheCardBoxRefusesTheProfilePrinceAndAFullSelection) {
     TAccount account = TAccountDao::selectById(kAccount);
     account.profileUserCardId = 5000000004LL;
