@@ -63,7 +63,8 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
     setNodeVisible("markMoon", characterType == 2);
     setNodeVisible("markStar", characterType == 3);
     const bool last = CardStoryLogic::isLastCardStory(data.cardId, data.cardStorySeqNo);
-    const bool balloon = (last && !isSecretStory && !data.isRead) || data.isReadBack || data.hasAdditionalReward;
+    const bool balloon =
+        (last && !isSecretStory && !data.isRead) || data.isReadBack || data.hasAdditionalReward;
     if (auto* stone = getObjectAs<PartsBase>("balloonStone")) {
         stone->setVisible(balloon);
         if (balloon)
