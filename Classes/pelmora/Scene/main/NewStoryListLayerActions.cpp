@@ -263,7 +263,7 @@ void NewStoryListLayer::showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, 
 void NewStoryListLayer::readStory(const CellQuestStory& row) {
     moveToScenario(static_cast<long>(row.storyId), static_cast<long>(row.spareId),
                    static_cast<long>(row.userCardId), static_cast<long>(row.cardId), {}, row.cardStorySeqNo,
-                   0, row.storyFlagC);
+                   0, row.isReadBack);
 }
 
 void NewStoryListLayer::moveToScenario(long storyId, long questId, long userCardId, long cardId,

@@ -79,8 +79,8 @@ CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCard
     row.isRead = isReadStory(cardStory.cardStoryTypeParam);
     row.sortText = MCardDao::isById(entry.cardId) ? MCardDao::selectById(entry.cardId).releaseDate : "";
     row.storyFlagE = cardStory.cardStorySeqNo == 1 && hasEvolutionRow(entry.cardId);
-    row.storyFlagC = entry.isReadBackFlg;
-    row.storyFlagD = entry.hasAdditionalReward;
+    row.isReadBack = entry.isReadBackFlg;
+    row.hasAdditionalReward = entry.hasAdditionalReward;
     return row;
 }
 

@@ -282,6 +282,7 @@ void ScenarioLayerResourcePreloader::eventConnectionUpdateResource() {
 void ScenarioLayerResourcePreloader::eventConnectionUpdateMaster(bool flag) {
     if (_connectionListener) _connectionListener->eventConnectionUpdateMaster(flag);
 }
+// Maintenance is passed on as well: unheard, a story waiting for its lines would wait for good.
 void ScenarioLayerResourcePreloader::eventConnectionMaintenance(engine::ValueMap map) {
     if (_connectionListener) _connectionListener->eventConnectionMaintenance(std::move(map));
 }

@@ -102,8 +102,10 @@ public:
     std::int64_t userCardId = 0;
     std::int64_t cardId = 0;
     int levelValue = 0;
-    bool storyFlagC = true;
-    bool storyFlagD = false;
+    // Balance points may be shown; the one flag that starts set.
+    bool isBalanceEnable = true;
+    bool isReadBack = false; // the reply's "isReadBackFlg": the story is held back from reading
+    bool hasAdditionalReward = false;
     bool storyFlagE = false;
     std::vector<MQuestGroupBonusEffectTerm> bonusEffects;
     std::int64_t limitValue = 0;

@@ -82,7 +82,12 @@ void ShopCoinPackBuyPopup::setDispData(const MPack& pack, int coinCount, const e
 }
 
 void ShopCoinPackBuyPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    if (_onOk) _onOk();
+    // Once: every opener closes the popup and moves on from its OK (a rebuild, an alert, the
+    // next screen), and a second press while it closes would do that again.
+    if (_okTaken || !_onOk) return;
+    _okTaken = true;
+    std::function<void()> onOk = _onOk;
+    onOk();
 }
 
 ShopCoinPackBuyItems* ShopCoinPackBuyItems::create() {

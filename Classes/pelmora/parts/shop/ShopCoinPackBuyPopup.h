@@ -1,7 +1,7 @@
 #pragma once
 // After a pack purchase: the pack's name, the coins it added and one row per reward (and a
 // mission-pass row for mission-pass packs); the layout grows with the rows. OK goes back to
-// the opener, which closes it.
+// the opener, once, and the opener closes it.
 #include <functional>
 
 #include "Classes/pelmora/data/MPack.h"
@@ -30,6 +30,7 @@ public:
 
 private:
     std::function<void()> _onOk;
+    bool _okTaken = false; // the OK has been handed to the opener
 };
 
 // One reward row: the object's name, and its count with the unit.

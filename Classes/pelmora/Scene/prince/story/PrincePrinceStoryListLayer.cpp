@@ -190,8 +190,9 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
         cell.userCardId = card.userCardId;
         cell.isNonDouble = nonDouble;
         const ConfigPrinceStoryList* flags = ConfigPrinceStoryList::getInstance();
-        cell.storyFlagC = flags->getIsReadBackFlgByCardIdAndCardStorySeqNo(e.cardId, e.cardStorySeqNo);
-        cell.storyFlagD = flags->getHasAdditionalRewardByCardIdAndCardStorySeqNo(e.cardId, e.cardStorySeqNo);
+        cell.isReadBack = flags->getIsReadBackFlgByCardIdAndCardStorySeqNo(e.cardId, e.cardStorySeqNo);
+        cell.hasAdditionalReward =
+            flags->getHasAdditionalRewardByCardIdAndCardStorySeqNo(e.cardId, e.cardStorySeqNo);
         rows.cells.push_back(cell);
         rows.episodes.push_back(e);
     }

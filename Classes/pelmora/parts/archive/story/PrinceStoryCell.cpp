@@ -62,7 +62,7 @@ void PrinceStoryCell::applyData(const CellQuestStory& row) {
     setNewIcon(!data.isRead && data.userCardId > 0);
     setNodeColor("maskDisable", engine::Color3B::BLACK);
     setNodeOpacity("maskDisable", 153);
-    const bool held = data.storyFlagC || data.storyFlagD; // read-back, or a reward still due
+    const bool held = data.isReadBack || data.hasAdditionalReward; // read-back, or a reward still due
     if (held) {
         setNodeVisible("nodeButtonRead", false);
         setBtnEnable("buttonRead", false);

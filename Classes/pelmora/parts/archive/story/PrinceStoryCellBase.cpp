@@ -63,7 +63,8 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
     setNodeVisible("markMoon", characterType == 2);
     setNodeVisible("markStar", characterType == 3);
     const bool last = CardStoryLogic::isLastCardStory(data.cardId, data.cardStorySeqNo);
-    const bool balloon = (last && !isSecretStory && !data.isRead) || data.storyFlagC || data.storyFlagD;
+    const bool balloon =
+        (last && !isSecretStory && !data.isRead) || data.isReadBack || data.hasAdditionalReward;
     if (auto* stone = getObjectAs<PartsBase>("balloonStone")) {
         stone->setVisible(balloon);
         if (balloon)
@@ -91,7 +92,7 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
 }
 
 bool PrinceStoryCellBase::setBalancePoint(bool force) {
-    if (characterType != 0) return false;
+    if (!data.isBalanceEnable || characterType != 0) return false;
     const std::vector<CharacterType> types = CharacterLogic::getEvolutionTypeList(data.cardId);
     if (types.size() < 2) return false;
     const TUserCard& card = TUserCardDao::selectById(data.userCardId);

@@ -12,6 +12,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 using R = PartsBaseReader;
@@ -109,7 +110,13 @@ void CN_topShopLimitSale::setDispData(const engine::ValueMap& map) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const MyPageTopShopSaleItemStuts& gift = _gifts[static_cast<int>(i)];
         const int slot = slots[i];
-        setImg(kPictures[slot], "images/ui/" + gift.images);
+        // The picture's name comes with the offer: only a plain name under images/ui is read.
+        std::string picture;
+        if (SafePathJoin::join("images/ui/", gift.images, picture))
+            setImg(kPictures[slot], picture);
+        else
+            engine::log(engine::LogLevel::Warn, "CN_topShopLimitSale: gift picture name refused (%zu bytes)",
+                        gift.images.size());
         setText(kCounts[slot], "x" + gift.giftNum);
         setNodeVisible(kPictures[slot], true);
         setNodeVisible(kCounts[slot], true);

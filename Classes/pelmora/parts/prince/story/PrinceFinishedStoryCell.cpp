@@ -8,7 +8,6 @@
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
-#include "engine/renderer/TextureCache.h"
 
 namespace {
 const engine::Color3B kUnselected(228, 218, 154);
@@ -57,9 +56,7 @@ void PrinceFinishedStoryCell::onEnter() {
                     type = CharacterType::Moon;
             }
             const std::string path = getEvolutionMarkPath(type);
-            engine::Texture2D* texture =
-                path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
-            if (texture) mark->setTexture(texture);
+            if (!path.empty()) setImg(mark, path.c_str());
             mark->setVisible(!path.empty());
             mark->setOpacity(102);
         }

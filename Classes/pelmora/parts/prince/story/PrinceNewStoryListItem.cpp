@@ -88,9 +88,13 @@ void PrinceNewStoryListItem::applyData(const CellQuestStory& story) {
             notice = "10507";
         auto* balloon = getObjectAs<PartsBase>("balloonNotice");
         setNodeVisible("balloonNotice", notice != nullptr);
-        if (notice && balloon) {
-            balloon->setText("txt_effect", lang(notice));
-            if (balloon->getAnimationManager())
+        if (notice) {
+            // A balloon drawn in the row's own layout binds its label to the row.
+            if (balloon)
+                balloon->setText("txt_effect", lang(notice));
+            else
+                setText("txt_effect", lang(notice));
+            if (balloon && balloon->getAnimationManager())
                 balloon->runAnimationsForSequenceNamed("Default Timeline", 0.0f);
         }
     }

@@ -11,6 +11,9 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreens.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -274,6 +277,48 @@ TEST(GachaExchangeCellsTest, APrincesSkillsAreListedInTheirOrder) {
     }
     MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
     MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+TEST(GachaExchangeCellsTest, APrinceOrStyleRowCountsTheExchangeObjectOnlyWithinItsDates) {
+    MItem dated;
+    dated.itemId = 7001;
+    dated.validStartDate = "2026-01-01 00:00:00";
+    dated.validEndDate = "2026-01-31 00:00:00";
+    MItemDao::updateEntity(dated);
+    MItem undated;
+    undated.itemId = 7002;
+    MItemDao::updateEntity(undated);
+    ASSERT_TRUE(ConfigGachaExchange::getInstance()->fromJSON(
+        R"({"status":0,"result":{"objectExchangeDtoList":[],)"
+        R"("userObjectDtoList":[{"objectId":"7001","count":10},{"objectId":"7002","count":10}]}})"));
+    const std::int64_t start = DateUtil::timeValueOf(dated.validStartDate);
+    const std::int64_t end = DateUtil::timeValueOf(dated.validEndDate);
+    const struct {
+        const char* name;
+        long long object;
+        int price;
+        std::int64_t now;
+        bool payable;
+    } cases[] = {
+        {"before its start", 7001, 10, start - 1, false},
+        {"at its start", 7001, 10, start, true},
+        {"at its end", 7001, 10, end, true},
+        {"after its end", 7001, 10, end + 1, false},
+        {"more than the holding", 7001, 11, start, false},
+        {"no dates", 7002, 10, end + 1, true},
+    };
+    TimeSyncLogic::getInstance()->resetForTesting();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeSyncLogic::setDeviceClockForTesting([now = c.now] { return now * 1000; });
+        ValueMap entry;
+        entry["exchangeObjectId"] = Value(c.object);
+        entry["objectCount"] = Value(c.price);
+        EXPECT_EQ(GachaExchangeLayer::infoPayable(entry), c.payable);
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    ConfigGachaExchange::destroyInstance();
+    MItemDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -32,11 +32,13 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -48,6 +50,7 @@
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
@@ -885,6 +888,74 @@ TEST_F(GachaRoadTest, AMemoryPieceRowOpensItsDetailAndSkillsAndTheBackKeyClosesT
         EXPECT_EQ(currentType(), SCENE_GACHA_RESULT);
     }
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A new prince with a meeting story: a moment after the list shows, the story popup, and after
+// its OK the popup of the hideout voices he opened; the back key on the story popup ends both.
+TEST_F(GachaRoadTest, TheNewStoryPopupComesFirstThenTheVoicePopupUnlessTheBackKeyEndsThem) {
+    ASSERT_NE(openTop(), nullptr);
+    MCardStory meeting;
+    meeting.cardId = 20003;
+    meeting.cardStorySeqNo = 1;
+    MCardStoryDao::updateEntity(meeting);
+    MHideoutPrinceAction voice;
+    voice.hideoutPrinceActionId = 1;
+    voice.openCardId = 20003;
+    MHideoutPrinceActionDao::updateEntity(voice);
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key on the story popup" : "OK on the story popup");
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        gacha->checkHideoutVoivceOpen(20003);
+        TUserCard card;
+        card.userCardId = 7400;
+        card.cardId = 20003;
+        TUserCardDao::updateEntity(card);
+        engine::ValueMap m;
+        m["userCardId"] = engine::Value(7400LL);
+        m["cardId"] = engine::Value(20003LL);
+        m["newFlg"] = engine::Value(1);
+        gacha->getResultList() = engine::ValueVector{engine::Value(m)};
+        auto* parameter = new GachaResultLayerParameter();
+        parameter->returnSceneType = SCENE_GACHA_TOP;
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
+        GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->isAutoPopupShowing());
+        auto storyPopup = [&] {
+            return dynamic_cast<GachaStoryPopup*>(result->getChildByName("GachaStoryPopup"));
+        };
+        ASSERT_TRUE(pumpUntil([&] { return storyPopup() != nullptr; }, 5s));
+        GachaStoryPopup* story = storyPopup();
+        EXPECT_EQ(static_cast<int>(gacha->getPopupMode()), 0);
+        ASSERT_TRUE(pumpUntil([&] { return story->isOpen(); }, 3s));
+        if (backKey) {
+            result->keyBackClicked(nullptr);
+        } else {
+            story->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        }
+        frames(2);
+        // The story popup may still be closing beside a new one of the same name.
+        GachaStoryPopup* next = nullptr;
+        for (engine::Node* child : result->getChildren())
+            if (child != story && child->getName() == "GachaStoryPopup")
+                next = dynamic_cast<GachaStoryPopup*>(child);
+        if (backKey) {
+            EXPECT_FALSE(result->isAutoPopupShowing());
+            EXPECT_EQ(next, nullptr) << "no voice popup after the back key";
+        } else {
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(static_cast<int>(gacha->getPopupMode()), 1) << "the hideout voices";
+            EXPECT_TRUE(gacha->gethideoutVoiceList().empty());
+            EXPECT_TRUE(result->isAutoPopupShowing());
+            ASSERT_TRUE(pumpUntil([&] { return next->isOpen(); }, 3s));
+            next->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+            EXPECT_FALSE(result->isAutoPopupShowing());
+        }
+        app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+        ASSERT_NE(arrive<GachaLayer>(SCENE_GACHA_TOP), nullptr);
+    }
+    MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(GachaRoadTest, LeavingTheResultListByItsCaptionAlsoTakesThePresentBoxCardsOut) {

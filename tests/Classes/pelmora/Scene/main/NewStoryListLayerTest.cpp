@@ -210,8 +210,8 @@ TEST_F(NewStoryListLayerTest, APrinceStoryRowCarriesItsEpisodeCountAndTheEntrysF
     EXPECT_EQ(row.cardStoryTotalSeqNo, 5);
     EXPECT_EQ(row.levelValue, 44);
     EXPECT_EQ(row.statusUpdateTime, 777);
-    EXPECT_TRUE(row.storyFlagC) << "read-back";
-    EXPECT_TRUE(row.storyFlagD) << "additional reward";
+    EXPECT_TRUE(row.isReadBack) << "read-back";
+    EXPECT_TRUE(row.hasAdditionalReward) << "additional reward";
     EXPECT_FALSE(row.storyFlagE) << "the evolution mark is for the first episode only";
 }
 

@@ -16,6 +16,11 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -210,6 +215,48 @@ TEST_F(ScenarioPrinceChoiceTest, TheDeviceKeepsAChoiceUntilItIsSavedAgain) {
     EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 0) << "a second save clears it";
     CNUserDefault::setStringForKey(("ScenarioPrinceChoice_" + std::to_string(kUnit)).c_str(), "x7");
     EXPECT_EQ(ScenarioPrinceChoice::loadPrinceChoiceId(kUnit), 0) << "no number: nothing kept";
+}
+
+TEST_F(ScenarioPrinceChoiceTest, ADragOfTenPointsStillPicksThePrinceAndALongerOneDoesNot) {
+    offer(7, 107, "a");
+    ScenarioPrinceChoice* p = picker();
+    ASSERT_NE(p, nullptr);
+    frames(1);
+    const struct {
+        float dx, dy;
+        bool picks;
+    } cases[] = {{0, 0, true}, {10, 0, true}, {0, -10, true}, {10.5f, 0, false}, {0, 10.5f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        engine::TableViewCell* row = p->getTableView()->cellAtIndex(0);
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->getChildren().empty());
+        auto* cell = dynamic_cast<ScenarioPrinceChoiceCell*>(row->getChildren().front());
+        ASSERT_NE(cell, nullptr);
+        engine::Node* button = cell->getObject("btn_select");
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        engine::Touch touch;
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        const std::pair<engine::EventTouch::EventCode, engine::Vec2> steps[] = {
+            {engine::EventTouch::EventCode::BEGAN, at},
+            {engine::EventTouch::EventCode::MOVED, at + engine::Vec2(c.dx, c.dy)},
+            {engine::EventTouch::EventCode::ENDED, at + engine::Vec2(c.dx, c.dy)}};
+        for (const auto& [code, point] : steps) {
+            touch.setTouchInfo(0, point);
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+        frames(1);
+        ScenarioPrinceChoiceConfirmPopup* popup = confirmPopup();
+        EXPECT_EQ(popup != nullptr, c.picks);
+        if (popup) popup->removeFromParent();
+        p->getTableView()->setContentOffset(p->getTableView()->minContainerOffset(), false);
+        frames(1);
+    }
 }
 
 } // namespace

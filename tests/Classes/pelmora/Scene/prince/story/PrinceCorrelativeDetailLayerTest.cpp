@@ -8,6 +8,8 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -15,10 +17,21 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryCardDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupCardDao.h"
+#include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
+#include "Classes/pelmora/data/story/MCorrelationTextDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Sprite.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 
 namespace {
 
@@ -246,6 +259,179 @@ TEST_F(PrinceCorrelativeDetailLayerTest, TheKeyUseSendsItsIdsAsTextAndItsReplyUp
     EXPECT_TRUE(TUseStoryItemDao::isById(kAccount, 7101));
     EXPECT_EQ(TUserItemDao::selectById(kAccount, kKeyItem).num, 0);
     EXPECT_FALSE(TCoinDao::isById(kAccount)) << "a row the reply leaves out is not written";
+}
+
+} // namespace
+
+namespace {
+
+// The detail screen from its layout, on a group of the relation story list.
+class PrinceCorrelativeDetailScreenTest : public storylisttest::StoryListScreenTest {
+protected:
+    void SetUp() override {
+        StoryListScreenTest::SetUp();
+        PlatformUtils::set64AccoutId("5");
+        savedServerTime = ConfigBase::_ttServerTime;
+        ConfigBase::_ttServerTime = 1700000000;
+        MCorrelationStoryGroup g;
+        g.correlationStoryGroupId = 3;
+        g.correlationStoryGroupCardGroupId = 30;
+        g.keyCardId = 700;
+        g.title = "Group";
+        g.releaseDate = ConfigBase::_ttServerTime - 60;
+        MCorrelationStoryGroupDao::updateEntity(g);
+        ConfigPrinceStory::getInstance()->createCorrelativeStoryData();
+        ConfigPrinceStory::getInstance()->setDataindex(0);
+    }
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        screen = nullptr;
+        StoryListScreenTest::TearDown();
+        ConfigBase::_ttServerTime = savedServerTime;
+        PrinceCorrelativeStoryLayer::_keepScrollOffsetY = false;
+        PlatformUtils::resetForTests();
+    }
+    static void groupPrince(int seq, std::int64_t cardId) {
+        MCorrelationStoryGroupCard c;
+        c.correlationStoryGroupCardGroupId = 30;
+        c.groupSeqNo = seq;
+        c.cardId = cardId;
+        MCorrelationStoryGroupCardDao::updateEntity(c);
+    }
+    static void groupStory(std::int64_t id, int playStatus) {
+        MStory s;
+        s.storyId = id;
+        s.correlationStoryGroupId = 3;
+        s.correlationGroupId = 40;
+        MStoryDao::updateEntity(s);
+        if (playStatus < 0) return;
+        TStoryStatus t;
+        t.accountId = kAccount;
+        t.storyId = id;
+        t.playStatus = playStatus;
+        TStoryStatusDao::updateEntity(t);
+    }
+    Layer* open() {
+        auto* layer = dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout));
+        if (!layer) return nullptr;
+        screen = addToScene(layer);
+        frames(2);
+        return layer;
+    }
+    static std::string picture(Layer* layer, const std::string& member) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(layer->getObject(member));
+        if (!sprite) return "?";
+        if (!sprite->isVisible()) return "-";
+        return sprite->getMissingArt();
+    }
+    static std::string card(std::int64_t id) { return PelmoraResourceUtil::getCardImagePath(id, 1); }
+
+    std::int64_t savedServerTime = 0;
+};
+
+TEST_F(PrinceCorrelativeDetailScreenTest, TheGroupShowsItsFirstFourPrincesAndItsMarkUntilEveryStoryIsRead) {
+    for (auto [seq, id] :
+         std::vector<std::pair<int, std::int64_t>>{{5, 705}, {2, 702}, {4, 704}, {1, 701}, {3, 703}})
+        groupPrince(seq, id);
+    groupStory(801, 2);
+    groupStory(802, -1); // never read
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getText("txt_name"), "Group");
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(picture(layer, "img_prince1_" + std::to_string(k)), card(700 + k)) << k;
+    EXPECT_TRUE(layer->getNodeVisible("node_rela1"));
+    EXPECT_EQ(picture(layer, "img_get"), Layer::kUnclearedImage);
+    EXPECT_EQ(layer->numberOfCellsInTableView(layer->getTableView()), 2);
+    screen->removeFromParent();
+    screen = nullptr;
+    frames(1);
+
+    TStoryStatus read;
+    read.accountId = kAccount;
+    read.storyId = 802;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(picture(layer, "img_get"), Layer::kUnclearedImage) << "the layout's own mark once all are read";
+}
+
+TEST_F(PrinceCorrelativeDetailScreenTest, ARelationViewShowsItsPrincesAndTextsForTwoToFourPrincesOnly) {
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        int princes;
+        int texts;
+        int view; // 0: none shown
+    };
+    const Case cases[] = {{1, 1, 0}, {2, 1, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.princes);
+        const int relation = 50 + c.princes;
+        for (int k = c.princes; k >= 1; --k) {
+            MCorrelationStoryCard card;
+            card.correlationGroupId = relation;
+            card.cardSeqNo = k;
+            card.cardId = 900 + k;
+            MCorrelationStoryCardDao::updateEntity(card);
+        }
+        for (int k = 1; k <= c.texts; ++k) {
+            MCorrelationText text;
+            text.correlationGroupId = relation;
+            text.textSeqNo = k;
+            text.correlationText = "t" + std::to_string(k);
+            MCorrelationTextDao::updateEntity(text);
+        }
+        layer->dispRelation(relation);
+        for (int v = 1; v <= 4; ++v)
+            EXPECT_EQ(layer->getNodeVisible("node_rela" + std::to_string(v)), v == c.view) << v;
+        if (c.view == 0) continue;
+        for (int k = 1; k <= c.princes; ++k) {
+            const std::string at = std::to_string(c.view) + "_" + std::to_string(k);
+            EXPECT_EQ(picture(layer, "img_prince" + at), card(900 + k)) << k;
+            if (k <= c.texts) {
+                EXPECT_EQ(layer->getText("txt_title" + at), "t" + std::to_string(k)) << k;
+            }
+        }
+    }
+}
+
+TEST_F(PrinceCorrelativeDetailScreenTest, TheBackKeyReturnsToTheListAtItsPlaceOnceTheCaptionHasHidden) {
+    groupStory(801, 2);
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(history->types.empty()) << "the caption hides first";
+    ASSERT_TRUE(
+        pumpUntil([&] { return PrinceCorrelativeStoryLayer::_keepScrollOffsetY; }, std::chrono::seconds(3)));
+}
+
+TEST_F(PrinceCorrelativeDetailScreenTest, ALockedRowOpensNothingAndALeavingScreenTakesNoTouch) {
+    groupStory(801, -1);
+    groupStory(802, -1);
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    // The key prince is not in the book: the first row waits for him, the second for the first.
+    layer->tableCellTouched(table, table->cellAtIndex(0));
+    layer->tableCellTouched(table, table->cellAtIndex(1));
+    EXPECT_TRUE(history->types.empty());
+    EXPECT_FALSE(layer->getIsMovePage());
+
+    TStoryStatus read;
+    read.accountId = kAccount;
+    read.storyId = 801;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    table->reloadData();
+    layer->tableCellTouched(table, table->cellAtIndex(0));
+    EXPECT_EQ(history->types, (std::vector<int>{SCENE_SCENARIO_SECOND_TOP})) << "a read story opens again";
+    EXPECT_TRUE(layer->getIsMovePage());
+    layer->tableCellTouched(table, table->cellAtIndex(0));
+    EXPECT_EQ(history->types.size(), 1u) << "the move-page lock holds off a second touch";
 }
 
 } // namespace

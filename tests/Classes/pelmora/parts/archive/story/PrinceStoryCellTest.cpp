@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
@@ -154,7 +155,7 @@ TEST_F(PrinceStoryCellTest, AReadBackRowHoldsItsReadButtonAndTheNextRowShowsItsO
     held.cardId = 100;
     held.cardStorySeqNo = 1;
     held.isReadable = true;
-    held.storyFlagC = true;
+    held.isReadBack = true;
     held.outlineText = "told";
     held.userCardId = 7;
     held.isRead = false;
@@ -169,7 +170,7 @@ TEST_F(PrinceStoryCellTest, AReadBackRowHoldsItsReadButtonAndTheNextRowShowsItsO
     EXPECT_TRUE(row->getNodeVisible("iconNew"));
 
     CellQuestStory open = held;
-    open.storyFlagC = false;
+    open.isReadBack = false;
     open.isRead = true;
     const float y = row->getNodePositionY("labelOutline");
     row->applyData(open);
@@ -179,6 +180,39 @@ TEST_F(PrinceStoryCellTest, AReadBackRowHoldsItsReadButtonAndTheNextRowShowsItsO
     EXPECT_FALSE(row->getNodeVisible("iconNew"));
     EXPECT_FLOAT_EQ(row->getNodePositionY("labelOutline"), y)
         << "placed from the first measure, not moved again";
+}
+
+TEST_F(PrinceStoryCellTest, ABareRecordShowsNoRewardBalloonAndADisabledBalanceNeverShows) {
+    // A base card with a sun and a moon form, owned with points on both sides.
+    for (CharacterType type : {CharacterType::Sun, CharacterType::Moon}) {
+        MCardEvolution evo;
+        evo.cardId = 100;
+        evo.evoAfterCardId = 100 + static_cast<int>(type);
+        evo.characterType = type;
+        MCardEvolutionDao::updateEntity(evo);
+    }
+    owned(7, 10, 3, 2);
+    story(1, 1);
+    story(2, 2);
+    CellQuestStory row;
+    row.cardId = 100;
+    row.cardStorySeqNo = 1;
+    row.userCardId = 7;
+    row.isReadable = true;
+    row.hasBalance = true;
+    PrinceStoryCell* c = cell();
+    ASSERT_NE(c, nullptr);
+    c->applyData(row);
+    EXPECT_FALSE(c->getNodeVisible("balloonStone")) << "neither held back nor rewarded";
+    EXPECT_TRUE(c->getNodeVisible("nodeButtonRead"));
+    EXPECT_TRUE(c->getNodeVisible("nodeBalance"));
+    EXPECT_EQ(c->getText("labelBalancePoint1"), ":3");
+    EXPECT_EQ(c->getText("labelBalancePoint2"), ":2");
+
+    row.isBalanceEnable = false;
+    c->applyData(row);
+    EXPECT_FALSE(c->getNodeVisible("nodeBalance"));
+    EXPECT_FALSE(c->setBalancePoint(true)) << "not even when forced";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/main/Mypage/CN_topShopLimitSale.h"
 #include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -122,6 +123,30 @@ TEST_F(CN_topShopLimitSaleTest, TheGiftsTakeTheSlotsOfTheirCount) {
     for (const char* member : pictures)
         EXPECT_TRUE(shown(popup, member));
     EXPECT_EQ(text(popup, "txtyes"), "");
+}
+
+TEST_F(CN_topShopLimitSaleTest, AGiftPictureIsReadOnlyUnderItsOwnFolder) {
+    struct Case {
+        const char* name;
+        const char* read; // the picture asked for, or the layout's own ("img_item1") when none is
+    };
+    const Case cases[] = {{"g.png", "images/ui/g.png"},
+                          {"sale/g.png", "images/ui/sale/g.png"},
+                          {"../../pelmora/data/secret.png", "img_item1"},
+                          {"/etc/passwd", "img_item1"},
+                          {"", "img_item1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueMap map = offer(0, now - 60, now + 3600);
+        map["packGiftMsgDto"] = Value(ValueVector{Value(gift(c.name, "2"))});
+        CN_topShopLimitSale* popup = open(map);
+        ASSERT_NE(popup, nullptr);
+        auto* sprite = dynamic_cast<engine::Sprite*>(popup->getObject("img_item1"));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getMissingArt(), c.read);
+        EXPECT_EQ(text(popup, "item2text"), "x2") << "the count shows either way";
+        popup->closeBase();
+    }
 }
 
 TEST_F(CN_topShopLimitSaleTest, TheCountdownNamesDaysHoursMinutesThenTheLastMinute) {

@@ -110,10 +110,11 @@ TEST_F(PrinceStoryPopupsTest, AStoryPartButtonPressedInsideOrOutsideRunsOnceAndT
     scene->addChild(part);
     auto* close = dynamic_cast<engine::ControlButton*>(part->getObject("btn_close"));
     ASSERT_NE(close, nullptr);
+    const engine::RefPtr<PrinceStoryPopup> keep(part);
     part->btnEvent(close, PartsBase::kTouchUpOutside); // no close callback: still ends
     EXPECT_FALSE(close->isEnabled());
-    part->completedAnimationSequenceNamed("end");
-    EXPECT_EQ(part->getParent(), nullptr);
+    frames(15);
+    EXPECT_EQ(part->getParent(), nullptr) << "its own end timeline removes it";
 
     auto* again =
         dynamic_cast<PrinceStoryPopup*>(PartsBase::loadUI("ccbi/parts/prince/story/PrinceStoryPopup"));

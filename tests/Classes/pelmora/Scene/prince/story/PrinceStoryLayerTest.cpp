@@ -1,0 +1,89 @@
+// The story menu from its layout: each row opens its own list screen with what that screen
+// needs (the one-day kind, the memory-piece view), once; the caption's back waits for the
+// caption to hide.
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/data/story/MEventGroupDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
+
+namespace {
+
+using Layer = PrinceStoryLayer;
+
+class PrinceStoryLayerTest : public storylisttest::StoryListScreenTest {
+protected:
+    Layer* open() {
+        auto* layer = dynamic_cast<Layer*>(PartsBase::loadUI("ccbi/scene/prince/story/PrinceStoryLayer"));
+        if (!layer) return nullptr;
+        screen = addToScene(layer);
+        frames(2);
+        return layer;
+    }
+    void close() {
+        if (screen) screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
+};
+
+TEST_F(PrinceStoryLayerTest, EachRowOpensItsListOnceWithWhatThatListNeeds) {
+    MEventGroup group;
+    group.eventId = 1;
+    MEventGroupDao::updateEntity(group);
+    struct Case {
+        int row;
+        int scene;
+    };
+    // Main, prince stories, memory pieces, relation, side, event, situation, one-day.
+    const Case cases[] = {{0, SCENE_PRINCE_MAIN_STORY},      {1, SCENE_PRINCE_PRINCE_STORY},
+                          {2, SCENE_ARCHIVE_PRINCE_SELECT},  {3, SCENE_PRINCE_CORRELATIVE_STORY},
+                          {4, SCENE_PRINCE_SIDE_STORY},      {5, SCENE_PRINCE_EVENT_STORY},
+                          {6, SCENE_PRINCE_SITUATION_STORY}, {7, SCENE_PRINCE_GENERAL_STORY_LIST}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        history->types.clear();
+        ConfigPrinceStory::getInstance()->setGeneralStoryType(0);
+        int archiveView = -1;
+        history->seen = [&](int, SceneParameter* parameter) {
+            if (auto* archive = dynamic_cast<ArchivePrinceSelectLayerParameter*>(parameter))
+                archiveView = archive->value;
+        };
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->numberOfCellsInTableView(nullptr), 8);
+        PelmoraTableView* table = nullptr;
+        for (engine::Node* child : layer->getObject("node_scroll")->getChildren())
+            if ((table = dynamic_cast<PelmoraTableView*>(child))) break;
+        ASSERT_NE(table, nullptr);
+        if (!table->cellAtIndex(c.row)) {
+            table->setContentOffset(engine::Vec2(0, 0), false); // scrolled to the end
+            frames(1);
+        }
+        ASSERT_NE(table->cellAtIndex(c.row), nullptr);
+        layer->tableCellTouched(table, table->cellAtIndex(c.row));
+        layer->tableCellTouched(table, table->cellAtIndex(c.row));
+        EXPECT_EQ(history->types, (std::vector<int>{c.scene})) << "one change, the second touch ignored";
+        EXPECT_EQ(archiveView, c.scene == SCENE_ARCHIVE_PRINCE_SELECT ? 3 : -1) << "the memory-piece view";
+        EXPECT_EQ(ConfigPrinceStory::getInstance()->getGeneralStoryType(),
+                  c.scene == SCENE_PRINCE_GENERAL_STORY_LIST ? 6 : 0);
+        history->seen = nullptr;
+        close();
+    }
+}
+
+TEST_F(PrinceStoryLayerTest, WithoutEventGroupsTheEventRowIsNotListed) {
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 7);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// A prince of the new-story list from its layout: the voice actor line and the place of the
+// info below it, the past-stories button, a secret or sweet story's own marks, the level
+// notice that names an evolution before the last story, and the buttons' reports.
+#include "Classes/pelmora/parts/prince/story/PrinceNewStoryListItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr std::int64_t kCard = 200;
+constexpr std::int64_t kUserCard = 20;
+
+class Recorder : public PrinceNewStoryListItemDelegate {
+public:
+    void showStoryPast(long userCardId) override { past.push_back(userCardId); }
+    void readStory(const CellQuestStory& row) override { read.push_back(row.storyId); }
+    std::vector<long> past;
+    std::vector<std::int64_t> read;
+};
+
+class PrinceNewStoryListItemTest : public PrincePartsFixture {
+protected:
+    void SetUp() override {
+        PrincePartsFixture::SetUp();
+        texts.write(CCINIParserManager::kLanguageFile, "10507=[last story]\n10518=[evolve]\n");
+        engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
+        CCINIParserManager::destroyInstance();
+        item = PrinceNewStoryListItem::createNode(&recorder);
+        ASSERT_NE(item, nullptr);
+        scene->addChild(item);
+        MCard card;
+        card.cardId = kCard;
+        card.name = "Prince";
+        card.maxCardLevel = 50;
+        MCardDao::updateEntity(card);
+        owned(10);
+    }
+    void TearDown() override {
+        CCINIParserManager::destroyInstance();
+        PrincePartsFixture::TearDown();
+    }
+    static void owned(int level) {
+        TUserCard c;
+        c.userCardId = kUserCard;
+        c.cardId = kCard;
+        c.cardLevel = level;
+        TUserCardDao::updateEntity(c);
+    }
+    static void story(int seq, int subType = 0, int param = 0) {
+        MCardStory s;
+        s.cardId = kCard;
+        s.cardStorySeqNo = seq;
+        s.cardStoryTotalSeqNo = seq;
+        s.cardStorySubType = subType;
+        s.param = param;
+        MCardStoryDao::updateEntity(s);
+    }
+    static CellQuestStory row(int seq, int total = 1) {
+        CellQuestStory r;
+        r.storyId = 7000 + seq;
+        r.cardId = kCard;
+        r.userCardId = kUserCard;
+        r.cardStorySeqNo = seq;
+        r.cardStoryTotalSeqNo = total;
+        return r;
+    }
+
+    testsupport::TempDir texts{"new-story-item"};
+    Recorder recorder;
+    PrinceNewStoryListItem* item = nullptr;
+};
+
+TEST_F(PrinceNewStoryListItemTest, TheInfoSitsLowerWithoutAVoiceActorAndNeverDrifts) {
+    story(1);
+    const float layoutY = item->getNodePositionY("nodeInfo");
+    item->applyData(row(1));
+    EXPECT_FALSE(item->getNodeVisible("labelCv"));
+    EXPECT_FLOAT_EQ(item->getNodePositionY("nodeInfo"), layoutY - 5);
+    item->applyData(row(1));
+    EXPECT_FLOAT_EQ(item->getNodePositionY("nodeInfo"), layoutY - 5) << "moved from the layout's place, once";
+
+    MCv cv;
+    cv.cvId = 3;
+    cv.cvName = "Voice";
+    MCvDao::updateEntity(cv);
+    MCvInside inside;
+    inside.cvId = 3;
+    inside.cardId = kCard;
+    MCvInsideDao::updateEntity(inside);
+    item->applyData(row(1));
+    EXPECT_TRUE(item->getNodeVisible("labelCv"));
+    EXPECT_EQ(item->getText("labelCv"), "CV:Voice");
+    EXPECT_FLOAT_EQ(item->getNodePositionY("nodeInfo"), layoutY);
+}
+
+TEST_F(PrinceNewStoryListItemTest,
+       PastStoriesOpenFromTheSecondEpisodeAndSecretOrSweetStoriesShowTheirOwnMark) {
+    struct Case {
+        const char* what;
+        int subType;
+        int total;
+        bool past, secret, sweet;
+    };
+    const Case cases[] = {
+        {"the first episode", 0, 1, false, false, false},
+        {"a later episode", 0, 3, true, false, false},
+        {"a secret story", 3, 2, true, true, false},
+        {"a sweet story", 4, 2, true, false, true},
+        {"a sweet story of the other side", 5, 2, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MCardStoryDao::destroyInstance();
+        story(1, c.subType);
+        item->applyData(row(1, c.total));
+        EXPECT_EQ(item->getBtnEnable("buttonStoryPast"), c.past);
+        EXPECT_EQ(item->getNodeVisible("nodeSecret"), c.secret);
+        EXPECT_EQ(item->getNodeVisible("nodeSweet"), c.sweet);
+        if (c.secret || c.sweet) {
+            EXPECT_FALSE(item->getNodeVisible("nodeCharacterType"));
+            EXPECT_FALSE(item->getNodeVisible("nodeBalance"));
+            EXPECT_FALSE(item->getNodeVisible("balloonNotice"));
+        }
+        EXPECT_TRUE(item->getNodeVisible("iconNew"));
+    }
+}
+
+TEST_F(PrinceNewStoryListItemTest, TheLevelNoticeNamesTheEvolutionBeforeTheLastStory) {
+    // The card evolves further and is itself an evolution, with a last story at level 40.
+    MCardEvolution onward;
+    onward.cardId = kCard;
+    onward.evoAfterCardId = kCard + 1;
+    onward.characterType = CharacterType::Sun;
+    MCardEvolutionDao::updateEntity(onward);
+    MCardEvolution from;
+    from.cardId = kCard - 1;
+    from.evoAfterCardId = kCard;
+    from.characterType = CharacterType::Sun;
+    MCardEvolutionDao::updateEntity(from);
+    story(1);
+    story(2, 0, 40);
+    struct Case {
+        int level;
+        const char* notice; // null for none
+    };
+    const Case cases[] = {{10, nullptr}, {40, "[last story]"}, {50, "[evolve]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        owned(c.level);
+        item->applyData(row(1));
+        EXPECT_EQ(item->getNodeVisible("balloonNotice"), c.notice != nullptr);
+        if (c.notice) {
+            auto* balloon = dynamic_cast<PartsBase*>(item->getObject("balloonNotice"));
+            EXPECT_EQ(balloon ? balloon->getText("txt_effect") : item->getText("txt_effect"), c.notice);
+        }
+    }
+}
+
+TEST_F(PrinceNewStoryListItemTest, TheButtonsReportTheRowToTheList) {
+    story(1);
+    item->applyData(row(1, 2));
+    item->onClickButtonRead(nullptr, PartsBase::kTouchUpInside);
+    item->onClickButtonStoryPast(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(recorder.read, (std::vector<std::int64_t>{7001}));
+    EXPECT_EQ(recorder.past, (std::vector<long>{kUserCard}));
+    item->setDelegate(nullptr);
+    item->onClickButtonRead(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(recorder.read.size(), 1u);
+}
+
+} // namespace

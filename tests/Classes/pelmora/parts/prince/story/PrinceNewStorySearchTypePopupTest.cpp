@@ -1,0 +1,164 @@
+// The new-story list's search and sort popup from its layout: what each button does to the
+// setting and its marks, the shortened event label, reset, and OK or back closing the popup
+// with or without handing the setting over.
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+
+namespace {
+
+using Popup = PrinceNewStorySearchTypePopup;
+
+class Host : public INewStorySearchPopupScene {
+public:
+    std::vector<TUserCardStoryStatusInfo> getStoryStatusInfoList() override { return {}; }
+    PelmoraCoreLayer* getCoreLayer() override { return nullptr; }
+    void applySearchParameter(CardStorySearchParameter p) override { applied.push_back(p); }
+    std::vector<CardStorySearchParameter> applied;
+};
+
+class PrinceNewStorySearchTypePopupTest : public PrincePartsFixture {
+protected:
+    static CardStorySearchParameter defaults() {
+        CardStorySearchParameter p;
+        p.princeCondition = CardSelectLogic::createStoryDefaultCondition("王子名");
+        p.actorCondition = CardSelectLogic::createStoryDefaultCondition("声优名");
+        p.eventCondition = CardSelectLogic::createStoryDefaultCondition("活动相关王子");
+        return p;
+    }
+    Popup* opened(const CardStorySearchParameter& p) {
+        Popup* popup = Popup::createFromFile(&host, p);
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->open();
+        frames(20);
+        return popup;
+    }
+    // Condition type, sort type and sort order, with the check marks that show them.
+    static std::string state(Popup* popup) {
+        const CardStorySearchParameter p = popup->currentParameter();
+        std::string marks;
+        for (const char* m : {"radioSortOrderAscCheck", "radioSortOrderDescCheck", "radioSortTypeNewCheck",
+                              "radioSortTypeReleaseCheck", "radioSortTypeLevelCheck"})
+            marks += popup->getNodeVisible(m) ? "x" : "-";
+        return std::to_string(p.conditionType) + std::to_string(p.sortType) + std::to_string(p.descendOrder) +
+               " " + marks;
+    }
+    using Press = void (Popup::*)(engine::Ref*, unsigned int);
+
+    Host host;
+};
+
+TEST_F(PrinceNewStorySearchTypePopupTest, EachButtonChangesItsPartOfTheSetting) {
+    struct Case {
+        const char* what;
+        std::vector<Press> presses;
+        const char* state; // condition, sort type, order; then the five check marks
+    };
+    const Case cases[] = {
+        {"untouched", {}, "000 -xx--"},
+        {"evolution level", {&Popup::onClickFilterEvolutionLevel}, "100 -xx--"},
+        {"evolution level twice",
+         {&Popup::onClickFilterEvolutionLevel, &Popup::onClickFilterEvolutionLevel},
+         "000 -xx--"},
+        {"last story over evolution level",
+         {&Popup::onClickFilterEvolutionLevel, &Popup::onClickFilterLastStory},
+         "200 -xx--"},
+        {"ascending", {&Popup::onClickSortOrderAsc}, "001 x-x--"},
+        {"a sort type turns the order back to descending",
+         {&Popup::onClickSortTypeLevel, &Popup::onClickSortOrderAsc, &Popup::onClickSortTypeLevel},
+         "020 -x--x"},
+        {"release", {&Popup::onClickSortTypeRelease}, "010 -x-x-"},
+        {"descending", {&Popup::onClickSortOrderAsc, &Popup::onClickSortOrderDesc}, "000 -xx--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Popup* popup = opened(defaults());
+        ASSERT_NE(popup, nullptr);
+        for (Press press : c.presses)
+            (popup->*press)(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(state(popup), c.state);
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PrinceNewStorySearchTypePopupTest, APressOutsideTheButtonOrWhileOpeningChangesNothing) {
+    Popup* popup = Popup::createFromFile(&host, defaults());
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->open();
+    popup->onClickFilterEvolutionLevel(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(popup->currentParameter().conditionType, 0) << "still opening";
+    frames(20);
+    popup->onClickFilterEvolutionLevel(nullptr, PartsBase::kTouchUpOutside);
+    EXPECT_EQ(popup->currentParameter().conditionType, 0);
+}
+
+TEST_F(PrinceNewStorySearchTypePopupTest, TheEventLabelIsShortenedAfterNineCharacters) {
+    struct Case {
+        const char* label;
+        const char* shown;
+    };
+    const Case cases[] = {{"abcdefghij", "abcdefghi…"}, {"abcdefghi", "abcdefghi"}};
+    for (const Case& c : cases) {
+        CardStorySearchParameter p = defaults();
+        p.eventCondition.label = c.label;
+        Popup* popup = opened(p);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getText("labelFilterEvent"), c.shown);
+        EXPECT_EQ(popup->currentParameter().eventCondition.label, c.label) << "the setting keeps it whole";
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PrinceNewStorySearchTypePopupTest, ResetOnlyChangesThePopupAndOkHandsTheSettingOverOnce) {
+    CardStorySearchParameter p = defaults();
+    p.princeCondition.label = "Prince A";
+    p.sortType = 2;
+    p.conditionType = 1;
+    p.descendOrder = 1;
+    Popup* popup = opened(p);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText("labelFilterPrince"), "Prince A");
+    popup->onClickReset(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(popup->getText("labelFilterPrince"), "王子名");
+    EXPECT_EQ(state(popup), "000 -xx--");
+    EXPECT_TRUE(host.applied.empty()) << "reset applies nothing";
+
+    popup->onClickOk(nullptr, PartsBase::kTouchUpInside);
+    popup->onClickOk(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_EQ(host.applied.size(), 1u) << "closing takes no second press";
+    EXPECT_EQ(host.applied[0].princeCondition.label, "王子名");
+    EXPECT_EQ(host.applied[0].sortType, 0);
+    const engine::RefPtr<Popup> keep(popup);
+    frames(20);
+    EXPECT_EQ(popup->getParent(), nullptr) << "gone after its close";
+}
+
+TEST_F(PrinceNewStorySearchTypePopupTest, TheBackKeyAndATouchOutsideCloseWithoutApplying) {
+    for (bool outside : {false, true}) {
+        SCOPED_TRACE(outside ? "outside" : "back key");
+        Popup* popup = opened(defaults());
+        ASSERT_NE(popup, nullptr);
+        popup->onClickFilterLastStory(nullptr, PartsBase::kTouchUpInside);
+        if (outside)
+            popup->onTouchedOutOfFrame();
+        else
+            popup->onKeyBackClicked(nullptr);
+        const engine::RefPtr<Popup> keep(popup);
+        frames(20);
+        EXPECT_EQ(popup->getParent(), nullptr);
+    }
+    EXPECT_TRUE(host.applied.empty());
+}
+
+} // namespace
