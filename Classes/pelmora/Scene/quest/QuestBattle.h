@@ -18,10 +18,10 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
-#include "Classes/pelmora/Config/QuestStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/data/QuestStageEvent.h"
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
