@@ -4,8 +4,8 @@
 // re-checks. Each page keeps what it sells and how it refreshes afterwards.
 #include <functional>
 
-#include "Classes/pelmora/Config/ShopCoinBase.h"
 #include "Classes/pelmora/data/MPaymentItem.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 

@@ -6,7 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigPrinceFundInfoStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceFundReceiveReward.h"
-#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"

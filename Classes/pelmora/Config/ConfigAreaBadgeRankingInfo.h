@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigAreaBadgeRankingInfo : public ConfigBase {

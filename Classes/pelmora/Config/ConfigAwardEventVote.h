@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <list>
 
-#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/data/event/EventTypes.h"
+#include "Classes/pelmora/data/event/VotingRewardDao.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigAwardEventVote : public ConfigBase {

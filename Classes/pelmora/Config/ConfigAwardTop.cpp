@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
-#include "Classes/pelmora/Config/AwardEventVotesRankingDao.h"
-#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/event/AwardEventVotesRankingDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStory.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
+#include "Classes/pelmora/data/event/VotingRewardDao.h"
 
 using R = PartsBaseReader;
 

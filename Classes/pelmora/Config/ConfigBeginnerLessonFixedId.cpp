@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 
-#include "Classes/pelmora/Config/BeginnerLessonFixedData.h"
+#include "Classes/pelmora/data/BeginnerLessonFixedData.h"
 
 namespace {
 ConfigBeginnerLessonFixedId* s_instance = nullptr;

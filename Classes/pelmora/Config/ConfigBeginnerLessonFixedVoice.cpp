@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedVoice.h"
 
-#include "Classes/pelmora/Config/BeginnerLessonFixedData.h"
+#include "Classes/pelmora/data/BeginnerLessonFixedData.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 
-#include "Classes/pelmora/Config/TrainingSelection.h"
+#include "Classes/pelmora/logic/TrainingSelection.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"

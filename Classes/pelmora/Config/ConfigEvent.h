@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
 #include "Classes/pelmora/data/HowToInformation.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "engine/base/Value.h"

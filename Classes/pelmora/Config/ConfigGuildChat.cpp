@@ -3,8 +3,8 @@
 #include <cjson/cJSON.h>
 
 #include "Classes/pelmora/Config/GuildRequestFields.h"
-#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "engine/base/Log.h"
 

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 
-#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"

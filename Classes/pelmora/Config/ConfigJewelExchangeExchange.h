@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigJewelExchangeExchange : public ConfigBase {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigJewelExchangeTop : public ConfigBase {

@@ -3,7 +3,7 @@
 // and series bonuses and the list of event bonuses, shown one screen each at login.
 #include <cstdint>
 
-#include "Classes/pelmora/Config/LogInBonusInfo.h"
+#include "Classes/pelmora/data/LogInBonusInfo.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 

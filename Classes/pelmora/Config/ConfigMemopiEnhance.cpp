@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/pelmora/Config/TrainingSelection.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -11,6 +10,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/MemopiEnhanceLogic.h"
+#include "Classes/pelmora/logic/TrainingSelection.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 

@@ -5,7 +5,7 @@
 // long-lived raw lists of the guild top's party button.
 #include <vector>
 
-#include "Classes/pelmora/Config/WelcomePartyDto.h"
+#include "Classes/pelmora/data/WelcomePartyDto.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigPartyDispList : public ConfigBase {

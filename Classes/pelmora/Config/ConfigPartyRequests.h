@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/WelcomePartyDto.h"
+#include "Classes/pelmora/data/WelcomePartyDto.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 

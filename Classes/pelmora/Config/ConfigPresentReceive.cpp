@@ -4,9 +4,9 @@
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
-#include "Classes/pelmora/Config/PresentGrants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PresentGrants.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
-#include "Classes/pelmora/Config/PresentGrants.h"
-#include "Classes/pelmora/Config/PresentReceiveInstance.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PresentGrants.h"
+#include "Classes/pelmora/data/PresentReceiveInstance.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/utils/Saturate.h"
 

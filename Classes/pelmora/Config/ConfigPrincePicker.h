@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/PrincePickerInfo.h"
+#include "Classes/pelmora/data/PrincePickerInfo.h"
 
 class ConfigPrincePicker {
 public:

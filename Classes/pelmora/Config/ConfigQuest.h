@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
-#include "Classes/pelmora/Config/QuestStageEvent.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
+#include "Classes/pelmora/data/QuestStageEvent.h"
 #include "Classes/pelmora/data/TAccount.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatus.h"
 #include "Classes/pelmora/data/quest/MMonster.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Carries the cancellation of a paid purchase ("sales/purchase/cancel").
-#include "Classes/pelmora/Config/PurchaseRecords.h"
+#include "Classes/pelmora/data/PurchaseRecords.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigSalesPurchaseCancel : public ConfigBase {

@@ -2,7 +2,7 @@
 // Registers a payment the SDK made ("sales/purchase/putAndroid") and applies the server's
 // answer: the coin balance, the pack's rewards and the sale's remaining buy count. It carries
 // the order number, so sending it again is safe: the server knows a repeated order.
-#include "Classes/pelmora/Config/PurchaseRecords.h"
+#include "Classes/pelmora/data/PurchaseRecords.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigSalesPurchasePut : public ConfigBase {

@@ -1,6 +1,6 @@
 #pragma once
 // Asks the game server for the order of a paid purchase ("sales/purchase/start").
-#include "Classes/pelmora/Config/PurchaseRecords.h"
+#include "Classes/pelmora/data/PurchaseRecords.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigSalesPurchaseStart : public ConfigBase {

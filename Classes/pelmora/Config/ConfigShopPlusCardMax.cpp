@@ -1,8 +1,8 @@
 #include "Classes/pelmora/Config/ConfigShopPlusCardMax.h"
 
-#include "Classes/pelmora/Config/ShopReplyBalances.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ShopReplyBalances.h"
 
 using engine::Value;
 using engine::ValueMap;

@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 
-#include "Classes/pelmora/Config/ShopReplyBalances.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ShopReplyBalances.h"
 
 using engine::Value;
 using engine::ValueMap;

@@ -1,5 +1,5 @@
 #include "Classes/pelmora/Config/ConfigSupporter.h"
-#include "Classes/pelmora/Config/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 
 #include <cstdlib>
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/EventImageLoader.h"
+#include "Classes/pelmora/download/EventImageLoader.h"
 
 #include <algorithm>
 #include <list>

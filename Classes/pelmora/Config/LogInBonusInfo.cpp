@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/LogInBonusInfo.h"
+#include "Classes/pelmora/data/LogInBonusInfo.h"
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"

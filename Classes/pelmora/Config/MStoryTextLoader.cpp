@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "engine/base/Log.h"
 
 namespace {

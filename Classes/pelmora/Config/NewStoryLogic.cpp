@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
 
 #include "Classes/zelklib/network/PicoJson.h"
 

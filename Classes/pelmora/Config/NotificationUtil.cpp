@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/NotificationUtil.h"
+#include "Classes/pelmora/logic/NotificationUtil.h"
 
 #include <cstdlib>
 #include <ctime>

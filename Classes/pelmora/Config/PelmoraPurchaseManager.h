@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/PurchaseRecords.h"
+#include "Classes/pelmora/data/PurchaseRecords.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/scene/IWaitManager.h"

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/PresentGrants.h"
+#include "Classes/pelmora/data/PresentGrants.h"
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMemopiInfo.h"

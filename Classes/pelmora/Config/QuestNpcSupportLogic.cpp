@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/ResourceLogger.h"
+#include "Classes/pelmora/resource/ResourceLogger.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/SNSIntegrationLogic.h"
+#include "Classes/pelmora/logic/SNSIntegrationLogic.h"
 
 #include <string>
 

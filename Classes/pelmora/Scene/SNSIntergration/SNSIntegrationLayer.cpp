@@ -1,7 +1,7 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
-#include "Classes/pelmora/Config/SNSIntegrationLogic.h"
+#include "Classes/pelmora/logic/SNSIntegrationLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"

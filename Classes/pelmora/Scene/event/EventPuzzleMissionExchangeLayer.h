@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayerBase.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 class EventPuzzleMissionExchangeCell;

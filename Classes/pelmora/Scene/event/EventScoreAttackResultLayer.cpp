@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"

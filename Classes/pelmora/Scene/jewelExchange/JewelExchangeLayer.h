@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayerBase.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 
 class JewelExchangeCellBase;
 class JewelExchangeLayerParameter;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ShopCoinBase.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MTopBackground.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"

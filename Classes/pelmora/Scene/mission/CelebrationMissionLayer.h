@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ShopCoinBase.h"
 #include "Classes/pelmora/Scene/mission/MissionScreenBase.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/Config/WelcomePartyDto.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
+#include "Classes/pelmora/data/WelcomePartyDto.h"
 
 class ConfigPartyCelebrate;
 class ConfigPartyDispList;

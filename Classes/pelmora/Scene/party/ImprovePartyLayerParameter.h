@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/pelmora/Config/WelcomePartyDto.h"
+#include "Classes/pelmora/data/WelcomePartyDto.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ImprovePartyLayerParameter : public SceneParameter {

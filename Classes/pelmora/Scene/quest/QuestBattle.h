@@ -18,10 +18,10 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
-#include "Classes/pelmora/Config/QuestStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/data/QuestStageEvent.h"
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -964,8 +964,17 @@ private:
     using EnemySkillHandler = bool (QuestBattle::*)(EnemySkillCall&); // false: the plain motion
     using EnemySkillHitHandler = void (QuestBattle::*)(EnemySkillHitCall&);
     using EnemySkillEndHandler = void (QuestBattle::*)(EnemySkillEndCall&);
+    // A board effect needs only what the skill gave it (QuestBattleSkillBoard.cpp).
+    struct BoardSkillCall {
+        SkillSlotKind slot;
+        QuestPlayer* player;
+        const SkillEffectData& data;
+        const Done& onComplete;
+    };
+    using BoardSkillHandler = void (QuestBattle::*)(const BoardSkillCall&);
     struct SkillEffectRow {
         SkillEffectHandler prince = nullptr;
+        BoardSkillHandler board = nullptr; // a prince's skill on the board
         EnemySkillHandler enemy = nullptr;
         EnemySkillHitHandler enemyHit = nullptr;
         EnemySkillEndHandler enemyEnd = nullptr;
@@ -997,7 +1006,21 @@ private:
     void skillEffectSkillGuard(SkillEffectCall& c);
     void skillEffectPeaceStatus(SkillEffectCall& c);
     void skillEffectGuardReduce(SkillEffectCall& c);
-    void skillEffectBoard(SkillEffectCall& c);
+    void boardSkillEraseLines(const BoardSkillCall& c);
+    void boardSkillEraseCentre(const BoardSkillCall& c);
+    void boardSkillEraseColour(const BoardSkillCall& c);
+    void boardSkillEraseFast(const BoardSkillCall& c);
+    void boardSkillEraseBombs(const BoardSkillCall& c);
+    void boardSkillEraseArea(const BoardSkillCall& c);
+    void boardSkillRecolourLine(const BoardSkillCall& c);
+    void boardSkillRecolourArea(const BoardSkillCall& c);
+    void boardSkillPanelRate(const BoardSkillCall& c);
+    void boardSkillSlotRule(const BoardSkillCall& c);
+    void boardSkillFlickLine(const BoardSkillCall& c);
+    // A change guard of the category takes the effect instead: true when it did.
+    bool boardSkillGuarded(int category, const Done& onComplete);
+    PartsBase* boardSkillCircle(int effectId, std::function<void(PartsBase*)> then);
+    void boardSkillHintsOff();
     bool enemySkillStrike(EnemySkillCall& c);
     bool enemySkillDrain(EnemySkillCall& c);
     bool enemySkillTurnTime(EnemySkillCall& c);
@@ -1165,8 +1188,6 @@ protected:
     void endSkillBoardChange(bool quake);
     void closeSkillMarksLater(Done done);
     void erasePieceForSkill(PeaceView* piece);
-    void execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                              Done onComplete);
     void recoverPlayerHPForSkill(int amount, Done done);
     void startFeverBySkill();
 

@@ -1060,209 +1060,217 @@ void QuestBattle::invokeChangePanelSkill_96(const SkillCorrectInfo& info, Done o
         std::move(onDone));
 }
 
-// ---- board effect types of a prince's skill ----
+// ---- board effect types of a prince's skill (each a row of the skill-effect table) ----
 
-void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
-                                       Done onComplete) {
-    const int type = data.skillType;
-    const int value = data.skillEffectParam;
-    const int apply = static_cast<int>(first(data.effectApplyParams));
-    const int e = data.skillEffectId;
-    const engine::Color3B white(255, 255, 255);
-    auto complete = [onComplete] {
+bool QuestBattle::boardSkillGuarded(int category, const Done& onComplete) {
+    if (!_config || !_config->hasChangeGuard(category, -1)) return false;
+    execChangeGuard(category, [this, category, onComplete] {
+        decChangeGuardCount(category, 0, 1);
         if (onComplete) onComplete();
-    };
-    auto guarded = [this, onComplete](int category) {
-        if (!_config || !_config->hasChangeGuard(category, -1)) return false;
-        execChangeGuard(category, [this, category, onComplete] {
-            decChangeGuardCount(category, 0, 1);
-            if (onComplete) onComplete();
-        });
-        return true;
-    };
-    auto circle = [this, e](PartDone then) {
-        return createSkillCircleWithFile(skillCircleFile(e), skillCircleScale(e), std::move(then));
-    };
-    auto hintsOff = [this] {
-        if (_turnTimer) _turnTimer->logClearPiece();
-        _hintMode = false;
-        for (PeaceView* piece : _peaceViewList)
-            if (piece) piece->setHintMode(false);
-    };
-    switch (type) {
-    case 22:
-    case 23:
-    case 24: {
-        Cells cells;
-        if (type == 22) {
-            cells = getVerticalPeaceList(apply, value, false);
-            createSkillStreakVertical(apply, value, white);
-        } else if (type == 23) {
-            cells = getHorizonPeaceList(apply, value, false);
-            createSkillStreakHorizon(apply, value, white);
-        } else {
-            cells = getCrossPeaceList(value, false);
-            createSkillStreakVertical(SKILL_VERTICAL_CENTER, 1, white);
-            createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, white);
-        }
-        playSe("12031");
-        flashWhiteLayer();
-        applySkillErasePeace(0.5f, cells, "13006", true, player, false, onComplete);
-        return;
+    });
+    return true;
+}
+
+PartsBase* QuestBattle::boardSkillCircle(int effectId, PartDone then) {
+    return createSkillCircleWithFile(skillCircleFile(effectId), skillCircleScale(effectId), std::move(then));
+}
+
+void QuestBattle::boardSkillHintsOff() {
+    if (_turnTimer) _turnTimer->logClearPiece();
+    _hintMode = false;
+    for (PeaceView* piece : _peaceViewList)
+        if (piece) piece->setHintMode(false);
+}
+
+namespace {
+int firstApply(const SkillEffectData& data) {
+    return static_cast<int>(first(data.effectApplyParams));
+}
+const engine::Color3B kStreakWhite(255, 255, 255);
+} // namespace
+
+void QuestBattle::boardSkillEraseLines(const BoardSkillCall& c) {
+    const int type = c.data.skillType;
+    const int value = c.data.skillEffectParam;
+    const int apply = firstApply(c.data);
+    Cells cells;
+    if (type == 22) {
+        cells = getVerticalPeaceList(apply, value, false);
+        createSkillStreakVertical(apply, value, kStreakWhite);
+    } else if (type == 23) {
+        cells = getHorizonPeaceList(apply, value, false);
+        createSkillStreakHorizon(apply, value, kStreakWhite);
+    } else {
+        cells = getCrossPeaceList(value, false);
+        createSkillStreakVertical(SKILL_VERTICAL_CENTER, 1, kStreakWhite);
+        createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, kStreakWhite);
     }
-    case 25:
-        createSkillCircle(value);
-        flashWhiteLayer();
-        applySkillErasePeace(0.5f, getCenterPeaceList(value, false), "12032", true, player, false,
-                             onComplete);
-        return;
-    case 26: {
-        const int colour = questAttrToPeaceColorType(data.skillTargetParam);
-        const Cells cells = colour == PEACE_COLOR_NONE
-                                ? getRandomPeaceList(value, apply)
-                                : getPeaceListWithColorType(colour, value, apply, true);
-        circle(nullptr);
+    playSe("12031");
+    flashWhiteLayer();
+    applySkillErasePeace(0.5f, cells, "13006", true, c.player, false, c.onComplete);
+}
+
+void QuestBattle::boardSkillEraseCentre(const BoardSkillCall& c) {
+    const int value = c.data.skillEffectParam;
+    createSkillCircle(value);
+    flashWhiteLayer();
+    applySkillErasePeace(0.5f, getCenterPeaceList(value, false), "12032", true, c.player, false,
+                         c.onComplete);
+}
+
+void QuestBattle::boardSkillEraseColour(const BoardSkillCall& c) {
+    const int value = c.data.skillEffectParam;
+    const int apply = firstApply(c.data);
+    const int colour = questAttrToPeaceColorType(c.data.skillTargetParam);
+    const Cells cells = colour == PEACE_COLOR_NONE ? getRandomPeaceList(value, apply)
+                                                   : getPeaceListWithColorType(colour, value, apply, true);
+    boardSkillCircle(c.data.skillEffectId, nullptr);
+    flashWhiteLayer();
+    applySkillErasePeace(0.1f, cells, "12033", true, c.player, false, c.onComplete);
+}
+
+void QuestBattle::boardSkillEraseFast(const BoardSkillCall& c) {
+    createSkillCircleWithFile(questeffect::file(594), 1.0f, nullptr);
+    applySkillEraseFastPeace(0, getRandomPeaceList(c.data.skillEffectParam, firstApply(c.data)), "13006",
+                             true, c.player, c.onComplete);
+}
+
+void QuestBattle::boardSkillEraseBombs(const BoardSkillCall& c) {
+    boardSkillCircle(c.data.skillEffectId, nullptr);
+    applySkillEraseBombPeace(0.1f, "13006", true, c.onComplete);
+}
+
+void QuestBattle::boardSkillEraseArea(const BoardSkillCall& c) {
+    const std::string key = questboard::convertEffectApplyParamsToString(
+        std::vector<long long>(c.data.effectApplyParams.begin(), c.data.effectApplyParams.end()),
+        _peaceViewList.size());
+    const Cells cells = getDesignationAreaErasePeaceList(key, false);
+    auto go = [this, cells, player = c.player, onComplete = c.onComplete](PartsBase*) {
         flashWhiteLayer();
         applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
-        return;
+    };
+    const int e = c.data.skillEffectId;
+    createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
+}
+
+void QuestBattle::boardSkillRecolourLine(const BoardSkillCall& c) {
+    if (boardSkillGuarded(kGuardRecolour, c.onComplete)) return;
+    const int type = c.data.skillType;
+    const int value = c.data.skillEffectParam;
+    const int apply = firstApply(c.data);
+    const int colour = std::clamp(questAttrToPeaceColorType(c.data.skillTargetParam), 0, 4);
+    const Cells cells =
+        type == 84 ? getVerticalPeaceList(apply, value, false) : getHorizonPeaceList(apply, value, false);
+    auto go = [this, cells, colour, onComplete = c.onComplete](PartsBase*) {
+        applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colour), false, 0, onComplete);
+    };
+    // A target that names no line shows nothing; the change still goes on.
+    const bool shown = type == 84 ? !getSkillVerticalColumns(apply, value).empty()
+                                  : !getSkillLineHorizonRows(apply, value).first.empty();
+    if (!shown) {
+        go(nullptr);
+    } else if (type == 84) {
+        createSkillLineVertical(apply, value, colour, go);
+    } else {
+        createSkillLineHorizon(apply, value, colour, go);
     }
-    case 81:
-        createSkillCircleWithFile(questeffect::file(594), 1.0f, nullptr);
-        applySkillEraseFastPeace(0, getRandomPeaceList(value, apply), "13006", true, player, onComplete);
-        return;
-    case 89:
-        circle(nullptr);
-        applySkillEraseBombPeace(0.1f, "13006", true, onComplete);
-        return;
-    case 91: {
-        const std::string key = questboard::convertEffectApplyParamsToString(
-            std::vector<long long>(data.effectApplyParams.begin(), data.effectApplyParams.end()),
-            _peaceViewList.size());
-        const Cells cells = getDesignationAreaErasePeaceList(key, false);
-        auto go = [this, cells, player, onComplete](PartsBase*) {
-            flashWhiteLayer();
-            applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
-        };
-        createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
-        return;
+    playSe("18097");
+}
+
+void QuestBattle::boardSkillRecolourArea(const BoardSkillCall& c) {
+    if (boardSkillGuarded(kGuardRecolour, c.onComplete)) return;
+    const std::string key = questboard::convertEffectApplyParamsToString(
+        std::vector<long long>(c.data.effectApplyParams.begin(), c.data.effectApplyParams.end()),
+        _peaceViewList.size());
+    std::map<int, Cells> byColour;
+    for (int colour = 0; colour <= 5; ++colour)
+        byColour[colour] = getDesignationAreaPeaceListWithColorType(key, colour, false);
+    auto go = [this, byColour, onComplete = c.onComplete](PartsBase*) {
+        applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, onComplete);
+    };
+    const int e = c.data.skillEffectId;
+    createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
+    playSe("18097");
+}
+
+void QuestBattle::boardSkillPanelRate(const BoardSkillCall& c) {
+    if (boardSkillGuarded(kGuardPanelRate, c.onComplete)) return;
+    auto go = [this, value = c.data.skillEffectParam, apply = firstApply(c.data),
+               backdrop = c.data.skillTargetParam, onComplete = c.onComplete](PartsBase*) {
+        if (_config) _config->changePanelProbByGroupId(value, apply);
+        applyBoardBgEffect(backdrop);
+        if (onComplete) onComplete();
+    };
+    boardSkillCircle(c.data.skillEffectId, go);
+    playSe("12034");
+}
+
+// A rule of the skill's slot that later turns read (bombs, poison, entrainment), shown by the circle.
+void QuestBattle::boardSkillSlotRule(const BoardSkillCall& c) {
+    const SkillEffectData& data = c.data;
+    const int type = data.skillType;
+    const int value = data.skillEffectParam;
+    const int apply = firstApply(data);
+    const SkillSlotKind slot = c.slot;
+    if (type == 48 && _config) _config->setSkillSlotBombChangeInterval(slot, 48, value);
+    if (type == 49 && _config) _config->setSkillSlotBombWithEnhanced(slot, 49);
+    if (type == 70) {
+        std::set<int> kept;
+        for (const std::vector<int>& ids : _erasedPeaceIdList)
+            kept.insert(ids.begin(), ids.end());
+        if (_config)
+            removePeaceViewSkillStatusEffect(
+                _config->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
+                    ConfigPeaceSkillStatus::Poison, std::vector<int>(kept.begin(), kept.end())));
     }
-    case 84:
-    case 87: {
-        if (guarded(kGuardRecolour)) return;
-        const int colour = std::clamp(questAttrToPeaceColorType(data.skillTargetParam), 0, 4);
-        const Cells cells =
-            type == 84 ? getVerticalPeaceList(apply, value, false) : getHorizonPeaceList(apply, value, false);
-        auto go = [this, cells, colour, onComplete](PartsBase*) {
-            applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colour), false, 0, onComplete);
-        };
-        // A target that names no line shows nothing; the change still goes on.
-        const bool shown = type == 84 ? !getSkillVerticalColumns(apply, value).empty()
-                                      : !getSkillLineHorizonRows(apply, value).first.empty();
-        if (!shown) {
-            go(nullptr);
-        } else if (type == 84) {
-            createSkillLineVertical(apply, value, colour, go);
-        } else {
-            createSkillLineHorizon(apply, value, colour, go);
+    if (type == 71 && _config) {
+        int low = value, high = apply;
+        if (low == 0 && high == 0) low = high = QuestSkill::kUnlimited;
+        const int count = s_random.draw(low, high);
+        int second = 0;
+        if (data.skillTargetParam > 0 && data.skillTargetType > 0)
+            second = s_random.draw(data.skillTargetType, data.skillTargetParam);
+        _config->setSkillSlotPoisonByPeaceGuard(slot, 71, count, second);
+    }
+    if (type == 79 && _config) {
+        if (_config->isEraseLineByFlick()) {
+            _config->removeSkillByTargetKindWithSlotKind(kTargetKindFlickLine, SKILL_SLOT_ACTIVE);
+            if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
+                _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
+                                                                                    kTargetKindFlickLine);
+            applyBoardBgEffect(0);
+            boardSkillHintsOff();
         }
-        playSe("18097");
-        return;
+        SkillCorrectInfo record;
+        record.skillType = 79;
+        record.targetKind = kTargetKindEntrainment;
+        record.val = apply;
+        _config->applySkillCorrect(slot, record);
     }
-    case 90: {
-        if (guarded(kGuardRecolour)) return;
-        const std::string key = questboard::convertEffectApplyParamsToString(
-            std::vector<long long>(data.effectApplyParams.begin(), data.effectApplyParams.end()),
-            _peaceViewList.size());
-        std::map<int, Cells> byColour;
-        for (int colour = 0; colour <= 5; ++colour)
-            byColour[colour] = getDesignationAreaPeaceListWithColorType(key, colour, false);
-        auto go = [this, byColour, onComplete](PartsBase*) {
-            applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, onComplete);
-        };
-        createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
-        playSe("18097");
-        return;
-    }
-    case 28: {
-        if (guarded(kGuardPanelRate)) return;
-        auto go = [this, value, apply, backdrop = data.skillTargetParam, onComplete](PartsBase*) {
-            if (_config) _config->changePanelProbByGroupId(value, apply);
-            applyBoardBgEffect(backdrop);
-            if (onComplete) onComplete();
-        };
-        circle(go);
-        playSe("12034");
-        return;
-    }
-    case 48:
-    case 49:
-    case 70:
-    case 71:
-    case 79:
-        if (type == 48 && _config) _config->setSkillSlotBombChangeInterval(slot, 48, value);
-        if (type == 49 && _config) _config->setSkillSlotBombWithEnhanced(slot, 49);
-        if (type == 70) {
-            std::set<int> kept;
-            for (const std::vector<int>& ids : _erasedPeaceIdList)
-                kept.insert(ids.begin(), ids.end());
-            if (_config)
-                removePeaceViewSkillStatusEffect(
-                    _config->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
-                        ConfigPeaceSkillStatus::Poison, std::vector<int>(kept.begin(), kept.end())));
+    boardSkillCircle(data.skillEffectId, [onComplete = c.onComplete](PartsBase*) {
+        if (onComplete) onComplete();
+    });
+    playSeWithEffectId(data.skillEffectId);
+}
+
+void QuestBattle::boardSkillFlickLine(const BoardSkillCall& c) {
+    if (_config) {
+        SkillCorrectInfo record;
+        record.skillType = 94;
+        record.targetKind = kTargetKindFlickLine;
+        record.val = firstApply(c.data);
+        _config->applySkillCorrect(c.slot, record);
+        if (_config->isEraseEntrainment()) {
+            _config->removeSkillByTargetKindWithSlotKind(kTargetKindEntrainment, SKILL_SLOT_ACTIVE);
+            if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
+                _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
+                                                                                    kTargetKindEntrainment);
         }
-        if (type == 71 && _config) {
-            int low = value, high = apply;
-            if (low == 0 && high == 0) low = high = QuestSkill::kUnlimited;
-            const int count = s_random.draw(low, high);
-            int second = 0;
-            if (data.skillTargetParam > 0 && data.skillTargetType > 0)
-                second = s_random.draw(data.skillTargetType, data.skillTargetParam);
-            _config->setSkillSlotPoisonByPeaceGuard(slot, 71, count, second);
-        }
-        if (type == 79 && _config) {
-            if (_config->isEraseLineByFlick()) {
-                _config->removeSkillByTargetKindWithSlotKind(kTargetKindFlickLine, SKILL_SLOT_ACTIVE);
-                if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
-                    _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
-                                                                                        kTargetKindFlickLine);
-                applyBoardBgEffect(0);
-                hintsOff();
-            }
-            SkillCorrectInfo record;
-            record.skillType = 79;
-            record.targetKind = kTargetKindEntrainment;
-            record.val = apply;
-            _config->applySkillCorrect(slot, record);
-        }
-        circle([onComplete](PartsBase*) {
-            if (onComplete) onComplete();
-        });
-        playSeWithEffectId(e);
-        return;
-    case 94: {
-        if (_config) {
-            SkillCorrectInfo record;
-            record.skillType = 94;
-            record.targetKind = kTargetKindFlickLine;
-            record.val = apply;
-            _config->applySkillCorrect(slot, record);
-            if (_config->isEraseEntrainment()) {
-                _config->removeSkillByTargetKindWithSlotKind(kTargetKindEntrainment, SKILL_SLOT_ACTIVE);
-                if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
-                    _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(
-                        SKILL_SLOT_ACTIVE, kTargetKindEntrainment);
-            }
-        }
-        hintsOff();
-        executeCommand(COMMAND_HINT, nullptr);
-        circle([this, onComplete](PartsBase*) {
-            applyBoardBgEffect(9);
-            if (onComplete) onComplete();
-        });
-        return;
     }
-    default:
-        complete();
-        return;
-    }
+    boardSkillHintsOff();
+    executeCommand(COMMAND_HINT, nullptr);
+    boardSkillCircle(c.data.skillEffectId, [this, onComplete = c.onComplete](PartsBase*) {
+        applyBoardBgEffect(9);
+        if (onComplete) onComplete();
+    });
 }

@@ -318,8 +318,19 @@ const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
             {&QuestBattle::skillEffectSkillGuard, {41, 45}},
             {&QuestBattle::skillEffectPeaceStatus, {65, 68}},
             {&QuestBattle::skillEffectGuardReduce, {99, 100}},
-            {&QuestBattle::skillEffectBoard,
-             {22, 23, 24, 25, 26, 28, 48, 49, 70, 71, 79, 81, 84, 87, 89, 90, 91, 94}},
+        };
+        const Column<BoardSkillHandler> board[] = {
+            {&QuestBattle::boardSkillEraseLines, {22, 23, 24}},
+            {&QuestBattle::boardSkillEraseCentre, {25}},
+            {&QuestBattle::boardSkillEraseColour, {26}},
+            {&QuestBattle::boardSkillEraseFast, {81}},
+            {&QuestBattle::boardSkillEraseBombs, {89}},
+            {&QuestBattle::boardSkillEraseArea, {91}},
+            {&QuestBattle::boardSkillRecolourLine, {84, 87}},
+            {&QuestBattle::boardSkillRecolourArea, {90}},
+            {&QuestBattle::boardSkillPanelRate, {28}},
+            {&QuestBattle::boardSkillSlotRule, {48, 49, 70, 71, 79}},
+            {&QuestBattle::boardSkillFlickLine, {94}},
         };
         const Column<EnemySkillHandler> enemy[] = {
             {&QuestBattle::enemySkillStrike, {13}},        {&QuestBattle::enemySkillDrain, {29}},
@@ -360,6 +371,7 @@ const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
                     if (id > 0 && id < kSkillEffectTypes) t[static_cast<std::size_t>(id)].*slot = row.handler;
         };
         fill(prince, &SkillEffectRow::prince);
+        fill(board, &SkillEffectRow::board);
         fill(enemy, &SkillEffectRow::enemy);
         fill(enemyHit, &SkillEffectRow::enemyHit);
         fill(enemyEnd, &SkillEffectRow::enemyEnd);
@@ -372,7 +384,12 @@ const QuestBattle::SkillEffectRow& QuestBattle::skillEffectRow(int type) {
 void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                                   bool skipEffect, const Done& onComplete) {
     const int type = data.skillType;
-    const SkillEffectHandler handler = skillEffectRow(type).prince;
+    const SkillEffectRow& row = skillEffectRow(type);
+    if (row.board) {
+        (this->*row.board)(BoardSkillCall{slot, player, data, onComplete});
+        return;
+    }
+    const SkillEffectHandler handler = row.prince;
     if (!handler) {
         // A type with no handler lets the skill go on after a short pause.
         execDelay(0.5f, onComplete);
@@ -854,10 +871,6 @@ void QuestBattle::skillEffectPeaceStatus(SkillEffectCall& c) {
 
 void QuestBattle::skillEffectGuardReduce(SkillEffectCall& c) {
     execGuardReduceSkill(c.slot, c.player, c.data, c.onComplete);
-}
-
-void QuestBattle::skillEffectBoard(SkillEffectCall& c) {
-    execBoardSkillEffect(c.slot, c.player, c.data, c.onComplete);
 }
 
 // ---- battle-state helpers of the effects ----

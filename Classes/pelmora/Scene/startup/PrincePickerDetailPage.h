@@ -3,7 +3,7 @@
 // voice actor; dragged or arrowed sideways with wrap-around, tapped for a voice.
 #include <vector>
 
-#include "Classes/pelmora/Config/PrincePickerInfo.h"
+#include "Classes/pelmora/data/PrincePickerInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 

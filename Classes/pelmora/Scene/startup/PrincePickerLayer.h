@@ -4,7 +4,7 @@
 // download animation and the button that leads on once the download is done.
 #include <vector>
 
-#include "Classes/pelmora/Config/PrincePickerInfo.h"
+#include "Classes/pelmora/data/PrincePickerInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 

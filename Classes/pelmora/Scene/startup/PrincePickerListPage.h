@@ -3,7 +3,7 @@
 // tapping a portrait tells the delegate which prince was picked.
 #include <vector>
 
-#include "Classes/pelmora/Config/PrincePickerInfo.h"
+#include "Classes/pelmora/data/PrincePickerInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 

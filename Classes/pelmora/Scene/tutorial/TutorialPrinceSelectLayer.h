@@ -4,7 +4,7 @@
 // choice and goes back to the tutorial base, which sends it with the last finish.
 #include <vector>
 
-#include "Classes/pelmora/Config/PrincePickerInfo.h"
+#include "Classes/pelmora/data/PrincePickerInfo.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class TutorialPrinceSelectDetailPage;

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/layout/LayoutInterfaces.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class JewelBarItem : public PartsBase {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class JewelExchangeTableView;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 class JewelExchangeCellBase;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Config/LogInBonusInfo.h"
+#include "Classes/pelmora/data/LogInBonusInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/math/Geometry.h"
 

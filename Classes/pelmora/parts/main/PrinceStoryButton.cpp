@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Config/NewStoryLogic.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"

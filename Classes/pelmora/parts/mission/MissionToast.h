@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/MissionResult.h"
+#include "Classes/pelmora/data/MissionResult.h"
 #include "engine/scene/Node.h"
 
 class PartsBase;

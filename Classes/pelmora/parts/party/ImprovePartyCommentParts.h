@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Config/WelcomePartyDto.h"
+#include "Classes/pelmora/data/WelcomePartyDto.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
 #include "engine/ui/EditBox.h"

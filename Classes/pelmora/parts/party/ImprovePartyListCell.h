@@ -5,7 +5,7 @@
 // hands it to the list screen through its callbacks.
 #include <functional>
 
-#include "Classes/pelmora/Config/WelcomePartyDto.h"
+#include "Classes/pelmora/data/WelcomePartyDto.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/layout/LayoutInterfaces.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
-#include "Classes/pelmora/Config/LogInBonusInfo.h"
+#include "Classes/pelmora/data/LogInBonusInfo.h"
 #include "Classes/pelmora/data/MMessageTemplateDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "Classes/pelmora/Config/NotificationUtil.h"
-#include "Classes/pelmora/Config/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -23,6 +21,8 @@
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/NotificationUtil.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"

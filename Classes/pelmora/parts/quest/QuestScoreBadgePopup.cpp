@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/scene/Director.h"

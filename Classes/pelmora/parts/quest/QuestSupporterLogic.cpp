@@ -3,13 +3,13 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
-#include "Classes/pelmora/Config/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ScoreAttackDetailPopup : public PartsBase {

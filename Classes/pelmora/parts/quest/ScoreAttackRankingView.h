@@ -3,7 +3,7 @@
 // saying there is no entry. The rows show the place in the list, not the server's rank.
 #include <vector>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class PelmoraTableViewDataSource;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"

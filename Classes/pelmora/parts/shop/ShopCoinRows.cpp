@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
-#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {

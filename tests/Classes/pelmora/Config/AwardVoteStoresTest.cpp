@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
-#include "Classes/pelmora/Config/AwardEventVotesRankingDao.h"
 #include "Classes/pelmora/Config/ConfigAwardTop.h"
-#include "Classes/pelmora/Config/VotingRewardDao.h"
+#include "Classes/pelmora/data/event/AwardEventVotesRankingDao.h"
 #include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
+#include "Classes/pelmora/data/event/VotingRewardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace {

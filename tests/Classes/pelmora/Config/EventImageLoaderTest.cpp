@@ -1,6 +1,6 @@
 // The current event's pictures: in order, each once, names that would leave their folder
 // refused, nothing for empty names.
-#include "Classes/pelmora/Config/EventImageLoader.h"
+#include "Classes/pelmora/download/EventImageLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace {

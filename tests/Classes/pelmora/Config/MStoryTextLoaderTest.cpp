@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
-#include "Classes/pelmora/Config/ReplyLimits.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "tests/support/CoreTestSupport.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/NewStoryLogic.h"
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/CoreTestSupport.h"

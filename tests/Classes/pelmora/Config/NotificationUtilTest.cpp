@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/NotificationUtil.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -12,6 +11,7 @@
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/logic/NotificationUtil.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/support/CoreTestSupport.h"
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ReplyLimits.h"
-#include "Classes/pelmora/Config/ShopCoinBase.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -17,9 +15,11 @@
 #include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 

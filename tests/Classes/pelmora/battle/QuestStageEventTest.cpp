@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/QuestStageEvent.h"
+#include "Classes/pelmora/data/QuestStageEvent.h"
 
 #include <gtest/gtest.h>
 

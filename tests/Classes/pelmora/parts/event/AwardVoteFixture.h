@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "Classes/pelmora/Config/VotingRewardDao.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/event/MAwardEventDao.h"
 #include "Classes/pelmora/data/event/MVotingItemDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
+#include "Classes/pelmora/data/event/VotingRewardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace awardvote {

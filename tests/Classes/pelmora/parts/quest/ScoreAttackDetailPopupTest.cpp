@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"

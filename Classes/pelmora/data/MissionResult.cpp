@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/MissionResult.h"
+#include "Classes/pelmora/data/MissionResult.h"
 
 #include <cstdlib>
 

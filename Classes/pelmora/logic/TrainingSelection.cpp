@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/TrainingSelection.h"
+#include "Classes/pelmora/logic/TrainingSelection.h"
 
 #include <algorithm>
 #include <map>

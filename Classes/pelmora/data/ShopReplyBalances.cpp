@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/ShopReplyBalances.h"
+#include "Classes/pelmora/data/ShopReplyBalances.h"
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TCoinDao.h"

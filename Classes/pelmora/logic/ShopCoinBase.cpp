@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/ShopCoinBase.h"
+#include "Classes/pelmora/logic/ShopCoinBase.h"
 
 #include <algorithm>
 #include <ctime>

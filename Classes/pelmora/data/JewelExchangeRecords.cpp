@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/JewelExchangeRecords.h"
+#include "Classes/pelmora/data/JewelExchangeRecords.h"
 
 #include <algorithm>
 #include <climits>

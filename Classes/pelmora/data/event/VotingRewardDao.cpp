@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/VotingRewardDao.h"
+#include "Classes/pelmora/data/event/VotingRewardDao.h"
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/event/TReceivedVotingReward.h"

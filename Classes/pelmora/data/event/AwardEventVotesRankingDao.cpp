@@ -1,4 +1,4 @@
-#include "Classes/pelmora/Config/AwardEventVotesRankingDao.h"
+#include "Classes/pelmora/data/event/AwardEventVotesRankingDao.h"
 
 #include <cstdlib>
 #include <memory>
