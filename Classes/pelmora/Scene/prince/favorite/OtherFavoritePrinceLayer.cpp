@@ -301,6 +301,13 @@ void OtherFavoritePrinceLayer::keyBackClicked(engine::Event*) {
 void OtherFavoritePrinceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     if (apiPath == ConfigOtherFavoritePrince::RequestTag && otherFavoritePrinceConfig) {
         ConfigOtherFavoritePrince* config = otherFavoritePrinceConfig.get();
+        // A refused set holds nothing to show: the player is told and may go back.
+        if (config->getResultCode() != 0) {
+            hideLoadingConnect();
+            showRefusal(apiPath, config);
+            isSending = false;
+            return;
+        }
         favoritePrince = config->getUserFavoritePrince();
         setText("_themeLabel", favoritePrince.themeName);
         if (auto* row = dynamic_cast<FriendListCell*>(getObject("ccb_friend"))) {
@@ -337,7 +344,11 @@ void OtherFavoritePrinceLayer::eventConnectionEnd(std::string apiPath, engine::R
         if (!_princesReady && !preloader->isFinished())
             showTouchableLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), 0, 0);
     } else if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
-        showSupporterInfoPopup();
+        // A refused list is said, not shown as an empty or earlier one.
+        if (othersAttributeSupportConfig && othersAttributeSupportConfig->getResultCode() != 0)
+            showRefusal(apiPath, othersAttributeSupportConfig.get());
+        else
+            showSupporterInfoPopup();
     } else if (apiPath == ConfigFriendApproach::API_PATH || apiPath == ConfigFriendAgree::API_PATH ||
                apiPath == ConfigFriendNotAgree::API_PATH || apiPath == ConfigFriendDissolve::API_PATH) {
         auto* config = dynamic_cast<ConfigBase*>(r);
@@ -576,6 +587,17 @@ std::string OtherFavoritePrinceLayer::errorTextId(const std::string& apiPath, in
     default:
         return "01068";
     }
+}
+
+void OtherFavoritePrinceLayer::showRefusal(const std::string& apiPath, ConfigBase* request) {
+    engine::log(engine::LogLevel::Warn, "OtherFavoritePrinceLayer: %s refused with %d", apiPath.c_str(),
+                request->getResultCode());
+    viewSingleButtonPopup(getApiErrorMsg(apiPath, request->getResultCode(), request->getErrorCode()),
+                          langText("10001"), engine::CallFunc::create([this] {
+                              playSound("11001");
+                              hidePopup(false);
+                          }),
+                          "");
 }
 
 void OtherFavoritePrinceLayer::showErrorPopup(const std::string& apiPath, int resultCode) {
