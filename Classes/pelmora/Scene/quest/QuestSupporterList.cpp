@@ -368,7 +368,15 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
         scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
     }
-    if (apiPath == "account/attribute-support/others") showSupporterInfoPopup();
+    if (apiPath == "account/attribute-support/others") {
+        // A refused look shows its error, not the supporters an earlier answer left.
+        if (_configOthersAttributeSupport && _configOthersAttributeSupport->getResultCode() != 0) {
+            _isButtonEnable = true;
+            PelmoraCoreLayer::eventConnectionError(apiPath, _configOthersAttributeSupport);
+        } else {
+            showSupporterInfoPopup();
+        }
+    }
     if (apiPath == "tutorial/exec/start") setSectionTutorialParts();
     if (apiPath == "tutorial/exec/finish") {
         ConfigTutorialState* state = ConfigTutorialState::getInstance();
