@@ -580,6 +580,7 @@ void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
         return;
     }
     if (apiPath != "tutorial/exec/finish") return;
+    _tutorialFinishFailed = false;
     const int id = _sectionTutorialId;
     _sectionTutorialId = 0;
     auto resumePrince = [this] {
@@ -637,9 +638,25 @@ void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* reques
         showInterfaceAgain();
         unlockControl();
     }
-    if (apiPath == "tutorial/exec/finish" && _tutorialMessage) {
-        _tutorialMessage->removeFromParent();
-        _tutorialMessage = nullptr;
+    if (apiPath == "tutorial/exec/finish") {
+        _tutorialFinishFailed = true;
+        if (_tutorialMessage) {
+            _tutorialMessage->removeFromParent();
+            _tutorialMessage = nullptr;
+        }
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void HideoutLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_tutorialFinishFailed) return;
+    _tutorialFinishFailed = false;
+    // Closed by its retry the finish is on its way again; otherwise the section stays open for
+    // a later visit and the room, locked for the finish, is the player's again.
+    if (ApplicationManager::getInstance()->isLocked()) return;
+    _sectionTutorialId = 0;
+    if (_characterController) _characterController->resume();
+    showInterfaceAgain();
+    unlockControl();
 }
