@@ -575,12 +575,13 @@ void HideoutLayer::onCompletedAnimationHide(HideoutCaption* caption) {
 void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
     if (apiPath == "tutorial/exec/start") {
+        _tutorialCallFailed = false;
         unlockControl();
         playTutorial();
         return;
     }
     if (apiPath != "tutorial/exec/finish") return;
-    _tutorialFinishFailed = false;
+    _tutorialCallFailed = false;
     const int id = _sectionTutorialId;
     _sectionTutorialId = 0;
     auto resumePrince = [this] {
@@ -638,8 +639,9 @@ void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* reques
         showInterfaceAgain();
         unlockControl();
     }
+    if (apiPath == "tutorial/exec/start") _tutorialCallFailed = true;
     if (apiPath == "tutorial/exec/finish") {
-        _tutorialFinishFailed = true;
+        _tutorialCallFailed = true;
         if (_tutorialMessage) {
             _tutorialMessage->removeFromParent();
             _tutorialMessage = nullptr;
@@ -650,10 +652,11 @@ void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* reques
 
 void HideoutLayer::popupCompleteClose() {
     PelmoraCoreLayer::popupCompleteClose();
-    if (!_tutorialFinishFailed) return;
-    _tutorialFinishFailed = false;
-    // Closed by its retry the finish is on its way again; otherwise the section stays open for
-    // a later visit and the room, locked for the finish, is the player's again.
+    if (!_tutorialCallFailed) return;
+    _tutorialCallFailed = false;
+    // Closed by its retry the call is on its way again. Otherwise the section stays open for a
+    // later visit, and the room, locked for the call, is the player's again: nothing would send
+    // it anew, and a room held for it would have no way out.
     if (ApplicationManager::getInstance()->isLocked()) return;
     _sectionTutorialId = 0;
     if (_characterController) _characterController->resume();

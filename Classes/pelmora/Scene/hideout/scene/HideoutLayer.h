@@ -233,8 +233,8 @@ protected:
     bool _showReleasedFurnitureList = false;
     TutorialMessageParts* _tutorialMessage = nullptr; // a child
     int _sectionTutorialId = 0;
-    bool _tutorialFinishFailed = false; // its error popup may still send it again
-    ColorFader* _fader = nullptr;       // a child
+    bool _tutorialCallFailed = false; // a tutorial start or finish whose error popup may send it again
+    ColorFader* _fader = nullptr;     // a child
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _eventListeners;
     engine::RefPtr<engine::Action> _uiFadeAction;
     engine::RefPtr<engine::Action> _captionFadeAction;
