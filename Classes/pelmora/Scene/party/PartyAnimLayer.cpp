@@ -96,7 +96,7 @@ int PartyAnimLayer::gachaResultReturnScene(int animMode) {
 }
 
 int PartyAnimLayer::nextSceneType() const {
-    return _sceneParameter ? _sceneParameter->callerCode : SCENE_TOP_PAGE;
+    return _sceneParameter ? _sceneParameter->nextSceneType : SCENE_TOP_PAGE;
 }
 
 engine::Node* PartyAnimLayer::popupParent() {
@@ -141,7 +141,9 @@ void PartyAnimLayer::onEnter() {
     sound->stopBGMNoWait(true);
     const int scene = currentSceneType();
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    if (state->checkShowSectionTutorial(scene, 0) && state->notStartedSectionTutorial(scene, 0)) {
+    // A screen type with no tutorial of its own sends nothing, so nothing may hold the button.
+    if (state->checkShowSectionTutorial(scene, 0) && state->notStartedSectionTutorial(scene, 0) &&
+        ConfigTutorialState::getTutorialIdBySceneType(scene, 0) != TUTORIAL_NONE) {
         _isConnecting = true;
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(scene, this, 0);
     }

@@ -407,6 +407,7 @@ void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
                !(_pageView && _pageView->isMovingPage());
     };
     cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
+        engine::log(engine::LogLevel::Debug, "--------- curIndex =%d,deckNo = %d", _shownDeckIndex, deckNo);
         if (!onCurrentPage(deckNo)) return;
         setIsMovePage(true);
         changeTo(SCENE_DECK_SELECT_ATONCE, new DeckSelectAtOnceLayerParameter(deckNo, slotNo, true, true));
@@ -415,8 +416,12 @@ void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
     cell->setLongTappedCallback([this, onCurrentPage](int deckNo, std::int64_t userCardId, bool isSupporter) {
         if (!onCurrentPage(deckNo)) return;
         PelmoraSoundManager::getInstance()->playSE("11001", false);
-        if (isSupporter)
+        // The switch off: the supporter's card alone, without the whole record's closeness.
+        if (isSupporter &&
+            PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_QUESTMEMBER_DEARNESS_LEVEL_SWITCH, true))
             showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter);
+        else if (isSupporter)
+            showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter.supportCardDto, true);
         else
             showPrinceSimpleDetailPopup(static_cast<long>(userCardId));
     });
@@ -461,6 +466,8 @@ void QuestMemberLayer::scheduleUpdateCell(float) {
         for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot) {
             const int key = deck * 1000 + slot;
             if (builtCellKeys.count(key)) continue;
+            engine::log(engine::LogLevel::Debug,
+                        "----- QuestMemberLayer_Ultimate deckindex = %d, numberindex = %d", deck, slot);
             if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(_cells[static_cast<size_t>(deck)]))
                 cell->updateCell(slot);
             builtCellKeys.insert(key);

@@ -368,7 +368,7 @@ void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     using L = QuestSupporterList;
     static const replytable::Row<L> kRows[] = {
         {"quest/play/support", &L::supportListReply},
-        {"account/attribute-support/others", &L::showSupporterInfoPopup},
+        {"account/attribute-support/others", &L::othersSupportReply},
         {"tutorial/exec/start", &L::setSectionTutorialParts},
         {"tutorial/exec/finish", &L::sectionTutorialFinishReply},
     };
@@ -380,6 +380,17 @@ void QuestSupporterList::supportListReply() {
     const double waited = TimeUtil::getTime() - _requestTime;
     const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
     scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
+}
+
+void QuestSupporterList::othersSupportReply() {
+    // A refused look shows its error, not the supporters an earlier answer left.
+    if (_configOthersAttributeSupport && _configOthersAttributeSupport->getResultCode() != 0) {
+        _isButtonEnable = true;
+        PelmoraCoreLayer::eventConnectionError("account/attribute-support/others",
+                                               _configOthersAttributeSupport);
+    } else {
+        showSupporterInfoPopup();
+    }
 }
 
 void QuestSupporterList::sectionTutorialFinishReply() {

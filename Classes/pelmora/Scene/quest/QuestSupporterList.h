@@ -104,6 +104,7 @@ protected:
 private:
     void supportListReply();
     void sectionTutorialFinishReply();
+    void othersSupportReply();
     void selectAttr(int type);
     void sendSupportList(bool withTab);
     // Runs the change once the caption has hidden; at once when the screen has no caption.

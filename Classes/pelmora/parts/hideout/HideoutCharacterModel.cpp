@@ -150,6 +150,8 @@ void HideoutCharacterModel::makeWalkRoute() {
         std::swap(_fromNode, _toNode);
         return;
     }
+    // The shuffles draw from the engine's shared generator, not a fresh one seeded by the
+    // device, so that a seeded run walks the same way again.
     if (_toNode == _fromNode) {
         engine::random::shared().shuffle(candidates);
         _toNode = candidates.front();

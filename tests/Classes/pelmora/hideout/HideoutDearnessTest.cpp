@@ -1,5 +1,6 @@
 // Dearness levels and the fountain: opened rows and the prince's limit, the points a level
-// needs, the fountain refill with and without ".000" in its timestamp and with cycle 0.
+// needs, the levels that owned clothes add, the fountain refill with and without ".000" in its
+// timestamp and with cycle 0.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +11,10 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MHideoutClothesDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -60,6 +65,65 @@ TEST_F(HideoutDearnessTest, LevelsWithinTheLimitAndTheOpenedOnes) {
     EXPECT_EQ(HideoutWork::getPointToDearnessLevel(100), 2);
     EXPECT_EQ(HideoutWork::getPointToDearnessLevel(900), 9);
     EXPECT_FLOAT_EQ(HideoutWork::getCharacterDearnessBonusPercent("nobody"), 0.f); // level 0: no row
+}
+
+// Clothes to choose raise a prince's limit by their group's value when the player owns the
+// group; each such clothing of the prince adds, so a group reached twice adds twice.
+TEST_F(HideoutDearnessTest, OwnedClothesGroupsRaiseThePrincesLimit) {
+    auto reset = [] {
+        MHideoutPrinceClothesDao::getInstance()->resetEntities(nullptr, false, false);
+        MHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
+        MHideoutClothesGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
+    };
+    reset();
+    auto group = [](std::int64_t id, int add, bool owned) {
+        MHideoutClothesGroup g;
+        g.hideoutClothesGroupId = id;
+        g.addLimitDearnessLevel = add;
+        MHideoutClothesGroupDao::updateEntity(g);
+        if (!owned) return;
+        TAccountHideoutClothes mine;
+        mine.accountId = 100001;
+        mine.hideoutClothesGroupId = id;
+        TAccountHideoutClothesDao::updateEntity(mine);
+    };
+    auto clothing = [](std::int64_t id, std::int64_t groupId) {
+        MHideoutClothes c;
+        c.hideoutClothesId = id;
+        c.hideoutClothesGroupId = groupId;
+        MHideoutClothesDao::updateEntity(c);
+    };
+    auto wears = [](const char* key, const char* prince, std::int64_t clothesId, ClothesType type) {
+        MHideoutPrinceClothes row;
+        row.hideoutPrinceClothesId = key;
+        row.characterId = prince;
+        row.hideoutClothesId = clothesId;
+        row.clothesType = type;
+        MHideoutPrinceClothesDao::updateEntity(row);
+    };
+    group(1, 2, true);  // owned, +2
+    group(2, 5, false); // not owned
+    group(3, 0, true);  // owned, adds nothing
+    group(4, 1, true);  // owned, +1, worn only as night wear
+    clothing(11, 1);
+    clothing(12, 1);
+    clothing(21, 2);
+    clothing(31, 3);
+    clothing(41, 4);
+    wears("a", "c001", 11, ClothesType::Select);
+    wears("b", "c001", 12, ClothesType::Select); // the same group again
+    wears("c", "c001", 21, ClothesType::Select);
+    wears("d", "c001", 31, ClothesType::Select);
+    wears("e", "c001", 41, ClothesType::NightWear);
+    wears("f", "c001", 99, ClothesType::Select); // no such clothing
+    wears("g", "c002", 11, ClothesType::Select);
+    EXPECT_EQ(HideoutWork::getAddedDearnessLevelByClothes("c001"), 4);
+    EXPECT_EQ(HideoutWork::getAddedDearnessLevelByClothes("c002"), 2);
+    EXPECT_EQ(HideoutWork::getAddedDearnessLevelByClothes("nobody"), 0);
+    TAccountHideoutClothesDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_EQ(HideoutWork::getAddedDearnessLevelByClothes("c001"), 0) << "nothing owned";
+    reset();
 }
 
 TEST_F(HideoutDearnessTest, TheFountainRefillsByItsCycle) {

@@ -585,11 +585,13 @@ void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request)
 }
 
 void HideoutLayer::tutorialExecStartReply() {
+    _tutorialCallFailed = false;
     unlockControl();
     playTutorial();
 }
 
 void HideoutLayer::tutorialExecFinishReply() {
+    _tutorialCallFailed = false;
     const int id = _sectionTutorialId;
     _sectionTutorialId = 0;
     auto resumePrince = [this] {
@@ -647,9 +649,27 @@ void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* reques
         showInterfaceAgain();
         unlockControl();
     }
-    if (apiPath == "tutorial/exec/finish" && _tutorialMessage) {
-        _tutorialMessage->removeFromParent();
-        _tutorialMessage = nullptr;
+    if (apiPath == "tutorial/exec/start") _tutorialCallFailed = true;
+    if (apiPath == "tutorial/exec/finish") {
+        _tutorialCallFailed = true;
+        if (_tutorialMessage) {
+            _tutorialMessage->removeFromParent();
+            _tutorialMessage = nullptr;
+        }
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void HideoutLayer::popupCompleteClose() {
+    PelmoraCoreLayer::popupCompleteClose();
+    if (!_tutorialCallFailed) return;
+    _tutorialCallFailed = false;
+    // Closed by its retry the call is on its way again. Otherwise the section stays open for a
+    // later visit, and the room, locked for the call, is the player's again: nothing would send
+    // it anew, and a room held for it would have no way out.
+    if (ApplicationManager::getInstance()->isLocked()) return;
+    _sectionTutorialId = 0;
+    if (_characterController) _characterController->resume();
+    showInterfaceAgain();
+    unlockControl();
 }

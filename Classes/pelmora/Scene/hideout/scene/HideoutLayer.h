@@ -75,6 +75,7 @@ public:
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -232,7 +233,8 @@ protected:
     bool _showReleasedFurnitureList = false;
     TutorialMessageParts* _tutorialMessage = nullptr; // a child
     int _sectionTutorialId = 0;
-    ColorFader* _fader = nullptr; // a child
+    bool _tutorialCallFailed = false; // a tutorial start or finish whose error popup may send it again
+    ColorFader* _fader = nullptr;     // a child
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _eventListeners;
     engine::RefPtr<engine::Action> _uiFadeAction;
     engine::RefPtr<engine::Action> _captionFadeAction;

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -113,7 +114,12 @@ void HideoutPresentAnimationLayer::keyBackClicked(engine::Event* event) {
 void HideoutPresentAnimationLayer::showDatePresent() {
     const std::shared_ptr<HideoutRewardDto>& present =
         HideoutApiResponseManager::getInstance()->datePresentDto;
-    if (!present || present->objectId == 0) return;
+    if (!present || present->objectId == 0) {
+        // Nothing to hand over: end rather than hold the screen under an overlay for good.
+        engine::log(engine::LogLevel::Error, "HideoutPresentAnimationLayer: no date present to show");
+        hideoutmessage::handOver(finishCallback, this, true);
+        return;
+    }
     _presentItemId = present->objectId;
     setupTransparentItemImage(present->objectType);
     runTimelineOf(this, "PresentAnimation");

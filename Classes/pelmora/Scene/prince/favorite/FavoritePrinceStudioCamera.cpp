@@ -98,11 +98,12 @@ void FavoritePrinceStudioLayer::resetCameraBusyLater() {
                                  engine::CallFunc::create([this] { resetCameraBusy(kCameraSettleTime); })));
 }
 
-void FavoritePrinceStudioLayer::awaitSurfaceGone() {
+void FavoritePrinceStudioLayer::awaitSurfaceGone(std::function<void()> then) {
     dispatcher()->removeCustomEventListeners(kSurfaceGone);
-    dispatcher()->addCustomEventListener(kSurfaceGone, [this](engine::EventCustom*) {
+    dispatcher()->addCustomEventListener(kSurfaceGone, [this, then](engine::EventCustom*) {
         dispatcher()->removeCustomEventListeners(kSurfaceGone);
         resetCameraBusyLater();
+        if (then) then();
     });
 }
 

@@ -399,7 +399,15 @@ void FavoritePrinceStudioLayer::turnToPortraitThen(std::function<void()> change,
 }
 
 void FavoritePrinceStudioLayer::goBackToPreviousScene() {
-    stopCameraForLeaving();
+    // The screen turns only once the camera has let go of its surface.
+    if (isCameraOn) {
+        CameraUtil::stopBGCamera();
+        isCameraOn = false;
+        isCameraBusy = true;
+        awaitSurfaceGone([this] { goBackToPreviousScene(); });
+        setNodeVisible("img_background", true);
+        return;
+    }
     const int target = returnSceneType;
     turnToPortraitThen(
         [target] {

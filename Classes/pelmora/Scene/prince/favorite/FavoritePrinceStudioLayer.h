@@ -255,7 +255,8 @@ private:
                            int cost, const std::string& itemName, bool isEnough);
     void storeUnlock(const UnlockMember& member, const engine::ValueMap& result);
     void resetCameraBusyLater();
-    void awaitSurfaceGone();
+    // Runs `then` once the camera surface has gone, after the busy flag is cleared.
+    void awaitSurfaceGone(std::function<void()> then = {});
     void stopCameraForLeaving();
     // The shutter part over the screen, taking every touch until atEnd has run.
     void playShutter(std::function<void(PartsBase*)> atEnd);

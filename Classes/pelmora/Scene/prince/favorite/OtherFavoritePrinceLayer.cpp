@@ -311,9 +311,16 @@ void OtherFavoritePrinceLayer::eventConnectionEnd(std::string apiPath, engine::R
     isSending = false;
 }
 
-void OtherFavoritePrinceLayer::favoritePrinceReply(const std::string&, engine::Ref*) {
+void OtherFavoritePrinceLayer::favoritePrinceReply(const std::string& apiPath, engine::Ref*) {
     if (!otherFavoritePrinceConfig) return;
     ConfigOtherFavoritePrince* config = otherFavoritePrinceConfig.get();
+    // A refused set holds nothing to show: the player is told and may go back.
+    if (config->getResultCode() != 0) {
+        hideLoadingConnect();
+        showRefusal(apiPath, config);
+        isSending = false;
+        return;
+    }
     favoritePrince = config->getUserFavoritePrince();
     setText("_themeLabel", favoritePrince.themeName);
     if (auto* row = dynamic_cast<FriendListCell*>(getObject("ccb_friend"))) {
@@ -350,8 +357,12 @@ void OtherFavoritePrinceLayer::favoritePrinceReply(const std::string&, engine::R
         showTouchableLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), 0, 0);
 }
 
-void OtherFavoritePrinceLayer::supporterReply(const std::string&, engine::Ref*) {
-    showSupporterInfoPopup();
+void OtherFavoritePrinceLayer::supporterReply(const std::string& apiPath, engine::Ref*) {
+    // A refused list is said, not shown as an empty or earlier one.
+    if (othersAttributeSupportConfig && othersAttributeSupportConfig->getResultCode() != 0)
+        showRefusal(apiPath, othersAttributeSupportConfig.get());
+    else
+        showSupporterInfoPopup();
 }
 
 // A friend request, its answer or a dissolution: the path says which popup follows.
@@ -591,6 +602,17 @@ std::string OtherFavoritePrinceLayer::errorTextId(const std::string& apiPath, in
     default:
         return "01068";
     }
+}
+
+void OtherFavoritePrinceLayer::showRefusal(const std::string& apiPath, ConfigBase* request) {
+    engine::log(engine::LogLevel::Warn, "OtherFavoritePrinceLayer: %s refused with %d", apiPath.c_str(),
+                request->getResultCode());
+    viewSingleButtonPopup(getApiErrorMsg(apiPath, request->getResultCode(), request->getErrorCode()),
+                          langText("10001"), engine::CallFunc::create([this] {
+                              playSound("11001");
+                              hidePopup(false);
+                          }),
+                          "");
 }
 
 void OtherFavoritePrinceLayer::showErrorPopup(const std::string& apiPath, int resultCode) {

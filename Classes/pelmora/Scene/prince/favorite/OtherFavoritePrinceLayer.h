@@ -77,6 +77,7 @@ public:
     void onClickedDisinviteButton(engine::Ref* sender, unsigned int event);
     void showResponsePopup(const FriendData& friendData);
     bool onTouchPopup(engine::Touch* touch, engine::Event* event);
+    void showRefusal(const std::string& apiPath, ConfigBase* request);
     void showErrorPopup(const std::string& apiPath, int resultCode);
     // The message of a refused request, empty for a code of 0 or below.
     static std::string errorTextId(const std::string& apiPath, int resultCode);

@@ -1,6 +1,7 @@
 // A welcome party's detail against the fixture server: the detail asked for in texts, the
 // comment list, a comment confirmed twice in a row posted once, a refused comment, the
-// host's message stored on success, and the edit popup's cleaning and count.
+// host's message stored on success, the edit popup's cleaning and count, and what a comment
+// row marks.
 #include "Classes/pelmora/Scene/party/ImprovePartyDetailLayer.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
+#include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -205,6 +207,58 @@ TEST(ImprovePartyEditCommentText, CountsUtf16Units) {
     } cases[] = {{"", 0}, {"abc", 3}, {"\u3042\u3044", 2}, {"a\U0001F600", 3}};
     for (const Case& c : cases)
         EXPECT_EQ(ImprovePartyEditCommentPopup::utf16Length(c.text), c.units) << c.text;
+}
+
+// The host suffix goes only on the player's own celebration of a running party; a retired
+// account's row is grey in its name and date, its comment keeps the layout's colour.
+TEST_F(ImprovePartyDetailLayerTest, ACommentRowMarksTheOwnCelebrationAndGreysARetiredAccount) {
+    struct Case {
+        const char* name;
+        int joinType;
+        std::int64_t joinAccountId;
+        std::int64_t remainTime;
+        bool retired;
+        bool suffix;
+    } cases[] = {
+        {"own celebration, running", 1, 100001, 60, false, true},
+        {"own celebration, over", 1, 100001, 0, false, false},
+        {"another's celebration", 1, 100004, 60, false, false},
+        {"own comment", 2, 100001, 60, false, false},
+        {"retired celebration", 1, 100004, 60, true, false},
+        {"retired comment", 2, 100004, 60, true, false},
+    };
+    std::string host = partytext::lang("02225");
+    std::erase(host, ' ');
+    ASSERT_FALSE(host.empty());
+    const engine::Color3B grey(125, 125, 125);
+    for (const Case& c : cases) {
+        auto* cell = ImprovePartyCommentListCellNode::createFromFile();
+        ASSERT_NE(cell, nullptr) << c.name;
+        engine::RefPtr<ImprovePartyCommentListCellNode> keep(cell);
+        PartyCommentDto dto;
+        dto.partyComment = "Congrats";
+        dto.joinType = c.joinType;
+        dto.joinAccountId = c.joinAccountId;
+        dto.remainTime = c.remainTime;
+        dto.isRetiredAccount = c.retired;
+        dto.nickname = "Rin";
+        cell->setDispData(dto);
+        // The label breaks the text into lines; compare without the breaks.
+        std::string shown = cell->getText("_commentLabel");
+        std::erase_if(shown, [](char ch) { return ch == '\n' || ch == ' '; });
+        EXPECT_EQ(shown.find(host) != std::string::npos, c.suffix) << c.name << ": " << shown;
+        EXPECT_EQ(cell->getText("_commentUserNameLabel"), "by Rin") << c.name;
+        const bool celebration = c.joinType == 1;
+        EXPECT_EQ(cell->getObject("_celebrateSprite")->isVisible(), celebration) << c.name;
+        EXPECT_EQ(cell->getObject("_commentSprite")->isVisible(), !celebration) << c.name;
+        auto* date = dynamic_cast<engine::Label*>(cell->getObject("_addDateLabel"));
+        ASSERT_NE(date, nullptr) << c.name;
+        const engine::Color4B text = date->getTextColor();
+        const bool greyDate =
+            (text.r == grey.r && text.g == grey.g && text.b == grey.b) || date->getColor() == grey;
+        EXPECT_EQ(greyDate, c.retired) << c.name;
+        EXPECT_EQ(cell->getObject("_princeSprite")->getColor() == grey, c.retired) << c.name;
+    }
 }
 
 TEST(ImprovePartyCommentCell, PictureCardFallsBack) {

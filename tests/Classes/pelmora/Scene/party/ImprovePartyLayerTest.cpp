@@ -1,8 +1,10 @@
 // The welcome party list against the fixture server: the tab it opens on, the refused
 // list, the filter with celebrations, one celebration at a time, the refusal that leads
-// home, code 76, the bulk reply with ids not on the screen and a missing parameter.
+// home, code 76, an error that frees the celebration once its popup closes, the bulk reply
+// with ids not on the screen and a missing parameter.
 #include "Classes/pelmora/Scene/party/ImprovePartyLayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -259,6 +261,39 @@ TEST_F(ImprovePartyLayerTest, CelebrationRepliesThatChangeNothing) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// A celebration that met an error: once its error popup is closed without a retry, the
+// loading layer is gone and a celebration can be sent again.
+TEST_F(ImprovePartyLayerTest, ACelebrationThatMetAnErrorMaySendAgainOnceItsErrorCloses) {
+    server->setReply("party/disp/celebrate",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    layer->requestCelebrateApi(invited(9002));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    EXPECT_TRUE(layer->isCelebrating()) << "held while its error popup may send it again";
+    const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(closeAt, labels.end());
+    layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_FALSE(layer->isCelebrating());
+    EXPECT_EQ(invited(9002).joinType, 0);
+    EXPECT_EQ(coins(), 100);
+
+    server->setReply("party/disp/celebrate", R"({"status":0,"result":{"rewardCoinAmount":5}})");
+    layer->requestCelebrateApi(invited(9002));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count("party/disp/celebrate"), 2);
+    EXPECT_EQ(invited(9002).joinType, 1);
+    EXPECT_EQ(coins(), 105);
 }
 
 TEST_F(ImprovePartyLayerTest, BulkCelebrationCountsOnlyItsOwnRows) {

@@ -1,19 +1,30 @@
 // The welcome party animation: the prince of the highest rarity (the first of them), the
 // reward popup for one party and the message for several, the present-box word, and where
-// it moves on to by what the opener named (a missing parameter: home).
+// it moves on to by what the opener named (a missing parameter: home), and a due tutorial
+// that never comes.
 #include "Classes/pelmora/Scene/party/PartyAnimLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 engine::ValueMap prince(long long userCardId, long long cardId, int rewards) {
     engine::ValueVector list;
@@ -43,6 +54,8 @@ protected:
         if (layer) layer->removeFromParent();
         layer = nullptr;
         RecordedScreenTest::TearDown();
+        ConfigSectionTutorial::destroyInstance();
+        ConfigTutorialState::destroyInstance();
     }
     PartyAnimLayer* open(PartyAnimLayerParameter* p) {
         layer = dynamic_cast<PartyAnimLayer*>(PartsBase::loadUI(PartyAnimLayer::kLayout));
@@ -102,6 +115,61 @@ TEST_F(PartyAnimLayerTest, OnePartyShowsItsRewardsThenThePresentBox) {
     layer->moveNextScene();
     frames(2);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+}
+
+// The welcome-party tutorial is due but never comes: its start met an error whose popup was
+// closed, or the screen is shown under a type with no tutorial of its own. Either way the
+// screen's button opens the rewards.
+TEST_F(PartyAnimLayerTest, ATutorialThatNeverComesLeavesTheButtonToTheRewards) {
+    struct Case {
+        const char* name;
+        int shownType;
+        int starts;
+    } cases[] = {
+        // First: no screen has been shown yet, so the current type is none.
+        {"a type with no tutorial", 0, 0},
+        {"a start that met an error", SCENE_PARTY_ANIM, 1},
+    };
+    TAccount account;
+    account.accountId = 100001;
+    account.registerStatus = 1; // the first-run tutorial is over
+    TAccountDao::updateEntity(account);
+    TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    registerWelcomePartyScreens();
+    server->setReply("tutorial/exec/start",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    for (const Case& c : cases) {
+        ConfigGacha::getInstance()->clearPartyData();
+        ConfigGacha::getInstance()->createPartyData(prince(1, 10, 1));
+        PartyAnimLayerParameter p(SCENE_GACHA_RESULT);
+        // Builds a screen of that type (dropped unshown), which makes it the current type.
+        if (c.shownType) manager->PelmoraSceneManager::createTopLayer(c.shownType, &p);
+        const int before = count("tutorial/exec/start");
+        ASSERT_NE(open(&p), nullptr) << c.name;
+        if (c.starts) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    return layer->getCurrentPopup() &&
+                           layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+                },
+                5s))
+                << c.name;
+            const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
+            const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+            ASSERT_NE(closeAt, labels.end()) << c.name;
+            layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+        }
+        frames(20);
+        waitIdle();
+        EXPECT_EQ(count("tutorial/exec/start") - before, c.starts) << c.name;
+        engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+        layer->btnEvent(button.get(), PartsBase::kTouchUpInside);
+        EXPECT_NE(rewardPopup(), nullptr) << c.name;
+        if (PartyPopupItem* popup = rewardPopup()) popup->removeFromParent();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(PartyAnimLayerTest, WhereItMovesOn) {

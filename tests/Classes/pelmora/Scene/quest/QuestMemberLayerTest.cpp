@@ -450,7 +450,7 @@ TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
 }
 
 // Another player's attribute supporters: the request names the player and locks the buttons
-// until its answer; a failed request frees them again.
+// until its answer; a failed or refused request frees them again.
 TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
     startServer("startup");
     reachSupporterChoice();
@@ -463,8 +463,9 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
         },
         10s));
     const ConfigSupporter supporter = *list->getShownSupporters().front();
-    for (const char* reply :
-         {R"({"status":0,"result":{"otherAttributeSupportList":[]}})", R"({"status":2,"result":{}})"}) {
+    // A refused look (a status of its own) shows its error, not a list an earlier answer left.
+    for (const char* reply : {R"({"status":0,"result":{"otherAttributeSupportList":[]}})",
+                              R"({"status":2,"result":{}})", R"({"status":11,"result":{}})"}) {
         SCOPED_TRACE(reply);
         server->setReply("account/attribute-support/others", reply);
         server->clearRequests();

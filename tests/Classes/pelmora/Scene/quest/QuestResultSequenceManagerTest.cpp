@@ -172,12 +172,12 @@ TEST_F(QuestResultSequenceManagerTest, TheStoryOnlyChainReturnsToTheListItStarte
 }
 
 TEST_F(QuestResultSequenceManagerTest, ThePartyAnimationAndTheStoryOpenWithWhatTheyNeedToHandBack) {
-    int callerCode = -1;
+    int partyNext = -1;
     ScenarioLayerParameter story;
     recordScreen(SCENE_PARTY_ANIM, [&](SceneParameter* p) {
         auto* party = dynamic_cast<PartyAnimLayerParameter*>(p);
         ASSERT_NE(party, nullptr);
-        callerCode = party->callerCode;
+        partyNext = party->nextSceneType;
     });
     recordScreen(SCENE_SCENARIO_PLAY_TOP, [&](SceneParameter* p) {
         auto* s = dynamic_cast<ScenarioLayerParameter*>(p);
@@ -197,7 +197,7 @@ TEST_F(QuestResultSequenceManagerTest, ThePartyAnimationAndTheStoryOpenWithWhatT
     EXPECT_EQ(
         runChain([](INetworkManager* l) { QuestResultSequenceManager::getInstance()->startSequence(l); }),
         (std::vector<int>{SCENE_PARTY_ANIM, SCENE_SCENARIO_PLAY_TOP}));
-    EXPECT_EQ(callerCode, 22);
+    EXPECT_EQ(partyNext, 22);
     EXPECT_EQ(story.userCardId, 5000000007LL);
     EXPECT_EQ(story.nextSceneType, quest->getRetiredSceneId());
     EXPECT_EQ(story.storyId, 4000000123LL);

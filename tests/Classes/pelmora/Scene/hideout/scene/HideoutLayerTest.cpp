@@ -429,4 +429,70 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
     EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
 }
 
+// The life-time step's finish met an error whose popup was closed without a retry: the
+// section stays open for a later visit and the room, locked for the finish, is usable again.
+TEST_F(HideoutLayerTest, AFinishThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses) {
+    MTutorial row;
+    row.tutorialId = 145;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(145, ConfigTutorialState::kStatusStarted);
+    server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    room->displayLifeTimePopup();
+    HideoutLifeTimePopup* times = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (engine::Node* child : room->getChildren())
+                if (auto* p = dynamic_cast<HideoutLifeTimePopup*>(child);
+                    p && p->getState() == AbstractPopupBase::kAtRest)
+                    times = p;
+            return times != nullptr;
+        },
+        std::chrono::seconds(3)));
+    times->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return room->getCurrentPopup() && room->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_FALSE(room->isControlEnabled()) << "held while its error popup may send it again";
+    const std::vector<std::string> labels = room->getCurrentPopup()->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(closeAt, labels.end());
+    room->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_EQ(count("tutorial/exec/finish"), 1);
+    EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(145));
+}
+
+// A first-visit section whose start met an error: closed without a retry, the room that locked
+// itself for the start is usable again and nothing is sent anew.
+TEST_F(HideoutLayerTest, AStartThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses) {
+    MTutorial row;
+    row.tutorialId = 145;
+    MTutorialDao::updateEntity(row);
+    server->setReply("tutorial/exec/start",
+                     R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return room->getCurrentPopup() && room->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
+    EXPECT_FALSE(room->isControlEnabled()) << "held while its error popup may send it again";
+    const std::vector<std::string> labels = room->getCurrentPopup()->getButtonLabels();
+    const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+    ASSERT_NE(closeAt, labels.end());
+    room->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+    frames(20);
+    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
+}
+
 } // namespace

@@ -606,6 +606,46 @@ TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsF
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
+// Leaving with the camera on: the camera stops first, and only once its surface has gone does
+// the screen hide and ask for portrait; meanwhile it takes no input.
+TEST_F(FavoritePrinceStudioTest, LeavingWithTheCameraOnWaitsForItsSurfaceBeforeTurning) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    for (const char* method : {"startCameraOnBackground", "stopCamera"})
+        java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
+            calls.push_back(method);
+            return engine::JniValue();
+        });
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    layer->chooseCamera();
+    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+    events->dispatchCustomEvent("cameraPreviewStart");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    ASSERT_TRUE(layer->isCameraOnNow());
+
+    layer->onClickedBackButton(nullptr, 0);
+    press(layer, 1);
+    frames(5);
+    EXPECT_EQ(calls.back(), "stopCamera");
+    EXPECT_FALSE(layer->isCameraOnNow());
+    EXPECT_TRUE(layer->isVisible()) << "not turned while the surface is there";
+    EXPECT_FALSE(layer->isTouchable());
+    events->dispatchCustomEvent("ROTATED"); // no turn was asked for yet
+    EXPECT_TRUE(manager->types.empty());
+
+    events->dispatchCustomEvent("waitingForSurfaceDestroyed");
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+    frames(5);
+    EXPECT_TRUE(manager->types.empty());
+    events->dispatchCustomEvent("ROTATED");
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopCamera"), 1);
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
 TEST_F(FavoritePrinceStudioTest, WithoutACameraOnTheDeviceTheCameraStaysOffAndInputGoesOn) {
     FavoritePrinceStudioLayer::s_needCameraNotice = false;
     favorites({{1, 1}});

@@ -232,6 +232,35 @@ TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorCanBeGivenAgain) {
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "friend-request");
 }
 
+// A refused set builds no turntable and a refused supporter list opens no list: each is said,
+// and the supporter button may ask again.
+TEST_F(OtherFavoritePrinceTest, RefusedRepliesAreSaidAndShowNothing) {
+    const char* refusal = R"({"status":11,"errorCode":3,"result":{}})";
+    server->setReply("card/favorite-prince/others", refusal);
+    parameter = std::make_unique<OtherFavoritePrinceLayerParameter>(kOther, 1, true, false);
+    layer = dynamic_cast<OtherFavoritePrinceLayer*>(PartsBase::loadUI(OtherFavoritePrinceLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(parameter.get());
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    ASSERT_TRUE(pumpUntil([&] { return !popupText(layer).empty(); }, 10s)) << "the refused set is said";
+    frames(10);
+    EXPECT_EQ(layer->getTurnTable(), nullptr);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+
+    ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+    server->setReply("account/attribute-support/others", refusal);
+    layer->requestSupporters(100004);
+    ASSERT_TRUE(pumpUntil([&] { return !popupText(layer).empty(); }, 10s)) << "the refused list is said";
+    EXPECT_EQ(layer->getChildByName(OtherFavoritePrinceLayer::kSupporterPopupName), nullptr);
+    EXPECT_FALSE(layer->isSendingNow());
+    layer->hidePopup(false);
+    frames(10);
+    layer->requestSupporters(100004);
+    ASSERT_TRUE(pumpUntil([&] { return count("account/attribute-support/others") == 2; }, 10s));
+}
+
 // Another screen's download keeps the shared preloader busy while this screen has its princes'
 // files already (here none to fetch): the turntable is set up and no cover is left over it.
 TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownloadRuns) {

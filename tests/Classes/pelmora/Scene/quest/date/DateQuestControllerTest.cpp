@@ -227,6 +227,19 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     }
 }
 
+// A finish whose reply leaves no date to read: the ending has no way on, so the date goes
+// back to the room instead of holding the player there.
+TEST_F(DateQuestControllerTest, AFinishThatLeavesNoDateGoesBackToTheRoom) {
+    server->setReply("hideout/date/questFinish", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(), nullptr);
+    TAccountDateStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    manager->types.clear();
+    controller->sendQuestFinishApi();
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    EXPECT_EQ(count("hideout/date/questFinish"), 1);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT});
+}
+
 TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     auto* save = PelmoraSaveDataManager::getInstance();
     engine::ValueMap battle;
