@@ -206,4 +206,43 @@ TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
     EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
 }
 
+TEST_F(FacilityInvestLayerTest, ASecondTapOnAClosingPopupShowsTheNextOneOnce) {
+    MFacilityVisitCard visitor;
+    visitor.facilityId = 1;
+    visitor.facilityLevel = 1;
+    visitor.seq = 1;
+    visitor.cardId = 2001;
+    MFacilityVisitCardDao::updateEntity(visitor);
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    auto openPopup = [&](const char* name) {
+        PelmoraPopupBase* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(name));
+                return popup && popup->isOpen();
+            },
+            5s);
+        return popup && popup->isOpen() ? popup : nullptr;
+    };
+    auto* levelup = dynamic_cast<FacilityLevelupPopup*>(openPopup(FacilityLevelupPopup::kName));
+    ASSERT_NE(levelup, nullptr);
+    levelup->onClickedOkButton(nullptr, 32);
+    levelup->onClickedOkButton(nullptr, 32);
+    auto* visitors = dynamic_cast<NewVisitorPopup*>(openPopup(NewVisitorPopup::kName));
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_TRUE(layer->isBusy()) << "the chain ended while its last popup shows";
+    int shown = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getName() == NewVisitorPopup::kName) ++shown;
+    EXPECT_EQ(shown, 1);
+    visitors->onClickedOkButton(nullptr, 32);
+    visitors->onClickedOkButton(nullptr, 32);
+    frames(20);
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
+}
+
 } // namespace
