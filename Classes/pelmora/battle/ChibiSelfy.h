@@ -32,6 +32,7 @@ public:
     virtual TouchCallback getonTouchCallback() const { return m_onTouch; }
     void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
     const std::string& getCurrentMotion() const { return m_motion; }
+    std::int64_t getCardId() const { return m_cardId; }
 
     void onAnimationEnded() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

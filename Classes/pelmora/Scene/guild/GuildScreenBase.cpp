@@ -56,14 +56,14 @@ void GuildScreenBase::watchErrorPopup(float) {
 }
 
 void GuildScreenBase::showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
-                                   std::function<void()> andThen) {
+                                   std::function<void()> andThen, const char* popupName) {
     viewSingleButtonPopup(getApiErrorMsg(apiPath, request.getResultCode(), request.getErrorCode()),
                           text(buttonTextId), engine::CallFunc::create([this, andThen] {
                               playSE("11002");
                               hidePopup(false);
                               if (andThen) andThen();
                           }),
-                          "");
+                          popupName ? popupName : "");
 }
 
 bool GuildScreenBase::pressed(engine::Ref* sender, unsigned int event) {

@@ -31,9 +31,9 @@ protected:
     void stopErrorWatch();
 
     // The error text for a refused request's path, status and code, in a one-button popup
-    // whose button plays "11002" and closes it, then runs andThen.
+    // (of that name) whose button plays "11002" and closes it, then runs andThen.
     void showApiError(const std::string& apiPath, ConfigBase& request, const char* buttonTextId,
-                      std::function<void()> andThen = nullptr);
+                      std::function<void()> andThen = nullptr, const char* popupName = "");
 
     // A button released, inside or outside it.
     static bool pressed(engine::Ref* sender, unsigned int event);

@@ -91,8 +91,11 @@ void MovieBaseLayer::openSkipPopup() {
     popup->setCallbackOnBack([this](MovieSkipPopup* p) {
         playSound("11002");
         p->setCallback(nullptr, engine::CallFunc::create([this, p] {
+                           // Held while this step runs: the removal may free the popup and its step.
+                           engine::RefPtr<MovieSkipPopup> keep(p);
+                           MovieBaseLayer* layer = this;
                            p->removeFromParent();
-                           resumeMovie();
+                           layer->resumeMovie();
                        }));
         p->close();
     });

@@ -250,7 +250,8 @@ void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         return;
     }
     if (config && config->getResultCode() != 0) {
-        showApiError(apiPath, *config, "00565", [this] { _busy = false; });
+        showApiError(
+            apiPath, *config, "00565", [this] { _busy = false; }, kRefusedPopupName);
         return;
     }
     if (apiPath != reqpath::Guild::facilityInvest || !_invest) return;
@@ -264,7 +265,7 @@ void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
                               playSE("11001");
                               _busy = false;
                           }),
-                          "");
+                          kNoEffectPopupName);
 }
 
 void FacilityInvestLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
@@ -326,7 +327,13 @@ void FacilityInvestLayer::pressedBack(Caption*) {
 
 void FacilityInvestLayer::keyBackClicked(engine::Event*) {
     if (currentPopup && currentPopup->isOpen()) {
-        hidePopup(true);
+        // The back key on the popup of an investment that did not go through acts as its
+        // button: closed without it, the screen would stay busy for good.
+        const std::string name = currentPopup->getName();
+        if (name == kRefusedPopupName || name == kNoEffectPopupName)
+            currentPopup->execSingleButtonPressed();
+        else
+            hidePopup(true);
         return;
     }
     if (auto* confirm = dynamic_cast<FacilityInvestConfirmPopup*>(getChildByName(kConfirmPopupName));

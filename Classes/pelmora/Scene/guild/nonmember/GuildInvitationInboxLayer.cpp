@@ -83,6 +83,8 @@ void GuildInvitationInboxLayer::onEnterTransitionDidFinish() {
 }
 
 void GuildInvitationInboxLayer::showConfirmPopup(const GuildInvitationInbox& invitation) {
+    // One guild's question at a time: a second tap would stack another over it.
+    if (getChildByName(kConfirmPopupName)) return;
     GuildInfoPopup* popup = GuildInfoPopup::createFromFile();
     if (!popup) return;
     popup->setName(kConfirmPopupName);
@@ -92,12 +94,14 @@ void GuildInvitationInboxLayer::showConfirmPopup(const GuildInvitationInbox& inv
     popup->setYesButtonText(text("00691"));
     const GuildInvitationInbox kept = invitation;
     popup->setCallbackOnYesButton([this, popup, kept] {
+        if (!popup->isOpen()) return; // a second tap while it closes
         playSE("11001");
         popup->close();
         doAccept(kept);
     });
     popup->setNoButtonText(text("00692"));
     popup->setCallbackOnNoButton([popup] {
+        if (!popup->isOpen()) return;
         playSE("11002");
         popup->close();
     });

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -160,11 +161,10 @@ void HideoutLayer::startPreloadResource() {
     const std::string characterId = HideoutWork::getCurrentCharacterId();
     const int level = HideoutWork::getCurrentCharacterDearnessLevel();
     std::set<std::int64_t> opening;
-    const auto [begin, end] = MHideoutPrinceActionDao::selectAll();
-    for (auto it = begin; it != end; ++it) {
-        const MHideoutPrinceAction& row = it->second;
-        if (row.actionTriger != ActionTriger::TAP || row.openCardId <= 0) continue;
-        if (row.characterId.view() != characterId || row.needDearnessLevel > level) continue;
+    // Only the tap rows that speak a line open a card's voice bank (a row without a voice has none).
+    for (const MHideoutPrinceAction& row :
+         MHideoutPrinceActionCustomDao::selectFilterForRequireVoice(ActionTriger::TAP, characterId, level)) {
+        if (row.openCardId <= 0) continue;
         if (opening.insert(row.openCardId).second)
             preloader->registerCard(static_cast<long>(row.openCardId), 6, false);
     }

@@ -106,5 +106,7 @@ void FacilityLevelupPopup::onClickedOkButton(engine::Ref*, unsigned int) {
 }
 
 void FacilityLevelupPopup::invokeEventOkButton() {
-    if (_onOk) _onOk();
+    // A second tap while it closes would show the next popup twice and end the chain twice.
+    if (!_onOk || getState() == kClosing || getState() == kClosed) return;
+    _onOk();
 }

@@ -3,8 +3,23 @@
 #include <string>
 
 #include "Classes/pelmora/battle/ChibiSelfy.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
+
+namespace {
+// A twice-evolved form has no figure of its own: it walks as the card two steps before it,
+// when both steps are in the table.
+std::int64_t figureCardId(std::int64_t cardId) {
+    if (CharacterTypeUtil::getType(cardId) != CharacterType::Twinkle) return cardId;
+    const auto last = MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId);
+    if (last.begin() == last.end()) return cardId;
+    const auto first = MCardEvolutionCustomDao::selectByEvolutionedCardId((*last.begin()).cardId);
+    if (first.begin() == first.end()) return cardId;
+    return (*first.begin()).cardId;
+}
+} // namespace
 
 GuildTopSelfyNode* GuildTopSelfyNode::create() {
     return engine::createAutoreleased<GuildTopSelfyNode>();
@@ -39,7 +54,8 @@ void GuildTopSelfyNode::setDispData(const GuildMemberDto& member) {
     if (!_selfyBase) return;
     ChibiSelfy* selfy = ChibiSelfy::create();
     if (!selfy) return;
-    selfy->setupView(member.princeStyleId != 0 ? member.princeStyleId : member.leaderCardId);
+    selfy->setPosition(engine::Vec2(0, 0));
+    selfy->setupView(figureCardId(member.princeStyleId != 0 ? member.princeStyleId : member.leaderCardId));
     _selfyBase->addChild(selfy);
     _selfy = selfy;
 }

@@ -24,6 +24,7 @@ public:
 
     void setDispData(const GuildMemberDto& member);
     const GuildMemberDto& getDispData() const { return _member; }
+    const ChibiSelfy* getFigure() const { return _selfy.get(); }
     void setEmotionVisible(bool visible);
     void pauseAnimation();
     void startAnimation();

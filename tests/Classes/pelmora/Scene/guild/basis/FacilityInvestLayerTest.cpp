@@ -206,4 +206,84 @@ TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
     EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
 }
 
+TEST_F(FacilityInvestLayerTest, ASecondTapOnAClosingPopupShowsTheNextOneOnce) {
+    MFacilityVisitCard visitor;
+    visitor.facilityId = 1;
+    visitor.facilityLevel = 1;
+    visitor.seq = 1;
+    visitor.cardId = 2001;
+    MFacilityVisitCardDao::updateEntity(visitor);
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    investConfirmed();
+    auto openPopup = [&](const char* name) {
+        PelmoraPopupBase* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(name));
+                return popup && popup->isOpen();
+            },
+            5s);
+        return popup && popup->isOpen() ? popup : nullptr;
+    };
+    auto* levelup = dynamic_cast<FacilityLevelupPopup*>(openPopup(FacilityLevelupPopup::kName));
+    ASSERT_NE(levelup, nullptr);
+    levelup->onClickedOkButton(nullptr, 32);
+    levelup->onClickedOkButton(nullptr, 32);
+    auto* visitors = dynamic_cast<NewVisitorPopup*>(openPopup(NewVisitorPopup::kName));
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_TRUE(layer->isBusy()) << "the chain ended while its last popup shows";
+    int shown = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getName() == NewVisitorPopup::kName) ++shown;
+    EXPECT_EQ(shown, 1);
+    visitors->onClickedOkButton(nullptr, 32);
+    visitors->onClickedOkButton(nullptr, 32);
+    frames(20);
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
+}
+
+// An investment that did not go through (refused, or taken without effect) frees the screen
+// once its popup has gone, whether by its button or by the back key.
+TEST_F(FacilityInvestLayerTest, AnInvestmentThatDidNotGoThroughFreesTheScreenByButtonOrBackKey) {
+    const struct {
+        const char* reply;
+        bool byBackKey;
+    } cases[] = {
+        {R"({"status":10,"result":{"errorCode":3}})", false},
+        {R"({"status":10,"result":{"errorCode":3}})", true},
+        {R"({"status":0,"result":{"investResult":{"beforeLevel":0,"beforeInvestPoint":0,
+            "afterFacility":{"guildId":301,"facilityId":1,"facilityLevel":0,"investPoint":0}}}})",
+         true},
+    };
+    ASSERT_NE(open(), nullptr);
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + (c.byBackKey ? " back key" : " button"));
+        server->setReply("guild/facility/invest", c.reply);
+        layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+        investConfirmed();
+        ++sent;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return p && p->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        EXPECT_TRUE(layer->isBusy()) << "while the popup shows";
+        if (c.byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            layer->getCurrentPopup()->pressButton(0);
+        frames(20);
+        EXPECT_FALSE(layer->isBusy());
+        EXPECT_EQ(items(), 50) << "nothing spent";
+        const std::vector<std::string> paths = guildPaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), sent);
+        layer->onClickedClearButton(nullptr, 32);
+    }
+}
+
 } // namespace

@@ -12,8 +12,10 @@
 
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/event/MEventGuildPointRewardDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
@@ -335,6 +337,51 @@ TEST_F(GuildTopLayerTest, AFiguresSpeechOpensItsMembersViewerUntilATouchOrTheBac
         EXPECT_EQ(layer->getChildByName(GuildTopLayer::kCharaDetailMotionName), nullptr);
         EXPECT_TRUE(manager->types.empty()); // the back key closed only the viewer
     }
+}
+
+} // namespace
+
+namespace {
+
+// A member's figure is his shown card's, except that a twice-evolved form walks as the card
+// two steps before it; one step back only keeps the card's own.
+TEST_F(GuildTopLayerTest, ATwiceEvolvedLeaderWalksAsTheCardTwoStepsBefore) {
+    const struct {
+        std::int64_t from, to;
+        CharacterType type;
+    } evolutions[] = {{3001, 3002, CharacterType::Sun},
+                      {3002, 3003, CharacterType::Twinkle},
+                      {4001, 4002, CharacterType::Twinkle}};
+    for (const auto& e : evolutions) {
+        MCardEvolution row;
+        row.cardId = e.from;
+        row.evoAfterCardId = e.to;
+        row.characterType = e.type;
+        MCardEvolutionDao::updateEntity(row);
+    }
+    std::string reply = memberReply();
+    reply.replace(reply.find(R"("nickName":"Me",)"), 16, R"("nickName":"Me","leaderCardId":3003,)");
+    reply.replace(reply.find(R"("nickName":"Aster",)"), 19, R"("nickName":"Aster","leaderCardId":4002,)");
+    ConfigGuildInclusive before;
+    before.setup(CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+    std::vector<std::pair<std::int64_t, std::int64_t>> figures;
+    // The screen shows one or two of the members, drawn at random: open it until both were seen.
+    for (int visit = 0; visit < 20 && figures.size() < 2; ++visit) {
+        ASSERT_NE(open(reply), nullptr);
+        for (std::size_t i = 0; i < GuildTopLayer::kSlotCount; ++i) {
+            GuildTopSelfyNode* slot = layer->getSelfyNode(i);
+            if (!slot || !slot->isVisible() || !slot->getFigure()) continue;
+            const std::pair<std::int64_t, std::int64_t> seen{slot->getDispData().leaderCardId,
+                                                             slot->getFigure()->getCardId()};
+            if (std::find(figures.begin(), figures.end(), seen) == figures.end()) figures.push_back(seen);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    std::sort(figures.begin(), figures.end());
+    const std::vector<std::pair<std::int64_t, std::int64_t>> expected{{3003, 3001}, {4002, 4002}};
+    EXPECT_EQ(figures, expected);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -205,6 +207,31 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
         ConfigGuildInclusive state;
         state.setup(CCJSONConverter::getInstance()->dictionaryFrom(kInbox));
     }
+}
+
+// Double taps on the row and on the guild's profile: one profile, one question, one request.
+TEST_F(GuildInvitationInboxLayerTest, DoubleTapsAskOnceAndSendOnce) {
+    ASSERT_NE(open(), nullptr);
+    GuildInvitationInboxCellNode* row = cells(layer).front();
+    row->onClickedAcceptButton(find(row, "btn_accept"), 32);
+    row->onClickedAcceptButton(find(row, "btn_accept"), 32);
+    int profiles = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getName() == GuildInvitationInboxLayer::kConfirmPopupName) ++profiles;
+    EXPECT_EQ(profiles, 1);
+    auto* profile =
+        dynamic_cast<GuildInfoPopup*>(layer->getChildByName(GuildInvitationInboxLayer::kConfirmPopupName));
+    ASSERT_NE(profile, nullptr);
+    profile->onClickedYesButton(nullptr, 32);
+    profile->onClickedYesButton(nullptr, 32);
+    PelmoraPopupBase* question = ownPopup();
+    ASSERT_NE(question, nullptr);
+    question->pressButton(1);
+    question->pressButton(1);
+    sent(1);
+    frames(30);
+    const std::vector<std::string> paths = guildPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/invite/accept"), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
@@ -493,6 +496,53 @@ TEST_F(HideoutLayerTest, AStartThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses)
     frames(20);
     EXPECT_TRUE(room->isControlEnabled());
     EXPECT_EQ(count("tutorial/exec/start"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The voice banks loaded with the room: those of the cards that the prince's speaking tap rows
+// open, up to his dearness level; a silent row, another prince's, a higher level's or another
+// occasion's opens none.
+TEST_F(HideoutLayerTest, TheRoomLoadsTheVoiceBanksThatItsSpeakingTapRowsOpen) {
+    const struct {
+        const char* id;
+        const char* character;
+        ActionTriger triger;
+        std::int64_t voiceId;
+        int level;
+        std::int64_t openCardId;
+    } rows[] = {
+        {"a1", "c001", ActionTriger::TAP, 7, 0, 60501},  {"a2", "c001", ActionTriger::TAP, 8, 0, 60501},
+        {"a3", "c001", ActionTriger::TAP, 0, 0, 60502},  {"a4", "c002", ActionTriger::TAP, 7, 0, 60503},
+        {"a5", "c001", ActionTriger::TAP, 7, 99, 60504}, {"a6", "c001", ActionTriger::FREE, 7, 0, 60505},
+    };
+    for (const auto& r : rows) {
+        MHideoutPrinceAction row;
+        row.hideoutPrinceActionId = r.id;
+        row.characterId = r.character;
+        row.actionTriger = r.triger;
+        row.voiceId = r.voiceId;
+        row.needDearnessLevel = r.level;
+        row.openCardId = r.openCardId;
+        MHideoutPrinceActionDao::updateEntity(row);
+        MCard card;
+        card.cardId = r.openCardId;
+        MCardDao::updateEntity(card);
+    }
+    engine::RefPtr<GateRoom> loading(engine::createAutoreleased<GateRoom>());
+    ASSERT_NE(loading.get(), nullptr);
+    loading->startPreloadResource();
+    pumpUntil([&] { return loading->isFinishedPreloadResource(); }, std::chrono::seconds(5));
+    std::vector<std::string> banks;
+    for (const fixture::RecordedRequest& request : server->requests())
+        if (request.path.find("/sounds/") != std::string::npos) banks.push_back(request.path);
+    std::set<std::int64_t> opened;
+    for (std::int64_t card : {60501, 60502, 60503, 60504, 60505})
+        for (const std::string& path : banks)
+            if (path.find(std::to_string(card)) != std::string::npos) opened.insert(card);
+    EXPECT_EQ(opened, std::set<std::int64_t>{60501}) << ::testing::PrintToString(banks);
 }
 
 } // namespace
