@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -33,6 +34,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -386,6 +388,47 @@ TEST_F(QuestBattleSkillTest, BoardEffectsChangeTheirPieces) {
         SetUp();
         EXPECT_EQ(run(c.data, 240), 1);
         c.check(*this);
+    }
+}
+
+// A counted bomb or fast erase brings the recovery of the hearted pieces it erases, as a
+// traced chain does; an enemy's (uncounted) erase brings none.
+TEST_F(QuestBattleSkillTest, CountedSkillErasesBringTheRecoveryOfTheirHeartPieces) {
+    struct Case {
+        const char* name;
+        bool bomb; // else the fast erase
+        bool counted;
+        bool recovers;
+    };
+    const Case cases[] = {
+        {"bombs, counted", true, true, true},
+        {"bombs, an enemy's", true, false, false},
+        {"fast erase, counted", false, true, true},
+        {"fast erase, an enemy's", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        battle->onAssignCCBMemberVariable(battle.get(), "_playerHPMeterBase", engine::Scale9Sprite::create());
+        PeaceView* bomb = battle->getPeaceFromCell(3, 5);
+        ASSERT_NE(bomb, nullptr);
+        battle->changePeace(bomb, battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+        const std::vector<PeaceView*> range = battle->getBombRangePeaceList(bomb);
+        ASSERT_FALSE(range.empty());
+        PeaceView* hearted = range.front();
+        config->configPeaceSkillStatus.applySkillStatus(hearted->getID(), ConfigPeaceSkillStatus::Heart, 5000,
+                                                        SKILL_SLOT_ACTIVE, true, 0, 0);
+        int done = 0;
+        if (c.bomb)
+            battle->applySkillEraseBombPeace(0, nullptr, c.counted, [&done] { ++done; });
+        else
+            battle->applySkillEraseFastPeace(
+                0, {engine::Vec2(static_cast<float>(hearted->column), static_cast<float>(hearted->row))},
+                nullptr, c.counted, leader(), [&done] { ++done; });
+        frames(200);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getRecoveryPointByChain() > 0, c.recovers);
     }
 }
 
