@@ -309,7 +309,8 @@ void QuestBattle::onClickAutoSkill(engine::Ref*, unsigned int controlEvent) {
 
 void QuestBattle::pressedAutoplay(engine::Ref*, unsigned int controlEvent) {
     if (controlEvent != kTouchUpInside) return;
-    // The edition's AI has no driver here: its button stays hidden (see setupQuestView).
+    // The AI driver that setupQuestView attaches to the button switches the AI, sets the
+    // button's image and its tip; it holds the AI's state.
 }
 
 void QuestBattle::keyBackClicked(engine::Event* event) {
@@ -345,9 +346,14 @@ void QuestBattle::resumeInternal(float) {
     if (_pauseCount != 0) return;
     scheduleRender();
     if (_turnTimer) _turnTimer->resetPrevFrameRealTime();
+    // A popup of the pause (the menu) turned the screen's keep-on off.
+    if (_autoBattleController)
+        _autoBattleController->updateKeepScreenMode(_autoBattleController->getAutoMode());
 }
 
 void QuestBattle::changeAnimationInterval(double seconds) {
+    // The engine steps each frame by its interval, not by the clock, so no long first step
+    // follows the change and there is no time step to clear.
     engine::Director::getInstance()->setAnimationInterval(seconds);
 }
 

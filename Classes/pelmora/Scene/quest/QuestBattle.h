@@ -535,6 +535,8 @@ public:
     void doCheckResultAction();
     void applyChainCounter(const engine::Vec2& point);
     int getChainCounter() const { return _chainCounter; }
+    // The recovery the turn's chains have gathered so far (the chain slot's number).
+    int getRecoveryPointByChain() const { return _recoveryPoint; }
     const int* getErasePeaceCount() const { return _erasePeaceCount; }
     int getTotalErasePeaceCount() const;
     int getTotalRainbowErasePeaceCount() const;
@@ -1085,6 +1087,10 @@ public:
     void applySkillEraseFastPeace(float delay, const Cells& cells, const char* sound, bool counted,
                                   QuestPlayer* player, Done done);
     void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done);
+    // What a counted skill erase books after its chain: the mission's erase record, and the
+    // recovery its erased pieces bring.
+    void addSkillEraseRecord(QuestPanelEraseData& record);
+    void popSkillEraseRecoveryPoints();
     engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
     // Piece statuses of pieces no longer on the board are dropped.
     void removeUnusedSkillStatus();
@@ -1317,6 +1323,8 @@ public:
     void saveBoardBasePositions();
     // The clipped board-effect node in the piece layer and the plain effect node beside it.
     void createBoardEffectNodes();
+    // The header, gauges and counters as a battle starts.
+    void setupHeadUpDisplay();
     // Rings, recovery and rainbow pieces.
     bool checkRingReachBottom(PeaceView* piece);
     PeaceView* checkRingReachBottomWithRow();

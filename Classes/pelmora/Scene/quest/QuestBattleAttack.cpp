@@ -150,7 +150,16 @@ constexpr int kDamageLimitEffect = 614;
 void QuestBattle::setupPlayerView() {
     if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
     engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
-    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
+    // Lower figures of the two triangles are drawn over the higher ones.
+    constexpr int kSlotZOrder[6] = {8, 6, 10, 9, 7, 11};
+    const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
+    const std::int64_t questGroupId =
+        _config ? _config->questGroupId : ConfigQuest::getInstance()->questGroupId;
+    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, scale)) {
+        const int slot = player->getPlayerIndex();
+        if (slot >= 0 && slot < 6) player->setLocalZOrder(kSlotZOrder[slot]);
+        player->applyEventSkill(questGroupId);
+        player->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
         // The active skill's name, drawn once and reused by every cut-in of the member.
         const SkillData skill = getActiveSkill(player);
         if (engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode(skill.name)) {

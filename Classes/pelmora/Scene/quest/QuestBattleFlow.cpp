@@ -1,6 +1,7 @@
 // The battle's entry and exit, its turn steps, the step queue, delays and view events.
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "Classes/CN/QuestBattleAIDriver.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -16,7 +17,11 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -49,6 +54,16 @@ void QuestBattle::onEnter() {
     quest->setAutoplayCount(0);
     _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(quest->questId));
     _touchBeganFlag = false;
+    if (_startRing) {
+        // The ring's "_visibleOnce" members belong to its first run only.
+        PartsBase* ring = _startRing.get();
+        ring->setAnimCallback([ring](const char*) {
+            for (int i = 0; i < 4; ++i) {
+                const std::string name = "_visibleOnce" + std::to_string(i);
+                if (engine::Node* once = ring->getObject(name)) once->removeFromParent();
+            }
+        });
+    }
     setupQuestView();
     enterBattle();
     setupFeverBackground();
@@ -133,6 +148,7 @@ void QuestBattle::setupQuestView() {
         _debugPrimitive->setParent(this);
         _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
     }
+    setupHeadUpDisplay();
     createBoardEffectNodes();
     setupRenderEffectNode();
     saveBoardBasePositions();
@@ -150,6 +166,42 @@ void QuestBattle::setupQuestView() {
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
             _appStateListener, 1);
     }
+}
+
+void QuestBattle::setupHeadUpDisplay() {
+    if (_alertBackLayer) _alertBackLayer->setVisible(false);
+    if (_menuButton) _menuButton->setTouchExtendMargin(15);
+    if (_guardSkillFrameLeft) _guardSkillFrameLeft->setVisible(false);
+    if (_guardSkillFrameRight) _guardSkillFrameRight->setVisible(false);
+    if (engine::Node* mark = _headerBar ? _headerBar->getChildByTag(999) : nullptr) {
+        mark->setCascadeOpacityEnabled(true);
+        mark->setOpacity(0);
+    }
+    _feverLevel = 0;
+    _displayFeverLevel = 0;
+    // The fever frames show only while a fever runs.
+    if (_partsFeverFrame) {
+        hideEffectAction(_partsFeverFrame.get());
+        _partsFeverFrame->setCascadeColorEnabled(true);
+        _partsFeverFrame->setCascadeOpacityEnabled(true);
+    }
+    if (_feverFrame02) {
+        _feverFrame02->setVisible(false);
+        _feverFrame02->setCascadeColorEnabled(true);
+        _feverFrame02->setCascadeOpacityEnabled(true);
+    }
+    if (_playerHPBarMeterRecoveryPred) {
+        _playerHPBarMeterRecoveryPred->setScaleX(0);
+        _playerHPBarMeterRecoveryPred->setOpacity(64);
+    }
+    showPuzzleBoardDim(true, 0.15f);
+    setStageIndex(_stageCounter);
+    setNumHideoutPiece(0, 1, false);
+    setNumItemBox(0);
+    setNumScore(0);
+    _showSkillCutIn = PelmoraOptionManager::getInstance()->getSkillCutIn();
+    if (_playerLayer) _playerLayer->setLocalZOrder(1);
+    if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
 }
 
 // --- automatic play ---
@@ -466,9 +518,19 @@ void QuestBattle::beforeTransformEffectPhase() {
 }
 
 void QuestBattle::playQuestStartCutIn() {
-    if (_dimLayer) _dimLayer->setVisible(true);
+    int cutInId = 10016;
+    // The twelfth chapter's last boss opens with its own text, without the dark cover.
+    if (!_config || !_config->isTwelfthLastBossBattle(false)) {
+        if (_dimLayer) _dimLayer->setVisible(true);
+        if (_config && _config->isSDCharaMonsterByPartTwoLastBattle())
+            cutInId = 10018;
+        else if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle())
+            cutInId = 10020;
+        else
+            cutInId = CUTIN_QUEST_START;
+    }
     showCutIn(
-        CUTIN_QUEST_START,
+        cutInId,
         [this](int) {
             if (_dimLayer) {
                 _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0),

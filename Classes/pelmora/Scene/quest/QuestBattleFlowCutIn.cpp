@@ -239,12 +239,13 @@ void QuestBattle::presentTapClosingPart(PartsBase* part, int tag, CutInCallback 
         const CutInCallback run = done;
         engine::RefPtr<PartsBase> keep(part);
         keep->setAnimCallback(nullptr);
-        keep->setCallbackOnClickBtnRelease(nullptr);
+        keep->setCallbackOnClickBtn(nullptr);
         if (run) run(0);
         keep->runAction(engine::RemoveSelf::create());
     };
     part->setAnimCallback([end](const char*) { end(); });
-    part->setCallbackOnClickBtnRelease([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
+    // A lasting tap callback: a one-shot one would be spent by a tap inside the guard time.
+    part->setCallbackOnClickBtn([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
         if (*tapOpen) end();
     });
     execDelay(kTapGuardSeconds, [tapOpen] { *tapOpen = true; });

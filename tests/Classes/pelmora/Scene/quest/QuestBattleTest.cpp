@@ -37,6 +37,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
@@ -121,10 +122,17 @@ struct TestBattle : QuestBattle {
     }
     bool defeated = false;
     bool isDefeatAll() override { return defeated; }
+    std::vector<int> cutIns;
+    bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
+        cutIns.push_back(cutInId);
+        return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
+    }
+    using QuestBattle::_dimLayer;
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
+    using QuestBattle::presentTapClosingPart;
 };
 
 // The phase the resume file holds; -1 without a readable file.
@@ -677,6 +685,128 @@ TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
     enter();
     EXPECT_FALSE(battle->showCutIn(
         4242, [](int) { ADD_FAILURE() << "an unknown cut-in reported"; }, 0));
+}
+
+// The quest's direction picks the start cut-in; the twelfth chapter's last boss has no cover.
+TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
+    struct Case {
+        int direction;
+        int cutIn;
+        bool cover;
+    };
+    const Case cases[] = {
+        {0, QuestBattle::CUTIN_QUEST_START, true},
+        {100, 10016, false}, // twelfth chapter's last boss, first form
+        {101, 10016, false}, // and its later forms
+        {201, 10018, true},
+        {202, 10020, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        MQuest quest;
+        quest.questId = 1001;
+        quest.questGroupId = 101;
+        quest.directionType = c.direction;
+        MQuestDao::updateEntity(quest);
+        enter();
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->questId = 1001;
+        config->questGroupId = 101;
+        battle->setConfig(config);
+        battle->cutIns.clear();
+        battle->playQuestStartCutIn();
+        EXPECT_EQ(battle->cutIns, std::vector<int>{c.cutIn});
+        ASSERT_NE(battle->_dimLayer, nullptr);
+        EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+    MQuestDao::destroyInstance();
+}
+
+// A part that a tap may close takes no tap in its first 0.7 s; it answers once, by the
+// tap or by its animation's end, whichever comes first.
+TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
+    struct Case {
+        std::vector<float> taps; // seconds after the part started
+        bool closes;
+    };
+    const Case cases[] = {
+        {{0.5f}, false},
+        {{0.8f}, true},
+        {{0.3f, 0.8f}, true}, // an early tap leaves the later one its effect
+        {{0.8f, 0.9f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taps.size() == 1 ? c.taps[0] : c.taps[0] * 10 + c.taps[1]);
+        enter();
+        PartsBase* part = PartsBase::create();
+        engine::RefPtr<PartsBase> held(part);
+        int done = 0;
+        battle->presentTapClosingPart(part, 10024, [&done](int) { ++done; });
+        float at = 0;
+        for (float tap : c.taps) {
+            seconds(tap - at);
+            at = tap;
+            part->btnEvent(nullptr, PartsBase::kTouchUpInside);
+        }
+        frames(1);
+        EXPECT_EQ(done, c.closes ? 1 : 0);
+        EXPECT_EQ(part->getParent() != nullptr, !c.closes);
+        part->completedAnimationSequenceNamed("Default Timeline"); // the animation's end
+        frames(1);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(part->getParent(), nullptr);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+// The player's skill cut-in option holds from the battle's start, not only after the
+// options popup has been closed once.
+TEST_F(QuestBattleTest, TheSkillCutInOptionHoldsFromTheStart) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        PelmoraOptionManager::getInstance()->setSkillCutIn(on, false);
+        enter();
+        int done = 0;
+        battle->showCutIn(
+            QuestBattle::CUTIN_LEADER_SKILL, [&done](int) { ++done; }, 0);
+        EXPECT_EQ(done, on ? 0 : 1); // switched off, the skill's cut-in ends at once
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+// The start ring's "_visibleOnce" members go when its first sequence ends; the rest stays.
+TEST_F(QuestBattleTest, TheStartRingShowsItsOnceMembersOnlyInItsFirstRun) {
+    battle = TestBattle::create();
+    PartsBase* ring = PartsBase::create();
+    std::vector<engine::Node*> once;
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* node = engine::Node::create();
+        ring->addChild(node);
+        if (i != 2) { // a member the layout may lack
+            ring->onAssignCCBMemberVariable(("_visibleOnce" + std::to_string(i)).c_str(), node);
+            once.push_back(node);
+        }
+    }
+    engine::Node* kept = engine::Node::create();
+    ring->addChild(kept);
+    ring->onAssignCCBMemberVariable("_ringBody", kept);
+    EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, "_startRing", ring));
+    battle->addChild(ring);
+    scene->addChild(battle);
+    frames(1);
+    ring->completedAnimationSequenceNamed("Default Timeline");
+    for (engine::Node* node : once)
+        EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(kept->getParent(), ring);
+    ring->completedAnimationSequenceNamed("Default Timeline"); // a later run finds them gone
+    EXPECT_EQ(ring->getChildrenCount(), 2u);
 }
 
 TEST_F(QuestBattleTest, ModeAnswersGoToTheirScenes) {
