@@ -764,6 +764,27 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
     }
 }
 
+// A rising number's continuation runs once: after its flight, or at once when a trace's
+// chain count (which shares its tag) takes it off early.
+TEST_F(QuestBattleTest, ARisingNumberTakenOffEarlyStillRunsItsContinuationOnce) {
+    for (bool early : {false, true}) {
+        SCOPED_TRACE(early);
+        enter();
+        int done = 0;
+        battle->showNumTextInfo(120, engine::Vec2(100, 400), "kaifuku", 0, 0, [&done] { ++done; });
+        engine::Node* number = battle->getChildByTag(16);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(done, 0);
+        if (early) number->removeFromParent();
+        seconds(2.0f);
+        EXPECT_EQ(done, 1);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        EXPECT_EQ(done, 1);
+    }
+}
+
 // The player's skill cut-in option holds from the battle's start, not only after the
 // options popup has been closed once.
 TEST_F(QuestBattleTest, TheSkillCutInOptionHoldsFromTheStart) {
