@@ -209,6 +209,20 @@ TEST_F(QuestBattleBoardTest, LandingJumpFollowsTheTuningTableOfTheMoment) {
     DebugParam::destroyInstance();
 }
 
+// A refill's fall takes the tuning table's time.
+TEST_F(QuestBattleBoardTest, RefillFallTakesTheTuningTablesTime) {
+    DebugParam::getInstance()->setup(nullptr, {{"PeaceFillDuration", "0001.0000", {}}}, 0, -1);
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    battle->removePeace(at(0, 10));
+    battle->fillTheGap(0);
+    ASSERT_GT(battle->getMovingPeaceCount(), 0);
+    frames(50); // frames of 1/60 s; the fall starts (7 - 1) x 0.0125 s late and lasts 1 s
+    EXPECT_GT(battle->getMovingPeaceCount(), 0);
+    frames(30);
+    EXPECT_EQ(battle->getMovingPeaceCount(), 0);
+    DebugParam::destroyInstance();
+}
+
 TEST_F(QuestBattleBoardTest, SteppingBackShortensTheChainAndTwoPiecesAreRefused) {
     battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
     battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
