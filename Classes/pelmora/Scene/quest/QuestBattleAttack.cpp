@@ -227,7 +227,15 @@ void QuestBattle::setupMonsterView(int stage) {
     const bool transform =
         _stageCounter == 0 || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
     const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
-    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform);
+    // The quest's type is not in this system's quest rows: the transformation follows the
+    // first stage and the barrier last battle alone.
+    questparty::MonsterForm form;
+    form.lastBoss = _config && _config->isTwelfthLastBossBattle(false);
+    form.lastBossLastForm = form.lastBoss && stage >= getStageNum() - 1;
+    form.undefeatable = isUndefeatableQuest();
+    form.partTwoBarrierLastBoss = _config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle();
+    form.showRemainTurn = isVisibleEnemyRemainTurn();
+    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform, form);
     _targetMonsterList = _monsterList;
     setupBossObjectView(_boardScale);
     setupDefeatSDCharaMonsterBattle();
@@ -1174,4 +1182,5 @@ void QuestBattle::entryMonster(float duration) {
         entryBossObject(monster, walk);
     }
     resetTargetMonsterList();
+    updateTargetMonsterEnabled();
 }
