@@ -49,6 +49,7 @@ class DebugPrimitive;
 struct EffectSheetRun;
 enum class CardVoiceType : int;
 class PartsBase;
+class QuestFeverDeco;
 class PeaceBoardLayer;
 class PeaceView;
 class PelmoraPopupBase;
@@ -717,6 +718,7 @@ protected:
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
     PartsBase* _goEffect = nullptr;
+    engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _goEffectSub = nullptr;
     engine::Node* _ringPeaceNode = nullptr;
     engine::Node* _readyEffect1 = nullptr;
@@ -1325,6 +1327,10 @@ public:
     void createBoardEffectNodes();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
+    // The board hint, and the fever's start and end (commands 662, 663 and 664).
+    void showHint();
+    void startFeverMode();
+    void endFeverMode();
     // Rings, recovery and rainbow pieces.
     bool checkRingReachBottom(PeaceView* piece);
     PeaceView* checkRingReachBottomWithRow();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -207,6 +208,52 @@ TEST_F(QuestBattleBoardTest, LandingJumpFollowsTheTuningTableOfTheMoment) {
         EXPECT_FLOAT_EQ(piece->getPositionY(), to.y);
     }
     DebugParam::destroyInstance();
+}
+
+// The hint marks a clearable chain of three or more; without one, the bombs (the hideout
+// pieces first, which this piece library has none of).
+TEST_F(QuestBattleBoardTest, TheHintMarksAChainElseTheSpecialPieces) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> arrange; // on the board text, two digits a cell
+        std::function<bool(const PeaceView&)> hinted;
+    };
+    auto cellIndex = [this](int x, int y) {
+        int i = 0;
+        for (const PeaceBoardLayer::Cell& c : board->columnWalk()) {
+            if (c.x == x && c.y == y) return i;
+            ++i;
+        }
+        return -1;
+    };
+    // Column 0 red breaks into pairs; the rest never meets its own colour.
+    auto noChain = [](std::string& text) {
+        for (size_t i = 0; i < 6 && 4 * i < text.size(); ++i)
+            text[4 * i] = '5';
+    };
+    const Case cases[] = {
+        {"the red column", [](std::string&) {}, [](const PeaceView& p) { return p.column == 0; }},
+        {"a bomb and no chain",
+         [&](std::string& text) {
+             noChain(text);
+             text[2 * cellIndex(3, 5) + 1] = '2';
+         },
+         [](const PeaceView& p) { return p.kind == PIECE_KIND_BOMB; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = boardText(*board);
+        c.arrange(text);
+        battle->loadPuzzlePeaceFromData(text, {}, {});
+        battle->executeCommand(QuestBattle::COMMAND_HINT, nullptr);
+        int marked = 0;
+        for (const PeaceView* p : battle->getPeaceViewList()) {
+            EXPECT_EQ(p->isHintMode(), c.hinted(*p)) << p->column << "," << p->row;
+            marked += p->isHintMode();
+        }
+        EXPECT_GT(marked, 0);
+        battle->resetHintMode();
+    }
 }
 
 // A refill's fall takes the tuning table's time.

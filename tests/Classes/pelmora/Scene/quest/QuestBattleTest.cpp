@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -762,6 +763,32 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         battle = nullptr;
         frames(1);
     }
+}
+
+// A fever brings its rising decoration once and takes it away when it ends; starting a
+// running fever or ending a stopped one changes nothing.
+TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
+    enter();
+    auto decorations = [this] {
+        std::vector<QuestFeverDeco*> found;
+        for (engine::Node* child : battle->getChildren())
+            if (auto* deco = dynamic_cast<QuestFeverDeco*>(child)) found.push_back(deco);
+        return found;
+    };
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+    EXPECT_FALSE(battle->isGroupSelect());
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+    EXPECT_TRUE(battle->isGroupSelect());
+    const std::vector<QuestFeverDeco*> shown = decorations();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0]->isDismissing());
+    engine::RefPtr<QuestFeverDeco> deco(shown[0]);
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+    EXPECT_FALSE(battle->isGroupSelect());
+    EXPECT_TRUE(deco->isDismissing());
+    seconds(3.0f);
+    EXPECT_TRUE(decorations().empty());
 }
 
 // A rising number's continuation runs once: after its flight, or at once when a trace's
