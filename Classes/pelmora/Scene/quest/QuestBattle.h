@@ -1093,6 +1093,8 @@ public:
     // recovery its erased pieces bring.
     void addSkillEraseRecord(QuestPanelEraseData& record);
     void popSkillEraseRecoveryPoints();
+    // The ultimate score challenge's skill uses of a resumed battle, with their locks.
+    void restoreCardSkillCounts(const engine::ValueMap& data);
     engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
     // Piece statuses of pieces no longer on the board are dropped.
     void removeUnusedSkillStatus();

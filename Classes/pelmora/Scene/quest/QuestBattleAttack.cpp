@@ -145,6 +145,9 @@ constexpr float kUnitActionTimeout = 3.0f;
 constexpr SkillTargetKind kIgnoreDefence = 24;
 // Shown instead of the enemy's own damage-cut effect when its damage limit caps a hit.
 constexpr int kDamageLimitEffect = 614;
+// The skill target kinds of the two seals on a member's skill.
+constexpr SkillTargetKind kSealKind = 13;
+constexpr SkillTargetKind kParalysisKind = 16;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
@@ -1003,6 +1006,21 @@ const engine::ValueVector& vectorAt(const engine::ValueMap& map, const char* key
 void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
     setupPlayerView();
     questparty::loadMembers(getPlayerList(), vectorAt(map, "questPlayers"));
+    // The members show what they brought back: status icons, a sealed skill button.
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!player) continue;
+        if (_battleMemberLogicManager)
+            player->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (QuestSkillPeace* piece = player->getSkillMeterNode()) {
+            if (player->hasSkillTargetKind(kSealKind))
+                piece->applySealEffect(0, QuestSkillPeace::kSeal);
+            else if (player->hasSkillTargetKind(kParalysisKind))
+                piece->applySealEffect(0, QuestSkillPeace::kParalysis);
+        }
+        player->updateSkillMeterEffect();
+    }
+    // A resumed battle has no start-up phases: the party takes its places at once.
+    entryPlayer("");
     setupMonsterView(_stageCounter);
     questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
     resetTargetMonsterList();

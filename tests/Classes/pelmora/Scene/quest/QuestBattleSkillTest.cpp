@@ -523,6 +523,38 @@ TEST_F(QuestBattleSkillTest, TenthUseInAnUltimateBattleLocksOnlyThatPrince) {
     EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
 }
 
+// A resumed ultimate battle keeps each prince's skill uses where the file put them: the
+// prince at the limit stays locked, the one below it does not.
+TEST_F(QuestBattleSkillTest, AResumedUltimateBattleKeepsEachPrincesSkillUses) {
+    battle->setShowSkillCutIn(false);
+    battle->setScoremodeUltimate(true);
+    for (int i = 0; i < 9; ++i) { // only the second prince uses its skill
+        battle->onExecPlayerSkill(other(), skillOf({effect(5)}));
+        frames(5);
+    }
+    engine::ValueMap saved = battle->serializeForData(RESTORE_PHASE_READY);
+    const engine::ValueVector& written = saved.at("CardSkillCount").asValueVector();
+    ASSERT_EQ(written.size(), 2u); // one per member in slot order, 0 for none
+    EXPECT_EQ(written[0].asInt(), 0);
+    EXPECT_EQ(written[1].asInt(), 9);
+    struct Case {
+        int leaderUses;
+        bool locked;
+    };
+    for (const Case c : {Case{10, true}, Case{9, false}}) {
+        SCOPED_TRACE(c.leaderUses);
+        engine::ValueMap data = saved;
+        data["CardSkillCount"] =
+            engine::Value(engine::ValueVector{engine::Value(c.leaderUses), engine::Value(9)});
+        ASSERT_TRUE(battle->restoreQuestData(data));
+        EXPECT_EQ(battle->getCardSkillCountMap().at(leader()->getPlayerIndex()), c.leaderUses);
+        EXPECT_EQ(battle->getCardSkillCountMap().at(other()->getPlayerIndex()), 9);
+        ASSERT_NE(leader()->getSkillMeterNode(), nullptr);
+        EXPECT_EQ(leader()->getSkillMeterNode()->isLocked(), c.locked);
+        EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
+    }
+}
+
 TEST_F(QuestBattleSkillTest, SkillLinesAndStreaksPickTheirColumnsAndRows) {
     // 7 columns, 11 rows.
     EXPECT_EQ(battle->getSkillVerticalColumns(QuestBattle::SKILL_VERTICAL_CENTER, 4),
