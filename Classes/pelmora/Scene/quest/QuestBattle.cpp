@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
@@ -67,6 +68,11 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
 
 QuestBattle::~QuestBattle() {
     ConfigSectionTutorial::clearDelegate(this);
+    if (_puzzleMissionLogic) {
+        _puzzleMissionLogic->removeClearedObserver(this);
+        _puzzleMissionLogic->release();
+        _puzzleMissionLogic = nullptr;
+    }
     clearQueue();
     delete _autoBattleController;
     _autoBattleController = nullptr;

@@ -796,7 +796,7 @@ protected:
     bool _skillFullSePlayed = false;
     int _flickState = 0;
     std::string _monsterSkillName;
-    PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned once puzzle missions are in
+    PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     float _attackScoreRate = 0, _skillScoreRate = 0;
     std::unordered_map<QuestPlayer*, int> _playerScoreMap;
     bool _leavingScene = false;
@@ -1329,6 +1329,10 @@ public:
     void createBoardEffectNodes();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
+    // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
+    void setupBattleModeHeader();
+    void setupPuzzleMissionLogic();
+    void applyPuzzleMissionBonusEffects();
     // The board hint, and the fever's start and end (commands 662, 663 and 664).
     void showHint();
     void startFeverMode();

@@ -15,8 +15,12 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -66,6 +70,7 @@ void QuestBattle::onEnter() {
     }
     setupQuestView();
     enterBattle();
+    setupBattleModeHeader();
     setupFeverBackground();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
@@ -84,8 +89,74 @@ void QuestBattle::onEnter() {
     }
     _turnTimer->attachAutoBattleController(_autoBattleController,
                                            [this] { return _autoBattleController->getAutoSpeed(); });
-    if (!isScoreModeBattle() && !isPuzzleMissionBattle() && _numScore) _numScore->setVisible(false);
     scheduleRender();
+}
+
+void QuestBattle::setupBattleModeHeader() {
+    auto hide = [](engine::Node* node) {
+        if (node) node->setVisible(false);
+    };
+    const bool scoreAttackOrRanking = _config && (_config->isScoreAttack || _config->isRankingEventBattle());
+    if (isPuzzleMissionBattle()) {
+        hide(_puzzleHeader.get());
+        hide(_numItemBox.get());
+        hide(_itemBoxIcon.get());
+        hide(_stageStatus.get());
+        setupPuzzleMissionLogic();
+        setupPuzzleMissionHeader();
+        if (auto* frame = dynamic_cast<engine::Sprite*>(_frameSideTop.get()))
+            frame->setTexture("images/ui/q021_mission_02.png");
+        if (_partsFeverFrame)
+            if (auto* upper = dynamic_cast<engine::Sprite*>(_partsFeverFrame->getObject("_feverFrameUpper")))
+                upper->setTexture("images/ui/q021_mission_05.png");
+        _attackScoreRate = 10000.0f;
+        _skillScoreRate = 50000.0f;
+        for (QuestPlayer* player : getPlayerList())
+            if (player) _playerScoreMap[player] = 0;
+        if (getRestorePhase() == RESTORE_PHASE_NEW) applyPuzzleMissionBonusEffects();
+    } else if (isScoreModeBattle()) {
+        hide(_numItemBox.get());
+        hide(_itemBoxIcon.get());
+    } else if (!scoreAttackOrRanking) {
+        hide(_numScore.get());
+    }
+    setHideoutPieceNumVisible(canAppearHideoutPiece());
+}
+
+void QuestBattle::setupPuzzleMissionLogic() {
+    if (_puzzleMissionLogic) return;
+    const int id = _config ? _config->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
+    if (id <= 0 || !MPuzzleMissionDao::isById(id)) return;
+    auto* logic = new PuzzleMissionLogic(MPuzzleMissionDao::selectById(id));
+    auto saved = _restoredData.find("puzzleMissionState");
+    if (saved != _restoredData.end() && saved->second.getType() == engine::Value::Type::MAP &&
+        !saved->second.asValueMap().empty())
+        logic->loadFromData(saved->second.asValueMap());
+    else
+        logic->load();
+    std::vector<std::int64_t> offending;
+    logic->_isLimitationMatched = PuzzleMissionLimitationLogic::isMatchLimitation(
+        id, TUserDeckCustomDao::selectByDeckNo(ConfigQuest::getInstance()->deckNo), offending);
+    // The moment the mission is met is kept at once, whatever the turn does next.
+    if (!logic->isCleared())
+        logic->addClearedObserver(this, [this](PuzzleMissionLogic*) {
+            if (_config) saveQuestData(static_cast<RestorePhase>(_config->getRestorePhase()));
+        });
+    _puzzleMissionLogic = logic;
+}
+
+void QuestBattle::applyPuzzleMissionBonusEffects() {
+    const std::vector<int> ids = ConfigQuest::getInstance()->getBonusEffectIdList();
+    const int skill = PuzzleMissionLogic::getSkillBonusEffect(ids);
+    if (skill > 0) {
+        for (QuestPlayer* player : getPlayerList()) {
+            if (!player) continue;
+            player->setSkillValue(static_cast<float>(skill));
+            player->applyDispSkillRatio(false);
+        }
+    }
+    const int fever = PuzzleMissionLogic::getFeverBonusEffect(ids);
+    if (fever > 0) setFeverLevel(static_cast<float>(std::min(fever, getFeverMaxLevel())), true);
 }
 
 void QuestBattle::enterBattle() {
@@ -126,8 +197,11 @@ void QuestBattle::onExit() {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_appStateListener);
         _appStateListener = nullptr;
     }
-    if (!_keepSaveDataOnExit && !_isReturningToTitle)
-        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    if (!_keepSaveDataOnExit) {
+        if (!_isReturningToTitle) PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        // A resumed battle's finish may have gone without its facility bonus; the next one has it.
+        ConfigQuest::getInstance()->facilityBonusFlg = true;
+    }
     PelmoraCoreLayer::onExit();
 }
 

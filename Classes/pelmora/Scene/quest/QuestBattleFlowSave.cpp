@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ValueMapOf.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -52,6 +53,8 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
     valuemapof::set(map, "changeGuardState", engine::Value(_changeGuardState));
     valuemapof::set(map, "monsterDamageSum", engine::Value(_monsterDamageSum));
     valuemapof::set(map, "playerIndexForImitatePrev", engine::Value(_playerIndexForImitatePrev));
+    if (_puzzleMissionLogic)
+        valuemapof::set(map, "puzzleMissionState", engine::Value(_puzzleMissionLogic->putBack()));
     engine::ValueVector tutorials;
     for (int id : _sectionTutorialIdList)
         tutorials.push_back(engine::Value(id));

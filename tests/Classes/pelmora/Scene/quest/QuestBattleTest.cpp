@@ -26,6 +26,7 @@
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -36,6 +37,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -763,6 +765,45 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         battle = nullptr;
         frames(1);
     }
+}
+
+// A puzzle mission is measured through the battle: it starts from the server's progress,
+// counts what the battle does, keeps its progress in the resume file, and the finish sends
+// what the battle added.
+TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdded) {
+    MPuzzleMission mission;
+    mission.puzzleMissionId = 7;
+    mission.recordingType = PUZZLE_RECORDING_EVENT;
+    mission.measurementItem = PUZZLE_MEASUREMENT_FEVER;
+    mission.targetValue = 10;
+    MPuzzleMissionDao::updateEntity(mission);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isPuzzleMission = true;
+    quest->setPuzzleMissionId(7);
+    quest->setProgress(4); // the event's progress before this battle
+    battle = TestBattle::create();
+    auto config = std::make_shared<ConfigQuestBattle>();
+    config->isPuzzleMission = true;
+    config->puzzleMissionId = 7;
+    battle->setConfig(config);
+    scene->addChild(battle);
+    frames(1);
+    for (int fever = 0; fever < 2; ++fever) {
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+    }
+    const engine::ValueMap saved = battle->serializeForData(RESTORE_PHASE_READY);
+    ASSERT_TRUE(saved.count("puzzleMissionState"));
+    EXPECT_EQ(saved.at("puzzleMissionState").asValueMap().at("progress").asString(), "6");
+    battle->sendToPuzzleMissionFinish();
+    EXPECT_EQ(quest->finishProgress, 2);
+    pumpUntil(
+        [] {
+            return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                   HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+        },
+        std::chrono::seconds(10));
+    MPuzzleMissionDao::destroyInstance();
 }
 
 // A fever brings its rising decoration once and takes it away when it ends; starting a
