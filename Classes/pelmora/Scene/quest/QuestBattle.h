@@ -1331,6 +1331,8 @@ public:
     void setupHeadUpDisplay();
     // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
     void setupBattleModeHeader();
+    // What the last bosses' and small-figure battles hold back as they start.
+    void holdSpecialBattleStart();
     void setupPuzzleMissionLogic();
     void applyPuzzleMissionBonusEffects();
     // The board hint, and the fever's start and end (commands 662, 663 and 664).

@@ -71,6 +71,7 @@ void QuestBattle::onEnter() {
     setupQuestView();
     enterBattle();
     setupBattleModeHeader();
+    holdSpecialBattleStart();
     setupFeverBackground();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
@@ -121,6 +122,27 @@ void QuestBattle::setupBattleModeHeader() {
         hide(_numScore.get());
     }
     setHideoutPieceNumVisible(canAppearHideoutPiece());
+}
+
+void QuestBattle::holdSpecialBattleStart() {
+    if (!_config) return;
+    // These enemies come on with their own entrance in the start-up phases.
+    if (getRestorePhase() == RESTORE_PHASE_NEW) {
+        if (_config->isTwelfthLastBossBattle(false)) {
+            for (QuestMonster* monster : _monsterList)
+                if (monster) monster->setVisible(false);
+            if (engine::Node* boss = getBossObjectNode()) boss->setVisible(false);
+        } else if (getSDCharaMonsterCount() > 0) {
+            setSDCharaMonsterVisible(false);
+        }
+    }
+    // Their scripted sequences play at the normal speed.
+    constexpr std::int64_t kNormalSpeedQuestId = 212151;
+    if (_config->isTwelfthLastBossBattle(false) || isUndefeatableQuest() ||
+        _config->isSDCharaMonsterByPartTwoBarrierLastBattle() ||
+        _config->isSDCharaMonsterByPartTwoLastBattle() ||
+        ConfigQuest::getInstance()->questId == kNormalSpeedQuestId)
+        prohibitChangingTimeScale();
 }
 
 void QuestBattle::setupPuzzleMissionLogic() {

@@ -363,6 +363,45 @@ TEST_F(QuestBattleTest, ConstructionTakesTheSpeedOptionAfterTheForcedTutorial) {
     TAccountDao::destroyInstance();
 }
 
+// The quests whose sequences are scripted hold the normal speed whatever the option says.
+TEST_F(QuestBattleTest, ScriptedQuestsHoldTheNormalSpeed) {
+    struct Case {
+        const char* name;
+        std::int64_t questId;
+        int undefeatable;
+        bool fixed;
+    } cases[] = {
+        {"an ordinary quest", 1001, 0, false},
+        {"the quest with its own speed", 212151, 0, true},
+        {"an undefeatable quest", 1001, 1, true},
+    };
+    TAccount account;
+    account.accountId = 100001;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    PelmoraOptionManager::getInstance()->setBattleSpeedFlag(true, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigQuest::getInstance()->questId = c.questId;
+        questGroup(0, c.undefeatable);
+        battle = TestBattle::create();
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->questGroupId = 101;
+        battle->setConfig(config);
+        scene->addChild(battle);
+        frames(1);
+        EXPECT_EQ(battle->isTimeScaleFixed(), c.fixed);
+        if (c.fixed) {
+            EXPECT_FLOAT_EQ(battle->_timeScale, 1.0f);
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+    PelmoraOptionManager::getInstance()->setBattleSpeedFlag(false, false);
+    TAccountDao::destroyInstance();
+}
+
 TEST_F(QuestBattleTest, PauseNestsAndSurplusResumesDoNothing) {
     enter();
     ASSERT_TRUE(battle->isRenderScheduled());
