@@ -845,6 +845,20 @@ TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdde
     MPuzzleMissionDao::destroyInstance();
 }
 
+// The shuffle's banner holds the turn until the new board has slid in.
+TEST_F(QuestBattleTest, TheShuffleHoldsTheTurnUntilTheNewBoardIsIn) {
+    enter();
+    ASSERT_EQ(battle->_pauseCount, 0);
+    battle->executeCommand(QuestBattle::COMMAND_NO_MOVE, nullptr);
+    ASSERT_NE(battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE), nullptr);
+    EXPECT_EQ(battle->_pauseCount, 1);
+    seconds(1.0f);
+    EXPECT_EQ(battle->_pauseCount, 1); // the banner stays a second
+    seconds(3.0f);
+    EXPECT_EQ(battle->_pauseCount, 0);
+    EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE), nullptr);
+}
+
 // A fever brings its rising decoration once and takes it away when it ends; starting a
 // running fever or ending a stopped one changes nothing.
 TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
