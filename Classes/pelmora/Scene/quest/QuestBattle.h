@@ -249,6 +249,8 @@ public:
     bool isExistNavigationBar() const;
     void setupRenderEffectNode();
     void playQuestStartCutIn() override;
+    // The stage's music: the boss music in the last stage, else the normal music.
+    void playStageBgm() override;
     // Adds a cut-in at the cut-in level under its tag and starts it.
     void addCutIn(CutInLayer* cutIn, int tag);
     int currentStageIndex() const;

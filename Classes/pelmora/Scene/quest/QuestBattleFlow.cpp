@@ -613,6 +613,13 @@ void QuestBattle::beforeTransformEffectPhase() {
     postViewEvent("PlayEffectBeforeTransformEnemyStartPhase");
 }
 
+void QuestBattle::playStageBgm() {
+    if (!_config) return;
+    const bool last = _config->getCurrentStageIndex() == _config->getStageNum();
+    const std::string cue = last ? _config->getBossBgmId() : _config->getNormalBgmId();
+    if (!cue.empty()) PelmoraSoundManager::getInstance()->playBGM(cue.c_str(), true);
+}
+
 void QuestBattle::playQuestStartCutIn() {
     int cutInId = 10016;
     // The twelfth chapter's last boss opens with its own text, without the dark cover.
@@ -734,8 +741,18 @@ void QuestBattle::applyUndefeatableLose() {
 }
 
 void QuestBattle::applyContinue() {
-    _playerHP = _playerHPMax;
+    // A bought continue gives the party its full HP and full skill gauges.
+    for (QuestPlayer* player : getPlayerList())
+        if (player) player->doWaitMotion(true);
+    applySkillGaugeFull();
+    setPlayerHPLevel(_playerHPMax);
     setupReadyMode();
+    if (_config && _config->isScoreAttack) {
+        _config->setScoreAttackContinued();
+        setNumScore(0);
+    }
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    playStageBgm();
 }
 
 void QuestBattle::onEndPlayerPhase(bool) {

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -553,6 +554,23 @@ TEST_F(QuestBattleSkillTest, AResumedUltimateBattleKeepsEachPrincesSkillUses) {
         EXPECT_EQ(leader()->getSkillMeterNode()->isLocked(), c.locked);
         EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
     }
+}
+
+// A continue brings the party back with its full HP and every skill gauge full.
+TEST_F(QuestBattleSkillTest, AContinueFillsThePartysSkillGauges) {
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.continueEnableFlg = 1;
+    MQuestGroupDao::updateEntity(group);
+    for (QuestPlayer* player : battle->getPlayerList())
+        player->setSkillValue(0);
+    battle->setPlayerHP(0);
+    battle->setLoseModeWithContinueConfirm(false);
+    for (QuestPlayer* player : battle->getPlayerList())
+        EXPECT_TRUE(player->isSkillMax());
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), battle->getPlayerHPMax());
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    MQuestGroupDao::destroyInstance();
 }
 
 TEST_F(QuestBattleSkillTest, SkillLinesAndStreaksPickTheirColumnsAndRows) {

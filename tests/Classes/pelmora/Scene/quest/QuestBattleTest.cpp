@@ -131,6 +131,7 @@ struct TestBattle : QuestBattle {
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
     using QuestBattle::_dimLayer;
+    using QuestBattle::_maxChain;
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
     using QuestBattle::_timeScale;
@@ -843,6 +844,18 @@ TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdde
         },
         std::chrono::seconds(10));
     MPuzzleMissionDao::destroyInstance();
+}
+
+// The turn's highest chain number follows its chains and starts again with the next turn.
+TEST_F(QuestBattleTest, TheTurnsHighestChainFollowsItsChains) {
+    enter();
+    battle->setupReadyMode();
+    for (int chain = 1; chain <= 3; ++chain) {
+        battle->applyChainCounter(engine::Vec2(100, 300));
+        EXPECT_EQ(battle->_maxChain, chain);
+    }
+    battle->setupReadyMode();
+    EXPECT_EQ(battle->_maxChain, 0);
 }
 
 // The shuffle's banner holds the turn until the new board has slid in.
@@ -1587,6 +1600,28 @@ TEST_F(QuestBattleMusicTest, TheStorysMusicGoesOnOnlyWhenTheQuestSaysSo) {
         engine::RefPtr<TestBattle> battle(TestBattle::create());
         EXPECT_EQ(sound->getCurrentBgmCueName(), continueBgmType == 1 ? "00001" : "");
         sound->stopBGMNoWait(false);
+    }
+}
+
+// The stage's music: the boss music in the last stage, the normal music before it.
+TEST_F(QuestBattleMusicTest, EachStagePlaysItsMusic) {
+    struct Case {
+        int currentStage;
+        const char* cue;
+    };
+    for (const Case c : {Case{1, "00101"}, Case{2, "00102"}}) {
+        SCOPED_TRACE(c.currentStage);
+        engine::RefPtr<TestBattle> battle(TestBattle::create());
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->normalBgmId = "00101";
+        config->bossBgmId = "00102";
+        config->configStage.emplace_back(nullptr);
+        config->configStage.emplace_back(nullptr);
+        config->setCurrentStageIndex(c.currentStage);
+        battle->setConfig(config);
+        battle->playStageBgm();
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentBgmCueName(), c.cue);
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
     }
 }
 
