@@ -143,6 +143,25 @@ void QuestBattle::holdSpecialBattleStart() {
         _config->isSDCharaMonsterByPartTwoLastBattle() ||
         ConfigQuest::getInstance()->questId == kNormalSpeedQuestId)
         prohibitChangingTimeScale();
+    // A resumed scripted battle takes its enemies back as they were left: the barrier boss at
+    // its barrier, a fallen first form of the part-two boss fallen.
+    if (getRestorePhase() != RESTORE_PHASE_NEW) {
+        if (_config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+            const int barrier = getStageEventCount(1);
+            for (QuestMonster* monster : _monsterList) {
+                if (!monster) continue;
+                monster->setVisible(true);
+                monster->resumeBarrierCcb(barrier);
+            }
+        }
+        if (isPartTwoLastBossFirstForm() && !_monsterList.empty() && isDefeatAll()) {
+            for (QuestMonster* monster : _monsterList) {
+                if (!monster) continue;
+                monster->setVisible(true);
+                monster->doDefeatedAction(nullptr);
+            }
+        }
+    }
 }
 
 void QuestBattle::setupPuzzleMissionLogic() {
