@@ -467,19 +467,29 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         const int informationId = toInt(param);
         return BannerAction(BannerAction::Popup, [informationId](PelmoraCoreLayer* layer) {
             if (!layer) return;
-            auto* popup = dynamic_cast<InformationPopup*>(layer->getInformationPopup());
-            if (popup) {
-                // From the open board the notice keeps its way back to the list.
-                popup->showInformationDetail(informationId, popup->isOpen(), false, false);
+            auto show = [informationId](InformationPopup* popup, bool fromOpenBoard) {
+                popup->showInformationDetail(informationId, fromOpenBoard, false, false);
                 if (popup->getPopupStatus() == InformationPopup::CLOSED) popup->openPopup();
-                return;
-            }
-            popup = InformationPopup::createFromFile();
+            };
+            // An open board shows the notice with its way back to the list; else the topmost
+            // board, closed, is used; else a board of its own, gone again once it closes.
+            for (engine::Node* child : layer->getChildren())
+                if (auto* open = dynamic_cast<InformationPopup*>(child); open && open->isOpen()) {
+                    show(open, true);
+                    return;
+                }
+            if (!layer->getChildren().empty())
+                if (auto* top = dynamic_cast<InformationPopup*>(layer->getChildren().back())) {
+                    show(top, false);
+                    return;
+                }
+            InformationPopup* popup = InformationPopup::createFromFile();
             if (!popup) return;
             popup->setDelegate(layer);
+            popup->setName("InformationPopup");
+            popup->setCallbackOnClosed([popup] { popup->removeFromParentAndCleanup(true); });
             layer->addChild(popup, InformationPopup::getDefaultZOrder());
-            popup->showInformationDetail(informationId, false, false, false);
-            popup->openPopup();
+            show(popup, false);
         });
     }
     if (name == "FriendReviewPopup") {

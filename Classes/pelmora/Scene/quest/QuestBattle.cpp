@@ -8,9 +8,11 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
+#include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -67,6 +69,11 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
 
 QuestBattle::~QuestBattle() {
     ConfigSectionTutorial::clearDelegate(this);
+    if (_puzzleMissionLogic) {
+        _puzzleMissionLogic->removeClearedObserver(this);
+        _puzzleMissionLogic->release();
+        _puzzleMissionLogic = nullptr;
+    }
     clearQueue();
     delete _autoBattleController;
     _autoBattleController = nullptr;
@@ -311,7 +318,8 @@ void QuestBattle::onClickAutoSkill(engine::Ref*, unsigned int controlEvent) {
 
 void QuestBattle::pressedAutoplay(engine::Ref*, unsigned int controlEvent) {
     if (controlEvent != kTouchUpInside) return;
-    // The edition's AI has no driver here: its button stays hidden (see setupQuestView).
+    // The AI driver that setupQuestView attaches to the button switches the AI, sets the
+    // button's image and its tip; it holds the AI's state.
 }
 
 void QuestBattle::keyBackClicked(engine::Event* event) {
@@ -347,9 +355,14 @@ void QuestBattle::resumeInternal(float) {
     if (_pauseCount != 0) return;
     scheduleRender();
     if (_turnTimer) _turnTimer->resetPrevFrameRealTime();
+    // A popup of the pause (the menu) turned the screen's keep-on off.
+    if (_autoBattleController)
+        _autoBattleController->updateKeepScreenMode(_autoBattleController->getAutoMode());
 }
 
 void QuestBattle::changeAnimationInterval(double seconds) {
+    // The engine steps each frame by its interval, not by the clock, so no long first step
+    // follows the change and there is no time step to clear.
     engine::Director::getInstance()->setAnimationInterval(seconds);
 }
 

@@ -49,6 +49,7 @@ class DebugPrimitive;
 struct EffectSheetRun;
 enum class CardVoiceType : int;
 class PartsBase;
+class QuestFeverDeco;
 class PeaceBoardLayer;
 class PeaceView;
 class PelmoraPopupBase;
@@ -248,6 +249,8 @@ public:
     bool isExistNavigationBar() const;
     void setupRenderEffectNode();
     void playQuestStartCutIn() override;
+    // The stage's music: the boss music in the last stage, else the normal music.
+    void playStageBgm() override;
     // Adds a cut-in at the cut-in level under its tag and starts it.
     void addCutIn(CutInLayer* cutIn, int tag);
     int currentStageIndex() const;
@@ -535,6 +538,8 @@ public:
     void doCheckResultAction();
     void applyChainCounter(const engine::Vec2& point);
     int getChainCounter() const { return _chainCounter; }
+    // The recovery the turn's chains have gathered so far (the chain slot's number).
+    int getRecoveryPointByChain() const { return _recoveryPoint; }
     const int* getErasePeaceCount() const { return _erasePeaceCount; }
     int getTotalErasePeaceCount() const;
     int getTotalRainbowErasePeaceCount() const;
@@ -715,6 +720,7 @@ protected:
     engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
         _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
     PartsBase* _goEffect = nullptr;
+    engine::RefPtr<QuestFeverDeco> _feverDeco; // on the fever background while a fever runs
     engine::Node* _goEffectSub = nullptr;
     engine::Node* _ringPeaceNode = nullptr;
     engine::Node* _readyEffect1 = nullptr;
@@ -792,7 +798,7 @@ protected:
     bool _skillFullSePlayed = false;
     int _flickState = 0;
     std::string _monsterSkillName;
-    PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned once puzzle missions are in
+    PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned (one reference), made on entry
     float _attackScoreRate = 0, _skillScoreRate = 0;
     std::unordered_map<QuestPlayer*, int> _playerScoreMap;
     bool _leavingScene = false;
@@ -1108,6 +1114,12 @@ public:
     void applySkillEraseFastPeace(float delay, const Cells& cells, const char* sound, bool counted,
                                   QuestPlayer* player, Done done);
     void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done);
+    // What a counted skill erase books after its chain: the mission's erase record, and the
+    // recovery its erased pieces bring.
+    void addSkillEraseRecord(QuestPanelEraseData& record);
+    void popSkillEraseRecoveryPoints();
+    // The ultimate score challenge's skill uses of a resumed battle, with their locks.
+    void restoreCardSkillCounts(const engine::ValueMap& data);
     engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
     // Piece statuses of pieces no longer on the board are dropped.
     void removeUnusedSkillStatus();
@@ -1338,6 +1350,18 @@ public:
     void saveBoardBasePositions();
     // The clipped board-effect node in the piece layer and the plain effect node beside it.
     void createBoardEffectNodes();
+    // The header, gauges and counters as a battle starts.
+    void setupHeadUpDisplay();
+    // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
+    void setupBattleModeHeader();
+    // What the last bosses' and small-figure battles hold back as they start.
+    void holdSpecialBattleStart();
+    void setupPuzzleMissionLogic();
+    void applyPuzzleMissionBonusEffects();
+    // The board hint, and the fever's start and end (commands 662, 663 and 664).
+    void showHint();
+    void startFeverMode();
+    void endFeverMode();
     // Rings, recovery and rainbow pieces.
     bool checkRingReachBottom(PeaceView* piece);
     PeaceView* checkRingReachBottomWithRow();

@@ -145,12 +145,24 @@ constexpr float kUnitActionTimeout = 3.0f;
 constexpr SkillTargetKind kIgnoreDefence = 24;
 // Shown instead of the enemy's own damage-cut effect when its damage limit caps a hit.
 constexpr int kDamageLimitEffect = 614;
+// The skill target kinds of the two seals on a member's skill.
+constexpr SkillTargetKind kSealKind = 13;
+constexpr SkillTargetKind kParalysisKind = 16;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
     if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
     engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
-    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
+    // Lower figures of the two triangles are drawn over the higher ones.
+    constexpr int kSlotZOrder[6] = {8, 6, 10, 9, 7, 11};
+    const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
+    const std::int64_t questGroupId =
+        _config ? _config->questGroupId : ConfigQuest::getInstance()->questGroupId;
+    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, scale)) {
+        const int slot = player->getPlayerIndex();
+        if (slot >= 0 && slot < 6) player->setLocalZOrder(kSlotZOrder[slot]);
+        player->applyEventSkill(questGroupId);
+        player->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
         // The active skill's name, drawn once and reused by every cut-in of the member.
         const SkillData skill = getActiveSkill(player);
         if (engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode(skill.name)) {
@@ -218,7 +230,15 @@ void QuestBattle::setupMonsterView(int stage) {
     const bool transform =
         _stageCounter == 0 || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
     const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
-    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform);
+    // The quest's type is not in this system's quest rows: the transformation follows the
+    // first stage and the barrier last battle alone.
+    questparty::MonsterForm form;
+    form.lastBoss = _config && _config->isTwelfthLastBossBattle(false);
+    form.lastBossLastForm = form.lastBoss && stage >= getStageNum() - 1;
+    form.undefeatable = isUndefeatableQuest();
+    form.partTwoBarrierLastBoss = _config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle();
+    form.showRemainTurn = isVisibleEnemyRemainTurn();
+    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform, form);
     _targetMonsterList = _monsterList;
     setupBossObjectView(_boardScale);
     setupDefeatSDCharaMonsterBattle();
@@ -986,6 +1006,21 @@ const engine::ValueVector& vectorAt(const engine::ValueMap& map, const char* key
 void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
     setupPlayerView();
     questparty::loadMembers(getPlayerList(), vectorAt(map, "questPlayers"));
+    // The members show what they brought back: status icons, a sealed skill button.
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!player) continue;
+        if (_battleMemberLogicManager)
+            player->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (QuestSkillPeace* piece = player->getSkillMeterNode()) {
+            if (player->hasSkillTargetKind(kSealKind))
+                piece->applySealEffect(0, QuestSkillPeace::kSeal);
+            else if (player->hasSkillTargetKind(kParalysisKind))
+                piece->applySealEffect(0, QuestSkillPeace::kParalysis);
+        }
+        player->updateSkillMeterEffect();
+    }
+    // A resumed battle has no start-up phases: the party takes its places at once.
+    entryPlayer("");
     setupMonsterView(_stageCounter);
     questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
     resetTargetMonsterList();
@@ -1165,4 +1200,5 @@ void QuestBattle::entryMonster(float duration) {
         entryBossObject(monster, walk);
     }
     resetTargetMonsterList();
+    updateTargetMonsterEnabled();
 }

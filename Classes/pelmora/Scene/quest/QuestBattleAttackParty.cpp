@@ -156,7 +156,7 @@ std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::
 }
 
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
-                                               float scale, bool transformAllowed) {
+                                               float scale, bool transformAllowed, const MonsterForm& form) {
     std::vector<QuestMonster*> monsters;
     if (!config) return monsters;
     const std::vector<ConfigMonster*> list = config->getMonsterList(stage);
@@ -168,9 +168,15 @@ std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int st
             data && data->_imageCardId > 0 ? QuestSDCharaMonster::create(data) : QuestMonster::create(data);
         if (!monster) continue;
         monster->resetData(); // a new enemy enters with its full HP
+        monster->setLastBossLastForm(form.lastBossLastForm);
+        monster->setLastBoss(form.lastBoss);
+        monster->setUndefeatable(form.undefeatable);
+        monster->setPartTwoBarrierLastBoss(form.partTwoBarrierLastBoss);
         monster->setPositionIndex(index);
-        monster->setupView(scale, true, config->getQuestRootPartNo(),
+        monster->setupView(scale, form.showRemainTurn, config->getQuestRootPartNo(),
                            data ? data->_transformationEffectFile : "", transformAllowed);
+        // Hidden until it walks in.
+        monster->setVisible(false);
         const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
         monster->setPosition(at);
         monster->setBasePos(at);

@@ -41,8 +41,17 @@ std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::
 // The stage's enemies in fighting order, laid out side by side on the layer.
 // An enemy whose data names a prince card is a small figure. Each is tagged with its index
 // and the stage; transformAllowed lets the enemies with a transformation file set it up.
+// What the battle tells each enemy of its form before the enemy builds its view.
+struct MonsterForm {
+    bool lastBoss = false;
+    bool lastBossLastForm = false;
+    bool undefeatable = false;
+    bool partTwoBarrierLastBoss = false;
+    bool showRemainTurn = true;
+};
 std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
-                                               float scale, bool transformAllowed = false);
+                                               float scale, bool transformAllowed = false,
+                                               const MonsterForm& form = {});
 int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
 int hpOf(const QuestMonster* monster);

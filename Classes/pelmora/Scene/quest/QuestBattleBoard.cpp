@@ -304,7 +304,10 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
 void QuestBattle::fillTheGap(float delay) {
     if (!_pieceBoard || !_pieceContainer) return;
     PeaceBoardLayer& board = *_pieceBoard;
-    const float duration = _groupSelect ? kPeaceFillDurationFever : kPeaceFillDuration;
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const char* key = _groupSelect ? "PeaceFillDurationFever" : "PeaceFillDuration";
+    const float duration = table->has(key) ? table->getAsFloat(key)
+                                           : (_groupSelect ? kPeaceFillDurationFever : kPeaceFillDuration);
     int recoveryCount = 0;
     for (const PeaceView* piece : _peaceViewList) {
         if (piece && piece->kind == PIECE_KIND_RECOVERY) ++recoveryCount;

@@ -282,7 +282,7 @@ void QuestBattle::showRoyalAttackGrade(CutInCallback done) {
     for (PartsBase* part : _royalAttackLayoutList) {
         if (!part) continue;
         part->setVisible(part == _royalAttackLayoutList[grade]);
-        part->setCallbackOnClickBtnRelease(nullptr);
+        part->setCallbackOnClickBtn(nullptr);
     }
     PartsBase* part = _royalAttackLayoutList[grade];
     part->setText("txt_chain_count", std::to_string(_maxChain));
@@ -305,12 +305,13 @@ void QuestBattle::showRoyalAttackGrade(CutInCallback done) {
         if (byTap)
             keep->setAnimCallback(nullptr);
         else
-            keep->setCallbackOnClickBtnRelease(nullptr);
+            keep->setCallbackOnClickBtn(nullptr);
         keep->setVisible(false);
         if (run) run(0);
     };
     part->setAnimCallback([end](const char*) { end(false); });
-    part->setCallbackOnClickBtnRelease([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
+    // A lasting tap callback: a one-shot one would be spent by a tap inside the guard time.
+    part->setCallbackOnClickBtn([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
         if (*tapOpen) end(true);
     });
     execDelay(0.7f, [tapOpen] { *tapOpen = true; });

@@ -613,6 +613,8 @@ void QuestBattle::doCheckResultAction() {
 
 void QuestBattle::applyChainCounter(const engine::Vec2& point) {
     ++_chainCounter;
+    // The turn's highest chain number: the score modes' chain score and the chain grade.
+    _maxChain = std::max(_maxChain, _chainCounter);
     if (_chainCounter > 1) showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * _boardScale));
     if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_CHAIN, 1);
     DebugParam* table = tuningTable(_debugParam);

@@ -96,7 +96,9 @@ const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
 
 void QuestBattle::setupDebugParam() {
     _debugParam = DebugParam::getInstance();
-    // The party and enemy entries act on the screen at once when they are changed.
+    // The party and enemy entries act on the screen at once when they are changed. The table
+    // never calls a change action and no tuning screen is built, so the other entries carry
+    // none beyond the debug drawing's clear.
     static const char* const kLive[] = {"PlayerScale",    "PlayerNum", "Player1", "Player2",
                                         "Player3",        "Player4",   "Player5", "Player6",
                                         "PlayerBaseX.-X", "MonsterNum"};

@@ -372,7 +372,8 @@ bool QuestBattle::applyDamageForTargetMonsterList(int damage) {
 
 void QuestBattle::updateTargetMonsterEnabled() {
     if (_targetMonsterList.empty()) return;
-    if (_config && _config->isTargetMarkEnabled(currentStageIndex())) return;
+    // The stage in play by its index from 0, as the configuration keeps its stages.
+    if (_config && _config->isTargetMarkEnabled(_stageCounter)) return;
     QuestMonster* target = _targetMonsterList.front();
     for (QuestMonster* monster : _monsterList) {
         if (!monster) continue;
@@ -402,7 +403,7 @@ bool QuestBattle::checkMonsterOnTouchBegan() {
         }
     }
     if (!hit) return false;
-    const bool marksAllowed = !_config || _config->isTargetMarkEnabled(currentStageIndex());
+    const bool marksAllowed = !_config || _config->isTargetMarkEnabled(_stageCounter);
     if (!marksAllowed && hit != fallback && !hit->isDispTargetMark()) {
         popupTargetMarkDisable();
         return false;

@@ -1,6 +1,7 @@
 // The battle's entry and exit, its turn steps, the step queue, delays and view events.
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "Classes/CN/QuestBattleAIDriver.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -14,9 +15,17 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -49,8 +58,20 @@ void QuestBattle::onEnter() {
     quest->setAutoplayCount(0);
     _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(quest->questId));
     _touchBeganFlag = false;
+    if (_startRing) {
+        // The ring's "_visibleOnce" members belong to its first run only.
+        PartsBase* ring = _startRing.get();
+        ring->setAnimCallback([ring](const char*) {
+            for (int i = 0; i < 4; ++i) {
+                const std::string name = "_visibleOnce" + std::to_string(i);
+                if (engine::Node* once = ring->getObject(name)) once->removeFromParent();
+            }
+        });
+    }
     setupQuestView();
     enterBattle();
+    setupBattleModeHeader();
+    holdSpecialBattleStart();
     setupFeverBackground();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
@@ -69,8 +90,114 @@ void QuestBattle::onEnter() {
     }
     _turnTimer->attachAutoBattleController(_autoBattleController,
                                            [this] { return _autoBattleController->getAutoSpeed(); });
-    if (!isScoreModeBattle() && !isPuzzleMissionBattle() && _numScore) _numScore->setVisible(false);
     scheduleRender();
+}
+
+void QuestBattle::setupBattleModeHeader() {
+    auto hide = [](engine::Node* node) {
+        if (node) node->setVisible(false);
+    };
+    const bool scoreAttackOrRanking = _config && (_config->isScoreAttack || _config->isRankingEventBattle());
+    if (isPuzzleMissionBattle()) {
+        hide(_puzzleHeader.get());
+        hide(_numItemBox.get());
+        hide(_itemBoxIcon.get());
+        hide(_stageStatus.get());
+        setupPuzzleMissionLogic();
+        setupPuzzleMissionHeader();
+        if (auto* frame = dynamic_cast<engine::Sprite*>(_frameSideTop.get()))
+            frame->setTexture("images/ui/q021_mission_02.png");
+        if (_partsFeverFrame)
+            if (auto* upper = dynamic_cast<engine::Sprite*>(_partsFeverFrame->getObject("_feverFrameUpper")))
+                upper->setTexture("images/ui/q021_mission_05.png");
+        _attackScoreRate = 10000.0f;
+        _skillScoreRate = 50000.0f;
+        for (QuestPlayer* player : getPlayerList())
+            if (player) _playerScoreMap[player] = 0;
+        if (getRestorePhase() == RESTORE_PHASE_NEW) applyPuzzleMissionBonusEffects();
+    } else if (isScoreModeBattle()) {
+        hide(_numItemBox.get());
+        hide(_itemBoxIcon.get());
+    } else if (!scoreAttackOrRanking) {
+        hide(_numScore.get());
+    }
+    setHideoutPieceNumVisible(canAppearHideoutPiece());
+}
+
+void QuestBattle::holdSpecialBattleStart() {
+    if (!_config) return;
+    // These enemies come on with their own entrance in the start-up phases.
+    if (getRestorePhase() == RESTORE_PHASE_NEW) {
+        if (_config->isTwelfthLastBossBattle(false)) {
+            for (QuestMonster* monster : _monsterList)
+                if (monster) monster->setVisible(false);
+            if (engine::Node* boss = getBossObjectNode()) boss->setVisible(false);
+        } else if (getSDCharaMonsterCount() > 0) {
+            setSDCharaMonsterVisible(false);
+        }
+    }
+    // Their scripted sequences play at the normal speed.
+    constexpr std::int64_t kNormalSpeedQuestId = 212151;
+    if (_config->isTwelfthLastBossBattle(false) || isUndefeatableQuest() ||
+        _config->isSDCharaMonsterByPartTwoBarrierLastBattle() ||
+        _config->isSDCharaMonsterByPartTwoLastBattle() ||
+        ConfigQuest::getInstance()->questId == kNormalSpeedQuestId)
+        prohibitChangingTimeScale();
+    // A resumed scripted battle takes its enemies back as they were left: the barrier boss at
+    // its barrier, a fallen first form of the part-two boss fallen.
+    if (getRestorePhase() != RESTORE_PHASE_NEW) {
+        if (_config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+            const int barrier = getStageEventCount(1);
+            for (QuestMonster* monster : _monsterList) {
+                if (!monster) continue;
+                monster->setVisible(true);
+                monster->resumeBarrierCcb(barrier);
+            }
+        }
+        if (isPartTwoLastBossFirstForm() && !_monsterList.empty() && isDefeatAll()) {
+            for (QuestMonster* monster : _monsterList) {
+                if (!monster) continue;
+                monster->setVisible(true);
+                monster->doDefeatedAction(nullptr);
+            }
+        }
+    }
+}
+
+void QuestBattle::setupPuzzleMissionLogic() {
+    if (_puzzleMissionLogic) return;
+    const int id = _config ? _config->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
+    if (id <= 0 || !MPuzzleMissionDao::isById(id)) return;
+    auto* logic = new PuzzleMissionLogic(MPuzzleMissionDao::selectById(id));
+    auto saved = _restoredData.find("puzzleMissionState");
+    if (saved != _restoredData.end() && saved->second.getType() == engine::Value::Type::MAP &&
+        !saved->second.asValueMap().empty())
+        logic->loadFromData(saved->second.asValueMap());
+    else
+        logic->load();
+    std::vector<std::int64_t> offending;
+    logic->_isLimitationMatched = PuzzleMissionLimitationLogic::isMatchLimitation(
+        id, TUserDeckCustomDao::selectByDeckNo(ConfigQuest::getInstance()->deckNo), offending);
+    // The moment the mission is met is kept at once, whatever the turn does next.
+    if (!logic->isCleared())
+        logic->addClearedObserver(this, [this](PuzzleMissionLogic*) {
+            if (_config) saveQuestData(static_cast<RestorePhase>(_config->getRestorePhase()));
+        });
+    _puzzleMissionLogic = logic;
+}
+
+void QuestBattle::applyPuzzleMissionBonusEffects() {
+    const std::vector<int> ids = ConfigQuest::getInstance()->getBonusEffectIdList();
+    const int skill = PuzzleMissionLogic::getSkillBonusEffect(ids);
+    if (skill > 0) {
+        for (QuestPlayer* player : getPlayerList()) {
+            if (!player) continue;
+            player->setSkillValue(static_cast<float>(skill));
+            player->applyDispSkillRatio(false);
+        }
+    }
+    const int fever = PuzzleMissionLogic::getFeverBonusEffect(ids);
+    if (fever > 0) setFeverLevel(static_cast<float>(std::min(fever, getFeverMaxLevel())), true);
 }
 
 void QuestBattle::enterBattle() {
@@ -111,8 +238,11 @@ void QuestBattle::onExit() {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_appStateListener);
         _appStateListener = nullptr;
     }
-    if (!_keepSaveDataOnExit && !_isReturningToTitle)
-        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    if (!_keepSaveDataOnExit) {
+        if (!_isReturningToTitle) PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        // A resumed battle's finish may have gone without its facility bonus; the next one has it.
+        ConfigQuest::getInstance()->facilityBonusFlg = true;
+    }
     PelmoraCoreLayer::onExit();
 }
 
@@ -133,6 +263,7 @@ void QuestBattle::setupQuestView() {
         _debugPrimitive->setParent(this);
         _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
     }
+    setupHeadUpDisplay();
     createBoardEffectNodes();
     setupRenderEffectNode();
     saveBoardBasePositions();
@@ -150,6 +281,42 @@ void QuestBattle::setupQuestView() {
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
             _appStateListener, 1);
     }
+}
+
+void QuestBattle::setupHeadUpDisplay() {
+    if (_alertBackLayer) _alertBackLayer->setVisible(false);
+    if (_menuButton) _menuButton->setTouchExtendMargin(15);
+    if (_guardSkillFrameLeft) _guardSkillFrameLeft->setVisible(false);
+    if (_guardSkillFrameRight) _guardSkillFrameRight->setVisible(false);
+    if (engine::Node* mark = _headerBar ? _headerBar->getChildByTag(999) : nullptr) {
+        mark->setCascadeOpacityEnabled(true);
+        mark->setOpacity(0);
+    }
+    _feverLevel = 0;
+    _displayFeverLevel = 0;
+    // The fever frames show only while a fever runs.
+    if (_partsFeverFrame) {
+        hideEffectAction(_partsFeverFrame.get());
+        _partsFeverFrame->setCascadeColorEnabled(true);
+        _partsFeverFrame->setCascadeOpacityEnabled(true);
+    }
+    if (_feverFrame02) {
+        _feverFrame02->setVisible(false);
+        _feverFrame02->setCascadeColorEnabled(true);
+        _feverFrame02->setCascadeOpacityEnabled(true);
+    }
+    if (_playerHPBarMeterRecoveryPred) {
+        _playerHPBarMeterRecoveryPred->setScaleX(0);
+        _playerHPBarMeterRecoveryPred->setOpacity(64);
+    }
+    showPuzzleBoardDim(true, 0.15f);
+    setStageIndex(_stageCounter);
+    setNumHideoutPiece(0, 1, false);
+    setNumItemBox(0);
+    setNumScore(0);
+    _showSkillCutIn = PelmoraOptionManager::getInstance()->getSkillCutIn();
+    if (_playerLayer) _playerLayer->setLocalZOrder(1);
+    if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
 }
 
 // --- automatic play ---
@@ -465,10 +632,27 @@ void QuestBattle::beforeTransformEffectPhase() {
     postViewEvent("PlayEffectBeforeTransformEnemyStartPhase");
 }
 
+void QuestBattle::playStageBgm() {
+    if (!_config) return;
+    const bool last = _config->getCurrentStageIndex() == _config->getStageNum();
+    const std::string cue = last ? _config->getBossBgmId() : _config->getNormalBgmId();
+    if (!cue.empty()) PelmoraSoundManager::getInstance()->playBGM(cue.c_str(), true);
+}
+
 void QuestBattle::playQuestStartCutIn() {
-    if (_dimLayer) _dimLayer->setVisible(true);
+    int cutInId = 10016;
+    // The twelfth chapter's last boss opens with its own text, without the dark cover.
+    if (!_config || !_config->isTwelfthLastBossBattle(false)) {
+        if (_dimLayer) _dimLayer->setVisible(true);
+        if (_config && _config->isSDCharaMonsterByPartTwoLastBattle())
+            cutInId = 10018;
+        else if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle())
+            cutInId = 10020;
+        else
+            cutInId = CUTIN_QUEST_START;
+    }
     showCutIn(
-        CUTIN_QUEST_START,
+        cutInId,
         [this](int) {
             if (_dimLayer) {
                 _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0),
@@ -576,8 +760,18 @@ void QuestBattle::applyUndefeatableLose() {
 }
 
 void QuestBattle::applyContinue() {
-    _playerHP = _playerHPMax;
+    // A bought continue gives the party its full HP and full skill gauges.
+    for (QuestPlayer* player : getPlayerList())
+        if (player) player->doWaitMotion(true);
+    applySkillGaugeFull();
+    setPlayerHPLevel(_playerHPMax);
     setupReadyMode();
+    if (_config && _config->isScoreAttack) {
+        _config->setScoreAttackContinued();
+        setNumScore(0);
+    }
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    playStageBgm();
 }
 
 void QuestBattle::onEndPlayerPhase(bool) {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
@@ -21,6 +22,7 @@
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -39,6 +41,8 @@ constexpr const char* kPuzzleMissionStart = "ccbi/parts/quest/animationText/puzz
 constexpr const char* kFeverText = "ccbi/parts/quest/animationText/QuestFever";
 constexpr const char* kItemActive = "ccbi/scene/quest/PuzzleMission/ItemActive";
 constexpr float kTapGuardSeconds = 0.7f;
+constexpr int kVoiceVictory = 15;
+constexpr int kVoiceReadyAgain = 14;
 constexpr int CUTIN_PUZZLE_MISSION_END = 10021;
 
 engine::Vec2 visibleCentre() {
@@ -89,6 +93,7 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
         return true;
     case CUTIN_READY:
         PelmoraSoundManager::getInstance()->playSE("13019", false);
+        playRandomPlayerVoice(kVoiceReadyAgain);
         setupReadyMode();
         return true;
     case CUTIN_SHUFFLE: {
@@ -101,14 +106,17 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
             finish(0);
             return true;
         }
-        const engine::Size win = engine::Director::getInstance()->getWinSize();
-        sprite->setPosition(engine::Vec2(win.width * 1.5f, win.height / 2));
+        // The turn stands while the board is rebuilt; the shuffle's end resumes it.
+        pauseInternal();
+        const float width = engine::Director::getInstance()->getVisibleSize().width;
+        const float y = (_pieceBoard ? _pieceBoard->boardHeight : 475.0f) * 0.5f;
+        sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        sprite->setPosition(engine::Vec2(width * 1.5f, y));
         addChild(sprite, kCutInZOrder, cutInId);
         const float frame = kRenderInterval;
         sprite->runAction(engine::Sequence::create(
-            engine::MoveTo::create(4 * frame, engine::Vec2(win.width / 2, win.height / 2)),
-            engine::DelayTime::create(1.0f), engine::CallFunc::create([finish] { finish(0); }),
-            engine::RemoveSelf::create(), nullptr));
+            engine::MoveTo::create(4 * frame, engine::Vec2(width / 2, y)), engine::DelayTime::create(1.0f),
+            engine::CallFunc::create([finish] { finish(0); }), engine::RemoveSelf::create(), nullptr));
         return true;
     }
     case CUTIN_QUEST_START:
@@ -121,6 +129,8 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
     case CUTIN_QUEST_CLEAR:
         addCutIn(QuestClearCutIn::create(finish), cutInId);
         PelmoraSoundManager::getInstance()->playSE("13009", false);
+        // The voice also names the prince whose victory voice the result screen plays.
+        playRandomPlayerVoice(kVoiceVictory);
         return true;
     case CUTIN_STAGE_STEP:
         execDelay(0.5f, [this, finish, cutInId] {
@@ -150,6 +160,7 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
             QuestBossBattleStartCutIn* cutIn = QuestBossBattleStartCutIn::create(finish);
             if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
             addCutIn(cutIn, cutInId);
+            if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false)) setAlertMode(true);
             PelmoraSoundManager::getInstance()->playSE("13007", false);
         });
         return true;
@@ -239,12 +250,13 @@ void QuestBattle::presentTapClosingPart(PartsBase* part, int tag, CutInCallback 
         const CutInCallback run = done;
         engine::RefPtr<PartsBase> keep(part);
         keep->setAnimCallback(nullptr);
-        keep->setCallbackOnClickBtnRelease(nullptr);
+        keep->setCallbackOnClickBtn(nullptr);
         if (run) run(0);
         keep->runAction(engine::RemoveSelf::create());
     };
     part->setAnimCallback([end](const char*) { end(); });
-    part->setCallbackOnClickBtnRelease([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
+    // A lasting tap callback: a one-shot one would be spent by a tap inside the guard time.
+    part->setCallbackOnClickBtn([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
         if (*tapOpen) end();
     });
     execDelay(kTapGuardSeconds, [tapOpen] { *tapOpen = true; });

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -104,6 +105,8 @@ void QuestBattle::sendToPuzzleMissionFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->obtainGold = _goldCounter;
     setModeFinishCounts(quest, _config.get());
+    // What this battle added to the mission, above what the server knew before it.
+    quest->finishProgress = _puzzleMissionLogic ? _puzzleMissionLogic->_progress - quest->getProgress() : 0;
     setHideoutPieceCounts(quest);
     quest->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);

@@ -62,7 +62,8 @@ void QuestBattle::updateFeverLevel(bool immediate) {
 
 void QuestBattle::updateFeverMeterImage(float rate, bool immediate) {
     if (!_feverMeterTimer && _feverMeter && _feverMeter->getParent()) {
-        // The gauge image becomes the bar that shows the level.
+        // The gauge image becomes the bar that shows the level; this layout's gauge is a
+        // horizontal strip, so it fills from the left rather than from the bottom.
         engine::Sprite* bar = engine::Sprite::createWithTexture(_feverMeter->getTexture());
         engine::ProgressTimer* timer = bar ? engine::ProgressTimer::create(bar) : nullptr;
         if (timer) {

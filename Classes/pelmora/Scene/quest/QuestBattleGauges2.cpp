@@ -1,6 +1,7 @@
 // Small self-removing effects over the board: piece bursts that release the souls,
 // sprite-sheet effects, the turn-start sign, chain counts and rising numbers.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -65,6 +66,7 @@ float visibleWidth() {
 } // namespace
 
 void QuestBattle::releaseSoul(engine::Node* node) {
+    // A battle that is leaving sends no souls over the screen it is taking down.
     if (!node || !(node->getTag() & kBurstSouls)) return;
     node->setTag(node->getTag() & ~kBurstSouls);
     const int pending = _soulCount--;
@@ -256,6 +258,18 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
     number->setPosition(position);
     number->setOpacity(0);
     addChild(number, kEffectZOrder, kNumberTag);
+    // The number shares its tag with the chain count, which a trace removes: the caller's
+    // continuation still runs, once, when the number goes early.
+    auto pending = std::make_shared<Done>(std::move(done));
+    done = [pending] {
+        if (!*pending) return;
+        Done run = std::move(*pending);
+        *pending = nullptr;
+        run();
+    };
+    number->setOnExitCallback([this, done] {
+        if (!_leavingScene) done();
+    });
     engine::FiniteTimeAction* appear = engine::Sequence::create(
         engine::FadeIn::create(0.05f), engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 1.0f)));
     if (isPuzzleMissionBattle() && _numScore && _numScore->getParent()) {

@@ -393,26 +393,31 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
                 _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
                 if (asChainLength) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
             }
-            if (mission) {
-                const int turn = addPanelEraseRecord(record.erasedCount);
-                if (QuestPanelEraseData* kept = findPanelEraseData(turn)) {
-                    kept->chainCount = _chainCounter;
-                    for (int c = 0; c < 6; ++c)
-                        kept->erasedIds[c] = std::move(record.erasedIds[c]);
-                }
-            }
-            bool shown = false;
-            const int value = getPopRecoveryPointValue(1, &shown);
-            if (shown) {
-                if (isPuzzleMissionBattle())
-                    setNumScoreWithAnim(_config ? _config->scoreModeInfo.score : 0, value, 0.5f, true);
-                else
-                    popRecoveryPointEffect(value);
-            }
+            if (mission) addSkillEraseRecord(record);
+            popSkillEraseRecoveryPoints();
             applyAttackUpByChainEffect();
         }
     });
     execDelay(1.5f, done);
+}
+
+void QuestBattle::addSkillEraseRecord(QuestPanelEraseData& record) {
+    const int turn = addPanelEraseRecord(record.erasedCount);
+    if (QuestPanelEraseData* kept = findPanelEraseData(turn)) {
+        kept->chainCount = _chainCounter;
+        for (int c = 0; c < 6; ++c)
+            kept->erasedIds[c] = std::move(record.erasedIds[c]);
+    }
+}
+
+void QuestBattle::popSkillEraseRecoveryPoints() {
+    bool shown = false;
+    const int value = getPopRecoveryPointValue(1, &shown);
+    if (!shown) return;
+    if (isPuzzleMissionBattle())
+        setNumScoreWithAnim(_config ? _config->scoreModeInfo.score : 0, value, 0.5f, true);
+    else
+        popRecoveryPointEffect(value);
 }
 
 void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char* sound, bool counted,
@@ -481,7 +486,10 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
         }
         (void)e;
     });
-    execDelay(e + f, [this] { fillTheGap(0); });
+    execDelay(e + f, [this, counted] {
+        fillTheGap(0);
+        if (counted) popSkillEraseRecoveryPoints();
+    });
     execDelay(c, done);
 }
 
@@ -525,26 +533,35 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
         removeSkillMarkLayer();
         flashWhiteLayer();
         const engine::Vec2 mid = getPeaceListMidPoint(bombCells);
+        int n = 0;
         for (const engine::Vec2& cell : bombCells) {
             PeaceView* bomb = getPeaceFromMatrix(cell);
             if (!bomb) continue;
             startSkillEffectPart(this, kDefaultCircle, getPeacePosition(bomb), nullptr);
             if (_config) ++_config->scoreModeInfo.bombUseCnt;
             removePeace(bomb);
+            ++n;
         }
         playSe("13032");
         std::vector<int> colours;
+        QuestPanelEraseData record;
+        const bool mission = isPuzzleMissionBattle();
         for (const engine::Vec2& cell : blastCells) {
             PeaceView* piece = getPeaceFromMatrix(cell);
             if (!piece) continue;
             if (counted && piece->kind == PIECE_KIND_NORMAL) {
                 colours.push_back(piece->colorType);
                 if (piece->colorType >= 0 && piece->colorType <= 5) {
+                    if (mission) {
+                        ++record.erasedCount[piece->colorType];
+                        record.erasedIds[piece->colorType].push_back(piece->getID());
+                    }
                     ++_erasePeaceCount[piece->colorType];
                     _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
                 }
             }
             erasePieceForSkill(piece);
+            ++n;
         }
         playSe(cue.c_str());
         applyPlayerPreparedAttackFlg(colours);
@@ -552,11 +569,20 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
         fillTheGap(0.2f);
         if (counted) {
             applyChainCounter(mid);
+            if (_puzzleMissionLogic) {
+                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
+                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
+            }
+            if (mission) addSkillEraseRecord(record);
+            popSkillEraseRecoveryPoints();
             applyAttackUpByChainEffect();
-            OnCheckResultFeverLevel();
         }
     });
-    execDelay(b + 0.4f, done);
+    // The fever check follows the skill's end, as after a traced chain.
+    execDelay(b + 0.4f, [this, done, counted] {
+        if (done) done();
+        if (counted) OnCheckResultFeverLevel();
+    });
 }
 
 // ---- streaks, lines, circles and areas ----

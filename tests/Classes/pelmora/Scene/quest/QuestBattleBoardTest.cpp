@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -206,6 +207,66 @@ TEST_F(QuestBattleBoardTest, LandingJumpFollowsTheTuningTableOfTheMoment) {
         frames(60);
         EXPECT_FLOAT_EQ(piece->getPositionY(), to.y);
     }
+    DebugParam::destroyInstance();
+}
+
+// The hint marks a clearable chain of three or more; without one, the bombs (the hideout
+// pieces first, which this piece library has none of).
+TEST_F(QuestBattleBoardTest, TheHintMarksAChainElseTheSpecialPieces) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> arrange; // on the board text, two digits a cell
+        std::function<bool(const PeaceView&)> hinted;
+    };
+    auto cellIndex = [this](int x, int y) {
+        int i = 0;
+        for (const PeaceBoardLayer::Cell& c : board->columnWalk()) {
+            if (c.x == x && c.y == y) return i;
+            ++i;
+        }
+        return -1;
+    };
+    // Column 0 red breaks into pairs; the rest never meets its own colour.
+    auto noChain = [](std::string& text) {
+        for (size_t i = 0; i < 6 && 4 * i < text.size(); ++i)
+            text[4 * i] = '5';
+    };
+    const Case cases[] = {
+        {"the red column", [](std::string&) {}, [](const PeaceView& p) { return p.column == 0; }},
+        {"a bomb and no chain",
+         [&](std::string& text) {
+             noChain(text);
+             text[2 * cellIndex(3, 5) + 1] = '2';
+         },
+         [](const PeaceView& p) { return p.kind == PIECE_KIND_BOMB; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = boardText(*board);
+        c.arrange(text);
+        battle->loadPuzzlePeaceFromData(text, {}, {});
+        battle->executeCommand(QuestBattle::COMMAND_HINT, nullptr);
+        int marked = 0;
+        for (const PeaceView* p : battle->getPeaceViewList()) {
+            EXPECT_EQ(p->isHintMode(), c.hinted(*p)) << p->column << "," << p->row;
+            marked += p->isHintMode();
+        }
+        EXPECT_GT(marked, 0);
+        battle->resetHintMode();
+    }
+}
+
+// A refill's fall takes the tuning table's time.
+TEST_F(QuestBattleBoardTest, RefillFallTakesTheTuningTablesTime) {
+    DebugParam::getInstance()->setup(nullptr, {{"PeaceFillDuration", "0001.0000", {}}}, 0, -1);
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    battle->removePeace(at(0, 10));
+    battle->fillTheGap(0);
+    ASSERT_GT(battle->getMovingPeaceCount(), 0);
+    frames(50); // frames of 1/60 s; the fall starts (7 - 1) x 0.0125 s late and lasts 1 s
+    EXPECT_GT(battle->getMovingPeaceCount(), 0);
+    frames(30);
+    EXPECT_EQ(battle->getMovingPeaceCount(), 0);
     DebugParam::destroyInstance();
 }
 

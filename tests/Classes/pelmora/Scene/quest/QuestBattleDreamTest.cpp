@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -45,7 +48,26 @@ struct DreamBattle : GatheringDreamQuestBattle {
         return GatheringDreamQuestBattle::executeCommand(command, argument);
     }
     int finishSent = 0;
+    using QuestBattle::_monsterList;
+    using QuestBattle::setupMonsterView;
 };
+
+// The ordinary battle, for what it shows that this one leaves out.
+struct PlainBattle : QuestBattle {
+    static PlainBattle* create() { return engine::createAutoreleased<PlainBattle>(); }
+    using QuestBattle::_monsterList;
+    using QuestBattle::setupMonsterView;
+};
+
+// One stage of one enemy.
+void addStageOfOneEnemy(ConfigQuestBattle& config) {
+    auto* enemy = new ConfigMonster();
+    enemy->_hp = 1000;
+    enemy->_turnCount = 3;
+    auto* stage = new ConfigQuestBattle::StageInfo({enemy}, 0); // takes the enemy's reference
+    config.configStage.emplace_back(stage);
+    stage->release();
+}
 
 engine::ValueMap savedData() {
     engine::ValueMap data;
@@ -267,4 +289,57 @@ TEST_F(QuestBattleDreamLayoutTest, SoulsFillTheBallAndTheFullBallEndsTheBattleOn
     battle->moveSoulToDreamBall(engine::Vec2(100, 100));
     secondsUntil([] { return false; }, 6.0f);
     EXPECT_EQ(battle->finishSent, 1);
+}
+
+// Enemies wait hidden until they walk in; in this battle they show no remaining turns.
+TEST_F(QuestBattleDreamLayoutTest, ItsEnemiesShowNoTurnCounterAndWaitHiddenUntilTheyWalkIn) {
+    // An enemy builds its counter only over a picture of its own; any picture will do.
+    testsupport::TempDir pictures("pelmora-dream-enemy");
+    std::filesystem::create_directories(pictures.path() + "/images/monsters");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::filesystem::copy_file(std::string(src ? src : ".") + "/resources/pelmora/images/quest/peace_0.png",
+                               pictures.path() + "/images/monsters/ch_default.png");
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(pictures.path() + "/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    battle = DreamBattle::create();
+    battle->setConfig(std::make_shared<ConfigQuestBattle>());
+    scene->addChild(battle.get());
+    frames(1);
+    addStageOfOneEnemy(*battle->getConfig());
+    engine::RefPtr<PlainBattle> plain(PlainBattle::create());
+    plain->setConfig(std::make_shared<ConfigQuestBattle>());
+    scene->addChild(plain.get());
+    frames(1);
+    addStageOfOneEnemy(*plain->getConfig()); // after its entry, which reads the resume file
+    struct Case {
+        const char* what;
+        std::function<std::vector<QuestMonster*>()> build;
+        std::function<void()> walkIn;
+        bool counter;
+    };
+    const Case cases[] = {
+        {"the dream battle",
+         [this] {
+             battle->setupMonsterView(0);
+             return battle->_monsterList;
+         },
+         [this] { battle->entryMonster(0.01f); }, false},
+        {"an ordinary battle",
+         [plain] {
+             plain->setupMonsterView(0);
+             return plain->_monsterList;
+         },
+         [plain] { plain->entryMonster(0.01f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QuestMonster*> enemies = c.build();
+        ASSERT_EQ(enemies.size(), 1u);
+        EXPECT_EQ(enemies[0]->getRemainTurn() != nullptr, c.counter);
+        EXPECT_FALSE(enemies[0]->isVisible());
+        c.walkIn();
+        EXPECT_TRUE(enemies[0]->isVisible());
+    }
+    plain->removeFromParent();
 }

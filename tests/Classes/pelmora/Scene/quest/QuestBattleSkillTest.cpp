@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -33,6 +35,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -389,6 +392,47 @@ TEST_F(QuestBattleSkillTest, BoardEffectsChangeTheirPieces) {
     }
 }
 
+// A counted bomb or fast erase brings the recovery of the hearted pieces it erases, as a
+// traced chain does; an enemy's (uncounted) erase brings none.
+TEST_F(QuestBattleSkillTest, CountedSkillErasesBringTheRecoveryOfTheirHeartPieces) {
+    struct Case {
+        const char* name;
+        bool bomb; // else the fast erase
+        bool counted;
+        bool recovers;
+    };
+    const Case cases[] = {
+        {"bombs, counted", true, true, true},
+        {"bombs, an enemy's", true, false, false},
+        {"fast erase, counted", false, true, true},
+        {"fast erase, an enemy's", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        battle->onAssignCCBMemberVariable(battle.get(), "_playerHPMeterBase", engine::Scale9Sprite::create());
+        PeaceView* bomb = battle->getPeaceFromCell(3, 5);
+        ASSERT_NE(bomb, nullptr);
+        battle->changePeace(bomb, battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+        const std::vector<PeaceView*> range = battle->getBombRangePeaceList(bomb);
+        ASSERT_FALSE(range.empty());
+        PeaceView* hearted = range.front();
+        config->configPeaceSkillStatus.applySkillStatus(hearted->getID(), ConfigPeaceSkillStatus::Heart, 5000,
+                                                        SKILL_SLOT_ACTIVE, true, 0, 0);
+        int done = 0;
+        if (c.bomb)
+            battle->applySkillEraseBombPeace(0, nullptr, c.counted, [&done] { ++done; });
+        else
+            battle->applySkillEraseFastPeace(
+                0, {engine::Vec2(static_cast<float>(hearted->column), static_cast<float>(hearted->row))},
+                nullptr, c.counted, leader(), [&done] { ++done; });
+        frames(200);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getRecoveryPointByChain() > 0, c.recovers);
+    }
+}
+
 TEST_F(QuestBattleSkillTest, ChangeGuardBlocksARecolourAndLosesOneCount) {
     config->setChangeGuard(83, 595, 0, 2);
     ASSERT_TRUE(config->hasChangeGuard(83, -1));
@@ -478,6 +522,55 @@ TEST_F(QuestBattleSkillTest, TenthUseInAnUltimateBattleLocksOnlyThatPrince) {
     ASSERT_NE(leader()->getSkillMeterNode(), nullptr);
     EXPECT_TRUE(leader()->getSkillMeterNode()->isLocked());
     EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
+}
+
+// A resumed ultimate battle keeps each prince's skill uses where the file put them: the
+// prince at the limit stays locked, the one below it does not.
+TEST_F(QuestBattleSkillTest, AResumedUltimateBattleKeepsEachPrincesSkillUses) {
+    battle->setShowSkillCutIn(false);
+    battle->setScoremodeUltimate(true);
+    for (int i = 0; i < 9; ++i) { // only the second prince uses its skill
+        battle->onExecPlayerSkill(other(), skillOf({effect(5)}));
+        frames(5);
+    }
+    engine::ValueMap saved = battle->serializeForData(RESTORE_PHASE_READY);
+    const engine::ValueVector& written = saved.at("CardSkillCount").asValueVector();
+    ASSERT_EQ(written.size(), 2u); // one per member in slot order, 0 for none
+    EXPECT_EQ(written[0].asInt(), 0);
+    EXPECT_EQ(written[1].asInt(), 9);
+    struct Case {
+        int leaderUses;
+        bool locked;
+    };
+    for (const Case c : {Case{10, true}, Case{9, false}}) {
+        SCOPED_TRACE(c.leaderUses);
+        engine::ValueMap data = saved;
+        data["CardSkillCount"] =
+            engine::Value(engine::ValueVector{engine::Value(c.leaderUses), engine::Value(9)});
+        ASSERT_TRUE(battle->restoreQuestData(data));
+        EXPECT_EQ(battle->getCardSkillCountMap().at(leader()->getPlayerIndex()), c.leaderUses);
+        EXPECT_EQ(battle->getCardSkillCountMap().at(other()->getPlayerIndex()), 9);
+        ASSERT_NE(leader()->getSkillMeterNode(), nullptr);
+        EXPECT_EQ(leader()->getSkillMeterNode()->isLocked(), c.locked);
+        EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
+    }
+}
+
+// A continue brings the party back with its full HP and every skill gauge full.
+TEST_F(QuestBattleSkillTest, AContinueFillsThePartysSkillGauges) {
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.continueEnableFlg = 1;
+    MQuestGroupDao::updateEntity(group);
+    for (QuestPlayer* player : battle->getPlayerList())
+        player->setSkillValue(0);
+    battle->setPlayerHP(0);
+    battle->setLoseModeWithContinueConfirm(false);
+    for (QuestPlayer* player : battle->getPlayerList())
+        EXPECT_TRUE(player->isSkillMax());
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), battle->getPlayerHPMax());
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    MQuestGroupDao::destroyInstance();
 }
 
 TEST_F(QuestBattleSkillTest, SkillLinesAndStreaksPickTheirColumnsAndRows) {

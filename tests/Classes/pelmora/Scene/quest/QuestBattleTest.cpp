@@ -23,8 +23,10 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -35,8 +37,10 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
@@ -121,10 +125,18 @@ struct TestBattle : QuestBattle {
     }
     bool defeated = false;
     bool isDefeatAll() override { return defeated; }
+    std::vector<int> cutIns;
+    bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
+        cutIns.push_back(cutInId);
+        return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
+    }
+    using QuestBattle::_dimLayer;
+    using QuestBattle::_maxChain;
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
+    using QuestBattle::presentTapClosingPart;
 };
 
 // The phase the resume file holds; -1 without a readable file.
@@ -347,6 +359,45 @@ TEST_F(QuestBattleTest, ConstructionTakesTheSpeedOptionAfterTheForcedTutorial) {
         engine::RefPtr<TestBattle> fresh(TestBattle::create());
         EXPECT_EQ(fresh->isTimeScaleFixed(), c.speedFixed);
         EXPECT_FLOAT_EQ(fresh->_timeScale, c.timeScale);
+    }
+    PelmoraOptionManager::getInstance()->setBattleSpeedFlag(false, false);
+    TAccountDao::destroyInstance();
+}
+
+// The quests whose sequences are scripted hold the normal speed whatever the option says.
+TEST_F(QuestBattleTest, ScriptedQuestsHoldTheNormalSpeed) {
+    struct Case {
+        const char* name;
+        std::int64_t questId;
+        int undefeatable;
+        bool fixed;
+    } cases[] = {
+        {"an ordinary quest", 1001, 0, false},
+        {"the quest with its own speed", 212151, 0, true},
+        {"an undefeatable quest", 1001, 1, true},
+    };
+    TAccount account;
+    account.accountId = 100001;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    PelmoraOptionManager::getInstance()->setBattleSpeedFlag(true, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigQuest::getInstance()->questId = c.questId;
+        questGroup(0, c.undefeatable);
+        battle = TestBattle::create();
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->questGroupId = 101;
+        battle->setConfig(config);
+        scene->addChild(battle);
+        frames(1);
+        EXPECT_EQ(battle->isTimeScaleFixed(), c.fixed);
+        if (c.fixed) {
+            EXPECT_FLOAT_EQ(battle->_timeScale, 1.0f);
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
     }
     PelmoraOptionManager::getInstance()->setBattleSpeedFlag(false, false);
     TAccountDao::destroyInstance();
@@ -677,6 +728,240 @@ TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
     enter();
     EXPECT_FALSE(battle->showCutIn(
         4242, [](int) { ADD_FAILURE() << "an unknown cut-in reported"; }, 0));
+}
+
+// The quest's direction picks the start cut-in; the twelfth chapter's last boss has no cover.
+TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
+    struct Case {
+        int direction;
+        int cutIn;
+        bool cover;
+    };
+    const Case cases[] = {
+        {0, QuestBattle::CUTIN_QUEST_START, true},
+        {100, 10016, false}, // twelfth chapter's last boss, first form
+        {101, 10016, false}, // and its later forms
+        {201, 10018, true},
+        {202, 10020, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        MQuest quest;
+        quest.questId = 1001;
+        quest.questGroupId = 101;
+        quest.directionType = c.direction;
+        MQuestDao::updateEntity(quest);
+        enter();
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->questId = 1001;
+        config->questGroupId = 101;
+        battle->setConfig(config);
+        battle->cutIns.clear();
+        battle->playQuestStartCutIn();
+        EXPECT_EQ(battle->cutIns, std::vector<int>{c.cutIn});
+        ASSERT_NE(battle->_dimLayer, nullptr);
+        EXPECT_EQ(battle->_dimLayer->isVisible(), c.cover);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+    MQuestDao::destroyInstance();
+}
+
+// A part that a tap may close takes no tap in its first 0.7 s; it answers once, by the
+// tap or by its animation's end, whichever comes first.
+TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
+    struct Case {
+        std::vector<float> taps; // seconds after the part started
+        bool closes;
+    };
+    const Case cases[] = {
+        {{0.5f}, false},
+        {{0.8f}, true},
+        {{0.3f, 0.8f}, true}, // an early tap leaves the later one its effect
+        {{0.8f, 0.9f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taps.size() == 1 ? c.taps[0] : c.taps[0] * 10 + c.taps[1]);
+        enter();
+        PartsBase* part = PartsBase::create();
+        engine::RefPtr<PartsBase> held(part);
+        int done = 0;
+        battle->presentTapClosingPart(part, 10024, [&done](int) { ++done; });
+        float at = 0;
+        for (float tap : c.taps) {
+            seconds(tap - at);
+            at = tap;
+            part->btnEvent(nullptr, PartsBase::kTouchUpInside);
+        }
+        frames(1);
+        EXPECT_EQ(done, c.closes ? 1 : 0);
+        EXPECT_EQ(part->getParent() != nullptr, !c.closes);
+        part->completedAnimationSequenceNamed("Default Timeline"); // the animation's end
+        frames(1);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(part->getParent(), nullptr);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+// A puzzle mission is measured through the battle: it starts from the server's progress,
+// counts what the battle does, keeps its progress in the resume file, and the finish sends
+// what the battle added.
+TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdded) {
+    MPuzzleMission mission;
+    mission.puzzleMissionId = 7;
+    mission.recordingType = PUZZLE_RECORDING_EVENT;
+    mission.measurementItem = PUZZLE_MEASUREMENT_FEVER;
+    mission.targetValue = 10;
+    MPuzzleMissionDao::updateEntity(mission);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isPuzzleMission = true;
+    quest->setPuzzleMissionId(7);
+    quest->setProgress(4); // the event's progress before this battle
+    battle = TestBattle::create();
+    auto config = std::make_shared<ConfigQuestBattle>();
+    config->isPuzzleMission = true;
+    config->puzzleMissionId = 7;
+    battle->setConfig(config);
+    scene->addChild(battle);
+    frames(1);
+    for (int fever = 0; fever < 2; ++fever) {
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+    }
+    const engine::ValueMap saved = battle->serializeForData(RESTORE_PHASE_READY);
+    ASSERT_TRUE(saved.count("puzzleMissionState"));
+    EXPECT_EQ(saved.at("puzzleMissionState").asValueMap().at("progress").asString(), "6");
+    battle->sendToPuzzleMissionFinish();
+    EXPECT_EQ(quest->finishProgress, 2);
+    pumpUntil(
+        [] {
+            return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                   HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+        },
+        std::chrono::seconds(10));
+    MPuzzleMissionDao::destroyInstance();
+}
+
+// The turn's highest chain number follows its chains and starts again with the next turn.
+TEST_F(QuestBattleTest, TheTurnsHighestChainFollowsItsChains) {
+    enter();
+    battle->setupReadyMode();
+    for (int chain = 1; chain <= 3; ++chain) {
+        battle->applyChainCounter(engine::Vec2(100, 300));
+        EXPECT_EQ(battle->_maxChain, chain);
+    }
+    battle->setupReadyMode();
+    EXPECT_EQ(battle->_maxChain, 0);
+}
+
+// The shuffle's banner holds the turn until the new board has slid in.
+TEST_F(QuestBattleTest, TheShuffleHoldsTheTurnUntilTheNewBoardIsIn) {
+    enter();
+    ASSERT_EQ(battle->_pauseCount, 0);
+    battle->executeCommand(QuestBattle::COMMAND_NO_MOVE, nullptr);
+    ASSERT_NE(battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE), nullptr);
+    EXPECT_EQ(battle->_pauseCount, 1);
+    seconds(1.0f);
+    EXPECT_EQ(battle->_pauseCount, 1); // the banner stays a second
+    seconds(3.0f);
+    EXPECT_EQ(battle->_pauseCount, 0);
+    EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE), nullptr);
+}
+
+// A fever brings its rising decoration once and takes it away when it ends; starting a
+// running fever or ending a stopped one changes nothing.
+TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
+    enter();
+    auto decorations = [this] {
+        std::vector<QuestFeverDeco*> found;
+        for (engine::Node* child : battle->getChildren())
+            if (auto* deco = dynamic_cast<QuestFeverDeco*>(child)) found.push_back(deco);
+        return found;
+    };
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+    EXPECT_FALSE(battle->isGroupSelect());
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+    EXPECT_TRUE(battle->isGroupSelect());
+    const std::vector<QuestFeverDeco*> shown = decorations();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0]->isDismissing());
+    engine::RefPtr<QuestFeverDeco> deco(shown[0]);
+    battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+    EXPECT_FALSE(battle->isGroupSelect());
+    EXPECT_TRUE(deco->isDismissing());
+    seconds(3.0f);
+    EXPECT_TRUE(decorations().empty());
+}
+
+// A rising number's continuation runs once: after its flight, or at once when a trace's
+// chain count (which shares its tag) takes it off early.
+TEST_F(QuestBattleTest, ARisingNumberTakenOffEarlyStillRunsItsContinuationOnce) {
+    for (bool early : {false, true}) {
+        SCOPED_TRACE(early);
+        enter();
+        int done = 0;
+        battle->showNumTextInfo(120, engine::Vec2(100, 400), "kaifuku", 0, 0, [&done] { ++done; });
+        engine::Node* number = battle->getChildByTag(16);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(done, 0);
+        if (early) number->removeFromParent();
+        seconds(2.0f);
+        EXPECT_EQ(done, 1);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        EXPECT_EQ(done, 1);
+    }
+}
+
+// The player's skill cut-in option holds from the battle's start, not only after the
+// options popup has been closed once.
+TEST_F(QuestBattleTest, TheSkillCutInOptionHoldsFromTheStart) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        PelmoraOptionManager::getInstance()->setSkillCutIn(on, false);
+        enter();
+        int done = 0;
+        battle->showCutIn(
+            QuestBattle::CUTIN_LEADER_SKILL, [&done](int) { ++done; }, 0);
+        EXPECT_EQ(done, on ? 0 : 1); // switched off, the skill's cut-in ends at once
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+// The start ring's "_visibleOnce" members go when its first sequence ends; the rest stays.
+TEST_F(QuestBattleTest, TheStartRingShowsItsOnceMembersOnlyInItsFirstRun) {
+    battle = TestBattle::create();
+    PartsBase* ring = PartsBase::create();
+    std::vector<engine::Node*> once;
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* node = engine::Node::create();
+        ring->addChild(node);
+        if (i != 2) { // a member the layout may lack
+            ring->onAssignCCBMemberVariable(("_visibleOnce" + std::to_string(i)).c_str(), node);
+            once.push_back(node);
+        }
+    }
+    engine::Node* kept = engine::Node::create();
+    ring->addChild(kept);
+    ring->onAssignCCBMemberVariable("_ringBody", kept);
+    EXPECT_TRUE(battle->onAssignCCBMemberVariable(battle, "_startRing", ring));
+    battle->addChild(ring);
+    scene->addChild(battle);
+    frames(1);
+    ring->completedAnimationSequenceNamed("Default Timeline");
+    for (engine::Node* node : once)
+        EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(kept->getParent(), ring);
+    ring->completedAnimationSequenceNamed("Default Timeline"); // a later run finds them gone
+    EXPECT_EQ(ring->getChildrenCount(), 2u);
 }
 
 TEST_F(QuestBattleTest, ModeAnswersGoToTheirScenes) {
@@ -1315,6 +1600,28 @@ TEST_F(QuestBattleMusicTest, TheStorysMusicGoesOnOnlyWhenTheQuestSaysSo) {
         engine::RefPtr<TestBattle> battle(TestBattle::create());
         EXPECT_EQ(sound->getCurrentBgmCueName(), continueBgmType == 1 ? "00001" : "");
         sound->stopBGMNoWait(false);
+    }
+}
+
+// The stage's music: the boss music in the last stage, the normal music before it.
+TEST_F(QuestBattleMusicTest, EachStagePlaysItsMusic) {
+    struct Case {
+        int currentStage;
+        const char* cue;
+    };
+    for (const Case c : {Case{1, "00101"}, Case{2, "00102"}}) {
+        SCOPED_TRACE(c.currentStage);
+        engine::RefPtr<TestBattle> battle(TestBattle::create());
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->normalBgmId = "00101";
+        config->bossBgmId = "00102";
+        config->configStage.emplace_back(nullptr);
+        config->configStage.emplace_back(nullptr);
+        config->setCurrentStageIndex(c.currentStage);
+        battle->setConfig(config);
+        battle->playStageBgm();
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentBgmCueName(), c.cue);
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
     }
 }
 

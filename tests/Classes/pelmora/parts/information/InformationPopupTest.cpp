@@ -2,8 +2,10 @@
 // until the close, notices and mission groups apart, the close time stored.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
@@ -114,6 +116,39 @@ TEST_F(InformationPopupTest, ATouchedNoticeWithADetailOpensItWithTheWayBack) {
                                                 {"setAllowUniversalAccessFromFileURLs", false},
                                                 {"setJavaScriptInterfaceEnabled", false}};
     EXPECT_EQ(web.settingsAtLoad, locked);
+}
+
+TEST_F(InformationPopupTest, ANoticeLinkUsesAnOpenBoardElseTheTopmostElseABoardOfItsOwn) {
+    auto boards = [this] {
+        std::vector<InformationPopup*> out;
+        for (engine::Node* child : lastBuilt->getChildren())
+            if (auto* board = dynamic_cast<InformationPopup*>(child)) out.push_back(board);
+        return out;
+    };
+    auto link = [this] {
+        BannerLogic::getBannerAction("InformationDetailPopup", "101", 0).execute(lastBuilt);
+    };
+
+    // Closed but topmost: it opens on the notice.
+    link();
+    ASSERT_TRUE(pumpUntil([&] { return popup->isOpen(); }, 5s));
+    EXPECT_EQ(boards().size(), 1u);
+    // Open, it takes the notice even with another child above it.
+    lastBuilt->addChild(engine::Node::create(), InformationPopup::getDefaultZOrder());
+    link();
+    EXPECT_EQ(boards().size(), 1u);
+    close();
+    // Closed and under another child: a board of its own, gone again once it closes.
+    link();
+    ASSERT_EQ(boards().size(), 2u);
+    InformationPopup* own = boards().back();
+    EXPECT_NE(own, popup);
+    EXPECT_EQ(own->getName(), "InformationPopup");
+    ASSERT_TRUE(pumpUntil([&] { return own->isOpen(); }, 5s));
+    own->closePopup();
+    ASSERT_TRUE(pumpUntil([&] { return boards().size() == 1u; }, 5s));
+    EXPECT_EQ(boards().front(), popup);
+    ASSERT_TRUE(settle());
 }
 
 TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabel) {
