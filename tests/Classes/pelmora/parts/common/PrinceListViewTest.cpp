@@ -102,6 +102,13 @@ TEST_F(PrinceListViewTest, ATouchWithoutADragSnapsAtOnceAndIsATap) {
     drag({100, 104});
     EXPECT_NEAR(view->tableAngle, 0, 1e-6);
     EXPECT_EQ(events, std::vector<std::string>{"tap"});
+
+    // A table with no slots has nowhere to snap to, yet the tap is still reported.
+    view->removeFromParent();
+    make({});
+    events.clear();
+    drag({100, 104});
+    EXPECT_EQ(events, std::vector<std::string>{"tap"});
 }
 
 // In a tuning mode a drag sets the radius and the table neither follows nor reports it.
