@@ -3,7 +3,9 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MHideoutPrinceClothesDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 
@@ -33,11 +35,17 @@ SpineLoadData HideoutSpineLoadDataFactory::createAnimSpineLoadData() {
 SpineLoadData
 HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataByClothesId(std::int64_t hideoutClothesId) {
     const std::string atlas = HideoutWork::getHideoutClothesMaster(hideoutClothesId).atlas.str();
-    std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(
-        HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas);
-    if (!exists(path))
-        path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(
-            HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas);
+    const std::string current = HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas;
+    const std::string fallback = HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas;
+    // The season folders and atlas names come from the tables: a name that would leave the
+    // clothes folder gives no layer (an empty atlas, which the list operations drop).
+    if (!SafePathJoin::isSafeRelativeName(current) || !SafePathJoin::isSafeRelativeName(fallback)) {
+        engine::log(engine::LogLevel::Error, "hideout clothes %lld: refused atlas name %s",
+                    static_cast<long long>(hideoutClothesId), atlas.c_str());
+        return {"", ""};
+    }
+    std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(current);
+    if (!exists(path)) path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(fallback);
     return {"", path};
 }
 

@@ -58,7 +58,11 @@ void PrinceListView::onTouchEnded(engine::Touch* touch) {
     scrollingUtil->handleTouchEnded(touch->getLocation());
     const int direction = scrollingUtil->getLastDirection();
     const float unit = getUnitAngle();
-    if (unit == 0) return;
+    if (unit == 0) {
+        // An empty table has no slot to glide to, but a tap on it is still a tap.
+        if (direction == 0 && scrollingUtil->isTapped && onTapped) onTapped(this);
+        return;
+    }
     const float q = tableAngle / unit;
     if (direction > 0) {
         startAutoRotation(unit * std::ceil(q));

@@ -145,6 +145,19 @@ TEST_F(SpineLoadDataTest, APreviewWearsOneOutfitUnchecked) {
     EXPECT_EQ(select[0].atlasFile, "images/hideout/clothes/summer/outfit.atlas");
 }
 
+// Atlas names come from the tables: one that climbs out of the clothes folder is no layer, even
+// when a file is there.
+TEST_F(SpineLoadDataTest, AnAtlasNameThatLeavesTheClothesFolderGivesNoLayer) {
+    dir.write("images/hideout/secret.atlas", "x");
+    clothes(15, "../../secret", 6);
+    princeClothes("p5", 15, ClothesType::Common);
+    EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(15).atlasFile, "");
+    const HideoutSpineDressUpData d = F::createSpineDressUpData("c001");
+    for (const std::string& atlas : atlases(d))
+        EXPECT_EQ(atlas.find(".."), std::string::npos) << atlas;
+    EXPECT_EQ(atlases(F::createSpineSelectedDressUpData("c001", 15)), (std::vector<std::string>{kBody, ""}));
+}
+
 TEST_F(SpineLoadDataTest, ClothesRulesReadTheCurrentPrincesRows) {
     EXPECT_EQ(HideoutWork::getCurrentCharacterNightWare().hideoutPrinceClothesId, "p4");
     EXPECT_EQ(HideoutWork::getCurrentSelectHideoutPrinceClothesMaster().size(), 1u);

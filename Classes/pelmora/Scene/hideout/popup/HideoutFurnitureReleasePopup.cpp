@@ -66,7 +66,8 @@ void HideoutFurnitureReleasePopup::pressedDecision(engine::Ref*, unsigned int ev
     if (!_isDecisionEnabled || !isAllowInput(event)) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     _isDecisionEnabled = false;
-    if (m_animationManager)
+    // Without its timeline nothing would ever close the popup, and the room's chain would stop.
+    if (m_animationManager && m_animationManager->hasSequenceNamed("decision"))
         m_animationManager->runAnimationsForSequenceNamed("decision");
     else
         close();

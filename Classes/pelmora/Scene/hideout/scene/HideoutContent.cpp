@@ -164,6 +164,7 @@ void HideoutContent::initFurnitureBed(const std::shared_ptr<HideoutSpineFurnitur
 }
 
 long long HideoutContent::fountainPoints(long long stored, long long accrued, long long limit) {
+    // A negative stored count from the server reads as none: it must not eat the points accrued since.
     long long points = std::max(0LL, stored) + std::max(0LL, accrued);
     return std::min(points, limit);
 }

@@ -140,6 +140,7 @@ void FavoritePrinceStudioLayer::setupPrinceMenuView() {
         if (auto* face = dynamic_cast<PrinceFaceMini*>(cell->getObject("ccb_prince"))) {
             face->setVisible(true);
             face->setAttrVisible(false);
+            face->setStatusVisible(false);
         }
     }
 }

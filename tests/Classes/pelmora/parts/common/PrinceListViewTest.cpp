@@ -3,6 +3,7 @@
 // snaps at once and reports a tap.
 #include "Classes/pelmora/parts/common/PrinceListView.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,34 @@ TEST_F(PrinceListViewTest, ATouchWithoutADragSnapsAtOnceAndIsATap) {
     drag({100, 104});
     EXPECT_NEAR(view->tableAngle, 0, 1e-6);
     EXPECT_EQ(events, std::vector<std::string>{"tap"});
+
+    // A table with no slots has nowhere to snap to, yet the tap is still reported.
+    view->removeFromParent();
+    make({});
+    events.clear();
+    drag({100, 104});
+    EXPECT_EQ(events, std::vector<std::string>{"tap"});
+}
+
+// A finger put down during the glide holds the table where it stands; lifted without a drag,
+// the table snaps from there to the nearest slot.
+TEST_F(PrinceListViewTest, ATouchDuringTheGlideStopsItWhereItIs) {
+    make({true, true, true, true, true});
+    const float unit = view->getUnitAngle();
+    const float t = 100 + 1.4f * 180.0f * 6.283185f / 5;
+    drag({100, t - 60, t - 45, t - 30, t - 15, t}); // glides on to 2 units
+    frames(3);
+    const float caught = view->tableAngle;
+    ASSERT_GT(caught, 1.4f * unit);
+    ASSERT_LT(caught, 2.0f * unit - 1e-3f);
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(300, 200));
+    view->onTouchBegan(&touch);
+    frames(20);
+    EXPECT_FLOAT_EQ(view->tableAngle, caught);
+    view->onTouchEnded(&touch);
+    EXPECT_NEAR(view->tableAngle, std::round(caught / unit) * unit, 1e-4);
+    EXPECT_EQ(events.back(), "tap");
 }
 
 // In a tuning mode a drag sets the radius and the table neither follows nor reports it.

@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutReleasedFurnitureListPopup.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -48,6 +49,23 @@ TEST_F(HideoutFurniturePopupsTest, TheReleaseNoticeClosesOnceAfterItsDecisionTim
         ASSERT_TRUE(pumpUntil([&] { return closed > 0; }, std::chrono::seconds(3)));
         frames(10);
         EXPECT_EQ(closed, 1);
+    }
+}
+
+// A notice whose layout has no "decision" timeline (or no timelines at all) closes on OK at once.
+TEST_F(HideoutFurniturePopupsTest, AReleaseNoticeWithoutItsDecisionTimelineClosesOnOk) {
+    for (const bool withTimelines : {true, false}) {
+        HideoutFurnitureReleasePopup* popup = HideoutFurnitureReleasePopup::create();
+        ASSERT_NE(popup, nullptr);
+        if (withTimelines) popup->setUserObject(engine::LayoutAnimationManager::create());
+        addToScene(popup);
+        popup->open();
+        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
+                              std::chrono::seconds(2)));
+        int closed = 0;
+        popup->callbackOnClose = [&] { ++closed; };
+        popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_TRUE(pumpUntil([&] { return closed == 1; }, std::chrono::seconds(2))) << withTimelines;
     }
 }
 
