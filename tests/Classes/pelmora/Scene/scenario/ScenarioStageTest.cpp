@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
@@ -313,6 +315,33 @@ TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd)
     frames(2);
     EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
     EXPECT_EQ(text(), "after");
+    readTo("end");
+}
+
+// A reader layout without the node the effect stands in: the effect is not played (its part
+// would be freed while the reader waits on it) and the story goes on.
+TEST_F(ScenarioStageTest, ASendItemEffectWithoutItsNodeIsPassedOver) {
+    startRoad();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/scenario/without-front-nodes/", true);
+    MAnimation animation;
+    animation.animationId = 7;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    MAnimationDao::updateEntity(animation);
+    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
+          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getObject("_frontSendItemEffectNode"), nullptr) << "the layout without the node";
+    stepTo("after");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    frames(3); // past the frame that frees what nothing holds
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
+    EXPECT_TRUE(r->isTouchEnabled());
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
+    tapScreen();
+    frames(2);
     readTo("end");
 }
 
