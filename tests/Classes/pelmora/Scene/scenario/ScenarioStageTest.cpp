@@ -318,13 +318,18 @@ TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd)
     readTo("end");
 }
 
-// A reader layout without the node the effect stands in: the effect is not played (its part
-// would be freed while the reader waits on it) and the story goes on.
-TEST_F(ScenarioStageTest, ASendItemEffectWithoutItsNodeIsPassedOver) {
-    startRoad();
+// The reader's layout without the nodes its effects stand in.
+void useReaderWithoutEffectNodes() {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     engine::FileUtils::getInstance()->addSearchPath(
-        std::string(src ? src : ".") + "/tests/fixtures/Classes/scenario/without-front-nodes/", true);
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/scenario/without-members/", true);
+}
+
+// Without its node the effect is not played (its part would be freed while the reader waits
+// on it) and the story goes on.
+TEST_F(ScenarioStageTest, ASendItemEffectWithoutItsNodeIsPassedOver) {
+    startRoad();
+    useReaderWithoutEffectNodes();
     MAnimation animation;
     animation.animationId = 7;
     animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
@@ -582,6 +587,17 @@ TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) 
     EXPECT_FALSE(r->isEscortClearPending());
     frames(2 * framesPerSecond());
     EXPECT_TRUE(r->isEscortClearPending()) << "its timeline has ended";
+    EXPECT_TRUE(r->isTouchEnabled());
+}
+
+TEST_F(ScenarioStageTest, AnEventStillWithoutItsNodeLetsTheNextTapGoOn) {
+    startRoad();
+    useReaderWithoutEffectNodes();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getObject("node_still_anim"), nullptr) << "the layout without the node";
+    r->runEventStillGetAnim();
+    EXPECT_TRUE(r->isEscortClearPending()) << "no timeline to wait for";
     EXPECT_TRUE(r->isTouchEnabled());
 }
 
