@@ -341,6 +341,8 @@ void ComicArchiveLayer::keyBackClicked(engine::Event*) {
         filter->close();
         return;
     }
+    // A second key while the filter closes would leave the screen under it.
+    if (filter && filter->getState() == PelmoraPopupBase::kClosing) return;
     if (auto* list = dynamic_cast<PrinceGalleryPagePopup*>(getChildByName(kPagePopupName))) {
         playSE("11002");
         list->hide(0);

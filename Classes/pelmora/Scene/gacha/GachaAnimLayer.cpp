@@ -106,6 +106,8 @@ bool GachaAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+// A card or style this client has no row for (master data behind the server) is not shown
+// here: it would come up as an empty style result with no name and no picture.
 ValueVector GachaAnimLayer::collectShownResults(const ValueVector& results) {
     ValueVector shown;
     for (const Value& v : results) {

@@ -575,6 +575,7 @@ void GachaPrinceLayer::showProfilePopup(long cardId) {
     popup->setupDispData(cardId, "");
     // The skills open as this screen's own skill popup, in place of the profile.
     popup->setSkillDetailPopup([this, cardId](ProfilePopup* shown) {
+        if (!shown->isOpen()) return; // a second tap while it closes would open a second skill popup
         playSE("11001");
         showPrinceSkillPopup(cardId);
         shown->close();

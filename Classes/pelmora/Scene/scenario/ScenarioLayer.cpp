@@ -538,6 +538,11 @@ bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
     engine::Node* holder = getObject("_frontStoryAnimationNode");
     for (const MStoryTextAnimation& a : getStoryAnimation(seqNo)) {
         if (a.startSeqNo != seqNo) continue;
+        // A part with no node to stand in would be freed while the list still names it.
+        if (!holder) {
+            engine::log(engine::LogLevel::Error, "ScenarioLayer: no node for the story animations");
+            break;
+        }
         PartsBase* part = CommonAnimation::load(a.animationId);
         if (!part) {
             engine::log(engine::LogLevel::Warn, "ScenarioLayer: story animation %lld could not be read",
@@ -550,11 +555,8 @@ bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
             setNodeVisible("_textPlayNode", false);
             setNodeVisible("_stillBalloon", false);
         }
-        if (holder) {
-            holder->setVisible(true);
-            holder->addChild(part, a.startSeqNo + kStoryAnimationTagBase,
-                             a.startSeqNo + kStoryAnimationTagBase);
-        }
+        holder->setVisible(true);
+        holder->addChild(part, a.startSeqNo + kStoryAnimationTagBase, a.startSeqNo + kStoryAnimationTagBase);
         _isMenuVisibleBeforeAnimation =
             getNodeVisible("_menuBaseNode") ? true : getNodeVisible("_menuTopBaseNode");
         setNodeVisible("_menuButton", false);
@@ -615,6 +617,11 @@ void ScenarioLayer::updateSendItemEffect() {
     // The line passed last carries the effect: it plays while the next line comes in.
     engine::Node* holder = getObject("_frontSendItemEffectNode");
     if (!hasSendItemEffect(_shownSeqNo) || (holder && holder->getChildByTag(kSendItemTag))) return;
+    // Without its node the part would be freed while the reader still waits on it.
+    if (!holder) {
+        engine::log(engine::LogLevel::Error, "ScenarioLayer: no node for the send-item effect");
+        return;
+    }
     setNodeVisible("_uiBaseNode", false);
     PartsBase* part = CommonAnimation::load(_sendItem.animationId);
     if (!part) {
@@ -624,10 +631,8 @@ void ScenarioLayer::updateSendItemEffect() {
     }
     _sendItemEffectPart = part;
     part->setTag(kSendItemTag);
-    if (holder) {
-        holder->setVisible(true);
-        holder->addChild(part);
-    }
+    holder->setVisible(true);
+    holder->addChild(part);
     _isTouchEnabled = false;
     schedule(schedule_selector(ScenarioLayer::waitAnimationEnd), 2.0f, engine::kRepeatForever, 0.f);
     setSkipButtonEnable(false);

@@ -580,9 +580,12 @@ void ScenarioLayer::runEventStillGetAnim() {
     setNodeVisible("_uiBaseNode", false);
     setNodeVisible("_backgroundImage", false);
     setNodeVisible("_characterBaseNode", false);
-    auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/questEnd/event_still"));
+    engine::Node* holder = getObject("node_still_anim");
+    // Without its node the animation would never end and the reader would wait for good.
+    auto* part = holder ? dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/questEnd/event_still"))
+                        : nullptr;
     if (!part) {
-        engine::log(engine::LogLevel::Warn, "ScenarioLayer: the event still animation could not be read");
+        engine::log(engine::LogLevel::Warn, "ScenarioLayer: the event still animation cannot be shown");
         // Nothing to wait for: the next tap goes on as after the animation.
         _isTouchEnabled = true;
         _isEscortClearPending = true;
@@ -609,5 +612,5 @@ void ScenarioLayer::runEventStillGetAnim() {
         runAction(
             engine::CallFunc::create([this, ended] { completedAnimationSequenceNamed(ended.c_str()); }));
     });
-    if (engine::Node* holder = getObject("node_still_anim")) holder->addChild(part);
+    holder->addChild(part);
 }

@@ -234,6 +234,8 @@ void ComicArchivePopup::setArrowVisible(long page) {
 }
 
 void ComicArchivePopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    // Once closing, the owner already has the choice: a second tap would rebuild its list again.
+    if (!isOpen()) return;
     playSE("11001");
     const std::vector<int> ids =
         _selectedPrince != 0 ? releasedComicsOf(_selectedPrince, now()) : std::vector<int>{};
@@ -241,7 +243,7 @@ void ComicArchivePopup::onClickedOkButton(engine::Ref*, unsigned int) {
 }
 
 void ComicArchivePopup::onClickedResetButton(engine::Ref*, unsigned int) {
-    if (!_pageView) return;
+    if (!_pageView || !isOpen()) return;
     playSE("11002");
     _selectedPrince = 0;
     unmarkSelected();
@@ -254,7 +256,7 @@ bool ComicArchivePopup::popupTouchBegan(engine::Touch*, engine::Event*) {
 
 void ComicArchivePopup::popupTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::Node* frame = getFrame();
-    if (!frame || !touch) return;
+    if (!frame || !touch || !isOpen()) return;
     engine::Node* parent = frame->getParent();
     const engine::Vec2 p = parent ? parent->convertToWorldSpace(frame->getPosition()) : frame->getPosition();
     const engine::Size size = frame->getContentSize();

@@ -197,6 +197,9 @@ void GachaCellItem::setDispDataCard(const engine::ValueMap& data) {
                 });
         } else {
             face->setCallbackInfo([this](PrinceFace*) {
+                // One detail per tap: a second scene change would stack a second detail to come back through.
+                if (getIsMovePage()) return;
+                setIsMovePage(true);
                 auto* parameter = new PrinceDetailLayerParameter();
                 parameter->dispType = PrinceDetailLayerParameter::kDispCardPreview;
                 parameter->targetId = getDataLL(_valueMap, "cardId");

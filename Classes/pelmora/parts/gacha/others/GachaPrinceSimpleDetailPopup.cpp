@@ -142,7 +142,8 @@ void GachaPrinceSimpleDetailPopup::closeOrCallBack() {
 }
 
 void GachaPrinceSimpleDetailPopup::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (PartsBaseObj::getIsMovePage() || !sender) return;
+    // Closing, it takes no press: the skill detail would open over a popup on its way out.
+    if (PartsBaseObj::getIsMovePage() || !sender || !isOpen()) return;
     auto* button = dynamic_cast<engine::Control*>(sender);
     if (!button || (event != 32 && event != 64)) return;
     const std::string name = button->getName();
@@ -154,5 +155,6 @@ void GachaPrinceSimpleDetailPopup::btnEvent(engine::Ref* sender, unsigned int ev
 }
 
 void GachaPrinceSimpleDetailPopup::execBackKey() {
+    if (!isOpen()) return; // already on its way out
     closeOrCallBack();
 }

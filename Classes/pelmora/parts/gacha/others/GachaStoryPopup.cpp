@@ -115,6 +115,8 @@ void GachaStoryPopup::onEnter() {
 }
 
 void GachaStoryPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    // The callers close it in the callback: a second tap while it closes would open their next step twice.
+    if (!isOpen()) return;
     if (_onOk) _onOk(this);
 }
 

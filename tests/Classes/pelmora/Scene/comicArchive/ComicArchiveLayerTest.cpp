@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
@@ -146,6 +147,37 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
     EXPECT_TRUE(ComicArchiveLayer::_comicIdList.empty());
     EXPECT_EQ(ComicArchiveLayer::_pageIndex, 0);
+}
+
+TEST_F(ComicArchiveLayerTest, TheFilterPopupTakesOneOkAndTheBackKeyWaitsWhileItCloses) {
+    comics(5);
+    ComicArchiveLayer* archive = open();
+    ASSERT_TRUE(archive);
+    ASSERT_TRUE(pumpUntil([&] { return archive->caption && archive->caption->getButtonEnable(); }, 10s));
+    auto filter = [&] {
+        return dynamic_cast<ComicArchivePopup*>(archive->getChildByName(ComicArchiveLayer::kFilterPopupName));
+    };
+
+    archive->onClickSearchButton(nullptr, 0);
+    ComicArchivePopup* popup = filter();
+    ASSERT_TRUE(popup);
+    frames(2);
+    const std::uint64_t view = archive->getViewGeneration();
+    popup->onClickedOkButton(nullptr, 0);
+    popup->onClickedOkButton(nullptr, 0);
+    EXPECT_EQ(archive->getViewGeneration(), view + 1) << "a second OK while it closes rebuilds nothing";
+    ASSERT_TRUE(pumpUntil([&] { return filter() == nullptr; }, 5s));
+
+    archive->onClickSearchButton(nullptr, 0);
+    popup = filter();
+    ASSERT_TRUE(popup);
+    archive->keyBackClicked(nullptr);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+    archive->keyBackClicked(nullptr);
+    EXPECT_TRUE(archive->caption->getButtonEnable()) << "the key does not leave while the filter closes";
+    ASSERT_TRUE(pumpUntil([&] { return filter() == nullptr; }, 5s));
+    archive->keyBackClicked(nullptr);
+    EXPECT_FALSE(archive->caption->getButtonEnable()) << "with the filter gone the key leaves";
 }
 
 } // namespace

@@ -225,8 +225,13 @@ TEST_F(GachaPrinceLayerTest, TheProfileHandsItsSkillsToTheScreensSkillPopupAndTh
     layer->showProfilePopup(51);
     seconds(1);
     profile()->btnEvent(profile()->getObject("btn_skill_detail"), PartsBase::kTouchUpInside);
+    profile()->btnEvent(profile()->getObject("btn_skill_detail"), PartsBase::kTouchUpInside);
     EXPECT_NE(dynamic_cast<PrinceSkillPopup*>(layer->getChildByTag(GachaPrinceLayer::kPrinceSkillPopupTag)),
               nullptr);
+    int skillPopups = 0;
+    for (engine::Node* child : layer->getChildren())
+        skillPopups += dynamic_cast<PrinceSkillPopup*>(child) != nullptr;
+    EXPECT_EQ(skillPopups, 1) << "a double tap opens one skill popup";
     seconds(1);
     EXPECT_EQ(profile(), nullptr) << "the profile gives way to the skills";
 }

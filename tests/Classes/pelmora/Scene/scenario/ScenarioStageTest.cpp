@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +33,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
@@ -316,6 +318,38 @@ TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd)
     readTo("end");
 }
 
+// The reader's layout without the nodes its effects stand in.
+void useReaderWithoutEffectNodes() {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/scenario/without-members/", true);
+}
+
+// Without its node the effect is not played (its part would be freed while the reader waits
+// on it) and the story goes on.
+TEST_F(ScenarioStageTest, ASendItemEffectWithoutItsNodeIsPassedOver) {
+    startRoad();
+    useReaderWithoutEffectNodes();
+    MAnimation animation;
+    animation.animationId = 7;
+    animation.animationPath = "ccbi/parts/anim/scenario/storystart2";
+    MAnimationDao::updateEntity(animation);
+    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
+          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getObject("_frontSendItemEffectNode"), nullptr) << "the layout without the node";
+    stepTo("after");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    frames(3); // past the frame that frees what nothing holds
+    EXPECT_EQ(r->getSendItemEffectPart(), nullptr);
+    EXPECT_TRUE(r->isTouchEnabled());
+    EXPECT_TRUE(r->getNodeVisible("_uiBaseNode"));
+    tapScreen();
+    frames(2);
+    readTo("end");
+}
+
 TEST_F(ScenarioStageTest, ASlotsEffectsAndLoopingLayoutsComeAndGoWithItsLines) {
     startRoad();
     ScenarioLayer* r = openReader();
@@ -553,6 +587,17 @@ TEST_F(ScenarioStageTest, TheEventStillTakesTheScreenAndTheTapAfterItsTimeline) 
     EXPECT_FALSE(r->isEscortClearPending());
     frames(2 * framesPerSecond());
     EXPECT_TRUE(r->isEscortClearPending()) << "its timeline has ended";
+    EXPECT_TRUE(r->isTouchEnabled());
+}
+
+TEST_F(ScenarioStageTest, AnEventStillWithoutItsNodeLetsTheNextTapGoOn) {
+    startRoad();
+    useReaderWithoutEffectNodes();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getObject("node_still_anim"), nullptr) << "the layout without the node";
+    r->runEventStillGetAnim();
+    EXPECT_TRUE(r->isEscortClearPending()) << "no timeline to wait for";
     EXPECT_TRUE(r->isTouchEnabled());
 }
 

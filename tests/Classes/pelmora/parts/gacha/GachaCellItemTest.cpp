@@ -92,7 +92,8 @@ TEST_F(GachaCellItemTest, InfoOfACardNotOwnedOpensItsDetail) {
     ASSERT_NE(face, nullptr);
     ASSERT_TRUE(face->getCallbackInfo());
     face->getCallbackInfo()(face);
-    EXPECT_EQ(scenes.changes, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    face->getCallbackInfo()(face);
+    EXPECT_EQ(scenes.changes, (std::vector<int>{SCENE_PRINCE_DETAIL})) << "a double tap opens one detail";
     EXPECT_EQ(infos, 0);
 }
 

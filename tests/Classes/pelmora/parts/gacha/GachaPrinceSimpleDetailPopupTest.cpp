@@ -89,6 +89,9 @@ TEST_F(GachaPrinceSimpleDetailPopupTest, TheBackKeyClosesItOrRunsTheCloseCallbac
     popup->setCallbackOnClose(nullptr);
     engine::RefPtr<GachaPrinceSimpleDetailPopup> keep(popup);
     popup->execBackKey();
+    popup->setCallbackOnClose([&](GachaPrinceSimpleDetailPopup*) { ++closes; });
+    popup->execBackKey();
+    EXPECT_EQ(closes, 1) << "a second key while it closes is not taken";
     seconds(0.5f);
     EXPECT_EQ(popup->getParent(), nullptr) << "closed, it leaves its parent";
 }
