@@ -208,7 +208,8 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
     auto shown = [&](const char* name) {
         int n = 0;
         for (engine::Node* child : layer->getChildren())
-            if (auto* p = dynamic_cast<PelmoraPopupBase*>(child); p && child->getName() == name && p->isOpen())
+            if (auto* p = dynamic_cast<PelmoraPopupBase*>(child);
+                p && child->getName() == name && p->isOpen())
                 ++n;
         return n;
     };
