@@ -115,6 +115,8 @@ void GachaStoryPopup::onEnter() {
 }
 
 void GachaStoryPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    // Its callers close it in the callback: a second press while it closes is not a second OK.
+    if (!isOpen()) return;
     if (_onOk) _onOk(this);
 }
 

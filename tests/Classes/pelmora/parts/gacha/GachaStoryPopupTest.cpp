@@ -97,7 +97,12 @@ TEST_F(GachaStoryPopupTest, ModeZeroListsNewCardsWithAStory) {
     int oks = 0;
     GachaStoryPopup* popup = show();
     ASSERT_NE(popup, nullptr);
-    popup->setCallBackOnOk([&](GachaStoryPopup*) { ++oks; });
+    popup->setCallBackOnOk([&](GachaStoryPopup* p) {
+        ++oks;
+        p->close(); // as its callers do
+    });
     popup->onClickedOkButton(nullptr, 32);
+    EXPECT_EQ(oks, 1);
+    popup->onClickedOkButton(nullptr, 32); // a second press while it closes
     EXPECT_EQ(oks, 1);
 }
