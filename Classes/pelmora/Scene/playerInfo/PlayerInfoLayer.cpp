@@ -614,12 +614,18 @@ void PlayerInfoLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    if (auto* edit = dynamic_cast<CommonEditPopup*>(getChildByName(kEditPopupName))) {
+    // A popup on its way out stays a child until it has gone: only an open one takes the key,
+    // or a closing entry would be closed again under the confirmation it opened.
+    auto open = [this](const char* name) -> engine::Node* {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        return popup && popup->isOpen() ? popup : nullptr;
+    };
+    if (auto* edit = dynamic_cast<CommonEditPopup*>(open(kEditPopupName))) {
         play("11002");
         edit->close();
         return;
     }
-    if (auto* birthday = dynamic_cast<PlayerInfoBirthdaySetPopup*>(getChildByName(kBirthdayPopupName))) {
+    if (auto* birthday = dynamic_cast<PlayerInfoBirthdaySetPopup*>(open(kBirthdayPopupName))) {
         auto* error = dynamic_cast<PelmoraPopupBase*>(
             birthday->getChildByName(PlayerInfoBirthdaySetPopup::kErrorPopupName));
         play("11002");
@@ -631,11 +637,14 @@ void PlayerInfoLayer::keyBackClicked(engine::Event*) {
         if (_birthdaySettinButton) _birthdaySettinButton->setEnabled(true);
         return;
     }
-    if (auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(getChildByName(kBirthdayConfirmName))) {
+    if (auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(open(kBirthdayConfirmName))) {
         play("11002");
         confirm->close();
         openBirthdaySetPopup(confirm->getEdittingTag(), confirm->month, confirm->day);
         return;
     }
+    // Nothing open, one still closing: the key waits for it rather than leaving the screen.
+    for (const char* name : {kEditPopupName, kBirthdayPopupName, kBirthdayConfirmName})
+        if (getChildByName(name)) return;
     pressedBack(nullptr);
 }

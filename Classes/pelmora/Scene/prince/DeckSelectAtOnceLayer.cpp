@@ -601,6 +601,9 @@ void DeckSelectAtOnceLayer::setButtonState() {
 }
 
 void DeckSelectAtOnceLayer::onClickedOkButton(engine::Ref*, unsigned int) {
+    // One save at a time: a second tap before the answer, or before the leave after it,
+    // would send the decks again.
+    if (saving) return;
     // The deck on screen may hold edits the list has not taken yet.
     updateEditingDeckList(currentDeck);
     auto refuse = [this](const char* text) {
@@ -623,6 +626,8 @@ void DeckSelectAtOnceLayer::onClickedOkButton(engine::Ref*, unsigned int) {
         std::stable_sort(deck.deckCardList.begin(), deck.deckCardList.end(),
                          [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
     setAllGlobalMenuEnable(false, false);
+    saving = true;
+    setBtnEnable("_okButton", false);
     if (deckUpdate) {
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
         deckUpdate->release();
@@ -656,6 +661,10 @@ void DeckSelectAtOnceLayer::eventConnectionError(std::string apiPath, engine::Re
     hideLoadingConnect();
     connectionFailed = true;
     setAllGlobalMenuEnable(true, false);
+    if (apiPath == ConfigDeckUpdate::RequestTag) {
+        saving = false;
+        setButtonState();
+    }
     if (apiPath == ConfigDeckUpdate::RequestTag && deckUpdate && deckUpdate->getResultCode() == 2 &&
         deckUpdate->getErrorCode() == kErrorDeckLocked) {
         viewSingleButtonPopup(lang("00858"), lang("10001"), engine::CallFunc::create([this] {

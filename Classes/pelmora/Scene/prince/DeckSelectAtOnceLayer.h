@@ -162,6 +162,7 @@ private:
     std::vector<TUserDeck> editingDeckList;
     std::vector<DeckTotalStatus> baseStatusList;
     bool deckChanged = false;
+    bool saving = false; // from the save's send until its failure (or for good once saved)
     DeckSelectType deckSelectType = DeckSelectType::None;
     int currentDeckIndex = 0;
     PageController* pageController = nullptr; // a child of "_deckGuideRoot"

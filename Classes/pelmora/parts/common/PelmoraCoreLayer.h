@@ -70,6 +70,9 @@ public:
     void waitChangePreviousScene() override;
 
     void keyBackClicked(engine::Event*) override {}
+    // A back key while the screen's popup is on its way out is dropped: that popup has had its
+    // answer, and its screen would otherwise run the answer's follow-up a second time.
+    void onKeyReleased(int keyCode, engine::Event* event) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     // --- caption ---

@@ -8,6 +8,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -383,6 +384,13 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
     addChild(popup, kPopupZOrder);
     backKeyReturnsToTitle = returnToTitle;
     popup->open();
+}
+
+void PelmoraCoreLayer::onKeyReleased(int keyCode, engine::Event* event) {
+    if (keyCode == static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) && currentPopup &&
+        currentPopup->getState() == PelmoraPopupBase::kClosing)
+        return;
+    CoreCCBLayer::onKeyReleased(keyCode, event);
 }
 
 void PelmoraCoreLayer::hidePopup(bool byBackKey) {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/quest/ScoreAttackRewardCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -149,21 +150,31 @@ void ScoreAttackDetailPopup::showHintFormationPopup(const BadgeQuestReferenceDec
     afterCloseAction = nullptr;
     setNodeVisible("background", false);
     setNodeVisible("base", false);
-    auto* hint = dynamic_cast<HintFormationPopup*>(PartsBase::loadUI(HintFormationPopup::kLayout));
-    if (!hint) return;
-    hint->setName(HintFormationPopup::kPopupName);
-    hint->closeCallback = [this](HintFormationPopup* popup) {
+    auto showBody = [this] {
         setNodeVisible("background", true);
         setNodeVisible("base", true);
         runAnimationsForSequenceNamed("Default Timeline", 0);
         // Tabs stay usable once the body is back.
         setTouchEnabled(true);
+    };
+    engine::Node* holder = getObject("node_popup");
+    auto* hint =
+        holder ? dynamic_cast<HintFormationPopup*>(PartsBase::loadUI(HintFormationPopup::kLayout)) : nullptr;
+    if (!hint) {
+        // The body has already gone out: without the hint it comes back, or the popup stays empty.
+        engine::log(engine::LogLevel::Error, "ScoreAttackDetailPopup: the hint formation cannot be shown");
+        showBody();
+        return;
+    }
+    hint->setName(HintFormationPopup::kPopupName);
+    hint->closeCallback = [showBody](HintFormationPopup* popup) {
+        showBody();
         popup->retain(); // its own timeline is still ending
         popup->removeFromParent();
         popup->autorelease();
     };
     hint->setDispData(deck, index);
-    if (engine::Node* holder = getObject("node_popup")) holder->addChild(hint);
+    holder->addChild(hint);
 }
 
 void ScoreAttackDetailPopup::keyBackClicked() {

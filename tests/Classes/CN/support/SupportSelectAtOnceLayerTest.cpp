@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -108,6 +109,15 @@ TEST_F(SupportSelectAtOnceLayerTest, ATapReplacesTheSlotsPrinceAndOkSendsItOnce)
     layer->onClickedOkButton(ok(), 0);
     waitIdle();
     EXPECT_EQ(sent(), 1);
+}
+
+TEST_F(SupportSelectAtOnceLayerTest, LeavingForgetsTheMemoryPieceFilterPosition) {
+    ASSERT_NE(open(1, false), nullptr);
+    MemopiSortPopup::s_filterScrollOffsetY = 120; // as a sort popup of this screen leaves it
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(1);
+    EXPECT_EQ(MemopiSortPopup::s_filterScrollOffsetY, -1);
 }
 
 TEST_F(SupportSelectAtOnceLayerTest, WithoutAPrinceNothingIsSentOrChosen) {

@@ -246,6 +246,8 @@ void KeyquestCellNode::updateDisplayByNeedKey() {
                              : playable                                ? "_itemCountLabelNormal"
                                                                        : "_itemCountLabelMasked";
     setNodeVisible("_playableNoticeNode", false);
+    // The list reuses its cells: only a training key quest below shows its next free time.
+    setNodeVisible("_nextTrainingTimeNode", false);
     if (!MKeyquestOpenItemDao::isById(id)) {
         setNodeVisible("ccb_new", isDispNewIcon(id));
         setNodeVisible(countLabel, false);

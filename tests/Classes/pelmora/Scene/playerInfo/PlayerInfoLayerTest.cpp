@@ -200,6 +200,50 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     ASSERT_TRUE(pumpUntil([&] { return TAccountDao::selectById(100001).birth == "0229"; }, 10s));
 }
 
+// The back key on the confirmation goes back to the entry once; a second key while the
+// confirmation is on its way out is the entry's own back.
+TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    auto shown = [&](const char* name) {
+        int n = 0;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<PelmoraPopupBase*>(child);
+                p && child->getName() == name && p->isOpen())
+                ++n;
+        return n;
+    };
+    layer->onClickedSettingButton(nullptr, 32);
+    auto* entry =
+        dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+    ASSERT_NE(entry, nullptr);
+    frames(10);
+    entry->getMonthEdit()->setText("5");
+    entry->getDayEdit()->setText("3");
+    entry->onClickedOkButton(nullptr, 32);
+    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 1);
+    layer->keyBackClicked(nullptr); // while the entry closes: back to the entry
+    frames(15);
+    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 0);
+    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayPopupName), 1);
+    entry =
+        dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+    ASSERT_NE(entry, nullptr);
+    frames(10);
+    entry->onClickedOkButton(nullptr, 32);
+    frames(15);
+    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 1);
+
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr); // while the confirmation closes
+    frames(30);
+    EXPECT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 0);
+    EXPECT_EQ(shown(PlayerInfoLayer::kBirthdayPopupName), 0) << "the second key closes the entry again";
+    EXPECT_TRUE(layer->getBirthdayButton()->isEnabled());
+    EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName), nullptr);
+}
+
 TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonUsableOnceThePopupHasGone) {
     PlayerInfoLayer* layer = open();
     ASSERT_NE(layer, nullptr);

@@ -405,6 +405,33 @@ TEST_F(DeckSelectAtOnceLayerTest, ASavedEditIsSentStoredAndTheScreenLeaves) {
     ASSERT_TRUE(pumpUntil([&] { return layer->hasCaptionEndAction(); }, 2s));
 }
 
+TEST_F(DeckSelectAtOnceLayerTest, OkTakesOneSaveUntilItsAnswerAndAgainOnlyAfterARefusal) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    auto saves = [&] {
+        const auto requests = server->requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& r) { return r.apiPath == "card/deck/exec"; });
+    };
+    server->setReply("card/deck/exec", R"({"status":2,"errorCode":12056,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    layer->onClickedOkButton(nullptr, 0); // a double tap
+    waitIdle();
+    EXPECT_EQ(saves(), 1);
+    waitPopupOpen();
+    layer->hidePopup(false);
+
+    server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0); // the refusal gave the button back
+    waitIdle();
+    EXPECT_EQ(saves(), 2);
+    layer->onClickedOkButton(nullptr, 0); // saved, before the leave
+    waitIdle();
+    EXPECT_EQ(saves(), 2);
+}
+
 TEST_F(DeckSelectAtOnceLayerTest, TheLockedDeckRefusalKeepsTheEditAndWritesNothing) {
     threeDecks();
     ASSERT_NE(open(), nullptr);

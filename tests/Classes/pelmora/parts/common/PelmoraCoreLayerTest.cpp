@@ -104,11 +104,13 @@ struct OtherDelegate : INetworkManager {
 
 struct TouchCountingLayer : PelmoraCoreLayer {
     std::vector<int> began;
+    int backKeys = 0;
     static TouchCountingLayer* create() { return engine::createAutoreleased<TouchCountingLayer>(); }
     bool onTouchBegan(engine::Touch* t, engine::Event*) override {
         began.push_back(t->getID());
         return true;
     }
+    void keyBackClicked(engine::Event*) override { ++backKeys; }
 };
 
 void setAppConfig(const std::string& name, const std::string& value) {
@@ -508,6 +510,28 @@ TEST_F(PelmoraCoreLayerTest, HintPopupFromTheGamesLayoutRunsItsActionOnce) {
     seconds(0.3f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(popup(), nullptr);
+}
+
+// A popup on its way out has had its answer: a back key then would run the screen's
+// follow-up for it a second time.
+TEST_F(PelmoraCoreLayerTest, TheBackKeyReachesTheScreenUnlessItsPopupIsClosing) {
+    auto key = [&] {
+        const int before = layer->backKeys;
+        engine::input::keyBack();
+        return layer->backKeys - before;
+    };
+    EXPECT_EQ(key(), 1) << "no popup";
+    layer->viewSingleButtonPopup("notice", "ok", nullptr, "notice");
+    EXPECT_EQ(key(), 1) << "opening";
+    seconds(0.3f);
+    EXPECT_EQ(key(), 1) << "open";
+    layer->hidePopup(true);
+    ASSERT_EQ(popup()->getState(), PelmoraPopupBase::kClosing);
+    EXPECT_EQ(key(), 0) << "closing";
+    EXPECT_EQ(key(), 0) << "still closing";
+    seconds(0.5f);
+    ASSERT_EQ(popup(), nullptr);
+    EXPECT_EQ(key(), 1) << "closed";
 }
 
 TEST_F(PelmoraCoreLayerTest, BackKeyDisabledPopupStaysOpen) {

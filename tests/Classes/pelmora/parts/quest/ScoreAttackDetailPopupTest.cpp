@@ -239,4 +239,22 @@ TEST_F(ScoreAttackDetailPopupTest, AHintOpensInsideAndTheBackKeyClosesItFirst) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ScoreAttackDetailPopupTest, AHintThatCannotBeShownBringsTheBodyBack) {
+    testsupport::TempDir broken{"hint-layout"};
+    broken.write(std::string(HintFormationPopup::kLayout) + ".ccbi", "not a layout");
+    engine::FileUtils::getInstance()->addSearchPath(broken.path() + "/", true);
+    QuestGroupDetailDto d;
+    d.badgeQuestReferenceDeckList = {deckOf({1})};
+    ScoreAttackDetailPopup* popup = open(d);
+    ASSERT_NE(popup, nullptr);
+    auto* cell = dynamic_cast<ScoreAttackHintCell*>(popup->getObject("hint_cell_1"));
+    ASSERT_NE(cell, nullptr);
+    cell->btnEvent(cell->getObject("btn_formation"), 32);
+    seconds(0.5f);
+    EXPECT_EQ(popup->getObject("node_popup")->getChildByName(HintFormationPopup::kPopupName), nullptr);
+    EXPECT_TRUE(shown(popup, "base"));
+    EXPECT_TRUE(shown(popup, "background"));
+    EXPECT_FALSE(popup->getBtnEnable("btn_touch_disabled")) << "the tabs take touches again";
+}
+
 } // namespace

@@ -208,12 +208,20 @@ TEST_F(KeyquestCellNodeTest, ATrainingKeyquestShowsItsNextFreeTime) {
         ASSERT_FALSE(KeyquestLogic::isPlayable(row));
         EXPECT_EQ(nodes["_trainingMaskNode"]->isVisible(), c.purchaseDestType != 0);
         EXPECT_EQ(nodes["_nextTrainingTimeNode"]->isVisible(), c.timeShown);
-        if (!c.time) continue;
-        const std::string expected = *c.time ? std::string(c.time)
-                                             : KeyquestLogic::getNextFreeWeekDay(7) +
-                                                   CCINIParserManager::getInstance()->getCNLang("02152");
-        EXPECT_EQ(static_cast<engine::Label*>(nodes["_nextTrainingTimeLabel"])->getString(), expected);
-        EXPECT_TRUE(nodes["_nextTrainingLabel"]->isVisible());
+        if (c.time) {
+            const std::string expected = *c.time ? std::string(c.time)
+                                                 : KeyquestLogic::getNextFreeWeekDay(7) +
+                                                       CCINIParserManager::getInstance()->getCNLang("02152");
+            EXPECT_EQ(static_cast<engine::Label*>(nodes["_nextTrainingTimeLabel"])->getString(), expected);
+            EXPECT_TRUE(nodes["_nextTrainingLabel"]->isVisible());
+        }
+        // The list reuses its cells: the same cell for an ordinary key quest.
+        MKeyquest other = row;
+        other.keyquestId = 8;
+        other.purchaseDestType = 0;
+        MKeyquestDao::updateEntity(other);
+        fixture->setDispData(other);
+        EXPECT_FALSE(nodes["_nextTrainingTimeNode"]->isVisible()) << "reused";
     }
 }
 
