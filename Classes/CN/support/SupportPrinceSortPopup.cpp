@@ -230,7 +230,7 @@ std::string SupportPrinceSortPopup::getButtonImage(const std::string& button) co
 
 void SupportPrinceSortPopup::selectExclusiveBtn(int type, const std::string& button) {
     for (const std::string& b : exclusiveButtons)
-        selectBtn(b, b == button ? kKeySelected : kKeyOther);
+        selectBtn(b, b == button ? kKeySelected.c_str() : kKeyOther);
     princeSortType = type;
 }
 
@@ -277,7 +277,7 @@ void SupportPrinceSortPopup::loadData() {
     }
     if (candidate != 0 && checkBaseCardIdAvailability(candidate)) {
         baseCardId = candidate;
-        selectBtn("_btnPrinceName", kKeySelected);
+        selectBtn("_btnPrinceName", kKeySelected.c_str());
         setText("_txtPrinceName", MCardDao::selectById(candidate).name);
     }
 }
@@ -345,7 +345,7 @@ void SupportPrinceSortPopup::onPrinceNameChosen(long index, bool found) {
     const bool named = found && index >= 0 && static_cast<std::size_t>(index) < nameBaseCardIds.size();
     if (named) {
         baseCardId = nameBaseCardIds[static_cast<std::size_t>(index)];
-        selectBtn("_btnPrinceName", kKeySelected);
+        selectBtn("_btnPrinceName", kKeySelected.c_str());
     } else {
         baseCardId = 0;
         selectBtn("_btnPrinceName", kOff);

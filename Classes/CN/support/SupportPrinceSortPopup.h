@@ -2,6 +2,7 @@
 // The sort and filter popup of the single support member selection: one sort key of ten,
 // rarities, card types, skill kinds and one prince by name. It keeps the choice while open and
 // writes nothing back; its owner reads the getters and isDirty() when the player confirms.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -25,7 +26,7 @@ public:
     static constexpr int kNamePopupZOrder = 2147483646;
     static constexpr const char* kOn = "images/ui/btn_00005.png";
     static constexpr const char* kOff = "images/ui/btn_00246.png";
-    static constexpr const char* kKeySelected = "images/ui/btn_00091.png";
+    static inline const std::string& kKeySelected = names::SupportPrinceSortPopup::EXCLUSIVE_BUTTON_IMAGE;
     static constexpr const char* kKeyOther = "images/ui/btn_00090.png";
     using Callback = std::function<void(SupportPrinceSortPopup*)>;
 

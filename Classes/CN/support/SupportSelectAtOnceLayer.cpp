@@ -479,8 +479,8 @@ bool SupportSelectAtOnceLayer::closePopup() {
         deckedit::removeKeepingAlive(popup);
         return true;
     }
-    for (const char* name : {MemopiSimpleDetailPopup::kNodeName, MemopiSkillPopup::kNodeName})
-        if (engine::Node* popup = getChildByName(name)) {
+    for (const std::string* name : {&MemopiSimpleDetailPopup::kNodeName, &MemopiSkillPopup::kNodeName})
+        if (engine::Node* popup = getChildByName(*name)) {
             deckedit::removeKeepingAlive(popup);
             return true;
         }

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -51,11 +52,14 @@ constexpr TutorialStepInfo kSteps[ConfigTutorialInfo::kStepCount] = {
     {SCENE_TOP_PAGE, false, 0, false},
 };
 
-// The princes of the scripted gacha, and the training material of step 21.
+// The training material of step 21; the scripted gacha's princes are the shared tutorial ids.
 constexpr long long kStarterCardId = 46;
-constexpr long long kGachaCardIds[] = {86, 84};
 constexpr long long kTrainingMaterialCardId = 71005;
 constexpr int kTutorialQuestId = 111;
+
+long long gachaCardId(int i) {
+    return std::stoll(shared::kTutorialPrinceIds[i]);
+}
 
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
@@ -253,14 +257,15 @@ void ConfigTutorialInfo::setNextTutorialSceneData() {
         engine::ValueVector cards;
         for (int i = 0; i < 2; ++i)
             cards.push_back(engine::Value(engine::ValueMap{
-                {"cardId", engine::Value(std::to_string(kGachaCardIds[i]))},
+                {"cardId", engine::Value(shared::kTutorialPrinceIds[i])},
                 {"userCardId", engine::Value(i + 2)},
                 {"newFlg", engine::Value(true)},
                 {"sendPresentBoxFlg", engine::Value(false)},
             }));
         gacha->setGachaAnimData(cards);
-        addTutorialPrinceData(2, kGachaCardIds[0], 1, 0);
-        addTutorialPrinceData(3, kGachaCardIds[1], 1, 0);
+        // A prince the player already holds under that number is kept as it is.
+        for (int i = 0; i < 2; ++i)
+            if (!TUserCardDao::isById(i + 2)) addTutorialPrinceData(i + 2, gachaCardId(i), 1, 0);
         break;
     }
     case 12:
@@ -334,13 +339,13 @@ void ConfigTutorialInfo::setTutorialDeck() {
         deck.deckCardList = {slot(1, 1, true)};
         // The deck is stored with its one slot before the gacha princes come.
         TUserDeckDao::updateEntity(deck);
-        prince(2, kGachaCardIds[0], 1, 0);
-        prince(3, kGachaCardIds[1], 1, 0);
+        prince(2, gachaCardId(0), 1, 0);
+        prince(3, gachaCardId(1), 1, 0);
         return;
     } else if (k == 17 || k == 18 || k == 20 || k == 21) {
         prince(1, kStarterCardId, 2, 10);
-        prince(2, kGachaCardIds[0], 1, 0);
-        prince(3, kGachaCardIds[1], 1, 0);
+        prince(2, gachaCardId(0), 1, 0);
+        prince(3, gachaCardId(1), 1, 0);
         if (k == 17) {
             deck.deckCardList = {slot(1, 1, true), slot(2, 2, false)};
         } else {
@@ -356,8 +361,8 @@ void ConfigTutorialInfo::setTutorialDeck() {
         }
     } else if (k == 25) {
         prince(1, kStarterCardId, 4, 310);
-        prince(2, kGachaCardIds[0], 2, 0);
-        prince(3, kGachaCardIds[1], 2, 0);
+        prince(2, gachaCardId(0), 2, 0);
+        prince(3, gachaCardId(1), 2, 0);
         // The chosen prince, at its base stats.
         const MCard& master = MCardDao::selectById(m_selectPrinceCardId);
         TUserCard chosen;

@@ -197,7 +197,7 @@ const std::vector<std::string> TARGET_SCENES = {"SCENE_QUEST_LIST", "SCENE_SELEC
 }
 namespace SupportMail {
 const std::string& address() {
-    static const std::string mail = "support@pelmora-game.cn";
+    static const std::string mail = "support@pelmora.example";
     return mail;
 }
 } // namespace SupportMail

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/core/MemopiModeSelection.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceCustomDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Random.h"
@@ -14,25 +15,6 @@
 namespace {
 
 constexpr std::size_t kRow = 5;
-
-std::vector<std::int64_t> load(const char* key) {
-    std::vector<std::int64_t> ids(kRow, 0);
-    const std::vector<std::string> parts =
-        PlatformUtils::split(CNUserDefault::getStringForKey(key, "0,0,0,0,0"), ',');
-    if (parts.size() != kRow) return ids;
-    for (std::size_t i = 0; i < kRow; ++i)
-        ids[i] = std::strtoll(parts[i].c_str(), nullptr, 10);
-    return ids;
-}
-
-void save(const char* key, const std::vector<std::int64_t>& ids) {
-    if (ids.size() != kRow) return;
-    char text[128];
-    std::snprintf(text, sizeof text, "%lld,%lld,%lld,%lld,%lld", static_cast<long long>(ids[0]),
-                  static_cast<long long>(ids[1]), static_cast<long long>(ids[2]),
-                  static_cast<long long>(ids[3]), static_cast<long long>(ids[4]));
-    CNUserDefault::setStringForKey(key, text);
-}
 
 // A generator of its own per draw, started from the app's one source.
 std::mt19937 freshEngine() {
@@ -78,19 +60,19 @@ std::int64_t randomPick(const std::vector<int>& rarities, const std::vector<std:
 } // namespace
 
 std::vector<std::int64_t> MemopiModeLogic::loadNormalMemoryPieceData() {
-    return load(kNormalKey);
+    return memopimode::loadSelection(kNormalKey);
 }
 
 std::vector<std::int64_t> MemopiModeLogic::loadHighMemoryPieceData() {
-    return load(kHighKey);
+    return memopimode::loadSelection(kHighKey);
 }
 
 void MemopiModeLogic::saveNormalMemoryPieceData(const std::vector<std::int64_t>& ids) {
-    save(kNormalKey, ids);
+    memopimode::saveSelection(kNormalKey, ids);
 }
 
 void MemopiModeLogic::saveHighMemoryPieceData(const std::vector<std::int64_t>& ids) {
-    save(kHighKey, ids);
+    memopimode::saveSelection(kHighKey, ids);
 }
 
 bool MemopiModeLogic::isShowFirstMemoryMode() {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/pelmora/core/MemopiModeSelection.h"
+
 class MemopiModeLogic {
 public:
     MemopiModeLogic() = delete;
-    static constexpr const char* kNormalKey = "pelmora:memory_mode_myset_normal_save";
-    static constexpr const char* kHighKey = "pelmora:memory_mode_myset_high_save";
+    static constexpr const char* kNormalKey = memopimode::kNormalKey;
+    static constexpr const char* kHighKey = memopimode::kHighKey;
     static constexpr const char* kShowFirstKey = "pelmora:show_first_memory_mode";
     static constexpr const char* kUserActionSendKey = "pelmora:existence_user_action_send";
 

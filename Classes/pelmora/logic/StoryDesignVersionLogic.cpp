@@ -2,16 +2,12 @@
 
 #include <map>
 
+#include "Classes/pelmora/constants/LookupConstants.h"
+
 namespace {
 
-const std::map<int, DesignVersion>& forceTable() {
-    static const std::map<int, DesignVersion> table{
-        {1, DESIGN_VERSION_FIRST},           {2, DESIGN_VERSION_PART_TWO},
-        {3, DESIGN_VERSION_FIRST_NEW_STILL}, {4, DESIGN_VERSION_FIRST_NEW_STILL},
-        {5, DESIGN_VERSION_REMINISCENCE},    {6, DESIGN_VERSION_REMINISCENCE_PART_TWO},
-        {7, DESIGN_VERSION_PART_THREE},
-    };
-    return table;
+const std::map<int, int>& forceTable() {
+    return lookup::StoryDesignVersionLogic::FORCE_DESIGN_VERSION;
 }
 
 bool partTwoOrThree(DesignVersion v) {
@@ -32,7 +28,7 @@ const char* byPart(DesignVersion v, const char* partTwo, const char* partThree, 
 
 DesignVersion StoryDesignVersionLogic::effective(DesignVersion version, int force) {
     auto it = forceTable().find(force);
-    return it == forceTable().end() ? version : it->second;
+    return it == forceTable().end() ? version : static_cast<DesignVersion>(it->second);
 }
 
 bool StoryDesignVersionLogic::isDesignVersion(int value) {
@@ -41,7 +37,7 @@ bool StoryDesignVersionLogic::isDesignVersion(int value) {
 
 DesignVersion StoryDesignVersionLogic::convertForceDesignVersionToDesignVersion(int value) {
     auto it = forceTable().find(value);
-    return it == forceTable().end() ? DESIGN_VERSION_PART_THREE : it->second;
+    return it == forceTable().end() ? DESIGN_VERSION_PART_THREE : static_cast<DesignVersion>(it->second);
 }
 
 std::string StoryDesignVersionLogic::findScenarioTopLayerCcbFile(DesignVersion v) {

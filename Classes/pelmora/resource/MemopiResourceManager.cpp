@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Classes/pelmora/core/MemopiModeSelection.h"
 #include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -175,6 +176,10 @@ std::vector<std::int64_t> MemopiResourceManager::setupForbiddenMemoryPieceIdList
             const std::int64_t pieceId = TUserMemoryPieceDao::selectById(m.userMemoryPieceId).memoryPieceId;
             if (MMemoryPieceDao::isById(pieceId)) ids.push_back(pieceId);
         }
+    // The memory mode's saved rows keep their pieces' pictures too.
+    for (const char* key : {memopimode::kNormalKey, memopimode::kHighKey})
+        for (std::int64_t pieceId : memopimode::loadSelection(key))
+            if (MMemoryPieceDao::isById(pieceId)) ids.push_back(pieceId);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
@@ -8,8 +9,6 @@
 #include "engine/base/Log.h"
 
 namespace {
-constexpr const char* kSceneNames[] = {"SCENE_QUEST_LIST", "SCENE_SELECT_SUPPORTER",
-                                       "SCENE_KEYQUEST_QUEST_LIST"};
 constexpr int kOverlayZOrder = 1000;
 } // namespace
 
@@ -35,7 +34,7 @@ BeginnerLessonParts::~BeginnerLessonParts() {
 
 const char* BeginnerLessonParts::sceneNameOf(int sceneType) {
     if (sceneType < 0 || sceneType > BEGINNER_SCENE_KEYQUEST_QUEST_LIST) return "";
-    return kSceneNames[sceneType];
+    return names::BeginnerLessonParts::TARGET_SCENES[static_cast<std::size_t>(sceneType)].c_str();
 }
 
 bool BeginnerLessonParts::initWithScene(PelmoraCoreLayer* layer, int sceneType, ErrorCallback onError) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/event/AwardEventVoteScreenBase.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/parts/event/AwardEventSceneParameters.h"
 
 class ChibiSelfy;
@@ -23,7 +24,7 @@ class EventListenerCustom;
 class AwardEventNominatedDetailLayer : public AwardEventVoteScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventNominatedDetailLayer";
-    static constexpr const char* kProfilePopup = "pelmora-popup-PrinceProfilePopup";
+    static inline const std::string& kProfilePopup = names::PrinceDetailLayer::PROFILE_POPUP;
     static constexpr const char* kPosterPopup = "pelmora-popup-AwardEventPosterPopup";
     static constexpr const char* POPUP_POSTER_SAVED = "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED";
     static constexpr const char* POPUP_POSTER_SAVE_FAIL =

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <algorithm>
 
@@ -559,7 +560,8 @@ void EventPuzzleMissionExchangeLayer::keyBackClicked(engine::Event*) {
     }
     if (auto* p = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName("popup_memopi_detail")))
         return p->keyBackClicked();
-    if (auto* p = dynamic_cast<MemopiSkillPopup*>(getChildByName("pelmora-popup-MemopiSkillPopup")))
+    if (auto* p =
+            dynamic_cast<MemopiSkillPopup*>(getChildByName(names::PrinceListAllLayer::MEMOPI_SKILL_POPUP)))
         return p->keyBackClicked();
     if (auto* p = dynamic_cast<MemopiLimitBreakPopup*>(getChildByName(kMemopiLimitBreak)))
         return p->keyBackClicked();

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionSelectLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigEventPuzzleMission.h"
@@ -35,8 +36,13 @@
 
 namespace {
 
-constexpr const char* kPieceMembers[] = {"ccb_pieceBottom", "ccb_pieceLeft", "ccb_pieceRight",
-                                         "ccb_pieceTop"};
+const std::string& pieceMember(std::size_t index) {
+    namespace pieceNames = names::EventPuzzleMissionSelectLayer;
+    static const std::string* const members[] = {&pieceNames::PIECE_BOTTOM, &pieceNames::PIECE_LEFT,
+                                                 &pieceNames::PIECE_RIGHT, &pieceNames::PIECE_TOP};
+    return *members[index];
+}
+
 constexpr int kTutorialTag = 101;
 
 void se(const char* cue) {
@@ -335,7 +341,7 @@ int EventPuzzleMissionSelectLayer::getAvaliableMissionId(int index) {
 void EventPuzzleMissionSelectLayer::initPieceParts() {
     if (!_pieceParts.empty()) return;
     for (int i = 0; i < kPieces; ++i) {
-        auto* part = dynamic_cast<PartsBase*>(getObject(kPieceMembers[i]));
+        auto* part = dynamic_cast<PartsBase*>(getObject(pieceMember(i)));
         _pieceParts.push_back(part);
         if (!part) continue;
         part->setCallFuncCcb([this, i](engine::Node*, PartsBase*) { setPieceInfo(i); });

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+namespace topNames = names::EventPuzzleMissionTopLayer;
 
 constexpr int kStatusRunning = 0;
 constexpr int kStatusEnded = 2;
@@ -486,14 +489,14 @@ void EventPuzzleMissionTopLayer::configureBackground(const engine::ValueVector& 
         engine::log(engine::LogLevel::Error, "EventPuzzleMissionTopLayer: the layout has no _jigsawBaseNode");
         return;
     }
-    _jigsawNode = dynamic_cast<JigsawPuzzleNode*>(base->getChildByName("puzzleNode"));
+    _jigsawNode = dynamic_cast<JigsawPuzzleNode*>(base->getChildByName(topNames::PUZZLE_NODE));
     if (_jigsawNode) {
         _jigsawNode->configureOwnedPiecesVisible(owned);
     } else {
         _jigsawNode = createPuzzleNode(_numOfRows, _numOfCols, owned);
         // A still without a picture: the sequence goes on without a board.
         if (!_jigsawNode) return;
-        _jigsawNode->setName("puzzleNode");
+        _jigsawNode->setName(topNames::PUZZLE_NODE);
         base->addChild(_jigsawNode);
     }
     _jigsawNode->reload();
@@ -574,7 +577,7 @@ void EventPuzzleMissionTopLayer::pressedBack(Caption*) {
 
 void EventPuzzleMissionTopLayer::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
-        if (popup->getName() == "popup_next_relase_still") {
+        if (popup->getName() == topNames::POPUP_NEXT_RELEASE_STILL) {
             popup->execSingleButtonPressed();
             return;
         }
@@ -587,14 +590,16 @@ void EventPuzzleMissionTopLayer::keyBackClicked(engine::Event*) {
         _informationPopup->closePopup();
         return;
     }
-    if (auto* reward = dynamic_cast<EventPuzzleMissionRewardPopup*>(getChildByName("popup_puzzle_comp"))) {
+    if (auto* reward =
+            dynamic_cast<EventPuzzleMissionRewardPopup*>(getChildByName(topNames::POPUP_PUZZLE_COMP))) {
         se("11002");
         reward->close();
         return;
     }
     // A popup that closes has answered already: a second key neither changes the scene again
     // nor runs a further step.
-    if (auto* popup = dynamic_cast<EventPuzzleMissionNewStillPopup*>(getChildByName("popup_new_still"))) {
+    if (auto* popup =
+            dynamic_cast<EventPuzzleMissionNewStillPopup*>(getChildByName(topNames::POPUP_NEW_STILL))) {
         if (!popup->isOpen()) return;
         se("11002");
         setIsMovePage(true);
@@ -602,16 +607,16 @@ void EventPuzzleMissionTopLayer::keyBackClicked(engine::Event*) {
         popup->close();
         return;
     }
-    if (auto* popup =
-            dynamic_cast<EventPuzzleMissionChangeNewStillPopup*>(getChildByName("popup_added_still"))) {
+    if (auto* popup = dynamic_cast<EventPuzzleMissionChangeNewStillPopup*>(
+            getChildByName(topNames::POPUP_ADDED_STILL))) {
         if (!popup->isOpen()) return;
         se("11002");
         nextSceneSequence();
         popup->close();
         return;
     }
-    if (auto* popup =
-            dynamic_cast<JewelExchangeNewPrizePopup*>(getChildByName("popup_jewel_exchange_new_prize"))) {
+    if (auto* popup = dynamic_cast<JewelExchangeNewPrizePopup*>(
+            getChildByName(topNames::POPUP_JEWEL_EXCHANGE_NEW_PRIZE))) {
         popup->keyBackClicked();
         return;
     }
@@ -831,7 +836,7 @@ void EventPuzzleMissionTopLayer::showPuzzleCompletePopup() {
         nextSceneSequence();
         return;
     }
-    popup->setName("popup_puzzle_comp");
+    popup->setName(topNames::POPUP_PUZZLE_COMP);
     popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
                            nextSceneSequence();
                            popup->removeFromParent();
@@ -872,7 +877,7 @@ void EventPuzzleMissionTopLayer::showNewPrizeInfoPopup() {
         nextSceneSequence();
         return;
     }
-    popup->setName("popup_jewel_exchange_new_prize");
+    popup->setName(topNames::POPUP_JEWEL_EXCHANGE_NEW_PRIZE);
     popup->setCallBackOnOk([this](JewelExchangeNewPrizePopup* shown) {
         se("11001");
         shown->close();
@@ -997,7 +1002,7 @@ void EventPuzzleMissionTopLayer::showNewStillPopup() {
         nextSceneSequence();
         return;
     }
-    popup->setName("popup_new_still");
+    popup->setName(topNames::POPUP_NEW_STILL);
     popup->setDispData(type, id, count, false);
     popup->setCallbackOnOk([this, popup] {
         se("11001");
@@ -1028,7 +1033,7 @@ void EventPuzzleMissionTopLayer::showAddedStillPopup() {
         nextSceneSequence();
         return;
     }
-    popup->setName("popup_added_still");
+    popup->setName(topNames::POPUP_ADDED_STILL);
     popup->setDispData(type, textOrNumber(status, "nextRewardObjectId"),
                        getDataInt(status, "nextRewardObjectCount"));
     popup->setCallbackOnOk([this, popup] {
@@ -1068,7 +1073,7 @@ void EventPuzzleMissionTopLayer::showNextReleasePuzzleStillPopup() {
                               hidePopup(false);
                               nextSceneSequence();
                           }),
-                          "popup_next_relase_still");
+                          topNames::POPUP_NEXT_RELEASE_STILL);
 }
 
 void EventPuzzleMissionTopLayer::startIdling() {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ constexpr const char* kCellLayout = GachaCellItem::kLayout;
 constexpr int kPrinceVoiceType = 16;
 constexpr int kBattleRowItems = 5;
 constexpr int kPopupZOrder = 2147483646;
-constexpr const char* kSkillPopupName = "pelmora-popup-PrinceSkillPopup";
+const std::string& kSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;
 
 ConfigGacha* gacha() {
     return ConfigGacha::getInstance();

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -114,16 +115,11 @@ const MKeyquestArea* firstAreaOfTab(int tab) {
 
 int KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
 KeyquestTabType KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
-const std::set<KeyquestTabType> KeyquestAreaLayer::s_keyquestTabTypes = {
-    KEYQUEST_TAB_MAIN, KEYQUEST_TAB_EVENT, KEYQUEST_TAB_DAILY};
-const std::map<KeyquestTabType, std::string> KeyquestAreaLayer::s_tabButtonMemberNames = {
-    {KEYQUEST_TAB_MAIN, "ccbQuestTabMain"},
-    {KEYQUEST_TAB_EVENT, "ccbQuestTabEvent"},
-    {KEYQUEST_TAB_DAILY, "ccbQuestTabDaily"}};
-const std::map<KeyquestTabType, std::string> KeyquestAreaLayer::s_tabSelectTimeKeys = {
-    {KEYQUEST_TAB_MAIN, "pelmora:select_keyquest_area_tab_main_select_time"},
-    {KEYQUEST_TAB_EVENT, "pelmora:select_keyquest_area_tab_event_select_time"},
-    {KEYQUEST_TAB_DAILY, "pelmora:select_keyquest_area_tab_daily_select_time"}};
+const std::set<int>& KeyquestAreaLayer::s_keyquestTabTypes = lookup::KeyquestAreaLayer::TAB_TYPES;
+const std::map<int, std::string>& KeyquestAreaLayer::s_tabButtonMemberNames =
+    lookup::KeyquestAreaLayer::TAB_NODES;
+const std::map<int, std::string>& KeyquestAreaLayer::s_tabSelectTimeKeys =
+    lookup::KeyquestAreaLayer::TAB_TIME_KEYS;
 const std::map<WorldId, int> KeyquestAreaLayer::s_worldSceneTypes = {{WORLD_ID_1, SCENE_QUEST_WORLDMAP},
                                                                      {WORLD_ID_2, SCENE_QUEST_WORLD2MAP},
                                                                      {WORLD_ID_3, SCENE_QUEST_WORLD3MAP}};
@@ -141,7 +137,8 @@ KeyquestAreaLayer* KeyquestAreaLayer::create() {
 }
 
 KeyquestAreaLayer::KeyquestAreaLayer() {
-    for (KeyquestTabType tab : s_keyquestTabTypes) {
+    for (int number : s_keyquestTabTypes) {
+        const auto tab = static_cast<KeyquestTabType>(number);
         _listboxes[tab] = nullptr;
         _isTopHierarchy[tab] = true;
     }
@@ -204,7 +201,8 @@ void KeyquestAreaLayer::startPreloadResource() {
     std::map<KeyquestTabType, std::list<MKeyquest>> quests;
     const std::vector<MKeyquest> sub = KeyquestLogic::findActiveKeyquests(4);
     if (!sub.empty()) quests[static_cast<KeyquestTabType>(4)].assign(sub.begin(), sub.end());
-    for (KeyquestTabType tab : s_keyquestTabTypes) {
+    for (int number : s_keyquestTabTypes) {
+        const auto tab = static_cast<KeyquestTabType>(number);
         const std::vector<MKeyquest> active = KeyquestLogic::findActiveKeyquests(tab);
         if (!active.empty()) quests[tab].assign(active.begin(), active.end());
     }
@@ -665,7 +663,8 @@ void KeyquestAreaLayer::createListbox() {
         engine::log(engine::LogLevel::Error, "KeyquestAreaLayer: the layout has no _keyquestListArea");
         return;
     }
-    for (KeyquestTabType tab : s_keyquestTabTypes) {
+    for (int number : s_keyquestTabTypes) {
+        const auto tab = static_cast<KeyquestTabType>(number);
         std::vector<MKeyquest> rows =
             isTopHierarchy(tab)
                 ? getMKeyquestList(tab)
@@ -826,7 +825,8 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
 
 void KeyquestAreaLayer::setQuestTab() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    for (const auto& [tab, member] : s_tabButtonMemberNames) {
+    for (const auto& [number, member] : s_tabButtonMemberNames) {
+        const auto tab = static_cast<KeyquestTabType>(number);
         QuestTabParts* part = tabPart(tab);
         if (!part) continue;
         part->initTabButton(tab != s_keyquestTabType);
@@ -883,8 +883,9 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
         if (previous) previous->setScrollEnable(false);
         setNodeVisible("node_no_quest", false);
     }
-    for (const auto& [other, member] : s_tabButtonMemberNames)
-        if (QuestTabParts* part = tabPart(other)) part->setEnabledTabButton(other != tab);
+    for (const auto& [number, member] : s_tabButtonMemberNames)
+        if (QuestTabParts* part = tabPart(static_cast<KeyquestTabType>(number)))
+            part->setEnabledTabButton(number != static_cast<int>(tab));
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
     updateArrowIfExist();

@@ -62,9 +62,10 @@ public:
 
     static int s_previoutSceneId;
     static KeyquestTabType s_keyquestTabType;
-    static const std::set<KeyquestTabType> s_keyquestTabTypes;
-    static const std::map<KeyquestTabType, std::string> s_tabButtonMemberNames;
-    static const std::map<KeyquestTabType, std::string> s_tabSelectTimeKeys;
+    // The shared lookup tables, keyed by the tab type's number.
+    static const std::set<int>& s_keyquestTabTypes;
+    static const std::map<int, std::string>& s_tabButtonMemberNames;
+    static const std::map<int, std::string>& s_tabSelectTimeKeys;
     static const std::map<WorldId, int> s_worldSceneTypes;
     // The lessons that guide on this screen, and the tab each opens.
     static const std::map<int, KeyquestTabType> s_lessonTabTypes;

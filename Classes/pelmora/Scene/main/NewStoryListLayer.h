@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/NewStoryListTypes.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -43,8 +44,8 @@ public:
     static constexpr int kBeginnerLessonTag = 301;
     static constexpr const char* kEmptySearchPopupName = "empty-search-story";
     static constexpr const char* kEmptyStoryPopupName = "empty-new-story";
-    static constexpr const char* kMemoryStoryConfirmPopupName =
-        "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
+    static inline const std::string& kMemoryStoryConfirmPopupName =
+        names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP;
     static constexpr const char* kSearchActiveImage = "images/ui/btn_00253.png";
     static constexpr const char* kSearchDefaultImage = "images/ui/btn_00254.png";
     static constexpr const char* kTouchParticle =

@@ -2,6 +2,7 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
@@ -382,7 +383,7 @@ void WorldMapLayer::setDispData() {
             holder->addChild(arrow);
             auto* button = dynamic_cast<engine::ControlButton*>(arrow->getObject("_btn_arrow"));
             if (!button) continue;
-            button->setName(left ? "arrow_left" : "arrow_right");
+            button->setName(names::WorldMapLayer::ARROW_NODES[left ? 0 : 1]);
             button->setVisible(false);
             button->setTouchExtendMargin(10.f);
             button->addTargetWithActionForControlEvents(this, cccontrol_selector(WorldMapLayer::pressedArrow),
@@ -698,7 +699,7 @@ void WorldMapLayer::pressedArrow(engine::Ref* sender, unsigned int) {
     _isTouchEnabled = false;
     playSE(kSeConfirm);
     auto* node = dynamic_cast<engine::Node*>(sender);
-    changeMap(node && node->getName() == "arrow_right" ? 1 : 0);
+    changeMap(node && node->getName() == names::WorldMapLayer::ARROW_NODES[1] ? 1 : 0);
 }
 
 void WorldMapLayer::changeMap(int direction) {

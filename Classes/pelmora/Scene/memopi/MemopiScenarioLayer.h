@@ -4,6 +4,7 @@
 // display lines a page, a page log with up and down paging, a closing text beside the
 // last page), one "quest/story/finish" for a read or a skipped story, the closing animation
 // and the way back to the screen the story was opened from.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,7 +28,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/MemopiScenarioLayer";
     static constexpr const char* kStartAnimPart = "ccbi/parts/anim/scenario/storystartanimation_memopi";
     static constexpr const char* kEndAnimPart = "ccbi/parts/anim/scenario/storyend_memopi";
-    static constexpr const char* kUserNameMark = "${USER_NAME}";
+    static inline const std::string& kUserNameMark = names::MemopiScenarioLayer::USER_NAME_PLACEHOLDER;
     static constexpr const char* kPageEndCode = "\xC2\xA5\xC2\xA5pe";
     static constexpr const char* kEndSideCode = "\xC2\xA5\xC2\xA5se";
     static constexpr int kPageLines = 12;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/mission/MissionScreenBase.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -25,7 +26,7 @@ class CelebrationMissionLayer : public MissionScreenBase<PelmoraCoreLayer>,
                                 public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/mission/CelebrationMissionLayer";
-    static constexpr const char* kReceivePopupName = "pelmora-mission-receivepop";
+    static inline const std::string& kReceivePopupName = names::MissionTopLayer::RECEIVE_POPUP;
     static constexpr const char* kOfferPopupName = "select_celebration_popup";
     static constexpr int kCellTag = 100;
     static constexpr int kGrayCoverTag = 255;

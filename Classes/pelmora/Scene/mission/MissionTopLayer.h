@@ -3,6 +3,7 @@
 // tabs (daily and weekly, event, normal) and one list. The event and normal tabs list groups
 // first; a group's missions are the second level. Rows receive cleared missions' rewards or
 // open a mission's detail, whose button runs the mission's action.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,10 +35,10 @@ class MissionTopLayer : public MissionScreenBase<RewardAdMissionLayer>,
                         public IRewardAdBannerAction {
 public:
     static constexpr const char* kLayout = "ccbi/scene/mission/MissionTopLayer";
-    static constexpr const char* kReceivePopupName = "pelmora-mission-receivepop";
-    static constexpr const char* kClearPopupName = "pelmora-mission-clearpop";
-    static constexpr const char* kDetailPopupName = "pelmora-mission-detailpop";
-    static constexpr const char* kIntroPopupName = "pelmora-mission-intropop";
+    static inline const std::string& kReceivePopupName = names::MissionTopLayer::RECEIVE_POPUP;
+    static inline const std::string& kClearPopupName = names::MissionTopLayer::CLEAR_POPUP;
+    static inline const std::string& kDetailPopupName = names::MissionTopLayer::DETAIL_POPUP;
+    static inline const std::string& kIntroPopupName = names::MissionTopLayer::INTRO_POPUP;
     static constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
     static constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
     static constexpr int kMissionCellTag = 100;

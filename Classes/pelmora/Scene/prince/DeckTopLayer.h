@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
@@ -43,9 +44,9 @@ public:
     static constexpr int kSerifVoiceType = 19;
     static constexpr const char* kDeckNamePopupName = "pelmora-popup-DeckNameEditPopup";
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
-    static constexpr const char* kPrinceSkillPopupName = "pelmora-popup-PrinceSkillPopup";
+    static inline const std::string& kPrinceSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;
     // The two memory-piece names are crossed on purpose: the back key looks them up so.
-    static constexpr const char* kMemopiDetailPopupName = "pelmora-popup-MemopiSkillPopup";
+    static inline const std::string& kMemopiDetailPopupName = names::PrinceListAllLayer::MEMOPI_SKILL_POPUP;
     static constexpr const char* kMemopiSkillPopupName = "pelmora-popup-MemopiPopup";
 
     static DeckTopLayer* create();

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <vector>
 
@@ -51,7 +52,7 @@
 namespace {
 
 const engine::Color3B kLimitReachedColour(255, 131, 138);
-constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
+const std::string& kMemopiSortPopupName = names::PrinceListAllLayer::MEMOPI_SORT_POPUP;
 
 } // namespace
 

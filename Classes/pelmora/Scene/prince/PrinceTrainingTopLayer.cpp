@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -106,8 +107,8 @@ constexpr int kPrinceDeckAssignType = 1;
 constexpr float kFullScreenBackgroundScale = 1.2f;
 const engine::Color3B kCardLimitColour(255, 131, 138);
 const engine::Color3B kShortColour(255, 0, 0);
-constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
-constexpr const char* kStoryOfferName = "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
+const std::string& kMemopiSortPopupName = names::PrinceListAllLayer::MEMOPI_SORT_POPUP;
+const std::string& kStoryOfferName = names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP;
 
 // Hands the back key to the screen's popup of that kind; false when none is shown.
 template <class Popup> bool forwardKeyBack(engine::Node* screen) {

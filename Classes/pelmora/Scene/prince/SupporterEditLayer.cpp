@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <cstdio>
 
@@ -59,8 +60,8 @@ bool isFreeSlot(int slotNo) {
     return slotNo == 6 || slotNo == 7;
 }
 
-constexpr const char* kPrinceSortPopupName = "pelmora-popup-PrinceSortPopup";
-constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
+const std::string& kPrinceSortPopupName = names::PrinceListAllLayer::PRINCE_SORT_POPUP;
+const std::string& kMemopiSortPopupName = names::PrinceListAllLayer::MEMOPI_SORT_POPUP;
 constexpr const char* kAutoSelectPopupName = "pelmora-popup-SupporterAutoSelectPopup";
 } // namespace
 
@@ -680,11 +681,11 @@ void SupporterEditLayer::memopiSortPopupOpened(MemopiSortPopup* popup) {
 }
 
 void SupporterEditLayer::removePrinceSortPopup() {
-    removePopupNamed(kPrinceSortPopupName);
+    removePopupNamed(kPrinceSortPopupName.c_str());
 }
 
 void SupporterEditLayer::removeMemopiSortPopup() {
-    removePopupNamed(kMemopiSortPopupName);
+    removePopupNamed(kMemopiSortPopupName.c_str());
 }
 
 void SupporterEditLayer::removePopupNamed(const char* name) {
@@ -738,12 +739,12 @@ bool SupporterEditLayer::closePopup() {
         play("11002");
         engine::RefPtr<PrinceSortPopup> keep(popup);
         popup->close();
-        removePopupNamed(kPrinceSortPopupName);
+        removePopupNamed(kPrinceSortPopupName.c_str());
         return true;
     }
     if (dynamic_cast<MemopiSortPopup*>(getChildByName(kMemopiSortPopupName))) {
         play("11002");
-        removePopupNamed(kMemopiSortPopupName);
+        removePopupNamed(kMemopiSortPopupName.c_str());
         return true;
     }
     if (auto* popup =

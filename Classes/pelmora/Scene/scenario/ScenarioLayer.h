@@ -4,6 +4,7 @@
 // choices of a line, the log, skipping and hiding the window; reports the end of the
 // story ("quest/story/finish") and leaves for the screen the opener named.
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "engine/layout/StockLoaders.h"
 #include <array>
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLayer";
     static constexpr const char* kChoicesPopupLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
     static constexpr const char* kLogLayout = "ccbi/scene/scenario/ScenarioLogPlayGlayScale";
-    static constexpr const char* kUserNameMark = "${USER_NAME}";
+    static inline const std::string& kUserNameMark = names::ScenarioLayer::USER_NAME_PLACEHOLDER;
     static constexpr const char* kTapSound = "14005";
     static constexpr int kStoryAnimationTagBase = 100000;
     static constexpr int kDelayedSeTag = 1000;

@@ -510,7 +510,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
     // The prince choice's questions, then its pickers.
     auto below = [this](const char* name) { return NodeUtility::findByName(this, name); };
     for (const char* name :
-         {ScenarioPrinceChoice::kConfirmPopupName, ScenarioPrinceChoice::kLastConfirmPopupName}) {
+         {ScenarioPrinceChoice::kConfirmPopupName.c_str(), ScenarioPrinceChoice::kLastConfirmPopupName}) {
         if (auto* question = dynamic_cast<PelmoraPopupBase*>(below(name)); question && question->isOpen()) {
             sound("11002");
             question->close();
@@ -518,7 +518,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         }
     }
     for (const char* name : {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceGallerySerchPopup",
-                             ScenarioPrinceChoice::kSearchPopupName}) {
+                             ScenarioPrinceChoice::kSearchPopupName.c_str()}) {
         if (auto* picker = dynamic_cast<PartsBase*>(below(name)); picker && picker->isVisible()) {
             sound("11002");
             picker->hide(0);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
@@ -697,7 +698,17 @@ void PelmoraCoreLayer::toAppTopPage(float) {
 }
 
 void PelmoraCoreLayer::toAppTopPageWithoutUserDataLoading(float) {
-    changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
+    changeSceneWithRotationCheck([] {
+        // The title logs in again but keeps the player's data as it is.
+        auto* parameter = new StartPelmoraLayerParameter();
+        parameter->isAutoLogin = true;
+        parameter->isSkipLoadData = false;
+        parameter->isReloadUserData = false;
+        parameter->isShowLoadingTips = true;
+        parameter->bindResourcesTiming = 1;
+        parameter->isCheckSdkLoginOnEnter = false;
+        changeTo(kSceneAppTop, parameter);
+    });
 }
 
 void PelmoraCoreLayer::moveMaintenenceScene() {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <algorithm>
 #include <array>
@@ -78,12 +79,6 @@ template <class Popup> struct GapKeeper {
         const float x = AwardEventLogic::calcPositionXbyBaseNode(popup->getObject(image), base, gap, true);
         popup->setNodePosition(image, x, base->getPositionY());
     }
-};
-
-constexpr std::array<const char*, 10> kCategoryButtons = {
-    "category_teach_study",   "category_good_store",    "category_relay_anchor", "category_throw_kiss",
-    "category_love_latter",   "category_movie_hero",    "category_movie_evil",   "category_worker_master",
-    "category_worker_junior", "category_worker_fellow",
 };
 
 bool released(unsigned int event) {
@@ -463,8 +458,9 @@ AwardEventCategorySelectPopup::~AwardEventCategorySelectPopup() {
 }
 
 int AwardEventCategorySelectPopup::categoryOfButton(const std::string& name) {
-    for (std::size_t i = 0; i < kCategoryButtons.size(); ++i)
-        if (name == kCategoryButtons[i]) return static_cast<int>(i) + 1;
+    const std::vector<std::string>& categories = names::AwardEventCategorySelectPopup::CATEGORIES;
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        if (name == categories[i]) return static_cast<int>(i) + 1;
     return 0;
 }
 

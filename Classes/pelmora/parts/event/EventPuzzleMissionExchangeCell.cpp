@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/event/EventPuzzleMissionExchangeCell.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <ctime>
 
@@ -37,7 +38,7 @@ namespace {
 constexpr int kStatusWaiting = 2;
 constexpr int kStyle = 15;
 constexpr const char* kMemopiDetail = "popup_memopi_detail";
-constexpr const char* kMemopiSkill = "pelmora-popup-MemopiSkillPopup";
+const std::string& kMemopiSkill = names::PrinceListAllLayer::MEMOPI_SKILL_POPUP;
 
 void se(const char* id) {
     PelmoraSoundManager::getInstance()->playSE(id, false, 0);
@@ -416,7 +417,7 @@ void EventPuzzleMissionExchangeCell::showMemopiSkillPopup(std::int64_t id) {
     if (!popup) return;
     PelmoraCoreLayer* top = topLayer;
     popup->setCallbackOnClosed([top](MemopiSkillPopup*) { top->removeChildByName(kMemopiSkill); });
-    addPopup(popup, kMemopiSkill);
+    addPopup(popup, kMemopiSkill.c_str());
 }
 
 void EventPuzzleMissionExchangeCell::onClickedVoiceButton(engine::Ref*, unsigned int) {

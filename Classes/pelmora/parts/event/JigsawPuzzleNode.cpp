@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <climits>
 #include <cstdint>
@@ -25,7 +26,7 @@ constexpr const char* kFrontName = "frontSprite";
 constexpr const char* kBackName = "backSprite";
 constexpr const char* kEdgeParentName = "edgeLineParent";
 constexpr const char* kEdgeLayerName = "edgeLineLayer";
-constexpr const char* kBakedName = "puzzle-background";
+const std::string& kBakedName = names::JigsawPuzzleNode::BACKGROUND;
 
 const engine::Color4F kOpaqueBlack(0.f, 0.f, 0.f, 1.f);
 

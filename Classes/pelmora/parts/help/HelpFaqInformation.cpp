@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -67,7 +68,7 @@ std::string HelpFaqInformation::createMailBody() {
 }
 
 std::string HelpFaqInformation::mailUrl(const std::string& subject, const std::string& body) {
-    return std::string("mailto:") + kSupportMailAddress + "?subject=" + StrUtil::urlencode(subject) +
+    return "mailto:" + names::SupportMail::address() + "?subject=" + StrUtil::urlencode(subject) +
            "&body=" + StrUtil::urlencode(body);
 }
 

@@ -9,7 +9,6 @@
 class HelpFaqInformation : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/help/HelpFaqInformation";
-    static constexpr const char* kSupportMailAddress = "support@pelmora.example";
 
     static HelpFaqInformation* create();
     // Null (logged) when the layout does not give this part.

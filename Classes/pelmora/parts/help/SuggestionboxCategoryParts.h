@@ -1,5 +1,6 @@
 #pragma once
 // The post screen's category choice: a popup of radio rows, one category each.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <functional>
 #include <vector>
 
@@ -18,8 +19,8 @@ class Sprite;
 class SuggestionboxCategoryCellNode : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/help/SuggestionboxCategoryCellNode";
-    static constexpr const char* kRadioOn = "images/ui/tab_00214.png";
-    static constexpr const char* kRadioOff = "images/ui/tab_00215.png";
+    static inline const std::string& kRadioOn = names::SuggestionboxCategoryCellNode::RADIO_ON_IMAGE;
+    static inline const std::string& kRadioOff = names::SuggestionboxCategoryCellNode::RADIO_OFF_IMAGE;
 
     static SuggestionboxCategoryCellNode* create();
     static SuggestionboxCategoryCellNode* createFromFile();

@@ -1,12 +1,13 @@
 #pragma once
 // The question whether to skip the movie that plays: OK skips it, back (the button or the
 // device key) goes on watching. One answer.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/parts/movie/MovieAnswerPopup.h"
 
 class MovieSkipPopup : public MovieAnswerPopup<MovieSkipPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/movie/MovieSkipPopup";
-    static constexpr const char* kNodeName = "MovieSkipPopup";
+    static inline const std::string& kNodeName = names::MovieBaseLayer::SKIP_POPUP;
 
     static MovieSkipPopup* create();
     // Null (logged) when the layout cannot be read; not opened.

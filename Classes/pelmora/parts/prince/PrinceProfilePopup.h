@@ -2,6 +2,7 @@
 // One long profile text of a prince, scrolled when it is taller than its area. It never
 // closes itself: the close button, the back key and a tap outside its frame go through the
 // owner's close callback.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <functional>
 #include <string>
 
@@ -16,7 +17,7 @@ class PrinceProfilePopup : public PelmoraPopupBase {
 public:
     using Callback = std::function<void(PrinceProfilePopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceProfilePopup";
-    static constexpr const char* kNodeName = "pelmora-popup-PrinceProfilePopup";
+    static inline const std::string& kNodeName = names::PrinceDetailLayer::PROFILE_POPUP;
 
     static PrinceProfilePopup* create();
     // Read from its layout, closed; removed from its parent once its close has run. Null when

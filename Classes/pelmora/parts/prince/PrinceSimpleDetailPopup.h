@@ -2,6 +2,7 @@
 // The short detail of one prince card that many lists open: picture, name, status with the
 // dearness bonus, the battle and leader skills and the lock. The owner decides what its
 // detail, skill and close buttons do and removes it when its closing timeline has ended.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <functional>
 
@@ -14,7 +15,7 @@ class PrinceSimpleDetailPopup : public PartsBase {
 public:
     using Callback = std::function<void(PrinceSimpleDetailPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSimpleDetailPopup";
-    static constexpr const char* kNodeName = "pelmora-popup-PrinceSimpleDetailPopup";
+    static inline const std::string& kNodeName = names::PrinceListAllLayer::PRINCE_SIMPLE_DETAIL_POPUP;
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";

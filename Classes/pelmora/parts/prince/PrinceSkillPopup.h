@@ -2,6 +2,7 @@
 // A prince's skills: the battle skill with its attribute, level and the pieces it needs,
 // and the leader skill, whose heading reads differently for a supporter's prince. It never
 // closes itself: its owner's close callback does, on the back key or a touch outside it.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <functional>
 
@@ -14,7 +15,7 @@ class PrinceSkillPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void(PrinceSkillPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSkillPopup";
-    static constexpr const char* kNodeName = "pelmora-popup-PrinceSkillPopup";
+    static inline const std::string& kNodeName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;
     static constexpr int kPopupZOrder = 2147483646;
     // The single-block layouts of dispOneData.
     enum DispType { BattleSkill = 0, LeaderSkill = 1 };

@@ -2,6 +2,7 @@
 // The story log's scrolling list: one row per line read (speaker, text, the speaker's
 // picture, a voice replay), row heights from the text's line count, the latest lines shown
 // first; and what tells a tap on it from a drag.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@ class SpriteBuilderScrollBar;
 class ScenarioLogPrinceNode : public CoreCCBNode {
 public:
     enum DispType : int { PLAYER = 0, PRINCE = 1, MOB = 2, HIDDEN = 3, NARRATION = 4, UNKNOWN = 5 };
-    static constexpr const char* kDefaultImage = "images/prince/pri_00000_still.png";
+    static inline const std::string& kDefaultImage = names::ScenarioLogPrinceNode::CARD_IMAGE;
 
     static ScenarioLogPrinceNode* create();
     const char* getTypeName() const override { return "ScenarioLogPrinceNode"; }

@@ -2,6 +2,7 @@
 // The prince choice of a story line: the princes offered at the line in a grid of four a row,
 // narrowed by the prince search, each confirmed in a popup before the story follows him. A
 // choice kept on the device for a line lets later readings take it without asking.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -80,9 +81,9 @@ public:
     static constexpr const char* kRowLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceTableCell";
     static constexpr const char* kLastConfirmLayout =
         "ccbi/parts/scenario/ScenarioPrinceChoiceLastConfirmPopup";
-    static constexpr const char* kConfirmPopupName = "ScenarioPrinceChoiceConfirmPopup";
+    static inline const std::string& kConfirmPopupName = names::ScenarioPrinceChoice::CONFIRM_POPUP;
     static constexpr const char* kLastConfirmPopupName = "ScenarioPrinceChoiceLastConfirmPopup";
-    static constexpr const char* kSearchPopupName = "ScenarioPrinceChoiceSearchPopup";
+    static inline const std::string& kSearchPopupName = names::ScenarioPrinceChoice::SEARCH_POPUP;
     static constexpr int kPerRow = 4;
     static constexpr float kOnceChoiceShorter = 26.0f;
     static constexpr float kOnceChoiceSearchDrop = 13.0f;

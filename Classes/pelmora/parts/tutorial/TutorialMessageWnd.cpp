@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <array>
 #include <string_view>
@@ -27,13 +28,6 @@ constexpr float kFontSize = 17;
 const engine::Color4B& kTextColour = palette::TutorialMessageWnd::MESSAGE_COLOR;
 constexpr float kMarkerBlinkTime = 6.5f;
 constexpr int kMarkerBlinks = 10;
-
-struct FramePair {
-    const char* window;
-    const char* plate;
-};
-constexpr FramePair kStoryFrames{"images/ui/tab_00020.png", "images/ui/tab_00016.png"};
-constexpr FramePair kGuideFrames{"images/ui/tab_00098.png", "images/ui/tab_00100.png"};
 
 void setTexture(engine::Sprite* sprite, const char* path) {
     if (!sprite) return;
@@ -224,7 +218,9 @@ void TutorialMessageWnd::stopNextImageAnime() {
 }
 
 void TutorialMessageWnd::setWindowAndCharaNameFrame(int frame) {
-    const FramePair& pair = frame == kStoryFrame ? kStoryFrames : kGuideFrames;
-    setTexture(_windowFrameSprite, pair.window);
-    setTexture(_charaNameFrameSprite, pair.plate);
+    // The frame list holds the two windows first, then their two name plates.
+    const std::vector<std::string>& frames = names::TutorialMessageWnd::FRAME_IMAGES;
+    const std::size_t pick = frame == kStoryFrame ? 0 : 1;
+    setTexture(_windowFrameSprite, frames[pick].c_str());
+    setTexture(_charaNameFrameSprite, frames[pick + 2].c_str());
 }

@@ -1,6 +1,8 @@
 // Memory-piece images: versions in the catalogue, update checks, deletion order.
 #include <string>
 
+#include "Classes/pelmora/core/MemopiModeSelection.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 
@@ -91,6 +93,30 @@ TEST_F(MemopiResourceManagerTest, DeletionPassesTakeLowRarityFirstAndKeepEmptyFi
     mm()->clearCacheAll();
     EXPECT_FALSE(onDisk(12));
     EXPECT_TRUE(mm()->getCatalog().empty());
+}
+
+TEST_F(MemopiResourceManagerTest, PiecesInADeckOrASavedMemoryModeRowAreProtected) {
+    for (std::int64_t id : {20, 21, 22, 23})
+        piece(id, 1);
+    TUserMemoryPiece owned;
+    owned.userMemoryPieceId = 7;
+    owned.memoryPieceId = 20;
+    TUserMemoryPieceDao::updateEntity(owned);
+    TUserDeck deck;
+    deck.accountId = 1;
+    deck.deckNo = 1;
+    TUserDeckMemoryPiece inDeck;
+    inDeck.userMemoryPieceId = 7;
+    TUserDeckMemoryPiece gone; // names no piece the player holds
+    gone.userMemoryPieceId = 99;
+    deck.deckMemoryPieceList = {inDeck, gone};
+    TUserDeckDao::updateEntity(deck);
+    memopimode::saveSelection(memopimode::kNormalKey, {21, 0, 0, 0, 0});
+    memopimode::saveSelection(memopimode::kHighKey, {0, 22, 404, 0, 0}); // 404: no such piece
+    EXPECT_EQ(mm()->setupForbiddenMemoryPieceIdList(), (std::vector<std::int64_t>{20, 21, 22}));
+    TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    memopimode::saveSelection(memopimode::kNormalKey, {0, 0, 0, 0, 0});
+    memopimode::saveSelection(memopimode::kHighKey, {0, 0, 0, 0, 0});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The guild's facilities (132), one row each as the last guild state holds them: a row's
 // information popup, its investment screen, and the investment record. Sends nothing.
 #include "Classes/pelmora/Scene/guild/basis/GuildListScreenBase.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/TGuildFacility.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 
@@ -9,7 +10,7 @@ class FacilityListLayer : public GuildListScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityListLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/FacilityListLayer";
-    static constexpr const char* kInfoPopupName = "pelmora-popup-FacilityInfoPopup";
+    static inline const std::string& kInfoPopupName = names::FacilityListLayer::INFO_POPUP;
     static constexpr float kFullScreenExtraHeight = 30.f;
 
     FacilityListLayer();

@@ -3,6 +3,7 @@
 // posts, paging back at the oldest end and deleting where the guild allows it. Only one
 // chat request runs at a time: a post or reload tapped meanwhile is ignored, so the request
 // object on its way is never changed under it.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <functional>
 #include <string>
 
@@ -21,7 +22,7 @@ class Sprite;
 class GuildChatLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildChatLayer";
-    static constexpr const char* kPostingPopupName = "pelmora-popup-GuildChatPostingPopup";
+    static inline const std::string& kPostingPopupName = names::GuildChatLayer::POSTING_POPUP;
 
     ~GuildChatLayer() override;
     static GuildChatLayer* create();

@@ -2,6 +2,7 @@
 // The guild's open invitations (123): one is withdrawn after a question, the invited
 // player's princes open from the row. The request object drops the withdrawn invitation
 // from the stores; the list follows once the result popup is closed.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <string>
 
 #include "Classes/pelmora/Scene/guild/basis/GuildListScreenBase.h"
@@ -17,7 +18,7 @@ class GuildInvitationOutboxLayer : public GuildListScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationOutboxLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer";
-    static constexpr const char* kCancelledPopupName = "invite_cancel";
+    static inline const std::string& kCancelledPopupName = names::GuildInvitationOutboxLayer::INVITE_CANCEL;
 
     GuildInvitationOutboxLayer();
     ~GuildInvitationOutboxLayer() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The waiting players found by the invitation search (122): each can be invited (once: the
 // row then shows its disabled button) or looked at on the player's own screen.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <string>
 
 #include "Classes/pelmora/Scene/guild/GuildSearchLayerBase.h"
@@ -15,9 +16,12 @@ class GuildInvitationSearchResultLayerParameter;
 class GuildInvitationSearchResultLayer : public GuildSearchLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationSearchResultLayer";
-    static constexpr const char* kNoUserPopupName = "search-no-user";
-    static constexpr const char* kInvitedPopupName = "guild-invite";
-    static constexpr const char* kQuestionPopupName = "invite-question";
+    static inline const std::string& kNoUserPopupName =
+        names::GuildInvitationSearchResultLayer::SEARCH_NO_USER;
+    static inline const std::string& kInvitedPopupName =
+        names::GuildInvitationSearchResultLayer::GUILD_INVITE;
+    static inline const std::string& kQuestionPopupName =
+        names::GuildInvitationSearchResultLayer::INVITE_QUESTION;
 
     GuildInvitationSearchResultLayer();
     ~GuildInvitationSearchResultLayer() override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/TGuildFacility.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
@@ -34,7 +35,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildTopLayer";
     static constexpr const char* kNotInGuildPopupName = "guild-organize-inclusive";
     static constexpr const char* kGuildInfoPopupName = "pelmora-popup-GuildInfoPopup";
-    static constexpr const char* kFacilityInfoPopupName = "pelmora-popup-FacilityInfoPopup";
+    static inline const std::string& kFacilityInfoPopupName = names::FacilityListLayer::INFO_POPUP;
     static constexpr const char* kItemReceivePopupName = "pelmora-popup-PartyPopupItem";
     static constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
     static constexpr std::int64_t kNewMemberSeconds = 259200;

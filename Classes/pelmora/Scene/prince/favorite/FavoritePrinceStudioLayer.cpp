@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,10 +66,10 @@
 namespace {
 constexpr const char* kRotatedEvent = "ROTATED";
 constexpr const char* kPermissionDeniedEvent = "PERMISSION_DENIED";
-const std::set<std::string> kTranslucentMembers = {
-    "img_listViewBg", "img_princeListViewBg", "img_stampListViewBg", "img_garbage_bg",
-    "btn_prince",     "btn_background",       "btn_frame",           "btn_stamp",
-    "btn_ok",         "btn_preview"};
+bool isTranslucentMember(const std::string& name) {
+    const std::vector<std::string>& members = names::FavoritePrinceStudioLayer::MEMBER_NAMES;
+    return std::find(members.begin(), members.end(), name) != members.end();
+}
 
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
@@ -114,7 +115,7 @@ bool FavoritePrinceStudioLayer::onAssignCCBMemberVariable(engine::Ref*, const ch
         if (node) node->setOpacity(153);
         return true;
     }
-    if (node && kTranslucentMembers.count(name)) node->setOpacity(153);
+    if (node && isTranslucentMember(name)) node->setOpacity(153);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseSceneLayer.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -16,8 +17,8 @@ class PrinceWarehouseLayerParameter;
 class PrinceWarehouseLayer : public WarehouseSceneLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/warehouse/PrinceWarehouseLayer";
-    static constexpr const char* kDetailPopupName = "pelmora-popup-PrinceSimpleDetailPopup";
-    static constexpr const char* kSkillPopupName = "pelmora-popup-PrinceSkillPopup";
+    static inline const std::string& kDetailPopupName = names::PrinceListAllLayer::PRINCE_SIMPLE_DETAIL_POPUP;
+    static inline const std::string& kSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;
     // The sort of every box's screen, for the whole run.
     static ConfigSortPrince g_configSort;
 

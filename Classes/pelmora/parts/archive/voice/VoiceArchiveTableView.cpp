@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/archive/voice/VoiceArchiveTableView.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include <algorithm>
 #include <map>
@@ -49,7 +50,7 @@ std::string headerText(int type, std::int64_t id) {
     std::string text = plain == "Nice" || plain == "Great" || plain == "Excellent"
                            ? key
                            : CCINIParserManager::getInstance()->getCNLang(key);
-    const std::size_t at = text.find("%type%");
+    const std::size_t at = text.find(names::VoiceArchiveTableView::TYPE_PLACEHOLDER);
     if (at == std::string::npos) return text;
     std::string form;
     if (const MCardEvolution* into = evolutionInto(id))

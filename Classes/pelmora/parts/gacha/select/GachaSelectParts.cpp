@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -53,31 +54,33 @@ void GachaSelectButton::onEnter() {
     area->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, area);
 }
 
+namespace buttonNames = names::GachaSelectButton;
+
 void GachaSelectButton::onTimelineDone(const char* name) {
     const std::string n = name ? name : "";
-    if (n.find("Open") != std::string::npos) {
+    if (n.find(buttonNames::SEQ_OPEN) != std::string::npos) {
         _buttonStatus = STATUS_OPEN;
-        runRarityTimeline("Active");
+        runRarityTimeline(buttonNames::SEQ_ACTIVE);
     } else if (n == "start") {
         runAnimationsForSequenceNamed("wait", 0);
     }
 }
 
 std::string GachaSelectButton::decideAnimationRarity() const {
-    if (_cardId == 0) return "normal";
+    if (_cardId == 0) return buttonNames::RARITY_NORMAL;
     switch (MCardDao::selectById(_cardId).rare) {
     case 4:
-        return "gold";
+        return buttonNames::RARITY_GOLD;
     case 5:
     case 6:
     case 7:
-        return "rainbow";
+        return buttonNames::RARITY_RAINBOW;
     default:
-        return "normal";
+        return buttonNames::RARITY_NORMAL;
     }
 }
 
-void GachaSelectButton::runRarityTimeline(const char* part) {
+void GachaSelectButton::runRarityTimeline(const std::string& part) {
     const std::string name = decideAnimationRarity() + part;
     runAnimationsForSequenceNamed(name.c_str(), 0);
 }
@@ -97,14 +100,14 @@ void GachaSelectButton::runStartAnimation() {
 void GachaSelectButton::runClickedAnimation() {
     if (_buttonStatus == STATUS_IDLE) {
         _buttonStatus = STATUS_OPENING;
-        runRarityTimeline("Open");
+        runRarityTimeline(buttonNames::SEQ_OPEN);
     } else if (_buttonStatus == STATUS_OPEN) {
-        runRarityTimeline("Active");
+        runRarityTimeline(buttonNames::SEQ_ACTIVE);
     }
 }
 
 void GachaSelectButton::runUnfocusedAnimation() {
-    if (_buttonStatus == STATUS_OPEN) runRarityTimeline("NonActive");
+    if (_buttonStatus == STATUS_OPEN) runRarityTimeline(buttonNames::SEQ_NON_ACTIVE);
 }
 
 float GachaSelectButton::calcCrossProduct(const engine::Vec2& a, const engine::Vec2& b,

@@ -49,7 +49,7 @@ public:
 
 private:
     void onTimelineDone(const char* name);
-    void runRarityTimeline(const char* part);
+    void runRarityTimeline(const std::string& part);
 
     std::function<void()> _callbackPrinceButton;
     std::int64_t _cardId = 0;

@@ -3,6 +3,7 @@
 // skill texts, with buttons for the full detail, the skill detail and closing. Its
 // max-parameter view shows a piece at its maximum, before the player obtains it. The popup
 // answers one button press; its owner removes it.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -14,7 +15,7 @@ class MemopiSimpleDetailPopup : public PartsBase {
 public:
     using Callback = std::function<void(MemopiSimpleDetailPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/memopi/MemopiSimpleDetailPopup";
-    static constexpr const char* kNodeName = "pelmora-popup-MemopiSimpleDetailPopup";
+    static inline const std::string& kNodeName = names::PrinceListAllLayer::MEMOPI_SIMPLE_DETAIL_POPUP;
     static constexpr int kPopupZOrder = 2147483646;
 
     // Null when the layout does not yield this class.

@@ -1,6 +1,7 @@
 #pragma once
 // A memory piece's normal and extra skills, with the level that releases the extra skill;
 // for an owned piece, or for a master piece as it is at its maximum limit break.
+#include "Classes/pelmora/constants/NameConstants.h"
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -12,7 +13,7 @@ class MemopiSkillPopup : public PartsBase {
 public:
     using Callback = std::function<void(MemopiSkillPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/memopi/MemopiSkillPopup";
-    static constexpr const char* kNodeName = "pelmora-popup-MemopiSkillPopup";
+    static inline const std::string& kNodeName = names::PrinceListAllLayer::MEMOPI_SKILL_POPUP;
 
     // Null when the layout does not yield this class.
     static MemopiSkillPopup* createPopup();

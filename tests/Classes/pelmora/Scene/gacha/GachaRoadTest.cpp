@@ -874,7 +874,7 @@ TEST_F(GachaRoadTest, AMemoryPieceRowOpensItsDetailAndSkillsAndTheBackKeyClosesT
     struct Case {
         const char* label;
         GachaCellItem::Callback open;
-        const char* name;
+        std::string name;
     };
     for (const Case& c : {Case{"detail", item->getCallbackOnInfo(), MemopiSimpleDetailPopup::kNodeName},
                           Case{"skills", item->getCallbackOnSkillDetail(), MemopiSkillPopup::kNodeName}}) {

@@ -133,7 +133,9 @@ protected:
         frames(10);
         return layer;
     }
-    template <class T> T* child(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
+    template <class T> T* child(const std::string& name) {
+        return dynamic_cast<T*>(layer->getChildByName(name));
+    }
     std::string badge(const char* member) {
         auto* b = dynamic_cast<LabeledAttensionBadge*>(layer->getObject(member));
         if (!b || !b->isVisible()) return "";

@@ -458,7 +458,7 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyClosesEachPopupAsItsOwnButtonWould)
     struct Case {
         const char* label;
         std::function<engine::Node*()> add;
-        const char* name;
+        std::string name;
     };
     const std::vector<Case> cases = {
         {"prince detail",

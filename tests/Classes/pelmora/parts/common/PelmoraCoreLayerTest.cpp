@@ -19,6 +19,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -83,8 +84,13 @@ struct FakeRequest : ConfigBase {
 
 struct RecordingSceneManager : SceneManager {
     std::vector<int> built;
-    engine::Scene* changeScene(int sceneType, SceneParameter*) override {
+    std::vector<int> reloadsUserData; // per title built: 1 reloads, 0 keeps the data, -1 no parameter
+    engine::Scene* changeScene(int sceneType, SceneParameter* parameter) override {
         built.push_back(sceneType);
+        if (sceneType == PelmoraCoreLayer::kSceneAppTop) {
+            auto* start = dynamic_cast<StartPelmoraLayerParameter*>(parameter);
+            reloadsUserData.push_back(start ? static_cast<int>(start->isReloadUserData) : -1);
+        }
         return engine::Scene::create(); // not shown: the screen under test stays
     }
     engine::Scene* runWithScene(int t, SceneParameter* p) override { return changeScene(t, p); }
@@ -555,6 +561,25 @@ TEST_F(PelmoraCoreLayerTest, DateChangeNoticeLeadsToTitleWhenClosed) {
     seconds(0.3f);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+}
+
+TEST_F(PelmoraCoreLayerTest, MasterUpdateReturnsToTheTitleKeepingOrReloadingThePlayersData) {
+    for (bool reload : {false, true}) {
+        SCOPED_TRACE(reload ? "reload" : "keep");
+        sceneManager->built.clear();
+        sceneManager->reloadsUserData.clear();
+        layer->eventConnectionUpdateMaster(reload);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(popup()->getName(), "MasterDataUpdate");
+        seconds(0.3f);
+        layer->hidePopup(true); // the back key presses its button
+        seconds(0.05f);
+        EXPECT_TRUE(sceneManager->built.empty()); // a tenth of a second later
+        seconds(0.3f);
+        EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+        EXPECT_EQ(sceneManager->reloadsUserData, (std::vector<int>{reload ? -1 : 0}));
+        app->clearSceneHistory();
+    }
 }
 
 TEST_F(PelmoraCoreLayerTest, MaintenanceBeforeTheEnterTransitionFinishedWaits) {
