@@ -73,7 +73,16 @@ void EventPuzzleMissionStillSelectLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
-void EventPuzzleMissionStillSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void EventPuzzleMissionStillSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refusal changed nothing (its reply is not read): no list to build from it, and no
+    // going back as though the still were chosen. The error road tells, and frees the choice.
+    if (auto* config = dynamic_cast<ConfigBase*>(request);
+        config && config->getResultCode() != 0 &&
+        (apiPath == reqpath::ConfigPuzzleMissionStill::top ||
+         apiPath == reqpath::ConfigPuzzleMissionStill::change)) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     if (apiPath == reqpath::ConfigPuzzleMissionStill::top) {
         hideLoadingLayer(0.2f, 0.2f);
         if (_stillRequest) setUpStillList();
