@@ -1,7 +1,9 @@
 // The level fund from the app's layouts: each level's marks for a player of level 12, the lock
 // while the fund is not bought (a receive then opens the prompt and sends nothing), the reward
 // pictures, and the get-all button off when nothing reached is left to receive.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/CN/shop/PrinceFundPopups.h"
@@ -12,6 +14,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Scheduler.h"
@@ -193,9 +196,10 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) 
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
-    frames(5);
-    // The page's own error popup (its list was asked of no server) is out of the way.
+    // The page's own list was asked of no server: its answer is dropped, and an error popup
+    // it may have shown already is out of the way.
     layer->getInfoRequest()->setDelegate(nullptr);
+    frames(5);
     if (PelmoraPopupBase* own = layer->getCurrentPopup()) own->close();
     frames(30);
     ASSERT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
@@ -206,6 +210,14 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) 
     age->open();
     frames(30);
     ASSERT_EQ(age->getState(), PelmoraPopupBase::kOpen);
+    // Scene changes wait while a request is on its way, and a late error popup of the page's
+    // own would take the key first.
+    for (int i = 0; i < 500 && HttpRequestCommon::getInstance()->getInFlightCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frames(1);
+    }
+    ASSERT_EQ(HttpRequestCommon::getInstance()->getInFlightCount(), 0);
+    if (PelmoraPopupBase* own = layer->getCurrentPopup(); own && own->isOpen()) own->close();
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(age->getState(), PelmoraPopupBase::kClosing);
     layer->keyBackClicked(nullptr);
