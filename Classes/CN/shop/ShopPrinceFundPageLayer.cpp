@@ -335,6 +335,9 @@ void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
         root = root->getParent();
     if (auto* age =
             dynamic_cast<PelmoraPopupBase*>(root->getChildByName("pelmora-popup-ShopAgeLimitConfirmPopup"))) {
+        // While it closes (answered, or a key before) it has gone back already or sent its
+        // answer: the key is taken and goes back no further.
+        if (age->getState() != PelmoraPopupBase::kOpen) return;
         shopcell::playSE("11002");
         age->close();
         ApplicationManager::getInstance()->changePreviousScene();

@@ -317,8 +317,14 @@ void AwardEventTopLayer::requestEventInfoApi() {
     configAwardTop->sendTo(reqpath::ConfigAwardTop::top, false, false);
 }
 
-void AwardEventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void AwardEventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != reqpath::ConfigAwardTop::top || !configAwardTop) return;
+    // A refusal comes with its reply unread: no page is built from nothing; the error says why.
+    if (configAwardTop->getResultCode() != 0) {
+        hideLoadingLayer(0.2f, 0.2f);
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
     if (configAwardTop->specialEffectList.empty()) {
         setupTermNode();
         setupCoreParts();

@@ -125,7 +125,14 @@ void EventPuzzleMissionRewardLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
-void EventPuzzleMissionRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void EventPuzzleMissionRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refusal comes with its reply unread: no lists are built from it; the error says why.
+    if (auto* config = dynamic_cast<ConfigBase*>(request);
+        config && config->getResultCode() != 0 && apiPath == reqpath::ConfigPuzzleMissionReward::rewardList) {
+        hideLoadingLayer(0, 0);
+        eventConnectionError(apiPath, request);
+        return;
+    }
     if (apiPath == reqpath::ConfigPuzzleMissionReward::rewardList) {
         setupScene();
         setTab(_tabType);

@@ -208,6 +208,15 @@ void EventPuzzleMissionSelectLayer::showSectionTutorial() {
 // ---- replies
 
 void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refusal changed nothing (its reply is not read): no missions from it and no change
+    // taken as made. The error road tells, and gives the choice back.
+    if (auto* config = dynamic_cast<ConfigBase*>(request);
+        config && config->getResultCode() != 0 &&
+        (apiPath == reqpath::ConfigEventPuzzleMission::change ||
+         apiPath == reqpath::ConfigEventPuzzleMission::top)) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     static const replytable::Row<EventPuzzleMissionSelectLayer> kRows[] = {
         {reqpath::ConfigEventPuzzleMission::change, &EventPuzzleMissionSelectLayer::changeReply},
         {"tutorial/exec/start", &EventPuzzleMissionSelectLayer::tutorialExecStartReply},

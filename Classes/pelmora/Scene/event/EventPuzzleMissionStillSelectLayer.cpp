@@ -74,7 +74,16 @@ void EventPuzzleMissionStillSelectLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
-void EventPuzzleMissionStillSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void EventPuzzleMissionStillSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refusal changed nothing (its reply is not read): no list to build from it, and no
+    // going back as though the still were chosen. The error road tells, and frees the choice.
+    if (auto* config = dynamic_cast<ConfigBase*>(request);
+        config && config->getResultCode() != 0 &&
+        (apiPath == reqpath::ConfigPuzzleMissionStill::top ||
+         apiPath == reqpath::ConfigPuzzleMissionStill::change)) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     static const replytable::Row<EventPuzzleMissionStillSelectLayer> kRows[] = {
         {reqpath::ConfigPuzzleMissionStill::top, &EventPuzzleMissionStillSelectLayer::topReply},
         {reqpath::ConfigPuzzleMissionStill::change, &EventPuzzleMissionStillSelectLayer::changeReply},

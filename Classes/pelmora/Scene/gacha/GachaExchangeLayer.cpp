@@ -247,7 +247,8 @@ void GachaExchangeLayer::onClickedTabButton(engine::Ref*, unsigned int) {
     playSE("11001");
     float y0 = 0;
     if (_tableView) {
-        _tableView->stopAllActions();
+        // A glide is no action: it is ended here, or it goes on over the next tab's rows.
+        _tableView->forceStopScrolling(false);
         y0 = _tableView->getContentOffset().y;
     }
     _scrollOffsetY[_tabIndex] = y0;

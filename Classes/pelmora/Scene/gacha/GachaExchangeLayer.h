@@ -79,6 +79,7 @@ public:
 
     // --- read by tests ---
     int getTabIndex() const { return _tabIndex; }
+    PelmoraTableView* getTableView() const { return _tableView; }
     const std::vector<Entry>& getPrinceItemList() const { return _princeItemList; }
     const std::vector<Entry>& getOthersItemList() const { return _othersItemList; }
     const MBanner& getBanner() const { return _banner; }

@@ -278,7 +278,16 @@ void CelebrationMissionLayer::reloadData() {
 
 // ---- requests
 
-void CelebrationMissionLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void CelebrationMissionLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refusal comes here with its reply unread: nothing was received and the offer is not
+    // known, so no reward is marked and no popup says otherwise. The error popup says why,
+    // and the screen takes its buttons again.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+        hideLoadingLayer(0.2f, 0.2f);
+        _isConnecting = false;
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
     using L = CelebrationMissionLayer;
     // The paths are built at each call; the rows only view them.
     const std::string info = ConfigBpInfo::toApiTag(), receive = ConfigBpReceive::toApiTag(),

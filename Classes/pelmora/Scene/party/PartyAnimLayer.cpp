@@ -255,7 +255,14 @@ void PartyAnimLayer::dispResultPopup() {
         return;
     }
     popup->setName("PartyPopupItem");
-    popup->setCallbackOnOk([this](PartyPopupItem*) { callbackPartyPopupItem(); });
+    // The name marks a popup not yet answered: the back key looks for it by name, so an answered
+    // popup still closing is found no more (or a second present popup would open), and a tap
+    // on a popup the back key answered does nothing.
+    popup->setCallbackOnOk([this](PartyPopupItem* shown) {
+        if (shown->getName().empty()) return;
+        shown->setName("");
+        callbackPartyPopupItem();
+    });
     parent->addChild(popup);
     const int p = static_cast<int>(parties.size());
     if (p == 1) {
@@ -283,7 +290,11 @@ void PartyAnimLayer::callbackPartyPopupItem() {
         return;
     }
     popup->setName("GachaPopupBase");
-    popup->setCallbackOnCenter([this](GachaPopupBase*) { moveNextScene(); });
+    popup->setCallbackOnCenter([this](GachaPopupBase* shown) {
+        if (shown->getName().empty()) return;
+        shown->setName("");
+        moveNextScene();
+    });
     engine::ValueMap disp;
     disp["TxtRightBtn"] = engine::Value(partytext::lang("00307"));
     disp["TxtLeftBtn"] = engine::Value(partytext::lang("00308"));

@@ -143,7 +143,16 @@ engine::SEL_CCControlHandler EventSelectBonusTimePopup::onResolveCCBCCControlSel
 }
 
 void EventSelectBonusTimePopup::onClickedNoChange(engine::Ref*, unsigned int) {
+    if (!answer()) return;
     if (_onNoChange) _onNoChange(this);
+}
+
+// A row or no-change answers once: a second tap while the popup closes would open a second
+// bonus-hour popup over the first.
+bool EventSelectBonusTimePopup::answer() {
+    if (_answered) return false;
+    _answered = true;
+    return true;
 }
 
 void EventSelectBonusTimePopup::setDispData(const std::string& title,
@@ -199,6 +208,7 @@ engine::TableViewCell* EventSelectBonusTimePopup::tableCellAtIndex(engine::Table
     row->setTag(kRowTag);
     row->setPositionX(table->getContentSize().width * 0.5f - row->getContentSize().width * 0.5f);
     row->setCallbackOnClick([this, row] {
+        if (!answer()) return;
         if (_onClick) _onClick(this, row->getSelectValue());
         close();
     });

@@ -169,10 +169,12 @@ public:
 
 private:
     void buildTable();
+    bool answer();
 
     std::vector<std::string> _hours;
     engine::TableView* _tableView = nullptr;      // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_scroll", or null
+    bool _answered = false;
     ClickCallback _onClick;
     Callback _onNoChange;
 };

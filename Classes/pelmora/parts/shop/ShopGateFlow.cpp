@@ -129,6 +129,9 @@ bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAl
     }
     engine::Node* root = view->getParent() ? view->getParent() : view;
     if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(kAgeLimitConfirmName))) {
+        // While it closes it has been answered (its answer may be buying) or gone back already:
+        // the key is taken and leaves nothing.
+        if (age->getState() != PelmoraPopupBase::kOpen) return true;
         closeSound(age);
         ApplicationManager::getInstance()->changePreviousScene();
         return true;

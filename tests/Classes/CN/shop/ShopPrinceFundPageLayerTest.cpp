@@ -1,16 +1,22 @@
 // The level fund from the app's layouts: each level's marks for a player of level 12, the lock
 // while the fund is not bought (a receive then opens the prompt and sends nothing), the reward
 // pictures, and the get-all button off when nothing reached is left to receive.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/CN/shop/PrinceFundPopups.h"
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
 #include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -166,6 +172,62 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyAnswersTheCorePopupBeforeTheShopsM
     EXPECT_EQ(message, 0) << "the message waits for the next key";
     layer->getInfoRequest()->setDelegate(nullptr);
     layer->removeFromParent();
+}
+
+// Keeps the scene types asked for; every change is made, so the history grows and shrinks.
+class SceneRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return engine::Scene::create();
+    }
+    std::vector<int> types;
+};
+
+// The age confirmation over the page: the back key closes it and goes back once; a second key
+// while it closes goes back no further.
+TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) {
+    auto* recorder = new SceneRecorder();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(recorder);
+    for (int type : {11, 12, 13})
+        app->changeSceneExec(SceneBuildInfo(type, nullptr));
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    // The page's own list was asked of no server: its answer is dropped, and an error popup
+    // it may have shown already is out of the way.
+    layer->getInfoRequest()->setDelegate(nullptr);
+    frames(5);
+    if (PelmoraPopupBase* own = layer->getCurrentPopup()) own->close();
+    frames(30);
+    ASSERT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    ShopAgeLimitConfirmPopup* age = ShopAgeLimitConfirmPopup::createPopup();
+    ASSERT_NE(age, nullptr);
+    age->setName("pelmora-popup-ShopAgeLimitConfirmPopup");
+    scene->addChild(age);
+    age->open();
+    frames(30);
+    ASSERT_EQ(age->getState(), PelmoraPopupBase::kOpen);
+    // Scene changes wait while a request is on its way, and a late error popup of the page's
+    // own would take the key first.
+    for (int i = 0; i < 500 && HttpRequestCommon::getInstance()->getInFlightCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frames(1);
+    }
+    ASSERT_EQ(HttpRequestCommon::getInstance()->getInFlightCount(), 0);
+    if (PelmoraPopupBase* own = layer->getCurrentPopup(); own && own->isOpen()) own->close();
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(age->getState(), PelmoraPopupBase::kClosing);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(recorder->types, (std::vector<int>{11, 12, 13, 12}));
+    layer->getInfoRequest()->setDelegate(nullptr);
+    layer->removeFromParent();
+    age->removeFromParent();
+    app->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
 }
 
 } // namespace

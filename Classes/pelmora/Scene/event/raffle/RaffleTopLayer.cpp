@@ -267,7 +267,17 @@ void RaffleTopLayer::takeReceivedPrizes() {
     }
 }
 
-void RaffleTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void RaffleTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A refusal comes here, never through the reply's reading: no page to show, no prize
+    // taken, no entry made, no logout. It goes the error road (the raffle over, 85, aside).
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const int refusal = config ? config->getResultCode() : 0;
+    if (refusal != 0 && !(apiPath == ConfigRaffle::API_RAFFLE_TOP && _raffle->getEventFinishFlg()) &&
+        !(apiPath == reqpath::ConfigRaffleApply::apply && refusal == 85)) {
+        if (apiPath == ConfigTwitterAccount::kLogoutPath) hideLoadingLayer(0, 0);
+        eventConnectionError(apiPath, request);
+        return;
+    }
     static const replytable::Row<RaffleTopLayer> kReturning[] = {
         {ConfigRaffle::API_RAFFLE_TOP, &RaffleTopLayer::raffleTopReply},
         {ConfigRaffle::API_RAFFLE_PRIZE_RECEIVE, &RaffleTopLayer::rafflePrizeReceiveReply},

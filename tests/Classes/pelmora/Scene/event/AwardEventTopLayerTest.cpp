@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -138,6 +139,15 @@ TEST_F(AwardEventTopLayerTest, OfTwoNoticesOnlyTheHigherPriorityOpens) {
     pumpUntil([this] { return count("event/award/top") == 1; }, std::chrono::seconds(5));
     EXPECT_EQ(topBody(), R"({"awardEventId":12,"completeAwardStoryIdList":[0,0]})")
         << "both reported, whatever their story id";
+}
+
+TEST_F(AwardEventTopLayerTest, ARefusedTopBuildsNoPageAndShowsTheError) {
+    server->setReply("event/award/top", R"({"status":61})");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FALSE(layer->getNodeVisible("_baseNode"));
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    EXPECT_TRUE(recorder->types.empty());
 }
 
 TEST_F(AwardEventTopLayerTest, TheTermDecidesThePageAndThePrinces) {

@@ -255,6 +255,18 @@ TEST_F(EventPuzzleMissionRewardLayerTest, ThumbnailsExplainALockedStillAndOpenAC
     EXPECT_TRUE(manager->types.empty()); // the viewer took the back key, not the screen
 }
 
+TEST_F(EventPuzzleMissionRewardLayerTest, ARefusedListBuildsNoListAndShowsTheError) {
+    server->setReply("puzzlemission/disp/rewardList", R"({"status":61})");
+    layer = dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s);
+    frames(10);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    EXPECT_EQ(layer->getTableView(), nullptr) << "no list from nothing";
+}
+
 TEST_F(EventPuzzleMissionRewardLayerTest, BackClearsTheKeptPositionsAndReturnsToTheTop) {
     ASSERT_NE(open(), nullptr);
     layer->onClickedStillRewardTabButton(nullptr, PartsBase::kTouchUpInside);

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -103,6 +104,30 @@ TEST_F(EventPuzzleMissionSelectLayerTest, AConfirmedMissionIsSentOnceThenTheRank
     EXPECT_NE(lastChange().find(R"("autoSelectMissionMode":"0")"), std::string::npos) << lastChange();
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_RANKING});
     EXPECT_EQ(ConfigQuest::getInstance()->getPuzzleMissionId(), 33);
+}
+
+// A refused change made none: no ranking opens, the error is shown, and once it is closed the
+// screen takes a choice again.
+TEST_F(EventPuzzleMissionSelectLayerTest, ARefusedChangeOpensNoRankingAndGivesTheChoiceBack) {
+    ConfigQuest::getInstance()->setPuzzleMissionId(0);
+    server->setReply("puzzlemission/disp/change", R"({"status":61})");
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(layer->isInputEnabled());
+    layer->onFrameOk();
+    auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(
+        layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName));
+    ASSERT_NE(confirm, nullptr);
+    frames(30);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    pumpUntil([this] { return count("puzzlemission/disp/change") == 1; }, 5s);
+    pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "no ranking for a change not made";
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    ASSERT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    layer->hidePopup(false);
+    frames(30);
+    EXPECT_TRUE(layer->isInputEnabled());
 }
 
 TEST_F(EventPuzzleMissionSelectLayerTest, WhileAConfirmedMissionIsOnItsWayNothingElseLeaves) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionStillComfirmPopup.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -143,6 +144,36 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     pumpUntil([this] { return count("puzzlemission/still/change") == 1; }, 5s);
     frames(10);
     EXPECT_EQ(count("puzzlemission/still/change"), 1);
+}
+
+// A refused change chose nothing: the screen stays, shows the error and takes a choice again.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, ARefusedChangeStaysAndMayBeChosenAgain) {
+    server->setReply(
+        "puzzlemission/still/top",
+        R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
+        R"({"puzzleEventStillId":1,"isReleasedFlg":true,"isOpenedFlg":true},)"
+        R"({"puzzleEventStillId":2,"isReleasedFlg":true,"isOpenedFlg":true,"isCompleteStillFlg":false}]}})");
+    server->setReply("puzzlemission/still/change", R"({"status":61})");
+    layer = dynamic_cast<EventPuzzleMissionStillSelectLayer*>(
+        PartsBase::loadUI(EventPuzzleMissionStillSelectLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    pumpUntil([this] { return count("puzzlemission/still/top") == 1; }, 5s);
+    frames(5);
+    layer->openConfirmPopup(false);
+    auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
+    ASSERT_NE(popup, nullptr);
+    frames(30);
+    engine::Node* apply = nullptr;
+    for (engine::Node* n : popup->getChildByName("node_base")->getChildren())
+        if (n->getName() == "btn_apply") apply = n;
+    ASSERT_NE(apply, nullptr);
+    popup->onClickedApplyButton(apply, PartsBase::kTouchUpInside);
+    pumpUntil([this] { return count("puzzlemission/still/change") == 1 && !layer->isChanging(); }, 5s);
+    frames(10);
+    EXPECT_FALSE(layer->isChanging()) << "the choice is free again";
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
 }
 
 template <class T> T* findIn(engine::Node* node) {

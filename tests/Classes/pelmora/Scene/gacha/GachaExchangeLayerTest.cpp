@@ -19,6 +19,8 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
@@ -115,9 +117,11 @@ protected:
             n += p == path;
         return n;
     }
-    GachaExchangeLayer* open() {
+    // `list`: the exchange list's reply instead of the scenario's.
+    GachaExchangeLayer* open(const std::string& list = "") {
         startServer("gacha-shop");
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+        if (!list.empty()) server->setReply("exchange/object/list", list);
         openTitle();
         tapAndLogIn();
         if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
@@ -192,6 +196,40 @@ TEST_F(GachaExchangeRoadTest, ASoldOutExchangeStaysOnTheListAndMayBeTriedAgain) 
     ASSERT_NE(exchange->getCurrentPopup(), nullptr);
     EXPECT_EQ(exchange->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"OK"});
     EXPECT_EQ(exchange->getOthersItemList().size(), 1u) << "the list is kept";
+}
+
+// A tab pressed while the list still glides ends the glide: coming back, the list stands
+// where it was left instead of gliding on from there.
+TEST_F(GachaExchangeRoadTest, ATabLeftWhileTheListGlidesComesBackStill) {
+    std::string offers;
+    for (int i = 0; i < 20; ++i)
+        offers += std::string(i ? "," : "") + R"({"objectExchangeId":)" + std::to_string(600 + i) +
+                  R"(,"objectId":1203,"objectCount":10,"openFlg":1,"maxExchangeCount":5,)" +
+                  R"("exchangeItems":[{"objectType":2,"objectId":2001,"rewardCount":1}]})";
+    GachaExchangeLayer* exchange = open(R"({"status":0,"result":{"objectExchangeDtoList":[)" + offers +
+                                        R"(],"userObjectDtoList":[{"objectId":1203,"count":30}]}})");
+    ASSERT_NE(exchange, nullptr);
+    if (exchange->getTabIndex() == 0) exchange->onClickedTabButton(nullptr, PartsBase::kTouchUpInside);
+    PelmoraTableView* list = exchange->getTableView();
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(list->getContentOffset().y, 0) << "the items are taller than the view";
+    const engine::Rect area = list->getViewRect();
+    engine::Touch finger;
+    finger.setTouchInfo(1, engine::Vec2(area.getMidX(), area.getMidY()));
+    ASSERT_TRUE(list->onTouchBegan(&finger, nullptr));
+    for (int step = 1; step <= 4; ++step) {
+        finger.setTouchInfo(1, engine::Vec2(area.getMidX(), area.getMidY() + 12.f * step));
+        list->onTouchMoved(&finger, nullptr);
+    }
+    list->onTouchEnded(&finger, nullptr);
+    frames(1);
+    ASSERT_TRUE(list->isDecelerating());
+    exchange->onClickedTabButton(nullptr, PartsBase::kTouchUpInside);
+    exchange->onClickedTabButton(nullptr, PartsBase::kTouchUpInside);
+    const float placed = list->getContentOffset().y;
+    frames(40);
+    EXPECT_FALSE(list->isDecelerating());
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, placed);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/mission/CelebrationItemNode.h"
 #include "Classes/pelmora/parts/mission/CelebrationMissionListCell.h"
 #include "Classes/pelmora/parts/mission/CelebrationPopup.h"
@@ -199,6 +200,25 @@ TEST_F(CelebrationMissionLayerTest, ARowReceiveOnItsWayRefusesEveryOtherReceive)
     EXPECT_EQ(CelebrationLogic::getInstance()->getBpQoroInfoRewardState(2, ConfigBpInfo::BP_REWARD_FREE),
               ConfigBpInfo::kStateReceived);
     EXPECT_FALSE(layer->isConnecting()); // the reply frees the screen
+}
+
+// A refused receive received nothing: the reward stays ready, no received popup opens, the
+// error popup says why and the screen takes a receive again.
+TEST_F(CelebrationMissionLayerTest, ARefusedReceiveMarksNothingReceived) {
+    server->setReply("event/bp/receiveReward", R"({"status":61})");
+    ASSERT_NE(open(), nullptr);
+    CelebrationMissionListCell* second = row(1);
+    ASSERT_NE(second, nullptr);
+    second->btnEvent(second->getObject("btnReceive"), PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 5s));
+    frames(10);
+    EXPECT_EQ(count("event/bp/receiveReward"), 1);
+    EXPECT_EQ(layer->getChildByName(CelebrationMissionLayer::kReceivePopupName), nullptr);
+    EXPECT_NE(CelebrationLogic::getInstance()->getBpQoroInfoRewardState(2, ConfigBpInfo::BP_REWARD_FREE),
+              ConfigBpInfo::kStateReceived);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    EXPECT_TRUE(shown(row(1), "btnReceive"));
 }
 
 TEST_F(CelebrationMissionLayerTest, AtTheTopLevelTheBarIsFullAndTheTasksGo) {

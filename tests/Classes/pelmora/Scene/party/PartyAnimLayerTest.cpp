@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -188,6 +189,46 @@ TEST_F(PartyAnimLayerTest, WhereItMovesOn) {
     layer->moveNextScene();
     frames(2);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_TOP_PAGE}));
+}
+
+// The reward popup answered by its button opens the present popup while it closes: a back key
+// then answers the present popup (moving on once) and opens no second one; a tap on a popup
+// the back key answered does nothing more.
+TEST_F(PartyAnimLayerTest, TheBackKeyFindsOnlyThePopupStillWaitingForAnAnswer) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->createPartyData(prince(1, 10, 2));
+    gacha->setIsPresentBox(true);
+    gacha->setNumPresentBox(3);
+    PartyAnimLayerParameter p(SCENE_PRINCE_DETAIL);
+    ASSERT_NE(open(&p), nullptr);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto presents = [scene] {
+        int n = 0;
+        for (engine::Node* child : scene->getChildren())
+            n += dynamic_cast<GachaPopupBase*>(child) != nullptr;
+        return n;
+    };
+    layer->dispResultPopup();
+    frames(30);
+    PartyPopupItem* item = rewardPopup();
+    ASSERT_NE(item, nullptr);
+    auto* ok = dynamic_cast<engine::ControlButton*>(item->getObject("btn_ok"));
+    ASSERT_NE(ok, nullptr);
+    engine::RefPtr<PartyPopupItem> keepItem(item);
+    item->btnEvent(ok, PartsBase::kTouchUpInside);
+    EXPECT_EQ(presents(), 1);
+    auto* present = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupBase"));
+    ASSERT_NE(present, nullptr);
+    engine::RefPtr<GachaPopupBase> keepPresent(present);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(presents(), 1) << "the closing reward popup is answered already";
+    frames(2);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    item->btnEvent(ok, PartsBase::kTouchUpInside);
+    EXPECT_EQ(presents(), 1);
+    layer->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_EQ(manager->types.size(), 1u);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(EventBonusTimePopupTest, TheChoiceLeavesOutTheOtherWindowAndTheHourBefore
     EXPECT_NE(tall->getScrollBar(), nullptr) << "24 rows are taller than the view";
 }
 
-TEST_F(EventBonusTimePopupTest, ARowHandsItsHourAndClosesThePopup) {
+TEST_F(EventBonusTimePopupTest, ARowHandsItsHourOnceAndClosesThePopup) {
     auto* popup = opened(EventSelectBonusTimePopup::createPopup());
     ASSERT_NE(popup, nullptr);
     popup->setDispData("title", {"9", "15"}, 0, 0);
@@ -89,8 +89,24 @@ TEST_F(EventBonusTimePopupTest, ARowHandsItsHourAndClosesThePopup) {
     row->btnEvent(row->getObject("btn_select"), 64);
     EXPECT_EQ(chosen, 15);
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
-    popup->onClickedNoChange(nullptr, 1);
+    // A second tap while it closes, on another row or on no-change, answers nothing more.
+    auto* other = dynamic_cast<EventSelectBonusTimeItem*>(
+        popup->tableCellAtIndex(popup->getTableView(), 0)->getChildByTag(EventSelectBonusTimePopup::kRowTag));
+    ASSERT_NE(other, nullptr);
+    other->btnEvent(other->getObject("btn_select"), 32);
+    popup->onClickedNoChange(nullptr, 32);
+    EXPECT_EQ(chosen, 15);
+    EXPECT_EQ(noChange, 0);
+
+    auto* keep = opened(EventSelectBonusTimePopup::createPopup());
+    ASSERT_NE(keep, nullptr);
+    keep->setDispData("title", {"9", "15"}, 0, 0);
+    frames(15);
+    keep->setCallbackOnNoChange([&](EventSelectBonusTimePopup*) { ++noChange; });
+    keep->onClickedNoChange(nullptr, 1);
     EXPECT_EQ(noChange, 1) << "no-change tests no event";
+    keep->onClickedNoChange(nullptr, 32);
+    EXPECT_EQ(noChange, 1) << "and answers once";
 }
 
 TEST_F(EventBonusTimePopupTest, TheWindowsAndTitlesByEventType) {

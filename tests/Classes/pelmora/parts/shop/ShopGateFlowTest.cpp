@@ -2,8 +2,11 @@
 // the answer 2 and no the answer 1 (each closes it), the detail leaves it open beneath.
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -63,6 +66,60 @@ TEST_F(ShopGateFlowTest, TheAgeAnswerIsSentOnceAndClosesThePopup) {
         EXPECT_EQ(details, c.details) << c.button;
         EXPECT_EQ(kept->isOpen(), c.open) << c.button;
         if (kept->getParent()) kept->removeFromParent();
+    }
+}
+
+// Keeps the scene types asked for; every change is made, so the history grows and shrinks.
+class SceneRecorder : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return engine::Scene::create();
+    }
+    std::vector<int> types;
+};
+
+// The back key on the age confirmation goes back once; on one already closing (a second key,
+// or an answer on its way to the purchase) it leaves nothing.
+TEST_F(ShopGateFlowTest, TheBackKeyLeavesOnlyFromTheOpenAgeConfirmation) {
+    const struct {
+        const char* first; // the key, or the button answered before the keys
+        std::vector<int> types;
+    } cases[] = {
+        {"back", {11, 12, 13, 12}},
+        {"yes", {11, 12, 13}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        auto* recorder = new SceneRecorder();
+        ApplicationManager* app = ApplicationManager::getInstance();
+        app->setSceneManager(recorder);
+        for (int type : {11, 12, 13})
+            app->changeSceneExec(SceneBuildInfo(type, nullptr));
+        engine::RefPtr<PelmoraCoreLayer> view(PelmoraCoreLayer::create());
+        scene->addChild(view.get());
+        std::vector<int> sent;
+        shopgate::openAgeConfirmation(
+            view.get(), [&sent](int answer) { sent.push_back(answer); }, nullptr);
+        auto* popup =
+            dynamic_cast<ShopAgeLimitConfirmPopup*>(scene->getChildByName(shopgate::kAgeLimitConfirmName));
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<ShopAgeLimitConfirmPopup> kept(popup);
+        seconds(0.5f);
+        ASSERT_EQ(popup->getState(), PelmoraPopupBase::kOpen);
+        if (std::string(c.first) == "back")
+            EXPECT_TRUE(shopgate::closeOnBackKey(view.get(), nullptr));
+        else
+            popup->onClickedOkButton(nullptr, 32); // the key comes while it closes
+        ASSERT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+        EXPECT_TRUE(shopgate::closeOnBackKey(view.get(), nullptr)) << "the key is taken";
+        EXPECT_EQ(recorder->types, c.types);
+        if (kept->getParent()) kept->removeFromParent();
+        view->removeFromParent();
+        app->setSceneManager(nullptr);
+        recorder->release();
+        ApplicationManager::destroyInstance();
     }
 }
 

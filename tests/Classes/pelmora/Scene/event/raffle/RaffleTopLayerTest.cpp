@@ -203,6 +203,60 @@ TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
     EXPECT_FALSE(layer->isBackKeyBusy());
 }
 
+// A refusal is no answer to build on: a refused top page shows no page, a refused receive
+// takes no prize and shows none; each shows the error popup.
+TEST_F(RaffleTopLayerTest, RefusedEnteringRepliesShowTheErrorAndTakeNothing) {
+    struct Case {
+        const char* name;
+        std::string top;
+        std::string receive;
+    } cases[] = {
+        {"top refused", R"({"status":61})", receiveReply(0, 3)},
+        {"receive refused", topReply(kTwoPrizes), R"({"status":61})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setReply("raffle/top/enter", c.top);
+        server->setReply("raffle/prize/receive", c.receive);
+        RaffleTopLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        EXPECT_TRUE(popup && popup->isOpen()) << "the error is shown";
+        EXPECT_FALSE(visible("node_prize"));
+        EXPECT_NE(TUserRafflePrizeStatusDao::selectById(100001, 7, 2).rafflePrizeStatus, 2);
+        EXPECT_EQ(TUserItemDao::selectById(100001, 801).num, 0);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        pumpUntil([&] { return idle(); }, 5s);
+    }
+}
+
+// A refused entry (other than the closed period) is not an entry: no completion, the error
+// popup over the apply popup, and the entry may be tried again.
+TEST_F(RaffleTopLayerTest, ARefusedEntryShowsTheErrorAndNoCompletion) {
+    server->setReply("raffle/top/enter", topReply("[]"));
+    server->setReply("raffle/top/apply", R"({"status":61})");
+    RaffleTopLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
+    ASSERT_NE(button, nullptr);
+    button->onClickedApplyButton(nullptr, 32);
+    frames(15);
+    auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"));
+    ASSERT_NE(apply, nullptr);
+    apply->onClickedApplyButton(nullptr, 32);
+    frames(30);
+    settle(30);
+    EXPECT_EQ(sent("raffle/top/apply"), 1);
+    EXPECT_FALSE(layer->isApplying());
+    EXPECT_EQ(layer->getChildByName("comp-double-popup"), nullptr);
+    EXPECT_EQ(layer->getChildByName("comp-popup"), nullptr);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    EXPECT_EQ(layer->getChildByName("apply-popup"), apply) << "still there to try again";
+    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::Apply);
+}
+
 TEST(RaffleTopLayerRules, PrizeCountsStayWithinTheItemColumn) {
     struct Case {
         int num;
