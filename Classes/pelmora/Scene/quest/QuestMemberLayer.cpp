@@ -978,17 +978,24 @@ int QuestMemberLayer::storyBeforeBattleScene(const MQuest& played, std::int64_t 
 
 void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
-    if (apiPath == "tutorial/exec/start") return;
-    if (apiPath == "tutorial/exec/finish") {
-        // The start waited for this finish: without it the player must be able to press again.
-        if (!ConfigQuest::getInstance()->isPuzzleMission) enableControll();
-        return;
-    }
+    // Neither tutorial step shows the error popup.
+    static const replytable::Row<QuestMemberLayer> kTutorial[] = {
+        {"tutorial/exec/start", &QuestMemberLayer::tutorialStartError},
+        {"tutorial/exec/finish", &QuestMemberLayer::tutorialFinishError},
+    };
+    if (replytable::dispatch(*this, kTutorial, apiPath)) return;
     if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
     // The lesson goes on to its next guide though this step was not recorded.
     if (_beginnerLesson && request == _beginnerLesson) runAfterGuideReport();
+}
+
+void QuestMemberLayer::tutorialStartError() {}
+
+void QuestMemberLayer::tutorialFinishError() {
+    // The start waited for this finish: without it the player must be able to press again.
+    if (!ConfigQuest::getInstance()->isPuzzleMission) enableControll();
 }
 
 void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
