@@ -669,15 +669,23 @@ void PrinceEvolutionShowLayer::receiveEvolution() {
 }
 
 void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // The evolution spends gold and materials: the layer never sends it again by itself, so
-    // its failure, a lost reply as much as a refusal, gives the screen back to the player (a
-    // retry the server offers goes out once more without the button).
-    if (apiPath == ConfigPrinceEvolution::RequestTag) _isSending = false;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
-        princeguides::lessonStepAnswered(_afterLessonRecord);
+    static const replytable::Row<PrinceEvolutionShowLayer> kRows[] = {
+        {ConfigPrinceEvolution::RequestTag, &PrinceEvolutionShowLayer::evolutionError},
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionShowLayer::tutorialFinishError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceEvolutionShowLayer::lessonStepError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
+
+// The evolution spends gold and materials: the layer never sends it again by itself, so
+// its failure, a lost reply as much as a refusal, gives the screen back to the player (a
+// retry the server offers goes out once more without the button).
+void PrinceEvolutionShowLayer::evolutionError() { _isSending = false; }
+
+void PrinceEvolutionShowLayer::tutorialFinishError() { princeguides::removeSectionTutorial(this); }
+
+void PrinceEvolutionShowLayer::lessonStepError() { princeguides::lessonStepAnswered(_afterLessonRecord); }
 
 // --- leaving ---
 
