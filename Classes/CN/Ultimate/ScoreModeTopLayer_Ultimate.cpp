@@ -586,9 +586,13 @@ void ScoreModeTopLayer_Ultimate::eventConnectionError(std::string apiPath, engin
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
-void ScoreModeTopLayer_Ultimate::tutorialFinishError() { removeTutorial(); }
+void ScoreModeTopLayer_Ultimate::tutorialFinishError() {
+    removeTutorial();
+}
 
-void ScoreModeTopLayer_Ultimate::presentReceiveError() { setIsMovePage(false); }
+void ScoreModeTopLayer_Ultimate::presentReceiveError() {
+    setIsMovePage(false);
+}
 
 void ScoreModeTopLayer_Ultimate::dispInfoError() {
     setNodeVisible("awardItemTimeLeft", false);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -48,9 +49,7 @@ ShopPrinceFundPageLayer* ShopPrinceFundPageLayer::create() {
 }
 
 ShopPrinceFundPageLayer::~ShopPrinceFundPageLayer() {
-    for (ConfigBase* request :
-         {static_cast<ConfigBase*>(_info.get()), static_cast<ConfigBase*>(_receive.get())})
-        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
+    replytable::unhook(this, {_info.get(), _receive.get()});
 }
 
 bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -121,9 +121,7 @@ PelmoraPurchaseManager::PelmoraPurchaseManager() {
 PelmoraPurchaseManager::~PelmoraPurchaseManager() {
     PayManager::setOrderCheck(nullptr);
     PayManager::setQueryAnswer(nullptr);
-    for (ConfigBase* r :
-         std::initializer_list<ConfigBase*>{_startRequest.get(), _cancelRequest.get(), _putRequest.get()})
-        if (r) r->setDelegate(nullptr);
+    replytable::unhook(this, {_startRequest.get(), _cancelRequest.get(), _putRequest.get()});
 }
 
 void PelmoraPurchaseManager::callbackFunc(int state) {
@@ -508,7 +506,8 @@ void PelmoraPurchaseManager::cancelError(engine::Ref* request) {
 void PelmoraPurchaseManager::putError(engine::Ref* request) {
     if (request != _putRequest.get()) return;
     if (keptOrderCount() == 0) removeNotification(0);
-    engine::log(LogLevel::Info, "PelmoraPurchaseManager: receipt not answered, checks left %d", _nRePutAndroid);
+    engine::log(LogLevel::Info, "PelmoraPurchaseManager: receipt not answered, checks left %d",
+                _nRePutAndroid);
     if (_nRePutAndroid > 0) {
         if (_nRePutAndroid == 2 && _calledClass) _calledClass->hideLoading();
         --_nRePutAndroid;

@@ -88,8 +88,7 @@ EventLoopRewardLayer::EventLoopRewardLayer() {
 }
 
 EventLoopRewardLayer::~EventLoopRewardLayer() {
-    if (_eventReward) _eventReward->setDelegate(nullptr);
-    if (_guildEventReward) _guildEventReward->setDelegate(nullptr);
+    replytable::unhook(this, {_eventReward.get(), _guildEventReward.get()});
 }
 
 void EventLoopRewardLayer::resetForTests() {

@@ -75,10 +75,7 @@ EventPuzzleMissionRankingLayer::EventPuzzleMissionRankingLayer()
       _stillLoader(std::make_unique<ScenarioStillLoader>()) {}
 
 EventPuzzleMissionRankingLayer::~EventPuzzleMissionRankingLayer() {
-    for (ConfigBase* request :
-         {static_cast<ConfigBase*>(_rankingRequest.get()), static_cast<ConfigBase*>(_orbPresentRequest.get()),
-          static_cast<ConfigBase*>(_orbCureRequest.get())})
-        if (request) request->setDelegate(nullptr);
+    replytable::unhook(this, {_rankingRequest.get(), _orbPresentRequest.get(), _orbCureRequest.get()});
     _stillLoader->cancelAll();
 }
 
@@ -482,9 +479,13 @@ void EventPuzzleMissionRankingLayer::eventConnectionError(std::string apiPath, e
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
-void EventPuzzleMissionRankingLayer::orbSendError() { _orbSending = false; }
+void EventPuzzleMissionRankingLayer::orbSendError() {
+    _orbSending = false;
+}
 
-void EventPuzzleMissionRankingLayer::recoveryError() { _recovering = false; }
+void EventPuzzleMissionRankingLayer::recoveryError() {
+    _recovering = false;
+}
 
 void EventPuzzleMissionRankingLayer::leaveByCaption(std::function<void()> action) {
     _captionEndAction = std::move(action);

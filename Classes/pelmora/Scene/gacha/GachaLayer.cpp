@@ -144,11 +144,8 @@ GachaLayer::GachaLayer() {
 GachaLayer::~GachaLayer() {
     if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
-    for (ConfigBase* request : std::initializer_list<ConfigBase*>{
-             ConfigGacha::getInstance(), ConfigGachaList::getInstance(), ConfigGachaExchange::getInstance()})
-        if (request->getDelegate() == this) request->setDelegate(nullptr);
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigGacha::getInstance(), ConfigGachaList::getInstance(),
+                              ConfigGachaExchange::getInstance(), ConfigSectionTutorial::getInstance()});
 }
 
 engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -493,7 +490,9 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
 }
 
 // A failed finish shows no error popup: its introduction goes.
-void GachaLayer::tutorialFinishError(const std::string&, engine::Ref*) { removeTutorialParts(); }
+void GachaLayer::tutorialFinishError(const std::string&, engine::Ref*) {
+    removeTutorialParts();
+}
 
 void GachaLayer::tutorialStartError(const std::string& apiPath, engine::Ref* request) {
     // No introduction without its start: the tab must not stay locked behind it.

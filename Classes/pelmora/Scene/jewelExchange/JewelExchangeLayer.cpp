@@ -87,9 +87,7 @@ JewelExchangeLayer::JewelExchangeLayer()
 
 JewelExchangeLayer::~JewelExchangeLayer() {
     ConfigJewelExchangeTop::destroyInstance();
-    if (ConfigJewelExchangeExchange::getInstance()->getDelegate() == this)
-        ConfigJewelExchangeExchange::getInstance()->setDelegate(nullptr);
-    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigJewelExchangeExchange::getInstance(), ConfigGacha::getInstance()});
 }
 
 void JewelExchangeLayer::setSceneParameter(JewelExchangeLayerParameter* p) {
@@ -258,7 +256,9 @@ void JewelExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* 
 
 // The server refused the top or the exchange: the term is over. A lost exchange reply
 // goes to the framework's popup, which never sends a paying request again by itself.
-void JewelExchangeLayer::topError(const std::string&, engine::Ref*) { openFinishTermPopup(); }
+void JewelExchangeLayer::topError(const std::string&, engine::Ref*) {
+    openFinishTermPopup();
+}
 
 void JewelExchangeLayer::exchangeError(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);

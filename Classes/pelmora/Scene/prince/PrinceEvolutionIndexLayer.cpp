@@ -253,9 +253,13 @@ void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
-void PrinceEvolutionIndexLayer::tutorialFinishError() { princeguides::removeSectionTutorial(this); }
+void PrinceEvolutionIndexLayer::tutorialFinishError() {
+    princeguides::removeSectionTutorial(this);
+}
 
-void PrinceEvolutionIndexLayer::lessonStepError() { princeguides::lessonStepAnswered(_afterLessonRecord); }
+void PrinceEvolutionIndexLayer::lessonStepError() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
+}
 
 void PrinceEvolutionIndexLayer::setSectionTutorialParts(float) {
     princeguides::showSectionTutorial(this, SCENE_PRINCE_EVOLUTION_INDEX, 0);

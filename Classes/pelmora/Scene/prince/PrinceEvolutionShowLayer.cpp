@@ -681,11 +681,17 @@ void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine:
 // The evolution spends gold and materials: the layer never sends it again by itself, so
 // its failure, a lost reply as much as a refusal, gives the screen back to the player (a
 // retry the server offers goes out once more without the button).
-void PrinceEvolutionShowLayer::evolutionError() { _isSending = false; }
+void PrinceEvolutionShowLayer::evolutionError() {
+    _isSending = false;
+}
 
-void PrinceEvolutionShowLayer::tutorialFinishError() { princeguides::removeSectionTutorial(this); }
+void PrinceEvolutionShowLayer::tutorialFinishError() {
+    princeguides::removeSectionTutorial(this);
+}
 
-void PrinceEvolutionShowLayer::lessonStepError() { princeguides::lessonStepAnswered(_afterLessonRecord); }
+void PrinceEvolutionShowLayer::lessonStepError() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
+}
 
 // --- leaving ---
 

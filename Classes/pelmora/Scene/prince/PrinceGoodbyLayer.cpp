@@ -592,12 +592,18 @@ void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* r
     replytable::dispatch(*this, kRows, apiPath);
 }
 
-void PrinceGoodbyLayer::goodbyeError() { _isSaleConnecting = false; }
+void PrinceGoodbyLayer::goodbyeError() {
+    _isSaleConnecting = false;
+}
 
 // A lost hand-out gives the list back to the player.
-void PrinceGoodbyLayer::distributionError() { _isLessonTextIdle = true; }
+void PrinceGoodbyLayer::distributionError() {
+    _isLessonTextIdle = true;
+}
 
-void PrinceGoodbyLayer::lessonStepError() { princeguides::lessonStepAnswered(_afterLessonRecord); }
+void PrinceGoodbyLayer::lessonStepError() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
+}
 
 void PrinceGoodbyLayer::saveScrollPosition() {
     if (_tableView && _sceneParameter)

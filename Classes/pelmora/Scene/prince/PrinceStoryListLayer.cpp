@@ -296,7 +296,8 @@ void PrinceStoryListLayer::staminaItemRecoveryReply(const std::string& apiPath, 
     staminaRecovered(apiPath, _staminaItemRecoveryRequest, request);
 }
 
-void PrinceStoryListLayer::staminaRecovered(const std::string& apiPath, ConfigBase* own, engine::Ref* request) {
+void PrinceStoryListLayer::staminaRecovered(const std::string& apiPath, ConfigBase* own,
+                                            engine::Ref* request) {
     if (!own || own->getResultCode() != 0) {
         eventConnectionError(apiPath, own ? own : request);
         return;

@@ -591,7 +591,9 @@ void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* 
 }
 
 // The finish is the tutorial's last step: a failed one must not leave the screen covered.
-void SupporterEditLayer::tutorialFinishError() { removeTutorialParts(); }
+void SupporterEditLayer::tutorialFinishError() {
+    removeTutorialParts();
+}
 
 void SupporterEditLayer::deckUpdateError() {
     // A save the player leaves unretried must not lock OK: the press is released here,

@@ -159,8 +159,7 @@ bool QuestMapLayer::showRewardPopup() {
 }
 
 QuestMapLayer::~QuestMapLayer() {
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
-    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigQuest::getInstance(), ConfigWorld::getInstance()});
     ConfigSectionTutorial::clearDelegate(this);
     if (_beginnerLesson) {
         _beginnerLesson->setDelegate(nullptr);
@@ -1098,16 +1097,19 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 
 void QuestMapLayer::eventMapReply() {
     if (!_eventMap) return;
-    engine::ValueMap info{{"eventStatus", engine::Value(_eventMap->getEventStatus())},
-                          {"guildEventStatus", engine::Value(_eventMap->getGuildEventStatus())},
-                          {"bonusEffect", engine::Value(_eventMap->getBonusEffect())},
-                          {"nextPointRewardDto", engine::Value(_eventMap->getNextPointRewardDto())},
-                          {"nextGuildPointRewardDto", engine::Value(_eventMap->getNextGuildPointRewardDto())}};
+    engine::ValueMap info{
+        {"eventStatus", engine::Value(_eventMap->getEventStatus())},
+        {"guildEventStatus", engine::Value(_eventMap->getGuildEventStatus())},
+        {"bonusEffect", engine::Value(_eventMap->getBonusEffect())},
+        {"nextPointRewardDto", engine::Value(_eventMap->getNextPointRewardDto())},
+        {"nextGuildPointRewardDto", engine::Value(_eventMap->getNextGuildPointRewardDto())}};
     displayEventInfo(info);
     hideLoadingLayer(0.2f, 0.2f);
 }
 
-void QuestMapLayer::badgeRewardReply() { _hasBadgeReward = true; }
+void QuestMapLayer::badgeRewardReply() {
+    _hasBadgeReward = true;
+}
 
 void QuestMapLayer::tutorialStartReply() {
     if (_sectionTutorialId == -1)

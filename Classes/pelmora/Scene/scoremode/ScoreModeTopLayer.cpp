@@ -86,8 +86,7 @@ ScoreModeTopLayer::ScoreModeTopLayer() : ScoreModeRankingLayerBase(SCENE_SCORE_M
 }
 
 ScoreModeTopLayer::~ScoreModeTopLayer() {
-    if (_orbPresent && _orbPresent->getDelegate() == this) _orbPresent->setDelegate(nullptr);
-    if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
+    replytable::unhook(this, {_orbPresent.get(), _orbCure.get()});
 }
 
 engine::SEL_CCControlHandler ScoreModeTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -399,7 +398,9 @@ void ScoreModeTopLayer::recoveryError(const std::string& apiPath, engine::Ref* r
 }
 
 // A sending to all shows its own error in place of the base class's.
-void ScoreModeTopLayer::sendAllRequestError(const std::string& apiPath, engine::Ref*) { sendAllError(apiPath); }
+void ScoreModeTopLayer::sendAllRequestError(const std::string& apiPath, engine::Ref*) {
+    sendAllError(apiPath);
+}
 
 void ScoreModeTopLayer::sendAllError(const std::string& apiPath) {
     _sendAllPending = false;

@@ -148,8 +148,8 @@ void TutorialBaseLayer::sectionStartReply() {
     if (_phase != Phase::CheckPointStart) return;
     if (_checkPoint >= 2) {
         _phase = Phase::CheckPointFinish;
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<TutorialId>(_checkPoint - 1),
-                                                                        this);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(
+            static_cast<TutorialId>(_checkPoint - 1), this);
         return;
     }
     openStep();

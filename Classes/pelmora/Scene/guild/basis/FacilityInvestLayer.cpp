@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -45,8 +46,7 @@ FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMat
 FacilityInvestLayer::~FacilityInvestLayer() {
     _levelupView.reset();
     if (_observed) _observed->detach(this);
-    if (_invest) _invest->setDelegate(nullptr);
-    if (_refresh) _refresh->setDelegate(nullptr);
+    replytable::unhook(this, {_invest.get(), _refresh.get()});
     for (engine::Node* node :
          {_facilityAnimationPoint, static_cast<engine::Node*>(_facilityImage),
           static_cast<engine::Node*>(_facilityNameLabel), static_cast<engine::Node*>(_beforeGaugeImage),

@@ -19,8 +19,7 @@ const char* const kProfileRefusals[4] = {"00576", "00588", "00590", "00592"};
 GuildConfigLayer::GuildConfigLayer() : GuildProfileFormLayer(SCENE_GUILD_CONFIG) {}
 
 GuildConfigLayer::~GuildConfigLayer() {
-    if (_validation) _validation->setDelegate(nullptr);
-    if (_edit) _edit->setDelegate(nullptr);
+    replytable::unhook(this, {_validation.get(), _edit.get()});
 }
 
 GuildConfigLayer* GuildConfigLayer::create() {
@@ -200,7 +199,9 @@ void GuildConfigLayer::validationReply(const std::string& apiPath, engine::Ref* 
     if (accepted(apiPath, request)) handleValidationResult();
 }
 
-void GuildConfigLayer::editReply(const std::string& apiPath, engine::Ref* request) { accepted(apiPath, request); }
+void GuildConfigLayer::editReply(const std::string& apiPath, engine::Ref* request) {
+    accepted(apiPath, request);
+}
 
 bool GuildConfigLayer::accepted(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);

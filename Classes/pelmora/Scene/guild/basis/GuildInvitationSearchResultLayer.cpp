@@ -15,8 +15,7 @@ GuildInvitationSearchResultLayer::GuildInvitationSearchResultLayer()
     : GuildSearchLayerBase(SCENE_GUILD_INVITATION_SEARCH_RESULT) {}
 
 GuildInvitationSearchResultLayer::~GuildInvitationSearchResultLayer() {
-    if (_candidates) _candidates->setDelegate(nullptr);
-    if (_invite) _invite->setDelegate(nullptr);
+    replytable::unhook(this, {_candidates.get(), _invite.get()});
 }
 
 GuildInvitationSearchResultLayer* GuildInvitationSearchResultLayer::create() {

@@ -181,9 +181,13 @@ void GuildManagementMenuLayer::eventConnectionEnd(std::string apiPath, engine::R
     replytable::dispatch(*this, kRows, apiPath);
 }
 
-void GuildManagementMenuLayer::dissolveReply() { viewGoneFromGuildPopup("00632", kDissolvedPopupName); }
+void GuildManagementMenuLayer::dissolveReply() {
+    viewGoneFromGuildPopup("00632", kDissolvedPopupName);
+}
 
-void GuildManagementMenuLayer::leaveReply() { viewGoneFromGuildPopup("00633", kLeftPopupName); }
+void GuildManagementMenuLayer::leaveReply() {
+    viewGoneFromGuildPopup("00633", kLeftPopupName);
+}
 
 void GuildManagementMenuLayer::viewGoneFromGuildPopup(const char* message, const char* name) {
     viewSingleButtonPopup(text(message), text("10001"), engine::CallFunc::create([this] {

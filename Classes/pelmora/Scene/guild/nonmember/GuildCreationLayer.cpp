@@ -18,8 +18,7 @@ const char* const kProfileRefusals[4] = {"00657", "00669", "00671", "00673"};
 GuildCreationLayer::GuildCreationLayer() : GuildProfileFormLayer(SCENE_GUILD_CREATION) {}
 
 GuildCreationLayer::~GuildCreationLayer() {
-    if (_validation) _validation->setDelegate(nullptr);
-    if (_creation) _creation->setDelegate(nullptr);
+    replytable::unhook(this, {_validation.get(), _creation.get()});
 }
 
 GuildCreationLayer* GuildCreationLayer::create() {
@@ -173,7 +172,8 @@ bool GuildCreationLayer::accepted(const std::string& apiPath, engine::Ref* reque
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return false;
     if (config->getResultCode() != 0) {
-        if (!isLeaving()) showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
+        if (!isLeaving())
+            showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
         return false;
     }
     return true;

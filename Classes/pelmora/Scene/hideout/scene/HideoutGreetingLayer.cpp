@@ -146,7 +146,9 @@ void HideoutGreetingLayer::eventConnectionError(std::string apiPath, engine::Ref
     replytable::dispatch(*this, rows, apiPath);
 }
 
-void HideoutGreetingLayer::greetingError() { schedule([this](float dt) { watchFailure(dt); }, kFailureWatch); }
+void HideoutGreetingLayer::greetingError() {
+    schedule([this](float dt) { watchFailure(dt); }, kFailureWatch);
+}
 
 void HideoutGreetingLayer::watchFailure(float) {
     if ((currentPopup && currentPopup->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;

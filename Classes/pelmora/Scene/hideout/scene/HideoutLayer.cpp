@@ -665,7 +665,9 @@ void HideoutLayer::datePlayStartError() {
     unlockControl();
 }
 
-void HideoutLayer::tutorialStartError() { _tutorialCallFailed = true; }
+void HideoutLayer::tutorialStartError() {
+    _tutorialCallFailed = true;
+}
 
 void HideoutLayer::tutorialFinishError() {
     _tutorialCallFailed = true;

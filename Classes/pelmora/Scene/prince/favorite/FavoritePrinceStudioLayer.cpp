@@ -512,7 +512,9 @@ void FavoritePrinceStudioLayer::eventConnectionError(std::string apiPath, engine
     hideLoadingConnect();
 }
 
-void FavoritePrinceStudioLayer::unlockError() { isUnlockSending = false; }
+void FavoritePrinceStudioLayer::unlockError() {
+    isUnlockSending = false;
+}
 
 std::string FavoritePrinceStudioLayer::getBackgroundImagePath(const std::string& file) {
     // A master row's name stays inside the folder; one that would leave it shows nothing.

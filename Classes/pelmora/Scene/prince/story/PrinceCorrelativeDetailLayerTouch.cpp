@@ -294,7 +294,8 @@ void PrinceCorrelativeDetailLayer::eventConnectionEnd(std::string apiPath, engin
     const std::string finish = ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH);
     const replytable::Row<PrinceCorrelativeDetailLayer, const std::string&, engine::Ref*> rows[] = {
         {reqpath::Paying::shopRecoverStamina, &PrinceCorrelativeDetailLayer::recoverStaminaReply},
-        {reqpath::ConfigStaminaItemRecovery::recover, &PrinceCorrelativeDetailLayer::staminaItemRecoveryReply},
+        {reqpath::ConfigStaminaItemRecovery::recover,
+         &PrinceCorrelativeDetailLayer::staminaItemRecoveryReply},
         {finish, &PrinceCorrelativeDetailLayer::questFinishReply},
         {reqpath::ConfigPrinceStory::usekeyitem, &PrinceCorrelativeDetailLayer::useKeyItemReply},
     };
@@ -306,7 +307,8 @@ void PrinceCorrelativeDetailLayer::recoverStaminaReply(const std::string& apiPat
     staminaRecovered(apiPath, recoverStaminaRequest, request);
 }
 
-void PrinceCorrelativeDetailLayer::staminaItemRecoveryReply(const std::string& apiPath, engine::Ref* request) {
+void PrinceCorrelativeDetailLayer::staminaItemRecoveryReply(const std::string& apiPath,
+                                                            engine::Ref* request) {
     staminaRecovered(apiPath, staminaItemRecoveryRequest, request);
 }
 

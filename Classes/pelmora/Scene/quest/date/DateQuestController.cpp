@@ -230,7 +230,9 @@ void DateQuestController::tutorialFinishReply() {
     if (view) view->execStartingEffect();
 }
 
-void DateQuestController::dateQuestFinishReply() { finishSending = false; }
+void DateQuestController::dateQuestFinishReply() {
+    finishSending = false;
+}
 
 void DateQuestController::eventConnectionError(std::string apiPath, engine::Ref* request) {
     // A failed finish may be sent again by a further tap on the ending.
