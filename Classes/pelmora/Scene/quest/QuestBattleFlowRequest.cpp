@@ -300,13 +300,15 @@ void askAgainWhenClosed(QuestBattle* battle) {
 void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
     if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) askAgainWhenClosed(this);
-    if (apiPath != kPathBattleStart && apiPath != kPathBattleFinish) {
-        engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-        _keepSaveDataOnExit = true;
-        PelmoraCoreLayer::eventConnectionError(apiPath, request);
-        return;
-    }
-    onBattleRequestFailed(apiPath, request);
+    // The battle's own start and finish have their own road; every other request the base popup.
+    static const replytable::Row<QuestBattle, const std::string&, engine::Ref*> kOwnRoad[] = {
+        {kPathBattleStart, &QuestBattle::onBattleRequestFailed},
+        {kPathBattleFinish, &QuestBattle::onBattleRequestFailed},
+    };
+    if (replytable::dispatch(*this, kOwnRoad, apiPath, apiPath, request)) return;
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
+    _keepSaveDataOnExit = true;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {

@@ -968,21 +968,31 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         {reqpath::ConfigOthersAttributeSupport::others, &L::supporterInfoReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath, request)) return;
-    const bool staminaShop =
-        apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
     static const replytable::Row<L, const std::string&> kTutorialRows[] = {
         {ConfigSectionTutorial::kStartPath, &L::onSectionTutorialReply},
         {ConfigSectionTutorial::kFinishPath, &L::onSectionTutorialReply},
     };
     if (replytable::dispatch(*this, kTutorialRows, apiPath, apiPath)) return;
-    if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
-        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq")
-        return;
     static const replytable::Row<L> kQuestRows[] = {
+        {"sales/shop/recover/stamina/item", &L::staminaShopReply},
+        {"sales/shop/recover/stamina", &L::staminaShopReply},
+        {"rankingevent/disp/eventQuestList", &L::quietReply},
+        {"mission/beginner-lesson/guideSeq", &L::quietReply},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &L::playFinishReply},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_START), &L::playStartReply},
     };
-    if (replytable::dispatch(*this, kQuestRows, apiPath)) return;
+    if (!replytable::dispatch(*this, kQuestRows, apiPath)) chosenQuestGoesOn();
+}
+
+// The event list and the lesson step change nothing on this screen.
+void QuestListLayer::quietReply() {}
+
+// With the raid's own stamina road on, the purchase is answered there.
+void QuestListLayer::staminaShopReply() {
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) chosenQuestGoesOn();
+}
+
+void QuestListLayer::chosenQuestGoesOn() {
     // Any other reply (the card-limit expansion, a stamina purchase) lets the chosen quest
     // go on to its supporters on this screen; with no quest chosen there is none to serve.
     reloadSetDispData();
