@@ -188,9 +188,8 @@ PrinceEvolutionShowLayer::PrinceEvolutionShowLayer() {
 
 PrinceEvolutionShowLayer::~PrinceEvolutionShowLayer() {
     ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
-    if (evolution->getDelegate() == this) evolution->setDelegate(nullptr);
+    replytable::unhook(this, {evolution, _beginnerLesson.get()});
     ConfigSectionTutorial::clearDelegate(this);
-    if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_lessonTextLoader) _lessonTextLoader->setCallbackOnComplete(nullptr);
 }
 

@@ -92,10 +92,8 @@ PrinceTopLayer::~PrinceTopLayer() {
     letGo(_btnFavoritePrince);
     letGo(_functionNode);
     letGo(_serifLabel);
-    if (_configPrinceStoryList && _configPrinceStoryList->getDelegate() == this)
-        _configPrinceStoryList->setDelegate(nullptr);
+    replytable::unhook(this, {_configPrinceStoryList, _configBeginnerLesson.get()});
     ConfigSectionTutorial::clearDelegate(this);
-    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
 }
 

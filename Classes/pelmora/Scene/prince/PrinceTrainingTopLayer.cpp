@@ -320,15 +320,13 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
     delete _princeIconManager;
     delete _memopiIconManager;
     delete _memopiLoader;
-    if (_configMemopiEnhance && _configMemopiEnhance->getDelegate() == this)
-        _configMemopiEnhance->setDelegate(nullptr);
+    replytable::unhook(this, {_configMemopiEnhance.get(), _configBeginnerLesson.get()});
     MemopiSortPopup::s_filterScrollOffsetY = -1;
     if (_configCardEnhance) {
         if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
         _configCardEnhance->release();
     }
     ConfigSectionTutorial::clearDelegate(this);
-    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) {
         _storyTextLoader->setCallbackOnComplete(nullptr);
         _storyTextLoader->setCallbackOnError(nullptr);

@@ -154,7 +154,7 @@ bool QuestListLayer::showRewardPopup() {
 
 QuestListLayer::~QuestListLayer() {
     if (_iconLoader) _iconLoader->release(); // cancels what it still fetches
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigQuest::getInstance(), _supporterListApi});
     if (_limitStatusApi) {
         _limitStatusApi->setDelegate(nullptr);
         _limitStatusApi->setCallback(nullptr);
@@ -181,8 +181,6 @@ QuestListLayer::~QuestListLayer() {
         _recoverStaminaApi->setDelegate(nullptr);
         _recoverStaminaApi->release();
     }
-    if (_supporterListApi && _supporterListApi->getDelegate() == this)
-        _supporterListApi->setDelegate(nullptr);
     if (_restrictionMessageParts) {
         _restrictionMessageParts->removeFromParent();
         _restrictionMessageParts->release();

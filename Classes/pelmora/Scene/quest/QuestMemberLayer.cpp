@@ -126,15 +126,13 @@ QuestMemberLayer::~QuestMemberLayer() {
         _beginnerLesson->release();
     }
     if (_storyTextLoader) _storyTextLoader->release();
-    if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
+    replytable::unhook(this, {_orbCure.get(), ConfigQuest::getInstance()});
     ConfigSectionTutorial::clearDelegate(this);
     if (_dreamExplainLabel) _dreamExplainLabel->release();
     if (_deckUpdate) {
         if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
         _deckUpdate->release();
     }
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
 }
 
 void QuestMemberLayer::buildViews() {
