@@ -575,12 +575,26 @@ void ScoreModeTopLayer_Ultimate::tutorialExecFinishReply() {
 }
 
 void ScoreModeTopLayer_Ultimate::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") removeTutorial();
-    if (apiPath == reqpath::ConfigScoreUltimate::presentReceive) setIsMovePage(false);
-    if (apiPath == reqpath::ConfigScoreMode::dispInfoUltimate) {
-        setNodeVisible("awardItemTimeLeft", false);
-        isPresentReceivable = false;
-    }
+    using L = ScoreModeTopLayer_Ultimate;
+    static const replytable::Row<L> kRows[] = {
+        {"tutorial/exec/finish", &L::tutorialFinishError},
+        {reqpath::ConfigScoreUltimate::presentReceive, &L::presentReceiveError},
+        {reqpath::ConfigScoreMode::dispInfoUltimate, &L::dispInfoError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     hideLoadingLayer(0.2f, 0.2f);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void ScoreModeTopLayer_Ultimate::tutorialFinishError() {
+    removeTutorial();
+}
+
+void ScoreModeTopLayer_Ultimate::presentReceiveError() {
+    setIsMovePage(false);
+}
+
+void ScoreModeTopLayer_Ultimate::dispInfoError() {
+    setNodeVisible("awardItemTimeLeft", false);
+    isPresentReceivable = false;
 }

@@ -39,6 +39,10 @@ public:
     void onExit() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    // Before the base class's error popup, each request lets go of what it held.
+    void tutorialFinishError();
+    void presentReceiveError();
+    void dispInfoError();
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

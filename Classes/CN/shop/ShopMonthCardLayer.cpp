@@ -34,9 +34,7 @@ ShopMonthCardLayer* ShopMonthCardLayer::create() {
 ShopMonthCardLayer::ShopMonthCardLayer() : ShopCardPageBase(SCENE_MONTH_CARD) {}
 
 ShopMonthCardLayer::~ShopMonthCardLayer() {
-    if (_presentRequest && _presentRequest->getDelegate() == this) _presentRequest->setDelegate(nullptr);
-    if (ConfigSalesShopList::getInstance()->getDelegate() == this)
-        ConfigSalesShopList::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {_presentRequest.get(), ConfigSalesShopList::getInstance()});
 }
 
 bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

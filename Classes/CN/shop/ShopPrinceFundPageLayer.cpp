@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -48,9 +49,7 @@ ShopPrinceFundPageLayer* ShopPrinceFundPageLayer::create() {
 }
 
 ShopPrinceFundPageLayer::~ShopPrinceFundPageLayer() {
-    for (ConfigBase* request :
-         {static_cast<ConfigBase*>(_info.get()), static_cast<ConfigBase*>(_receive.get())})
-        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
+    replytable::unhook(this, {_info.get(), _receive.get()});
 }
 
 bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
@@ -260,32 +259,56 @@ void ShopPrinceFundPageLayer::showError(const std::string& apiPath, engine::Ref*
 
 void ShopPrinceFundPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config) return;
-    if (apiPath == reqpath::ConfigPrinceFund::receiveReward) _receiving = false;
-    if (config->getResultCode() != 0) {
-        showError(apiPath, request);
-        if (apiPath == reqpath::ConfigPrinceFund::getInfo) hideLoadingConnect();
+    if (!dynamic_cast<ConfigBase*>(request)) return;
+    using L = ShopPrinceFundPageLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::ConfigPrinceFund::receiveReward, &L::receiveRewardReply},
+        {reqpath::ConfigPrinceFund::getInfo, &L::infoReply},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request)) refusalShown(apiPath, request);
+}
+
+void ShopPrinceFundPageLayer::receiveRewardReply(const std::string& apiPath, engine::Ref* request) {
+    _receiving = false;
+    if (!refusalShown(apiPath, request)) showReceived();
+}
+
+void ShopPrinceFundPageLayer::infoReply(const std::string& apiPath, engine::Ref* request) {
+    if (refusalShown(apiPath, request)) {
+        hideLoadingConnect();
         return;
     }
-    if (apiPath == reqpath::ConfigPrinceFund::getInfo && _info) {
-        _entries = _info->getRewardDtoList();
-        createTableView();
-        checkGetAll();
-    } else if (apiPath == reqpath::ConfigPrinceFund::receiveReward) {
-        showReceived();
-    }
+    if (!_info) return;
+    _entries = _info->getRewardDtoList();
+    createTableView();
+    checkGetAll();
 }
 
 void ShopPrinceFundPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (!dynamic_cast<ConfigBase*>(request)) return;
+    using L = ShopPrinceFundPageLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::ConfigPrinceFund::getInfo, &L::infoError},
+        {reqpath::ConfigPrinceFund::receiveReward, &L::receiveRewardError},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request)) refusalShown(apiPath, request);
+}
+
+void ShopPrinceFundPageLayer::infoError(const std::string& apiPath, engine::Ref* request) {
+    if (refusalShown(apiPath, request)) hideLoadingConnect();
+}
+
+void ShopPrinceFundPageLayer::receiveRewardError(const std::string& apiPath, engine::Ref* request) {
+    _receiving = false;
+    if (refusalShown(apiPath, request)) hideLoadingConnect();
+}
+
+bool ShopPrinceFundPageLayer::refusalShown(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config) return;
-    if (apiPath == reqpath::ConfigPrinceFund::receiveReward) _receiving = false;
-    if (config->getResultCode() == 0) return;
+    if (!config || config->getResultCode() == 0) return false;
     showError(apiPath, request);
-    if (apiPath == reqpath::ConfigPrinceFund::getInfo || apiPath == reqpath::ConfigPrinceFund::receiveReward)
-        hideLoadingConnect();
+    return true;
 }
 
 // ---- covers

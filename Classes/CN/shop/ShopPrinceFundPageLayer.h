@@ -35,6 +35,12 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void receiveRewardReply(const std::string& apiPath, engine::Ref* request);
+    void infoReply(const std::string& apiPath, engine::Ref* request);
+    void infoError(const std::string& apiPath, engine::Ref* request);
+    void receiveRewardError(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the request, after its error is shown.
+    bool refusalShown(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/sdk/PaidOrderJournal.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
@@ -46,9 +47,6 @@ std::string text(const char* id) {
 }
 bool sw(PelmoraAppConfigKey key) {
     return PelmoraAppConfig::getAsBool(key, true);
-}
-bool isPutPath(const std::string& path) {
-    return path == reqpath::ConfigSalesPurchase::putAndroid || path == reqpath::ConfigSalesPurchase::put;
 }
 std::vector<std::string> split(const std::string& list) {
     std::vector<std::string> out;
@@ -123,9 +121,7 @@ PelmoraPurchaseManager::PelmoraPurchaseManager() {
 PelmoraPurchaseManager::~PelmoraPurchaseManager() {
     PayManager::setOrderCheck(nullptr);
     PayManager::setQueryAnswer(nullptr);
-    for (ConfigBase* r :
-         std::initializer_list<ConfigBase*>{_startRequest.get(), _cancelRequest.get(), _putRequest.get()})
-        if (r) r->setDelegate(nullptr);
+    replytable::unhook(this, {_startRequest.get(), _cancelRequest.get(), _putRequest.get()});
 }
 
 void PelmoraPurchaseManager::callbackFunc(int state) {
@@ -467,33 +463,60 @@ void PelmoraPurchaseManager::onCancelReply(ConfigSalesPurchaseCancel* request, b
 }
 
 void PelmoraPurchaseManager::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::Paying::purchaseStart && request == _startRequest.get())
-        onStartReply(_startRequest.get(), true);
-    else if (isPutPath(apiPath) && request == _putRequest.get())
-        onPutReply(_putRequest.get());
-    else if (apiPath == reqpath::ConfigSalesPurchase::cancel && request == _cancelRequest.get())
-        onCancelReply(_cancelRequest.get(), true);
+    static const replytable::Row<PelmoraPurchaseManager, engine::Ref*> kRows[] = {
+        {reqpath::Paying::purchaseStart, &PelmoraPurchaseManager::startReply},
+        {reqpath::ConfigSalesPurchase::putAndroid, &PelmoraPurchaseManager::putReply},
+        {reqpath::ConfigSalesPurchase::put, &PelmoraPurchaseManager::putReply},
+        {reqpath::ConfigSalesPurchase::cancel, &PelmoraPurchaseManager::cancelReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, request);
+}
+
+// Each answer counts only from the request this manager holds for it.
+void PelmoraPurchaseManager::startReply(engine::Ref* request) {
+    if (request == _startRequest.get()) onStartReply(_startRequest.get(), true);
+}
+
+void PelmoraPurchaseManager::putReply(engine::Ref* request) {
+    if (request == _putRequest.get()) onPutReply(_putRequest.get());
+}
+
+void PelmoraPurchaseManager::cancelReply(engine::Ref* request) {
+    if (request == _cancelRequest.get()) onCancelReply(_cancelRequest.get(), true);
 }
 
 void PelmoraPurchaseManager::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::Paying::purchaseStart && request == _startRequest.get()) {
-        onStartReply(_startRequest.get(), false);
-    } else if (apiPath == reqpath::ConfigSalesPurchase::cancel && request == _cancelRequest.get()) {
-        onCancelReply(_cancelRequest.get(), false);
-    } else if (isPutPath(apiPath) && request == _putRequest.get()) {
-        if (keptOrderCount() == 0) removeNotification(0);
-        engine::log(LogLevel::Info, "PelmoraPurchaseManager: receipt not answered, checks left %d",
-                    _nRePutAndroid);
-        if (_nRePutAndroid > 0) {
-            if (_nRePutAndroid == 2 && _calledClass) _calledClass->hideLoading();
-            --_nRePutAndroid;
-            if (_calledClass) _calledClass->cancelPurchase(text("10279").c_str());
-            endPurchase();
-            return;
-        }
-        // Paid, and the answer was lost: the same road as a refusal, same body, same budget.
-        onPutRefused();
+    static const replytable::Row<PelmoraPurchaseManager, engine::Ref*> kRows[] = {
+        {reqpath::Paying::purchaseStart, &PelmoraPurchaseManager::startError},
+        {reqpath::ConfigSalesPurchase::cancel, &PelmoraPurchaseManager::cancelError},
+        {reqpath::ConfigSalesPurchase::putAndroid, &PelmoraPurchaseManager::putError},
+        {reqpath::ConfigSalesPurchase::put, &PelmoraPurchaseManager::putError},
+    };
+    replytable::dispatch(*this, kRows, apiPath, request);
+}
+
+void PelmoraPurchaseManager::startError(engine::Ref* request) {
+    if (request == _startRequest.get()) onStartReply(_startRequest.get(), false);
+}
+
+void PelmoraPurchaseManager::cancelError(engine::Ref* request) {
+    if (request == _cancelRequest.get()) onCancelReply(_cancelRequest.get(), false);
+}
+
+void PelmoraPurchaseManager::putError(engine::Ref* request) {
+    if (request != _putRequest.get()) return;
+    if (keptOrderCount() == 0) removeNotification(0);
+    engine::log(LogLevel::Info, "PelmoraPurchaseManager: receipt not answered, checks left %d",
+                _nRePutAndroid);
+    if (_nRePutAndroid > 0) {
+        if (_nRePutAndroid == 2 && _calledClass) _calledClass->hideLoading();
+        --_nRePutAndroid;
+        if (_calledClass) _calledClass->cancelPurchase(text("10279").c_str());
+        endPurchase();
+        return;
     }
+    // Paid, and the answer was lost: the same road as a refusal, same body, same budget.
+    onPutRefused();
 }
 
 void PelmoraPurchaseManager::sendSalesPurchaseCancel(float) {

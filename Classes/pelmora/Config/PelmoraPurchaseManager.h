@@ -42,6 +42,12 @@ public:
 
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void startReply(engine::Ref* request);
+    void putReply(engine::Ref* request);
+    void cancelReply(engine::Ref* request);
+    void startError(engine::Ref* request);
+    void cancelError(engine::Ref* request);
+    void putError(engine::Ref* request);
     void eventConnectionStart(std::string) override {}
     void eventConnectionUpdateApplication() override {}
     void eventConnectionReview() override {}

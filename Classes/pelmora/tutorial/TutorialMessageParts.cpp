@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/pelmora/startup/GameDataLogic.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/2d/Label.h"
@@ -563,10 +564,6 @@ void TutorialMessageParts::requestDataAll(float) {
 
 void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     engine::RefPtr<TutorialMessageParts> keep(this); // a finished section removes the overlay
-    auto followUp = [this](void (TutorialMessageParts::*step)(float)) {
-        ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey,
-                                  [this, step](float dt) { (this->*step)(dt); });
-    };
     if (apiPath == ConfigTutorialRegistName::kPath) {
         if (auto* names = dynamic_cast<ConfigTutorialRegistName*>(request)) names->storeNames();
         // The skip-all road is a debug tool; a released client never takes it.
@@ -575,20 +572,32 @@ void TutorialMessageParts::eventConnectionEnd(std::string apiPath, engine::Ref* 
         return;
     }
     if (!_sectionRequest || request != _sectionRequest.get()) return;
-    const bool lastCheckPoint = _sectionRequest->getTutorialId() == TUTORIAL_FORCE_LAST_CHECK_POINT;
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (lastCheckPoint) {
-            followUp(&TutorialMessageParts::requestClearForceTutorial);
-        } else {
-            _tutorialId = _sectionRequest->getTutorialId();
-            followUp(&TutorialMessageParts::requestFinishSectionTutorial);
-        }
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (lastCheckPoint)
-            followUp(&TutorialMessageParts::requestDataAll);
-        else
-            removeFromParent(); // its own section is over
+    static const replytable::Row<TutorialMessageParts> kSectionRows[] = {
+        {ConfigSectionTutorial::kStartPath, &TutorialMessageParts::sectionStartReply},
+        {ConfigSectionTutorial::kFinishPath, &TutorialMessageParts::sectionFinishReply},
+    };
+    replytable::dispatch(*this, kSectionRows, apiPath);
+}
+
+void TutorialMessageParts::followUp(void (TutorialMessageParts::*step)(float)) {
+    ScheduleUtil::scheduleOne(this, kFollowUpDelay, kFollowUpKey,
+                              [this, step](float dt) { (this->*step)(dt); });
+}
+
+void TutorialMessageParts::sectionStartReply() {
+    if (_sectionRequest->getTutorialId() == TUTORIAL_FORCE_LAST_CHECK_POINT) {
+        followUp(&TutorialMessageParts::requestClearForceTutorial);
+    } else {
+        _tutorialId = _sectionRequest->getTutorialId();
+        followUp(&TutorialMessageParts::requestFinishSectionTutorial);
     }
+}
+
+void TutorialMessageParts::sectionFinishReply() {
+    if (_sectionRequest->getTutorialId() == TUTORIAL_FORCE_LAST_CHECK_POINT)
+        followUp(&TutorialMessageParts::requestDataAll);
+    else
+        removeFromParent(); // its own section is over
 }
 
 void TutorialMessageParts::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -58,6 +58,11 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionStart(std::string apiPath) override {}
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    // The replies to this overlay's own section request.
+    void sectionStartReply();
+    void sectionFinishReply();
+    // Runs step a moment later, after the reply that asked for it is done.
+    void followUp(void (TutorialMessageParts::*step)(float));
     void eventConnectionReview() override {}
     void eventConnectionUpdateApplication() override {}
     void eventConnectionUpdateResource() override {}

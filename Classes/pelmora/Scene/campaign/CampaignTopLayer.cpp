@@ -60,9 +60,7 @@ CampaignTopLayer* CampaignTopLayer::create() {
 }
 
 CampaignTopLayer::~CampaignTopLayer() {
-    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
-    if (ConfigCampaign::getInstance()->getDelegate() == this)
-        ConfigCampaign::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigMypage::getInstance(), ConfigCampaign::getInstance()});
 }
 
 bool CampaignTopLayer::isReadableLayout(const std::string& path) {

@@ -88,8 +88,7 @@ EventLoopRewardLayer::EventLoopRewardLayer() {
 }
 
 EventLoopRewardLayer::~EventLoopRewardLayer() {
-    if (_eventReward) _eventReward->setDelegate(nullptr);
-    if (_guildEventReward) _guildEventReward->setDelegate(nullptr);
+    replytable::unhook(this, {_eventReward.get(), _guildEventReward.get()});
 }
 
 void EventLoopRewardLayer::resetForTests() {
@@ -169,18 +168,28 @@ void EventLoopRewardLayer::onEnterTransitionDidFinish() {
 }
 
 void EventLoopRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    auto* config = dynamic_cast<ConfigBase*>(request);
-    // A refusal is not an empty list: the error road, as for a lost reply.
-    if (config && config->getResultCode() != 0 &&
-        (apiPath == kRewardListPath || apiPath == kGuildRewardListPath)) {
-        eventConnectionError(apiPath, request);
-        return;
-    }
-    static const replytable::Row<EventLoopRewardLayer> kRows[] = {
-        {kRewardListPath, &EventLoopRewardLayer::rewardListReply},
-        {kGuildRewardListPath, &EventLoopRewardLayer::guildRewardListReply},
+    using L = EventLoopRewardLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {kRewardListPath, &L::rewardListAnswer},
+        {kGuildRewardListPath, &L::guildRewardListAnswer},
     };
-    replytable::dispatch(*this, kRows, apiPath);
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+// A refusal is not an empty list: the error road, as for a lost reply.
+bool EventLoopRewardLayer::refused(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config || config->getResultCode() == 0) return false;
+    eventConnectionError(apiPath, request);
+    return true;
+}
+
+void EventLoopRewardLayer::rewardListAnswer(const std::string& apiPath, engine::Ref* request) {
+    if (!refused(apiPath, request)) rewardListReply();
+}
+
+void EventLoopRewardLayer::guildRewardListAnswer(const std::string& apiPath, engine::Ref* request) {
+    if (!refused(apiPath, request)) guildRewardListReply();
 }
 
 void EventLoopRewardLayer::rewardListReply() {

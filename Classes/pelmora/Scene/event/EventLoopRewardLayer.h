@@ -98,4 +98,8 @@ private:
     // Replies, one member per request path.
     void rewardListReply();
     void guildRewardListReply();
+    void rewardListAnswer(const std::string& apiPath, engine::Ref* request);
+    void guildRewardListAnswer(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the list, after handing it to the error road.
+    bool refused(const std::string& apiPath, engine::Ref* request);
 };

@@ -81,10 +81,8 @@ EventPuzzleMissionExchangeLayer::EventPuzzleMissionExchangeLayer()
 }
 
 EventPuzzleMissionExchangeLayer::~EventPuzzleMissionExchangeLayer() {
-    if (ConfigJewelExchangeTop::getInstance()->getDelegate() == this)
-        ConfigJewelExchangeTop::getInstance()->setDelegate(nullptr);
-    if (ConfigJewelExchangeExchange::getInstance()->getDelegate() == this)
-        ConfigJewelExchangeExchange::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this,
+                       {ConfigJewelExchangeTop::getInstance(), ConfigJewelExchangeExchange::getInstance()});
     for (PelmoraTableView* table : tableViews)
         if (table) table->setDataSource(nullptr);
     for (PelmoraTableViewDataSource* source : dataSources)

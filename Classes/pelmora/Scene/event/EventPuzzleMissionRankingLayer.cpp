@@ -75,10 +75,7 @@ EventPuzzleMissionRankingLayer::EventPuzzleMissionRankingLayer()
       _stillLoader(std::make_unique<ScenarioStillLoader>()) {}
 
 EventPuzzleMissionRankingLayer::~EventPuzzleMissionRankingLayer() {
-    for (ConfigBase* request :
-         {static_cast<ConfigBase*>(_rankingRequest.get()), static_cast<ConfigBase*>(_orbPresentRequest.get()),
-          static_cast<ConfigBase*>(_orbCureRequest.get())})
-        if (request) request->setDelegate(nullptr);
+    replytable::unhook(this, {_rankingRequest.get(), _orbPresentRequest.get(), _orbCureRequest.get()});
     _stillLoader->cancelAll();
 }
 
@@ -474,9 +471,20 @@ void EventPuzzleMissionRankingLayer::onClickedNextButton(engine::Ref*, unsigned 
 void EventPuzzleMissionRankingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
     if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
-    if (apiPath == reqpath::ConfigScoreModeOrbPresent::send) _orbSending = false;
-    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) _recovering = false;
+    static const replytable::Row<EventPuzzleMissionRankingLayer> kRows[] = {
+        {reqpath::ConfigScoreModeOrbPresent::send, &EventPuzzleMissionRankingLayer::orbSendError},
+        {reqpath::ConfigScoreModeOrbCure::recovery, &EventPuzzleMissionRankingLayer::recoveryError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void EventPuzzleMissionRankingLayer::orbSendError() {
+    _orbSending = false;
+}
+
+void EventPuzzleMissionRankingLayer::recoveryError() {
+    _recovering = false;
 }
 
 void EventPuzzleMissionRankingLayer::leaveByCaption(std::function<void()> action) {

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -20,11 +21,8 @@
 #include "engine/events/EventListenerCustom.h"
 
 ExchangeListLayerBase::~ExchangeListLayerBase() {
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
-    if (ConfigGachaExchange::getInstance()->getDelegate() == this)
-        ConfigGachaExchange::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigSectionTutorial::getInstance(), ConfigGacha::getInstance(),
+                              ConfigGachaExchange::getInstance()});
 }
 
 bool ExchangeListLayerBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

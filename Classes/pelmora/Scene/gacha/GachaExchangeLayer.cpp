@@ -352,13 +352,16 @@ void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
     static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
         {reqpath::ConfigGachaExchange::list, &L::listReply},
+        {reqpath::Paying::objectMultipleExchange, &L::exchangeReply},
+        {reqpath::Paying::objectExchange, &L::exchangeReply},
     };
-    if (replytable::dispatch(*this, kRows, apiPath, apiPath, request)) return;
+    // Only an exchange's own reply is an exchange result.
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void GachaExchangeLayer::exchangeReply(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
-    // Only an exchange's own reply is an exchange result.
-    if (apiPath != reqpath::Paying::objectMultipleExchange && apiPath != reqpath::Paying::objectExchange)
-        return;
     ConfigGacha* gacha = ConfigGacha::getInstance();
     if (code == 0) {
         int k = 0;

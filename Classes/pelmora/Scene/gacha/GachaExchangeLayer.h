@@ -87,6 +87,7 @@ public:
 private:
     void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
     void listReply(const std::string& apiPath, engine::Ref* request);
+    void exchangeReply(const std::string& apiPath, engine::Ref* request);
     void enteredShop() override;
     // The exchange place's first banner above the list.
     void setupBanner();

@@ -144,11 +144,8 @@ GachaLayer::GachaLayer() {
 GachaLayer::~GachaLayer() {
     if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
-    for (ConfigBase* request : std::initializer_list<ConfigBase*>{
-             ConfigGacha::getInstance(), ConfigGachaList::getInstance(), ConfigGachaExchange::getInstance()})
-        if (request->getDelegate() == this) request->setDelegate(nullptr);
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigGacha::getInstance(), ConfigGachaList::getInstance(),
+                              ConfigGachaExchange::getInstance(), ConfigSectionTutorial::getInstance()});
 }
 
 engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -482,29 +479,45 @@ void GachaLayer::updateDispScene(float) {
 void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
     setIsMovePage(false);
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        removeTutorialParts();
-        return;
-    }
-    if (apiPath == ConfigSectionTutorial::kStartPath) {
-        // No introduction without its start: the tab must not stay locked behind it.
-        _isSectionTutorial = false;
-    }
-    if (apiPath == reqpath::Paying::playGacha) {
-        const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
-        engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
-                    PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
-        auto* config = dynamic_cast<ConfigBase*>(request);
-        const int code = config ? config->getResultCode() : 4;
-        // A paying request without usable reply is offered no retry; a refusal keeps the server's.
-        const bool retryOffered = config && code != 4 && code != 0 && config->getRetryAble();
-        if (gacharules::drawErrorReEnablesAtOnce(banshu, retryOffered)) {
-            _isGachaRequesting = false;
-            if (_drawingCell) _drawingCell(true);
-        }
+    static const replytable::Row<GachaLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &GachaLayer::tutorialFinishError},
+        {ConfigSectionTutorial::kStartPath, &GachaLayer::tutorialStartError},
+        {reqpath::Paying::playGacha, &GachaLayer::playGachaError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &GachaLayer::lessonStepError},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// A failed finish shows no error popup: its introduction goes.
+void GachaLayer::tutorialFinishError(const std::string&, engine::Ref*) {
+    removeTutorialParts();
+}
+
+void GachaLayer::tutorialStartError(const std::string& apiPath, engine::Ref* request) {
+    // No introduction without its start: the tab must not stay locked behind it.
+    _isSectionTutorial = false;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void GachaLayer::playGachaError(const std::string& apiPath, engine::Ref* request) {
+    const bool banshu = PelmoraAppConfig::getAsBool(APP_CONFIG_BANSHU_GACHA_LIMIT, false);
+    engine::log(engine::LogLevel::Info, "gacha limit = %d , banshu = %d", banshu ? 1 : 0,
+                PelmoraAppConfig::getAsBool(APP_CONFIG_CHINESIZE, false) ? 1 : 0);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const int code = config ? config->getResultCode() : 4;
+    // A paying request without usable reply is offered no retry; a refusal keeps the server's.
+    const bool retryOffered = config && code != 4 && code != 0 && config->getRetryAble();
+    if (gacharules::drawErrorReEnablesAtOnce(banshu, retryOffered)) {
+        _isGachaRequesting = false;
+        if (_drawingCell) _drawingCell(true);
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) runAfterLessonReply();
+}
+
+void GachaLayer::lessonStepError(const std::string& apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    runAfterLessonReply();
 }
 
 void GachaLayer::endDrawError() {

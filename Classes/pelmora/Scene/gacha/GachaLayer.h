@@ -63,6 +63,11 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    // Each calls the base class's error popup where the request shows one.
+    void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
+    void tutorialStartError(const std::string& apiPath, engine::Ref* request);
+    void playGachaError(const std::string& apiPath, engine::Ref* request);
+    void lessonStepError(const std::string& apiPath, engine::Ref* request);
 
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView* view) override;

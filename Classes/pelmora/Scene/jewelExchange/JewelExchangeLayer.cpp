@@ -87,9 +87,7 @@ JewelExchangeLayer::JewelExchangeLayer()
 
 JewelExchangeLayer::~JewelExchangeLayer() {
     ConfigJewelExchangeTop::destroyInstance();
-    if (ConfigJewelExchangeExchange::getInstance()->getDelegate() == this)
-        ConfigJewelExchangeExchange::getInstance()->setDelegate(nullptr);
-    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigJewelExchangeExchange::getInstance(), ConfigGacha::getInstance()});
 }
 
 void JewelExchangeLayer::setSceneParameter(JewelExchangeLayerParameter* p) {
@@ -248,17 +246,27 @@ JewelExchangeLayer::ExchangeRoute JewelExchangeLayer::routeOf(const engine::Valu
 
 void JewelExchangeLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0.2f, 0.2f);
+    static const replytable::Row<JewelExchangeLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigJewelExchangeTop::RequestTag, &JewelExchangeLayer::topError},
+        {ConfigJewelExchangeExchange::RequestTag, &JewelExchangeLayer::exchangeError},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// The server refused the top or the exchange: the term is over. A lost exchange reply
+// goes to the framework's popup, which never sends a paying request again by itself.
+void JewelExchangeLayer::topError(const std::string&, engine::Ref*) {
+    openFinishTermPopup();
+}
+
+void JewelExchangeLayer::exchangeError(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
     const int code = config ? config->getResultCode() : 4;
-    // The server refused the top or the exchange: the term is over. A lost exchange reply
-    // goes to the framework's popup, which never sends a paying request again by itself.
-    const bool answered = code != 0 && code != 4;
-    if (apiPath == ConfigJewelExchangeTop::RequestTag ||
-        (apiPath == ConfigJewelExchangeExchange::RequestTag && answered)) {
+    if (code != 0 && code != 4)
         openFinishTermPopup();
-        return;
-    }
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    else
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 void JewelExchangeLayer::playBGM() {

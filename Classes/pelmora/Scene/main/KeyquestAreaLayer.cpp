@@ -162,9 +162,7 @@ KeyquestAreaLayer::~KeyquestAreaLayer() {
         _lessonTextLoader->setCallbackOnComplete(nullptr);
         _lessonTextLoader->setCallbackOnError(nullptr);
     }
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigSectionTutorial::getInstance(), ConfigWorld::getInstance()});
 }
 
 void KeyquestAreaLayer::setSceneParameter(KeyquestAreaLayerParameter* parameter) {

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -105,15 +106,9 @@ NewStoryListLayer::NewStoryListLayer() {
 }
 
 NewStoryListLayer::~NewStoryListLayer() {
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
-    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
-    if (ConfigPrinceStory::getInstance()->getDelegate() == this)
-        ConfigPrinceStory::getInstance()->setDelegate(nullptr);
-    if (ConfigPrinceStoryList::getInstance()->getDelegate() == this)
-        ConfigPrinceStoryList::getInstance()->setDelegate(nullptr);
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-    if (_beginnerLessonApi) _beginnerLessonApi->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigQuest::getInstance(), ConfigMypage::getInstance(),
+                              ConfigPrinceStory::getInstance(), ConfigPrinceStoryList::getInstance(),
+                              ConfigSectionTutorial::getInstance(), _beginnerLessonApi.get()});
     if (_lessonTextLoader) {
         // A reply still on its way must not reach this screen.
         _lessonTextLoader->setCallbackOnComplete(nullptr);

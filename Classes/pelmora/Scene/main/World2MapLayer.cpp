@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -97,8 +98,7 @@ World2MapLayer::World2MapLayer() {
 }
 
 World2MapLayer::~World2MapLayer() {
-    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigWorld::getInstance(), ConfigQuest::getInstance()});
 }
 
 bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

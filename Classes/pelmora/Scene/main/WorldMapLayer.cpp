@@ -108,9 +108,7 @@ WorldMapLayer* WorldMapLayer::create() {
 WorldMapLayer::WorldMapLayer() = default;
 
 WorldMapLayer::~WorldMapLayer() {
-    if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
-        ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
-    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigSectionTutorial::getInstance(), _beginnerLessonConfig.get()});
     if (_lessonTextLoader) {
         // A reply still on its way must not reach this screen.
         _lessonTextLoader->setCallbackOnComplete(nullptr);

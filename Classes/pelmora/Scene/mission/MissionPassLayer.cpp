@@ -76,8 +76,7 @@ MissionPassLayer::MissionPassLayer()
       _bannerLoader(std::make_unique<EventBannerLoader>()) {}
 
 MissionPassLayer::~MissionPassLayer() {
-    if (_passData) _passData->setDelegate(nullptr);
-    if (_receiveRequest) _receiveRequest->setDelegate(nullptr);
+    replytable::unhook(this, {_passData.get(), _receiveRequest.get()});
 }
 
 engine::SEL_CCControlHandler MissionPassLayer::onResolveCCBCCControlSelector(engine::Ref* target,

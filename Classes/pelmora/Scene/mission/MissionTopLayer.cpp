@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
@@ -70,8 +71,7 @@ MissionTopLayer::MissionTopLayer() {
 
 MissionTopLayer::~MissionTopLayer() {
     // A reply after the screen is gone must not reach it.
-    if (_missionTop) _missionTop->setDelegate(nullptr);
-    if (_receive) _receive->setDelegate(nullptr);
+    replytable::unhook(this, {_missionTop.get(), _receive.get()});
     if (_groupRewardPopup) _groupRewardPopup->setDelegate(nullptr);
 }
 

@@ -89,13 +89,12 @@ PlayerInfoLayer::PlayerInfoLayer() {
 PlayerInfoLayer::~PlayerInfoLayer() {
     if (ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance())
         tutorial->setDelegate(nullptr);
-    if (_beginnerLessonRequest) _beginnerLessonRequest->setDelegate(nullptr);
+    replytable::unhook(this, {_beginnerLessonRequest.get(), _profileRequest.get()});
     if (_storyTextLoader) {
         // A text still loading must not call back into a gone screen.
         _storyTextLoader->setCallbackOnComplete(nullptr);
         _storyTextLoader->setCallbackOnError(nullptr);
     }
-    if (_profileRequest && _profileRequest->getDelegate() == this) _profileRequest->setDelegate(nullptr);
 }
 
 std::string PlayerInfoLayer::rowLabel(int index) const {

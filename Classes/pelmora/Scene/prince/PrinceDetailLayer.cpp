@@ -109,12 +109,8 @@ PrinceDetailLayer::~PrinceDetailLayer() {
         _princeProtection->setDelegate(nullptr);
         _princeProtection->release();
     }
-    if (_styleChange) _styleChange->setDelegate(nullptr);
-    if (_friendApproach) _friendApproach->setDelegate(nullptr);
-    if (_friendDissolve) _friendDissolve->setDelegate(nullptr);
-    if (_guildInvitationExec) _guildInvitationExec->setDelegate(nullptr);
-    if (_guildInvitationReply) _guildInvitationReply->setDelegate(nullptr);
-    if (_styleNewFlg) _styleNewFlg->setDelegate(nullptr);
+    replytable::unhook(this, {_styleChange.get(), _friendApproach.get(), _friendDissolve.get(),
+                              _guildInvitationExec.get(), _guildInvitationReply.get(), _styleNewFlg.get()});
     delete _ownParameter;
 }
 

@@ -245,10 +245,20 @@ void PrinceEvolutionIndexLayer::updateGuideSeqReply() {
 }
 
 void PrinceEvolutionIndexLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
-        princeguides::lessonStepAnswered(_afterLessonRecord);
+    static const replytable::Row<PrinceEvolutionIndexLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionIndexLayer::tutorialFinishError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceEvolutionIndexLayer::lessonStepError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void PrinceEvolutionIndexLayer::tutorialFinishError() {
+    princeguides::removeSectionTutorial(this);
+}
+
+void PrinceEvolutionIndexLayer::lessonStepError() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceEvolutionIndexLayer::setSectionTutorialParts(float) {

@@ -188,9 +188,8 @@ PrinceEvolutionShowLayer::PrinceEvolutionShowLayer() {
 
 PrinceEvolutionShowLayer::~PrinceEvolutionShowLayer() {
     ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
-    if (evolution->getDelegate() == this) evolution->setDelegate(nullptr);
+    replytable::unhook(this, {evolution, _beginnerLesson.get()});
     ConfigSectionTutorial::clearDelegate(this);
-    if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_lessonTextLoader) _lessonTextLoader->setCallbackOnComplete(nullptr);
 }
 
@@ -669,14 +668,28 @@ void PrinceEvolutionShowLayer::receiveEvolution() {
 }
 
 void PrinceEvolutionShowLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // The evolution spends gold and materials: the layer never sends it again by itself, so
-    // its failure, a lost reply as much as a refusal, gives the screen back to the player (a
-    // retry the server offers goes out once more without the button).
-    if (apiPath == ConfigPrinceEvolution::RequestTag) _isSending = false;
-    if (apiPath == ConfigSectionTutorial::kFinishPath) princeguides::removeSectionTutorial(this);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
-        princeguides::lessonStepAnswered(_afterLessonRecord);
+    static const replytable::Row<PrinceEvolutionShowLayer> kRows[] = {
+        {ConfigPrinceEvolution::RequestTag, &PrinceEvolutionShowLayer::evolutionError},
+        {ConfigSectionTutorial::kFinishPath, &PrinceEvolutionShowLayer::tutorialFinishError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceEvolutionShowLayer::lessonStepError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// The evolution spends gold and materials: the layer never sends it again by itself, so
+// its failure, a lost reply as much as a refusal, gives the screen back to the player (a
+// retry the server offers goes out once more without the button).
+void PrinceEvolutionShowLayer::evolutionError() {
+    _isSending = false;
+}
+
+void PrinceEvolutionShowLayer::tutorialFinishError() {
+    princeguides::removeSectionTutorial(this);
+}
+
+void PrinceEvolutionShowLayer::lessonStepError() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 // --- leaving ---

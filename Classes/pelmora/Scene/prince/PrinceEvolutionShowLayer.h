@@ -92,6 +92,9 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void evolutionError();
+    void tutorialFinishError();
+    void lessonStepError();
     void keyBackClicked(engine::Event* event) override;
     void popupCompleteClose() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

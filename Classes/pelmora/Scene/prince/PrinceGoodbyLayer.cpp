@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -519,13 +520,15 @@ void PrinceGoodbyLayer::sendSale() {
 
 void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigCardMaterial::RequestTag) {
-        createView();
-        return;
-    }
-    if (princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); }))
-        return;
-    if (apiPath != ConfigPrinceGoodbye::RequestTag) return;
+    static const replytable::Row<PrinceGoodbyLayer> kRows[] = {
+        {ConfigCardMaterial::RequestTag, &PrinceGoodbyLayer::createView},
+        {ConfigPrinceGoodbye::RequestTag, &PrinceGoodbyLayer::goodbyeReply},
+    };
+    if (replytable::dispatch(*this, kRows, apiPath)) return;
+    princeguides::lessonReplied(apiPath, _afterLessonRecord, [this] { showLessonDistribution(); });
+}
+
+void PrinceGoodbyLayer::goodbyeReply() {
     // Only a farewell the server took parts with the princes: now their masters wait for the merge.
     std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
     queue.insert(queue.end(), _pendingGoodbyeCardIds.begin(), _pendingGoodbyeCardIds.end());
@@ -581,11 +584,25 @@ void PrinceGoodbyLayer::refreshAfterSale() {
 
 void PrinceGoodbyLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == ConfigPrinceGoodbye::RequestTag) _isSaleConnecting = false;
-    // A lost hand-out gives the list back to the player.
-    if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION) _isLessonTextIdle = true;
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ)
-        princeguides::lessonStepAnswered(_afterLessonRecord);
+    static const replytable::Row<PrinceGoodbyLayer> kRows[] = {
+        {ConfigPrinceGoodbye::RequestTag, &PrinceGoodbyLayer::goodbyeError},
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, &PrinceGoodbyLayer::distributionError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceGoodbyLayer::lessonStepError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void PrinceGoodbyLayer::goodbyeError() {
+    _isSaleConnecting = false;
+}
+
+// A lost hand-out gives the list back to the player.
+void PrinceGoodbyLayer::distributionError() {
+    _isLessonTextIdle = true;
+}
+
+void PrinceGoodbyLayer::lessonStepError() {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 void PrinceGoodbyLayer::saveScrollPosition() {

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -280,13 +281,23 @@ void PrinceStoryListLayer::showStaminaRecoveryItemPopup(long itemId, int count) 
 }
 
 void PrinceStoryListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    ConfigBase* own = nullptr;
-    if (apiPath == reqpath::Paying::shopRecoverStamina)
-        own = _recoverStaminaRequest;
-    else if (apiPath == reqpath::ConfigStaminaItemRecovery::recover)
-        own = _staminaItemRecoveryRequest;
-    else
-        return;
+    static const replytable::Row<PrinceStoryListLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Paying::shopRecoverStamina, &PrinceStoryListLayer::recoverStaminaReply},
+        {reqpath::ConfigStaminaItemRecovery::recover, &PrinceStoryListLayer::staminaItemRecoveryReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void PrinceStoryListLayer::recoverStaminaReply(const std::string& apiPath, engine::Ref* request) {
+    staminaRecovered(apiPath, _recoverStaminaRequest, request);
+}
+
+void PrinceStoryListLayer::staminaItemRecoveryReply(const std::string& apiPath, engine::Ref* request) {
+    staminaRecovered(apiPath, _staminaItemRecoveryRequest, request);
+}
+
+void PrinceStoryListLayer::staminaRecovered(const std::string& apiPath, ConfigBase* own,
+                                            engine::Ref* request) {
     if (!own || own->getResultCode() != 0) {
         eventConnectionError(apiPath, own ? own : request);
         return;

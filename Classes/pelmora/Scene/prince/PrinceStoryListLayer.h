@@ -11,6 +11,7 @@
 #include "engine/ui/TableView.h"
 
 class CellQuestStory;
+class ConfigBase;
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class MQuest;
@@ -42,6 +43,10 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void recoverStaminaReply(const std::string& apiPath, engine::Ref* request);
+    void staminaItemRecoveryReply(const std::string& apiPath, engine::Ref* request);
+    // Either recovery answered: a refusal goes to the error road, else on to the supporters.
+    void staminaRecovered(const std::string& apiPath, ConfigBase* own, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;

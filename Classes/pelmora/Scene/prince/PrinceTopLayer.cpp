@@ -92,10 +92,8 @@ PrinceTopLayer::~PrinceTopLayer() {
     letGo(_btnFavoritePrince);
     letGo(_functionNode);
     letGo(_serifLabel);
-    if (_configPrinceStoryList && _configPrinceStoryList->getDelegate() == this)
-        _configPrinceStoryList->setDelegate(nullptr);
+    replytable::unhook(this, {_configPrinceStoryList, _configBeginnerLesson.get()});
     ConfigSectionTutorial::clearDelegate(this);
-    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
 }
 
@@ -379,15 +377,24 @@ void PrinceTopLayer::sectionTutorialFinishReply() {
 }
 
 void PrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
-        // A lost finish must not leave the screen busy with input off: the follow-up still
-        // runs, and the guide is offered again on a later visit.
-        runAfterRequestAction();
-        return;
-    }
+    static const replytable::Row<PrinceTopLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &PrinceTopLayer::tutorialFinishError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &PrinceTopLayer::lessonStepError},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
+        PrinceScreenLayer::eventConnectionError(apiPath, request);
+}
+
+void PrinceTopLayer::tutorialFinishError(const std::string&, engine::Ref*) {
+    if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+    // A lost finish must not leave the screen busy with input off: the follow-up still
+    // runs, and the guide is offered again on a later visit.
+    runAfterRequestAction();
+}
+
+void PrinceTopLayer::lessonStepError(const std::string& apiPath, engine::Ref* request) {
     PrinceScreenLayer::eventConnectionError(apiPath, request);
-    if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) runAfterRequestAction();
+    runAfterRequestAction();
 }
 
 void PrinceTopLayer::runAfterRequestAction() {

@@ -51,6 +51,8 @@ public:
     void keyBackClicked(engine::Event* event) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
+    void lessonStepError(const std::string& apiPath, engine::Ref* request);
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

@@ -321,15 +321,13 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
     delete _princeIconManager;
     delete _memopiIconManager;
     delete _memopiLoader;
-    if (_configMemopiEnhance && _configMemopiEnhance->getDelegate() == this)
-        _configMemopiEnhance->setDelegate(nullptr);
+    replytable::unhook(this, {_configMemopiEnhance.get(), _configBeginnerLesson.get()});
     MemopiSortPopup::s_filterScrollOffsetY = -1;
     if (_configCardEnhance) {
         if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
         _configCardEnhance->release();
     }
     ConfigSectionTutorial::clearDelegate(this);
-    if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) {
         _storyTextLoader->setCallbackOnComplete(nullptr);
         _storyTextLoader->setCallbackOnError(nullptr);
@@ -1601,6 +1599,15 @@ void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std:
 }
 
 void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    using L = PrinceTrainingTopLayer;
+    static const replytable::Row<L, engine::Ref*> kRows[] = {
+        {ConfigCardEnhance::getUrl(), &L::enhanceError},
+        {ConfigMemopiEnhance::getUrl(), &L::memopiEnhanceError},
+        {ConfigSectionTutorial::kFinishPath, &L::tutorialFinishError},
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, &L::distributionError},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &L::lessonStepError},
+    };
+    // Only the enhancement short of materials shows its own popup in place of the base class's.
     if (apiPath == ConfigCardEnhance::getUrl() && _configCardEnhance &&
         _configCardEnhance->getErrorCode() == kErrorNotEnoughMaterial) {
         hideLoadingConnect();
@@ -1613,28 +1620,36 @@ void PrinceTrainingTopLayer::eventConnectionError(std::string apiPath, engine::R
         _state = STATE_IDLE;
         return;
     }
-    if (apiPath == ConfigCardEnhance::getUrl() && _configCardEnhance &&
-        (!request || request == _configCardEnhance)) {
-        // As for the memory pieces: the error popup decides.
-        _configCardEnhance->setDelegate(nullptr);
-        _enhanceErrorShown = true;
-    }
-    if (apiPath == ConfigMemopiEnhance::getUrl() && _configMemopiEnhance &&
-        request == _configMemopiEnhance.get()) {
-        // The error popup decides: its retry sends the request again and makes the screen its
-        // listener once more; closing it without a retry frees the training button.
-        _configMemopiEnhance->setDelegate(nullptr);
-        _memopiErrorShown = true;
-    }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        // Offered again on a later visit; the screen is free now.
-        princeguides::removeSectionTutorial(this);
-    } else if (apiPath == ConfigBeginnerLesson::API_GET_DISTRIBUTION && _state == STATE_LESSON_DISTRIBUTION) {
-        _state = STATE_IDLE;
-    } else if (apiPath == ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ) {
-        princeguides::lessonStepAnswered(_afterLessonRecord);
-    }
+    replytable::dispatch(*this, kRows, apiPath, request);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void PrinceTrainingTopLayer::enhanceError(engine::Ref* request) {
+    if (!_configCardEnhance || (request && request != _configCardEnhance)) return;
+    // As for the memory pieces: the error popup decides.
+    _configCardEnhance->setDelegate(nullptr);
+    _enhanceErrorShown = true;
+}
+
+void PrinceTrainingTopLayer::memopiEnhanceError(engine::Ref* request) {
+    if (!_configMemopiEnhance || request != _configMemopiEnhance.get()) return;
+    // The error popup decides: its retry sends the request again and makes the screen its
+    // listener once more; closing it without a retry frees the training button.
+    _configMemopiEnhance->setDelegate(nullptr);
+    _memopiErrorShown = true;
+}
+
+// Offered again on a later visit; the screen is free now.
+void PrinceTrainingTopLayer::tutorialFinishError(engine::Ref*) {
+    princeguides::removeSectionTutorial(this);
+}
+
+void PrinceTrainingTopLayer::distributionError(engine::Ref*) {
+    if (_state == STATE_LESSON_DISTRIBUTION) _state = STATE_IDLE;
+}
+
+void PrinceTrainingTopLayer::lessonStepError(engine::Ref*) {
+    princeguides::lessonStepAnswered(_afterLessonRecord);
 }
 
 // --- leaving ---

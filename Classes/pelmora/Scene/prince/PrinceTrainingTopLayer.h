@@ -142,6 +142,12 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    // Before the base class's error popup, each request lets go of what it held.
+    void enhanceError(engine::Ref* request);
+    void memopiEnhanceError(engine::Ref* request);
+    void tutorialFinishError(engine::Ref* request);
+    void distributionError(engine::Ref* request);
+    void lessonStepError(engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

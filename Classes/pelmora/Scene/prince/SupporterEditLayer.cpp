@@ -583,15 +583,24 @@ void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* 
     hideLoadingConnect();
     connectionFailed = true;
     setAllGlobalMenuEnable(true, false);
-    // The finish is the tutorial's last step: a failed one must not leave the screen covered.
-    if (apiPath == ConfigSectionTutorial::kFinishPath) removeTutorialParts();
-    if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) {
-        // A save the player leaves unretried must not lock OK: the press is released here,
-        // and only a retry of this very request still leaves when it succeeds.
-        _leavesOnRetry = isSaving;
-        isSaving = false;
-    }
+    static const replytable::Row<SupporterEditLayer> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &SupporterEditLayer::tutorialFinishError},
+        {reqpath::ConfigSupportDeckUpdate::exec, &SupporterEditLayer::deckUpdateError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// The finish is the tutorial's last step: a failed one must not leave the screen covered.
+void SupporterEditLayer::tutorialFinishError() {
+    removeTutorialParts();
+}
+
+void SupporterEditLayer::deckUpdateError() {
+    // A save the player leaves unretried must not lock OK: the press is released here,
+    // and only a retry of this very request still leaves when it succeeds.
+    _leavesOnRetry = isSaving;
+    isSaving = false;
 }
 
 void SupporterEditLayer::backupParameter() {

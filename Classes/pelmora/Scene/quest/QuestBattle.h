@@ -162,6 +162,16 @@ public:
     int executeCommand(int command, void* argument) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    // The replies eventConnectionEnd hands on, one per request path.
+    void battleFinishReply(const std::string& apiPath, engine::Ref* request);
+    void puzzleMissionFinishReply(const std::string& apiPath, engine::Ref* request);
+    void ultimateFinishReply(const std::string& apiPath, engine::Ref* request);
+    void scoremodeFinishReply(const std::string& apiPath, engine::Ref* request);
+    void tutorialStartReply(const std::string& apiPath, engine::Ref* request);
+    void tutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void rankingBattleResultReply(const std::string& apiPath, engine::Ref* request);
+    void battleRetireReply(const std::string& apiPath, engine::Ref* request);
+    void questContinueReply(const std::string& apiPath, engine::Ref* request);
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;

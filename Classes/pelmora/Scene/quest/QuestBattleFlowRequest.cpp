@@ -20,6 +20,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -188,82 +189,96 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
     if (next->getDelegate() == this) next->setDelegate(nullptr);
     _keepSaveDataOnExit = false;
 
-    if (apiPath == kPathBattleFinish) {
-        if (!checkFinishResult(request)) return;
-        switch (checkFinishReply(request)) {
-        case FinishCheck::Ok:
-            break;
-        case FinishCheck::ValidateError:
-        case FinishCheck::MissingError:
-            return;
-        case FinishCheck::Failed:
-            engine::log(
-                engine::LogLevel::Error, "QuestBattle: the battle finish answer cannot be read (code %d)",
-                dynamic_cast<ConfigBase*>(request) ? dynamic_cast<ConfigBase*>(request)->getResultCode()
-                                                   : -1);
-            onBattleRequestFailed(apiPath, request);
-            return;
-        }
-        onBattleFinished();
+    using Row = replytable::Row<QuestBattle, const std::string&, engine::Ref*>;
+    static const Row kRows[] = {
+        {kPathBattleFinish, &QuestBattle::battleFinishReply},
+        {reqpath::ConfigQuest::puzzleMissionFinish, &QuestBattle::puzzleMissionFinishReply},
+        {reqpath::ConfigQuest::ultimateFinish, &QuestBattle::ultimateFinishReply},
+        {reqpath::ConfigQuest::scoremodeFinish, &QuestBattle::scoremodeFinishReply},
+        {kPathTutorialStart, &QuestBattle::tutorialStartReply},
+        {kPathTutorialFinish, &QuestBattle::tutorialFinishReply},
+        {reqpath::ConfigQuest::rankingBattleResult, &QuestBattle::rankingBattleResultReply},
+        {kPathBattleRetire, &QuestBattle::battleRetireReply},
+        {ConfigQuestContinue::API_QUEST_CONTINUE, &QuestBattle::questContinueReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void QuestBattle::battleFinishReply(const std::string& apiPath, engine::Ref* request) {
+    if (!checkFinishResult(request)) return;
+    switch (checkFinishReply(request)) {
+    case FinishCheck::Ok:
+        break;
+    case FinishCheck::ValidateError:
+    case FinishCheck::MissingError:
+        return;
+    case FinishCheck::Failed:
+        engine::log(engine::LogLevel::Error, "QuestBattle: the battle finish answer cannot be read (code %d)",
+                    dynamic_cast<ConfigBase*>(request) ? dynamic_cast<ConfigBase*>(request)->getResultCode()
+                                                       : -1);
+        onBattleRequestFailed(apiPath, request);
         return;
     }
-    if (apiPath == reqpath::ConfigQuest::puzzleMissionFinish) {
-        if (quest->getDiscardFlg()) {
-            changeScene(getRetiredSceneId());
-            return;
-        }
-        engine::RefPtr<engine::Ref> held(request);
-        doPuzzleMissionResultAfterConnectionEnd([this, held] {
-            if (checkFinishResult(held.get())) changeScene(SCENE_QUEST_RESULT);
-        });
-        return;
-    }
-    if (apiPath == reqpath::ConfigQuest::ultimateFinish) {
-        auto* config = dynamic_cast<ConfigBase*>(request);
-        if (config && config->getResultCode() == kResultUltimateFinished) {
-            popupUltimateFinished();
-            return;
-        }
-        if (!checkFinishResult(request)) return;
-        const std::int64_t score = quest->getScoreReviced();
-        TScoremodeUltimateRecode row = TScoremodeUltimateRecodeDao::selectAll().front();
-        const bool best = row.isMaxScore(score);
-        row.setNewScore(score);
-        TScoremodeUltimateRecodeDao::updateEntity(row);
-        changeScene(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE);
-        return;
-    }
-    if (apiPath == reqpath::ConfigQuest::scoremodeFinish) {
-        if (!checkFinishResult(request)) return;
-        changeScene(quest->getIsHighScore() ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT);
-        return;
-    }
-    if (apiPath == kPathTutorialStart) {
-        execDelay(0.1f, [this] { setSectionTutorialParts(0); });
-        return;
-    }
-    if (apiPath == kPathTutorialFinish) {
-        if (finishedSectionTutorial()) return;
-        const std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
-        _sectionTutorialWaitCommand = nullptr;
-        if (wait) wait();
-        return;
-    }
-    if (apiPath == reqpath::ConfigQuest::rankingBattleResult) {
+    onBattleFinished();
+}
+
+void QuestBattle::puzzleMissionFinishReply(const std::string&, engine::Ref* request) {
+    if (ConfigQuest::getInstance()->getDiscardFlg()) {
         changeScene(getRetiredSceneId());
         return;
     }
-    if (apiPath == kPathBattleRetire) {
-        quest->resetDataAfterRetired();
-        changeScene(getRetiredSceneId());
+    engine::RefPtr<engine::Ref> held(request);
+    doPuzzleMissionResultAfterConnectionEnd([this, held] {
+        if (checkFinishResult(held.get())) changeScene(SCENE_QUEST_RESULT);
+    });
+}
+
+void QuestBattle::ultimateFinishReply(const std::string&, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (config && config->getResultCode() == kResultUltimateFinished) {
+        popupUltimateFinished();
         return;
     }
-    if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) {
-        // A reply without both balances leaves the coins as they are.
-        if (_config && next->hasBalances()) _config->updateTCoin(next->getCoin(), next->getFCoin());
-        applyContinue();
-        return;
-    }
+    if (!checkFinishResult(request)) return;
+    const std::int64_t score = ConfigQuest::getInstance()->getScoreReviced();
+    TScoremodeUltimateRecode row = TScoremodeUltimateRecodeDao::selectAll().front();
+    const bool best = row.isMaxScore(score);
+    row.setNewScore(score);
+    TScoremodeUltimateRecodeDao::updateEntity(row);
+    changeScene(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE);
+}
+
+void QuestBattle::scoremodeFinishReply(const std::string&, engine::Ref* request) {
+    if (!checkFinishResult(request)) return;
+    changeScene(ConfigQuest::getInstance()->getIsHighScore() ? SCENE_SCORE_MODE_HIGH_SCORE
+                                                             : SCENE_SCORE_MODE_RESULT);
+}
+
+void QuestBattle::tutorialStartReply(const std::string&, engine::Ref*) {
+    execDelay(0.1f, [this] { setSectionTutorialParts(0); });
+}
+
+void QuestBattle::tutorialFinishReply(const std::string&, engine::Ref*) {
+    if (finishedSectionTutorial()) return;
+    const std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
+    _sectionTutorialWaitCommand = nullptr;
+    if (wait) wait();
+}
+
+void QuestBattle::rankingBattleResultReply(const std::string&, engine::Ref*) {
+    changeScene(getRetiredSceneId());
+}
+
+void QuestBattle::battleRetireReply(const std::string&, engine::Ref*) {
+    ConfigQuest::getInstance()->resetDataAfterRetired();
+    changeScene(getRetiredSceneId());
+}
+
+void QuestBattle::questContinueReply(const std::string&, engine::Ref*) {
+    ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    // A reply without both balances leaves the coins as they are.
+    if (_config && next->hasBalances()) _config->updateTCoin(next->getCoin(), next->getFCoin());
+    applyContinue();
 }
 
 namespace {
@@ -288,13 +303,15 @@ void askAgainWhenClosed(QuestBattle* battle) {
 void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
     if (apiPath == ConfigQuestContinue::API_QUEST_CONTINUE) askAgainWhenClosed(this);
-    if (apiPath != kPathBattleStart && apiPath != kPathBattleFinish) {
-        engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
-        _keepSaveDataOnExit = true;
-        PelmoraCoreLayer::eventConnectionError(apiPath, request);
-        return;
-    }
-    onBattleRequestFailed(apiPath, request);
+    // The battle's own start and finish have their own road; every other request the base popup.
+    static const replytable::Row<QuestBattle, const std::string&, engine::Ref*> kOwnRoad[] = {
+        {kPathBattleStart, &QuestBattle::onBattleRequestFailed},
+        {kPathBattleFinish, &QuestBattle::onBattleRequestFailed},
+    };
+    if (replytable::dispatch(*this, kOwnRoad, apiPath, apiPath, request)) return;
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
+    _keepSaveDataOnExit = true;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {

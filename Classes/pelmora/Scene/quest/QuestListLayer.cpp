@@ -154,7 +154,7 @@ bool QuestListLayer::showRewardPopup() {
 
 QuestListLayer::~QuestListLayer() {
     if (_iconLoader) _iconLoader->release(); // cancels what it still fetches
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigQuest::getInstance(), _supporterListApi});
     if (_limitStatusApi) {
         _limitStatusApi->setDelegate(nullptr);
         _limitStatusApi->setCallback(nullptr);
@@ -181,8 +181,6 @@ QuestListLayer::~QuestListLayer() {
         _recoverStaminaApi->setDelegate(nullptr);
         _recoverStaminaApi->release();
     }
-    if (_supporterListApi && _supporterListApi->getDelegate() == this)
-        _supporterListApi->setDelegate(nullptr);
     if (_restrictionMessageParts) {
         _restrictionMessageParts->removeFromParent();
         _restrictionMessageParts->release();
@@ -968,21 +966,31 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         {reqpath::ConfigOthersAttributeSupport::others, &L::supporterInfoReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath, request)) return;
-    const bool staminaShop =
-        apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
     static const replytable::Row<L, const std::string&> kTutorialRows[] = {
         {ConfigSectionTutorial::kStartPath, &L::onSectionTutorialReply},
         {ConfigSectionTutorial::kFinishPath, &L::onSectionTutorialReply},
     };
     if (replytable::dispatch(*this, kTutorialRows, apiPath, apiPath)) return;
-    if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
-        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq")
-        return;
     static const replytable::Row<L> kQuestRows[] = {
+        {"sales/shop/recover/stamina/item", &L::staminaShopReply},
+        {"sales/shop/recover/stamina", &L::staminaShopReply},
+        {"rankingevent/disp/eventQuestList", &L::quietReply},
+        {"mission/beginner-lesson/guideSeq", &L::quietReply},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &L::playFinishReply},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_START), &L::playStartReply},
     };
-    if (replytable::dispatch(*this, kQuestRows, apiPath)) return;
+    if (!replytable::dispatch(*this, kQuestRows, apiPath)) chosenQuestGoesOn();
+}
+
+// The event list and the lesson step change nothing on this screen.
+void QuestListLayer::quietReply() {}
+
+// With the raid's own stamina road on, the purchase is answered there.
+void QuestListLayer::staminaShopReply() {
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) chosenQuestGoesOn();
+}
+
+void QuestListLayer::chosenQuestGoesOn() {
     // Any other reply (the card-limit expansion, a stamina purchase) lets the chosen quest
     // go on to its supporters on this screen; with no quest chosen there is none to serve.
     reloadSetDispData();

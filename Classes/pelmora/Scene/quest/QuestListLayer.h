@@ -312,6 +312,9 @@ private:
     void supporterInfoReply(engine::Ref* request);
     void playFinishReply();
     void playStartReply();
+    void quietReply();
+    void staminaShopReply();
+    void chosenQuestGoesOn();
     void limitStatusFailed();
     void supporterListFailed();
     void supporterInfoFailed();

@@ -159,8 +159,7 @@ bool QuestMapLayer::showRewardPopup() {
 }
 
 QuestMapLayer::~QuestMapLayer() {
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
-    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigQuest::getInstance(), ConfigWorld::getInstance()});
     ConfigSectionTutorial::clearDelegate(this);
     if (_beginnerLesson) {
         _beginnerLesson->setDelegate(nullptr);
@@ -1088,30 +1087,42 @@ void QuestMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     static const replytable::Row<QuestMapLayer> kRows[] = {
         {reqpath::Paying::shopRecoverStamina, &QuestMapLayer::shopRecoverStaminaReply},
         {reqpath::ConfigStaminaItemRecovery::recover, &QuestMapLayer::shopRecoverStaminaReply},
+        {reqpath::ConfigEventMap::url, &QuestMapLayer::eventMapReply},
+        {reqpath::ConfigWorld::badgeRewardInWorld, &QuestMapLayer::badgeRewardReply},
+        {ConfigSectionTutorial::kStartPath, &QuestMapLayer::tutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &QuestMapLayer::tutorialFinishReply},
     };
-    if (replytable::dispatch(*this, kRows, apiPath)) return;
-    if (apiPath == reqpath::ConfigEventMap::url && _eventMap) {
-        engine::ValueMap info{
-            {"eventStatus", engine::Value(_eventMap->getEventStatus())},
-            {"guildEventStatus", engine::Value(_eventMap->getGuildEventStatus())},
-            {"bonusEffect", engine::Value(_eventMap->getBonusEffect())},
-            {"nextPointRewardDto", engine::Value(_eventMap->getNextPointRewardDto())},
-            {"nextGuildPointRewardDto", engine::Value(_eventMap->getNextGuildPointRewardDto())}};
-        displayEventInfo(info);
-        hideLoadingLayer(0.2f, 0.2f);
-    } else if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
-        _hasBadgeReward = true;
-    } else if (apiPath == ConfigSectionTutorial::kStartPath) {
-        if (_sectionTutorialId == -1)
-            scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, 0.1f, "requestTutorialFinish");
-        else
-            setupSectionTutorialGoToQuestList(_sectionTutorialId);
-    } else if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (_sectionTutorialId != -1)
-            _sectionTutorialId = -1;
-        else
-            enableTutorialMessage();
-    }
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void QuestMapLayer::eventMapReply() {
+    if (!_eventMap) return;
+    engine::ValueMap info{
+        {"eventStatus", engine::Value(_eventMap->getEventStatus())},
+        {"guildEventStatus", engine::Value(_eventMap->getGuildEventStatus())},
+        {"bonusEffect", engine::Value(_eventMap->getBonusEffect())},
+        {"nextPointRewardDto", engine::Value(_eventMap->getNextPointRewardDto())},
+        {"nextGuildPointRewardDto", engine::Value(_eventMap->getNextGuildPointRewardDto())}};
+    displayEventInfo(info);
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void QuestMapLayer::badgeRewardReply() {
+    _hasBadgeReward = true;
+}
+
+void QuestMapLayer::tutorialStartReply() {
+    if (_sectionTutorialId == -1)
+        scheduleOnce([this](float dt) { requestTutorialFinish(dt); }, 0.1f, "requestTutorialFinish");
+    else
+        setupSectionTutorialGoToQuestList(_sectionTutorialId);
+}
+
+void QuestMapLayer::tutorialFinishReply() {
+    if (_sectionTutorialId != -1)
+        _sectionTutorialId = -1;
+    else
+        enableTutorialMessage();
 }
 
 void QuestMapLayer::shopRecoverStaminaReply() {

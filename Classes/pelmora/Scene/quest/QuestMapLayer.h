@@ -60,6 +60,10 @@ public:
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventMapReply();
+    void badgeRewardReply();
+    void tutorialStartReply();
+    void tutorialFinishReply();
     void keyBackClicked(engine::Event* event) override;
     // One notice in the screen's notice popup, made on first use.
     void openInformationPopup(int informationId);

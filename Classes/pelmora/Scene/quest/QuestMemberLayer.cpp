@@ -126,15 +126,13 @@ QuestMemberLayer::~QuestMemberLayer() {
         _beginnerLesson->release();
     }
     if (_storyTextLoader) _storyTextLoader->release();
-    if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
+    replytable::unhook(this, {_orbCure.get(), ConfigQuest::getInstance()});
     ConfigSectionTutorial::clearDelegate(this);
     if (_dreamExplainLabel) _dreamExplainLabel->release();
     if (_deckUpdate) {
         if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
         _deckUpdate->release();
     }
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
 }
 
 void QuestMemberLayer::buildViews() {
@@ -978,17 +976,24 @@ int QuestMemberLayer::storyBeforeBattleScene(const MQuest& played, std::int64_t 
 
 void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
-    if (apiPath == "tutorial/exec/start") return;
-    if (apiPath == "tutorial/exec/finish") {
-        // The start waited for this finish: without it the player must be able to press again.
-        if (!ConfigQuest::getInstance()->isPuzzleMission) enableControll();
-        return;
-    }
+    // Neither tutorial step shows the error popup.
+    static const replytable::Row<QuestMemberLayer> kTutorial[] = {
+        {"tutorial/exec/start", &QuestMemberLayer::tutorialStartError},
+        {"tutorial/exec/finish", &QuestMemberLayer::tutorialFinishError},
+    };
+    if (replytable::dispatch(*this, kTutorial, apiPath)) return;
     if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
     // The lesson goes on to its next guide though this step was not recorded.
     if (_beginnerLesson && request == _beginnerLesson) runAfterGuideReport();
+}
+
+void QuestMemberLayer::tutorialStartError() {}
+
+void QuestMemberLayer::tutorialFinishError() {
+    // The start waited for this finish: without it the player must be able to press again.
+    if (!ConfigQuest::getInstance()->isPuzzleMission) enableControll();
 }
 
 void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {

@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/resource/ResourceLogger.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -118,11 +119,9 @@ ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoad
 
 ScenarioLayer::~ScenarioLayer() {
     unscheduleAllCallbacks();
-    for (ConfigBase* config : std::initializer_list<ConfigBase*>{
-             ConfigQuest::getInstance(), ConfigScenario::getInstance(), ConfigPrinceStory::getInstance(),
-             ConfigPrinceStoryList::getInstance()})
-        if (config->getDelegate() == this) config->setDelegate(nullptr);
-    if (_facilityVisitConfirm) _facilityVisitConfirm->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigQuest::getInstance(), ConfigScenario::getInstance(),
+                              ConfigPrinceStory::getInstance(), ConfigPrinceStoryList::getInstance(),
+                              _facilityVisitConfirm.get()});
     ScenarioLayerResourcePreloader::destroyInstance();
     PurgeUtil::purgeCachedDataWithoutFont();
 }

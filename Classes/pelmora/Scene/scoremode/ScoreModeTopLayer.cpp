@@ -86,8 +86,7 @@ ScoreModeTopLayer::ScoreModeTopLayer() : ScoreModeRankingLayerBase(SCENE_SCORE_M
 }
 
 ScoreModeTopLayer::~ScoreModeTopLayer() {
-    if (_orbPresent && _orbPresent->getDelegate() == this) _orbPresent->setDelegate(nullptr);
-    if (_orbCure && _orbCure->getDelegate() == this) _orbCure->setDelegate(nullptr);
+    replytable::unhook(this, {_orbPresent.get(), _orbCure.get()});
 }
 
 engine::SEL_CCControlHandler ScoreModeTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -383,13 +382,24 @@ void ScoreModeTopLayer::sectionTutorialStartReply() {
 void ScoreModeTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == ConfigSectionTutorial::kFinishPath) removeTutorial();
     hideLoadingLayer(0.2f, 0.2f);
-    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery) _recoveryPending = false;
-    if (apiPath == reqpath::ConfigScoreModeOrbPresent::sendAllFriends ||
-        apiPath == reqpath::ConfigScoreModeOrbPresent::sendAllGuild) {
-        sendAllError(apiPath);
-        return;
-    }
+    using L = ScoreModeTopLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::ConfigScoreModeOrbCure::recovery, &L::recoveryError},
+        {reqpath::ConfigScoreModeOrbPresent::sendAllFriends, &L::sendAllRequestError},
+        {reqpath::ConfigScoreModeOrbPresent::sendAllGuild, &L::sendAllRequestError},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void ScoreModeTopLayer::recoveryError(const std::string& apiPath, engine::Ref* request) {
+    _recoveryPending = false;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// A sending to all shows its own error in place of the base class's.
+void ScoreModeTopLayer::sendAllRequestError(const std::string& apiPath, engine::Ref*) {
+    sendAllError(apiPath);
 }
 
 void ScoreModeTopLayer::sendAllError(const std::string& apiPath) {

@@ -150,20 +150,28 @@ void ShopCoinLayer::onEnterTransitionDidFinish() {
 }
 
 void ShopCoinLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    // A refused registration or status changed nothing: a birth the server did not take is
-    // never kept on the device.
-    if (auto* reply = dynamic_cast<ConfigBase*>(request);
-        reply && reply->getResultCode() != 0 &&
-        (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH ||
-         apiPath == reqpath::ConfigPaymentAmountStatus::status)) {
-        eventConnectionError(apiPath, request);
-        return;
-    }
-    static const replytable::Row<ShopCoinLayer> kRows[] = {
-        {ConfigProfile::API_BIRTH_YEAR_MONTH, &ShopCoinLayer::onBirthRegistered},
-        {reqpath::ConfigPaymentAmountStatus::status, &ShopCoinLayer::onStatusReply},
+    static const replytable::Row<ShopCoinLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigProfile::API_BIRTH_YEAR_MONTH, &ShopCoinLayer::birthReply},
+        {reqpath::ConfigPaymentAmountStatus::status, &ShopCoinLayer::statusReply},
     };
-    replytable::dispatch(*this, kRows, apiPath);
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+// A refused registration or status changed nothing: a birth the server did not take is
+// never kept on the device.
+bool ShopCoinLayer::refused(const std::string& apiPath, engine::Ref* request) {
+    auto* reply = dynamic_cast<ConfigBase*>(request);
+    if (!reply || reply->getResultCode() == 0) return false;
+    eventConnectionError(apiPath, request);
+    return true;
+}
+
+void ShopCoinLayer::birthReply(const std::string& apiPath, engine::Ref* request) {
+    if (!refused(apiPath, request)) onBirthRegistered();
+}
+
+void ShopCoinLayer::statusReply(const std::string& apiPath, engine::Ref* request) {
+    if (!refused(apiPath, request)) onStatusReply();
 }
 
 void ShopCoinLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

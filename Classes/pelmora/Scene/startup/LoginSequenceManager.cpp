@@ -83,10 +83,7 @@ void LoginSequenceManager::destroyInstance() {
 }
 
 LoginSequenceManager::~LoginSequenceManager() {
-    if (ConfigLogInBonus::getInstance()->getDelegate() == this)
-        ConfigLogInBonus::getInstance()->setDelegate(nullptr);
-    if (ConfigChangeDeviceStatus::getInstance()->getDelegate() == this)
-        ConfigChangeDeviceStatus::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigLogInBonus::getInstance(), ConfigChangeDeviceStatus::getInstance()});
 }
 
 namespace {

@@ -153,9 +153,7 @@ StartPelmoraLayer::~StartPelmoraLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
         ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
-    if (ConfigLogin::getInstance()->getDelegate() == this) ConfigLogin::getInstance()->setDelegate(nullptr);
-    if (ConfigQoroFreeData::getInstance()->getDelegate() == this)
-        ConfigQoroFreeData::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigLogin::getInstance(), ConfigQoroFreeData::getInstance()});
 }
 
 void StartPelmoraLayer::setSceneParameter(StartPelmoraLayerParameter* parameter) {

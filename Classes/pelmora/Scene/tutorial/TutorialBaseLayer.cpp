@@ -8,6 +8,7 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 
@@ -136,22 +137,29 @@ void TutorialBaseLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         PelmoraCoreLayer::eventConnectionError(std::move(apiPath), request);
         return;
     }
-    if (apiPath == ConfigSectionTutorial::kStartPath && _phase == Phase::CheckPointStart) {
-        if (_checkPoint >= 2) {
-            _phase = Phase::CheckPointFinish;
-            ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(
-                static_cast<TutorialId>(_checkPoint - 1), this);
-            return;
-        }
-        openStep();
+    static const replytable::Row<TutorialBaseLayer> kRows[] = {
+        {ConfigSectionTutorial::kStartPath, &TutorialBaseLayer::sectionStartReply},
+        {ConfigSectionTutorial::kFinishPath, &TutorialBaseLayer::sectionFinishReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void TutorialBaseLayer::sectionStartReply() {
+    if (_phase != Phase::CheckPointStart) return;
+    if (_checkPoint >= 2) {
+        _phase = Phase::CheckPointFinish;
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(
+            static_cast<TutorialId>(_checkPoint - 1), this);
         return;
     }
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        if (_phase == Phase::CheckPointFinish) {
-            openStep();
-        } else if (_phase == Phase::LastFinish) {
-            completeTutorial();
-        }
+    openStep();
+}
+
+void TutorialBaseLayer::sectionFinishReply() {
+    if (_phase == Phase::CheckPointFinish) {
+        openStep();
+    } else if (_phase == Phase::LastFinish) {
+        completeTutorial();
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void onExit() override;
     void keyBackClicked(engine::Event*) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void sectionStartReply();
+    void sectionFinishReply();
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
 
     // What the base is waiting for (tests read it).

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -62,12 +63,18 @@ void SNSTopNodeBase::onEnter() {
 
 void SNSTopNodeBase::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     TakeoverIntegratedNode::eventConnectionEnd(apiPath, request);
-    if (apiPath == ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_CHANGE_PASS_CHECK)) {
-        if (getParent()) getParent()->setVisible(true);
-        updateIssueLabel();
-    } else if (apiPath == ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_SHOW_PASS)) {
-        judgeAndChangeScene();
-    }
+    const std::string checked = ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_CHANGE_PASS_CHECK);
+    const std::string shown = ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_SHOW_PASS);
+    const replytable::Row<SNSTopNodeBase> rows[] = {
+        {checked, &SNSTopNodeBase::passCheckReply},
+        {shown, &SNSTopNodeBase::judgeAndChangeScene},
+    };
+    replytable::dispatch(*this, rows, apiPath);
+}
+
+void SNSTopNodeBase::passCheckReply() {
+    if (getParent()) getParent()->setVisible(true);
+    updateIssueLabel();
 }
 
 void SNSTopNodeBase::judgeAndChangeScene() {

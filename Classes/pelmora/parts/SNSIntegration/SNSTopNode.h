@@ -16,6 +16,7 @@ class SNSTopNodeBase : public TakeoverIntegratedNode {
 public:
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void passCheckReply();
     virtual void updateIssueLabel() = 0;
     void judgeAndChangeScene();
 

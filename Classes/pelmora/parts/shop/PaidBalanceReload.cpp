@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigUserData.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -24,8 +25,7 @@ template <class T> engine::RefPtr<T> made() {
 } // namespace
 
 PaidBalanceReload::~PaidBalanceReload() {
-    if (_account) _account->setDelegate(nullptr);
-    if (_items) _items->setDelegate(nullptr);
+    replytable::unhook(this, {_account.get(), _items.get()});
 }
 
 void PaidBalanceReload::listen(PelmoraCoreLayer* screen, std::vector<std::string> paths, bool withItems,

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -342,19 +343,28 @@ void ShopCoinListPopup::cancelSendPurchaseAgain(const char*) {
 // ---- requests
 
 void ShopCoinListPopup::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    // A refused registration or status changed nothing: a birth the server did not take is
-    // never kept on the device.
-    if (auto* reply = dynamic_cast<ConfigBase*>(request);
-        reply && reply->getResultCode() != 0 &&
-        (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH ||
-         apiPath == reqpath::ConfigPaymentAmountStatus::status)) {
-        eventConnectionError(apiPath, request);
-        return;
-    }
-    if (apiPath == ConfigProfile::API_BIRTH_YEAR_MONTH && _profile)
-        onBirthRegistered();
-    else if (apiPath == reqpath::ConfigPaymentAmountStatus::status && _status)
-        onStatusReply();
+    static const replytable::Row<ShopCoinListPopup, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigProfile::API_BIRTH_YEAR_MONTH, &ShopCoinListPopup::birthReply},
+        {reqpath::ConfigPaymentAmountStatus::status, &ShopCoinListPopup::statusReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+// A refused registration or status changed nothing: a birth the server did not take is
+// never kept on the device.
+bool ShopCoinListPopup::refused(const std::string& apiPath, engine::Ref* request) {
+    auto* reply = dynamic_cast<ConfigBase*>(request);
+    if (!reply || reply->getResultCode() == 0) return false;
+    eventConnectionError(apiPath, request);
+    return true;
+}
+
+void ShopCoinListPopup::birthReply(const std::string& apiPath, engine::Ref* request) {
+    if (!refused(apiPath, request) && _profile) onBirthRegistered();
+}
+
+void ShopCoinListPopup::statusReply(const std::string& apiPath, engine::Ref* request) {
+    if (!refused(apiPath, request) && _status) onStatusReply();
 }
 
 shopgate::Host ShopCoinListPopup::gateHost() {

@@ -61,6 +61,10 @@ public:
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void birthReply(const std::string& apiPath, engine::Ref* request);
+    void statusReply(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the reply, after handing it to the error road.
+    bool refused(const std::string& apiPath, engine::Ref* request);
     void eventConnectionUpdateApplication() override {}
     void eventConnectionReview() override {}
     void eventConnectionUpdateResource() override {}

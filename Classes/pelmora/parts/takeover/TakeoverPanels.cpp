@@ -10,6 +10,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -65,19 +66,28 @@ void TakeoverTopNode::onEnter() {
 
 void TakeoverTopNode::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     TakeoverIntegratedNode::eventConnectionEnd(apiPath, request);
-    ConfigTakeoverIssue* issue = ConfigTakeoverIssue::getInstance();
-    if (apiPath == ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_CHANGE_PASS_CHECK)) {
-        if (engine::Node* h = holder()) h->setVisible(true);
-        if (_issueLabel) _issueLabel->setString(text("02547"));
-    } else if (apiPath == ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_SHOW_PASS)) {
-        if (!issue->getNewFlg()) {
-            changeTo(SCENE_TAKEOVER_INTEGRATED_CONFIG);
-            return;
-        }
-        viewSingleButtonPopup(text("02548").c_str());
-        if (_issueLabel) _issueLabel->setString(text("02547"));
-        if (_issueButton) _issueButton->setEnabled(true);
+    const std::string checked = ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_CHANGE_PASS_CHECK);
+    const std::string shown = ConfigTakeoverIssue::getTag(ConfigTakeoverIssue::SEND_SHOW_PASS);
+    const replytable::Row<TakeoverTopNode> rows[] = {
+        {checked, &TakeoverTopNode::passCheckReply},
+        {shown, &TakeoverTopNode::showPassReply},
+    };
+    replytable::dispatch(*this, rows, apiPath);
+}
+
+void TakeoverTopNode::passCheckReply() {
+    if (engine::Node* h = holder()) h->setVisible(true);
+    if (_issueLabel) _issueLabel->setString(text("02547"));
+}
+
+void TakeoverTopNode::showPassReply() {
+    if (!ConfigTakeoverIssue::getInstance()->getNewFlg()) {
+        changeTo(SCENE_TAKEOVER_INTEGRATED_CONFIG);
+        return;
     }
+    viewSingleButtonPopup(text("02548").c_str());
+    if (_issueLabel) _issueLabel->setString(text("02547"));
+    if (_issueButton) _issueButton->setEnabled(true);
 }
 
 void TakeoverTopNode::onClickedGuideButton(engine::Ref* sender, unsigned int) {

@@ -14,6 +14,8 @@ public:
     ~TakeoverTopNode() override;
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void passCheckReply();
+    void showPassReply();
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

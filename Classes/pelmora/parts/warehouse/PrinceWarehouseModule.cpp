@@ -52,9 +52,7 @@ PrinceWarehouseModule* PrinceWarehouseModule::installOn(PelmoraCoreLayer* layer)
 
 PrinceWarehouseModule::~PrinceWarehouseModule() {
     // A reply after the host is gone must not reach it through this module.
-    for (ConfigBase* request : {static_cast<ConfigBase*>(ConfigWarehouseExpand::peekInstance()),
-                                static_cast<ConfigBase*>(ConfigWarehouseRename::peekInstance())})
-        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigWarehouseExpand::peekInstance(), ConfigWarehouseRename::peekInstance()});
 }
 
 PrinceWarehouseModule* PrinceWarehouseModule::findOn(PelmoraCoreLayer* layer) {

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -96,9 +97,7 @@ TicketExchangeLayer::TicketExchangeLayer() {
 }
 
 TicketExchangeLayer::~TicketExchangeLayer() {
-    if (ConfigTicketExchange::getInstance()->getDelegate() == this)
-        ConfigTicketExchange::getInstance()->setDelegate(nullptr);
-    if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigTicketExchange::getInstance(), ConfigGacha::getInstance()});
 }
 
 void TicketExchangeLayer::setSceneParameter(TicketExchangeLayerParameter* parameter) {

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/zelklib/network/PayingSend.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -45,8 +46,7 @@ FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMat
 FacilityInvestLayer::~FacilityInvestLayer() {
     _levelupView.reset();
     if (_observed) _observed->detach(this);
-    if (_invest) _invest->setDelegate(nullptr);
-    if (_refresh) _refresh->setDelegate(nullptr);
+    replytable::unhook(this, {_invest.get(), _refresh.get()});
     for (engine::Node* node :
          {_facilityAnimationPoint, static_cast<engine::Node*>(_facilityImage),
           static_cast<engine::Node*>(_facilityNameLabel), static_cast<engine::Node*>(_beforeGaugeImage),
@@ -241,20 +241,34 @@ void FacilityInvestLayer::doInvest() {
 }
 
 void FacilityInvestLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    static const replytable::Row<FacilityInvestLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Guild::refresh, &FacilityInvestLayer::refreshReply},
+        {reqpath::Guild::facilityInvest, &FacilityInvestLayer::investReply},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request)) refusalShown(apiPath, request);
+}
+
+void FacilityInvestLayer::refreshReply(const std::string& apiPath, engine::Ref* request) {
+    if (request != _refresh.get()) {
+        refusalShown(apiPath, request);
+        return;
+    }
+    // After a failed investment: what the server holds now, items included.
+    resetFacilityData();
+    resetCounter();
+    _busy = false;
+}
+
+bool FacilityInvestLayer::refusalShown(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (apiPath == reqpath::Guild::refresh && request == _refresh.get()) {
-        // After a failed investment: what the server holds now, items included.
-        resetFacilityData();
-        resetCounter();
-        _busy = false;
-        return;
-    }
-    if (config && config->getResultCode() != 0) {
-        showApiError(
-            apiPath, *config, "00565", [this] { _busy = false; }, kRefusedPopupName);
-        return;
-    }
-    if (apiPath != reqpath::Guild::facilityInvest || !_invest) return;
+    if (!config || config->getResultCode() == 0) return false;
+    showApiError(
+        apiPath, *config, "00565", [this] { _busy = false; }, kRefusedPopupName);
+    return true;
+}
+
+void FacilityInvestLayer::investReply(const std::string& apiPath, engine::Ref* request) {
+    if (refusalShown(apiPath, request) || !_invest) return;
     if (_invest->beforeInvestPoint < _invest->afterInvestPoint) {
         resetCounter();
         showInvestAnimation();

@@ -44,6 +44,10 @@ public:
     void onExit() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void refreshReply(const std::string& apiPath, engine::Ref* request);
+    void investReply(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the reply, after its error popup is shown.
+    bool refusalShown(const std::string& apiPath, engine::Ref* request);
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

@@ -41,10 +41,7 @@ GuildChatLayer* GuildChatLayer::create() {
 }
 
 GuildChatLayer::~GuildChatLayer() {
-    for (ConfigBase* request :
-         {static_cast<ConfigBase*>(_read.get()), static_cast<ConfigBase*>(_post.get()),
-          static_cast<ConfigBase*>(_log.get()), static_cast<ConfigBase*>(_delete.get())})
-        if (request) request->setDelegate(nullptr);
+    replytable::unhook(this, {_read.get(), _post.get(), _log.get(), _delete.get()});
 }
 
 bool GuildChatLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -18,8 +19,7 @@ const char* const kProfileRefusals[4] = {"00576", "00588", "00590", "00592"};
 GuildConfigLayer::GuildConfigLayer() : GuildProfileFormLayer(SCENE_GUILD_CONFIG) {}
 
 GuildConfigLayer::~GuildConfigLayer() {
-    if (_validation) _validation->setDelegate(nullptr);
-    if (_edit) _edit->setDelegate(nullptr);
+    replytable::unhook(this, {_validation.get(), _edit.get()});
 }
 
 GuildConfigLayer* GuildConfigLayer::create() {
@@ -188,14 +188,29 @@ void GuildConfigLayer::showConfirmPopup() {
 
 void GuildConfigLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     GuildProfileFormLayer::eventConnectionEnd(apiPath, request);
-    const bool ours = apiPath == reqpath::Guild::validateCreation || apiPath == reqpath::Guild::edit;
+    static const replytable::Row<GuildConfigLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Guild::validateCreation, &GuildConfigLayer::validationReply},
+        {reqpath::Guild::edit, &GuildConfigLayer::editReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+void GuildConfigLayer::validationReply(const std::string& apiPath, engine::Ref* request) {
+    if (accepted(apiPath, request)) handleValidationResult();
+}
+
+void GuildConfigLayer::editReply(const std::string& apiPath, engine::Ref* request) {
+    accepted(apiPath, request);
+}
+
+bool GuildConfigLayer::accepted(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!ours || !config || isLeaving()) return;
+    if (!config || isLeaving()) return false;
     if (config->getResultCode() != 0) {
         showApiError(apiPath, *config, "00577");
-        return;
+        return false;
     }
-    if (apiPath == reqpath::Guild::validateCreation) handleValidationResult();
+    return true;
 }
 
 void GuildConfigLayer::keyBackClicked(engine::Event*) {

@@ -23,6 +23,10 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void validationReply(const std::string& apiPath, engine::Ref* request);
+    void editReply(const std::string& apiPath, engine::Ref* request);
+    // False for a reply this screen no longer shows or the server refused (its error shown).
+    bool accepted(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -8,14 +8,14 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/actions/ActionInstant.h"
 
 GuildInvitationSearchResultLayer::GuildInvitationSearchResultLayer()
     : GuildSearchLayerBase(SCENE_GUILD_INVITATION_SEARCH_RESULT) {}
 
 GuildInvitationSearchResultLayer::~GuildInvitationSearchResultLayer() {
-    if (_candidates) _candidates->setDelegate(nullptr);
-    if (_invite) _invite->setDelegate(nullptr);
+    replytable::unhook(this, {_candidates.get(), _invite.get()});
 }
 
 GuildInvitationSearchResultLayer* GuildInvitationSearchResultLayer::create() {
@@ -57,16 +57,29 @@ void GuildInvitationSearchResultLayer::doSearch() {
 
 void GuildInvitationSearchResultLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     replied();
+    using L = GuildInvitationSearchResultLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Guild::inviteCandidates, &L::candidatesReply},
+        {reqpath::Guild::invite, &L::inviteReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+bool GuildInvitationSearchResultLayer::accepted(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (apiPath != reqpath::Guild::inviteCandidates && apiPath != reqpath::Guild::invite) return;
     if (config && config->getResultCode() != 0) {
         showApiError(apiPath, *config, "00608");
-        return;
+        return false;
     }
-    if (apiPath == reqpath::Guild::inviteCandidates) {
-        showCandidates();
-        return;
-    }
+    return true;
+}
+
+void GuildInvitationSearchResultLayer::candidatesReply(const std::string& apiPath, engine::Ref* request) {
+    if (accepted(apiPath, request)) showCandidates();
+}
+
+void GuildInvitationSearchResultLayer::inviteReply(const std::string& apiPath, engine::Ref* request) {
+    if (!accepted(apiPath, request)) return;
     viewSingleButtonPopup(PelmoraFormat::format(text("00610"), _invitedName), text("10001"),
                           engine::CallFunc::create([this] {
                               playSE("11001");

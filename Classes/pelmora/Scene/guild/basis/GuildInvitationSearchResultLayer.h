@@ -30,6 +30,10 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void candidatesReply(const std::string& apiPath, engine::Ref* request);
+    void inviteReply(const std::string& apiPath, engine::Ref* request);
+    // False when the server refused the reply (its error shown).
+    bool accepted(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
 
@@ -26,8 +27,7 @@ GuildManagementMenuLayer* GuildManagementMenuLayer::create() {
 }
 
 GuildManagementMenuLayer::~GuildManagementMenuLayer() {
-    if (_dissolve) _dissolve->setDelegate(nullptr);
-    if (_leave) _leave->setDelegate(nullptr);
+    replytable::unhook(this, {_dissolve.get(), _leave.get()});
 }
 
 bool GuildManagementMenuLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
@@ -174,17 +174,22 @@ void GuildManagementMenuLayer::eventConnectionEnd(std::string apiPath, engine::R
         showApiError(apiPath, *config, "00631");
         return;
     }
-    const char* message = nullptr;
-    const char* name = nullptr;
-    if (apiPath == reqpath::Guild::dissolve) {
-        message = "00632";
-        name = kDissolvedPopupName;
-    } else if (apiPath == reqpath::Guild::leave) {
-        message = "00633";
-        name = kLeftPopupName;
-    } else {
-        return;
-    }
+    static const replytable::Row<GuildManagementMenuLayer> kRows[] = {
+        {reqpath::Guild::dissolve, &GuildManagementMenuLayer::dissolveReply},
+        {reqpath::Guild::leave, &GuildManagementMenuLayer::leaveReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
+}
+
+void GuildManagementMenuLayer::dissolveReply() {
+    viewGoneFromGuildPopup("00632", kDissolvedPopupName);
+}
+
+void GuildManagementMenuLayer::leaveReply() {
+    viewGoneFromGuildPopup("00633", kLeftPopupName);
+}
+
+void GuildManagementMenuLayer::viewGoneFromGuildPopup(const char* message, const char* name) {
     viewSingleButtonPopup(text(message), text("10001"), engine::CallFunc::create([this] {
                               hidePopup(false);
                               playSE("11001");

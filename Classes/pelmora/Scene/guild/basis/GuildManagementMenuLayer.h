@@ -43,6 +43,10 @@ public:
 
 private:
     void slideListsOut() override;
+    void dissolveReply();
+    void leaveReply();
+    // The popup after the guild is left or dissolved; its button leads to the entrance.
+    void viewGoneFromGuildPopup(const char* message, const char* name);
     // The confirmation of leaving or dissolving: its lines by the guild event, then cancel and OK.
     void viewConfirmPopup(const std::vector<const char*>& closedLines,
                           const std::vector<const char*>& openLines, ConfigBase* request,

@@ -29,8 +29,7 @@ GuildMemberManageLayer* GuildMemberManageLayer::create() {
 }
 
 GuildMemberManageLayer::~GuildMemberManageLayer() {
-    if (_role) _role->setDelegate(nullptr);
-    if (_dismiss) _dismiss->setDelegate(nullptr);
+    replytable::unhook(this, {_role.get(), _dismiss.get()});
 }
 
 bool GuildMemberManageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

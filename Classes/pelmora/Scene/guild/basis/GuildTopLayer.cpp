@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -88,8 +89,7 @@ GuildTopLayer::GuildTopLayer() : _bannerLoader(std::make_unique<EventBannerLoade
 
 GuildTopLayer::~GuildTopLayer() {
     _levelupView.reset();
-    if (_refresh) _refresh->setDelegate(nullptr);
-    if (_itemReceive) _itemReceive->setDelegate(nullptr);
+    replytable::unhook(this, {_refresh.get(), _itemReceive.get()});
     for (engine::Node* node :
          {static_cast<engine::Node*>(_guildNameLabel), static_cast<engine::Node*>(_masterNickNameLabel),
           static_cast<engine::Node*>(_memberCountLabel), _guildEventNode, _guildPointNode, _guildRankingNode,
@@ -613,36 +613,46 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
 }
 
 void GuildTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigGuildInclusive::kRefreshPath) {
-        if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
-            updateContent();
-            if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
-            if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
-                _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
-                _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
-                    // Deleted after this frame: its popups' callbacks are still on the stack.
-                    FacilityLevelupViewLogic* done = _levelupView.release();
-                    scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
-                });
-            }
-        } else {
-            viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {
-                                      hidePopup(false);
-                                      playSE("11001");
-                                      leaveTo(SCENE_GUILD_ENTRANCE, nullptr, false);
-                                  }),
-                                  kNotInGuildPopupName);
+    static const replytable::Row<GuildTopLayer, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigGuildInclusive::kRefreshPath, &GuildTopLayer::refreshReply},
+        {reqpath::Guild::facilityReceiveItem, &GuildTopLayer::facilityReceiveItemReply},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
+        PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildTopLayer::refreshReply(const std::string& apiPath, engine::Ref* request) {
+    if (GuildBelongingDao::getInstance()->isJoinedGuild()) {
+        updateContent();
+        if (auto* feed = dynamic_cast<GuildNewsFeedNode*>(_newsFeedNode)) feed->reloadHistory();
+        if (_refresh && !_refresh->getFacilityLevelupList().empty() && !_levelupView) {
+            _levelupView = std::make_unique<FacilityLevelupViewLogic>(this);
+            _levelupView->processLevelup(_refresh->getFacilityLevelupList(), [this] {
+                // Deleted after this frame: its popups' callbacks are still on the stack.
+                FacilityLevelupViewLogic* done = _levelupView.release();
+                scheduleOnce([done](float) { delete done; }, 0, "dropLevelupView");
+            });
         }
-    } else if (apiPath == reqpath::Guild::facilityReceiveItem) {
-        stopErrorWatch();
-        // A refusal received nothing: its reward list is not this reply's.
-        if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
-            eventConnectionError(apiPath, request);
-            return;
-        }
-        showItemReceivePopup();
-        updateFacility();
+    } else {
+        viewSingleButtonPopup(text("00652"), text("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  playSE("11001");
+                                  leaveTo(SCENE_GUILD_ENTRANCE, nullptr, false);
+                              }),
+                              kNotInGuildPopupName);
     }
+    PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
+}
+
+void GuildTopLayer::facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request) {
+    stopErrorWatch();
+    // A refusal received nothing: its reward list is not this reply's.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
+    showItemReceivePopup();
+    updateFacility();
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 

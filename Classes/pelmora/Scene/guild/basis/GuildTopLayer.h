@@ -54,6 +54,9 @@ public:
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    // Each ends in the base class's reply, as every other answer does.
+    void refreshReply(const std::string& apiPath, engine::Ref* request);
+    void facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

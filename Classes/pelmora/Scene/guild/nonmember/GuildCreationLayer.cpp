@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -17,8 +18,7 @@ const char* const kProfileRefusals[4] = {"00657", "00669", "00671", "00673"};
 GuildCreationLayer::GuildCreationLayer() : GuildProfileFormLayer(SCENE_GUILD_CREATION) {}
 
 GuildCreationLayer::~GuildCreationLayer() {
-    if (_validation) _validation->setDelegate(nullptr);
-    if (_creation) _creation->setDelegate(nullptr);
+    replytable::unhook(this, {_validation.get(), _creation.get()});
 }
 
 GuildCreationLayer* GuildCreationLayer::create() {
@@ -161,18 +161,30 @@ void GuildCreationLayer::doCreate() {
 
 void GuildCreationLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     GuildProfileFormLayer::eventConnectionEnd(apiPath, request);
-    const bool ours = apiPath == reqpath::Guild::validateCreation || apiPath == reqpath::Guild::create;
+    static const replytable::Row<GuildCreationLayer, const std::string&, engine::Ref*> kRows[] = {
+        {reqpath::Guild::validateCreation, &GuildCreationLayer::validationReply},
+        {reqpath::Guild::create, &GuildCreationLayer::createReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+bool GuildCreationLayer::accepted(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!ours || !config) return;
+    if (!config) return false;
     if (config->getResultCode() != 0) {
         if (!isLeaving())
             showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
-        return;
+        return false;
     }
-    if (apiPath == reqpath::Guild::validateCreation) {
-        if (!isLeaving()) handleValidationResult();
-        return;
-    }
+    return true;
+}
+
+void GuildCreationLayer::validationReply(const std::string& apiPath, engine::Ref* request) {
+    if (accepted(apiPath, request) && !isLeaving()) handleValidationResult();
+}
+
+void GuildCreationLayer::createReply(const std::string& apiPath, engine::Ref* request) {
+    if (!accepted(apiPath, request)) return;
     if (isLeaving()) return; // the entrance it returns to finds the new guild
     viewSingleButtonPopup(text("00676"), text("10001"), engine::CallFunc::create([this] {
                               playSE("11001");

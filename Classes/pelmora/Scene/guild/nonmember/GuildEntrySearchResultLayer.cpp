@@ -20,9 +20,7 @@ GuildEntrySearchResultLayer::GuildEntrySearchResultLayer()
     : GuildSearchLayerBase(SCENE_GUILD_ENTRY_SEARCH_RESULT) {}
 
 GuildEntrySearchResultLayer::~GuildEntrySearchResultLayer() {
-    if (_candidates) _candidates->setDelegate(nullptr);
-    if (_entry) _entry->setDelegate(nullptr);
-    if (_comment) _comment->setDelegate(nullptr);
+    replytable::unhook(this, {_candidates.get(), _entry.get(), _comment.get()});
 }
 
 GuildEntrySearchResultLayer* GuildEntrySearchResultLayer::create() {

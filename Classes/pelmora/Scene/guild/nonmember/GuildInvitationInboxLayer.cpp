@@ -22,8 +22,7 @@ GuildInvitationInboxLayer* GuildInvitationInboxLayer::create() {
 }
 
 GuildInvitationInboxLayer::~GuildInvitationInboxLayer() {
-    if (_reply) _reply->setDelegate(nullptr);
-    if (_refresh) _refresh->setDelegate(nullptr);
+    replytable::unhook(this, {_reply.get(), _refresh.get()});
 }
 
 bool GuildInvitationInboxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

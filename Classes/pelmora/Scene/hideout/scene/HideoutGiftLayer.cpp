@@ -273,15 +273,23 @@ void HideoutGiftLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         updateBonusView();
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    // The explanation keeps the screen locked until its finish answers: a start or finish
-    // that failed would leave it locked for good. A failed finish counts as finished here.
-    if (apiPath == "tutorial/exec/finish") {
-        if (tutorial) tutorial->removeFromParent();
-        tutorial = nullptr;
-        setTouchEnabled(true);
-    } else if (apiPath == "tutorial/exec/start" && !tutorial) {
-        setTouchEnabled(true);
-    }
+    static const replytable::Row<HideoutGiftLayer> kTutorial[] = {
+        {"tutorial/exec/finish", &HideoutGiftLayer::tutorialFinishError},
+        {"tutorial/exec/start", &HideoutGiftLayer::tutorialStartError},
+    };
+    replytable::dispatch(*this, kTutorial, apiPath);
+}
+
+// The explanation keeps the screen locked until its finish answers: a start or finish
+// that failed would leave it locked for good. A failed finish counts as finished here.
+void HideoutGiftLayer::tutorialFinishError() {
+    if (tutorial) tutorial->removeFromParent();
+    tutorial = nullptr;
+    setTouchEnabled(true);
+}
+
+void HideoutGiftLayer::tutorialStartError() {
+    if (!tutorial) setTouchEnabled(true);
 }
 
 void HideoutGiftLayer::displayBonusPopup() {

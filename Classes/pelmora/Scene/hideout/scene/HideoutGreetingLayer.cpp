@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -136,9 +137,17 @@ void HideoutGreetingLayer::sendGreeting() {
 
 void HideoutGreetingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    const bool greeting = apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodMorning) ||
-                          apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodNight);
-    if (greeting) schedule([this](float dt) { watchFailure(dt); }, kFailureWatch);
+    const std::string morning = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodMorning);
+    const std::string night = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GoodNight);
+    const replytable::Row<HideoutGreetingLayer> rows[] = {
+        {morning, &HideoutGreetingLayer::greetingError},
+        {night, &HideoutGreetingLayer::greetingError},
+    };
+    replytable::dispatch(*this, rows, apiPath);
+}
+
+void HideoutGreetingLayer::greetingError() {
+    schedule([this](float dt) { watchFailure(dt); }, kFailureWatch);
 }
 
 void HideoutGreetingLayer::watchFailure(float) {

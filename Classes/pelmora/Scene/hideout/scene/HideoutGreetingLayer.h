@@ -22,6 +22,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void greetingError();
     void pressedGoodMorning(engine::Ref* sender, unsigned int event);
     void pressedGoodNight(engine::Ref* sender, unsigned int event);
 

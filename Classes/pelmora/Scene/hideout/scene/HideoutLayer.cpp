@@ -637,27 +637,44 @@ void HideoutLayer::tutorialExecFinishReply() {
 }
 
 void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateReserve) && _dateAskLayer)
-        _dateAskLayer->enableInputAgain();
-    if (apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart) && _isDateStarting) {
-        // The date did not start: the room is the player's again.
-        _isDateStarting = false;
-        if (_characterController) {
-            _characterController->show();
-            _characterController->resume();
-        }
-        showInterfaceAgain();
-        unlockControl();
-    }
-    if (apiPath == "tutorial/exec/start") _tutorialCallFailed = true;
-    if (apiPath == "tutorial/exec/finish") {
-        _tutorialCallFailed = true;
-        if (_tutorialMessage) {
-            _tutorialMessage->removeFromParent();
-            _tutorialMessage = nullptr;
-        }
-    }
+    const std::string reserve = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateReserve);
+    const std::string playStart = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart);
+    const replytable::Row<HideoutLayer> rows[] = {
+        {reserve, &HideoutLayer::dateReserveError},
+        {playStart, &HideoutLayer::datePlayStartError},
+        {"tutorial/exec/start", &HideoutLayer::tutorialStartError},
+        {"tutorial/exec/finish", &HideoutLayer::tutorialFinishError},
+    };
+    replytable::dispatch(*this, rows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void HideoutLayer::dateReserveError() {
+    if (_dateAskLayer) _dateAskLayer->enableInputAgain();
+}
+
+void HideoutLayer::datePlayStartError() {
+    if (!_isDateStarting) return;
+    // The date did not start: the room is the player's again.
+    _isDateStarting = false;
+    if (_characterController) {
+        _characterController->show();
+        _characterController->resume();
+    }
+    showInterfaceAgain();
+    unlockControl();
+}
+
+void HideoutLayer::tutorialStartError() {
+    _tutorialCallFailed = true;
+}
+
+void HideoutLayer::tutorialFinishError() {
+    _tutorialCallFailed = true;
+    if (_tutorialMessage) {
+        _tutorialMessage->removeFromParent();
+        _tutorialMessage = nullptr;
+    }
 }
 
 void HideoutLayer::popupCompleteClose() {

@@ -45,6 +45,7 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -459,33 +460,61 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
 }
 
 void FavoritePrinceStudioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    const bool unlock = apiPath == kStampUnlock.path || apiPath == kForegroundUnlock.path ||
-                        apiPath == kBackgroundUnlock.path;
-    // A refused unlock unlocked nothing: said as the failure it is, and the player may decide again.
-    if (auto* config = dynamic_cast<ConfigBase*>(request); unlock && config && config->getResultCode() != 0) {
-        eventConnectionError(apiPath, request);
-        return;
-    }
-    // The unlock replies: the member's list shows the unlocked decoration.
-    if (apiPath == kStampUnlock.path) {
-        if (stampThumbnailView) stampThumbnailView->reloadData();
-    } else if (apiPath == kForegroundUnlock.path) {
-        reloadKeepingOffset(retrieveTableViewForeground());
-    } else if (apiPath == kBackgroundUnlock.path) {
-        reloadKeepingOffset(retrieveTableViewBackground());
-    } else {
-        return;
-    }
+    using L = FavoritePrinceStudioLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {kStampUnlock.path, &L::stampUnlockReply},
+        {kForegroundUnlock.path, &L::foregroundUnlockReply},
+        {kBackgroundUnlock.path, &L::backgroundUnlockReply},
+    };
+    replytable::dispatch(*this, kRows, apiPath, apiPath, request);
+}
+
+// The unlock replies: the member's list shows the unlocked decoration.
+void FavoritePrinceStudioLayer::stampUnlockReply(const std::string& apiPath, engine::Ref* request) {
+    if (unlockRefused(apiPath, request)) return;
+    if (stampThumbnailView) stampThumbnailView->reloadData();
+    unlockAnswered();
+}
+
+void FavoritePrinceStudioLayer::foregroundUnlockReply(const std::string& apiPath, engine::Ref* request) {
+    if (unlockRefused(apiPath, request)) return;
+    reloadKeepingOffset(retrieveTableViewForeground());
+    unlockAnswered();
+}
+
+void FavoritePrinceStudioLayer::backgroundUnlockReply(const std::string& apiPath, engine::Ref* request) {
+    if (unlockRefused(apiPath, request)) return;
+    reloadKeepingOffset(retrieveTableViewBackground());
+    unlockAnswered();
+}
+
+// A refused unlock unlocked nothing: said as the failure it is, and the player may decide again.
+bool FavoritePrinceStudioLayer::unlockRefused(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config || config->getResultCode() == 0) return false;
+    eventConnectionError(apiPath, request);
+    return true;
+}
+
+void FavoritePrinceStudioLayer::unlockAnswered() {
     isUnlockSending = false;
     hideLoadingConnect();
 }
 
 void FavoritePrinceStudioLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kStampUnlock.path || apiPath == kForegroundUnlock.path ||
-        apiPath == kBackgroundUnlock.path)
-        isUnlockSending = false;
+    using L = FavoritePrinceStudioLayer;
+    static const replytable::Row<L> kRows[] = {
+        {kStampUnlock.path, &L::unlockError},
+        {kForegroundUnlock.path, &L::unlockError},
+        {kBackgroundUnlock.path, &L::unlockError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     hideLoadingConnect();
+}
+
+void FavoritePrinceStudioLayer::unlockError() {
+    isUnlockSending = false;
 }
 
 std::string FavoritePrinceStudioLayer::getBackgroundImagePath(const std::string& file) {

@@ -78,6 +78,13 @@ public:
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void stampUnlockReply(const std::string& apiPath, engine::Ref* request);
+    void foregroundUnlockReply(const std::string& apiPath, engine::Ref* request);
+    void backgroundUnlockReply(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the unlock, after handing it to the error road.
+    bool unlockRefused(const std::string& apiPath, engine::Ref* request);
+    void unlockAnswered();
+    void unlockError();
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -508,17 +508,26 @@ void FavoritePrinceTopLayer::othersReply2(const std::string&, engine::Ref*) {
 }
 
 void FavoritePrinceTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        ConfigSectionTutorial::clearDelegate(this);
-        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
-        // Without the guard cleared the screen and its menus would stay locked.
-        setIsMovePage(false);
-    } else {
+    using L = FavoritePrinceTopLayer;
+    static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
+        {ConfigSectionTutorial::kFinishPath, &L::tutorialFinishError},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::othersError},
+    };
+    if (!replytable::dispatch(*this, kRows, apiPath, apiPath, request))
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
-        if (apiPath == reqpath::ConfigOthersAttributeSupport::others && isSending)
-            schedule([this](float dt) { watchSupporterFailure(dt); }, kSupporterFailureWatch);
-    }
     hideLoadingConnect();
+}
+
+void FavoritePrinceTopLayer::tutorialFinishError(const std::string&, engine::Ref*) {
+    ConfigSectionTutorial::clearDelegate(this);
+    if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+    // Without the guard cleared the screen and its menus would stay locked.
+    setIsMovePage(false);
+}
+
+void FavoritePrinceTopLayer::othersError(const std::string& apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (isSending) schedule([this](float dt) { watchSupporterFailure(dt); }, kSupporterFailureWatch);
 }
 
 void FavoritePrinceTopLayer::watchSupporterFailure(float) {

@@ -416,11 +416,18 @@ void OtherFavoritePrinceLayer::rebuild() {
 }
 
 void OtherFavoritePrinceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (isSending && (apiPath == ConfigFriendAgree::API_PATH || apiPath == ConfigFriendNotAgree::API_PATH ||
-                      apiPath == reqpath::ConfigOthersAttributeSupport::others))
-        sendFailed = true;
+    static const replytable::Row<OtherFavoritePrinceLayer> kRows[] = {
+        {ConfigFriendAgree::API_PATH, &OtherFavoritePrinceLayer::sendError},
+        {ConfigFriendNotAgree::API_PATH, &OtherFavoritePrinceLayer::sendError},
+        {reqpath::ConfigOthersAttributeSupport::others, &OtherFavoritePrinceLayer::sendError},
+    };
+    replytable::dispatch(*this, kRows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     hideLoadingConnect();
+}
+
+void OtherFavoritePrinceLayer::sendError() {
+    if (isSending) sendFailed = true;
 }
 
 void OtherFavoritePrinceLayer::popupCompleteClose() {

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -67,9 +68,7 @@ PrinceCorrelativeDetailLayer::~PrinceCorrelativeDetailLayer() {
         recoverStaminaRequest->setDelegate(nullptr);
         recoverStaminaRequest->release();
     }
-    if (ConfigPrinceStory::getInstance()->getDelegate() == this)
-        ConfigPrinceStory::getInstance()->setDelegate(nullptr);
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigPrinceStory::getInstance(), ConfigQuest::getInstance()});
     if (staminaItemRecoveryRequest) {
         staminaItemRecoveryRequest->setDelegate(nullptr);
         delete staminaItemRecoveryRequest;

@@ -64,6 +64,14 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void recoverStaminaReply(const std::string& apiPath, engine::Ref* request);
+    void staminaItemRecoveryReply(const std::string& apiPath, engine::Ref* request);
+    void questFinishReply(const std::string& apiPath, engine::Ref* request);
+    void useKeyItemReply(const std::string& apiPath, engine::Ref* request);
+    // Either recovery answered: a refusal goes to the error road, else on to the supporters.
+    void staminaRecovered(const std::string& apiPath, ConfigBase* own, engine::Ref* request);
+    // The story's lists again after a reply `own` accepted; false when it refused.
+    bool storyReplied(const std::string& apiPath, ConfigBase* own);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;

@@ -34,6 +34,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -290,31 +291,55 @@ void PrinceCorrelativeDetailLayer::reloadKeepingOffset() {
 }
 
 void PrinceCorrelativeDetailLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::Paying::shopRecoverStamina ||
-        apiPath == reqpath::ConfigStaminaItemRecovery::recover) {
-        ConfigBase* own = apiPath == reqpath::Paying::shopRecoverStamina
-                              ? static_cast<ConfigBase*>(recoverStaminaRequest)
-                              : static_cast<ConfigBase*>(staminaItemRecoveryRequest);
-        if (!own || own->getResultCode() != 0) {
-            eventConnectionError(apiPath, own ? own : request);
-            return;
-        }
-        reloadSetDispData();
-        goToSupporters(true);
+    const std::string finish = ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH);
+    const replytable::Row<PrinceCorrelativeDetailLayer, const std::string&, engine::Ref*> rows[] = {
+        {reqpath::Paying::shopRecoverStamina, &PrinceCorrelativeDetailLayer::recoverStaminaReply},
+        {reqpath::ConfigStaminaItemRecovery::recover,
+         &PrinceCorrelativeDetailLayer::staminaItemRecoveryReply},
+        {finish, &PrinceCorrelativeDetailLayer::questFinishReply},
+        {reqpath::ConfigPrinceStory::usekeyitem, &PrinceCorrelativeDetailLayer::useKeyItemReply},
+    };
+    if (!replytable::dispatch(*this, rows, apiPath, apiPath, request))
+        storyReplied(apiPath, ConfigPrinceStory::getInstance());
+}
+
+void PrinceCorrelativeDetailLayer::recoverStaminaReply(const std::string& apiPath, engine::Ref* request) {
+    staminaRecovered(apiPath, recoverStaminaRequest, request);
+}
+
+void PrinceCorrelativeDetailLayer::staminaItemRecoveryReply(const std::string& apiPath,
+                                                            engine::Ref* request) {
+    staminaRecovered(apiPath, staminaItemRecoveryRequest, request);
+}
+
+void PrinceCorrelativeDetailLayer::staminaRecovered(const std::string& apiPath, ConfigBase* own,
+                                                    engine::Ref* request) {
+    if (!own || own->getResultCode() != 0) {
+        eventConnectionError(apiPath, own ? own : request);
         return;
     }
-    // Each reply is judged by its own request: a failed quest finish is not a success because
-    // the last key use was, and its retry sends the finish again.
-    const bool finish = apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH);
-    ConfigBase* own = finish ? static_cast<ConfigBase*>(ConfigQuest::getInstance())
-                             : static_cast<ConfigBase*>(ConfigPrinceStory::getInstance());
+    reloadSetDispData();
+    goToSupporters(true);
+}
+
+// Each reply is judged by its own request: a failed quest finish is not a success because
+// the last key use was, and its retry sends the finish again.
+void PrinceCorrelativeDetailLayer::questFinishReply(const std::string& apiPath, engine::Ref*) {
+    storyReplied(apiPath, ConfigQuest::getInstance());
+}
+
+void PrinceCorrelativeDetailLayer::useKeyItemReply(const std::string& apiPath, engine::Ref*) {
+    if (storyReplied(apiPath, ConfigPrinceStory::getInstance())) reloadSetDispData();
+}
+
+bool PrinceCorrelativeDetailLayer::storyReplied(const std::string& apiPath, ConfigBase* own) {
     if (own->getResultCode() != 0) {
         eventConnectionError(apiPath, own);
-        return;
+        return false;
     }
     reloadKeepingOffset();
     dispKeyCount();
-    if (apiPath == reqpath::ConfigPrinceStory::usekeyitem) reloadSetDispData();
+    return true;
 }
 
 // ---- back key

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -81,10 +82,8 @@ MemberReplaceLayer::MemberReplaceLayer() = default;
 MemberReplaceLayer::~MemberReplaceLayer() {
     PrinceSortPopup::resetScrollViewOffsetY(SCENE_WAREHOUSE_MEMBER_REPLACE, 0);
     // A reply after the screen is gone must not reach it.
-    for (ConfigBase* request : {static_cast<ConfigBase*>(ConfigWarehousePutIn::peekInstance()),
-                                static_cast<ConfigBase*>(ConfigWarehouseMove::peekInstance()),
-                                static_cast<ConfigBase*>(ConfigWarehouseTakeOut::peekInstance())})
-        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigWarehousePutIn::peekInstance(), ConfigWarehouseMove::peekInstance(),
+                              ConfigWarehouseTakeOut::peekInstance()});
 }
 
 void MemberReplaceLayer::setSceneParameter(MemberReplaceLayerParameter* parameter) {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -217,9 +218,20 @@ void DateQuestController::sendQuestFinishApi() {
 }
 
 void DateQuestController::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == ConfigSectionTutorial::kFinishPath && view) view->execStartingEffect();
-    if (apiPath == HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateQuestFinish))
-        finishSending = false;
+    const std::string finished = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateQuestFinish);
+    const replytable::Row<DateQuestController> rows[] = {
+        {ConfigSectionTutorial::kFinishPath, &DateQuestController::tutorialFinishReply},
+        {finished, &DateQuestController::dateQuestFinishReply},
+    };
+    replytable::dispatch(*this, rows, apiPath);
+}
+
+void DateQuestController::tutorialFinishReply() {
+    if (view) view->execStartingEffect();
+}
+
+void DateQuestController::dateQuestFinishReply() {
+    finishSending = false;
 }
 
 void DateQuestController::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -34,6 +34,8 @@ public:
 
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void tutorialFinishReply();
+    void dateQuestFinishReply();
     void onExitTransitionDidStart() override;
     void onExit() override;
 
