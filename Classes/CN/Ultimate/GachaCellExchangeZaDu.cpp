@@ -184,6 +184,9 @@ void GachaCellExchangeZaDu::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!button) return;
     playSE("11001");
     if (button->getName() != "btn_release" || (cbBeforeCheck && !cbBeforeCheck())) return;
+    // Once per confirmation, not per cell: after a refused or failed exchange the owner's error
+    // popup closes and the player may press again.
+    handedOver = false;
     release();
 }
 

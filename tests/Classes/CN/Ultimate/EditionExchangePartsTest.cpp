@@ -191,6 +191,13 @@ TEST_F(EditionExchangePartsTest, AReleasePressIgnoresAnOfferWithoutRewardsAndHan
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0].at("objectExchangeId").asInt(), 7);
     EXPECT_EQ(bodies[0].at("count").asInt(), 2);
+
+    // The owner's exchange was refused: a new press leads to a confirmation that sends again.
+    scene->removeChildByName(GachaCellExchangeZaDu::kPopupName);
+    cell->btnEvent(release, PartsBase::kTouchUpInside);
+    ASSERT_NE(scene->getChildByName(GachaCellExchangeZaDu::kPopupName), nullptr);
+    EXPECT_TRUE(cell->handOver(1)) << "the release button is not dead after an error";
+    EXPECT_EQ(bodies.size(), 2u);
 }
 
 } // namespace
