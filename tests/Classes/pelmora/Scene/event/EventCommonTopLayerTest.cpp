@@ -1,6 +1,7 @@
 // The point event's top from its layout against the fixture server: the page by event
 // status, the reward popups of the reply in order, an unread story played once per visit;
-// a refused top and the back key after it; and the rules it reads: the start button's target, the bonus-hour badge, the waiting date.
+// a refused top and the back key after it; and the rules it reads: the start button's
+// target, the bonus-hour badge, the waiting date.
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 
 #include <gtest/gtest.h>
