@@ -1,6 +1,7 @@
 // The point event's top from its layout against the fixture server: the page by event
 // status, the reward popups of the reply in order, an unread story played once per visit;
-// and the rules it reads: the start button's target, the bonus-hour badge, the waiting date.
+// a refused top and the back key after it; and the rules it reads: the start button's
+// target, the bonus-hour badge, the waiting date.
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "engine/scene/Director.h"
@@ -258,3 +261,26 @@ TEST(EventCommonTopLayerWaitingDate, MonthAndDayWithoutMillisecondsOrZeros) {
 }
 
 } // namespace
+
+// A refused top builds no page and shows the error; the back key then closes it and, the last
+// result being a failure, goes to the title rather than staying on an empty page.
+TEST_F(EventCommonTopLayerTest, ARefusedTopShowsTheErrorAndTheBackKeyGoesToTheTitle) {
+    server->setReply(EventCommonTopLayer::kApiPath, R"({"status":61})");
+    screen = openScreen<EventCommonTopLayer>(EventCommonTopLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    pumpUntil(
+        [this] {
+            PelmoraPopupBase* error = screen->getCurrentPopup();
+            return error && error->isOpen();
+        },
+        10s);
+    PelmoraPopupBase* error = screen->getCurrentPopup();
+    ASSERT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    EXPECT_FALSE(screen->getNodeVisible("node_base")) << "no page on a refusal";
+    EXPECT_TRUE(manager->types.empty());
+    frames(30);
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+}

@@ -99,6 +99,14 @@ TEST_F(EventNoticePopupsTest, TheStoryPopupShowsProgressOrTheEndOfTheStories) {
     press(*popup, "btn_read_story");
     EXPECT_EQ(reads, 1);
     EXPECT_TRUE(goneWithin(popup, 30));
+    // Closed by its other button, a read tap while it closes leaves nothing behind it.
+    popup = load<EventStoryPopup>(EventStoryPopup::kLayout);
+    ASSERT_NE(popup, nullptr);
+    popup->setCallbackOnReadStory([&] { ++reads; });
+    press(*popup, "btn_dummy");
+    press(*popup, "btn_read_story");
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(goneWithin(popup, 30));
 }
 
 TEST_F(EventNoticePopupsTest, ThePeriodSplitsAtTheTildeAndTheNoticeTakesOneTap) {
