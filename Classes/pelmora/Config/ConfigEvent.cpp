@@ -169,6 +169,8 @@ void ConfigEvent::readEscort(const ValueMap& escort) {
     }
 }
 
+// The quest request hands over only replies it took as successful; this object's own result
+// code belongs to the event top, so it is not checked here.
 void ConfigEvent::setupRankingBattleResult(const ValueMap& reply) {
     const ValueMap& result = getMap(reply, "result");
     if (result.empty()) return;

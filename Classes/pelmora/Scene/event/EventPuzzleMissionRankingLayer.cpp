@@ -134,6 +134,11 @@ void EventPuzzleMissionRankingLayer::onEnter() {
 
 void EventPuzzleMissionRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (auto* config = dynamic_cast<ConfigBase*>(request)) _lastResultCode = config->getResultCode();
+    // A refused recovery restored no orb: its error, never the recovered notice.
+    if (apiPath == reqpath::ConfigScoreModeOrbCure::recovery && _lastResultCode != 0) {
+        eventConnectionError(apiPath, request);
+        return;
+    }
     static const replytable::Row<EventPuzzleMissionRankingLayer> kReturning[] = {
         {reqpath::ConfigPuzzleMissionRanking::ranking, &EventPuzzleMissionRankingLayer::rankingReply},
         {reqpath::ConfigScoreModeOrbPresent::send, &EventPuzzleMissionRankingLayer::sendReply},

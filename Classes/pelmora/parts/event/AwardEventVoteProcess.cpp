@@ -370,6 +370,12 @@ bool AwardEventVoteProcess::handleBackKey() {
         }
         return nullptr;
     };
+    // The host's message popups stay children while they close: a key then is the second
+    // press of the one that closed it, taken without a second cancel.
+    for (const char* name : {kCommonPopup, kRankingInfoPopup}) {
+        auto* closing = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(name));
+        if (closing && !closing->isOpen()) return true;
+    }
     if (layer->getChildByName(kCommonPopup)) {
         se("11002");
         layer->hidePopup(false);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -11,6 +12,7 @@
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TGetStillDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/FileUtils.h"
@@ -156,6 +158,30 @@ TEST(ConfigEventTest, AdditionalItemsAddToTheOwnedCountAndStopAtTheLimit) {
     EXPECT_EQ(TUserItemDao::selectById(42, 94004).num, 2);
     ConfigEvent::destroyInstance();
     TUserItemDao::destroyInstance();
+    PlatformUtils::resetForTests();
+}
+
+// Only a positive still the player does not hold yet becomes a new row; an owned one keeps its row.
+TEST(ConfigEventTest, AReleasedStillIsStoredOnceAndOnlyWhenPositive) {
+    PlatformUtils::resetForTests();
+    PlatformUtils::set64AccoutId("42");
+    TGetStill owned;
+    owned.accountId = 42;
+    owned.stillId = 5;
+    TGetStillDao::updateEntity(owned);
+    struct Case {
+        const char* released;
+        std::size_t rowsAfter;
+    };
+    for (const Case& c : {Case{"0", 1}, Case{"-3", 1}, Case{"5", 1}, Case{"6", 2}, Case{"6", 2}}) {
+        SCOPED_TRACE(c.released);
+        probe()->setup(json(std::string(R"({"result":{"puzzleEventStillStatusDto":{"releasedStillId":)") +
+                            c.released + "}}}"));
+        auto [it, end] = TGetStillDao::selectAll();
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(it, end)), c.rowsAfter);
+    }
+    EXPECT_TRUE(TGetStillDao::isById(42, 6));
+    TGetStillDao::destroyInstance();
     PlatformUtils::resetForTests();
 }
 

@@ -611,7 +611,10 @@ void TicketExchangeLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     PelmoraPopupBase* open = dynamic_cast<TicketExchangeConfirmPopup*>(getChildByName(kConfirmPopupName));
-    if (!open || !open->isOpen()) open = dynamic_cast<PrinceSkillPopup*>(getChildByTag(kSkillPopupTag));
+    // The confirmation leaves its parent when its closing ends; a key before that is the
+    // second press of the one that closed it, not a wish to leave the screen.
+    if (open && !open->isOpen()) return;
+    if (!open) open = dynamic_cast<PrinceSkillPopup*>(getChildByTag(kSkillPopupTag));
     if (open && open->isOpen()) {
         _touchEnabled = true;
         playSE("11002");

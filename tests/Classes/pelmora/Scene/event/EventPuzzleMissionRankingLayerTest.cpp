@@ -12,10 +12,15 @@
 #include "Classes/pelmora/Config/ConfigPuzzleMissionRanking.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MAppConfig.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
@@ -149,6 +154,41 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AnOrbGiftIsSentOnceAndDisablesTheHear
     EXPECT_EQ(item->getOrbSendableStatus(), ORB_ALREADY_SENT);
     EXPECT_TRUE(item->getNodeVisible("img_heart_disable"));
     EXPECT_EQ(layer->getRankingRequest()->getGuildRankingList().front().orbSendableStatus, ORB_ALREADY_SENT);
+}
+
+// A refused orb recovery restored nothing: the screen shows the error, not the recovered
+// notice, and the offer can be taken again.
+TEST_F(EventPuzzleMissionRankingLayerTest, ARefusedRecoveryShowsItsErrorAndNotTheRecoveredNotice) {
+    ASSERT_NE(open(row(100003, 0), ""), nullptr);
+    orbs(0);
+    TCoin coin;
+    coin.accountId = 100001;
+    coin.coin = 10;
+    TCoinDao::updateEntity(coin);
+    MAppConfig cost;
+    cost.name = "recovery_orb_cost_amount";
+    cost.val = "10";
+    MAppConfigDao::updateEntity(cost);
+    server->setReply("scoremode/orb/recovery", R"({"status":40,"errorCode":500,"result":{}})");
+    engine::Node* root = engine::Director::getInstance()->getRunningScene();
+    layer->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
+    frames(2);
+    auto* cure =
+        dynamic_cast<ScoreModeOrbCurePopup*>(root->getChildByName("pelmora-popup-ScoreModeOrbCurePopup"));
+    ASSERT_NE(cure, nullptr);
+    cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
+    cure->removeFromParent();
+    auto* remind = dynamic_cast<CommonRemindPopup*>(root->getChildByName("pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    remind->removeFromParent();
+    ASSERT_TRUE(
+        pumpUntil([this] { return count("scoremode/orb/recovery") == 1 && layer->getCurrentPopup(); }, 5s));
+    frames(10);
+    const std::string recovered = CCINIParserManager::getInstance()->getCNLang("00444");
+    for (const std::string& text : layer->getCurrentPopup()->getTexts())
+        EXPECT_EQ(text.find(recovered), std::string::npos) << text;
+    EXPECT_EQ(manager->types, std::vector<int>{});
 }
 
 // The list takes the scroll area's size; a list longer than it gets its bar two points to the

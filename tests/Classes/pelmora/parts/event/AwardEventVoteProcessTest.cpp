@@ -182,6 +182,8 @@ TEST_F(AwardEventVoteProcessTest, RequestRoads) {
         // Another refusal: the message's button cancels.
         {"code 69 button", status(69), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
         {"code 69 back key", status(69), nullptr, "key", {"show", "hide", "cancel"}, false, 1},
+        // A second key while the message closes cancels nothing more.
+        {"code 69 back key twice", status(69), nullptr, "key key", {"show", "hide", "cancel"}, false, 1},
         // No reply: sent once (the vote spends items), and closing the error popup cancels.
         {"lost reply", dropped(), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
     };
@@ -199,8 +201,11 @@ TEST_F(AwardEventVoteProcessTest, RequestRoads) {
         if (press == "button") {
             ASSERT_NE(popup(), nullptr);
             popup()->pressButton(popup()->getButtonLabels().size() - 1);
-        } else if (press == "key") {
+        } else if (press == "key" || press == "key key") {
             EXPECT_TRUE(host->process->handleBackKey());
+            if (press == "key key") {
+                EXPECT_TRUE(host->process->handleBackKey());
+            }
         } else {
             EXPECT_FALSE(host->process->handleBackKey()) << "no popup of the vote is left";
         }

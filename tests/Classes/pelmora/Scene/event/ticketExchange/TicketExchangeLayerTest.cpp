@@ -203,6 +203,33 @@ TEST_F(TicketExchangeLayerTest, TheExchangeIsSentOnceAsAWholeNumberAndLeadsToThe
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), 4);
 }
 
+// A second back key, or one after the cancel button, while the confirmation is still closing
+// stays on the list; once it is gone the key leaves as usual.
+class TicketExchangeClosingTest : public TicketExchangeLayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TicketExchangeClosingTest, ABackKeyWhileTheConfirmationClosesStaysOnTheList) {
+    const bool byCancel = GetParam();
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    s->exchangeAction(0);
+    frames(20);
+    TicketExchangeConfirmPopup* popup = confirmation(s);
+    ASSERT_NE(popup, nullptr);
+    if (byCancel)
+        popup->onClickedLeftButton(nullptr, 0);
+    else
+        s->keyBackClicked(nullptr);
+    ASSERT_EQ(confirmation(s), nullptr);
+    s->keyBackClicked(nullptr);
+    frames(60);
+    ASSERT_EQ(currentType(), SCENE_TICKET_EXCHANGE);
+    ASSERT_EQ(screen(), s);
+    EXPECT_EQ(s->getChildByName(TicketExchangeLayer::kConfirmPopupName), nullptr);
+    EXPECT_TRUE(s->isLayerTouchEnable()) << "the list stays usable";
+    EXPECT_EQ(count("exchange/object/exchange"), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Closings, TicketExchangeClosingTest, testing::Bool());
+
 struct EndCase {
     const char* what;
     const char* reply; // empty: the request reaches the server and its reply is lost
