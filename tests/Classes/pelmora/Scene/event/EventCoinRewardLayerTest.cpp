@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -88,6 +90,26 @@ TEST_F(EventCoinRewardLayerTest, AsksForTheEventItWasOpenedWithAndListsItsRows) 
     EXPECT_TRUE(layer->getOnceRewards()[0].rewardGetFlg);
     EXPECT_TRUE(layer->getSuperRewards()[0].nextRewardFlg); // every once row received
     EXPECT_EQ(layer->getText("txt_event_coin_count"), "12");
+}
+
+TEST_F(EventCoinRewardLayerTest, ARefusedListBuildsNoRowsAndShowsTheError) {
+    server->setReply(EventCoinRewardLayer::kApiPath, R"({"status":61})");
+    auto* layer = dynamic_cast<EventCoinRewardLayer*>(PartsBase::loadUI(EventCoinRewardLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    EventCoinRewardLayerParameter parameter;
+    parameter.planEventId = 4001;
+    layer->setSceneParameter(&parameter);
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    screen = layer;
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 10s));
+    waitIdle();
+    frames(30);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
+    EXPECT_TRUE(layer->getOnceRewards().empty());
+    const LoadingLayerModule* loading = layer->getLoadingLayerModule();
+    EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent())
+        << "the cover is gone";
 }
 
 } // namespace
