@@ -28,6 +28,8 @@ void EventAnimCoinLayer::onEnter() {
     if (!popup) return;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const std::vector<int> stages = quest->getEventCoinBaseList();
+    // A battle without stage coins hides the list area as the point screen does, rather
+    // than grow the window around an empty list.
     createCoinPopupListView(popup, stages);
     if (stages.size() == 1) popup->setText("txt_numBase", comma(stages.front()));
     popup->setNodeVisible("_bonusTimeNode", false);

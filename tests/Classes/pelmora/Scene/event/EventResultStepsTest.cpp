@@ -4,6 +4,7 @@
 // and for its badges.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -14,6 +15,8 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
+#include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -121,6 +124,55 @@ TEST_F(EventResultStepsTest, TheScoreResultWaitsForItsOpeningAndGoesOnOnce) {
     layer->btnEvent(next, PartsBase::kTouchUpInside);
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(manager->types.size(), changes);
+}
+
+TEST_F(EventResultStepsTest, ASkippedCountWithANewBestOpensTheBadgesInTurnBeforeNext) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    struct Reset { // the result stays with the shared quest object otherwise
+        ConfigQuest* q;
+        ~Reset() {
+            q->setTotalScore(0);
+            q->isHighScore = false;
+            q->questBadgeRewardDtoList.clear();
+            q->areaBagdeRewardList.clear();
+        }
+    } reset{quest};
+    quest->setTotalScore(5000);
+    quest->isHighScore = true;
+    QuestBadgeRewardDto earlier, earned;
+    earlier.status = 2;
+    earned.status = 1;
+    quest->questBadgeRewardDtoList = {earlier, earned};
+    quest->areaBagdeRewardList = {AreaBagdeReward{}};
+    auto* layer = open<EventScoreAttackResultLayer>(EventScoreAttackResultLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    engine::Node* next = layer->getObject("btn_next");
+    engine::Node* skip = layer->getObject("btn_dummy");
+    ASSERT_TRUE(next && skip);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("txt_score"); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(layer->isSkipped()) << "counting";
+    layer->btnEvent(skip, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getText("txt_score"), "5,000") << "the total at once";
+    auto quests = [&] { return dynamic_cast<QuestScoreBadgePopup*>(layer->getChildByTag(101)); };
+    auto areas = [&] { return dynamic_cast<AreaScoreBadgePopup*>(layer->getChildByTag(102)); };
+    ASSERT_NE(quests(), nullptr) << "a skipped new best opens the first popup at once";
+    engine::Node* icon = layer->getObject("node_highScoreIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getChildrenCount(), 1u);
+    manager->types.clear();
+    layer->btnEvent(next, PartsBase::kTouchUpInside); // a popup is open
+    EXPECT_FALSE(layer->getIsMovePage());
+    layer->keyBackClicked(nullptr); // closes the quest popup
+    ASSERT_TRUE(
+        pumpUntil([&] { return quests() == nullptr && areas() != nullptr; }, std::chrono::seconds(5)));
+    layer->btnEvent(next, PartsBase::kTouchUpInside);
+    EXPECT_FALSE(layer->getIsMovePage());
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return areas() == nullptr; }, std::chrono::seconds(5)));
+    frames(2);
+    EXPECT_EQ(quests(), nullptr) << "each popup once";
+    layer->keyBackClicked(nullptr); // nothing due: the back key is next
+    EXPECT_TRUE(layer->getIsMovePage());
 }
 
 } // namespace
