@@ -537,6 +537,9 @@ void PrincePartnerSelectLayer::onTapped() {
 }
 
 void PrincePartnerSelectLayer::onClickedSelectButton(engine::Ref*, unsigned int) {
+    // The choice is made once: a second press would read the card it just left as held and
+    // could turn the choice into a release.
+    if (getChildByTag(kBlockerTag)) return;
     sound("11001");
     closeSerif();
     hideConfirm();
@@ -552,13 +555,11 @@ void PrincePartnerSelectLayer::onClickedSelectButton(engine::Ref*, unsigned int)
         event->setReleaseFlg(ConfigEvent::kReleaseSet);
     }
     // Until the screen is gone nothing else may be pressed.
-    if (!getChildByTag(kBlockerTag)) {
-        engine::ControlButton* blocker = engine::ControlButton::create();
-        blocker->setPreferredSize(engine::Director::getInstance()->getVisibleSize());
-        blocker->setAnchorPoint(engine::Vec2(0, 0));
-        blocker->setTag(kBlockerTag);
-        addChild(blocker, kBlockerZOrder);
-    }
+    engine::ControlButton* blocker = engine::ControlButton::create();
+    blocker->setPreferredSize(engine::Director::getInstance()->getVisibleSize());
+    blocker->setAnchorPoint(engine::Vec2(0, 0));
+    blocker->setTag(kBlockerTag);
+    addChild(blocker, kBlockerZOrder);
     leave([] {
         ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_EVENT_TOP, nullptr));
     });

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -305,6 +306,9 @@ TEST_F(PrincePartnerSelectLayerTest, SelectLeavesTheChoiceForTheEventTopAndGoesB
         {"choose another than the partner", 0, {{12, 1}}, 12, 11, ConfigEvent::kReleaseSet},
         {"release the partner in state 2", 2, {{11, 1}}, 11, 11, ConfigEvent::kReleaseRelease},
         {"same card, no release label", 2, {{11, 3}, {12, 1}}, 11, 11, ConfigEvent::kReleaseNone},
+        // The release label on a partner that is not the card held: the first press chooses it,
+        // and the second must not read it back as held and release it.
+        {"the partner chosen anew in state 2", 2, {{11, 1}}, 12, 11, ConfigEvent::kReleaseSet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,6 +450,23 @@ TEST_F(PrincePartnerSelectLayerTest, TheFactoryBuildsItAndItPreloadsTheEventsPri
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1011, 1012}));
     layer->startPreloadResource();
     EXPECT_TRUE(pumpUntil([&] { return layer->isFinishedPreloadResource(); }, 10s));
+}
+
+TEST_F(PrincePartnerSelectLayerTest, AfterSelectTheBlockerTakesTheTapsThatWouldReachTheTable) {
+    cards({{11, 1, 1011}, {12, 2, 1012}});
+    escort(0, {});
+    ASSERT_NE(open(), nullptr);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    auto tapScreen = [&] {
+        engine::input::tap(win.width / 2, win.height / 2); // the first finger
+        frames(2);
+    };
+    tapScreen();
+    ASSERT_TRUE(screen->isOpendSerif()) << "a tap reaches the table";
+    press("btn_select");
+    ASSERT_FALSE(screen->isOpendSerif());
+    tapScreen();
+    EXPECT_FALSE(screen->isOpendSerif()) << "the blocker took it";
 }
 
 } // namespace
