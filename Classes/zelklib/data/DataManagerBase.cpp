@@ -3,13 +3,18 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -41,12 +46,20 @@ bool isByteOrderMark(const char* p, const char* end) {
            static_cast<unsigned char>(p[1]) == 0xBB && static_cast<unsigned char>(p[2]) == 0xBF;
 }
 
+// cJSON notes every parse in its error position, a global: tables read side by side
+// take turns.
+std::mutex s_parseMutex;
+
 // cJSON's own value parser at a position: the item, and in *next the position
 // after what it consumed. Null on failure.
 cJSON* parseValueAt(const char* p, const char* end, const char** next) {
     if (isByteOrderMark(p, end)) return nullptr;
     const char* stop = nullptr;
-    cJSON* item = cJSON_ParseWithLengthOpts(p, static_cast<std::size_t>(end - p), &stop, 0);
+    cJSON* item = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(s_parseMutex);
+        item = cJSON_ParseWithLengthOpts(p, static_cast<std::size_t>(end - p), &stop, 0);
+    }
     if (!item) return nullptr;
     *next = stop;
     return item;
@@ -113,6 +126,12 @@ public:
         t.repo = repo;
         t.staged = std::move(staged);
         _tables.push_back(std::move(t));
+    }
+    // Every table of other, after those here.
+    void take(PendingTables& other) {
+        for (PendingTable& t : other._tables)
+            _tables.push_back(std::move(t));
+        other._tables.clear();
     }
     void addTree(IGameDataRepository* repo, cJSON* table, const std::string& name) {
         PendingTable t;
@@ -634,7 +653,235 @@ const char* readTableFast(IGameDataRepository* repo, const std::string& tableNam
     return result;
 }
 
+// --- Tables read side by side ---------------------------------------------------
+// A big group (a full master document) is read on a few threads, a table each: the
+// tables' ends are found first by a scan that knows only strings and brackets, then
+// each table is read as one after another would read it, and the tables join in the
+// group's order. Whatever the scan or a reader is not sure of, the group is read again
+// one table after another, so what is accepted and what it gives stay the same.
+constexpr std::size_t kSideBySideBytes = 1u << 20;
+constexpr unsigned kMostReaders = 4;
+
+// Where the list or object at p ends (the position after its closing bracket); null
+// when the text ends first or a bracket closes what was never opened. Strings are
+// passed over with their escapes; nothing else is checked.
+const char* containerEnd(const char* p, const char* end) {
+    std::size_t depth = 0;
+    bool inText = false;
+    bool escapeNext = false; // the first byte of what comes next is escaped
+#if defined(__SSE2__)
+    // 64 bytes at a time: a bit per byte for quotes, backslashes and brackets.
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), fold = _mm_set1_epi8(0x20);
+    while (end - p >= 64) {
+        std::uint64_t q = 0, b = 0, o = 0, c = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            const __m128i y = _mm_or_si128(x, fold); // '[' and ']' read as '{' and '}'
+            const auto bits = [](__m128i m) {
+                return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
+            };
+            q |= bits(_mm_cmpeq_epi8(x, quote)) << (16 * i);
+            b |= bits(_mm_cmpeq_epi8(x, backslash)) << (16 * i);
+            o |= bits(_mm_cmpeq_epi8(y, open)) << (16 * i);
+            c |= bits(_mm_cmpeq_epi8(y, close)) << (16 * i);
+        }
+        if (b | static_cast<std::uint64_t>(escapeNext)) {
+            // A backslash escapes the byte after it unless it is escaped itself.
+            std::uint64_t escaped = escapeNext ? 1 : 0;
+            escapeNext = false;
+            for (std::uint64_t rest = b; rest; rest &= rest - 1) {
+                const int i = __builtin_ctzll(rest);
+                if ((escaped >> i) & 1) continue;
+                if (i == 63)
+                    escapeNext = true;
+                else
+                    escaped |= 1ULL << (i + 1);
+            }
+            q &= ~escaped;
+        }
+        // Inside a text: an odd number of quotes before (the opening one counts).
+        std::uint64_t text = q;
+        for (int shift = 1; shift < 64; shift *= 2)
+            text ^= text << shift;
+        if (inText) text = ~text;
+        inText = text >> 63;
+        o &= ~text;
+        c &= ~text;
+        const auto closes = static_cast<std::size_t>(__builtin_popcountll(c));
+        if (depth > closes) { // the container cannot end in these bytes
+            depth += static_cast<std::size_t>(__builtin_popcountll(o)) - closes;
+            p += 64;
+            continue;
+        }
+        for (std::uint64_t rest = o | c; rest; rest &= rest - 1) {
+            const int i = __builtin_ctzll(rest);
+            if ((o >> i) & 1) {
+                ++depth;
+            } else {
+                if (depth == 0) return nullptr;
+                if (--depth == 0) return p + i + 1;
+            }
+        }
+        p += 64;
+    }
+#endif
+    for (; p < end; ++p) {
+        const char ch = *p;
+        if (escapeNext) {
+            escapeNext = false;
+        } else if (inText) {
+            if (ch == '\\')
+                escapeNext = true;
+            else if (ch == '"')
+                inText = false;
+        } else if (ch == '"') {
+            inText = true;
+        } else if (ch == '\\') {
+            escapeNext = true; // as the scan above reads it: the byte after goes with it
+        } else if (ch == '{' || ch == '[') {
+            ++depth;
+        } else if (ch == '}' || ch == ']') {
+            if (depth == 0) return nullptr;
+            if (--depth == 0) return p + 1;
+        }
+    }
+    return nullptr;
+}
+
+// One member of the group: its name, its table and the text of its value.
+struct GroupMember {
+    std::string name;
+    IGameDataRepository* repo = nullptr;
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    // What a reader made of it: the staged table and where its reading stopped.
+    std::unique_ptr<StagedTable> staged;
+    const char* readTo = nullptr;
+};
+
+enum class SideBySide { Read, Failed, Unsure };
+
+const char* readEntityGroupSerial(DataManagerBase* self, const char* p, const char* end,
+                                  PendingTables& pending);
+
+// The group at p read side by side into pending; *after is the position after it. Failed
+// when it is not valid (as one after another would find), Unsure when the other way must
+// decide (nothing said, nothing kept).
+SideBySide readEntityGroupSideBySide(DataManagerBase* self, const char* p, const char* end,
+                                     PendingTables& pending, const char** after, unsigned readers) {
+    if (p >= end || *p != '{') return SideBySide::Unsure;
+    p = skipBlanks(p + 1, end);
+    std::vector<GroupMember> members;
+    for (;;) {
+        p = skipBlanks(p, end);
+        GroupMember m;
+        if (!parseNameAt(p, end, &m.name, &p)) return SideBySide::Unsure;
+        p = skipBlanks(p, end);
+        if (p >= end || *p != ':') return SideBySide::Unsure;
+        p = skipBlanks(p + 1, end);
+        if (p >= end || (*p != '{' && *p != '[')) return SideBySide::Unsure;
+        m.begin = p;
+        m.end = containerEnd(p, end);
+        if (!m.end) return SideBySide::Unsure;
+        m.repo = self->findRepository(m.name);
+        p = m.end;
+        members.push_back(std::move(m));
+        const int sep = memberSeparator(&p, end);
+        if (sep < 0) return SideBySide::Unsure;
+        if (sep == 0) break;
+    }
+    *after = p;
+
+    // The biggest tables first, so that no reader is left with a big one at the end.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (members[i].repo) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return members[a].end - members[a].begin > members[b].end - members[b].begin;
+    });
+    std::atomic<std::size_t> nextTable{0};
+    std::mutex faultMutex;
+    std::exception_ptr fault;
+    const auto read = [&] {
+        const gamedata::LoadScope load; // this thread's own memo of what the readers worked out
+        try {
+            for (std::size_t k; (k = nextTable.fetch_add(1)) < order.size();) {
+                GroupMember& m = members[order[k]];
+                m.readTo = readTableFast(m.repo, m.name, m.begin, end, m.staged);
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(faultMutex);
+            if (!fault) fault = std::current_exception();
+            nextTable = order.size();
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(readers, order.size());
+    for (std::size_t i = 1; i < wanted; ++i) {
+        try {
+            helpers.emplace_back(read);
+        } catch (const std::system_error&) {
+            break; // no more threads: the ones there read the rest
+        }
+    }
+    read();
+    for (std::thread& t : helpers)
+        t.join();
+    if (fault) std::rethrow_exception(fault);
+
+    // In the group's order, as one after another: a table the fast reader could not take is
+    // the general reader's.
+    PendingTables inOrder;
+    for (GroupMember& m : members) {
+        if (m.staged) {
+            if (m.readTo != m.end) return SideBySide::Unsure;
+            inOrder.addStaged(m.repo, std::move(m.staged));
+            continue;
+        }
+        const char* next = nullptr;
+        cJSON* table = parseValueAt(m.begin, end, &next);
+        if (!table) return SideBySide::Failed;
+        if (next != m.end) {
+            cJSON_Delete(table);
+            return SideBySide::Unsure;
+        }
+        if (!m.repo) {
+            cJSON_Delete(table); // unregistered names are skipped
+        } else if (!checkTable(table, m.name.c_str())) {
+            cJSON_Delete(table);
+            return SideBySide::Failed;
+        } else {
+            inOrder.addTree(m.repo, table, m.name);
+        }
+    }
+    pending.take(inOrder);
+    return SideBySide::Read;
+}
+
+unsigned sideBySideReaders() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores < kMostReaders ? cores : kMostReaders;
+}
+
 const char* readEntityGroup(DataManagerBase* self, const char* p, const char* end, PendingTables& pending) {
+    const unsigned readers = sideBySideReaders();
+    if (readers > 1 && static_cast<std::size_t>(end - p) >= kSideBySideBytes) {
+        const char* after = nullptr;
+        switch (readEntityGroupSideBySide(self, p, end, pending, &after, readers)) {
+        case SideBySide::Read:
+            return after;
+        case SideBySide::Failed:
+            return nullptr;
+        case SideBySide::Unsure:
+            break;
+        }
+    }
+    return readEntityGroupSerial(self, p, end, pending);
+}
+
+const char* readEntityGroupSerial(DataManagerBase* self, const char* p, const char* end,
+                                  PendingTables& pending) {
     if (p >= end || *p != '{') return nullptr;
     p = skipBlanks(p + 1, end);
     if (p < end && *p == '}') return p + 1;

@@ -305,6 +305,37 @@ public:
     static Key keyOf(const TFastRow& r) { return Key(r.id); }
 };
 
+// A table that makes a document big enough to be read a table a thread.
+class TPadRow {
+public:
+    int id = 0;
+    std::string text;
+    PELMORA_GAME_RECORD(TPadRow)
+};
+const RecordSchema<TPadRow>& TPadRow::schema() {
+    static const RecordSchema<TPadRow> s{column<&TPadRow::id>("id"), column<&TPadRow::text>("text")};
+    return s;
+}
+class TPadRowDao : public GameDataDao<TPadRowDao, TPadRow, int> {
+public:
+    static Key keyOf(const TPadRow& r) { return Key(r.id); }
+};
+
+// Rows of texts of every length up to a few blocks, each ending in what a scan for the
+// table's end may take wrongly: escaped quotes and backslashes, brackets inside the text.
+std::string padTable(int firstId, std::size_t bytes) {
+    std::string t = R"({"meta":["id","text"],"records":[)";
+    for (int i = 0; t.size() < bytes; ++i) {
+        if (i) t += ",";
+        t += "[" + std::to_string(firstId + i) + ",\"" + std::string(static_cast<std::size_t>(i % 131), 'x') +
+             (i % 3 == 0   ? R"(\")"
+              : i % 3 == 1 ? R"(\\)"
+                           : R"(]}[{\"\\)") +
+             "\"]";
+    }
+    return t + "]}";
+}
+
 std::string dump() {
     std::string out;
     auto [it, end] = TFastRowDao::selectAll();
@@ -318,6 +349,15 @@ std::string dump() {
 TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
     DataManagerBase registry;
     registry.registRepository("TFast", TFastRowDao::getInstance());
+    // Both pads fill one table: the later one stays, as it would one table after another.
+    registry.registRepository("TPadA", TPadRowDao::getInstance());
+    registry.registRepository("TPadB", TPadRowDao::getInstance());
+    const std::string padA = padTable(1, 700u << 10), padB = padTable(100000, 500u << 10);
+    std::size_t padBRows = 0;
+    {
+        Json tree = parse(padB);
+        padBRows = static_cast<std::size_t>(cJSON_GetArraySize(cJSON_GetObjectItem(tree.get(), "records")));
+    }
     const std::string meta = R"("meta":["id","big","text","flag","listJson","other"])";
     const std::string tables[] = {
         "{" + meta + R"(,"records":[[1,"123456789012345678","plain",true,{"l":[1,2]},7]]})",
@@ -419,8 +459,20 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         if (!textOk) {
             EXPECT_EQ(dump(), seeded); // refused: nothing changed
         }
+        // In a document big enough to be read a table a thread: the same, and the big tables
+        // around it load whole or not at all.
+        TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+        TFastRowDao::updateEntity(seed);
+        TPadRowDao::getInstance()->resetEntities(nullptr, false, false);
+        const std::string big =
+            R"({"user":{"TPadA":)" + padA + R"(,"TFast":)" + t + R"(,"TPadB":)" + padB + "}}";
+        const bool bigOk = registry.setTableData(big.c_str(), "user", false);
+        EXPECT_EQ(bigOk, treeOk);
+        EXPECT_EQ(dump(), viaTree);
+        EXPECT_EQ(TPadRowDao::countAll(), bigOk ? padBRows : 0u);
     }
     TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+    TPadRowDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // A column of a table's own reads a text cell as a C string: the text road hands it the
