@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/event/SpecialEffectLayer.h"
 
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
@@ -80,7 +81,12 @@ bool SpecialEffectLayer::isFinishedPreloadResource() {
         prince->setVisible(false);
         prince->setCardId(static_cast<long>(id));
         engine::RefPtr<EmotionalPrince> held(prince);
-        prince->reloadAsync([this, held, id] {
+        // The fade may drop the screen before the picture comes: then the picture only goes.
+        prince->reloadAsync([this, alive = std::weak_ptr<int>(_alive), held, id] {
+            if (alive.expired()) {
+                held->removeFromParent();
+                return;
+            }
             faceAnchors[id] = held->getFaceCenterAnchorPoint();
             held->removeFromParent();
             --pendingFaceLoads;
@@ -224,8 +230,8 @@ void SpecialEffectLayer::showNodeTap(float) {
 }
 
 void SpecialEffectLayer::runEndAnimation(float) {
+    // The next card's step clears this handler: clearing it here would destroy the running closure.
     basePart->setAnimCallback([this](const char*) {
-        basePart->setAnimCallback(nullptr);
         ++princeIndex;
         if (messageLabel) {
             messageLabel->setVisible(false);

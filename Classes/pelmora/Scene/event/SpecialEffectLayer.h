@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -54,4 +55,5 @@ private:
     std::map<std::int64_t, engine::Vec2> faceAnchors;
     int pendingFaceLoads = 0;
     engine::Vec2 imageBasePosition;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0); // the measuring pictures' completions check it
 };

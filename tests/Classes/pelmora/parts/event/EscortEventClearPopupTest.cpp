@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Classes/pelmora/data/story/MStillDao.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
 namespace {
@@ -21,6 +23,14 @@ protected:
         popup->setCallbackOnNext([this] { presses += "n"; });
         scene->addChild(popup);
         return popup;
+    }
+    static engine::ControlButton* button(EscortEventClearPopup& popup, const char* name) {
+        return dynamic_cast<engine::ControlButton*>(popup.getObject(name));
+    }
+    static std::string running(EscortEventClearPopup& popup) {
+        engine::LayoutAnimationManager* m = popup.getAnimationManager();
+        const char* name = m ? m->getRunningSequenceName() : nullptr;
+        return name ? name : "";
     }
     std::string presses;
 };
@@ -44,17 +54,30 @@ TEST_F(EscortEventClearPopupTest, OnePressInAll) {
         EscortEventClearPopup* popup = open(0);
         ASSERT_NE(popup, nullptr);
         popup->invokeButtonEvent(first);
+        EXPECT_FALSE(button(*popup, first)->isEnabled());
         popup->invokeButtonEvent("btn_close");
         popup->invokeButtonEvent("btn_next");
         EXPECT_EQ(presses, std::string(first) == "btn_close" ? "c" : "n");
+        frames(1);
+        EXPECT_EQ(running(*popup), "end");
     }
-    // While the page moves, a press does nothing.
+    // While the page moves, a press does nothing and leaves its button as it was.
     presses.clear();
     EscortEventClearPopup* busy = open(0);
     ASSERT_NE(busy, nullptr);
     busy->setIsMovePage(true);
     busy->invokeButtonEvent("btn_next");
     EXPECT_EQ(presses, "");
+    EXPECT_TRUE(button(*busy, "btn_next")->isEnabled());
+}
+
+TEST_F(EscortEventClearPopupTest, WithoutCallbacksAPressStillCloses) {
+    auto* popup = dynamic_cast<EscortEventClearPopup*>(PartsBase::loadUI(EscortEventClearPopup::kLayout));
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->invokeButtonEvent("btn_next");
+    frames(1);
+    EXPECT_EQ(running(*popup), "end");
 }
 
 } // namespace
