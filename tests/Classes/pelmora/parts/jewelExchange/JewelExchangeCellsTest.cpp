@@ -345,6 +345,9 @@ TEST_F(JewelExchangeCellsTest, AParcelPictureIsReadOnlyUnderItsFolder) {
         }
         EXPECT_EQ(text(*c, "_name"), "Set");
     }
+    for (const char* key : {"images/ui/parcel_1.png", "images/ui/../secret.png",
+                            "images/clothes/parcel_2.png", "../secret.png"})
+        engine::TextureCache::getInstance()->removeTextureForKey(key);
 }
 
 } // namespace

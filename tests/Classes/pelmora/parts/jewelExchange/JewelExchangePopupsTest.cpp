@@ -292,6 +292,8 @@ TEST_F(JewelExchangePopupsTest, ASetPictureIsReadOnlyUnderItsFolder) {
         else
             EXPECT_NE(picture(info->getPicture()), outside);
     }
+    for (const char* key : {"images/ui/parcel_1.png", "images/ui/../secret.png"})
+        engine::TextureCache::getInstance()->removeTextureForKey(key);
 }
 
 TEST_F(JewelExchangePopupsTest, AnEmptySetResultShowsAnEmptyListAndItsOkStillAnswers) {
