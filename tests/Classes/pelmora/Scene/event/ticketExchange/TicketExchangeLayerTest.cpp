@@ -121,6 +121,49 @@ TEST_F(TicketExchangeLayerTest, OnlyPrincesOfTheRememberedAttributeAreListedAndE
     EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
 }
 
+// The remembered attribute holds for a list fresh from the server; a list already held picks
+// the first attribute with princes and remembers it.
+TEST_F(TicketExchangeLayerTest, AReloadKeepsTheRememberedAttributeAndAHeldListPicksTheFirstWithPrinces) {
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3) + "," + target(2, 1, 20007, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    ConfigTicketExchange::getInstance()->setSelectAttr(CardAttr::Cool);
+    app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("exchange/object/grouplist") == 2 && screen() != s && idle(); }, 15s));
+    frames(30);
+    s = screen();
+    ASSERT_NE(s, nullptr);
+    auto enabled = [](TicketExchangeLayer* layer, const char* button) {
+        auto* control = dynamic_cast<engine::ControlButton*>(layer->getObject(button));
+        return control && control->isEnabled();
+    };
+    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Cool);
+    EXPECT_TRUE(s->getShownTargets().empty());
+    EXPECT_TRUE(s->getObject("txt_exchangeable prince")->isVisible());
+    EXPECT_TRUE(enabled(s, "_extractPassionBtn"));
+    EXPECT_FALSE(enabled(s, "_extractCoolBtn"));
+
+    // 20007 is cute from here on: the list held now has passion and cute princes.
+    MCard cute = MCardDao::selectById(20003);
+    cute.cardId = 20007;
+    cute.attr = 4;
+    MCardDao::updateEntity(cute);
+    ConfigTicketExchange::getInstance()->setSelectAttr(CardAttr::Cool);
+    app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(false)));
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen() != s && idle(); }, 15s));
+    frames(30);
+    s = screen();
+    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Passion);
+    EXPECT_EQ(ConfigTicketExchange::getInstance()->selectAttr, CardAttr::Passion);
+    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
+    for (const char* off : {"_extractCoolBtn", "_extractGentleBtn", "_extractSexyBtn"})
+        EXPECT_FALSE(enabled(s, off)) << off;
+    for (const char* on : {"_extractPassionBtn", "_extractCuteBtn"})
+        EXPECT_TRUE(enabled(s, on)) << on;
+    EXPECT_EQ(count("exchange/object/grouplist"), 2) << "the held list is not asked for again";
+}
+
 TEST_F(TicketExchangeLayerTest, AnExchangeButtonAnswersByPeriodThenHolding) {
     MItem ticket;
     ticket.itemId = 1203;
