@@ -84,23 +84,24 @@ void JewelExchangeItemCell::setupDispInfo() {
     setNodeVisible("hideout_cloth_item", clothes);
     if (clothes) {
         auto* cloth = getObjectAs<HideoutClothesTableViewItem>("hideout_cloth_item");
-        if (cloth) cloth->setData(reward.objectId, false);
+        if (!cloth) return;
+        cloth->setData(reward.objectId, false);
         if (prize.parcelName.empty()) {
             const MHideoutClothesGroup& group = MHideoutClothesGroupDao::selectById(reward.objectId);
             setText("_name", group.displayClothesName.str());
             setText("_description", group.clothesText.str());
             if (TAccountHideoutClothesDao::isById(accountId(), reward.objectId)) setOwnedLook();
         } else {
-            // The parcel's own picture, as the server names it.
-            if (cloth) cloth->setImg(std::string("_clothesImage"), prize.parcelImage);
+            // The parcel's own picture, as the server names it, when it is a plain name.
+            if (jewelrow::isReadableParcelImage(prize.parcelImage, "JewelExchangeItemCell"))
+                cloth->setImg(std::string("_clothesImage"), prize.parcelImage);
             setText("_name", prize.parcelName);
             setText("_description", prize.parcelText);
             setNodeVisible("_btnInfo", true);
         }
-        return;
-    }
-    if (!prize.parcelName.empty()) {
-        setImg("_icon", "images/ui/" + prize.parcelImage);
+    } else if (!prize.parcelName.empty()) {
+        const std::string picture = jewelrow::parcelImagePath(prize.parcelImage, "JewelExchangeItemCell");
+        if (!picture.empty()) setImg("_icon", picture);
         setText("_name", prize.parcelName);
         setText("_description", prize.parcelText);
         setNodeVisible("_btnInfo", true);

@@ -183,7 +183,7 @@ void ReleaseConfirmationPopup::setupPrize() {
     const int k = static_cast<int>(first.objectType);
     if (!prize.parcelName.empty()) {
         name = prize.parcelName;
-        picture = "images/ui/" + prize.parcelImage;
+        picture = jewelrow::parcelImagePath(prize.parcelImage, "ReleaseConfirmationPopup");
     } else {
         if (k == 3 || k == 6 || k == 9) {
             name = PelmoraResourceUtil::createItemCountAndUnitString(k, first.ammount, first.objectId, false);
@@ -328,8 +328,9 @@ bool JewelExchangeSetListPopup::bindListMember(const char* name, engine::Node* n
 
 void JewelExchangeSetListPopup::showPicture(const std::string& parcelImage) {
     if (!picture) return;
+    const std::string path = jewelrow::parcelImagePath(parcelImage, "JewelExchangeSetListPopup");
     if (engine::Texture2D* texture =
-            engine::TextureCache::getInstance()->addImage("images/ui/" + parcelImage)) {
+            path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path)) {
         picture->setTexture(texture);
         const engine::Size size = texture->getContentSize();
         picture->setTextureRect(engine::Rect(0, 0, size.width, size.height));

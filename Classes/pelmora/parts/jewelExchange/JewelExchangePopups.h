@@ -141,6 +141,7 @@ public:
     const std::vector<JewelExchangeSetSummaryInfo>& getLines() const { return lines; }
     SpriteBuilderScrollBar* getScrollBar() const { return scrollBar; }
     PelmoraTableView* getList() const { return list; }
+    engine::Sprite* getPicture() const { return picture.get(); }
 
 protected:
     // A named member of the list: "img_item", "node_scroll" and the title `titleMember`.

@@ -5,7 +5,9 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace jewelrow {
 
@@ -24,6 +26,23 @@ void setButtonImage(engine::ControlButton* button, const std::string& image) {
                        engine::Control::State::DISABLED, engine::Control::State::SELECTED})
         if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
             button->setBackgroundSpriteForState(sprite, state);
+}
+
+bool isReadableParcelImage(const std::string& parcelImage, const char* who) {
+    if (SafePathJoin::isSafeRelativeName(parcelImage)) return true;
+    if (parcelImage.empty()) return false;
+    engine::log(engine::LogLevel::Error, "%s: parcel image %s refused", who, parcelImage.c_str());
+    return false;
+}
+
+std::string parcelImagePath(const std::string& parcelImage, const char* who) {
+    std::string path;
+    if (parcelImage.empty()) return "";
+    if (!SafePathJoin::join("images/ui/", parcelImage, path)) {
+        engine::log(engine::LogLevel::Error, "%s: parcel image %s refused", who, parcelImage.c_str());
+        return "";
+    }
+    return path;
 }
 
 } // namespace jewelrow

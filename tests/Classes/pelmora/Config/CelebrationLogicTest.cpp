@@ -12,6 +12,10 @@
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
 #include "Classes/pelmora/data/card/MImageBoxQoroDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -120,6 +124,49 @@ TEST_F(CelebrationLogicTest, BoxPicturesOnlyForListedNamesWithOneDot) {
     EXPECT_EQ(logic->getBoxImagePath("images/item/a.b.png"), "images/item/a.b.png");
     EXPECT_EQ(logic->getBoxImagePath("images/plain"), "images/plain");
     EXPECT_EQ(logic->getBoxImagePath("images/item/ite_2.png"), "images/item/ite_2.png");
+}
+
+TEST_F(CelebrationLogicTest, ALevelIsDrawnInDigitsCentredOnTheNode) {
+    // Digit d is 10 + d wide, so each sprite tells its digit.
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (int d = 0; d < 10; ++d)
+        for (const char* suffix : {"_on.png", "_off.png"}) {
+            const std::vector<unsigned char> pixels(static_cast<std::size_t>(4 * (10 + d)), 255);
+            engine::Image image;
+            ASSERT_TRUE(image.initWithRawData(pixels.data(), 10 + d, 1));
+            ASSERT_NE(cache->addImage(&image, CelebrationLogic::kNumberImageDir + std::to_string(d) + suffix),
+                      nullptr);
+        }
+    struct Case {
+        int number;
+        bool on;
+        std::vector<int> leftToRight;
+    } cases[] = {{0, false, {0}}, {120, true, {1, 2, 0}}, {7, true, {7}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        engine::RefPtr<engine::Node> node(CelebrationLogic::getImageNumber(c.number, c.on));
+        ASSERT_TRUE(node);
+        ASSERT_EQ(node->getChildren().size(), c.leftToRight.size());
+        float total = 0;
+        for (int d : c.leftToRight)
+            total += static_cast<float>(10 + d);
+        float right = 0.5f * total; // units first, right to left
+        for (std::size_t i = 0; i < c.leftToRight.size(); ++i) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(node->getChildren().at(i));
+            ASSERT_NE(sprite, nullptr);
+            const int d = c.leftToRight[c.leftToRight.size() - 1 - i];
+            const std::string file =
+                CelebrationLogic::kNumberImageDir + std::to_string(d) + (c.on ? "_on.png" : "_off.png");
+            EXPECT_EQ(sprite->getTexture(), cache->getTextureForKey(file)) << file;
+            EXPECT_FLOAT_EQ(sprite->getPositionX(), right);
+            EXPECT_FLOAT_EQ(sprite->getPositionY(), 0);
+            EXPECT_FLOAT_EQ(sprite->getAnchorPoint().x, 1.0f);
+            right -= static_cast<float>(10 + d);
+        }
+    }
+    for (int d = 0; d < 10; ++d)
+        for (const char* suffix : {"_on.png", "_off.png"})
+            cache->removeTextureForKey(CelebrationLogic::kNumberImageDir + std::to_string(d) + suffix);
 }
 
 TEST_F(CelebrationLogicTest, ANegativeNumberHasNoDigits) {

@@ -492,9 +492,11 @@ void TicketExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
         ConfigTicketExchange* group = ConfigTicketExchange::getInstance();
         hideLoadingLayer(0.2f, 0.2f);
         _touchEnabled = true;
-        if (group->getResultCode() == ConfigTicketExchange::kResultPeriodOver) {
+        const int code = group->getResultCode();
+        if (code != 0) {
+            // A refusal leaves the list of an earlier group in place: it is never shown as this one.
             showMessage(
-                kPeriodOverMessage,
+                code == ConfigTicketExchange::kResultPeriodOver ? kPeriodOverMessage : kFailedMessage,
                 [this] {
                     goHome();
                     hidePopup(false);
@@ -524,9 +526,12 @@ void TicketExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r
             kBackKeyModeHome);
         return;
     }
+    // A refusal keeps the results of an earlier draw: they are never played as this exchange.
     int cards = 0;
-    for (const engine::Value& v : gacha->getResultList())
-        if (v.getType() == engine::Value::Type::MAP && v.asValueMap().count("cardId")) ++cards;
+    if (code == 0) {
+        for (const engine::Value& v : gacha->getResultList())
+            if (v.getType() == engine::Value::Type::MAP && v.asValueMap().count("cardId")) ++cards;
+    }
     if (cards > 0) {
         changeTo(SCENE_GACHA_ANIM);
         return;
@@ -614,7 +619,11 @@ void TicketExchangeLayer::keyBackClicked(engine::Event* event) {
     // The confirmation leaves its parent when its closing ends; a key before that is the
     // second press of the one that closed it, not a wish to leave the screen.
     if (open && !open->isOpen()) return;
-    if (!open) open = dynamic_cast<PrinceSkillPopup*>(getChildByTag(kSkillPopupTag));
+    if (!open) {
+        // The skill popup too stays a child while it closes.
+        open = dynamic_cast<PrinceSkillPopup*>(getChildByTag(kSkillPopupTag));
+        if (open && !open->isOpen()) return;
+    }
     if (open && open->isOpen()) {
         _touchEnabled = true;
         playSE("11002");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -319,6 +320,49 @@ TEST_F(EventPartsTest, TheNextRewardPopupByStatusAndGuildAndItsCommunityButtonOn
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 
+TEST_F(EventPartsTest, TheNextRewardPopupsCommunityLineByGuildFunctionAndGuildEvent) {
+    const std::string next =
+        R"("nextPointRewardDto":{"isExistNextPointReward":1,"needItemCountForNextReward":"1500",
+        "nextItemText":"Cake","isNonNeedPointReward":true},"nextGuildPointRewardDto":{"isExistNextPointReward":1,
+        "needItemCountForNextReward":"2500","nextItemText":"Tea","isNonNeedPointReward":)";
+    const std::string needed = PelmoraFormat::format(lang("01850"), 2500LL, std::string("Tea"));
+    const struct {
+        const char* what;
+        bool member, open;
+        int guildStatus;
+        bool nonNeed;
+        std::string text; // empty: the button instead of a text
+    } cases[] = {
+        {"member, no points of its own", true, true, 0, true, PelmoraFormat::format(lang("01853"), 2500LL)},
+        {"member", true, true, 0, false, needed},
+        {"member, guild event over", true, true, 3, false, lang("01856")},
+        {"no guild, guilds closed", false, false, 0, false, lang("01858")},
+        {"no guild, guilds open", false, true, 0, false, ""},
+        {"no guild, guild event over", false, true, 3, false, lang("01856")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reply(1, std::string(R"({"eventStatus":0,"joinGuildFlg":)") + (c.member ? "true" : "false") +
+                     R"(,"guildEventStatus":)" + std::to_string(c.guildStatus) + "," + next +
+                     (c.nonNeed ? "true" : "false") + "}}");
+        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
+            {"functionType", engine::Value(1)}, {"playStatus", engine::Value(c.open ? 2 : 1)}})};
+        auto* popup = load<EventNextRewardPopup>("ccbi/parts/event/EventNextRewardPopup");
+        ASSERT_NE(popup, nullptr);
+        // The personal line never reads the guild-only flag, and counts stay plain integers.
+        EXPECT_EQ(text(*popup, "txt_personal_reward"),
+                  PelmoraFormat::format(lang("01850"), 1500LL, std::string("Cake")));
+        EXPECT_TRUE(shown(*popup, "node_community_title"));
+        EXPECT_EQ(shown(*popup, "node_community_btn"), c.text.empty());
+        EXPECT_EQ(shown(*popup, "node_community_txt"), !c.text.empty());
+        if (!c.text.empty()) {
+            EXPECT_EQ(text(*popup, "txt_community_reward"), c.text);
+        }
+        popup->removeFromParent();
+    }
+    ConfigMypage::destroyInstance();
+}
+
 TEST_F(EventPartsTest, TheNextRewardRowNamesTheRewardWithCommasOrSaysNone) {
     reply(1, R"({"nextPointRewardDto":{"isExistNextPointReward":1,"needItemCountForNextReward":"12345",
         "objectType":8,"count":50},"nextGuildPointRewardDto":{"isExistNextPointReward":0}})");
@@ -331,6 +375,19 @@ TEST_F(EventPartsTest, TheNextRewardRowNamesTheRewardWithCommasOrSaysNone) {
     row->dispData(true);
     EXPECT_FALSE(shown(*row, "node_param"));
     EXPECT_TRUE(shown(*row, "txt_title2"));
+
+    // A prince: its face without the info button, no picture.
+    reply(1, R"({"nextPointRewardDto":{"isExistNextPointReward":1,"needItemCountForNextReward":"5",
+        "objectType":1,"objectId":20003,"count":1}})");
+    auto* prince = load<EventRewardNextItem>("ccbi/parts/event/EventRewardNextItem");
+    ASSERT_NE(prince, nullptr);
+    prince->dispData(false);
+    EXPECT_FALSE(shown(*prince, "img_item"));
+    ASSERT_TRUE(shown(*prince, "ccb_prince"));
+    auto* face = dynamic_cast<PartsBaseObj*>(prince->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->getObject("btn_info"), nullptr);
+    EXPECT_FALSE(face->getNodeVisible("btn_info"));
 }
 
 } // namespace

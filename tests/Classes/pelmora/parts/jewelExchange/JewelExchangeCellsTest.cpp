@@ -15,6 +15,10 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
@@ -65,6 +69,17 @@ protected:
     static bool enabled(PartsBaseObj& part, const char* member) {
         auto* button = dynamic_cast<engine::ControlButton*>(part.getObject(member));
         return button && button->isEnabled();
+    }
+    // A picture only the cache holds, under exactly that key.
+    static engine::Texture2D* seed(const std::string& key) {
+        engine::Image image;
+        const unsigned char pixel[] = {1, 2, 3, 255};
+        if (!image.initWithRawData(pixel, 1, 1)) return nullptr;
+        return engine::TextureCache::getInstance()->addImage(&image, key);
+    }
+    static engine::Texture2D* picture(PartsBaseObj& part, const char* member) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(part.getObject(member));
+        return sprite ? sprite->getTexture() : nullptr;
     }
     static bool colored(PartsBaseObj& part, const char* member, const engine::Color3B& c) {
         return part.getObject(member)->getColor() == c;
@@ -259,6 +274,80 @@ TEST_F(JewelExchangeCellsTest, AClothesPrizeShowsItsGroupThroughTheHideoutTile) 
         EXPECT_FALSE(shown(*c, "_icon"));
         EXPECT_EQ(text(*c, "_name"), *parcel ? "Parcel" : "Coat");
     }
+}
+
+TEST_F(JewelExchangeCellsTest, AClothesPrizeTakesTheStatusAndTheHiddenInformationLikeAnyItem) {
+    MHideoutClothesGroup g;
+    g.hideoutClothesGroupId = 5;
+    g.displayClothesName = "Coat";
+    MHideoutClothesGroupDao::updateEntity(g);
+    struct Case {
+        const char* parcel;
+        int status;
+        bool forceHide, infoShown, infoEnabled;
+    } cases[] = {
+        {"Parcel", 1, false, true, true},
+        {"Parcel", 2, false, true, false},
+        {"Parcel", 1, true, false, true},
+        {"", 2, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.parcel) + " status " + std::to_string(k.status) +
+                     (k.forceHide ? " hidden" : ""));
+        JewelExchangePrize p = prize(k.status, 26, 5);
+        p.parcelName = k.parcel;
+        p.forceHideInformationFlg = k.forceHide;
+        auto* c = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
+        ASSERT_NE(c, nullptr);
+        if (*k.parcel) {
+            EXPECT_EQ(shown(*c, "_btnInfo"), k.infoShown);
+        }
+        EXPECT_EQ(enabled(*c, "_btnInfo"), k.infoEnabled);
+    }
+}
+
+TEST_F(JewelExchangeCellsTest, AParcelPictureIsReadOnlyUnderItsFolder) {
+    MHideoutClothesGroup g;
+    g.hideoutClothesGroupId = 5;
+    MHideoutClothesGroupDao::updateEntity(g);
+    engine::Texture2D* inside = seed("images/ui/parcel_1.png");
+    engine::Texture2D* outside = seed("images/ui/../secret.png");
+    engine::Texture2D* clothesInside = seed("images/clothes/parcel_2.png");
+    engine::Texture2D* clothesOutside = seed("../secret.png");
+    ASSERT_TRUE(inside && outside && clothesInside && clothesOutside);
+    struct Case {
+        int type;
+        const char* image;
+        const char* member;
+        engine::Texture2D* expected; // null: not the seeded picture
+        engine::Texture2D* refused;
+    } cases[] = {
+        {2, "parcel_1.png", "_icon", inside, nullptr},
+        {2, "../secret.png", "_icon", nullptr, outside},
+        {26, "images/clothes/parcel_2.png", "_clothesImage", clothesInside, nullptr},
+        {26, "../secret.png", "_clothesImage", nullptr, clothesOutside},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.image);
+        JewelExchangePrize p = prize(1, k.type, k.type == 26 ? 5 : 100);
+        p.parcelName = "Set";
+        p.parcelImage = k.image;
+        auto* c = cell<JewelExchangeItemCell>(JewelExchangeItemCell::kLayout, p);
+        ASSERT_NE(c, nullptr);
+        PartsBaseObj* holder = c;
+        if (k.type == 26) holder = dynamic_cast<PartsBaseObj*>(c->getObject("hideout_cloth_item"));
+        ASSERT_NE(holder, nullptr);
+        if (k.expected) {
+            EXPECT_EQ(picture(*holder, k.member), k.expected);
+        }
+        if (k.refused) {
+            EXPECT_NE(picture(*holder, k.member), k.refused);
+        }
+        EXPECT_EQ(text(*c, "_name"), "Set");
+    }
+    for (const char* key : {"images/ui/parcel_1.png", "images/ui/../secret.png",
+                            "images/clothes/parcel_2.png", "../secret.png"})
+        engine::TextureCache::getInstance()->removeTextureForKey(key);
 }
 
 } // namespace

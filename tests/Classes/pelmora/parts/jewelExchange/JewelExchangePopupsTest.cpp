@@ -13,6 +13,10 @@
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
@@ -251,6 +255,45 @@ TEST_F(JewelExchangePopupsTest, ASetsLinesAreMergedAndScrollOnlyWhenTheyDoNotFit
     popup->setCallbackOnClose([&](JewelExchangeSetListPopup*) { ++closes; });
     popup->keyBackClicked();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(JewelExchangePopupsTest, ASetPictureIsReadOnlyUnderItsFolder) {
+    auto seed = [](const std::string& key) {
+        engine::Image image;
+        const unsigned char pixel[] = {1, 2, 3, 255};
+        return image.initWithRawData(pixel, 1, 1) ? engine::TextureCache::getInstance()->addImage(&image, key)
+                                                  : nullptr;
+    };
+    auto picture = [](engine::Sprite* sprite) { return sprite ? sprite->getTexture() : nullptr; };
+    engine::Texture2D* inside = seed("images/ui/parcel_1.png");
+    engine::Texture2D* outside = seed("images/ui/../secret.png");
+    ASSERT_TRUE(inside && outside);
+    for (const char* image : {"parcel_1.png", "../secret.png"}) {
+        SCOPED_TRACE(image);
+        const bool plain = image[0] != '.';
+        JewelExchangePrize set = prize(0, 0, {{1}});
+        set.parcelName = "Set";
+        set.parcelImage = image;
+        ReleaseConfirmationPopup* confirmation = confirm(set);
+        ASSERT_NE(confirmation, nullptr);
+        EXPECT_EQ(text(*confirmation, "_name"), "Set");
+        if (plain)
+            EXPECT_EQ(picture(dynamic_cast<engine::Sprite*>(confirmation->getObject("_itemSprite"))), inside);
+        else
+            EXPECT_NE(picture(dynamic_cast<engine::Sprite*>(confirmation->getObject("_itemSprite"))),
+                      outside);
+
+        JewelExchangeSetInfoPopup* info = JewelExchangeSetInfoPopup::createPopup();
+        ASSERT_NE(info, nullptr);
+        info->setDispInfo(set);
+        scene->addChild(info);
+        if (plain)
+            EXPECT_EQ(picture(info->getPicture()), inside);
+        else
+            EXPECT_NE(picture(info->getPicture()), outside);
+    }
+    for (const char* key : {"images/ui/parcel_1.png", "images/ui/../secret.png"})
+        engine::TextureCache::getInstance()->removeTextureForKey(key);
 }
 
 TEST_F(JewelExchangePopupsTest, AnEmptySetResultShowsAnEmptyListAndItsOkStillAnswers) {

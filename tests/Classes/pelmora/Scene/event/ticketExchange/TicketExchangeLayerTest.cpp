@@ -13,9 +13,13 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeCell.h"
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -117,6 +121,49 @@ TEST_F(TicketExchangeLayerTest, OnlyPrincesOfTheRememberedAttributeAreListedAndE
     EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
 }
 
+// The remembered attribute holds for a list fresh from the server; a list already held picks
+// the first attribute with princes and remembers it.
+TEST_F(TicketExchangeLayerTest, AReloadKeepsTheRememberedAttributeAndAHeldListPicksTheFirstWithPrinces) {
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3) + "," + target(2, 1, 20007, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    ConfigTicketExchange::getInstance()->setSelectAttr(CardAttr::Cool);
+    app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("exchange/object/grouplist") == 2 && screen() != s && idle(); }, 15s));
+    frames(30);
+    s = screen();
+    ASSERT_NE(s, nullptr);
+    auto enabled = [](TicketExchangeLayer* layer, const char* button) {
+        auto* control = dynamic_cast<engine::ControlButton*>(layer->getObject(button));
+        return control && control->isEnabled();
+    };
+    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Cool);
+    EXPECT_TRUE(s->getShownTargets().empty());
+    EXPECT_TRUE(s->getObject("txt_exchangeable prince")->isVisible());
+    EXPECT_TRUE(enabled(s, "_extractPassionBtn"));
+    EXPECT_FALSE(enabled(s, "_extractCoolBtn"));
+
+    // 20007 is cute from here on: the list held now has passion and cute princes.
+    MCard cute = MCardDao::selectById(20003);
+    cute.cardId = 20007;
+    cute.attr = 4;
+    MCardDao::updateEntity(cute);
+    ConfigTicketExchange::getInstance()->setSelectAttr(CardAttr::Cool);
+    app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(false)));
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen() != s && idle(); }, 15s));
+    frames(30);
+    s = screen();
+    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Passion);
+    EXPECT_EQ(ConfigTicketExchange::getInstance()->selectAttr, CardAttr::Passion);
+    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
+    for (const char* off : {"_extractCoolBtn", "_extractGentleBtn", "_extractSexyBtn"})
+        EXPECT_FALSE(enabled(s, off)) << off;
+    for (const char* on : {"_extractPassionBtn", "_extractCuteBtn"})
+        EXPECT_TRUE(enabled(s, on)) << on;
+    EXPECT_EQ(count("exchange/object/grouplist"), 2) << "the held list is not asked for again";
+}
+
 TEST_F(TicketExchangeLayerTest, AnExchangeButtonAnswersByPeriodThenHolding) {
     MItem ticket;
     ticket.itemId = 1203;
@@ -203,6 +250,62 @@ TEST_F(TicketExchangeLayerTest, TheExchangeIsSentOnceAsAWholeNumberAndLeadsToThe
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), 4);
 }
 
+// A refused group reply leaves the list of the last group in place: the screen says the group
+// could not be had and leads home instead of offering that list.
+TEST_F(TicketExchangeLayerTest, ARefusedGroupIsNeverShownAsTheLastGroupsList) {
+    struct Case {
+        const char* what;
+        const char* reply;
+        const char* message;
+    } cases[] = {
+        {"refused", R"({"status":40})", "获得交换数据失败。"},
+        {"period over", R"({"status":69})", "由于交换时间已结束\n无法交换。"},
+    };
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("exchange/object/grouplist", c.reply);
+        app->changeSceneExec(SceneBuildInfo(SCENE_TICKET_EXCHANGE, new TicketExchangeLayerParameter(true)));
+        const int before = count("exchange/object/grouplist");
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return count("exchange/object/grouplist") > before && screen() && screen() != s && idle();
+            },
+            15s));
+        frames(30);
+        s = screen();
+        EXPECT_TRUE(s->getShownTargets().empty());
+        ASSERT_NE(message(s), nullptr);
+        EXPECT_EQ(text(message(s)), c.message);
+        EXPECT_EQ(s->getMessageBackKeyMode(), TicketExchangeLayer::kBackKeyModeHome);
+    }
+}
+
+// A second back key while the skill popup closes stays on the list.
+TEST_F(TicketExchangeLayerTest, ABackKeyWhileTheSkillPopupClosesStaysOnTheList) {
+    TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
+    ASSERT_NE(s, nullptr);
+    engine::TableViewCell* cell = s->getTableView() ? s->getTableView()->cellAtIndex(0) : nullptr;
+    auto* row = cell ? dynamic_cast<TicketExchangeCell*>(cell->getChildByTag(TicketExchangeLayer::kCellTag))
+                     : nullptr;
+    ASSERT_NE(row, nullptr);
+    row->getCallbackOnSkillDetail()(0);
+    frames(20);
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(s->getChildByTag(TicketExchangeLayer::kSkillPopupTag));
+    ASSERT_NE(skills, nullptr);
+    ASSERT_TRUE(skills->isOpen());
+    s->keyBackClicked(nullptr);
+    EXPECT_FALSE(skills->isOpen());
+    s->keyBackClicked(nullptr);
+    frames(60);
+    ASSERT_EQ(currentType(), SCENE_TICKET_EXCHANGE);
+    ASSERT_EQ(screen(), s);
+    EXPECT_EQ(s->getChildByTag(TicketExchangeLayer::kSkillPopupTag), nullptr);
+    EXPECT_TRUE(s->isLayerTouchEnable()) << "the list stays usable";
+}
+
 // A second back key, or one after the cancel button, while the confirmation is still closing
 // stays on the list; once it is gone the key leaves as usual.
 class TicketExchangeClosingTest : public TicketExchangeLayerTest, public testing::WithParamInterface<bool> {};
@@ -249,11 +352,16 @@ TEST_P(TicketExchangeEndTest, SaysWhyAndLeadsHomeWithoutSendingAgain) {
         lost.count = 1;
         server->setFault("exchange/object/exchange", lost);
     }
+    // What an earlier draw left: a refusal never plays it as this exchange.
+    engine::ValueMap earlier;
+    earlier["cardId"] = engine::Value(20003);
+    ConfigGacha::getInstance()->getResultList().push_back(engine::Value(earlier));
     s->exchangeAction(0);
     frames(20);
     ASSERT_NE(confirmation(s), nullptr);
     confirmation(s)->onClickedRightButton(nullptr, 0);
-    ASSERT_TRUE(pumpUntil([&] { return message(s) != nullptr; }, 15s));
+    ASSERT_TRUE(pumpUntil([&] { return screen() != s || message(s) != nullptr; }, 15s));
+    ASSERT_EQ(screen(), s) << "still on the exchange";
     EXPECT_EQ(text(message(s)), c.message);
     EXPECT_EQ(s->getMessageBackKeyMode(), TicketExchangeLayer::kBackKeyModeHome);
     s->keyBackClicked(nullptr);
@@ -266,7 +374,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"NoPrince",
                             R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":1}]}})",
                             "获得交换数据失败。"},
-                    EndCase{"ReplyLost", "", "获得交换数据失败。"}),
+                    EndCase{"ReplyLost", "", "获得交换数据失败。"},
+                    EndCase{"Refused", R"({"status":40})", "获得交换数据失败。"}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.what); });
 
 } // namespace
