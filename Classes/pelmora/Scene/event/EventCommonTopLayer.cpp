@@ -39,7 +39,6 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
@@ -385,17 +384,13 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
     }
     if (closeNoticeOrReplyPopup()) return;
     engine::Node* parent = getParent();
-    auto idle = [](PartsBase* part) {
-        engine::LayoutAnimationManager* manager = part->getAnimationManager();
-        return !manager || !manager->getRunningSequenceName();
-    };
-    if (parent) {
-        if (auto* story = dynamic_cast<EventStoryPopup*>(parent->getChildByName(kStoryPopupName));
-            story && idle(story)) {
+    if (auto* story =
+            parent ? dynamic_cast<EventStoryPopup*>(parent->getChildByName(kStoryPopupName)) : nullptr) {
+        if (!isInTimeline(*story)) {
             sound("11002");
             story->hide(0);
-            return;
         }
+        return;
     }
     if (getIsMovePage()) return;
     pressedBack(nullptr);

@@ -21,6 +21,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -162,6 +164,48 @@ TEST_F(EventCommonTopLayerTest, GuildRewardsComeFirstThenThePointRewardsEachList
                                                    texts->getCNLang("00399")}));
     EXPECT_TRUE(ConfigEvent::getInstance()->getGuildPointRewardList().empty());
     EXPECT_TRUE(ConfigEvent::getInstance()->getPointRewardList().empty());
+}
+
+// A back key while the notice or a reward popup is still opening or closing is the second
+// press of the one that closed it: the player stays on the top. Once the popups are gone the
+// key leaves as usual.
+TEST_F(EventCommonTopLayerTest, ABackKeyWhileAPopupOpensOrClosesStaysOnTheTop) {
+    const std::string entry =
+        R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
+    ASSERT_NE(open(topReply(0, R"(,"pointRewardList":[)" + entry + "," + entry + "]")), nullptr);
+    EventRewardPopup* first = rewardPopup();
+    ASSERT_NE(first, nullptr);
+    engine::RefPtr<EventRewardPopup> keepFirst(first);
+    screen->keyBackClicked(nullptr); // presses the first; the second opens
+    frames(1);                       // the first is in its closing timeline
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the first reward popup closes";
+    EXPECT_EQ(first->getParent(), nullptr);
+    ASSERT_NE(rewardPopup(), nullptr) << "the second waits for its own key";
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(rewardPopup(), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    screen->dispEventDetailPopup(1);
+    screen->keyBackClicked(nullptr); // while it opens
+    pumpUntil([] { return !ApplicationManager::getInstance()->isLocked(); }, 10s);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the notice opens";
+    auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isOpen());
+    screen->keyBackClicked(nullptr); // closes it
+    frames(1);
+    screen->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the notice closes";
+    EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+    screen->keyBackClicked(nullptr);
+    frames(10);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE}) << "no popup left: the key leaves";
 }
 
 TEST_F(EventCommonTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {
