@@ -175,13 +175,7 @@ void EventCommonTopLayer::onEventStory() {
 
 void EventCommonTopLayer::dispData() {
     ConfigEvent* event = ConfigEvent::getInstance();
-    auto menu = [this](PelmoraSceneType type) {
-        _pendingSceneType = type;
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    showTopMenus();
     _eventStatus = event->getEventStatus();
     const MPlanEvent row = currentEvent();
     const std::string period =
