@@ -15,15 +15,19 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -206,6 +210,103 @@ TEST_F(EventCommonTopLayerTest, ABackKeyWhileAPopupOpensOrClosesStaysOnTheTop) {
     screen->keyBackClicked(nullptr);
     frames(10);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE}) << "no popup left: the key leaves";
+}
+
+void displayCard(std::int64_t eventCardId, int seqNo, std::int64_t cardId) {
+    MEventCard card;
+    card.eventCardId = eventCardId;
+    card.planEventId = kEvent;
+    card.eventCardType = EventCardType::TopPrince;
+    card.seqNo = seqNo;
+    card.cardId = cardId;
+    MEventCardDao::updateEntity(card);
+}
+
+// The first pair stands until two princes have once been shown; later visits try the second
+// pair and fall back to the first without it. One prince stands alone at a quarter width.
+TEST_F(EventCommonTopLayerTest, ThePrincesComeFromTheFirstPairThenTheSecond) {
+    displayCard(11, 1, 7000011);
+    displayCard(12, 2, 7000012);
+    struct Visit {
+        const char* what;
+        int addSeq3; // a seqNo 3 card added before the visit
+        std::vector<std::int64_t> cards;
+    };
+    const Visit visits[] = {
+        {"first visit: the first pair", 0, {7000011, 7000012}},
+        {"no second pair: the first again", 0, {7000011, 7000012}},
+        {"only seqNo 3 of the second pair: one prince", 1, {7000013}},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.what);
+        if (v.addSeq3) displayCard(13, 3, 7000013);
+        ASSERT_NE(open(topReply(0)), nullptr);
+        std::vector<std::int64_t> shown;
+        for (const MEventCard& card : screen->getDisplayList())
+            shown.push_back(card.cardId);
+        EXPECT_EQ(shown, v.cards);
+        engine::Node* princes = screen->getObject("node_prince");
+        ASSERT_NE(princes, nullptr);
+        std::vector<float> xs;
+        for (engine::Node* child : princes->getChildren())
+            if (dynamic_cast<EventTopPrinceNode*>(child)) xs.push_back(child->getPositionX());
+        ASSERT_EQ(xs.size(), v.cards.size());
+        const float width = screen->getNodeContentSizeWidth("node_position_top");
+        if (xs.size() == 1)
+            EXPECT_FLOAT_EQ(xs[0], width * 0.25f);
+        else
+            EXPECT_FLOAT_EQ(xs[1], width * 0.5f);
+        EXPECT_TRUE(EventCommonTopLayer::isPrinceRandomDisp());
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// The partner button of an escort event asks for the quest still to clear and never opens
+// the partner choice then; with nothing to clear it leaves for the choice once.
+TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForTheChoice) {
+    MPlanEvent row = eventRow();
+    row.escortFlg = 1;
+    MPlanEventDao::updateEntity(row);
+    displayCard(501, 0, 7000501);
+    MQuest quest;
+    quest.questId = 9001;
+    quest.questName = "The old bridge";
+    MQuestDao::updateEntity(quest);
+    for (const bool mustClear : {true, false}) {
+        SCOPED_TRACE(mustClear ? "a quest to clear" : "free to change");
+        manager->types.clear();
+        const std::string escort =
+            std::string(
+                R"(,"eventEscortStatusDto":{"escortStatus":0,"escortPrinceStatusDtoList":[)"
+                R"({"escortPrinceStatus":2,"eventCardId":"9"},{"escortPrinceStatus":1,"eventCardId":"501"}])") +
+            (mustClear ? R"(,"battleClearEscortQuest":{"questId":"9001"}})" : "}");
+        ASSERT_NE(open(topReply(0, escort)), nullptr);
+        EXPECT_EQ(screen->getEscortCardId(), 501);
+        ASSERT_EQ(screen->getDisplayList().size(), 1u);
+        auto* partner = dynamic_cast<PartsBase*>(screen->getObject("btn_partner"));
+        ASSERT_NE(partner, nullptr);
+        EXPECT_TRUE(partner->isVisible());
+        ASSERT_NE(button(), nullptr);
+        EXPECT_TRUE(button()->getNodeVisible("node_event_quest")) << "the start button stands beside it";
+        partner->invokeButtonEvent("btn_partner");
+        frames(60);
+        PelmoraPopupBase* popup = screen->getCurrentPopup();
+        if (mustClear) {
+            ASSERT_TRUE(popup && popup->isOpen()) << "the quest is named first";
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_FALSE(screen->getIsMovePage());
+        } else {
+            EXPECT_FALSE(popup && popup->isOpen());
+            partner->invokeButtonEvent("btn_partner"); // a second tap while leaving
+            frames(60);
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_PARTNER_SELECT});
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(EventCommonTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {
