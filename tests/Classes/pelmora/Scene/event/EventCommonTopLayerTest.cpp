@@ -309,6 +309,43 @@ TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForT
     }
 }
 
+// Without a before-story the first visit opens the event's notice and shows the reward popups
+// only when it closes; a later visit opens no notice and shows them at once.
+TEST_F(EventCommonTopLayerTest, TheNoticeOpensOnceAndTheRewardsFollowItsClosing) {
+    MPlanEvent row = eventRow();
+    row.planEventBeforeStoryId = 0;
+    MPlanEventDao::updateEntity(row);
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    const std::string rewards =
+        R"(,"pointRewardList":[{"rewardEventPoint":"100","pointRewardResultDtoList":[)"
+        R"({"objectType":2,"objectId":"1","count":1}]}])";
+    for (const bool firstVisit : {true, false}) {
+        SCOPED_TRACE(firstVisit ? "first visit" : "later visit");
+        ASSERT_NE(open(topReply(0, rewards)), nullptr);
+        pumpUntil([] { return !ApplicationManager::getInstance()->isLocked(); }, 10s);
+        frames(30);
+        auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
+        if (firstVisit) {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->isOpen());
+            EXPECT_EQ(rewardPopup(), nullptr) << "the rewards wait for the notice";
+            screen->keyBackClicked(nullptr);
+            frames(60);
+            EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+        } else {
+            EXPECT_EQ(notice, nullptr);
+        }
+        EventRewardPopup* popup = rewardPopup();
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent("btn_center");
+        frames(30);
+        EXPECT_TRUE(manager->types.empty());
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(EventCommonTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {
     MStory story;
     story.storyId = 3901;
