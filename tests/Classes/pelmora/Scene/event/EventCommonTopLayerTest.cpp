@@ -11,6 +11,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -19,12 +21,14 @@
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -340,6 +344,78 @@ TEST_F(EventCommonTopLayerTest, TheNoticeOpensOnceAndTheRewardsFollowItsClosing)
         popup->invokeButtonEvent("btn_center");
         frames(30);
         EXPECT_TRUE(manager->types.empty());
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// The action button by status and prologue: the start button leads into the quests, an unread
+// prologue replaces it (also before the start) and plays the prologue, a read one leaves the
+// waiting button with the start date. Each leads once however often it is tapped.
+TEST_F(EventCommonTopLayerTest, TheActionButtonStartsOrPlaysTheUnreadPrologueOnce) {
+    MStory prologue;
+    prologue.storyId = 3950;
+    MStoryDao::updateEntity(prologue);
+    struct Case {
+        const char* what;
+        int status;
+        bool prologue, read;
+        const char* state;
+        const char* button;
+        int scene; // 0: none
+    };
+    const Case cases[] = {
+        {"running, no prologue", 0, false, false, "node_event_quest", "btn_event_quest", SCENE_QUEST_LIST},
+        {"running, prologue unread", 0, true, false, "node_event_prologue", "btn_event_prologue",
+         SCENE_SCENARIO_SECOND_TOP},
+        {"not started, prologue unread", 4, true, false, "node_event_prologue", "btn_event_prologue",
+         SCENE_SCENARIO_SECOND_TOP},
+        {"not started, prologue read", 4, true, true, "node_event_waiting", "btn_event_waiting", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        MPlanEvent row = eventRow();
+        row.planEventAnnounceStoryId = c.prologue ? prologue.storyId : 0;
+        row.planEventStartDate = "2020-03-05 12:00:00.000+0900";
+        MPlanEventDao::updateEntity(row);
+        TStoryStatus status;
+        status.accountId = PlatformUtils::getAccountId<long long>();
+        status.storyId = prologue.storyId;
+        status.playStatus = c.read ? 2 : 1;
+        TStoryStatusDao::updateEntity(status);
+        ASSERT_NE(open(topReply(c.status)), nullptr);
+        PartsBase* part = button();
+        ASSERT_NE(part, nullptr);
+        for (const char* state : {"node_event_quest", "node_escort_select_partner", "node_escort_present",
+                                  "node_event_prologue", "node_event_waiting"})
+            EXPECT_EQ(part->getNodeVisible(state), std::string(state) == c.state) << state;
+        auto* control = dynamic_cast<engine::ControlButton*>(part->getObject(c.button));
+        ASSERT_NE(control, nullptr);
+        if (!c.scene) {
+            EXPECT_FALSE(control->isEnabled());
+            EXPECT_EQ(part->getText("txt_event_waiting"),
+                      EventCommonTopLayer::waitingDateText(row.planEventStartDate));
+        }
+        control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+        control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_OUTSIDE);
+        frames(60);
+        if (!c.scene) {
+            EXPECT_TRUE(manager->types.empty());
+        } else {
+            EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        }
+        if (c.scene == SCENE_SCENARIO_SECOND_TOP) {
+            auto* story = dynamic_cast<ScenarioSecondLayerParameter*>(manager->parameters.back().get());
+            ASSERT_NE(story, nullptr);
+            EXPECT_EQ(story->storyId, prologue.storyId);
+            EXPECT_EQ(story->nextSceneType, SCENE_EVENT_TOP);
+        }
+        if (c.scene == SCENE_QUEST_LIST) {
+            EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 3002);
+        }
         screen->removeFromParent();
         screen = nullptr;
         frames(2);
