@@ -369,7 +369,10 @@ void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void EventCommonTopLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        // A message still closing takes the key too: it is the second press of the one that
+        // closed it.
+        if (!popup->isOpen()) return;
         hidePopup(true);
         sound("11002");
         if (_lastResultCode != 0)

@@ -301,6 +301,13 @@ TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForT
             ASSERT_TRUE(popup && popup->isOpen()) << "the quest is named first";
             EXPECT_TRUE(manager->types.empty());
             EXPECT_FALSE(screen->getIsMovePage());
+            // The back key closes it; a second one while it closes stays on the top.
+            screen->keyBackClicked(nullptr);
+            frames(1);
+            screen->keyBackClicked(nullptr);
+            frames(60);
+            EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+            EXPECT_TRUE(manager->types.empty()) << "stays while the message closes";
         } else {
             EXPECT_FALSE(popup && popup->isOpen());
             partner->invokeButtonEvent("btn_partner"); // a second tap while leaving
