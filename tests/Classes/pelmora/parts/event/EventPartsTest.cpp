@@ -323,12 +323,31 @@ TEST_F(EventPartsTest, TheCommunityButtonGoesOffAtItsFirstTouchUp) {
     EXPECT_TRUE(shown(*button, "node_not_join"));
     EXPECT_FALSE(shown(*button, "node_community_btn"));
     button->setJoinValidFlg(true);
-    int calls = 0;
-    button->communityCallback = [&] { ++calls; };
-    press(*button, "btn_commu");
-    auto* control = dynamic_cast<engine::ControlButton*>(button->getObject("btn_commu"));
-    EXPECT_FALSE(control->isEnabled());
-    EXPECT_EQ(calls, 1);
+    // A touch-up inside or outside takes it; a touch-down or a page on the move does not.
+    const struct {
+        const char* what;
+        unsigned int event;
+        bool moving;
+        int calls;
+    } cases[] = {
+        {"touch-down", 1, false, 0},
+        {"page moving", 32, true, 0},
+        {"touch-up outside", 64, false, 1},
+        {"touch-up inside", 32, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* part = load<EventCommunityBtn>("ccbi/parts/event/EventCommunityBtn");
+        ASSERT_NE(part, nullptr);
+        int calls = 0;
+        part->communityCallback = [&] { ++calls; };
+        part->setIsMovePage(c.moving);
+        press(*part, "btn_commu", c.event);
+        auto* control = dynamic_cast<engine::ControlButton*>(part->getObject("btn_commu"));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->isEnabled(), c.calls == 0);
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 TEST_F(EventPartsTest, ThePrinceFadesInOnlyWithAPictureAndTakesTapsAfterwards) {
