@@ -211,6 +211,18 @@ TEST_F(EventCommonTopLayerTest, ABackKeyWhileAPopupOpensOrClosesStaysOnTheTop) {
     frames(60);
     EXPECT_TRUE(manager->types.empty()) << "stays while the notice closes";
     EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+
+    screen->dispEventStoryPopup();
+    frames(10);
+    engine::Node* stage = screen->getParent();
+    ASSERT_NE(stage->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
+    screen->keyBackClicked(nullptr); // closes it
+    frames(1);
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the story popup closes";
+    EXPECT_EQ(stage->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
+
     screen->keyBackClicked(nullptr);
     frames(10);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE}) << "no popup left: the key leaves";
