@@ -39,7 +39,6 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
@@ -176,13 +175,7 @@ void EventCommonTopLayer::onEventStory() {
 
 void EventCommonTopLayer::dispData() {
     ConfigEvent* event = ConfigEvent::getInstance();
-    auto menu = [this](PelmoraSceneType type) {
-        _pendingSceneType = type;
-        hideCaption();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
+    showTopMenus();
     _eventStatus = event->getEventStatus();
     const MPlanEvent row = currentEvent();
     const std::string period =
@@ -376,7 +369,10 @@ void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void EventCommonTopLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        // A message still closing takes the key too: it is the second press of the one that
+        // closed it.
+        if (!popup->isOpen()) return;
         hidePopup(true);
         sound("11002");
         if (_lastResultCode != 0)
@@ -385,17 +381,13 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
     }
     if (closeNoticeOrReplyPopup()) return;
     engine::Node* parent = getParent();
-    auto idle = [](PartsBase* part) {
-        engine::LayoutAnimationManager* manager = part->getAnimationManager();
-        return !manager || !manager->getRunningSequenceName();
-    };
-    if (parent) {
-        if (auto* story = dynamic_cast<EventStoryPopup*>(parent->getChildByName(kStoryPopupName));
-            story && idle(story)) {
+    if (auto* story =
+            parent ? dynamic_cast<EventStoryPopup*>(parent->getChildByName(kStoryPopupName)) : nullptr) {
+        if (!isInTimeline(*story)) {
             sound("11002");
             story->hide(0);
-            return;
         }
+        return;
     }
     if (getIsMovePage()) return;
     pressedBack(nullptr);

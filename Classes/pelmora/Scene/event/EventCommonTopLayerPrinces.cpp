@@ -228,6 +228,8 @@ void EventCommonTopLayer::tapPrince(int slot, int voiceKind, const engine::Vec2&
 
 bool EventCommonTopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_eventStatus != 0 || !touch) return true;
+    // One point for the hit and the particle: the page's coordinates, where the hit areas are
+    // laid out; a y measured from the top would miss a prince away from the middle.
     const engine::Vec2 location = touch->getLocation();
     if (_singlePrince) {
         if (_escortCardId > 0 && _firstPrince && !_firstPrince->getFadeInFinishedFlg()) return true;

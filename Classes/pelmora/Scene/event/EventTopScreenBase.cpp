@@ -106,26 +106,25 @@ void EventTopScreenBase::changeToPendingScene() {
 }
 
 bool EventTopScreenBase::closeNoticeOrReplyPopup() {
-    if (_noticePopup && _noticePopup->isOpen()) {
-        _noticePopup->closePopup();
+    // A popup still opening or closing takes the key without change: it is the second press
+    // of the one that closed it, not a wish to leave the screen under the popup.
+    if (_noticePopup && _noticePopup->getPopupStatus() != InformationPopup::CLOSED) {
+        if (_noticePopup->isOpen()) _noticePopup->closePopup();
         return true;
     }
     engine::Node* parent = getParent();
     if (!parent) return false;
-    // A popup in its opening or closing timeline stays as it is.
-    auto idle = [parent](const char* name) -> PartsBase* {
+    for (const auto& [name, button] :
+         {std::pair{kRewardPopupName, "btn_center"}, std::pair{kResultNotifyPopupName, "btn_ok"}}) {
         auto* part = dynamic_cast<PartsBase*>(parent->getChildByName(name));
-        if (!part) return nullptr;
-        engine::LayoutAnimationManager* manager = part->getAnimationManager();
-        return !manager || !manager->getRunningSequenceName() ? part : nullptr;
-    };
-    if (PartsBase* reward = idle(kRewardPopupName)) {
-        reward->invokeButtonEvent("btn_center");
-        return true;
-    }
-    if (PartsBase* notify = idle(kResultNotifyPopupName)) {
-        notify->invokeButtonEvent("btn_ok");
+        if (!part) continue;
+        if (!isInTimeline(*part)) part->invokeButtonEvent(button);
         return true;
     }
     return false;
+}
+
+bool EventTopScreenBase::isInTimeline(PartsBase& part) {
+    engine::LayoutAnimationManager* manager = part.getAnimationManager();
+    return manager && manager->getRunningSequenceName();
 }

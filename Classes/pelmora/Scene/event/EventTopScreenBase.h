@@ -39,8 +39,11 @@ protected:
     // The caption-end roads both tops take alike: the before story, the quest list, and any
     // other scene as it is.
     void changeToPendingScene();
-    // The back key on the notice and on an idle reward or result popup; true when it took one.
+    // The back key on the notice and on a reward or result popup: an idle one is closed or
+    // pressed, one in its opening or closing timeline kept as it is; true when one took it.
     bool closeNoticeOrReplyPopup();
+    // Whether the part is playing a timeline (opening or closing).
+    static bool isInTimeline(PartsBase& part);
 
     int _pendingSceneType = 0;
     std::int64_t _pendingStoryId = 0;

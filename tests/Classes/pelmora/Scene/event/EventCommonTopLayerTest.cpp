@@ -11,17 +11,27 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -162,6 +172,273 @@ TEST_F(EventCommonTopLayerTest, GuildRewardsComeFirstThenThePointRewardsEachList
                                                    texts->getCNLang("00399")}));
     EXPECT_TRUE(ConfigEvent::getInstance()->getGuildPointRewardList().empty());
     EXPECT_TRUE(ConfigEvent::getInstance()->getPointRewardList().empty());
+}
+
+// A back key while the notice or a reward popup is still opening or closing is the second
+// press of the one that closed it: the player stays on the top. Once the popups are gone the
+// key leaves as usual.
+TEST_F(EventCommonTopLayerTest, ABackKeyWhileAPopupOpensOrClosesStaysOnTheTop) {
+    const std::string entry =
+        R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
+    ASSERT_NE(open(topReply(0, R"(,"pointRewardList":[)" + entry + "," + entry + "]")), nullptr);
+    EventRewardPopup* first = rewardPopup();
+    ASSERT_NE(first, nullptr);
+    engine::RefPtr<EventRewardPopup> keepFirst(first);
+    screen->keyBackClicked(nullptr); // presses the first; the second opens
+    frames(1);                       // the first is in its closing timeline
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the first reward popup closes";
+    EXPECT_EQ(first->getParent(), nullptr);
+    ASSERT_NE(rewardPopup(), nullptr) << "the second waits for its own key";
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(rewardPopup(), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    screen->dispEventDetailPopup(1);
+    screen->keyBackClicked(nullptr); // while it opens
+    pumpUntil([] { return !ApplicationManager::getInstance()->isLocked(); }, 10s);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the notice opens";
+    auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isOpen());
+    screen->keyBackClicked(nullptr); // closes it
+    frames(1);
+    screen->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the notice closes";
+    EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+
+    screen->dispEventStoryPopup();
+    frames(10);
+    engine::Node* stage = screen->getParent();
+    ASSERT_NE(stage->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
+    screen->keyBackClicked(nullptr); // closes it
+    frames(1);
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the story popup closes";
+    EXPECT_EQ(stage->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
+
+    screen->keyBackClicked(nullptr);
+    frames(10);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE}) << "no popup left: the key leaves";
+}
+
+void displayCard(std::int64_t eventCardId, int seqNo, std::int64_t cardId) {
+    MEventCard card;
+    card.eventCardId = eventCardId;
+    card.planEventId = kEvent;
+    card.eventCardType = EventCardType::TopPrince;
+    card.seqNo = seqNo;
+    card.cardId = cardId;
+    MEventCardDao::updateEntity(card);
+}
+
+// The first pair stands until two princes have once been shown; later visits try the second
+// pair and fall back to the first without it. One prince stands alone at a quarter width.
+TEST_F(EventCommonTopLayerTest, ThePrincesComeFromTheFirstPairThenTheSecond) {
+    displayCard(11, 1, 7000011);
+    displayCard(12, 2, 7000012);
+    struct Visit {
+        const char* what;
+        int addSeq3; // a seqNo 3 card added before the visit
+        std::vector<std::int64_t> cards;
+    };
+    const Visit visits[] = {
+        {"first visit: the first pair", 0, {7000011, 7000012}},
+        {"no second pair: the first again", 0, {7000011, 7000012}},
+        {"only seqNo 3 of the second pair: one prince", 1, {7000013}},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.what);
+        if (v.addSeq3) displayCard(13, 3, 7000013);
+        ASSERT_NE(open(topReply(0)), nullptr);
+        std::vector<std::int64_t> shown;
+        for (const MEventCard& card : screen->getDisplayList())
+            shown.push_back(card.cardId);
+        EXPECT_EQ(shown, v.cards);
+        engine::Node* princes = screen->getObject("node_prince");
+        ASSERT_NE(princes, nullptr);
+        std::vector<float> xs;
+        for (engine::Node* child : princes->getChildren())
+            if (dynamic_cast<EventTopPrinceNode*>(child)) xs.push_back(child->getPositionX());
+        ASSERT_EQ(xs.size(), v.cards.size());
+        const float width = screen->getNodeContentSizeWidth("node_position_top");
+        if (xs.size() == 1)
+            EXPECT_FLOAT_EQ(xs[0], width * 0.25f);
+        else
+            EXPECT_FLOAT_EQ(xs[1], width * 0.5f);
+        EXPECT_TRUE(EventCommonTopLayer::isPrinceRandomDisp());
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// The partner button of an escort event asks for the quest still to clear and never opens
+// the partner choice then; with nothing to clear it leaves for the choice once.
+TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForTheChoice) {
+    MPlanEvent row = eventRow();
+    row.escortFlg = 1;
+    MPlanEventDao::updateEntity(row);
+    displayCard(501, 0, 7000501);
+    MQuest quest;
+    quest.questId = 9001;
+    quest.questName = "The old bridge";
+    MQuestDao::updateEntity(quest);
+    for (const bool mustClear : {true, false}) {
+        SCOPED_TRACE(mustClear ? "a quest to clear" : "free to change");
+        manager->types.clear();
+        const std::string escort =
+            std::string(
+                R"(,"eventEscortStatusDto":{"escortStatus":0,"escortPrinceStatusDtoList":[)"
+                R"({"escortPrinceStatus":2,"eventCardId":"9"},{"escortPrinceStatus":1,"eventCardId":"501"}])") +
+            (mustClear ? R"(,"battleClearEscortQuest":{"questId":"9001"}})" : "}");
+        ASSERT_NE(open(topReply(0, escort)), nullptr);
+        EXPECT_EQ(screen->getEscortCardId(), 501);
+        ASSERT_EQ(screen->getDisplayList().size(), 1u);
+        auto* partner = dynamic_cast<PartsBase*>(screen->getObject("btn_partner"));
+        ASSERT_NE(partner, nullptr);
+        EXPECT_TRUE(partner->isVisible());
+        ASSERT_NE(button(), nullptr);
+        EXPECT_TRUE(button()->getNodeVisible("node_event_quest")) << "the start button stands beside it";
+        partner->invokeButtonEvent("btn_partner");
+        frames(60);
+        PelmoraPopupBase* popup = screen->getCurrentPopup();
+        if (mustClear) {
+            ASSERT_TRUE(popup && popup->isOpen()) << "the quest is named first";
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_FALSE(screen->getIsMovePage());
+            // The back key closes it; a second one while it closes stays on the top.
+            screen->keyBackClicked(nullptr);
+            frames(1);
+            screen->keyBackClicked(nullptr);
+            frames(60);
+            EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+            EXPECT_TRUE(manager->types.empty()) << "stays while the message closes";
+        } else {
+            EXPECT_FALSE(popup && popup->isOpen());
+            partner->invokeButtonEvent("btn_partner"); // a second tap while leaving
+            frames(60);
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_PARTNER_SELECT});
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// Without a before-story the first visit opens the event's notice and shows the reward popups
+// only when it closes; a later visit opens no notice and shows them at once.
+TEST_F(EventCommonTopLayerTest, TheNoticeOpensOnceAndTheRewardsFollowItsClosing) {
+    MPlanEvent row = eventRow();
+    row.planEventBeforeStoryId = 0;
+    MPlanEventDao::updateEntity(row);
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    const std::string rewards =
+        R"(,"pointRewardList":[{"rewardEventPoint":"100","pointRewardResultDtoList":[)"
+        R"({"objectType":2,"objectId":"1","count":1}]}])";
+    for (const bool firstVisit : {true, false}) {
+        SCOPED_TRACE(firstVisit ? "first visit" : "later visit");
+        ASSERT_NE(open(topReply(0, rewards)), nullptr);
+        pumpUntil([] { return !ApplicationManager::getInstance()->isLocked(); }, 10s);
+        frames(30);
+        auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
+        if (firstVisit) {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->isOpen());
+            EXPECT_EQ(rewardPopup(), nullptr) << "the rewards wait for the notice";
+            screen->keyBackClicked(nullptr);
+            frames(60);
+            EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+        } else {
+            EXPECT_EQ(notice, nullptr);
+        }
+        EventRewardPopup* popup = rewardPopup();
+        ASSERT_NE(popup, nullptr);
+        popup->invokeButtonEvent("btn_center");
+        frames(30);
+        EXPECT_TRUE(manager->types.empty());
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// The action button by status and prologue: the start button leads into the quests, an unread
+// prologue replaces it (also before the start) and plays the prologue, a read one leaves the
+// waiting button with the start date. Each leads once however often it is tapped.
+TEST_F(EventCommonTopLayerTest, TheActionButtonStartsOrPlaysTheUnreadPrologueOnce) {
+    MStory prologue;
+    prologue.storyId = 3950;
+    MStoryDao::updateEntity(prologue);
+    struct Case {
+        const char* what;
+        int status;
+        bool prologue, read;
+        const char* state;
+        const char* button;
+        int scene; // 0: none
+    };
+    const Case cases[] = {
+        {"running, no prologue", 0, false, false, "node_event_quest", "btn_event_quest", SCENE_QUEST_LIST},
+        {"running, prologue unread", 0, true, false, "node_event_prologue", "btn_event_prologue",
+         SCENE_SCENARIO_SECOND_TOP},
+        {"not started, prologue unread", 4, true, false, "node_event_prologue", "btn_event_prologue",
+         SCENE_SCENARIO_SECOND_TOP},
+        {"not started, prologue read", 4, true, true, "node_event_waiting", "btn_event_waiting", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        MPlanEvent row = eventRow();
+        row.planEventAnnounceStoryId = c.prologue ? prologue.storyId : 0;
+        row.planEventStartDate = "2020-03-05 12:00:00.000+0900";
+        MPlanEventDao::updateEntity(row);
+        TStoryStatus status;
+        status.accountId = PlatformUtils::getAccountId<long long>();
+        status.storyId = prologue.storyId;
+        status.playStatus = c.read ? 2 : 1;
+        TStoryStatusDao::updateEntity(status);
+        ASSERT_NE(open(topReply(c.status)), nullptr);
+        PartsBase* part = button();
+        ASSERT_NE(part, nullptr);
+        for (const char* state : {"node_event_quest", "node_escort_select_partner", "node_escort_present",
+                                  "node_event_prologue", "node_event_waiting"})
+            EXPECT_EQ(part->getNodeVisible(state), std::string(state) == c.state) << state;
+        auto* control = dynamic_cast<engine::ControlButton*>(part->getObject(c.button));
+        ASSERT_NE(control, nullptr);
+        if (!c.scene) {
+            EXPECT_FALSE(control->isEnabled());
+            EXPECT_EQ(part->getText("txt_event_waiting"),
+                      EventCommonTopLayer::waitingDateText(row.planEventStartDate));
+        }
+        control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+        control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_OUTSIDE);
+        frames(60);
+        if (!c.scene) {
+            EXPECT_TRUE(manager->types.empty());
+        } else {
+            EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        }
+        if (c.scene == SCENE_SCENARIO_SECOND_TOP) {
+            auto* story = dynamic_cast<ScenarioSecondLayerParameter*>(manager->parameters.back().get());
+            ASSERT_NE(story, nullptr);
+            EXPECT_EQ(story->storyId, prologue.storyId);
+            EXPECT_EQ(story->nextSceneType, SCENE_EVENT_TOP);
+        }
+        if (c.scene == SCENE_QUEST_LIST) {
+            EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 3002);
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(EventCommonTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {

@@ -7,8 +7,11 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/event/MPlanGuildEventDao.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
@@ -35,6 +38,9 @@ protected:
         MPlanEventDao::destroyInstance();
         MPlanGuildEventDao::destroyInstance();
         MItemDao::destroyInstance();
+        MCardDao::destroyInstance();
+        MCvDao::destroyInstance();
+        MCvInsideDao::destroyInstance();
         PartsTest::TearDown();
     }
     static void planEvent(long long id, long long base, long long guild, const char* half = "") {
@@ -250,6 +256,67 @@ TEST_F(EventPartsTest, RewardRowsByTypeAndTheirButtons) {
     EXPECT_EQ(hearts, 1);
 }
 
+// A prince row names the card's voice actor only without a condition text: bare from a
+// reward map (looked up by its "cardId"), after "CV:" from a reward record.
+TEST_F(EventPartsTest, PrinceRowsShowTheShortDetailAndVoiceActorOnlyWithoutAConditionText) {
+    MCard card;
+    card.cardId = 7100001;
+    card.name = "Prince K";
+    card.shortDetail = "The knight";
+    MCardDao::updateEntity(card);
+    MCv cv;
+    cv.cvId = 5;
+    cv.cvName = "Voice";
+    MCvDao::updateEntity(cv);
+    MCvInside link;
+    link.cvId = 5;
+    link.cardId = card.cardId;
+    MCvInsideDao::updateEntity(link);
+    const struct {
+        const char* what;
+        bool record;
+        const char* rewardText;
+        long long cvCardId; // the map's "cardId"
+        const char* title;
+        const char* cvText;
+    } cases[] = {
+        {"map form, no condition", false, "", 7100001, "The knight", "Voice"},
+        {"map form, a condition", false, "Top 10", 7100001, "", ""},
+        {"map form, no casting row", false, "", 7100002, "The knight", ""},
+        {"record form, no condition", true, "", 0, "The knight", "CV:Voice"},
+        {"record form, a condition", true, "Top 10", 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EventRewardItem* item = EventRewardItem::createFromFile();
+        ASSERT_NE(item, nullptr);
+        scene->addChild(item);
+        if (c.record) {
+            EventRewardItemDto dto;
+            dto.rewardText = c.rewardText;
+            dto.objectType = GameObjectType::Card;
+            dto.objectId = card.cardId;
+            dto.count = 1;
+            item->setDispData(dto);
+        } else {
+            engine::ValueMap map;
+            map["objectType"] = 1;
+            map["objectId"] = std::to_string(card.cardId);
+            map["maxAmount"] = "1234567";
+            map["cardId"] = std::to_string(c.cvCardId);
+            item->setDispData(map, c.rewardText, false);
+            EXPECT_EQ(text(*item, "txt_content1"), "Prince K");
+            EXPECT_EQ(text(*item, "txt_content2"), PelmoraFormat::format(lang("01877"), 1234567LL));
+        }
+        EXPECT_EQ(text(*item, "txt_content"), c.rewardText);
+        EXPECT_EQ(text(*item, "txt_title"), c.title);
+        EXPECT_EQ(text(*item, "txt_cv"), c.cvText);
+        EXPECT_TRUE(shown(*item, "ccb_prince"));
+        EXPECT_FALSE(shown(*item, "img_item"));
+        item->removeFromParent();
+    }
+}
+
 TEST_F(EventPartsTest, TheCommunityButtonGoesOffAtItsFirstTouchUp) {
     auto* button = load<EventCommunityBtn>("ccbi/parts/event/EventCommunityBtn");
     ASSERT_NE(button, nullptr);
@@ -257,12 +324,31 @@ TEST_F(EventPartsTest, TheCommunityButtonGoesOffAtItsFirstTouchUp) {
     EXPECT_TRUE(shown(*button, "node_not_join"));
     EXPECT_FALSE(shown(*button, "node_community_btn"));
     button->setJoinValidFlg(true);
-    int calls = 0;
-    button->communityCallback = [&] { ++calls; };
-    press(*button, "btn_commu");
-    auto* control = dynamic_cast<engine::ControlButton*>(button->getObject("btn_commu"));
-    EXPECT_FALSE(control->isEnabled());
-    EXPECT_EQ(calls, 1);
+    // A touch-up inside or outside takes it; a touch-down or a page on the move does not.
+    const struct {
+        const char* what;
+        unsigned int event;
+        bool moving;
+        int calls;
+    } cases[] = {
+        {"touch-down", 1, false, 0},
+        {"page moving", 32, true, 0},
+        {"touch-up outside", 64, false, 1},
+        {"touch-up inside", 32, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* part = load<EventCommunityBtn>("ccbi/parts/event/EventCommunityBtn");
+        ASSERT_NE(part, nullptr);
+        int calls = 0;
+        part->communityCallback = [&] { ++calls; };
+        part->setIsMovePage(c.moving);
+        press(*part, "btn_commu", c.event);
+        auto* control = dynamic_cast<engine::ControlButton*>(part->getObject("btn_commu"));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->isEnabled(), c.calls == 0);
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 TEST_F(EventPartsTest, ThePrinceFadesInOnlyWithAPictureAndTakesTapsAfterwards) {
