@@ -9,7 +9,9 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -64,11 +66,12 @@ protected:
         frames(2);
         ScreenRequestTest::TearDown();
     }
-    void battle(int open, const std::string& points) {
-        const std::string reply =
-            R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":)" + std::to_string(open) +
-            R"(,"pointRewardList":)" + points +
-            R"(,"guildPointRewardList":[],"nextPointRewardDto":{"isExistNextPointReward":1}}}})";
+    void battle(int open, const std::string& points, const std::string& guild = "[]") {
+        const std::string reply = R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":)" +
+                                  std::to_string(open) + R"(,"pointRewardList":)" + points +
+                                  R"(,"guildPointRewardList":)" + guild +
+                                  R"(,"nextPointRewardDto":{"isExistNextPointReward":1})" +
+                                  R"(,"nextGuildPointRewardDto":{"isExistNextPointReward":1}}}})";
         ConfigEvent::getInstance()->setupRankingBattleResult(
             CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
         ConfigQuest::getInstance()->setPoint(1200);
@@ -98,6 +101,48 @@ TEST_F(EventAnimLayerTest, ASecondPressWhileTheDetailClosesStartsNothing) {
     frames(10);
     EXPECT_EQ(screen->getChildByName(EventAnimLayer::kDetailName), nullptr);
     EXPECT_FALSE(screen->getIsMovePage());
+}
+
+// The newest reward popup: the one the layer added last.
+EventRewardPopup* newestReward(engine::Node* screen) {
+    EventRewardPopup* newest = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (auto* popup = dynamic_cast<EventRewardPopup*>(child)) newest = popup;
+    return newest;
+}
+
+TEST_F(EventAnimLayerTest, PointRewardsThenGuildRewardsEachOnceAndTheLastOfEachWithTheNextReward) {
+    auto reward = [](int type, int point) {
+        return R"({"rewardEventPoint":)" + std::to_string(point) +
+               R"(,"pointRewardResultDtoList":[{"objectType":)" + std::to_string(type) +
+               R"(,"objectId":"1","count":1}]})";
+    };
+    battle(1, "[" + reward(2, 100) + "," + reward(14, 200) + "," + reward(2, 300) + "]",
+           "[" + reward(14, 400) + "," + reward(2, 500) + "]");
+    screen = openScreen<EventAnimLayer>(EventAnimLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    frames(80);
+    screen->keyBackClicked(nullptr); // presses the idle detail popup
+    // Points 100 and 300 (the story passed over), then both guild rewards, story included.
+    const struct {
+        const char* subTitle;
+        bool full;
+    } shown[] = {{"00393", false}, {"00393", true}, {"00394", false}, {"00394", true}};
+    for (const auto& expected : shown) {
+        EventRewardPopup* popup = newestReward(screen);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), EventAnimLayer::kRewardName);
+        EXPECT_EQ(popup->getText("txt_sub_title"),
+                  CCINIParserManager::getInstance()->getCNLang(expected.subTitle));
+        EXPECT_EQ(popup->getObject("txt_point") != nullptr, expected.full) << expected.subTitle;
+        const std::size_t before = screen->getChildrenCount();
+        screen->keyBackClicked(nullptr); // the popup is still opening: nothing
+        EXPECT_EQ(newestReward(screen), popup);
+        EXPECT_EQ(screen->getChildrenCount(), before);
+        frames(80);
+        screen->keyBackClicked(nullptr);
+    }
+    EXPECT_TRUE(screen->getIsMovePage());
 }
 
 TEST_F(EventAnimLayerTest, TheClosedEventShowsOnePopupAndGoesOnOnce) {
