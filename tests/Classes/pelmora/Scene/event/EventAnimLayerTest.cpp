@@ -13,6 +13,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -160,6 +164,46 @@ TEST_F(EventAnimLayerTest, TheClosedEventShowsOnePopupAndGoesOnOnce) {
     screen->keyBackClicked(nullptr);
     screen->goToNextScene();
     EXPECT_EQ(manager->types.size(), changes);
+}
+
+TEST_F(EventAnimLayerTest, TheStageListScrollsWithABarOnlyWhenItsRowsDoNotFit) {
+    struct Case {
+        std::vector<int> values;
+        bool listShown, scrolls;
+    };
+    const Case cases[] = {
+        {{1234}, false, false},            // one stage: no list
+        {{1234, 20}, true, false},         // 44 of the area's 66: still, no bar
+        {{1234, 20, 3, 4, 5}, true, true}, // 110: a bar beside it
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.values.size()) + " stages";
+        engine::RefPtr<EventAnimLayer> layer(EventAnimLayer::create());
+        auto* popup = dynamic_cast<PartsBase*>(PartsBase::loadUI(EventAnimLayer::kDetailLayout));
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<PartsBase> keep(popup);
+        const float window = popup->getNodeContentSizeHeight("img_window");
+        layer->createPointPopupListView(popup, c.values);
+        EXPECT_EQ(popup->getNodeVisible("node_base_point_area"), c.listShown) << what;
+        EXPECT_EQ(popup->getNodeVisible("_basePointNode"), !c.listShown) << what;
+        EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("img_window"), window + (c.listShown ? 66 - 15 : 0))
+            << what;
+        PelmoraTableView* table = nullptr;
+        SpriteBuilderScrollBar* bar = nullptr;
+        for (engine::Node* child : popup->getObject("node_base_point_scroll_area")->getChildren()) {
+            if (auto* t = dynamic_cast<PelmoraTableView*>(child)) table = t;
+            if (auto* b = dynamic_cast<SpriteBuilderScrollBar*>(child)) bar = b;
+        }
+        ASSERT_EQ(table != nullptr, c.listShown) << what;
+        if (!table) continue;
+        EXPECT_EQ(bar != nullptr, c.scrolls) << what;
+        EXPECT_EQ(table->isTouchEnabled(), c.scrolls) << what;
+        engine::TableViewCell* first = table->cellAtIndex(0);
+        ASSERT_NE(first, nullptr) << what;
+        auto* value = dynamic_cast<engine::Label*>(first->getChildByTag(101));
+        ASSERT_NE(value, nullptr) << what;
+        EXPECT_EQ(value->getString(), "1,234") << what;
+    }
 }
 
 } // namespace
