@@ -215,8 +215,7 @@ void EventCommonTopLayer::dispData() {
     }
     default:
         setNodeVisible("node_base", false);
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                           engine::CallFunc::create([this] { moveTopPage(); }), nullptr));
+        handOverAfter(0.1f, [this] { moveTopPage(); });
         return;
     }
 
@@ -317,6 +316,7 @@ void EventCommonTopLayer::dispData() {
 }
 
 void EventCommonTopLayer::pressedBack(Caption*) {
+    if (isHandedOver()) return;
     sound("11002");
     _backPressed = true;
     _eventStatus = ConfigEvent::getInstance()->getEventStatus();

@@ -224,8 +224,7 @@ void EventCommunityTopLayer::dispData() {
         break;
     default:
         setNodeVisible("node_base", false);
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                           engine::CallFunc::create([this] { moveTopPage(); }), nullptr));
+        handOverAfter(0.1f, [this] { moveTopPage(); });
         return;
     }
     setNodeVisible("node_base", true);

@@ -287,6 +287,8 @@ void EventLoopRewardLayer::setDispItems() {
     _guildRewards = readRewards(guildEntries);
     const Opening opening = markNextRewards(_firstTimeRewards, _loopRewards, _guildRewards);
     _listType = _selfListType = opening.listType;
+    // Worked out alike on a return from a prince's details, so that the rows are as high as
+    // when the offset was saved and it lands on the same row.
     _firstRowExtraHeight = opening.firstRowExtraHeight;
     _guildFirstRowExtraHeight = opening.guildFirstRowExtraHeight;
     if (!_keepScrollOffsetY) {
@@ -302,6 +304,9 @@ void EventLoopRewardLayer::setDispItems() {
         } else {
             _listType = 2;
             _tabType = kGuildTab;
+            // The guild list comes back under its own tab, not the self tab lit above.
+            setNodeVisible("_nodeSelfRewardTab", false);
+            setNodeVisible("_nodeGuildRewardTab", true);
         }
         return;
     }

@@ -96,9 +96,7 @@ void EventTopLayer::onPicturesLoaded() {
         return;
     }
     showCaption();
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                       engine::CallFunc::create([this] { moveSceneCommunityEvent(); }),
-                                       nullptr));
+    handOverAfter(0.5f, [this] { moveSceneCommunityEvent(); });
 }
 
 void EventTopLayer::setPicture(const char* member, const char* folder, const std::string& name) {
@@ -200,8 +198,7 @@ void EventTopLayer::dispData() {
     }
     default:
         setNodeVisible("node_base", false);
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                           engine::CallFunc::create([this] { moveTopPage(); }), nullptr));
+        handOverAfter(0.1f, [this] { moveTopPage(); });
         return;
     }
     setNodeVisible("node_base", true);
@@ -412,6 +409,7 @@ void EventTopLayer::moveSceneCommunityEvent() {
 }
 
 void EventTopLayer::pressedBack(Caption*) {
+    if (isHandedOver()) return;
     sound("11002");
     _pendingSceneType = SCENE_TOP_PAGE;
     hideCaption();

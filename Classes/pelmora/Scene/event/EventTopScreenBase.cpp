@@ -35,7 +35,7 @@ engine::SEL_CCControlHandler EventTopScreenBase::onResolveCCBCCControlSelector(e
 
 void EventTopScreenBase::showTopMenus() {
     auto menu = [this](PelmoraSceneType type) {
-        if (!caption) return false;
+        if (!caption || _handedOver) return false;
         _pendingSceneType = type;
         hideCaption();
         return true;
@@ -62,9 +62,14 @@ bool EventTopScreenBase::topReplyRefused(const std::string& apiPath) {
 bool EventTopScreenBase::playPendingStory() {
     if (_pendingStoryId == 0 || !MStoryDao::isById(_pendingStoryId)) return false;
     showCaption();
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                       engine::CallFunc::create([this] { moveSceneScenario(); }), nullptr));
+    handOverAfter(0.5f, [this] { moveSceneScenario(); });
     return true;
+}
+
+void EventTopScreenBase::handOverAfter(float delay, std::function<void()> change) {
+    _handedOver = true;
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::CallFunc::create(std::move(change)), nullptr));
 }
 
 void EventTopScreenBase::moveTopPage() {

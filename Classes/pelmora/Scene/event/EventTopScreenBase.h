@@ -3,6 +3,7 @@
 // the top request, an unread event story played first, the caption-end roads to the before
 // story, the quest list and plain scenes, and the back key on the notice and reply popups.
 #include <cstdint>
+#include <functional>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -44,8 +45,13 @@ protected:
     bool closeNoticeOrReplyPopup();
     // Whether the part is playing a timeline (opening or closing).
     static bool isInTimeline(PartsBase& part);
+    // The screen changes on its own after `delay` (a story, another top, the top page); from
+    // now on the back roads and the menus leave that change alone, or two changes would run.
+    void handOverAfter(float delay, std::function<void()> change);
+    bool isHandedOver() const { return _handedOver; }
 
     int _pendingSceneType = 0;
     std::int64_t _pendingStoryId = 0;
     InformationPopup* _noticePopup = nullptr; // child of this layer
+    bool _handedOver = false;
 };

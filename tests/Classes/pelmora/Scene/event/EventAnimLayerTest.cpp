@@ -9,8 +9,14 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -64,11 +70,12 @@ protected:
         frames(2);
         ScreenRequestTest::TearDown();
     }
-    void battle(int open, const std::string& points) {
-        const std::string reply =
-            R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":)" + std::to_string(open) +
-            R"(,"pointRewardList":)" + points +
-            R"(,"guildPointRewardList":[],"nextPointRewardDto":{"isExistNextPointReward":1}}}})";
+    void battle(int open, const std::string& points, const std::string& guild = "[]") {
+        const std::string reply = R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":)" +
+                                  std::to_string(open) + R"(,"pointRewardList":)" + points +
+                                  R"(,"guildPointRewardList":)" + guild +
+                                  R"(,"nextPointRewardDto":{"isExistNextPointReward":1})" +
+                                  R"(,"nextGuildPointRewardDto":{"isExistNextPointReward":1}}}})";
         ConfigEvent::getInstance()->setupRankingBattleResult(
             CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
         ConfigQuest::getInstance()->setPoint(1200);
@@ -100,6 +107,48 @@ TEST_F(EventAnimLayerTest, ASecondPressWhileTheDetailClosesStartsNothing) {
     EXPECT_FALSE(screen->getIsMovePage());
 }
 
+// The newest reward popup: the one the layer added last.
+EventRewardPopup* newestReward(engine::Node* screen) {
+    EventRewardPopup* newest = nullptr;
+    for (engine::Node* child : screen->getChildren())
+        if (auto* popup = dynamic_cast<EventRewardPopup*>(child)) newest = popup;
+    return newest;
+}
+
+TEST_F(EventAnimLayerTest, PointRewardsThenGuildRewardsEachOnceAndTheLastOfEachWithTheNextReward) {
+    auto reward = [](int type, int point) {
+        return R"({"rewardEventPoint":)" + std::to_string(point) +
+               R"(,"pointRewardResultDtoList":[{"objectType":)" + std::to_string(type) +
+               R"(,"objectId":"1","count":1}]})";
+    };
+    battle(1, "[" + reward(2, 100) + "," + reward(14, 200) + "," + reward(2, 300) + "]",
+           "[" + reward(14, 400) + "," + reward(2, 500) + "]");
+    screen = openScreen<EventAnimLayer>(EventAnimLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    frames(80);
+    screen->keyBackClicked(nullptr); // presses the idle detail popup
+    // Points 100 and 300 (the story passed over), then both guild rewards, story included.
+    const struct {
+        const char* subTitle;
+        bool full;
+    } shown[] = {{"00393", false}, {"00393", true}, {"00394", false}, {"00394", true}};
+    for (const auto& expected : shown) {
+        EventRewardPopup* popup = newestReward(screen);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), EventAnimLayer::kRewardName);
+        EXPECT_EQ(popup->getText("txt_sub_title"),
+                  CCINIParserManager::getInstance()->getCNLang(expected.subTitle));
+        EXPECT_EQ(popup->getObject("txt_point") != nullptr, expected.full) << expected.subTitle;
+        const std::size_t before = screen->getChildrenCount();
+        screen->keyBackClicked(nullptr); // the popup is still opening: nothing
+        EXPECT_EQ(newestReward(screen), popup);
+        EXPECT_EQ(screen->getChildrenCount(), before);
+        frames(80);
+        screen->keyBackClicked(nullptr);
+    }
+    EXPECT_TRUE(screen->getIsMovePage());
+}
+
 TEST_F(EventAnimLayerTest, TheClosedEventShowsOnePopupAndGoesOnOnce) {
     battle(0, "[]");
     screen = openScreen<EventAnimLayer>(EventAnimLayer::kLayout);
@@ -115,6 +164,46 @@ TEST_F(EventAnimLayerTest, TheClosedEventShowsOnePopupAndGoesOnOnce) {
     screen->keyBackClicked(nullptr);
     screen->goToNextScene();
     EXPECT_EQ(manager->types.size(), changes);
+}
+
+TEST_F(EventAnimLayerTest, TheStageListScrollsWithABarOnlyWhenItsRowsDoNotFit) {
+    struct Case {
+        std::vector<int> values;
+        bool listShown, scrolls;
+    };
+    const Case cases[] = {
+        {{1234}, false, false},            // one stage: no list
+        {{1234, 20}, true, false},         // 44 of the area's 66: still, no bar
+        {{1234, 20, 3, 4, 5}, true, true}, // 110: a bar beside it
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.values.size()) + " stages";
+        engine::RefPtr<EventAnimLayer> layer(EventAnimLayer::create());
+        auto* popup = dynamic_cast<PartsBase*>(PartsBase::loadUI(EventAnimLayer::kDetailLayout));
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<PartsBase> keep(popup);
+        const float window = popup->getNodeContentSizeHeight("img_window");
+        layer->createPointPopupListView(popup, c.values);
+        EXPECT_EQ(popup->getNodeVisible("node_base_point_area"), c.listShown) << what;
+        EXPECT_EQ(popup->getNodeVisible("_basePointNode"), !c.listShown) << what;
+        EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("img_window"), window + (c.listShown ? 66 - 15 : 0))
+            << what;
+        PelmoraTableView* table = nullptr;
+        SpriteBuilderScrollBar* bar = nullptr;
+        for (engine::Node* child : popup->getObject("node_base_point_scroll_area")->getChildren()) {
+            if (auto* t = dynamic_cast<PelmoraTableView*>(child)) table = t;
+            if (auto* b = dynamic_cast<SpriteBuilderScrollBar*>(child)) bar = b;
+        }
+        ASSERT_EQ(table != nullptr, c.listShown) << what;
+        if (!table) continue;
+        EXPECT_EQ(bar != nullptr, c.scrolls) << what;
+        EXPECT_EQ(table->isTouchEnabled(), c.scrolls) << what;
+        engine::TableViewCell* first = table->cellAtIndex(0);
+        ASSERT_NE(first, nullptr) << what;
+        auto* value = dynamic_cast<engine::Label*>(first->getChildByTag(101));
+        ASSERT_NE(value, nullptr) << what;
+        EXPECT_EQ(value->getString(), "1,234") << what;
+    }
 }
 
 } // namespace

@@ -461,6 +461,20 @@ TEST_F(EventCommonTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {
     EXPECT_TRUE(screen->getNodeVisible("node_base"));
 }
 
+TEST_F(EventCommonTopLayerTest, TheBackKeyWhileTheStoryIsOnItsWayMakesNoSecondChange) {
+    MStory story;
+    story.storyId = 3901;
+    MStoryDao::updateEntity(story);
+    server->setReply(EventCommonTopLayer::kApiPath, topReply(0, R"(,"beforeStoryId":"3901")"));
+    screen = openScreen<EventCommonTopLayer>(EventCommonTopLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    waitIdle();
+    frames(2);
+    screen->keyBackClicked(nullptr); // the reader opens 0.5 s after the reply
+    frames(60);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+}
+
 TEST_F(EventCommonTopLayerTest, TheStartButtonLeadsByTheEventsEntry) {
     MAreaGroup group;
     group.areaGroupId = 77;

@@ -65,6 +65,8 @@ TEST_F(EventCommunityTopLayerTest, EachGuildRewardThenTheResultNotices) {
         auto* popup = dynamic_cast<EventRewardPopup*>(scene()->getChildByName("EventRewardPopup"));
         if (!popup) break;
         ++shown;
+        // Two short popups, then the full one with the next guild reward.
+        EXPECT_EQ(popup->getObject("txt_point") != nullptr, shown == 3) << shown;
         popup->setName("shown");
         popup->invokeButtonEvent("btn_center");
         frames(10);
@@ -88,6 +90,15 @@ TEST_F(EventCommunityTopLayerTest, TheRankingButtonLeadsToTheGuildRankingWithout
     EXPECT_FALSE(screen->getNodeVisible("node_param_rank")); // no personal ranking rewards
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
     EXPECT_EQ(screen->getPendingSceneType(), SCENE_EVENT_COMMUNITY_RANKING);
+}
+
+TEST_F(EventCommunityTopLayerTest, AClosedEventLeavesForTheTopPageOnceWhateverTheBackKey) {
+    manager->types.clear();
+    ASSERT_NE(open(R"("eventStatus":7,"guildEventStatus":0)"), nullptr);
+    EXPECT_FALSE(screen->getNodeVisible("node_base"));
+    screen->keyBackClicked(nullptr); // before the top page, which comes after 0.1 s
+    frames(60);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -130,6 +135,65 @@ TEST_F(EventLoopRewardLayerTest, TheListsFromBothRepliesInOrder) {
     ASSERT_EQ(screen->getFirstTimeRewards().size(), 2u);
     EXPECT_TRUE(screen->getFirstTimeRewards()[1].nextRewardFlg);
     EXPECT_TRUE(screen->getNodeVisible("_withoutGuildRewardNode"));
+}
+
+// Rows of prince rewards: 'g' received, '-' not.
+std::string princeEntries(const std::string& marks) {
+    std::string out;
+    for (char m : marks) {
+        if (!out.empty()) out += ",";
+        out += R"({"rewardList":[{"objectType":1,"objectId":"7001","rewardCount":1}],"rewardText":"t",)"
+               R"("rewardGetFlg":)" +
+               std::string(m == 'g' ? "1" : "0") + "}";
+    }
+    return out;
+}
+
+TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOnceOnly) {
+    ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
+        R"({"status":0,"result":{"planEventType":1,"eventId":"3001","eventStatus":0,"joinGuildFlg":true}})"));
+    server->setReply(EventLoopRewardLayer::kRewardListPath,
+                     R"({"status":0,"result":{"rewardList":[)" + princeEntries("g-") + "]}}");
+    server->setReply(EventLoopRewardLayer::kGuildRewardListPath,
+                     R"({"status":0,"result":{"rewardList":[)" + princeEntries("ggg---------") + "]}}");
+    auto enter = [this] {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        screen = openScreen<EventLoopRewardLayer>(EventLoopRewardLayer::kLayout);
+        return screen &&
+               pumpUntil([this] { return screen->getTableView(screen->getListType()) != nullptr; }, 10s);
+    };
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(screen->getListType(), 0);
+    screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
+    PelmoraTableView* guild = screen->getTableView(2);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_FALSE(screen->getTableView(0)->isVisible());
+    const float left = guild->getContentOffset().y;
+    ASSERT_LT(left, 0); // scrolled down to the next reward
+    engine::TableViewCell* cell = guild->cellAtIndex(3);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->getChildren().empty());
+    auto* row = dynamic_cast<PartsBase*>(cell->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    auto* face = dynamic_cast<PrinceFace*>(row->getObject("ccb_prince"));
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->getCallbackInfo());
+    face->getCallbackInfo()(face);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.back(), SCENE_PRINCE_DETAIL);
+
+    // Back from the details: the guild tab, at the offset it was left at, and only that list.
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(screen->getListType(), 2);
+    EXPECT_TRUE(screen->getNodeVisible("_nodeGuildRewardTab"));
+    EXPECT_EQ(screen->getTableView(0), nullptr);
+    ASSERT_NE(screen->getTableView(2), nullptr);
+    EXPECT_FLOAT_EQ(screen->getTableView(2)->getContentOffset().y, left);
+
+    // The next visit is a fresh one.
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(screen->getListType(), 0);
 }
 
 } // namespace

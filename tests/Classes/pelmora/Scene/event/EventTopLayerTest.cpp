@@ -109,6 +109,37 @@ TEST_F(EventTopLayerTest, AnUnreadStoryComesFirst) {
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
 }
 
+// The top hands over on its own after a delay (the guild top, the story, the top page of a
+// closed event): a back key in that time must not make a second change.
+TEST_F(EventTopLayerTest, TheBackKeyWhileTheTopHandsOverMakesNoSecondChange) {
+    MStory story;
+    story.storyId = 5901;
+    MStoryDao::updateEntity(story);
+    struct Case {
+        const char* what;
+        std::string body;
+        int to;
+    };
+    const Case cases[] = {
+        {"guild part", reply(0, 0), SCENE_EVENT_COMMUNITY_TOP},
+        {"unread story", reply(0, 5, R"(,"beforeStoryId":"5901")"), SCENE_SCENARIO_SECOND_TOP},
+        {"closed event", reply(7, 5), SCENE_TOP_PAGE},
+    };
+    for (const Case& c : cases) {
+        eventtopstory::resetForTests();
+        manager->types.clear();
+        server->setReply(EventTopLayer::kApiPath, c.body);
+        screen = openScreen<EventTopLayer>(EventTopLayer::kLayout);
+        ASSERT_NE(screen, nullptr) << c.what;
+        waitIdle();
+        frames(2);
+        screen->keyBackClicked(nullptr);
+        frames(60);
+        EXPECT_EQ(manager->types, std::vector<int>{c.to}) << c.what;
+        close();
+    }
+}
+
 TEST_F(EventTopLayerTest, TheEventTopOfARankingEventIsThisScreen) {
     registerEventScreens();
     MPlanEvent point;
