@@ -243,8 +243,9 @@ bool startsWith(const std::string& text, const char* start) {
 struct Event {
     // Attack: a battle's turn attacked; TurnEnd: how it ended (their Debug lines, which have
     // no frame)
-    // Fever: a fever started in the turn (its Debug line).
-    enum Kind { Step, Screen, Request, Attack, TurnEnd, Fever } kind;
+    // Fever: a fever started in the turn; Shuffle: the turn's board was shuffled (their Debug
+    // lines).
+    enum Kind { Step, Screen, Request, Attack, TurnEnd, Fever, Shuffle } kind;
     long frame = 0;
     int type = 0;      // Screen: the scene type; Attack: the pieces chained; TurnEnd: the stage
                        // cleared, 0 for the enemies' turn
@@ -273,6 +274,8 @@ std::vector<Event> readEvents(const std::string& log) {
             events.back().princes = princes;
         } else if (line == "[D] QuestBattle: the turn's fever starts") {
             events.push_back({Event::Fever, -1, 0, "", ""});
+        } else if (line == "[D] QuestBattle: the turn's board is shuffled") {
+            events.push_back({Event::Shuffle, -1, 0, "", ""});
         } else if (startsWith(line, "[D] QuestBattle: the turn's end: the enemies' turn, ")) {
             events.push_back({Event::TurnEnd, -1, 0, "", ""});
             events.back().princes = line.find("an enemy acts") != std::string::npos ? 1 : 0;
@@ -425,7 +428,8 @@ struct TurnLength {
     QuestTurnResultCutIn::Thresholds thresholds;
     long grade[QuestTurnResultCutIn::kGradeFantastic + 1];
     long stagger;
-    long fever; // a fever: its cut-in, which holds the battle, and the time it adds to the turn
+    long fever;   // a fever: its cut-in, which holds the battle, and the time it adds to the turn
+    long shuffle; // a shuffle: its banner and the new board's slide, which hold the turn
     long of(int chain, int princes) const {
         return grade[QuestTurnResultCutIn::gradeOf(chain, thresholds)] + stagger * std::max(0, princes - 1);
     }
@@ -538,6 +542,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
     bool turnEnded = false;
     int chained = -1, princes = 0;  // the first attack reported since the last step
     long fevers = 0;                // the fevers reported since the last step
+    long shuffles = 0;              // the turn's shuffles reported since the last step
     std::vector<const Event*> ends; // the turns' ends reported since the last step
     // A guided battle's first ready board, the frame of the first tap on it (-1: not yet;
     // -2: its first trace has been counted).
@@ -557,6 +562,10 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         }
         if (e.kind == Event::Fever) {
             ++fevers;
+            continue;
+        }
+        if (e.kind == Event::Shuffle) {
+            ++shuffles;
             continue;
         }
         if (e.kind == Event::Attack) {
@@ -658,7 +667,8 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
                                : own ? downloads - downloadsAt[w.from]
                                      : downloads - downloadsAtStart;
             const long turnFrames = w.byTurn && chained >= 0
-                                        ? guided.length.of(chained, princes) + fevers * guided.length.fever
+                                        ? guided.length.of(chained, princes) + fevers * guided.length.fever +
+                                              shuffles * guided.length.shuffle
                                         : 0;
             ready = std::max(ready, at + w.frames + w.perDownload * files + (w.afterPreload ? preload : 0) +
                                         turnFrames);
@@ -732,6 +742,7 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
         earlierAtStart = earlierChange;
         chained = -1;
         fevers = 0;
+        shuffles = 0;
         ends.clear();
         downloadsAtStart = downloadsAt[ScreenWait::Change];
     }
@@ -742,16 +753,29 @@ std::vector<StepCost> stepCosts(const std::vector<Event>& events, std::size_t fr
 // each 4 engine frames after the one before, its pieces falling the board's height in 18
 // with a cubic ease out (QuestBattle::slideInPuzzlePeace), at rest within half a point of
 // their cells (TutorialQuestBattleCommon::isBoardAtRest). The board is the piece library's.
-double openingSlide() {
+// The board's columns and height, from the piece library.
+std::pair<double, double> boardSize() {
     picojson::value doc;
     const std::string error =
         picojson::parse(doc, readFile(std::string(kResources) + ConfigPuzzle::kLibraryFile));
     const picojson::value& board = doc.get("peaceBoard");
     if (!error.empty() || !board.get("column").is<double>() || !board.get("boardHeight").is<double>())
         fail(std::string(ConfigPuzzle::kLibraryFile) + ": no board size " + error);
-    const double columns = board.get("column").get<double>(), height = board.get("boardHeight").get<double>();
+    return {board.get("column").get<double>(), board.get("boardHeight").get<double>()};
+}
+
+double openingSlide() {
+    const auto [columns, height] = boardSize();
     const double fall = 18 * (1 - std::cbrt(0.5 / height));
     return ((columns - 1) * 4 + fall) * TurnTimer::getFrameRateForEngineAction();
+}
+
+// The seconds a shuffle holds the turn: its banner's four frames in and its second, then the
+// new board's slide, whose whole length the battle waits (QuestBattle::doShuffle).
+double shuffleHold() {
+    const double columns = boardSize().first;
+    return 4 * QuestBattle::kRenderInterval + 1.0 +
+           (columns * 4 + 18) * TurnTimer::getFrameRateForEngineAction();
 }
 
 long sumOf(const std::vector<Wait>& waits) {
@@ -1112,7 +1136,8 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {0},
         framesOf(0.2, turnRate),
         framesOf(upper(tuning("FeverUpTime.FeverMax")), turnRate) +
-            framesOf((7 + 16 + 5) * QuestBattle::getFrameRateForCocosAction(), turnRate) - 2};
+            framesOf((7 + 16 + 5) * QuestBattle::getFrameRateForCocosAction(), turnRate) - 2,
+        framesOf(shuffleHold(), turnRate)};
     for (int g = QuestTurnResultCutIn::kGradeNice; g <= QuestTurnResultCutIn::kGradeFantastic; ++g)
         length.grade[g] = framesOf(
             timelineSeconds(QuestTurnResultCutIn::layoutPath(static_cast<QuestTurnResultCutIn::Grade>(g)),

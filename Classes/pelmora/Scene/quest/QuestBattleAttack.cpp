@@ -1019,8 +1019,10 @@ void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
         }
         player->updateSkillMeterEffect();
     }
-    // A resumed battle has no start-up phases: the party takes its places at once.
-    entryPlayer("");
+    // A resumed battle has no start-up phases: the party takes its places at once. A new
+    // battle's file leaves it off the field: it runs in with the battle's start (after the
+    // quest-start cut-in, or before it for the last bosses and small figures).
+    if (_restorePhase != RESTORE_PHASE_NEW) entryPlayer("");
     setupMonsterView(_stageCounter);
     questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
     resetTargetMonsterList();

@@ -150,6 +150,8 @@ unsigned feverBlendFactor(int index) {
 
 void QuestBattle::startFeverMode() {
     if (_turnTimer) _turnTimer->startFever();
+    // What the turn's length depends on: a fever lengthens it, after its cut-in.
+    engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's fever starts");
     if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
     startBackgroundFeverMode();
     startFeverBackgroundFeverMode();

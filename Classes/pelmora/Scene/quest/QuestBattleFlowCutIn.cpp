@@ -108,6 +108,9 @@ bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
         }
         // The turn stands while the board is rebuilt; the shuffle's end resumes it.
         pauseInternal();
+        // What the turn's length depends on: the banner and the new board's slide hold it.
+        if (_questMode == QUEST_MODE_PLAYER_TURN)
+            engine::log(engine::LogLevel::Debug, "QuestBattle: the turn's board is shuffled");
         const float width = engine::Director::getInstance()->getVisibleSize().width;
         const float y = (_pieceBoard ? _pieceBoard->boardHeight : 475.0f) * 0.5f;
         sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

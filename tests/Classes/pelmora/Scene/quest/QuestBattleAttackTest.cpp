@@ -299,6 +299,29 @@ TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
     dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
 }
 
+// A new battle is entered from the file its start wrote: the party is not placed from the
+// file but runs in with the start, after the quest-start cut-in.
+TEST_F(QuestBattleAttackTest, ANewBattlesFileLeavesThePartysRunInToTheStart) {
+    enter(500, 10, 1, 3);
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_NEW);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    battle = QuestBattle::create();
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(240); // long enough for a run-in the file's reading might have started
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_NEW);
+    int arrived = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndEntryPartyAfterQuestStartPhase",
+                                       [&arrived](engine::EventCustom*) { ++arrived; });
+    battle->entryPartyAfterQuestStartPhase();
+    EXPECT_EQ(arrived, 0); // running in now
+    frames(240);
+    EXPECT_EQ(arrived, 1);
+    dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
+}
+
 namespace {
 engine::Touch* touchAt(const engine::Vec2& at) {
     auto* touch = new engine::Touch();
