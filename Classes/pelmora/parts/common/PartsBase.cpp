@@ -563,17 +563,33 @@ bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+namespace {
+// A handler may clear or replace itself, which would destroy the closure that is running: it
+// runs from a local and goes back only when nothing set the slot meanwhile.
+template <class Handler, class... Args>
+void runStoredHandler(Handler& slot, const unsigned& sets, Args&&... args) {
+    const unsigned before = sets;
+    Handler running = std::move(slot);
+    slot = nullptr;
+    running(std::forward<Args>(args)...);
+    if (sets == before) slot = std::move(running);
+}
+} // namespace
+
 void PartsBase::completedAnimationSequenceNamed(const char* sequence) {
-    if (m_animCallback) m_animCallback(sequence);
+    if (!_animCallback) return;
+    engine::RefPtr<PartsBase> keep(this); // the handler may drop the part
+    runStoredHandler(_animCallback, _animCallbackSets, sequence);
 }
 
 void PartsBase::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (m_onRelease) {
-        ClickCallback once = m_onRelease;
-        m_onRelease = nullptr;
+    if (_onRelease) {
+        ClickCallback once = _onRelease;
+        _onRelease = nullptr;
         once(this, sender, event);
-    } else if (m_onClick) {
-        m_onClick(this, sender, event);
+    } else if (_onClick) {
+        engine::RefPtr<PartsBase> keep(this); // the handler may drop the part
+        runStoredHandler(_onClick, _onClickSets, this, sender, event);
     }
 }
 
@@ -640,7 +656,7 @@ void PartsBase::invokeButtonEvent(const char* member) {
 }
 
 void PartsBase::runCallFunc(int index, engine::Node* node) {
-    if (m_callFunc[index]) m_callFunc[index](node, this);
+    if (_callFunc[index]) _callFunc[index](node, this);
 }
 
 void PartsBase::partsRunAnimationsForSequenceNamed(const std::string& member, const std::string& sequence,

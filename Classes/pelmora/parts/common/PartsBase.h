@@ -170,22 +170,28 @@ public:
     virtual void hide(float delay);
     virtual void runAnimationsForSequenceNamed(const char* sequence, float delay);
     virtual void runAnimationsForSequenceNamedTweenDuration(const char* sequence, float tween);
-    virtual void setAnimCallback(AnimCallback callback) { m_animCallback = std::move(callback); }
+    virtual void setAnimCallback(AnimCallback callback) {
+        _animCallback = std::move(callback);
+        ++_animCallbackSets;
+    }
     virtual engine::LayoutAnimationManager* getAnimationManager();
-    virtual CallFuncCallback getCallFuncCcb() const { return m_callFunc[0]; }
-    virtual void setCallFuncCcb(CallFuncCallback f) { m_callFunc[0] = std::move(f); }
-    virtual CallFuncCallback getCallFuncCcb2() const { return m_callFunc[1]; }
-    virtual void setCallFuncCcb2(CallFuncCallback f) { m_callFunc[1] = std::move(f); }
-    virtual CallFuncCallback getCallFuncCcb3() const { return m_callFunc[2]; }
-    virtual void setCallFuncCcb3(CallFuncCallback f) { m_callFunc[2] = std::move(f); }
-    virtual CallFuncCallback getCallFuncCcb4() const { return m_callFunc[3]; }
-    virtual void setCallFuncCcb4(CallFuncCallback f) { m_callFunc[3] = std::move(f); }
-    virtual CallFuncCallback getCallFuncCcb5() const { return m_callFunc[4]; }
-    virtual void setCallFuncCcb5(CallFuncCallback f) { m_callFunc[4] = std::move(f); }
-    virtual ClickCallback getCallbackOnClickBtn() const { return m_onClick; }
-    virtual void setCallbackOnClickBtn(ClickCallback f) { m_onClick = std::move(f); }
-    virtual ClickCallback getCallbackOnClickBtnRelease() const { return m_onRelease; }
-    virtual void setCallbackOnClickBtnRelease(ClickCallback f) { m_onRelease = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb() const { return _callFunc[0]; }
+    virtual void setCallFuncCcb(CallFuncCallback f) { _callFunc[0] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb2() const { return _callFunc[1]; }
+    virtual void setCallFuncCcb2(CallFuncCallback f) { _callFunc[1] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb3() const { return _callFunc[2]; }
+    virtual void setCallFuncCcb3(CallFuncCallback f) { _callFunc[2] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb4() const { return _callFunc[3]; }
+    virtual void setCallFuncCcb4(CallFuncCallback f) { _callFunc[3] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb5() const { return _callFunc[4]; }
+    virtual void setCallFuncCcb5(CallFuncCallback f) { _callFunc[4] = std::move(f); }
+    virtual ClickCallback getCallbackOnClickBtn() const { return _onClick; }
+    virtual void setCallbackOnClickBtn(ClickCallback f) {
+        _onClick = std::move(f);
+        ++_onClickSets;
+    }
+    virtual ClickCallback getCallbackOnClickBtnRelease() const { return _onRelease; }
+    virtual void setCallbackOnClickBtnRelease(ClickCallback f) { _onRelease = std::move(f); }
 
     // Reads a layout under "ccbi/parts/" (".ccbi" optional); null when unreadable.
     static engine::Node* loadUI(const char* path);
@@ -204,10 +210,14 @@ private:
     void runCallFunc(int index, engine::Node* node);
     void playSequence(const char* sequence);
 
-    AnimCallback m_animCallback;
-    CallFuncCallback m_callFunc[5];
-    ClickCallback m_onClick;
-    ClickCallback m_onRelease;
+    AnimCallback _animCallback;
+    CallFuncCallback _callFunc[5];
+    ClickCallback _onClick;
+    ClickCallback _onRelease;
+    // Counts the setters' calls: a handler that ran from a local copy is put back only when
+    // it did not clear or replace itself meanwhile.
+    unsigned _animCallbackSets = 0;
+    unsigned _onClickSets = 0;
 };
 
 class PartsBaseLoader : public engine::NodeLoader {

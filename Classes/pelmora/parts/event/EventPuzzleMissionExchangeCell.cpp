@@ -106,7 +106,10 @@ void EventPuzzleMissionExchangeCell::setupCell(const JewelExchangePrize& data) {
     prize = data;
     if (!prize.parcelName.empty()) {
         dispType = DISP_ITEM;
-        setupSetCell(prize.parcelName, "images/ui/" + prize.parcelImage, prize.parcelText);
+        // A name that is no plain relative one is logged and the set shows no picture.
+        setupSetCell(prize.parcelName,
+                     jewelrow::parcelImagePath(prize.parcelImage, "EventPuzzleMissionExchangeCell"),
+                     prize.parcelText);
     } else if (prize.prizeDetailDtoList.empty()) {
         // Nothing to show but the exchange side; the screen gives such a prize no height.
         dispType = DISP_ITEM;

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/event/EventTopStory.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -138,6 +139,28 @@ TEST_F(EventTopLayerTest, TheBackKeyWhileTheTopHandsOverMakesNoSecondChange) {
         EXPECT_EQ(manager->types, std::vector<int>{c.to}) << c.what;
         close();
     }
+}
+
+// The back key closes the screen's message; a second one while it closes stays on the top,
+// as one in its opening timeline does.
+TEST_F(EventTopLayerTest, TheBackKeyWhileTheMessageClosesStaysOnTheTop) {
+    ASSERT_NE(open(reply(0, 5)), nullptr);
+    ASSERT_TRUE(manager->types.empty());
+    screen->viewSingleButtonPopup("message", "OK", nullptr, "EventTopMessage");
+    frames(1);
+    PelmoraPopupBase* popup = screen->getCurrentPopup();
+    ASSERT_TRUE(popup && popup->isOpen());
+    screen->keyBackClicked(nullptr); // while it opens: closes it
+    frames(1);
+    ASSERT_EQ(screen->getCurrentPopup(), popup);
+    EXPECT_FALSE(popup->isOpen());
+    screen->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_EQ(screen->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(manager->types.empty()) << "stays while the message closes";
+    screen->keyBackClicked(nullptr); // nothing left above the page: leaves
+    frames(60);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
 TEST_F(EventTopLayerTest, TheEventTopOfARankingEventIsThisScreen) {

@@ -226,6 +226,63 @@ TEST_F(PartsBaseTest, DestroyingAPartDropsItsPendingShow) {
     manager->release();
 }
 
+// A handler may clear or replace itself, or drop its part, and go on using what it captured.
+// The captured text is too long for the function's own buffer: a closure destroyed while it
+// runs frees it under the handler's feet.
+TEST_F(PartsBaseTest, HandlersMayClearReplaceOrDropThemselvesAndStillUseTheirCaptures) {
+    const std::string tag(64, 'x');
+    std::vector<std::string> calls;
+    auto playStart = [this] {
+        part->runAnimationsForSequenceNamed("start", 0);
+        seconds(0.3f);
+    };
+
+    part->setAnimCallback([this, &calls, tag](const char* name) {
+        part->setAnimCallback(nullptr);
+        calls.push_back(std::string("cleared:") + name + ":" + std::to_string(tag.size()));
+    });
+    playStart();
+    playStart();
+    EXPECT_EQ(calls, (std::vector<std::string>{"cleared:start:64"})) << "a cleared handler runs no more";
+
+    calls.clear();
+    part->setAnimCallback([this, &calls, tag](const char*) {
+        part->setAnimCallback([&calls](const char*) { calls.push_back("replacement"); });
+        calls.push_back("replaced:" + std::to_string(tag.size()));
+    });
+    playStart();
+    playStart();
+    EXPECT_EQ(calls, (std::vector<std::string>{"replaced:64", "replacement"}));
+
+    // One left alone stays, with its own state from one run to the next.
+    calls.clear();
+    part->setAnimCallback(
+        [&calls, tag, runs = 0](const char*) mutable { calls.push_back("kept:" + std::to_string(++runs)); });
+    playStart();
+    playStart();
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept:1", "kept:2"}));
+
+    calls.clear();
+    part->setCallbackOnClickBtn([this, &calls, tag](PartsBase*, engine::Ref*, unsigned int) {
+        part->setCallbackOnClickBtn(nullptr);
+        calls.push_back("click:" + std::to_string(tag.size()));
+    });
+    part->invokeButtonEvent("btn_ok");
+    part->invokeButtonEvent("btn_ok");
+    EXPECT_EQ(calls, (std::vector<std::string>{"click:64"}));
+
+    // The scene is the part's only holder: the part lives to the handler's end.
+    calls.clear();
+    part->setName("dropped");
+    part->setAnimCallback([this, &calls, tag](const char*) {
+        part->removeFromParent();
+        calls.push_back(part->getName() + ":" + std::to_string(tag.size()));
+    });
+    playStart();
+    part = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"dropped:64"}));
+}
+
 TEST_F(PartsBaseTest, ShortensAndEllipsisesTextToTheLabelWidth) {
     const std::string longText = "one two three four five six seven eight nine ten";
     EXPECT_FALSE(part->setEllipsisTextWithIsTextOverBoxWidth("txt_box", "one", 1));

@@ -10,6 +10,9 @@
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -103,6 +106,45 @@ TEST_F(EventPuzzleMissionExchangeCellTest, AnOfferTakesTheLookOfWhatItGives) {
     EXPECT_TRUE(style->getNodeVisible("imgLabStyle"));
     EXPECT_FALSE(style->getNodeVisible("node_attr"));
     EXPECT_GT(style->getNodePositionX("txt_suffix"), style->getNodePositionX("txt_prince_name"));
+}
+
+// The server names a set's picture under images/ui/; a name reaching out of it loads nothing.
+TEST_F(EventPuzzleMissionExchangeCellTest, ASetPictureIsReadOnlyUnderItsFolder) {
+    auto seed = [](const std::string& key) {
+        engine::Image image;
+        const unsigned char pixel[] = {1, 2, 3, 255};
+        return image.initWithRawData(pixel, 1, 1) ? engine::TextureCache::getInstance()->addImage(&image, key)
+                                                  : nullptr;
+    };
+    engine::Texture2D* inside = seed("images/ui/box.png");
+    engine::Texture2D* outside = seed("images/ui/../secret.png");
+    ASSERT_TRUE(inside && outside);
+    struct Case {
+        const char* image;
+        engine::Texture2D* expected; // null: none of the seeded pictures
+    } cases[] = {{"box.png", inside}, {"../secret.png", nullptr}, {"/etc/box.png", nullptr}, {"", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        JewelExchangePrize prize = prizeOf(7, 1);
+        prize.parcelName = "Box";
+        prize.parcelImage = c.image;
+        Cell* cell = load();
+        ASSERT_NE(cell, nullptr);
+        cell->setupCell(prize);
+        auto* sprite = dynamic_cast<engine::Sprite*>(cell->getObject("img_item"));
+        ASSERT_NE(sprite, nullptr);
+        engine::Texture2D* shown = sprite->getTexture();
+        if (c.expected) {
+            EXPECT_EQ(shown, c.expected);
+        } else {
+            EXPECT_NE(shown, inside);
+            EXPECT_NE(shown, outside);
+        }
+        EXPECT_EQ(cell->getDispType(), Cell::DISP_ITEM) << "still a set";
+        cell->removeFromParent();
+    }
+    for (const char* key : {"images/ui/box.png", "images/ui/../secret.png"})
+        engine::TextureCache::getInstance()->removeTextureForKey(key);
 }
 
 TEST_F(EventPuzzleMissionExchangeCellTest, TheExchangeSideFollowsTheOfferState) {
