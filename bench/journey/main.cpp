@@ -8,9 +8,10 @@
 // frames over that minimum, in per cent of it. Where a wait is not modelled the step's
 // minimum is a lower bound, so the figure is never below the truth; the frames such steps
 // took beyond it are printed apart. What a battle's turn chained and how many princes
-// attacked, and how it ended (the enemies' turn, whether one of them acted, or the stage's
-// clear), which its length depends on, the model reads from the battle's Debug lines for the
-// turn. Each run is a process of its own.
+// attacked, whether a fever started, how often its board was shuffled, and how it ended (the
+// enemies' turn, whether one of them acted, or the stage's clear), which its length depends
+// on, the model reads from the battle's Debug lines for the turn. Each run is a process of
+// its own.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
