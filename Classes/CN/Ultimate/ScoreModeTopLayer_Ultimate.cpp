@@ -499,8 +499,10 @@ void ScoreModeTopLayer_Ultimate::pressedBack(Caption*) {
 }
 
 void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
-    if (currentPopup && currentPopup->isOpen()) {
-        hidePopup(true);
+    // A popup still opening or already closing takes the key too, and does nothing with
+    // it: a second back while the popup just answered closes must not leave the screen.
+    if (currentPopup) {
+        if (currentPopup->isOpen()) hidePopup(true);
         return;
     }
     if (auto* high =
@@ -512,9 +514,11 @@ void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
     }
     for (const char* name : {kRulePopupName, kGotItemPopupName}) {
         auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-        if (!popup || !popup->isOpen()) continue;
-        playSE("11001");
-        popup->close();
+        if (!popup) continue;
+        if (popup->isOpen()) {
+            playSE("11001");
+            popup->close();
+        }
         return;
     }
     if (!getIsMovePage()) pressedBack(caption);

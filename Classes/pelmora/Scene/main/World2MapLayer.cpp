@@ -480,6 +480,9 @@ void World2MapLayer::notifyCaptionEndComplete(Caption*) {
 
 void World2MapLayer::pressedBack(Caption*) {
     if (!_isInterfaceTouchable) return;
+    // The way out is under way: a second back or a tap on the map while the caption goes
+    // must not start another scene change.
+    setInterfaceTouchable(false);
     playSE("11002");
     _captionEndAction = [] {
         ApplicationManager::getInstance()->backToParentSceneExec(

@@ -351,6 +351,7 @@ void PrinceDetailLayer::onClickedSelfyButton(engine::Ref*, unsigned int) {
                                 ? _mCard.cardId
                                 : CardStyleLogic::getDispCardId(_userCard);
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(id, CardVoiceType(kSelfyVoiceType));
+    // A prince without such a voice finds the empty row: nothing to hand to the player.
     if (!voice.voiceFileId.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
     if (_chibiSelfy) _chibiSelfy->doAttackAction();
 }

@@ -485,6 +485,9 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         // The tutorial's progress popup goes on as its button does; any other framework
         // popup answers the back key itself.
         if (popup->getName() == "pelmora-popup-PrinceStoryProgress") {
+            // Only while it stands open: a second key while it closes would move the
+            // tutorial on twice.
+            if (!popup->isOpen()) return;
             sound("11001");
             hidePopup(false);
             setTutorialMessageParts();

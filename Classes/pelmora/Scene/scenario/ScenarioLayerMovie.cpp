@@ -239,6 +239,7 @@ void ScenarioLayer::setTutorialSkipButton() {
         popup->open();
         addChild(popup, 2147483647);
     });
+    // Level with the auto-play label, in the space of the node the button joins.
     float labelY = 0.f;
     if (engine::Node* label = getObject("txt_autotxt"); label && label->getParent())
         labelY = ui->convertToNodeSpace(label->getParent()->convertToWorldSpace(label->getPosition())).y;

@@ -125,7 +125,6 @@ void TutorialBaseLayer::sendLastFinish() {
 void TutorialBaseLayer::completeTutorial() {
     if (_phase == Phase::Reloading) return;
     _phase = Phase::Reloading;
-    AdwareManager::getInstance()->completeTutorial();
     markAccountRegistered();
     loadGameData(true, [] { changeScene(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()); });
 }
@@ -159,6 +158,9 @@ void TutorialBaseLayer::sectionFinishReply() {
     if (_phase == Phase::CheckPointFinish) {
         openStep();
     } else if (_phase == Phase::LastFinish) {
+        // Only the server's taking of the last finish counts as the tutorial's end for the
+        // analytics; the fallback ends (a row past the table, a row without a screen) do not.
+        AdwareManager::getInstance()->completeTutorial();
         completeTutorial();
     }
 }

@@ -114,6 +114,9 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTh
     EXPECT_TRUE(rules->isOpen());
     top->keyBackClicked(nullptr);
     EXPECT_FALSE(rules->isOpen());
+    top->keyBackClicked(nullptr); // once more while it closes
+    EXPECT_FALSE(top->getIsMovePage()) << "the second key does not leave the screen";
+    EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
     frames(30);
 
     top->awardItemBtn(nullptr, 0);
@@ -131,6 +134,10 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTh
     top->keyBackClicked(nullptr);
     EXPECT_FALSE(got->isOpen());
     EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP) << "the key closed the popup only";
+    frames(30);
+    // Closed popups are gone, so the key is the screen's again.
+    EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kRulePopupName), nullptr);
+    EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName), nullptr);
 
     top->btnEvent_exchange(nullptr, 0);
     ASSERT_FALSE(manager->types.empty());

@@ -519,7 +519,10 @@ void HideoutLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
     if (_sectionTutorialId != 0 || !_isChibiLoadingFinished) return;
     PelmoraPopupBase* popup = getCurrentPopup();
-    if (!popup || !popup->isOpen()) {
+    // A popup still opening or already closing takes no key: a second back while the one
+    // just answered closes must not leave the room.
+    if (popup && !popup->isOpen()) return;
+    if (!popup) {
         playSE("11002");
         if (_caption) _caption->hide();
         _afterCaptionHidden = [] { changeScene(SCENE_TOP_PAGE); };

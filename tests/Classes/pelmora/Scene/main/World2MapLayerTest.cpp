@@ -2,6 +2,7 @@
 // list and the current country, a newly opened country's popup, move and release, swipes
 // and taps on the picture, the strip's scrolling rule, the scenery draw, the vignette
 // picture and the world switch that finds nothing to do.
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -382,6 +383,24 @@ TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMa
     EXPECT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
     EXPECT_TRUE(layer->isInterfaceTouchable());
     EXPECT_TRUE(second->isEnabled());
+}
+
+TEST_F(World2MapLayerTest, TheBackKeyLeavesForTheAreaListAndATapMeanwhileOpensNothing) {
+    country(11, 1, true);
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+    engine::input::keyBack();
+    EXPECT_FALSE(layer->isInterfaceTouchable());
+    // A second back and a tap on the opened country while the screen goes.
+    engine::input::keyBack();
+    drag(picture, picture);
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    frames(120);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_QUEST_MAP_DETAIL), 0);
 }
 
 TEST_F(World2MapLayerTest, TheMapOfWorldThreeIsRememberedAsTheCurrentWorld) {

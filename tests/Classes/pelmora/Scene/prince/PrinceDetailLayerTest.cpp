@@ -13,12 +13,14 @@
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -35,6 +37,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
@@ -792,6 +795,55 @@ TEST_F(PrinceDetailStoryTest, TheGalleryButtonOpensThePrincesStillsOnceWithTheNa
     auto* opened = dynamic_cast<PrinceGalleryLayerParameter*>(manager->parameters.back().get());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->cardId, 10100);
+}
+
+TEST_F(PrinceDetailStoryTest, ANewPrincesMeetStoryShowsOnceThenItsNewVoicesWhenThereAreAny) {
+    for (bool voices : {false, true}) {
+        SCOPED_TRACE(voices ? "with new voices" : "without new voices");
+        ConfigGacha::destroyInstance();
+        MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardStory meet;
+        meet.cardId = 90001;
+        meet.cardStorySeqNo = 9;
+        MCardStoryDao::updateEntity(meet);
+        ConfigGacha* gacha = ConfigGacha::getInstance();
+        engine::ValueMap drawn;
+        drawn["cardId"] = engine::Value(90001LL);
+        drawn["newFlg"] = engine::Value(1);
+        gacha->getResultList() = {engine::Value(drawn)};
+        if (voices) {
+            MHideoutPrinceAction action;
+            action.hideoutPrinceActionId = "1";
+            action.openCardId = 90001;
+            MHideoutPrinceActionDao::updateEntity(action);
+            gacha->checkHideoutVoivceOpen(90001);
+        }
+        gacha->setIsNewChara(true);
+        ASSERT_NE(open(0, 1003), nullptr); // not a deck prince: the popups come on entry
+        waitIdle();
+        auto storyPopup = [&] {
+            return dynamic_cast<GachaStoryPopup*>(
+                layer->getChildByName(PrinceDetailLayer::kGachaStoryPopupName));
+        };
+        GachaStoryPopup* story = storyPopup();
+        ASSERT_NE(story, nullptr);
+        EXPECT_FALSE(gacha->getIsNewChara()) << "shown once";
+        story->onClickedOkButton(nullptr, 32);
+        frames(60);
+        GachaStoryPopup* next = storyPopup();
+        if (!voices) {
+            EXPECT_EQ(next, nullptr);
+        } else {
+            ASSERT_NE(next, nullptr);
+            EXPECT_NE(next, story);
+            EXPECT_EQ(static_cast<int>(gacha->getPopupMode()), 1);
+            next->onClickedOkButton(nullptr, 32);
+            EXPECT_TRUE(gacha->gethideoutVoiceList().empty());
+        }
+        close();
+    }
+    MHideoutPrinceActionDao::getInstance()->resetEntities(nullptr, false, false);
+    ConfigGacha::destroyInstance();
 }
 
 TEST_F(PrinceDetailStoryTest, FriendButtonsFollowTheRelationAndWhereTheScreenCameFrom) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -595,6 +596,38 @@ TEST_F(QuestBattleAttackTest, TheAttackersTurnResetsOnlyAfterBothItsEndAndItsAni
         battle = nullptr;
         frames(1);
     }
+}
+
+// A battle skill whose every effect misses its roll is an ordinary attack in the same turn.
+TEST_F(QuestBattleAttackTest, ABattleSkillThatMissesAllItsRollsIsAnOrdinaryAttack) {
+    enter(500, 1000000, 120, 3);
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    ASSERT_NE(enemy->getConfig(), nullptr);
+    ConfigMonster::SkillEffect never;
+    never._activeProbability = 0;
+    enemy->getConfig()->_battleSkill._skillName = "never";
+    enemy->getConfig()->_battleSkill._skillEffectList = {never, never};
+    int givenKind = 0;
+    enemy->attackHook = [&](QuestMonster*, int kind, float, QuestMonster::CallFunc hit,
+                            QuestMonster::CallFunc end, QuestMonster::CallFunc animationEnd) {
+        givenKind = kind;
+        hit();
+        end();
+        animationEnd();
+    };
+    int done = 0;
+    battle->attackToCharacter(
+        enemy, 0,
+        [&done] {
+            ++done;
+            return true;
+        },
+        nullptr);
+    EXPECT_EQ(givenKind, 5) << "the ordinary attack";
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(battle->getPlayerHP(), 380, 6);
+    EXPECT_TRUE(battle->getMonsterSkillName().empty());
+    enemy->attackHook = nullptr;
 }
 
 TEST_F(QuestBattleAttackTest, AnEnemysDefeatBooksItsEventPointsAndScoreModeCountsTheDamage) {

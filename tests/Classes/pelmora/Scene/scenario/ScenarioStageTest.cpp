@@ -704,12 +704,15 @@ TEST_F(ScenarioStageTest, ATutorialStoryHasTheTutorialsSkipAndEndsOnItsProgressP
     EXPECT_EQ(reader()->getCurrentPopup()->getName(), "pelmora-popup-PrinceStoryProgress");
     frames(20);
     r->keyBackClicked(nullptr); // as its button
-    auto messagesShown = [&] {
+    r->keyBackClicked(nullptr); // once more while it closes
+    auto messages = [&] {
+        int n = 0;
         for (engine::Node* child : r->getChildren())
-            if (dynamic_cast<TutorialMessageParts*>(child)) return true;
-        return false;
+            n += dynamic_cast<TutorialMessageParts*>(child) ? 1 : 0;
+        return n;
     };
-    ASSERT_TRUE(pumpUntil(messagesShown, 5s)) << "the tutorial's messages over the reader";
+    ASSERT_TRUE(pumpUntil([&] { return messages() > 0; }, 5s)) << "the tutorial's messages over the reader";
+    EXPECT_EQ(messages(), 1);
     EXPECT_EQ(tutorial->getTutorialIndex(), ScenarioLayer::kTutorialProgressStep + 2)
         << "the tutorial moved on to its next scene data";
     EXPECT_EQ(count("quest/story/finish"), 0) << "a tutorial story reports nothing";

@@ -9,6 +9,8 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/analytics/IAdwareObject.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -29,10 +31,32 @@ void recordLoader(ConfigTutorialInfo::BattleLoader which) {
     s_loaders.push_back(which);
 }
 
+// Counts the tutorial-end reports the analytics fan-out hands on.
+class TutorialReports : public IAdwareObject {
+public:
+    int tutorials = 0;
+    void setDebugMode(bool) override {}
+    void appDidFinishLaunching() override {}
+    void appDidEnterBackground() override {}
+    void appWillEnterForeground() override {}
+    void completeLogin() override {}
+    void completeTutorial() override { ++tutorials; }
+    void completePurchase(const char*, const char*, const char*, double, int, const char*) override {}
+    void completeRankUp() override {}
+    void completeFirstCoinPaidGacha() override {}
+    void playGacha(const char*) override {}
+    void playBeginnerGacha() override {}
+    void playBeginnerGachaOnce() override {}
+    void completePurchaseOnce(const char*, const char*, const char*, double, int, const char*) override {}
+    void requestTrackingAuthorization(void (*)(int)) override {}
+};
+
 class TutorialBaseLayerTest : public screenfixture::ScreenRequestTest {
 protected:
+    TutorialReports reports;
     void SetUp() override {
         ScreenRequestTest::SetUp();
+        AdwareManager::getInstance()->addAdware(&reports);
         PlatformUtils::set64AccoutId("100001");
         clear();
         TAccount me;
@@ -45,6 +69,7 @@ protected:
         server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     }
     void TearDown() override {
+        AdwareManager::getInstance()->clearForTests();
         ConfigTutorialInfo::setBattleLoaderHook(nullptr);
         ConfigSectionTutorial::destroyInstance();
         ConfigTutorialInfo::resetInstance();
@@ -151,6 +176,7 @@ TEST_F(TutorialBaseLayerTest, AnUnacceptedLastFinishKeepsTheTutorial) {
               std::vector<ConfigTutorialInfo::BattleLoader>{ConfigTutorialInfo::BattleLoader::Ordinary});
     EXPECT_EQ(TUserCardDao::selectById(4).cardId, 700);
     EXPECT_EQ(TAccountDao::selectById(100001).registerStatus, 0) << "not taken as registered meanwhile";
+    EXPECT_EQ(reports.tutorials, 0);
 }
 
 TEST_F(TutorialBaseLayerTest, TheLastFinishThroughRegistersTheAccount) {
@@ -160,6 +186,7 @@ TEST_F(TutorialBaseLayerTest, TheLastFinishThroughRegistersTheAccount) {
     ASSERT_TRUE(pumpUntil([&] { return base->getPhase() == TutorialBaseLayer::Phase::Reloading; }, 3s));
     EXPECT_EQ(tutorialRequests(), std::vector<std::string>{R"(finish {"cardId":700,"tutorialId":10})"});
     EXPECT_EQ(TAccountDao::selectById(100001).registerStatus, 1);
+    EXPECT_EQ(reports.tutorials, 1) << "the analytics hear of the end once";
 }
 
 TEST_F(TutorialBaseLayerTest, WithoutAChosenPrinceTheChoiceComesBack) {
@@ -178,6 +205,7 @@ TEST_F(TutorialBaseLayerTest, ComingBackPastTheLastRowEndsTheTutorial) {
     EXPECT_EQ(base->getPhase(), TutorialBaseLayer::Phase::Reloading);
     EXPECT_TRUE(tutorialRequests().empty());
     EXPECT_EQ(TAccountDao::selectById(100001).registerStatus, 1);
+    EXPECT_EQ(reports.tutorials, 0) << "this end was reported when the server took it";
 }
 
 } // namespace

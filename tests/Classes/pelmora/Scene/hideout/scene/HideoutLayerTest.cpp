@@ -432,6 +432,23 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
     EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
 }
 
+// The good-night warning of a date promised for today: the back key answers as its first
+// button, and a second key while it closes does not take the player out of the room.
+TEST_F(HideoutLayerTest, TheBackKeyOnTheGoodNightWarningKeepsThePlayerInTheRoom) {
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+    HideoutWork::setDateTodayFlg(true);
+    room->displayGoodNightPopup();
+    ASSERT_NE(popupNamed("GoodNightAttentionPopup"), nullptr);
+    room->keyBackClicked(nullptr);
+    room->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return room->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+    frames(60);
+    HideoutWork::setDateTodayFlg(false);
+    EXPECT_TRUE(room->isControlEnabled()) << "still in the room, not leaving it";
+}
+
 // The life-time step's finish met an error whose popup was closed without a retry: the
 // section stays open for a later visit and the room, locked for the finish, is usable again.
 TEST_F(HideoutLayerTest, AFinishThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses) {
