@@ -591,7 +591,8 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
         if (PelmoraPopupBase* error = room->getCurrentPopup(); error && !c.opens) {
             const std::vector<std::string> labels = error->getButtonLabels();
             const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
-            if (closeAt != labels.end()) error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+            if (closeAt != labels.end())
+                error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
             frames(20);
         }
     }
