@@ -178,6 +178,7 @@ void FriendLayer::onEnter() {
     if (_friendList) _friendList->release();
     _friendList = nullptr;
     request(_friendList);
+    // The tabs and the back key wait for the list too: a tab built before it shows an empty list.
     _isConnecting = true;
     if (!send(_friendList, ConfigFriendList::API_PATH)) _isConnecting = false;
     showLoadingConnect();
@@ -453,6 +454,7 @@ void FriendLayer::btnSwitch(engine::Ref* sender, unsigned int event) {
     if (!released(sender, event) || _isConnecting) return;
     play("11001");
     _dispType = _dispType == 1 ? 0 : 1;
+    // No cell reads the display type, so the list is not rebuilt: it stays as it is, where it is.
     setText("txt_switch", lang(_dispType == 1 ? "00517" : "00516"));
 }
 
@@ -696,6 +698,8 @@ void FriendLayer::answerReply(const std::string& apiPath) {
     const bool agree = apiPath == ConfigFriendAgree::API_PATH;
     const int code = agree ? (_friendAgree ? _friendAgree->getResultCode() : 1)
                            : (_friendNotAgree ? _friendNotAgree->getResultCode() : 1);
+    // The transport takes status 2 for an error status, so that road ends in the common error
+    // popup; the check stays for a reply that carries it here.
     if (code <= 0 || (agree && code == 2)) {
         closePopupAction(agree ? "00527" : "00528");
         reloadData(_friendTypeNow);

@@ -355,3 +355,36 @@ TEST(FriendLayerIds, DigitsAndNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+// An approval: the home count drops at once, the screen stays busy (tabs do nothing) until the reloaded list
+// arrives, and it then opens the tab again.
+TEST_F(FriendLayerTest, AnApprovalKeepsTheScreenBusyUntilTheReloadedList) {
+    const std::string applicant = entry("4", "d", 10, "2026-12-02 10:00:00", 30);
+    FriendLayer* layer = open(listReply({}, {applicant}));
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    layer->btnUnapproved(button.get(), PartsBase::kTouchUpInside);
+    ASSERT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_UNAPPROVED);
+    ASSERT_EQ(ConfigMypage::getInstance()->friendReceivedCount, 1);
+
+    server->setReply("account/friend/agree", R"({"status":0,"result":{}})");
+    server->setReply("account/friend/friendList", listReply({applicant}, {}));
+    layer->showResponsePopup(layer->getFriendList()->getFriendUnApprovedList().at(0));
+    press(layer, 1);
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "You are now friends."; }, 10s));
+    EXPECT_EQ(ConfigMypage::getInstance()->friendReceivedCount, 0);
+    EXPECT_TRUE(layer->isConnecting());
+    layer->btnFriend(button.get(), PartsBase::kTouchUpInside);
+    EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_UNAPPROVED) << "a tab waits for the list";
+
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("account/friend/friendList") == 1 && !layer->isConnecting(); }, 10s));
+    EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
+    closePopup(layer);
+    layer->btnFriend(button.get(), PartsBase::kTouchUpInside);
+    EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_FRIEND);
+}
+
+} // namespace

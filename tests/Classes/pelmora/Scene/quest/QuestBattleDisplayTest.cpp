@@ -44,6 +44,7 @@ struct ShowBattle : QuestBattle {
     using QuestBattle::_recoveryPointByTurn;
     using QuestBattle::_recoveryPointParts;
     using QuestBattle::_targetMonsterList;
+    using QuestBattle::_touchPos;
 };
 
 engine::Label* numberLabel(PartsBase* part) {
@@ -218,3 +219,66 @@ TEST_F(QuestBattleDisplayTest, TheSpecialActionIsTheFirstRunningSumAboveTheDraw)
     const int full[7] = {0, 0, 0, 0, 0, 0, 100};
     EXPECT_EQ(QuestBattle::pickSpecialLogicSkill(full, 0), 6);
 }
+
+namespace {
+
+// A touch marks the living monster whose body it hits; a second touch takes the mark off. A
+// stage without marks takes only the first living monster and explains itself for the others.
+TEST_F(QuestBattleDisplayTest, ATouchMarksTheMonsterItHitsWhereTheStageAllowsMarks) {
+    std::vector<unsigned char> rgba(40 * 60 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 40, 60));
+    for (const char* picture : {"images/monsters/ch_default.png", "pelmora/images/quest/q015_targetmark.png"})
+        engine::TextureCache::getInstance()->addImage(&image, picture);
+    monsterConfig->_monsterImageId = "no_such_monster";
+    auto shownAt = [&](float x, int hp) {
+        QuestMonster* m = enemy(hp);
+        m->setupView(1.0f, false, 0, "", false);
+        m->setHPValue(hp); // the view starts the monster at full HP
+        m->setPosition(engine::Vec2(x, 300));
+        return m;
+    };
+    QuestMonster* dead = shownAt(40, 0);
+    QuestMonster* a = shownAt(100, 50);
+    QuestMonster* b = shownAt(220, 50);
+    battle->_monsterList = {dead, a, b};
+    auto touch = [&](QuestMonster* m) {
+        ASSERT_NE(m->getBody(), nullptr);
+        const engine::Rect box = m->getBody()->getBoundingBox();
+        battle->_touchPos = m->getPosition() + engine::Vec2(box.getMidX(), box.getMidY());
+    };
+    auto stage = [&](int targeting) {
+        config->configStage.clear();
+        auto* info = new ConfigQuestBattle::StageInfo({}, targeting);
+        config->configStage.emplace_back(info);
+        info->release();
+        for (QuestMonster* m : {a, b})
+            m->hideTargetMark();
+    };
+
+    stage(0);
+    touch(b);
+    EXPECT_TRUE(battle->checkMonsterOnTouchBegan());
+    EXPECT_TRUE(b->isDispTargetMark());
+    touch(a);
+    EXPECT_TRUE(battle->checkMonsterOnTouchBegan());
+    EXPECT_TRUE(a->isDispTargetMark());
+    EXPECT_FALSE(b->isDispTargetMark()) << "one mark at a time";
+    EXPECT_TRUE(battle->checkMonsterOnTouchBegan());
+    EXPECT_FALSE(a->isDispTargetMark()) << "a second touch takes it off";
+    touch(dead);
+    EXPECT_FALSE(battle->checkMonsterOnTouchBegan());
+    battle->_touchPos = engine::Vec2(5000, 5000);
+    EXPECT_FALSE(battle->checkMonsterOnTouchBegan());
+
+    stage(1);
+    touch(b);
+    EXPECT_FALSE(battle->checkMonsterOnTouchBegan());
+    EXPECT_FALSE(b->isDispTargetMark());
+    EXPECT_NE(scene->getChildByName(QuestBattle::kTargetMarkDisableName), nullptr);
+    touch(a);
+    EXPECT_TRUE(battle->checkMonsterOnTouchBegan());
+    EXPECT_TRUE(a->isDispTargetMark()) << "the first living monster takes its mark";
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
@@ -560,6 +561,58 @@ TEST_F(HideoutLayerTest, TheRoomLoadsTheVoiceBanksThatItsSpeakingTapRowsOpen) {
         for (const std::string& path : banks)
             if (path.find(std::to_string(card)) != std::string::npos) opened.insert(card);
     EXPECT_EQ(opened, std::set<std::int64_t>{60501}) << ::testing::PrintToString(banks);
+}
+
+} // namespace
+
+namespace {
+
+// The fountain: an empty one ignores the press without a call; a full one collects its
+// dreams and reports them, but only once the server accepted.
+TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedReply) {
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_TRUE(room->isControlEnabled());
+    auto getDreamOpen = [&] {
+        for (engine::Node* child : room->getChildren())
+            if (auto* p = dynamic_cast<HideoutGetDreamPopup*>(child); p && p->getState() == 1) return true;
+        return false;
+    };
+
+    room->pressedDearnessFountain();
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count("hideout/information/getPoint"), 0) << "an empty fountain sends nothing";
+
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.dearnessFountainPoint = 30;
+    TAccountHideoutDao::updateEntity(hideout);
+    const struct {
+        const char* reply;
+        bool opens;
+    } cases[] = {
+        {R"({"status":10,"result":{"errorCode":10,"errorMsg":"no","closeAble":true}})", false}, // refused
+        {R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})", false},
+        {R"({"status":0,"result":{}})", true},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        server->setReply("hideout/information/getPoint", c.reply);
+        room->pressedDearnessFountain();
+        ASSERT_TRUE(pumpUntil([&] { return count("hideout/information/getPoint") == sent + 1; },
+                              std::chrono::seconds(3)));
+        ++sent;
+        waitIdle();
+        frames(10);
+        EXPECT_EQ(getDreamOpen(), c.opens) << c.reply;
+        if (PelmoraPopupBase* error = room->getCurrentPopup(); error && !c.opens) {
+            const std::vector<std::string> labels = error->getButtonLabels();
+            const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+            if (closeAt != labels.end())
+                error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+            frames(20);
+        }
+    }
 }
 
 } // namespace
