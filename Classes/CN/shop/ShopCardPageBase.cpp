@@ -178,9 +178,12 @@ void ShopCardPageBase::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopCardPageBase::keyBackClicked(engine::Event*) {
+    // The one-button message sits above the screen's own popup, so it answers first.
     if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
+    // The screen's own popup is closed as the back key closes it everywhere: a popup that
+    // may not be closed that way stays, and none has its button pressed for it.
     if (currentPopup && currentPopup->isOpen()) {
-        currentPopup->execSingleButtonPressed();
+        hidePopup(true);
         return;
     }
     // While paying the page stays: leaving would drop the purchase's view mid-way.

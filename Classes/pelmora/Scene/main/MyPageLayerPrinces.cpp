@@ -508,7 +508,8 @@ void MyPageLayer::updateTimeSlot() {
 }
 
 void MyPageLayer::updateTimeSlotVoice() {
-    if (!currentPrince()) return;
+    // On entry this runs before the pictures exist, so it goes by the shown list.
+    if (shownIndex < 0 || shownIndex >= static_cast<int>(shownUserCardIds.size())) return;
     const std::string today = DateUtil::format("%Y-%m-%d", TimeSyncLogic::getInstance()->getSyncedUnixTime());
     auto& days = ConfigMypage::getInstance()->timeSlotVoiceDays[currentDispCardId()];
     std::vector<std::string>& slot = days[topBackground.timeSlotType];

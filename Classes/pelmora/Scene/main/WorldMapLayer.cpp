@@ -804,12 +804,22 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 
 void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     static const replytable::Row<WorldMapLayer> kRows[] = {
-        {"world/common/add", &WorldMapLayer::releaseWorldsEffect},
+        {"world/common/add", &WorldMapLayer::worldsAddedReply},
         {ConfigSectionTutorial::kStartPath, &WorldMapLayer::sectionTutorialStartReply},
         {ConfigSectionTutorial::kFinishPath, &WorldMapLayer::sectionTutorialFinishReply},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &WorldMapLayer::onGuideSeqReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
+}
+
+void WorldMapLayer::worldsAddedReply() {
+    // A refused add opened nothing: no release effect, the buttons stay grey.
+    if (_worldConfig && _worldConfig->getResultCode() != 0) {
+        engine::log(engine::LogLevel::Warn, "WorldMapLayer: worlds not added (status %d)",
+                    _worldConfig->getResultCode());
+        return;
+    }
+    releaseWorldsEffect();
 }
 
 void WorldMapLayer::sectionTutorialStartReply() {

@@ -160,6 +160,7 @@ private:
     std::map<int, int> _shownCounts;
 
     // Replies, one member per request path.
+    void worldsAddedReply();
     void sectionTutorialStartReply();
     void sectionTutorialFinishReply();
 };

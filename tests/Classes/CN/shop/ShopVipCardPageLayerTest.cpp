@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
 #include "tests/Classes/CN/shop/VipCardFixture.h"
 
 namespace {
@@ -121,6 +122,28 @@ TEST_F(ShopVipCardPageLayerTest, ABuyCoversThePageOnceAndAFailureGivesItBack) {
     layer->keyBackClicked(nullptr);
     seconds(1);
     EXPECT_TRUE(scenes.changes.empty());
+}
+
+TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupWithoutPressingItAndKeepsOneItMayNotClose) {
+    const engine::Value offer = card(7, 5);
+    for (const bool backDisabled : {false, true}) {
+        SCOPED_TRACE(backDisabled);
+        ShopVipCardPageLayer* layer = open(&offer);
+        ASSERT_NE(layer, nullptr);
+        int pressed = 0;
+        engine::CallFunc* ok = engine::CallFunc::create([&pressed] { ++pressed; });
+        if (backDisabled)
+            layer->viewSingleButtonPopup_SysBtnDisable("t", "m", "ok", ok, "Stays", engine::Color3B());
+        else
+            layer->viewSingleButtonPopup("m", "ok", ok, "Closes");
+        seconds(0.5f);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        layer->keyBackClicked(nullptr);
+        seconds(0.5f);
+        EXPECT_EQ(pressed, 0) << "the back key is no press of the popup's button";
+        EXPECT_EQ(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(), backDisabled);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(ShopVipCardPageLayerTest, AnUnconfirmedRegistrationIsNeverShownAsBought) {

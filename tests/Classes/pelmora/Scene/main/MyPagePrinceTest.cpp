@@ -139,6 +139,18 @@ TEST_F(MyPagePrinceTest, TheDeckGivesThreePicturesOfWhichOnlyTheShownOneIsVisibl
     EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
 }
 
+TEST_F(MyPagePrinceTest, TheFirstEntryOfTheDayGreetsTheShownPrinceAndRecordsTheDay) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    // The check runs before the pictures exist: it goes by the shown list.
+    EXPECT_TRUE(layer->timeSlotVoiceDue);
+    const auto& days = ConfigMypage::getInstance()->timeSlotVoiceDays;
+    const auto card = days.find(layer->currentDispCardId());
+    ASSERT_NE(card, days.end());
+    ASSERT_EQ(card->second.size(), 1u);
+    EXPECT_EQ(card->second.begin()->second.size(), 1u);
+}
+
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();

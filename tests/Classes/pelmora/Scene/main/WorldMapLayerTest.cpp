@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -253,7 +254,7 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     EXPECT_TRUE(layer->isWorldAdded(WORLD_ID_2));
     auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld2Button"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getColor(), PartsBaseObj::_color3BGray);
+    EXPECT_EQ(button->getColor(), palette::PartsBaseObj::_color3BGray);
     button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "World2-Open-Condition-Popup");
@@ -305,9 +306,14 @@ TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
 }
 
-TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfterTheEffect) {
+// An accepted "world/common/add" plays the release effect; a refused one leaves the world
+// closed: grey, no effect, the map still taking taps.
+class WorldMapReleaseTest : public WorldMapLayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorldMapReleaseTest, AReleasedWorldIsAddedOnArrivalOnlyWhenTheServerAcceptsIt) {
+    const int status = GetParam();
     startServer("main-road");
-    server->setReply("world/common/add", R"({"status":0,"result":{}})");
+    server->setReply("world/common/add", R"({"status":)" + std::to_string(status) + R"(,"result":{}})");
     TAccount account; // past the first-run tutorial
     account.accountId = kAccount;
     account.registerStatus = 1;
@@ -327,13 +333,27 @@ TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfte
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->isWorldSwitchOpen());
-    ASSERT_TRUE(pumpUntil([&] { return layer->isWorldAdded(WORLD_ID_2); }, 10s));
-    const std::vector<std::string> paths = server->apiPaths();
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), "world/common/add"), 1);
-    EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), engine::Color3B::WHITE);
-    EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // the effect is gone
+    const auto added = [&] {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "world/common/add");
+    };
+    if (status == 0) {
+        ASSERT_TRUE(pumpUntil([&] { return layer->isWorldAdded(WORLD_ID_2); }, 10s));
+        EXPECT_EQ(added(), 1);
+        EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), engine::Color3B::WHITE);
+        EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // the effect is gone
+    } else {
+        ASSERT_TRUE(pumpUntil([&] { return added() == 1 && idle(); }, 10s));
+        frames(60);
+        EXPECT_FALSE(layer->isWorldAdded(WORLD_ID_2));
+        EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), palette::PartsBaseObj::_color3BGray);
+        EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // no effect ran
+        EXPECT_TRUE(layer->isTouchEnabled());
+    }
     ConfigTutorialState::destroyInstance();
 }
+
+INSTANTIATE_TEST_SUITE_P(AcceptedOrRefused, WorldMapReleaseTest, ::testing::Values(0, 10));
 
 // ---- the map's section tutorial
 
