@@ -284,6 +284,7 @@ public:
     MBanner _banner;                       // bannerId 0: none
     std::int64_t _badgeQuestGroupId = 0;
     ConfigAreaBadgeRankingInfo* _badgeRankingInfo = nullptr; // owned, asked on the first badge tap
+    bool _badgeRankingAnswered = false; // its reply came with status 0; until then a tap asks again
     std::unique_ptr<EventBannerLoader> _bannerLoader;        // made on first use
 
     // Supporter page
