@@ -450,7 +450,11 @@ void QuestBattle::attackRingAction(Done done) {
     if (_showSkillCutIn) {
         char sequence[16];
         std::snprintf(sequence, sizeof sequence, "start%lu", static_cast<unsigned long>(party.size()));
-        part = DispUtils::PartsLoadUI(this, kRingCutIn, sequence, [finish](PartsBase*) { finish(); });
+        // A cut-in that ends before its damage beat (a layout without it) still deals the damage.
+        part = DispUtils::PartsLoadUI(this, kRingCutIn, sequence, [this, finish](PartsBase*) {
+            dealRingDamage();
+            finish();
+        });
     }
     if (!part) {
         // Without the cut-in (or its layout) the damage comes at once.

@@ -928,12 +928,13 @@ void QuestListLayer::onBadgeDetailTapped(QuestListItem* item) {
     if (_pageState != 0 || !item) return;
     playSE("11001");
     _badgeQuestGroupId = item->record.questGroupId;
-    if (_badgeRankingInfo) {
+    if (_badgeRankingInfo && _badgeRankingAnswered) {
         showScoreAttackBadgeDetail();
         return;
     }
+    // A refused or failed ask left nothing to show: the next tap asks again.
     showLoadingConnect();
-    _badgeRankingInfo = new ConfigAreaBadgeRankingInfo();
+    if (!_badgeRankingInfo) _badgeRankingInfo = new ConfigAreaBadgeRankingInfo();
     _badgeRankingInfo->setDelegate(this);
     _badgeRankingInfo->sendApi(_areaId);
 }
@@ -955,6 +956,7 @@ void QuestListLayer::showScoreAttackBadgeDetail() {
 void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (ConfigAreaBadgeRankingInfo::isSameUrl(apiPath)) {
         hideLoadingLayer(0, 0);
+        _badgeRankingAnswered = _badgeRankingInfo && _badgeRankingInfo->getResultCode() == 0;
         showScoreAttackBadgeDetail();
         return;
     }

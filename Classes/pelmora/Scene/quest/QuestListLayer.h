@@ -284,7 +284,8 @@ public:
     MBanner _banner;                       // bannerId 0: none
     std::int64_t _badgeQuestGroupId = 0;
     ConfigAreaBadgeRankingInfo* _badgeRankingInfo = nullptr; // owned, asked on the first badge tap
-    std::unique_ptr<EventBannerLoader> _bannerLoader;        // made on first use
+    bool _badgeRankingAnswered = false; // its reply came with status 0; until then a tap asks again
+    std::unique_ptr<EventBannerLoader> _bannerLoader; // made on first use
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list

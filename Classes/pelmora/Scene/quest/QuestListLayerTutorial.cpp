@@ -236,6 +236,16 @@ void QuestListLayer::setScoreAttackSectionParts() {
         dynamic_cast<TutorialMessageParts*>(getChildByTag(TutorialMessageParts::kSectionTutorialTag));
     if (!parts) parts = addSectionParts(true);
     if (!parts || !_questTable) return;
+    // Rows still sliding in would move under the scroll: look again each frame until they stand.
+    if (_questTable->isListItemMoving()) {
+        schedule(
+            [this](float) {
+                unschedule(kWaitTableViewInKey);
+                setScoreAttackSectionParts();
+            },
+            0.0f, kWaitTableViewInKey);
+        return;
+    }
     float above = 0;
     for (int i = 0; i < _scoreAttackTutorialIndex; ++i)
         above += tableCellSizeForIndex(_questTable, i).height;

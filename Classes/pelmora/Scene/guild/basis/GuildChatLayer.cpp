@@ -140,11 +140,23 @@ void GuildChatLayer::showPostingPopup() {
 }
 
 void GuildChatLayer::doPostChat(const std::string& message) {
-    if (message.empty() || _chatRequestRunning) return;
+    if (message.empty()) return;
+    // The player's text is not dropped: it waits for the page or reload on its way.
+    if (_chatRequestRunning) {
+        _pendingPost = message;
+        return;
+    }
     ConfigGuildChatPost* post = made(_post, this);
     if (!post) return;
     post->message = message;
     send(post, reqpath::Guild::chatPost);
+}
+
+void GuildChatLayer::sendPendingPost() {
+    if (_pendingPost.empty() || _chatRequestRunning) return;
+    std::string message;
+    message.swap(_pendingPost);
+    doPostChat(message);
 }
 
 void GuildChatLayer::doReadChat() {
@@ -206,6 +218,7 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     if (isChatPath(apiPath) && config && config->getResultCode() != 0) {
         showApiError(apiPath, *config, "00567");
         if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
+        sendPendingPost();
         return;
     }
     static const replytable::Row<GuildChatLayer> kRows[] = {
@@ -215,6 +228,7 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         {reqpath::Guild::chatDelete, &GuildChatLayer::chatDeleteReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
+    if (isChatPath(apiPath)) sendPendingPost();
 }
 
 void GuildChatLayer::chatPostReply() {
@@ -241,7 +255,10 @@ void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
     if (!isChatPath(apiPath)) return;
     // The request may be sent again from the error popup: the guard stays until the popup
     // has gone and nothing is on its way.
-    afterErrorPopup([this] { _chatRequestRunning = false; });
+    afterErrorPopup([this] {
+        _chatRequestRunning = false;
+        sendPendingPost();
+    });
 }
 
 void GuildChatLayer::pressedBack(Caption*) {

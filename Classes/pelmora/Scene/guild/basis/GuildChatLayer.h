@@ -59,9 +59,12 @@ public:
 
 private:
     bool send(ConfigBase* request, const std::string& path);
+    // A message confirmed while another chat request runs goes once that one has ended.
+    void sendPendingPost();
 
     bool _paging = true;
     bool _chatRequestRunning = false;
+    std::string _pendingPost; // empty: none
     engine::RefPtr<engine::Node> _headerArea;
     engine::RefPtr<engine::Node> _historyArea;
     engine::RefPtr<engine::Sprite> _historyBackImage;

@@ -27,6 +27,9 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -699,4 +702,55 @@ TEST_F(QuestBattleAttackTest, DamageByTurnHitsThePartyInTheEnemyTurnAndAFatalOne
         battle = nullptr;
         frames(1);
     }
+}
+
+// The ring's cut-in: a tap in its first 0.7 s does nothing; the ring damage is dealt once
+// and the battle goes on once, by the tap or by the cut-in's end, even when the cut-in ends
+// without its damage beat.
+TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
+    usePartsLoader();
+    enter(500, 1000000, 1, 3);
+    battle->setShowSkillCutIn(true);
+    // The ring's picture, which the test resources lack.
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
+    ASSERT_NE(sheet, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    const int before = questparty::hpOf(enemy);
+    const int ring = battle->calcRingAttackDamage();
+    ASSERT_GT(ring, 0);
+    int done = 0;
+    battle->attackRingAction([&done] { ++done; });
+    ASSERT_TRUE(battle->isRingSequenceRunning()) << "the cut-in's layout did not load";
+
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    auto tap = [&] {
+        engine::Touch touch;
+        std::vector<engine::Touch*> touches{&touch};
+        engine::EventTouch event;
+        event.setTouches(touches);
+        for (auto code : {engine::EventTouch::EventCode::BEGAN, engine::EventTouch::EventCode::ENDED}) {
+            touch.setTouchInfo(0, engine::Vec2(size.width / 2, size.height / 2));
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+    };
+    frames(2);
+    tap();
+    EXPECT_EQ(done, 0) << "a tap inside the guard time";
+    EXPECT_TRUE(battle->isRingSequenceRunning());
+    frames(50); // past 0.7 s
+    tap();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(battle->isRingSequenceRunning());
+    frames(240);
+    tap();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(questparty::hpOf(enemy), before - ring);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
 }

@@ -67,4 +67,31 @@ TEST_F(QuestListTutorialTest, TheWalkMessagesWaitForTheRowsToSlideIn) {
     EXPECT_EQ(overlays(list), 1);
 }
 
+// The score-attack messages scroll the list to their row only once the rows have slid in.
+TEST_F(QuestListTutorialTest, TheScoreAttackMessagesWaitForTheRowsToSlideIn) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    PelmoraTableView* table = list->getQuestTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(list->getCellList().size(), 0u);
+    frames(60);
+    table->setListItemVisible(false);
+    list->showList();
+    ASSERT_TRUE(table->isListItemMoving());
+
+    list->setScoreAttackSectionParts();
+    auto* parts =
+        dynamic_cast<TutorialMessageParts*>(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag));
+    ASSERT_NE(parts, nullptr);
+    EXPECT_TRUE(list->isScheduled("waitTableViewIn"));
+    EXPECT_FALSE(list->isScheduled("checkScrollEnd")) << "no scroll while the rows slide";
+    ASSERT_TRUE(pumpUntil([&] { return !table->isListItemMoving(); }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return !list->isScheduled("waitTableViewIn"); }, 1s));
+    // Then the scroll to the row, and the messages once it stands.
+    ASSERT_TRUE(pumpUntil([&] { return parts->getSectionTutorialId() != 0; }, 3s));
+    EXPECT_EQ(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), parts);
+    EXPECT_EQ(overlays(list), 1);
+}
+
 } // namespace

@@ -995,12 +995,11 @@ TEST_F(QuestMapLayerTest, ThePendingSectionTutorialPointsAtAQuestOfThisCountry) 
 }
 
 // A row's score-attack badge asks for the area's badge rankings once; a second tap shows
-// the detail from the kept reply, and a group without a detail opens nothing.
+// the detail from the kept reply, and a group without a detail opens nothing. A refused
+// ask is no reply to keep: the next tap asks again.
 TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
     reachAreaMap();
-    server->setReply("quest/play/areaBadgeRankingInfo",
-                     R"({"status":0,"result":{"areaId":"1","questRankingAccountDtoList":[],
-                         "questGroupDetailDtoList":[{"questGroupId":101}]}})");
+    server->setReply("quest/play/areaBadgeRankingInfo", R"({"status":1,"result":{}})");
     QuestListLayer* list = reachQuestList();
     ASSERT_NE(list, nullptr);
     engine::Node* row = findNamed(list, "quest_row_0");
@@ -1008,11 +1007,18 @@ TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
     auto* item = dynamic_cast<QuestListItem*>(row->getChildByTag(QuestListLayer::kItemTag));
     ASSERT_NE(item, nullptr);
     auto popup = [&] { return list->getChildByName(ScoreAttackDetailPopup::kPopupName); };
+    list->onBadgeDetailTapped(item);
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") == 1; }, 5s));
+    frames(3);
+    EXPECT_EQ(popup(), nullptr);
+    server->setReply("quest/play/areaBadgeRankingInfo",
+                     R"({"status":0,"result":{"areaId":"1","questRankingAccountDtoList":[],
+                         "questGroupDetailDtoList":[{"questGroupId":101}]}})");
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
         list->onBadgeDetailTapped(item);
         ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 5s));
-        EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 1);
+        EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 2);
         popup()->removeFromParent();
     }
     item->record.questGroupId = 999; // no detail in the reply

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 
@@ -78,6 +79,57 @@ TEST(UltimateTables, ThemeLoaderAndQuestTest) {
     EXPECT_TRUE(MScoremodeUltimateDao::questIsScoremodeUltimate(0)); // "x" reads as 0
     EXPECT_FALSE(MScoremodeUltimateDao::hasSpecialTheme());          // no end date: never open
     EXPECT_EQ(MScoremodeUltimateDao::getSpecialTheme().scoremodeUltimateId, 0);
+    MScoremodeUltimateDao::destroyInstance();
+}
+
+// A special theme is open from its start (included) to its end (excluded); of two open
+// ones the earlier start wins, then the smaller key; plain rows never count.
+TEST(UltimateTables, TheOpenSpecialThemeWithTheEarliestStart) {
+    auto row = [](int slot, int openType, std::int64_t start, std::int64_t end) {
+        MScoremodeUltimate r;
+        r.ultimateId = 7;
+        r.scoremodeUltimateId = slot;
+        r.ultimateOpenType = openType;
+        r.startDate = start;
+        r.endDate = end;
+        return r;
+    };
+    struct Seen {
+        bool open = false;
+        int slot = -1;
+    };
+    auto look = [] {
+        return Seen{MScoremodeUltimateDao::hasSpecialTheme(),
+                    MScoremodeUltimateDao::getSpecialTheme().scoremodeUltimateId};
+    };
+    Seen startsNow, endsNow, earliest, tie, plainOnly;
+    // The clock is the device's: a second that turns in the middle is read again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        MScoremodeUltimateDao::destroyInstance();
+        MScoremodeUltimateDao::updateEntity(row(10, 0, now - 500, now + 500)); // plain: never special
+        plainOnly = look();
+        MScoremodeUltimateDao::updateEntity(row(11, 1, now, now + 100));
+        startsNow = look();
+        MScoremodeUltimateDao::destroyInstance();
+        MScoremodeUltimateDao::updateEntity(row(12, 1, now - 100, now));
+        endsNow = look();
+        MScoremodeUltimateDao::updateEntity(row(13, 1, now - 50, now + 50));
+        MScoremodeUltimateDao::updateEntity(row(14, 1, now - 80, now + 50));
+        earliest = look();
+        MScoremodeUltimateDao::updateEntity(row(9, 1, now - 80, now + 50));
+        tie = look();
+        if (TimeSyncLogic::getInstance()->getSyncedUnixTime() == now) break;
+    }
+    EXPECT_FALSE(plainOnly.open);
+    EXPECT_EQ(plainOnly.slot, 0); // the default row
+    EXPECT_TRUE(startsNow.open);
+    EXPECT_EQ(startsNow.slot, 11);
+    EXPECT_FALSE(endsNow.open);
+    EXPECT_EQ(endsNow.slot, 0);
+    EXPECT_TRUE(earliest.open);
+    EXPECT_EQ(earliest.slot, 14);
+    EXPECT_EQ(tie.slot, 9);
     MScoremodeUltimateDao::destroyInstance();
 }
 

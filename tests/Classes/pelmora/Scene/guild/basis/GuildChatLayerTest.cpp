@@ -1,5 +1,5 @@
 // The guild chat on a running director: the stored log rebuilt from the update on entry,
-// one chat request at a time (a second post or a reload meanwhile is ignored), a delete
+// one chat request at a time (a reload meanwhile is ignored, a message waits), a delete
 // confirmed after the balloon has gone still naming the right post, paging that stops at an
 // empty page, and messages broken at the balloon's width.
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
@@ -162,7 +162,6 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATime) {
     server->clearRequests();
     layer->doPostChat("Hello");
     EXPECT_TRUE(layer->isChatRequestRunning());
-    layer->doPostChat("Hello again"); // would change the request on its way
     layer->onClickedReloadButton(nullptr, 32);
     layer->doPostChat("");
     settle();
@@ -174,6 +173,21 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATime) {
     layer->onClickedReloadButton(nullptr, 32); // free again once the reply is in
     settle();
     EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/post", "guild/chat/update"}));
+}
+
+// A message confirmed while an older page is on its way is sent once the page is in,
+// never lost and never changing the request on its way.
+TEST_F(GuildChatLayerTest, AMessageConfirmedDuringAPageGoesAfterIt) {
+    ASSERT_NE(open(), nullptr);
+    server->clearRequests();
+    layer->doFindPastChatLog();
+    ASSERT_TRUE(layer->isChatRequestRunning());
+    layer->doPostChat("Hello");
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/log", "guild/chat/post"}));
+    EXPECT_EQ(lastBody(),
+              R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
+    EXPECT_FALSE(layer->isChatRequestRunning());
 }
 
 TEST_F(GuildChatLayerTest, ADeleteConfirmedAfterTheBalloonHasGoneNamesItsPost) {
