@@ -517,7 +517,9 @@ void QuestBattle::dealRingDamage() {
     _ringDamagePending = false;
     const int base = calcRingAttackDamage();
     const bool scoreAttack = _config && _config->isScoreAttack && !_config->isContinued;
-    const bool prepared = std::any_of(getPlayerList().begin(), getPlayerList().end(),
+    // The list is a copy: one copy for both ends.
+    const std::vector<QuestPlayer*> party = getPlayerList();
+    const bool prepared = std::any_of(party.begin(), party.end(),
                                       [](const QuestPlayer* p) { return questparty::isPrepared(p); });
     std::vector<std::pair<int, int>> booked;
     for (QuestMonster* monster : std::vector<QuestMonster*>(_monsterList)) {
