@@ -268,4 +268,55 @@ TEST_F(QuestMapDetailFocusTest, FocusInReportsItsEndAlsoWithoutAFocusedButton) {
     EXPECT_FLOAT_EQ(button->getChildByTag(105)->getScale(), 1.0f);
 }
 
+TEST_F(QuestMapDetailFocusTest, FocusInWaitsForTheClearEffectsThatShowAndOnlyThose) {
+    engine::Node* holder = engine::Node::create();
+    map->addChild(holder);
+    map->PartsBaseObj::onAssignCCBMemberVariable("effect_node", holder);
+    engine::Node* button = map->getObject("btn_area_2");
+    for (int tag : {105, 106}) {
+        engine::Node* h = engine::Node::create();
+        h->setTag(tag);
+        button->addChild(h);
+    }
+    map->focusedAreaBtnId = 2;
+    int ends = 0;
+    map->setCallbackFinishedEnteringAnim([&](bool) { ++ends; });
+    // Two effects of the cleared quest that show (0.3 s each), one outside its window and one
+    // of another quest: the focus-in follows the two shown ones, once.
+    const char* windows[][2] = {{"2026-06-01 00:00:00", "2026-07-01 00:00:00"},
+                                {"2026-06-01 00:00:00", "2026-07-01 00:00:00"},
+                                {"2026-06-01 00:00:00", "2026-06-10 00:00:00"}};
+    for (int i = 0; i < 4; ++i) {
+        MDetailMapEffect e =
+            detail(i + 1, 1, i < 3 ? 1 : 2, windows[i < 3 ? i : 0][0], windows[i < 3 ? i : 0][1]);
+        e.effectTiming = 7;
+        e.effectAddNodeName = "effect_node";
+        e.effectCcbPath = "ccbi/parts/quest/scoreAttack/BadgeRevealEffect";
+        e.effectTimeLine = "start";
+        MDetailMapEffectDao::updateEntity(e);
+    }
+    played(1, 2);
+    played(2, 2);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setPlayQuestClearEffect(true);
+    quest->setQuestNewClearId(1);
+    map->showAreaFocusInWithQuestClearEffect(false, false);
+    EXPECT_FALSE(quest->getPlayQuestClearEffect()) << "the flag is consumed";
+    EXPECT_EQ(holder->getChildrenCount(), 2u);
+    seconds(0.75f);
+    EXPECT_EQ(ends, 0) << "the focus-in starts only after the effects end";
+    seconds(0.6f);
+    EXPECT_EQ(ends, 1);
+    seconds(1.0f);
+    EXPECT_EQ(ends, 1);
+
+    // No effect of the quest: the focus-in runs at once.
+    quest->setPlayQuestClearEffect(true);
+    quest->setQuestNewClearId(3);
+    map->showAreaFocusInWithQuestClearEffect(false, false);
+    seconds(0.7f);
+    EXPECT_EQ(ends, 2);
+    quest->setQuestNewClearId(0);
+}
+
 } // namespace
