@@ -4,8 +4,20 @@
 #include <string>
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
+
+namespace {
+// A refusal received nothing: the ids of the reply before must not count again.
+[[maybe_unused]] const bool kReadsRefusalConfigMissionPassReceive =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
+        auto* self = dynamic_cast<ConfigMissionPassReceive*>(&request);
+        if (!self) return false;
+        self->receivedRewardIdList.clear();
+        return true;
+    });
+} // namespace
 
 engine::ValueMap ConfigMissionPassReceive::putBack() {
     engine::ValueVector ids;

@@ -5,9 +5,21 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountActivity.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 ConfigMissionReceive::~ConfigMissionReceive() = default;
+
+namespace {
+// A refusal grants nothing: the rewards of the reply before must not be shown again.
+[[maybe_unused]] const bool kReadsRefusalConfigMissionReceive =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
+        auto* self = dynamic_cast<ConfigMissionReceive*>(&request);
+        if (!self) return false;
+        self->rewardList.clear();
+        return true;
+    });
+} // namespace
 
 engine::ValueMap ConfigMissionReceive::putBack() {
     return {{"missionId", engine::Value(std::to_string(static_cast<long long>(missionId)))}};

@@ -16,7 +16,7 @@ bool exists(const std::string& path) {
 HideoutSpineDressUpData bodyOnly(const std::string& characterId) {
     HideoutSpineDressUpData data;
     data.spineLoadDataList.push_back(HideoutSpineLoadDataFactory::createSpineLoadData(characterId));
-    data.atlasPathListByType[HideoutSpineType::Character] = {data.spineLoadDataList.front().atlasFile};
+    data.atlasPathListByType[HideoutSpineType::Character] = {data.spineLoadDataList.front().atlasPath};
     return data;
 }
 
@@ -64,7 +64,7 @@ HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataListByClothesType(co
     std::vector<SpineLoadData> layers;
     for (const MHideoutPrinceClothes& row : rows) {
         SpineLoadData layer = createClothesAtlasSpineLoadDataByClothesId(row.hideoutClothesId);
-        if (exists(layer.atlasFile)) layers.push_back(std::move(layer));
+        if (exists(layer.atlasPath)) layers.push_back(std::move(layer));
     }
     return layers;
 }
@@ -79,7 +79,7 @@ HideoutSpineDressUpData HideoutSpineLoadDataFactory::createSpineDressUpData(cons
     if (clothes.empty()) return data;
     std::vector<std::string>& atlases = data.atlasPathListByType[HideoutSpineType::Clothes];
     for (SpineLoadData& layer : clothes) {
-        atlases.push_back(layer.atlasFile);
+        atlases.push_back(layer.atlasPath);
         data.spineLoadDataList.push_back(std::move(layer));
     }
     return data;
@@ -91,7 +91,7 @@ HideoutSpineLoadDataFactory::createSpineSelectedDressUpData(const std::string& c
     HideoutSpineDressUpData data = bodyOnly(characterId);
     if (hideoutClothesId == 0) return data;
     SpineLoadData layer = createClothesAtlasSpineLoadDataByClothesId(hideoutClothesId);
-    data.atlasPathListByType[HideoutSpineType::Clothes] = {layer.atlasFile};
+    data.atlasPathListByType[HideoutSpineType::Clothes] = {layer.atlasPath};
     data.spineLoadDataList.push_back(std::move(layer));
     return data;
 }

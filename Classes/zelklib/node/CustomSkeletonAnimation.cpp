@@ -36,12 +36,12 @@ CustomSkeletonAnimation::~CustomSkeletonAnimation() {
 std::shared_ptr<engine::Atlas>
 CustomSkeletonAnimation::createSpAtlas(const std::vector<SpineLoadData>& list) {
     if (list.empty()) return nullptr;
-    if (!exists(list.front().jsonFile) || !exists(list.front().atlasFile)) return nullptr;
-    std::shared_ptr<engine::Atlas> merged = engine::Atlas::createFromFile(full(list.front().atlasFile));
+    if (!exists(list.front().jsonPath) || !exists(list.front().atlasPath)) return nullptr;
+    std::shared_ptr<engine::Atlas> merged = engine::Atlas::createFromFile(full(list.front().atlasPath));
     if (!merged) return nullptr;
     for (std::size_t i = 1; i < list.size(); ++i) {
-        if (!exists(list[i].atlasFile)) return nullptr;
-        std::shared_ptr<engine::Atlas> next = engine::Atlas::createFromFile(full(list[i].atlasFile));
+        if (!exists(list[i].atlasPath)) return nullptr;
+        std::shared_ptr<engine::Atlas> next = engine::Atlas::createFromFile(full(list[i].atlasPath));
         if (!next) return nullptr;
         next->appendBehind(*merged);
         merged = next;
@@ -51,11 +51,11 @@ CustomSkeletonAnimation::createSpAtlas(const std::vector<SpineLoadData>& list) {
 
 CustomSkeletonAnimation* CustomSkeletonAnimation::createWithLoadData(const SpineLoadData& loadData,
                                                                      float scale) {
-    if (!exists(loadData.jsonFile) || !exists(loadData.atlasFile)) return nullptr;
+    if (!exists(loadData.jsonPath) || !exists(loadData.atlasPath)) return nullptr;
     std::shared_ptr<engine::Atlas> atlas = createSpAtlas({loadData});
     if (!atlas) return nullptr;
     auto* node = new CustomSkeletonAnimation();
-    if (!node->initWithJsonFile(full(loadData.jsonFile), atlas, scaled(scale)) ||
+    if (!node->initWithJsonFile(full(loadData.jsonPath), atlas, scaled(scale)) ||
         !node->initWithLoadData(loadData)) {
         delete node;
         return nullptr;
@@ -70,7 +70,7 @@ CustomSkeletonAnimation::createWithSpineDataList(const std::vector<SpineLoadData
     std::shared_ptr<engine::Atlas> atlas = createSpAtlas(list);
     if (!atlas) return nullptr;
     auto* node = new CustomSkeletonAnimation();
-    if (!node->initWithJsonFile(full(list.front().jsonFile), atlas, scaled(scale)) ||
+    if (!node->initWithJsonFile(full(list.front().jsonPath), atlas, scaled(scale)) ||
         !node->initWithSpineDataList(list)) {
         delete node;
         return nullptr;
@@ -95,8 +95,8 @@ void CustomSkeletonAnimation::installListener() {
 }
 
 bool CustomSkeletonAnimation::initWithLoadData(const SpineLoadData& loadData) {
-    if (!exists(loadData.jsonFile) || !exists(loadData.atlasFile)) return false;
-    readAtlasIntoTable(loadData.atlasFile);
+    if (!exists(loadData.jsonPath) || !exists(loadData.atlasPath)) return false;
+    readAtlasIntoTable(loadData.atlasPath);
     installListener();
     return true;
 }
@@ -104,7 +104,7 @@ bool CustomSkeletonAnimation::initWithLoadData(const SpineLoadData& loadData) {
 bool CustomSkeletonAnimation::initWithSpineDataList(const std::vector<SpineLoadData>& list) {
     if (list.empty()) return false;
     for (const SpineLoadData& entry : list)
-        if (!readAtlasIntoTable(entry.atlasFile)) return false;
+        if (!readAtlasIntoTable(entry.atlasPath)) return false;
     installListener();
     return true;
 }
@@ -148,11 +148,11 @@ bool CustomSkeletonAnimation::hasAttachment(const std::string& atlasPath,
 }
 
 void CustomSkeletonAnimation::overwriteAnimation(const SpineLoadData& loadData, float scale) {
-    if (!exists(loadData.jsonFile) || !exists(loadData.atlasFile)) return;
-    std::shared_ptr<engine::Atlas> atlas = engine::Atlas::createFromFile(full(loadData.atlasFile));
+    if (!exists(loadData.jsonPath) || !exists(loadData.atlasPath)) return;
+    std::shared_ptr<engine::Atlas> atlas = engine::Atlas::createFromFile(full(loadData.atlasPath));
     engine::SkeletonJson reader(atlas);
     reader.setScale(scaled(scale == 0 ? 1 : scale));
-    std::shared_ptr<engine::SkeletonData> data = reader.readSkeletonDataFile(full(loadData.jsonFile));
+    std::shared_ptr<engine::SkeletonData> data = reader.readSkeletonDataFile(full(loadData.jsonPath));
     if (!data || !getSkeletonData()) return;
     getSkeletonData()->takeAnimationsFrom(*data);
 }

@@ -19,8 +19,8 @@ class TrackEntry;
 } // namespace engine
 
 struct SpineLoadData {
-    std::string jsonFile;
-    std::string atlasFile;
+    std::string jsonPath;
+    std::string atlasPath;
 };
 
 enum CustomSkeletonAnimationEventType {

@@ -4,30 +4,22 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
 
-QuestFinishMissingErrorPopup* QuestFinishMissingErrorPopup::create() {
-    return engine::createAutoreleased<QuestFinishMissingErrorPopup>();
-}
-engine::SEL_CCControlHandler QuestFinishMissingErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                         const char* name) {
-    static constexpr handlertable::Button<QuestFinishMissingErrorPopup> kButtons[] = {
-        {"btnEvent:", &QuestFinishMissingErrorPopup::btnEvent}};
+engine::SEL_CCControlHandler QuestNoticePopupBase::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                 const char* name) {
+    static constexpr handlertable::Button<QuestNoticePopupBase> kButtons[] = {
+        {"btnEvent:", &QuestNoticePopupBase::btnEvent}};
     return handlertable::find(kButtons, name);
 }
-void QuestFinishMissingErrorPopup::btnEvent(engine::Ref* sender, unsigned int event) {
+void QuestNoticePopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
     if (commonpopup::pressCloseButton(sender, event)) close();
+}
+
+QuestFinishMissingErrorPopup* QuestFinishMissingErrorPopup::create() {
+    return engine::createAutoreleased<QuestFinishMissingErrorPopup>();
 }
 
 QuestFinishValidateErrorPopup* QuestFinishValidateErrorPopup::create() {
     return engine::createAutoreleased<QuestFinishValidateErrorPopup>();
-}
-engine::SEL_CCControlHandler QuestFinishValidateErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                          const char* name) {
-    static constexpr handlertable::Button<QuestFinishValidateErrorPopup> kButtons[] = {
-        {"btnEvent:", &QuestFinishValidateErrorPopup::btnEvent}};
-    return handlertable::find(kButtons, name);
-}
-void QuestFinishValidateErrorPopup::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (commonpopup::pressCloseButton(sender, event)) close();
 }
 
 QuestSaveDataDiscardPopup* QuestSaveDataDiscardPopup::create() {
@@ -45,15 +37,6 @@ bool QuestSaveDataDiscardPopup::onAssignCCBMemberVariable(engine::Ref* target, c
         return true;
     }
     return false;
-}
-engine::SEL_CCControlHandler QuestSaveDataDiscardPopup::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                      const char* name) {
-    static constexpr handlertable::Button<QuestSaveDataDiscardPopup> kButtons[] = {
-        {"btnEvent:", &QuestSaveDataDiscardPopup::btnEvent}};
-    return handlertable::find(kButtons, name);
-}
-void QuestSaveDataDiscardPopup::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (commonpopup::pressCloseButton(sender, event)) close();
 }
 
 void QuestSaveDataDiscardPopup::setQuestName(const std::string& name) {

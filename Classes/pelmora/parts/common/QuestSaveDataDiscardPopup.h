@@ -5,36 +5,36 @@
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class QuestFinishMissingErrorPopup : public PelmoraPopupBase {
+// The three notices share their one button: a touch-up disables it, plays "11001" and
+// closes the popup.
+class QuestNoticePopupBase : public PelmoraPopupBase {
+public:
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void btnEvent(engine::Ref* sender, unsigned int event);
+};
+
+class QuestFinishMissingErrorPopup : public QuestNoticePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/QuestFinishMissingErrorPopup";
     static QuestFinishMissingErrorPopup* create();
     const char* getTypeName() const override { return "QuestFinishMissingErrorPopup"; }
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    void btnEvent(engine::Ref* sender, unsigned int event);
 };
 
-class QuestFinishValidateErrorPopup : public PelmoraPopupBase {
+class QuestFinishValidateErrorPopup : public QuestNoticePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/QuestFinishValidateErrorPopup";
     static QuestFinishValidateErrorPopup* create();
     const char* getTypeName() const override { return "QuestFinishValidateErrorPopup"; }
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    void btnEvent(engine::Ref* sender, unsigned int event);
 };
 
-class QuestSaveDataDiscardPopup : public PelmoraPopupBase {
+class QuestSaveDataDiscardPopup : public QuestNoticePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/QuestSaveDataDiscardPopup";
     static QuestSaveDataDiscardPopup* create();
     ~QuestSaveDataDiscardPopup() override;
     const char* getTypeName() const override { return "QuestSaveDataDiscardPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    void btnEvent(engine::Ref* sender, unsigned int event);
     // Puts the name in place of every "###questName###" of the layout's title.
     void setQuestName(const std::string& name);
 

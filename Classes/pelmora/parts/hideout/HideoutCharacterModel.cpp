@@ -183,7 +183,7 @@ SpineLoadData HideoutCharacterModel::getCharacterSpineLoadData() const {
     const std::vector<std::string> body = getAtlasPathListByType(HideoutSpineType::Character);
     if (body.empty()) return {};
     for (const SpineLoadData& layer : _spineDressUpData.spineLoadDataList)
-        if (layer.atlasFile == body.front()) return layer;
+        if (layer.atlasPath == body.front()) return layer;
     return {};
 }
 

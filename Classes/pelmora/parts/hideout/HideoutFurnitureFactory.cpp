@@ -49,13 +49,13 @@ HideoutSpineFurnitureController* HideoutFurnitureFactory::createFurnitureBed(con
     const std::string characterId = HideoutWork::getCurrentCharacterMaster().characterId.str();
     if (MCharacterDao::isById(characterId)) {
         SpineLoadData body = HideoutSpineLoadDataFactory::createSpineLoadData(characterId);
-        if (usable(body.jsonFile) && usable(body.atlasFile)) layers.push_back(body);
+        if (usable(body.jsonPath) && usable(body.atlasPath)) layers.push_back(body);
     }
     const MHideoutPrinceClothes nightWear = HideoutWork::getCurrentCharacterNightWare();
     if (MHideoutPrinceClothesDao::isById(nightWear.hideoutPrinceClothesId)) {
         SpineLoadData clothes = HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataByClothesId(
             nightWear.hideoutClothesId);
-        if (usable(clothes.atlasFile)) layers.push_back(clothes);
+        if (usable(clothes.atlasPath)) layers.push_back(clothes);
     }
 
     std::shared_ptr<HideoutSpineFurnitureModel> model(

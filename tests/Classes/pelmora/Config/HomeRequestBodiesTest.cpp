@@ -387,4 +387,31 @@ TEST_F(GameRequestTest, BaseLayerReportsActionHistoryWithoutListener) {
                               PelmoraSceneManager::getPelmoraSceneTypeToString(0) + R"("})");
 }
 
+// A refused receive grants nothing: the rewards of the reply before it are not shown again.
+TEST_F(GameRequestTest, ARefusedMissionReceiveLeavesNoRewardsOfTheReplyBefore) {
+    auto mission = make<ConfigMissionReceive>();
+    server->setReply(ConfigMissionReceive::API_RECEIVE,
+                     R"({"status":0,"result":{"rewardList":[{"title":"a"}],"totalMissionPoint":30}})");
+    ASSERT_TRUE(mission->sendTo(ConfigMissionReceive::API_RECEIVE));
+    waitIdle();
+    ASSERT_EQ(mission->rewardList.size(), 1u);
+    server->setReply(ConfigMissionReceive::API_RECEIVE, R"({"status":85,"result":{}})");
+    ASSERT_TRUE(mission->sendTo(ConfigMissionReceive::API_RECEIVE));
+    waitIdle();
+    EXPECT_EQ(mission->getResultCode(), 85);
+    EXPECT_TRUE(mission->rewardList.empty());
+    EXPECT_EQ(mission->totalMissionPoint, 30);
+
+    auto pass = make<ConfigMissionPassReceive>();
+    server->setReply(ConfigMissionPassReceive::API_RECEIVE,
+                     R"({"status":0,"result":{"missionPassRewardIdList":["12"]}})");
+    ASSERT_TRUE(pass->sendTo(ConfigMissionPassReceive::API_RECEIVE));
+    waitIdle();
+    ASSERT_EQ(pass->receivedRewardIdList, std::vector<std::int64_t>{12});
+    server->setReply(ConfigMissionPassReceive::API_RECEIVE, R"({"status":85,"result":{}})");
+    ASSERT_TRUE(pass->sendTo(ConfigMissionPassReceive::API_RECEIVE));
+    waitIdle();
+    EXPECT_TRUE(pass->receivedRewardIdList.empty());
+}
+
 } // namespace

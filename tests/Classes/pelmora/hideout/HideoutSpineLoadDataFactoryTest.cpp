@@ -93,7 +93,7 @@ protected:
     static std::vector<std::string> atlases(const HideoutSpineDressUpData& d) {
         std::vector<std::string> out;
         for (const SpineLoadData& l : d.spineLoadDataList)
-            out.push_back(l.atlasFile);
+            out.push_back(l.atlasPath);
         return out;
     }
     testsupport::TempDir dir{"pelmora-hideout-spine"};
@@ -109,14 +109,14 @@ TEST_F(SpineLoadDataTest, TheDressUpIsBodyOutfitThenCommonLayersThatExist) {
     std::vector<std::string> all = {kBody};
     all.insert(all.end(), clothesAtlases.begin(), clothesAtlases.end());
     EXPECT_EQ(atlases(d), all);
-    EXPECT_EQ(d.spineLoadDataList.front().jsonFile, "images/hideout/prince/sd_c001_hideout.json");
-    EXPECT_EQ(d.spineLoadDataList[1].jsonFile, "");
+    EXPECT_EQ(d.spineLoadDataList.front().jsonPath, "images/hideout/prince/sd_c001_hideout.json");
+    EXPECT_EQ(d.spineLoadDataList[1].jsonPath, "");
     EXPECT_EQ(d.atlasPathListByType.at(HideoutSpineType::Character), std::vector<std::string>{kBody});
     EXPECT_EQ(d.atlasPathListByType.at(HideoutSpineType::Clothes), clothesAtlases);
 
     const SpineLoadData anim = F::createAnimSpineLoadData();
-    EXPECT_EQ(anim.jsonFile, "images/hideout/animation/sd_anim_hideout.json");
-    EXPECT_EQ(anim.atlasFile, "images/hideout/animation/sd_anim_hideout.atlas");
+    EXPECT_EQ(anim.jsonPath, "images/hideout/animation/sd_anim_hideout.json");
+    EXPECT_EQ(anim.atlasPath, "images/hideout/animation/sd_anim_hideout.atlas");
 }
 
 TEST_F(SpineLoadDataTest, MissingLayersAreLeftOutAndAPrinceWithoutClothesIsHisBody) {
@@ -137,12 +137,12 @@ TEST_F(SpineLoadDataTest, APreviewWearsOneOutfitUnchecked) {
     const HideoutSpineDressUpData hat = F::createSpineSelectedDressUpData("c001", 13);
     EXPECT_EQ(atlases(hat), (std::vector<std::string>{kBody, "images/hideout/clothes/summer/hat.atlas"}));
     // In neither folder: the default season's path, for the loader to refuse.
-    EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(14).atlasFile,
+    EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(14).atlasPath,
               "images/hideout/clothes/default/pyjama.atlas");
     // Select always means what the current prince wears.
     const auto select = F::createClothesAtlasSpineLoadDataListByClothesType("c002", ClothesType::Select);
     ASSERT_EQ(select.size(), 1u);
-    EXPECT_EQ(select[0].atlasFile, "images/hideout/clothes/summer/outfit.atlas");
+    EXPECT_EQ(select[0].atlasPath, "images/hideout/clothes/summer/outfit.atlas");
 }
 
 // Atlas names come from the tables: one that climbs out of the clothes folder is no layer, even
@@ -151,7 +151,7 @@ TEST_F(SpineLoadDataTest, AnAtlasNameThatLeavesTheClothesFolderGivesNoLayer) {
     dir.write("images/hideout/secret.atlas", "x");
     clothes(15, "../../secret", 6);
     princeClothes("p5", 15, ClothesType::Common);
-    EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(15).atlasFile, "");
+    EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(15).atlasPath, "");
     const HideoutSpineDressUpData d = F::createSpineDressUpData("c001");
     for (const std::string& atlas : atlases(d))
         EXPECT_EQ(atlas.find(".."), std::string::npos) << atlas;

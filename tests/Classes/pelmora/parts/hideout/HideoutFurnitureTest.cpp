@@ -127,7 +127,7 @@ protected:
     static std::vector<std::string> atlases(const HideoutSpineFurnitureController& bed) {
         std::vector<std::string> out;
         for (const SpineLoadData& layer : bed.getModel()->spineLoadDataList)
-            out.push_back(layer.atlasFile);
+            out.push_back(layer.atlasPath);
         return out;
     }
     testsupport::TempDir dir{"pelmora-hideout-furniture-views"};
@@ -192,7 +192,7 @@ TEST_F(HideoutFurnitureTest, TheBedHoldsThePrinceInHisNightWearWhenTheirFilesExi
             HideoutFurnitureFactory::createFurnitureBed(row("bed", FurnitureFileType::IMAGE)));
         ASSERT_NE(bed, nullptr);
         EXPECT_EQ(atlases(*bed), c.layers);
-        EXPECT_EQ(bed->getModel()->spineLoadDataList.front().jsonFile,
+        EXPECT_EQ(bed->getModel()->spineLoadDataList.front().jsonPath,
                   std::string(kFurniture) + "bed_day.json");
         EXPECT_EQ(bed->getModel()->hideoutFurnitureId, kBedId);
     }

@@ -10,6 +10,8 @@
 #include "Classes/pelmora/data/card/MCardStory.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 
 namespace {
@@ -65,6 +67,43 @@ TEST(CellQuestStoryTest, StoryQuestRowTakesGroupCardAndEpisode) {
     MQuestPlayLimitCountDao::destroyInstance();
     TimeSyncLogic::getInstance()->resetForTesting();
     CCINIParserManager::destroyInstance(); // the remaining time read its language text
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+// Plays left under a limit: the player's own counter is taken off, never below nothing;
+// no counter (or only another player's) leaves every play.
+TEST(CellQuestStoryTest, PlaysLeftUnderALimitNeverGoBelowNothing) {
+    struct Case {
+        int limit;
+        std::int64_t counterAccount; // 0: no counter
+        int played;
+        int left;
+    };
+    const Case cases[] = {{3, 0, 0, 3}, {3, 77, 1, 2}, {3, 77, 3, 0}, {3, 77, 5, 0}, {3, 78, 5, 3}};
+    PlatformUtils::set64AccoutId("77");
+    for (const Case& c : cases) {
+        MQuestPlayLimitCount limit;
+        limit.questPlayLimitCountId = 4;
+        limit.playLimitCount = c.limit;
+        MQuestPlayLimitCountDao::updateEntity(limit);
+        if (c.counterAccount) {
+            TQuestLimitStatus used;
+            used.accountId = c.counterAccount;
+            used.questPlayLimitCountId = 4;
+            used.questPlayCount = c.played;
+            TQuestLimitStatusDao::updateEntity(used);
+        }
+        MQuestGroup group;
+        group.questGroupId = 502;
+        group.questPlayLimitCountId = 4;
+        const CellQuestStory row = CellQuestStory::mQuestToCell(group);
+        EXPECT_TRUE(row.hasPlayLimit);
+        EXPECT_EQ(row.remainingPlays, c.left) << c.played << " played of " << c.limit;
+        MQuestPlayLimitCountDao::destroyInstance();
+        TQuestLimitStatusDao::destroyInstance();
+    }
+    PlatformUtils::resetForTests();
+    CCINIParserManager::destroyInstance();
     engine::AutoreleasePool::getInstance()->clear();
 }
 
