@@ -160,7 +160,7 @@ inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
         f = decimalOf(item);
     } else if (isJsonNumber(item)) {
-        f = saturate::clamp<std::int64_t>(item->valuedouble);
+        f = saturate::clamp<std::int64_t>(item->valuedouble); // whole 64 bits, not the parser's int
     } else {
         f = 0;
     }

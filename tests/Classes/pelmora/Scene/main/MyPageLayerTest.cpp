@@ -2,6 +2,7 @@
 // requests and lock, the app-config switch of the shop gift pack, a failed home request
 // and the quest button of the global menu; the entry queue on its own.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -22,11 +25,14 @@
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -473,6 +479,58 @@ TEST_F(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {
     layer->setGrayedOut(false);
     EXPECT_EQ(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
     layer->release();
+}
+
+// The treasure of a newly opened road: shown over the whole scene for the first reward only,
+// taken only once its opening has played; taking it lets the entry chain go on.
+TEST_F(MyPageEntryQueueTest, TheQuestRewardEffectShowsTheFirstRewardAndGoesOnWhenTaken) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MyPageLayer* layer = MyPageLayer::create();
+    ASSERT_NE(layer, nullptr);
+    auto* holder = engine::Node::create();
+    scene->addChild(holder);
+    holder->addChild(layer);
+    int ran = 0;
+    layer->entrySteps = {[&ran] {
+        ++ran;
+        return true;
+    }};
+    EXPECT_FALSE(layer->showQuestRewardEffectPopup({}));
+    EXPECT_FALSE(
+        layer->showQuestRewardEffectPopup({{"rewardDtoList", engine::Value(engine::ValueVector{})}}));
+
+    ConfigQuest::getInstance()->isOpenedRoadNow = true;
+    ConfigQuestRoadBonus::getInstance()->isOpenedRoadNow = true;
+    engine::ValueMap gold{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
+    engine::ValueMap item{{"o", engine::Value(15)}, {"i", engine::Value(10001)}, {"c", engine::Value(1)}};
+    ASSERT_TRUE(layer->showQuestRewardEffectPopup(
+        {{"rewardDtoList", engine::Value(engine::ValueVector{engine::Value(gold), engine::Value(item)})}}));
+    EXPECT_FALSE(ConfigQuest::getInstance()->isOpenedRoadNow) << "the quest map must not play it again";
+    EXPECT_FALSE(ConfigQuestRoadBonus::getInstance()->isOpenedRoadNow);
+    std::size_t effects = 0;
+    QuestRoadBonus* effect = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getName() == "pelmora-popup-QuestRewardEffect") {
+            ++effects;
+            effect = dynamic_cast<QuestRoadBonus*>(child);
+        }
+    EXPECT_EQ(effects, 1u) << "one effect, on the scene itself";
+    ASSERT_NE(effect, nullptr);
+
+    effect->pressedBonus(nullptr, PartsBase::kTouchUpInside); // still opening
+    frames(1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(scene->getChildByName("pelmora-popup-QuestRewardEffect"), effect);
+    frames(120);
+    effect->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+    frames(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(scene->getChildByName("pelmora-popup-QuestRewardEffect"), nullptr);
+    holder->removeFromParent();
+    ConfigQuest::destroyInstance();
+    ConfigQuestRoadBonus::destroyInstance();
 }
 
 // No prince to show (no favourite, no main deck) and one prince: no swipe, index 0.

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MGachaCover.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -130,6 +133,43 @@ TEST_F(GachaPrinceAnimationHeaderTest, EachFormHasItsIconAndAnotherTypeNone) {
     EXPECT_EQ(Header::getIconPath(CharacterType::Star), "images/effect/efe_00344.png");
     EXPECT_EQ(Header::getIconPath(CharacterType::Twinkle), "images/effect/efe_00344.png");
     EXPECT_EQ(Header::getIconPath(CharacterType::None), "");
+}
+
+TEST_F(GachaPrinceAnimationHeaderTest, TheVoiceKeyframeSpeaksOnlyInItsOwnCellsGachaMode) {
+    SoundCues sound({{1, "v007", 500, false, 2, 0}});
+    card(1001, 4);
+    MVoice voice;
+    voice.voiceId = 7;
+    voice.voiceFileId = "v007";
+    MVoiceDao::updateEntity(voice);
+    MGachaCover silent = coverOf(1001);
+    Header* quiet = Header::createFromData(silent, false, [] {});
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_FALSE(quiet->getCallFuncCcb()) << "no voice, no keyframe callback";
+
+    MGachaCover voiced = coverOf(1001);
+    voiced.playVoiceId = 7;
+    struct Case {
+        bool eventBanner;
+        ConfigGacha::GachaMode mode;
+        bool speaks;
+    };
+    for (const Case& c :
+         {Case{false, ConfigGacha::GACHA_MODE_PRINCE, true},
+          Case{false, ConfigGacha::GACHA_MODE_EVENT, false}, Case{true, ConfigGacha::GACHA_MODE_EVENT, true},
+          Case{true, ConfigGacha::GACHA_MODE_PRINCE, false},
+          Case{true, ConfigGacha::GACHA_MODE_MEMORY_PIECE, false}}) {
+        SCOPED_TRACE(testing::Message() << "event banner " << c.eventBanner << ", mode " << c.mode);
+        Header* header = Header::createFromData(voiced, c.eventBanner, [] {});
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(header->getCallFuncCcb());
+        ConfigGacha::getInstance()->setGachaMode(c.mode);
+        sound.started(); // forget what came before
+        header->getCallFuncCcb()(header, header);
+        EXPECT_EQ(sound.started(), c.speaks ? std::vector<std::string>{"v007"} : std::vector<std::string>{});
+    }
+    ConfigGacha::getInstance()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
+    MVoiceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

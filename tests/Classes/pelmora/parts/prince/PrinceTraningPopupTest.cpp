@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
@@ -133,6 +138,42 @@ TEST_F(PrinceTraningPopupTest, OneAnswerPerPopup) {
     EXPECT_EQ(calls, (std::vector<std::string>{"right"}));
     EXPECT_EQ(cues(), (std::vector<std::string>{"11001"}));
     EXPECT_EQ(scene->getChildByName(PrinceTraningPopup::kNodeName), nullptr);
+}
+
+TEST_F(PrinceTraningPopupTest, ALongPressOpensThePrincesDetailOnce) {
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds = {2};
+    struct Case {
+        const char* what;
+        std::int64_t userCardId;
+        int openReason;
+    };
+    for (const Case& c :
+         {Case{"a chosen material", 2, PrinceDetailLayerParameter::kOpenReasonTrainingMaterial},
+          Case{"a card not chosen", 1, PrinceDetailLayerParameter::kOpenReasonTraining}}) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        PrinceTraningPopup* popup = show(0, {owned(c.userCardId, 1004)});
+        ASSERT_NE(popup, nullptr);
+        engine::TableViewCell* cell = popup->getTableView()->cellAtIndex(0);
+        ASSERT_NE(cell, nullptr);
+        auto* item = dynamic_cast<PrinceTrainingListItem*>(cell->getChildByTag(100));
+        ASSERT_NE(item, nullptr);
+        popup->btnLongClick(item);
+        popup->btnLongClick(item); // the second press of an impatient player
+        ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+        auto* parameter = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+        ASSERT_NE(parameter, nullptr);
+        EXPECT_EQ(parameter->targetId, c.userCardId);
+        EXPECT_EQ(parameter->openReason, c.openReason);
+        popup->removeFromParent();
+    }
+    ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds.clear();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
 }
 
 } // namespace

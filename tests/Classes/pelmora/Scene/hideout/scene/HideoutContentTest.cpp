@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
+#include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
@@ -63,11 +64,13 @@ protected:
         PlatformUtils::resetForTests();
         EngineFixture::TearDown();
     }
-    static void furniture(std::int64_t id, FurnitureType type, FurnitureFileType file, const char* name) {
+    static void furniture(std::int64_t id, FurnitureType type, FurnitureFileType file, const char* name,
+                          std::int64_t variant = 1, int priority = 0) {
         MHideoutFurniture row;
         row.hideoutId = 1;
         row.hideoutFurnitureId = id;
-        row.displayFurnitureId = 1;
+        row.displayFurnitureId = variant;
+        row.priority = priority;
         row.furnitureType = type;
         row.furnitureFileType = file;
         row.furnitureFile = name;
@@ -97,6 +100,34 @@ TEST_F(HideoutContentTest, RebuildingTheFurnitureLeavesOnePiecePerSlot) {
     content->destroyFurnitures();
     EXPECT_EQ(content->getRecordPlayer(), nullptr);
     content->removeFromParent();
+}
+
+TEST_F(HideoutContentTest, ASlotShowsItsFirstBuildableVariantByPriority) {
+    struct Case {
+        const char* what;
+        const char* highFile; // the layout of the variant of priority 9
+        bool expectHigh;
+    };
+    for (const Case& c : {Case{"the higher one builds", "fountain", true},
+                          Case{"the higher one lacks its file", "missing", false}}) {
+        SCOPED_TRACE(c.what);
+        MHideoutFurnitureDao::getInstance()->resetEntities(nullptr, false, false);
+        furniture(2, FurnitureType::RECORD_PLAYER, FurnitureFileType::IMAGE, "desk", 1, 5);
+        furniture(2, FurnitureType::RECORD_PLAYER, FurnitureFileType::CCB, c.highFile, 2, 9);
+        // A record player drawn as a skeleton builds nothing: the slot goes on to the next variant.
+        furniture(2, FurnitureType::RECORD_PLAYER, FurnitureFileType::SPINE, "desk", 3, 7);
+        engine::RefPtr<HideoutContent> content(HideoutContent::createFromCcb(1));
+        ASSERT_NE(content.get(), nullptr);
+        scene->addChild(content.get());
+        content->setupFurnitures();
+        ASSERT_NE(content->getRecordPlayer(), nullptr);
+        EXPECT_EQ(content->getFurnitureNodes().at(1)->getChildrenCount(), 1u);
+        EXPECT_EQ(content->getFurnitureNodes().at(1)->getChildren().front(), content->getRecordPlayer());
+        // The variant of priority 9 is a layout, the one of 5 an image.
+        EXPECT_EQ(content->getRecordPlayer()->getCcb() != nullptr, c.expectHigh);
+        EXPECT_EQ(content->getRecordPlayer()->getSprite() != nullptr, !c.expectHigh);
+        content->removeFromParent();
+    }
 }
 
 } // namespace
