@@ -1356,9 +1356,9 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     EXPECT_EQ(menu(), nullptr);
     QuestOptionPopup* options = battle->getOptionPopup();
     ASSERT_NE(options, nullptr);
-    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible()); // no automatic play here
+    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible());            // no automatic play here
     EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true)); // refused while open
-    battle->keyBackClicked(nullptr);                                 // the popup takes its own key
+    battle->keyBackClicked(nullptr);                                            // the popup takes its own key
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getOptionPopup(), options);
     seconds(0.3f);
