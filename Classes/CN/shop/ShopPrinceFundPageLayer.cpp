@@ -210,6 +210,8 @@ void ShopPrinceFundPageLayer::showReceived() {
     popup->setName("PrincesFoundPopup");
     popup->setItemInfo(_receive->getFoundType(), _receive->getFoundAmount());
     popup->setCallBackOnClose([](PrincesFoundPopup* shown) {
+        // A second tap while it closes would build the page again.
+        if (shown->getState() != PelmoraPopupBase::kOpen) return;
         shopcell::playSE("11001");
         shown->close();
         ApplicationManager::getInstance()->changeSceneExec(

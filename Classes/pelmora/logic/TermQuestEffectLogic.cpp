@@ -13,6 +13,7 @@ int TermQuestEffectLogic::getQuestPlayCost(int cost, int questGroupType) {
         const MTermQuestEffect& e = it->second;
         if (e.questGroupType != questGroupType) continue;
         if (!DateUtil::isStillValidNow(now, e.effectStartDate, e.effectEndDate)) continue;
+        // A wide product: a large cost times its percentage must not wrap.
         const std::int64_t scaled = static_cast<std::int64_t>(cost) * e.effectParam;
         std::int64_t out = 0;
         if (e.rounding == 1)

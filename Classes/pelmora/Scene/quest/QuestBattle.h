@@ -226,7 +226,8 @@ public:
     virtual int calcRingAttackDamage();
     virtual void setTimerKeepChainCounter();
     virtual void setupBackground(const std::string& name);
-    virtual void showPopup(int popupId, PopupCallback callback, float delay, bool flag);
+    // True when the battle menu opened; any refusal, or another popup id, gives false.
+    virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
     void resumeQuestBattleStageEnd() override;

@@ -112,20 +112,21 @@ PelmoraPopupBase* QuestBattle::popupCommonWithCaption(const std::string& caption
 
 // --- the menu ---
 
-void QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllowed) {
+bool QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllowed) {
     if (_menuPopup || _tipsPopup || _continueConfirmPopup || _shopCoinListPopup || _retireConfirmPopup ||
         _optionPopup)
-        return;
-    if (getCurrentPopup() && getCurrentPopup()->isOpen()) return;
-    if (_finishMissingErrorPopup || _finishValidateErrorPopup || _continueRemindPopup) return;
+        return false;
+    if (getCurrentPopup() && getCurrentPopup()->isOpen()) return false;
+    if (_finishMissingErrorPopup || _finishValidateErrorPopup || _continueRemindPopup) return false;
     // The battle types without a menu (3 and 4) wait for the battle record's type.
-    if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return;
-    if (_pauseCount > 0) return;
+    if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return false;
+    if (_pauseCount > 0) return false;
     closeSkillConfirmPopup();
     pauseInternal();
-    if (popupId != kPopupMenu) return;
+    if (popupId != kPopupMenu) return false;
     playSE("11001");
     popupBattleMenu(retreatAllowed);
+    return _menuPopup != nullptr;
 }
 
 void QuestBattle::popupBattleMenu(bool retreatAllowed) {

@@ -434,8 +434,8 @@ void QuestListLayer::sortQuest() {
                       if (na != nb) return na;
                       if (a.isDisabled != b.isDisabled) return !a.isDisabled;
                   }
-                  return MQuestGroupDao::selectById(a.questGroupId).seqNo <
-                         MQuestGroupDao::selectById(b.questGroupId).seqNo;
+                  // The row's own key: the sort reads no table beyond what isNew needs.
+                  return static_cast<std::int64_t>(a.seqNo) < static_cast<std::int64_t>(b.seqNo);
               });
 }
 

@@ -10,6 +10,8 @@ class MQuestGroupOpenConditionWeek {
 public:
     std::int64_t questGroupOpenConditionWeeklyId = 0;
     std::int64_t openQuestGroupId = 0;
+    // One flag per weekday column, Sunday first, so the schema reads and writes each under
+    // its own name; readers index them by the calendar's weekday (0 Sunday).
     int weekSun = 0;
     int weekMon = 0;
     int weekTues = 0;

@@ -10,7 +10,9 @@
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
 #include "Classes/CN/shop/ShopPrinceFundPageLayer.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -225,6 +227,40 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) 
     layer->getInfoRequest()->setDelegate(nullptr);
     layer->removeFromParent();
     age->removeFromParent();
+    app->setSceneManager(nullptr);
+    recorder->release();
+    ApplicationManager::destroyInstance();
+}
+
+// The received reward's close button rebuilds the page once: a second tap while the popup
+// closes would build it again and leave the page twice in the history.
+TEST_F(ShopPrinceFundPageLayerTest, ClosingTheReceivedRewardRebuildsThePageOnce) {
+    auto* recorder = new SceneRecorder();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(recorder);
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    layer->getInfoRequest()->setDelegate(nullptr);
+    layer->setEntries(entries({{10, 1}}));
+    layer->createTableView(); // its cells make the receive request, sent by no one here
+    ConfigPrinceFundReceiveReward* request = layer->getReceiveRequest();
+    ASSERT_NE(request, nullptr);
+    for (int i = 0; i < 500 && HttpRequestCommon::getInstance()->getInFlightCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frames(1);
+    }
+    ASSERT_EQ(HttpRequestCommon::getInstance()->getInFlightCount(), 0);
+    if (PelmoraPopupBase* own = layer->getCurrentPopup(); own && own->isOpen()) own->close();
+    ASSERT_EQ(request->getResultCode(), 0);
+    layer->eventConnectionEnd(reqpath::ConfigPrinceFund::receiveReward, request);
+    auto* received = dynamic_cast<PrincesFoundPopup*>(layer->getChildByName("PrincesFoundPopup"));
+    ASSERT_NE(received, nullptr);
+    frames(30);
+    received->onClickedCloseButton(nullptr, 32);
+    received->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(recorder->types, std::vector<int>{SCENE_SHOP_PRINCE_FOUND_LAYER});
+    layer->removeFromParent();
     app->setSceneManager(nullptr);
     recorder->release();
     ApplicationManager::destroyInstance();

@@ -119,9 +119,10 @@ struct TestBattle : QuestBattle {
     std::vector<std::string> sent;
     int menus = 0;
     bool realPopups = false;
-    void showPopup(int popupId, PopupCallback callback, float delay, bool retreat) override {
+    bool showPopup(int popupId, PopupCallback callback, float delay, bool retreat) override {
         if (realPopups) return QuestBattle::showPopup(popupId, std::move(callback), delay, retreat);
         if (popupId == 11001) ++menus;
+        return popupId == 11001;
     }
     bool defeated = false;
     bool isDefeatAll() override { return defeated; }
@@ -1295,11 +1296,11 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
 
     // Refused outside the ready and turn modes; another popup id only pauses.
     battle->setQuestMode(QUEST_MODE_TURN_RESULT);
-    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);
+    EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
     battle->setQuestMode(QUEST_MODE_READY);
-    battle->showPopup(5, nullptr, 0, true);
+    EXPECT_FALSE(battle->showPopup(5, nullptr, 0, true));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 1);
     battle->resumeInternal(0);
@@ -1355,9 +1356,9 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     EXPECT_EQ(menu(), nullptr);
     QuestOptionPopup* options = battle->getOptionPopup();
     ASSERT_NE(options, nullptr);
-    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible()); // no automatic play here
-    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);    // refused while it is open
-    battle->keyBackClicked(nullptr);                                 // the popup takes its own key
+    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible());            // no automatic play here
+    EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true)); // refused while open
+    battle->keyBackClicked(nullptr);                                            // the popup takes its own key
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getOptionPopup(), options);
     seconds(0.3f);
