@@ -230,8 +230,8 @@ void SpecialEffectLayer::showNodeTap(float) {
 }
 
 void SpecialEffectLayer::runEndAnimation(float) {
-    // The next card's step clears this handler: clearing it here would destroy the running closure.
     basePart->setAnimCallback([this](const char*) {
+        basePart->setAnimCallback(nullptr);
         ++princeIndex;
         if (messageLabel) {
             messageLabel->setVisible(false);

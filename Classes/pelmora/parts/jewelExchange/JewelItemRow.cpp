@@ -37,11 +37,8 @@ bool isReadableParcelImage(const std::string& parcelImage, const char* who) {
 
 std::string parcelImagePath(const std::string& parcelImage, const char* who) {
     std::string path;
-    if (parcelImage.empty()) return "";
-    if (!SafePathJoin::join("images/ui/", parcelImage, path)) {
-        engine::log(engine::LogLevel::Error, "%s: parcel image %s refused", who, parcelImage.c_str());
+    if (!isReadableParcelImage(parcelImage, who) || !SafePathJoin::join("images/ui/", parcelImage, path))
         return "";
-    }
     return path;
 }
 
