@@ -38,6 +38,9 @@ public:
         (void)value;
         return false;
     }
+    // Once a file's members are all offered: on the file's root, and at the end of the
+    // outermost file on the owner. A member never offered is known only here.
+    virtual void onMembersAssigned(Ref* target) { (void)target; }
 };
 
 class LayoutNodeLoaderListener {

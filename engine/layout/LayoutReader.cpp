@@ -590,6 +590,11 @@ Node* LayoutReader::readDocument(const PreparedDocument& doc, Ref* owner, const 
 
     Node* root = readNode(doc.root, nullptr, state);
     if (root) {
+        if (auto* assigner = castIfDerived<LayoutMemberVariableAssigner>(root))
+            assigner->onMembersAssigned(root);
+        if (outermost && _owner && _owner != root)
+            if (auto* assigner = castIfDerived<LayoutMemberVariableAssigner>(_owner))
+                assigner->onMembersAssigned(_owner);
         state.manager->setRootNode(root);
         readSequences(doc, state);
         state.manager->setAutoPlaySequenceName(doc.autoPlay);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -149,11 +150,14 @@ TEST(HostMainTest, JourneyLinesExitWithTheirStatus) {
         {"screen 63 within 300\nlayer nosuch\n", 3,
          "line 2 (layer nosuch): the scenario has no layer \"nosuch\" (a folder layers/nosuch/ of it)"},
     };
+    // The checkout's resources wherever the binary runs from.
+    const char* source = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(source ? source : ".") + "/resources";
     for (const auto& c : cases) {
         testsupport::TempDir dir("pelmora-host-journey");
         dir.write("journey", c.journey);
         const Outcome o = runChild(
-            {"--fast", "--data-dir", dir / "data", "--resources", "resources", "--journey", dir / "journey"},
+            {"--fast", "--data-dir", dir / "data", "--resources", resources, "--journey", dir / "journey"},
             dir.path());
         EXPECT_EQ(o.code, c.code) << c.journey << o.err;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << c.journey << " -> " << o.err;

@@ -1,15 +1,17 @@
 #pragma once
-// The rows of one table in one array sorted by key. Master tables hold hundreds of
-// thousands of rows that are loaded whole and then only read, so one array beats a node
-// per row in memory and in load time; the few keyed changes of a player table move a
-// small array. The key is not stored beside the row: `Table::keyOf(record)` gives it.
+// The rows of one table in a few large blocks, reached through one array of pointers in
+// key order. Master tables hold hundreds of thousands of rows that are loaded whole and
+// then only read, so blocks beat a node per row in memory and in load time; a keyed change
+// moves pointers only. The key is not stored beside the row: `Table::keyOf(record)` gives it.
 //
 // Rows are reached like map entries: `it->second` is the record, `it->key()` its key.
-// References to rows stay valid while rows of existing keys are changed; adding or
-// removing a key moves the rows after it.
+// A reference to a row stays valid until that row is removed or the rows are cleared:
+// adding or removing other keys moves only the key order, never a row.
 #include <algorithm>
+#include <compare>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -96,14 +98,68 @@ template <class Key, class Record, class Table> struct TableRow {
 template <class Key, class Record, class Table> class SortedRows {
 public:
     using value_type = TableRow<Key, Record, Table>;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
 
-    const_iterator begin() const { return _rows.begin(); }
-    const_iterator end() const { return _rows.end(); }
-    std::size_t size() const { return _rows.size(); }
-    bool empty() const { return _rows.empty(); }
+    // Walks the key order; each step reads the row through the order's pointer.
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = TableRow<Key, Record, Table>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        const_iterator() = default;
+        explicit const_iterator(value_type* const* at) : _at(at) {}
+        reference operator*() const { return **_at; }
+        pointer operator->() const { return *_at; }
+        reference operator[](difference_type n) const { return *_at[n]; }
+        const_iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        const_iterator operator++(int) { return const_iterator(_at++); }
+        const_iterator& operator--() {
+            --_at;
+            return *this;
+        }
+        const_iterator operator--(int) { return const_iterator(_at--); }
+        const_iterator& operator+=(difference_type n) {
+            _at += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) {
+            _at -= n;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const_iterator a, const_iterator b) { return a._at - b._at; }
+        friend bool operator==(const_iterator a, const_iterator b) { return a._at == b._at; }
+        friend auto operator<=>(const_iterator a, const_iterator b) { return a._at <=> b._at; }
+
+    private:
+        value_type* const* _at = nullptr;
+    };
+
+    SortedRows() = default;
+    SortedRows(const SortedRows&) = delete;
+    SortedRows& operator=(const SortedRows&) = delete;
+    SortedRows(SortedRows&& other) noexcept { swap(other); }
+    SortedRows& operator=(SortedRows&& other) noexcept {
+        SortedRows(std::move(other)).swap(*this);
+        return *this;
+    }
+
+    const_iterator begin() const { return const_iterator(_order.data()); }
+    const_iterator end() const { return const_iterator(_order.data() + _order.size()); }
+    std::size_t size() const { return _order.size(); }
+    bool empty() const { return _order.empty(); }
     void clear() {
-        std::vector<value_type>().swap(_rows);
+        std::vector<value_type*>().swap(_order);
+        std::vector<value_type*>().swap(_free);
+        std::vector<std::vector<value_type>>().swap(_store);
+        _nextBlock = kFirstBlock;
         dropLoad();
         _texts.clear(); // after the rows that point into them
         _sorted = true;
@@ -111,8 +167,11 @@ public:
     // The blocks the texts of a load into these rows are kept in.
     TextBlocks& texts() { return _texts; }
     void swap(SortedRows& other) noexcept {
-        _rows.swap(other._rows);
         _texts.swap(other._texts);
+        _store.swap(other._store);
+        _order.swap(other._order);
+        _free.swap(other._free);
+        std::swap(_nextBlock, other._nextBlock);
         _loading.swap(other._loading);
         std::swap(_lastLoaded, other._lastLoaded);
         std::swap(_loaded, other._loaded);
@@ -120,38 +179,40 @@ public:
     }
 
     const_iterator find(const Key& key) const {
-        auto it = lowerBound(_rows, key);
-        return it != _rows.end() && !(key < it->key()) ? const_iterator(it) : end();
+        auto it = lowerBound(key);
+        return it != _order.end() && !(key < (*it)->key()) ? const_iterator(&*it) : end();
     }
 
     // The row replaces the one of its key, or joins in key order.
     void assign(Record record) {
         const Key key = Table::keyOf(record);
-        auto it = lowerBound(_rows, key);
-        if (it != _rows.end() && !(key < it->key()))
-            it->second = std::move(record);
+        auto it = lowerBound(key);
+        if (it != _order.end() && !(key < (*it)->key()))
+            (*it)->second = std::move(record);
         else
-            _rows.insert(it, value_type{std::move(record)});
+            _order.insert(it, place(std::move(record)));
     }
     // The row of an absent key; a present key keeps its row.
     void insertIfAbsent(Record record) {
         const Key key = Table::keyOf(record);
-        if (_rows.empty() || _rows.back().key() < key) {
-            _rows.push_back(value_type{std::move(record)});
+        if (_order.empty() || _order.back()->key() < key) {
+            _order.push_back(place(std::move(record)));
             return;
         }
-        auto it = lowerBound(_rows, key);
-        if (it == _rows.end() || key < it->key()) _rows.insert(it, value_type{std::move(record)});
+        auto it = lowerBound(key);
+        if (it == _order.end() || key < (*it)->key()) _order.insert(it, place(std::move(record)));
     }
     void erase(const Key& key) {
-        auto it = lowerBound(_rows, key);
-        if (it != _rows.end() && !(key < it->key())) _rows.erase(it);
+        auto it = lowerBound(key);
+        if (it == _order.end() || key < (*it)->key()) return;
+        release(*it);
+        _order.erase(it);
     }
 
     // A whole load: rows appended in the order they come, then finishLoad() sorts them
     // (stably) and keeps the first row of each key. Nothing else may run in between.
-    // The rows wait in blocks that never move and are moved once, into an array of the
-    // exact size: a growing array would move every row again on each growth and trim.
+    // The rows wait in blocks that never move and stay there: only the key order is
+    // sorted, and only the last block is trimmed of its slack.
     void append(Record record) {
         appendNew() = std::move(record);
         appended();
@@ -168,43 +229,82 @@ public:
     }
     void appended() {
         const value_type& row = _loading.back().back();
-        const value_type* before = _lastLoaded ? _lastLoaded : (_rows.empty() ? nullptr : &_rows.back());
+        const value_type* before = _lastLoaded ? _lastLoaded : (_order.empty() ? nullptr : _order.back());
         if (_sorted && before && !(before->key() < row.key())) _sorted = false;
         _lastLoaded = &row;
         ++_loaded;
     }
     void finishLoad() {
         if (_loaded) {
-            _rows.reserve(_rows.size() + _loaded);
-            for (std::vector<value_type>& block : _loading)
+            // The slack of a big table is memory no row uses; no row has been handed out yet.
+            std::vector<value_type>& last = _loading.back();
+            if (last.capacity() - last.size() > last.size() / 64) last.shrink_to_fit();
+            const std::size_t first = _order.size();
+            _order.reserve(first + _loaded);
+            for (std::vector<value_type>& block : _loading) {
                 for (value_type& row : block)
-                    _rows.push_back(std::move(row));
+                    _order.push_back(&row);
+                _store.push_back(std::move(block));
+            }
+            if (!_sorted) sortOrder();
         }
         dropLoad();
-        if (!_sorted) {
-            const std::vector<std::size_t> order = stableOrder(_rows.size(), &lessAt, &_rows);
-            std::vector<value_type> sorted;
-            sorted.reserve(_rows.size());
-            for (std::size_t i : order) {
-                // Equal keys come in load order: the first one stays.
-                if (!sorted.empty() && !(sorted.back().key() < _rows[i].key())) continue;
-                sorted.push_back(std::move(_rows[i]));
-            }
-            _rows.swap(sorted);
-            _sorted = true;
-        }
-        // The slack of a big table is memory no row uses.
-        if (_rows.capacity() - _rows.size() > _rows.size() / 64) _rows.shrink_to_fit();
+        _sorted = true;
+        if (_order.capacity() - _order.size() > _order.size() / 64) _order.shrink_to_fit();
     }
 
 private:
-    static bool lessAt(const void* rows, std::size_t a, std::size_t b) {
-        const auto& r = *static_cast<const std::vector<value_type>*>(rows);
-        return r[a].key() < r[b].key();
+    using Order = std::vector<value_type*>;
+
+    static bool lessAt(const void* order, std::size_t a, std::size_t b) {
+        const auto& o = *static_cast<const Order*>(order);
+        return o[a]->key() < o[b]->key();
     }
-    template <class Rows> static auto lowerBound(Rows& rows, const Key& key) {
-        return std::lower_bound(rows.begin(), rows.end(), key,
-                                [](const value_type& row, const Key& k) { return row.key() < k; });
+    typename Order::iterator lowerBound(const Key& key) {
+        return std::lower_bound(_order.begin(), _order.end(), key,
+                                [](const value_type* row, const Key& k) { return row->key() < k; });
+    }
+    typename Order::const_iterator lowerBound(const Key& key) const {
+        return std::lower_bound(_order.begin(), _order.end(), key,
+                                [](const value_type* row, const Key& k) { return row->key() < k; });
+    }
+
+    void sortOrder() {
+        const std::vector<std::size_t> order = stableOrder(_order.size(), &lessAt, &_order);
+        Order sorted;
+        sorted.reserve(_order.size());
+        for (std::size_t i : order) {
+            // Equal keys come in load order: the first one stays.
+            if (!sorted.empty() && !(sorted.back()->key() < _order[i]->key())) {
+                release(_order[i]);
+                continue;
+            }
+            sorted.push_back(_order[i]);
+        }
+        _order.swap(sorted);
+    }
+
+    // A place for a new row that no later change moves: a freed one, or the end of a block
+    // that has room (a block never grows past what it reserved).
+    value_type* place(Record&& record) {
+        if (!_free.empty()) {
+            value_type* row = _free.back();
+            _free.pop_back();
+            row->second = std::move(record);
+            return row;
+        }
+        if (_store.empty() || _store.back().size() == _store.back().capacity()) {
+            std::vector<value_type> block;
+            block.reserve(_nextBlock);
+            _nextBlock = std::min(2 * _nextBlock, kLargestBlock);
+            _store.push_back(std::move(block));
+        }
+        return &_store.back().emplace_back(value_type{std::move(record)});
+    }
+    // A removed row's place waits for the next new row; what it held goes now.
+    void release(value_type* row) {
+        row->second = Record{};
+        _free.push_back(row);
     }
 
     void dropLoad() {
@@ -214,8 +314,14 @@ private:
     }
 
     static constexpr std::size_t kFirstBlock = 16;
+    static constexpr std::size_t kLargestBlock = 1024;
     TextBlocks _texts; // before the rows: they go first
-    std::vector<value_type> _rows;
+    // Rows live in blocks that never reallocate, so a row keeps its address until it is
+    // removed or the rows are cleared; `_order` holds them in key order.
+    std::vector<std::vector<value_type>> _store;
+    Order _order;
+    std::vector<value_type*> _free; // places of removed rows
+    std::size_t _nextBlock = kFirstBlock;
     // A load under way: its blocks, its last row and how many rows it holds.
     std::vector<std::vector<value_type>> _loading;
     const value_type* _lastLoaded = nullptr;

@@ -72,17 +72,21 @@ void ApplicationManager::popSceneExec() {
     m_sceneManager->popScene();
 }
 
-void ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
-    if (!m_sceneManager) return;
+bool ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
+    if (!m_sceneManager) return false;
     if (m_locked && m_waitManager) {
         m_waitManager->waitchangeScene(info);
-        return;
+        return true;
     }
     engine::Scene* scene = m_sceneManager->changeScene(info.sceneType, info.parameter);
     // The scene manager logged why and frees what it was given; the history stays.
-    if (!scene) return;
+    if (!scene) {
+        ++m_refusedChanges;
+        return false;
+    }
     m_sceneHistory.push_front(info);
     deleteRemovedSceneWhenNodeEnter(scene);
+    return true;
 }
 
 void ApplicationManager::changePreviousScene() {

@@ -38,7 +38,13 @@ public:
     void runWithSceneExec(const SceneBuildInfo& info);
     void pushSceneExec(const SceneBuildInfo& info);
     void popSceneExec();
-    void changeSceneExec(const SceneBuildInfo& info);
+    // Whether the change is made, or held until the lock goes; false when the scene manager
+    // refused it (a screen that is not built, a change during a transition): nothing opens
+    // and the screen on display stays, so a caller that waits for the new screen goes on.
+    bool changeSceneExec(const SceneBuildInfo& info);
+    // Counts the refused changes: a caller that runs an action which may change scene
+    // (a banner's link) compares it before and after to learn that nothing opened.
+    unsigned getRefusedChangeCount() const { return m_refusedChanges; }
     void backToParentSceneExec(const SceneBuildInfo& info);
     void changePreviousScene();
 
@@ -99,4 +105,5 @@ private:
     std::list<SceneParameter*> m_removedParameters;
     std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
     bool m_locked = false;
+    unsigned m_refusedChanges = 0;
 };

@@ -129,6 +129,7 @@
 #include "Classes/pelmora/logic/NotificationUtil.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/startup/PrinceResController.h"
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
@@ -397,6 +398,8 @@ void resetGame() {
     EventCoinRewardLayer::resetForTests();
     // The style release popup's hook, filled with the prince detail screens.
     CardStyleLogic::setStyleReleasePopupHook(nullptr);
+    // Popup buttons keep their actions for the process once an update was asked for.
+    PopupButton::set_DoNowDeleteCallBack(false);
     // The tables and their registries, newest first.
     gamedata::freeTablesNow();
 }

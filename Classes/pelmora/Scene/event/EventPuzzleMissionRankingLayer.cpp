@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeOrbRecovery.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -91,8 +92,8 @@ bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* targ
     if (n == "ccb_heart" && !dynamic_cast<ScoreModeHeart*>(node)) node = nullptr;
     if (n == "ccb_mission_frame" && !dynamic_cast<MissionEventCell*>(node)) node = nullptr;
     if (!node) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer",
+                                       __LINE__);
         return true;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -34,9 +35,7 @@ GachaDreamAnimLayer::~GachaDreamAnimLayer() {
 
 void GachaDreamAnimLayer::bindPart(GachaDreamAnim*& member, engine::Node* node, int line) {
     auto* part = dynamic_cast<GachaDreamAnim*>(node);
-    if (!part)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    line);
+    if (!part) layoutmembers::reportAssertion("Classes/pelmora/Scene/gacha/GachaDreamAnimLayer", line);
     if (part) part->retain();
     if (member) member->release();
     member = part;

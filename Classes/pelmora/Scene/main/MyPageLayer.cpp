@@ -405,8 +405,12 @@ bool MyPageLayer::checkRestartTopPage() {
     parameter->isShowLoadingTips = true;
     parameter->bindResourcesTiming = 1;
     parameter->isCheckSdkLoginOnEnter = false;
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, parameter));
-    return true;
+    if (ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, parameter)))
+        return true;
+    // The title did not open: home shows itself again and runs its own steps.
+    uiLocked = false;
+    setVisible(true);
+    return false;
 }
 
 bool MyPageLayer::requestMypageApi() {

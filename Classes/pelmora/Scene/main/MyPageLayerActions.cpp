@@ -42,6 +42,7 @@ constexpr int kProcessAreaStories = 3;
 constexpr int kMovieFromHomeAction = 2;
 constexpr const char* kSpecialEffectLink = "SCENE_SPECIAL_EFFECT";
 constexpr const char* kQuestRewardEffectName = "pelmora-popup-QuestRewardEffect";
+constexpr const char* kWatchLinkChange = "MyPageLayer::watchLinkChange";
 
 BannerAction actionOf(const engine::ValueMap& action) {
     const std::string url = PartsBaseObj::getDataStr(action, "actionUrl");
@@ -82,8 +83,11 @@ bool MyPageLayer::checkMypageAction() {
         parameter->nextActionParam = movie->getActionParam();
         parameter->flag = movie->getCanSkipMovie();
         uiLocked = true;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MOVIE, parameter));
-        return true;
+        if (ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MOVIE, parameter)))
+            return true;
+        // No movie screen opened to take over: home stays usable and its steps go on.
+        uiLocked = false;
+        return false;
     }
     case kProcessQuestReward:
         return showQuestRewardEffectPopup(action);
@@ -113,11 +117,31 @@ bool MyPageLayer::checkMypageAction() {
         }
     }
     switch (link.type) {
-    case BannerAction::SceneChange:
+    case BannerAction::SceneChange: {
+        ApplicationManager* app = ApplicationManager::getInstance();
+        const unsigned refused = app->getRefusedChangeCount();
         uiLocked = true;
         setVisible(false);
         link.execute(this);
+        if (app->getRefusedChangeCount() != refused) {
+            // The link's screen was refused: nothing takes over, so home shows itself again.
+            uiLocked = false;
+            setVisible(true);
+            return false;
+        }
+        // A change held behind the report's request runs later; refused then, home comes back
+        // and its steps go on. Home leaves the stage (and the watch with it) when one opens.
+        schedule(
+            [this, refused](float) {
+                if (ApplicationManager::getInstance()->getRefusedChangeCount() == refused) return;
+                unschedule(kWatchLinkChange);
+                uiLocked = false;
+                setVisible(true);
+                executeNextAsyncFunction();
+            },
+            kWatchLinkChange);
         return true;
+    }
     case BannerAction::Popup:
         // The action stays on the home screen: the chain goes on after it.
         link.execute(this);

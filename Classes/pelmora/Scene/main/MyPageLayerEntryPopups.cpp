@@ -227,8 +227,9 @@ bool MyPageLayer::showCollaborationRewardPopup() {
 bool MyPageLayer::checkLessonStatus() {
     if (!ConfigMypage::getInstance()->lessonClearFlag) return false;
     openTopButtons();
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_BEGINNER_LESSON_TOP, nullptr));
-    return true;
+    // A refused change opens nothing that would take over: the entry steps go on.
+    return ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_BEGINNER_LESSON_TOP, nullptr));
 }
 
 bool MyPageLayer::checkNeedStoryOrArrowByTutorialId(int lessonId) {

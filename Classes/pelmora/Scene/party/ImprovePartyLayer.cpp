@@ -24,6 +24,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -101,6 +102,33 @@ std::vector<WelcomePartyDto> ImprovePartyLayer::filtered(const std::vector<Welco
         if (keep) kept.push_back(row);
     }
     return kept;
+}
+
+const layoutmembers::Contract* ImprovePartyLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_hostNode", engine::Node),
+        LAYOUT_MEMBER("_invitedNode", engine::Node),
+        LAYOUT_MEMBER("_hostBadgeNode", engine::Node),
+        LAYOUT_MEMBER("_invitedBadgeNode", engine::Node),
+        LAYOUT_MEMBER("_hostBadge", LabeledAttensionBadge),
+        LAYOUT_MEMBER("_invitedBadge", LabeledAttensionBadge),
+        LAYOUT_MEMBER("_listBoxNode", engine::Node),
+        LAYOUT_MEMBER("_emptyHostPartyNode", engine::Node),
+        LAYOUT_MEMBER("_emptyInvitePartyNode", engine::Node),
+        LAYOUT_MEMBER("_emptyInviteNotYetPartyNode", engine::Node),
+        LAYOUT_MEMBER("_emptyInviteJoinedPartyNode", engine::Node),
+        LAYOUT_MEMBER("_sortButtonNode", engine::Node),
+        LAYOUT_MEMBER("_sortButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_barRight", engine::Scale9Sprite),
+        LAYOUT_MEMBER("_barLeft", engine::Scale9Sprite),
+        LAYOUT_MEMBER("_imgHostTab", engine::Node),
+        LAYOUT_MEMBER("_imgInvitedTab", engine::Node),
+        LAYOUT_MEMBER("_receiveTogetherButton", engine::ControlButton),
+        LAYOUT_MEMBER("_receiveTogetherLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/party/ImprovePartyLayer", kMembers,
+                                                   true);
+    return &kContract;
 }
 
 bool ImprovePartyLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -215,8 +243,12 @@ void ImprovePartyLayer::popupCompleteClose() {
 void ImprovePartyLayer::readList() {
     engine::Node* box = getObject("_listBoxNode");
     const engine::Size boxSize = box ? box->getContentSize() : engine::Size();
+    // The screen holds its lists only through their parent: without "_listBoxNode" (reported
+    // when the layout was read) no list is made, since one attached nowhere would be freed at
+    // the end of the frame and every later tab change would use it.
     auto makeList = [this, box](const engine::Size& size, const std::vector<WelcomePartyDto>& rows,
                                 std::function<ListboxCell<WelcomePartyDto>*()> loader) {
+        if (!box) return static_cast<ListboxView<WelcomePartyDto>*>(nullptr);
         auto* list = ListboxView<WelcomePartyDto>::create(size);
         if (!list) return list;
         list->setCellLoader(std::move(loader));
@@ -225,7 +257,7 @@ void ImprovePartyLayer::readList() {
         list->reloadData();
         list->setScrollBarVisible(false);
         list->setListVisible(false);
-        if (box) box->addChild(list);
+        box->addChild(list);
         return list;
     };
     const auto& mine = _dispListRequest->getMyPartyList();

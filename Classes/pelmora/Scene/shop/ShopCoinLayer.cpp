@@ -39,6 +39,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -96,12 +97,22 @@ void ShopCoinLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
+const layoutmembers::Contract* ShopCoinLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_saleTimeLabel", engine::Label),    LAYOUT_MEMBER("_saleCountLabel", engine::Label),
+        LAYOUT_MEMBER("node_saleInfo", engine::Node),      LAYOUT_MEMBER("node_base", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),        LAYOUT_MEMBER("node_position", engine::Node),
+        LAYOUT_MEMBER("_limitAmountLabel", engine::Label), LAYOUT_MEMBER("_topBarSprite", engine::Sprite),
+        LAYOUT_MEMBER("_amountNode", engine::Node),        LAYOUT_MEMBER("_minorInfoNode", engine::Node),
+        LAYOUT_MEMBER("_minorInfoLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/shop/ShopCoinLayer", kMembers,
+                                                   false);
+    return &kContract;
+}
+
 bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    if (!node) {
-        engine::log(engine::LogLevel::Error, "ShopCoinLayer: member %s arrives empty", name);
-        return false;
-    }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

@@ -58,8 +58,8 @@ engine::ValueMap readMap(const engine::ValueMap& map, const char* key) {
                                                                                : engine::ValueMap{};
 }
 
-void changeTo(int type, SceneParameter* parameter = nullptr) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+bool changeTo(int type, SceneParameter* parameter = nullptr) {
+    return ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
 }
 
 } // namespace
@@ -123,6 +123,14 @@ void LoginSequenceManager::resumeSequence(INetworkManager* delegate) {
     engine::Director::getInstance()->getScheduler()->unschedule(kWatchActionScreen, this);
     _delegate = delegate;
     nextSequence(0.f);
+}
+
+bool LoginSequenceManager::changeToAndWait(int type, SceneParameter* parameter) {
+    if (changeTo(type, parameter)) return true;
+    // Its screen would resume the sequence; none opened, so the title would wait for good.
+    engine::log(engine::LogLevel::Warn,
+                "LoginSequenceManager: the screen %d did not open; the sequence goes on", type);
+    return false;
 }
 
 void LoginSequenceManager::watchActionScreen() {
@@ -244,8 +252,8 @@ void LoginSequenceManager::apiBirthDay() {
 
 void LoginSequenceManager::checkBirthDay() {
     if (ConfigBirthDay::getInstance()->nowBirthDay()) {
-        changeTo(SCENE_BIRTHDAY_ANIM); // the birthday screen hands back with resumeSequence
-        return;
+        // The birthday screen hands back with resumeSequence.
+        if (changeToAndWait(SCENE_BIRTHDAY_ANIM)) return;
     }
     nextSequence(0.f);
 }
@@ -327,8 +335,7 @@ void LoginSequenceManager::apiLoginJack() {
 void LoginSequenceManager::checkLoginJack() {
     if (ConfigMypageAction::getInstance()->getMypageActionList().empty() &&
         ConfigLoginJack::getInstance()->isExistLoginjack()) {
-        changeTo(SCENE_LOGIN_JACK);
-        return;
+        if (changeToAndWait(SCENE_LOGIN_JACK)) return;
     }
     nextSequence(0.f);
 }
@@ -357,7 +364,7 @@ void LoginSequenceManager::checkMypageAction() {
         auto* parameter = new MovieLayerParameter();
         parameter->initializeBy(ConfigPlayMovieGet::getInstance());
         parameter->returnMode = MovieLayerParameter::kReturnLoginSequence;
-        changeTo(SCENE_MOVIE, parameter);
+        if (!changeToAndWait(SCENE_MOVIE, parameter)) nextSequence(0.f);
         return;
     }
     const std::string name = readString(action, "actionUrl");

@@ -16,6 +16,8 @@ struct LoginSequenceFunc {
     std::function<bool()> endCondition;
 };
 
+class SceneParameter;
+
 class LoginSequenceManager : public INetworkManager, public engine::Ref {
 public:
     static constexpr float kStopBgmDelay = 1.0f;
@@ -58,6 +60,9 @@ public:
     void checkMypageAction();
     // A home action whose screen cannot be built resumes nothing: the sequence then goes on.
     void watchActionScreen();
+    // A change to a screen that resumes the sequence when it is done; false (logged) when
+    // the change was refused, and the caller goes on.
+    bool changeToAndWait(int type, SceneParameter* parameter = nullptr);
     void waitForStopBGM(float delay);
     void startMyPage();
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -16,9 +17,7 @@ namespace {
 // layout's fault and leaves the field empty. The binding counts as handled either way.
 template <class T> void bindMember(T*& field, engine::Node* node, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", "Classes/pelmora/parts/common/Caption",
-                    "onAssignCCBMemberVariable", line);
+    if (!typed) layoutmembers::reportAssertion("Classes/pelmora/parts/common/Caption", line);
     if (typed == field) return;
     if (typed) typed->retain();
     if (field) field->release();

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -9,9 +10,7 @@ namespace commonpopup {
 
 void bindLabel(engine::Label*& field, engine::Node* node, const char* file, int line) {
     auto* label = dynamic_cast<engine::Label*>(node);
-    if (!label)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", file, "onAssignCCBMemberVariable",
-                    line);
+    if (!label) layoutmembers::reportAssertion(file, line);
     if (label == field) return;
     if (label) label->retain();
     if (field) field->release();

@@ -4,16 +4,14 @@
 // field empty.
 #include <string_view>
 
-#include "engine/base/Log.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/scene/Node.h"
 
 namespace memberbinding {
 
 template <class T> void bind(T*& field, engine::Node* node, const char* file, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d", file,
-                    "onAssignCCBMemberVariable", line);
+    if (!typed) layoutmembers::reportAssertion(file, line);
     if (typed) typed->retain();
     if (field) field->release();
     field = typed;

@@ -57,17 +57,28 @@ PartsBaseObj::~PartsBaseObj() {
 
 bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* node) {
     if (!name || !*name) return false;
+    const layoutmembers::Contract* contract = memberContract();
+    const layoutmembers::Contract* listedIn = nullptr;
+    const layoutmembers::Member* member = contract ? contract->find(name, &listedIn) : nullptr;
+    if (contract && !member && contract->listedOnly) return false;
     // One look for the name; an entry left without a node takes the new one.
     auto [it, added] = m_members.try_emplace(name);
     if (!added && it->second) return false;
-    if (node) {
-        node->setName(name);
-    } else {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    __LINE__);
+    if (member && !listedIn->accepts(*member, node)) {
+        listedIn->report(*member);
+        node = nullptr;
+    } else if (!node) {
+        layoutmembers::reportAssertion("Classes/pelmora/parts/common/PartsBase", __LINE__);
     }
+    if (node) node->setName(name);
     it->second = node;
     return true;
+}
+
+void PartsBaseObj::reportMissingMembers() const {
+    const layoutmembers::Contract* contract = memberContract();
+    // A member offered as none or of another kind was reported when it came.
+    if (contract) contract->reportMissing([this](const char* name) { return m_members.count(name) != 0; });
 }
 
 engine::Node* PartsBaseObj::getObject(const char* name) const {

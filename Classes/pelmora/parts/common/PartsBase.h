@@ -1,7 +1,9 @@
 #pragma once
 // Parts read from layout files keep their named members here and change them by name.
-// A member that is missing, or of another kind than the operation needs, is skipped
-// silently and the getters return their default.
+// A class with a member table (memberContract) has each listed member checked for its kind
+// as it is bound and for its presence once the layout is read; a bad one is reported and
+// stays null. An operation on a member that is null or of another kind than it needs is
+// skipped and the getters return their default.
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
@@ -22,7 +25,7 @@ class Texture2D;
 } // namespace engine
 
 // The typed reads and text helpers come from PartsBaseReader.
-class PartsBaseObj : public PartsBaseReader {
+class PartsBaseObj : public PartsBaseReader, public layoutmembers::Checked {
 public:
     PartsBaseObj() = default;
     PartsBaseObj(const PartsBaseObj&) = delete;
@@ -31,8 +34,12 @@ public:
     virtual bool getIsMovePage() const { return m_isMovePage; }
     virtual void setIsMovePage(bool move) { m_isMovePage = move; }
 
-    // The first node reported under a name stays; later reports return false.
+    // The first node reported under a name stays; later reports return false. A listed
+    // member given as none or of another kind is reported and stays null; a name the
+    // table does not list is refused when the table says so.
     bool onAssignCCBMemberVariable(const char* name, engine::Node* node);
+    // Reports each listed member that no layout offered.
+    void reportMissingMembers() const override;
     engine::Node* getObject(const char* name) const;
     engine::Node* getObject(const std::string& name) const { return getObject(name.c_str()); }
     const std::map<std::string, engine::RefPtr<engine::Node>>& getMemberMap() const { return m_members; }
@@ -130,6 +137,8 @@ public:
         &_color3BBtnDisable, &_color3BPopupBeige, &_color3BPopupBrown, &_color3BPopupGreen;
 
 protected:
+    // The members this class's layouts must bind; none: any name, any node.
+    virtual const layoutmembers::Contract* memberContract() const { return nullptr; }
     template <class T> T* getObjectAs(const std::string& name) const {
         return dynamic_cast<T*>(getObject(name.c_str()));
     }

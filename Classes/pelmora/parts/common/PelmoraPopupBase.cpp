@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -23,8 +24,7 @@ engine::Size designSize() {
 }
 
 void assertLine(int line) {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                line);
+    layoutmembers::reportAssertion("Classes/pelmora/parts/common/PelmoraPopupBase", line);
 }
 } // namespace
 

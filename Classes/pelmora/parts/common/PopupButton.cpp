@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -14,8 +15,7 @@ namespace {
 bool g_keepCallbacks = false;
 
 void assertLine(int line) {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                line);
+    layoutmembers::reportAssertion("Classes/pelmora/parts/common/PopupButton", line);
 }
 
 constexpr engine::Control::State kStates[] = {

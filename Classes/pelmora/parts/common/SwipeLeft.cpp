@@ -4,6 +4,7 @@
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
@@ -28,9 +29,7 @@ engine::SEL_CCControlHandler SwipeLeft::onResolveCCBCCControlSelector(engine::Re
 bool SwipeLeft::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name || std::string(name) != "btn_00001") return false;
     auto* button = dynamic_cast<engine::ControlButton*>(node);
-    if (!button)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    __LINE__);
+    if (!button) layoutmembers::reportAssertion("Classes/pelmora/parts/common/SwipeLeft", __LINE__);
     if (button) button->retain();
     if (m_button) m_button->release();
     m_button = button;

@@ -4,13 +4,13 @@
 
 #include "Classes/pelmora/parts/common/LongTapCheckArea.h"
 #include "Classes/pelmora/parts/common/UserCell.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
 namespace {
 void reportMember() {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                __LINE__);
+    layoutmembers::reportAssertion("Classes/pelmora/parts/common/UserCellGuild", __LINE__);
 }
 } // namespace
 

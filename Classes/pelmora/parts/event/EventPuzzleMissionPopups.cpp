@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -34,8 +35,7 @@ template <class T> T* readPopup(const char* layout) {
 // A member of the wrong kind is logged and left out.
 bool bindAs(PartsBaseObj& members, const char* name, engine::Node* node, bool ok) {
     if (!ok) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/event/EventPuzzleMissionPopups", __LINE__);
         return true;
     }
     return members.PartsBaseObj::onAssignCCBMemberVariable(name, node);

@@ -67,6 +67,42 @@ AreaStoryListPopup* AreaStoryListPopup::createPopup() {
 
 AreaStoryListPopup::~AreaStoryListPopup() = default;
 
+const layoutmembers::Contract* AreaStoryListPopup::memberContract() const {
+    using engine::Label;
+    using engine::Node;
+    using engine::Sprite;
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("ico_left", Sprite),
+        LAYOUT_MEMBER("ico_right", Sprite),
+        LAYOUT_MEMBER("country_name_txt", Label),
+        LAYOUT_MEMBER("prince_country_name", Label),
+        LAYOUT_MEMBER("prince_name", Label),
+        LAYOUT_MEMBER("selected_prince_node", Node),
+        LAYOUT_MEMBER("prince_img", Sprite),
+        LAYOUT_MEMBER("read_story_btn_node", Node),
+        LAYOUT_MEMBER("into_quest_btn_node", Node),
+        LAYOUT_MEMBER("appearance_prince_node", Node),
+        LAYOUT_MEMBER("appearance_prince_node_01", Node),
+        LAYOUT_MEMBER("appearance_prince_node_02", Node),
+        LAYOUT_MEMBER("appearance_prince_node_03", Node),
+        LAYOUT_MEMBER("appearance_prince_node_04", Node),
+        LAYOUT_MEMBER("appearance_prince_node_05", Node),
+        LAYOUT_MEMBER("appearance_prince_node_06", Node),
+        LAYOUT_MEMBER("appearance_prince_node_07", Node),
+        LAYOUT_MEMBER("appearance_prince_img_01", Sprite),
+        LAYOUT_MEMBER("appearance_prince_img_02", Sprite),
+        LAYOUT_MEMBER("appearance_prince_img_03", Sprite),
+        LAYOUT_MEMBER("appearance_prince_img_04", Sprite),
+        LAYOUT_MEMBER("appearance_prince_img_05", Sprite),
+        LAYOUT_MEMBER("appearance_prince_img_06", Sprite),
+        LAYOUT_MEMBER("appearance_prince_img_07", Sprite),
+        LAYOUT_MEMBER("no_released_mask_node", Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/main/AreaStoryListPopup", kMembers,
+                                                   false);
+    return &kContract;
+}
+
 bool AreaStoryListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;

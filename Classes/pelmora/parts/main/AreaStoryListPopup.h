@@ -71,6 +71,9 @@ public:
     // The settings key of an area group's last seen time.
     static std::string lastSeenKey(long areaGroupId);
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     void setupPageDataMapList();
     void setupPageParts();

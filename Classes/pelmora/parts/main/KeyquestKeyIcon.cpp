@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -8,9 +9,7 @@ namespace {
 
 bool bindSprite(engine::Sprite*& slot, engine::Node* node, int line) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (!sprite)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", KeyquestKeyIcon::kSource,
-                    "onAssignCCBMemberVariable", line);
+    if (!sprite) layoutmembers::reportAssertion(KeyquestKeyIcon::kSource, line);
     if (sprite == slot) return true;
     if (sprite) sprite->retain();
     if (slot) slot->release();

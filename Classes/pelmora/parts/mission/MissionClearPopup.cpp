@@ -42,6 +42,18 @@ MissionClearPopup* MissionClearPopup::createPopup() {
     return popup;
 }
 
+const layoutmembers::Contract* MissionClearPopup::memberContract() const {
+    // The other names it reads are found by name in the tree, not bound.
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("imgReward", engine::Sprite),        LAYOUT_MEMBER("itemNameLabel", engine::Label),
+        LAYOUT_MEMBER("clearMessageLabel", engine::Label), LAYOUT_MEMBER("popupFrame", engine::Node),
+        LAYOUT_MEMBER("imgLabStyle", engine::Sprite),      LAYOUT_MEMBER("missionPointLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/mission/MissionClearPopup",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
     static constexpr handlertable::Button<MissionClearPopup> kButtons[] = {

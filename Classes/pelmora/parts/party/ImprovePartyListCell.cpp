@@ -30,6 +30,36 @@ engine::SEL_CCControlHandler ImprovePartyListCellBaseNode::onResolveCCBCCControl
     return handlertable::find(kButtons, name);
 }
 
+const layoutmembers::Contract& ImprovePartyListCellBaseNode::baseMembers() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_princeNameLabel", engine::Label),
+        LAYOUT_MEMBER("_titleLabel", engine::Label),
+        LAYOUT_MEMBER("_celebrationNode", engine::Node),
+        LAYOUT_MEMBER("_commentNode", engine::Node),
+        LAYOUT_MEMBER("_remainingTimeLabel", engine::Label),
+        LAYOUT_MEMBER("_celebrationCountLabel", engine::Label),
+        LAYOUT_MEMBER("_commentCountLabel", engine::Label),
+        LAYOUT_MEMBER("_princeFace", PrinceFaceBig),
+        LAYOUT_MEMBER("_nodeBadge", engine::Node),
+        LAYOUT_MEMBER("_newIconParts", PartsBase),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/party/ImprovePartyListCell",
+                                                   kMembers, true);
+    return kContract;
+}
+
+const layoutmembers::Contract* ImprovePartyListCellInvitedNode::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_hostNameLabel", engine::Label),
+        LAYOUT_MEMBER("_celebrateButtonNode", engine::Node),
+        LAYOUT_MEMBER("_commentButtonNode", engine::Node),
+        LAYOUT_MEMBER("_lookButtonNode", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/party/ImprovePartyListCell",
+                                                   kMembers, true, &baseMembers());
+    return &kContract;
+}
+
 bool ImprovePartyListCellBaseNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                              engine::Node* node) {
     if (target != this || !name) return false;

@@ -27,10 +27,13 @@ public:
     void setDispData(WelcomePartyDto dto) override;
 
     void setCallbackViewButton(const RowCallback& callback) { _callbackViewButton = callback; }
+    // The ten members of every row.
+    static const layoutmembers::Contract& baseMembers();
     void onClickedViewButton(engine::Ref* sender, unsigned int event);
     const WelcomePartyDto& getDispData() const { return _dispData; }
 
 protected:
+    const layoutmembers::Contract* memberContract() const override { return &baseMembers(); }
     static void run(const RowCallback& callback, const WelcomePartyDto& row) {
         if (callback) callback(row);
     }
@@ -66,6 +69,9 @@ public:
     void setCallbackCommentButton(const RowCallback& callback) { _callbackCommentButton = callback; }
     void onClickedCelebrateButton(engine::Ref* sender, unsigned int event);
     void onClickedCommentButton(engine::Ref* sender, unsigned int event);
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     RowCallback _callbackCelebrateButton;

@@ -12,8 +12,8 @@ namespace presentparts {
 template <class T>
 bool keep(PartsBaseObj& owner, const char* source, const char* name, engine::Node* node, int line) {
     if (!dynamic_cast<T*>(node)) {
-        engine::log(engine::LogLevel::Error, "assertion failed: %s onAssignCCBMemberVariable %s (line %d)",
-                    source, name, line);
+        (void)name;
+        layoutmembers::reportAssertion(source, line);
         return true;
     }
     owner.onAssignCCBMemberVariable(name, node);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemopiImageParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Control.h"
@@ -24,13 +25,20 @@ ScenarioMemoryPlayConfirmPopup* ScenarioMemoryPlayConfirmPopup::createFromFile()
     return popup;
 }
 
+const layoutmembers::Contract* ScenarioMemoryPlayConfirmPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("memory_name", engine::Label),   LAYOUT_MEMBER("txt_summary", engine::Label),
+        LAYOUT_MEMBER("txt_left", engine::Label),      LAYOUT_MEMBER("node_memopi_frame", engine::Node),
+        LAYOUT_MEMBER("img_memopi", MemopiImageParts),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup", kMembers, false);
+    return &kContract;
+}
+
 bool ScenarioMemoryPlayConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                engine::Node* node) {
-    if (!name || !node) {
-        engine::log(engine::LogLevel::Error, "ScenarioMemoryPlayConfirmPopup: the member %s has no node",
-                    name ? name : "");
-        return false;
-    }
+    if (!name) return false;
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }

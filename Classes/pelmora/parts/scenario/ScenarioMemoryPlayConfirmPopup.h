@@ -33,6 +33,9 @@ public:
     void keyBackClicked();
     using PartsBaseObj::getObject;
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     std::function<void()> _callbackOnReadButton;
     std::function<void()> _callbackOnCancelButton;

@@ -24,6 +24,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
@@ -370,9 +371,31 @@ ScenarioPrinceChoiceConfirmPopup* ScenarioPrinceChoiceConfirmPopup::createFromFi
     return popup;
 }
 
+const layoutmembers::Contract* ScenarioPrinceChoice::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_headerArea", engine::Node), LAYOUT_MEMBER("_princeListArea", engine::Node),
+        LAYOUT_MEMBER("_nodeSearch", engine::Node), LAYOUT_MEMBER("_filterButton", engine::ControlButton),
+        LAYOUT_MEMBER("_txtTitle", engine::Label),  LAYOUT_MEMBER("_txtSubTitle", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/scenario/ScenarioPrinceChoice",
+                                                   kMembers, false);
+    return &kContract;
+}
+
+const layoutmembers::Contract* ScenarioPrinceChoiceConfirmPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_subPrince", engine::Node),
+        LAYOUT_MEMBER("_txtPrinceName", engine::Label),
+        LAYOUT_MEMBER("_txtCaution", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/scenario/ScenarioPrinceChoice",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 bool ScenarioPrinceChoiceConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                  engine::Node* node) {
-    if (!name || !node) return false;
+    if (!name) return false;
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }

@@ -139,6 +139,9 @@ private:
     std::vector<PrincechoiceData> _choiceDataList;
     std::vector<std::vector<PrincechoiceData>> _cellDataList;
     std::function<void()> _callbackOnConfirm;
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 };
 
 // Asks to confirm the prince tapped in the prince choice. Only the first OK counts.
@@ -160,6 +163,9 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     using PartsBaseObj::getObject;
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     std::function<void()> _callbackOnOkButton;

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "engine/2d/Label.h"
@@ -21,9 +22,7 @@ constexpr int kSceneHelpWeb = 107;
 
 template <class T> bool bind(T*& field, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    line);
+    if (!typed) layoutmembers::reportAssertion("Classes/pelmora/parts/webViewPopup/WebViewPopup", line);
     if (typed != field) {
         if (typed) typed->retain();
         if (field) field->release();

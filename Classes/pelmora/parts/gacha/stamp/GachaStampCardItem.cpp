@@ -3,6 +3,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 
@@ -12,9 +13,7 @@ constexpr const char* kGaugeNode = "_gachaStampCardItemProgressGaugeNode";
 
 template <class T> void bindRetained(T*& member, engine::Node* node, int line) {
     T* bound = dynamic_cast<T*>(node);
-    if (!bound)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    line);
+    if (!bound) layoutmembers::reportAssertion("Classes/pelmora/parts/gacha/stamp/GachaStampCardItem", line);
     if (bound) bound->retain();
     if (member) member->release();
     member = bound;

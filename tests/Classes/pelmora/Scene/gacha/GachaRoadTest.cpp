@@ -43,6 +43,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
@@ -69,6 +70,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -361,6 +363,31 @@ TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
     ASSERT_NE(top->getTableView(0), nullptr);
     EXPECT_EQ(top->getTableView(1), nullptr);
     EXPECT_FLOAT_EQ(top->getTableView(0)->getScrollPosition(), left);
+}
+
+// The exchange button opens the exchange choice from its layout: with no exchange open it
+// says so, and a tap outside its window closes it.
+TEST_F(GachaTabListTest, TheExchangeButtonOpensTheExchangeChoiceAndATapOutsideClosesIt) {
+    GachaLayer* top = openTabs();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s));
+    top->btnEvent(top->getObject("btn_exchange"), PartsBase::kTouchUpInside);
+    frames(30);
+    auto* popup = dynamic_cast<ExchangeSelectPopup*>(top->getChildByName("ExchangeSelectPopup"));
+    ASSERT_NE(popup, nullptr) << "ccbi/parts/common/ExchangeSelectPopup opened nothing";
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_TRUE(popup->getNodeVisible("_emptyText"));
+    auto* outside = dynamic_cast<engine::ControlButton*>(StartupRoadFixture::findNamed(popup, "btn_dummy"));
+    auto* window =
+        dynamic_cast<engine::ControlButton*>(StartupRoadFixture::findNamed(popup, "btn_dummy_flame"));
+    ASSERT_NE(outside, nullptr);
+    ASSERT_NE(window, nullptr);
+    popup->btnEvent(window, PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(top->getChildByName("ExchangeSelectPopup"), popup) << "a tap on the window is absorbed";
+    popup->btnEvent(outside, PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_EQ(top->getChildByName("ExchangeSelectPopup"), nullptr);
 }
 
 TEST_F(GachaTabListTest, TheCurrentTabAndTabsWithoutGachasCannotBeChosen) {

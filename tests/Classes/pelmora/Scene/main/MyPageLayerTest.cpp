@@ -195,6 +195,21 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     EXPECT_FALSE(home()->uiLocked);
 }
 
+// A cleared lesson asks for the lesson top, a screen that is not in the program: the manager
+// refuses it, and the entry steps go on to unlock home instead of stopping there.
+TEST_F(MyPageLayerTest, ARefusedLessonTopLetsTheEntryStepsGoOn) {
+    startServer("startup");
+    server->setReply("top", R"({"status":0,"result":{"restrictFunctionList":[],"mBannerIdList":[],)"
+                            R"("popupInformationIdList":[],"topMissionDto":{"lessonClearFlag":true}}})");
+    const int refusedBefore = PelmoraSceneManager::getUnbuiltSceneCount();
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && home()->entrySteps.empty() && !home()->uiLocked; }, 10s));
+    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneCount(), refusedBefore + 1);
+    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), SCENE_BEGINNER_LESSON_TOP);
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+    EXPECT_TRUE(home()->isVisible());
+}
+
 // A home action naming a campaign the client does not know asks for the campaigns and waits.
 TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     startServer("startup");
@@ -208,6 +223,40 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     EXPECT_EQ(ConfigCampaign::getInstance()->getExecuteCampaignId(), 987654);
     EXPECT_EQ(ConfigCampaign::getInstance()->getDelegate(), static_cast<INetworkManager*>(layer));
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+}
+
+// Home actions whose screen the manager refuses (the movie and the collaboration top are not
+// in the program): the step hands on, and home stays shown and usable.
+TEST_F(MyPageLayerTest, AHomeActionWhoseScreenIsRefusedLeavesHomeUsable) {
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    const struct {
+        const char* name;
+        engine::ValueMap action;
+        int screen;
+    } cases[] = {
+        {"a movie", {{"processType", engine::Value(1)}, {"mypageActionId", engine::Value(7)}}, SCENE_MOVIE},
+        {"a link to a screen not built",
+         {{"actionUrl", engine::Value("SCENE_COLLABORATE_TOP")}, {"mypageActionId", engine::Value(8)}},
+         SCENE_COLLABORATE_TOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int refusedBefore = PelmoraSceneManager::getUnbuiltSceneCount();
+        ConfigMypageAction::getInstance()->setMypageActionList({engine::Value(c.action)});
+        layer->checkMypageAction();
+        // A link's change waits for the report of the action taken, then is refused.
+        ASSERT_TRUE(
+            pumpUntil([&] { return PelmoraSceneManager::getUnbuiltSceneCount() != refusedBefore; }, 5s));
+        frames(2);
+        EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneCount(), refusedBefore + 1);
+        EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), c.screen);
+        EXPECT_FALSE(layer->uiLocked);
+        EXPECT_TRUE(layer->isVisible());
+        EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    }
 }
 
 // The home theme of the moment is the layer's: its music, background and effect read it.

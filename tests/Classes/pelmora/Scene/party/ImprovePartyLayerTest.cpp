@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
@@ -19,7 +22,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -354,3 +360,44 @@ TEST(ImprovePartyFilter, KeepsTheRowsOfEachFilter) {
 }
 
 } // namespace
+
+// A layout without "_listBoxNode": the screen reports the member, makes no list box that
+// nothing would hold, and its tabs, filter and frames afterwards touch no freed list.
+TEST_F(ImprovePartyLayerTest, WithoutItsListBoxTheScreenReportsItAndMakesNoList) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/resources/" + ImprovePartyLayer::kLayout + ".ccbi");
+    std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string member = R"("member": {
+     "name": "_listBoxNode")";
+    const std::size_t at = layout.find(member);
+    ASSERT_NE(at, std::string::npos);
+    layout.replace(at, member.size(), R"("member": {
+     "name": "_listBoxNodeGone")");
+    testsupport::TempDir dir("party-layout");
+    dir.write(std::string(ImprovePartyLayer::kLayout) + ".ccbi", layout);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->addSearchPath(dir.path() + "/", true);
+    std::vector<std::string> asserts;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+    });
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ImprovePartyLayer* shown = open(&p);
+    files->setSearchPaths(paths);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(layer->getListView(0), nullptr);
+    EXPECT_EQ(layer->getListView(1), nullptr);
+    layer->onClickedHostTabButton(nullptr, 32);
+    layer->onClickedInviteTabButton(nullptr, 32);
+    layer->onClickedSortButton(nullptr, 32);
+    frames(5);
+    layer->onClickedHostTabButton(nullptr, 32);
+    EXPECT_TRUE(visible("_emptyHostPartyNode"));
+    engine::removeLogSink(sink);
+    ASSERT_EQ(asserts.size(), 1u);
+    EXPECT_NE(
+        asserts[0].find("Classes/pelmora/Scene/party/ImprovePartyLayer function:onAssignCCBMemberVariable"),
+        std::string::npos)
+        << asserts[0];
+}

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -177,6 +178,24 @@ TEST_F(LoginSequenceTest, MovieActionResumesTheSequenceWhenItEnds) {
     ASSERT_TRUE(reach(SCENE_MOVIE));
     EXPECT_EQ(seen.returnMode, MovieLayerParameter::kReturnLoginSequence);
     EXPECT_EQ(seen.movieName, "ev_003");
+}
+
+// The movie screen is not in the program: the manager refuses the change, and the sequence
+// goes on to home instead of leaving the title under its loading cover.
+TEST_F(LoginSequenceTest, AMovieActionWhoseScreenIsRefusedGoesOnToHome) {
+    startServer("startup");
+    server->setReply("event/mypage-interupt/get",
+                     R"({"status":0,"result":{"actionList":[{"processType":1,"mypageActionId":9,)"
+                     R"("playMovieId":3,"movieFileName":"ev_003","playMovieStatus":0}]}})");
+    std::vector<int> shown;
+    recordScreen(SCENE_TOP_PAGE, [&](SceneParameter*) { shown.push_back(SCENE_TOP_PAGE); });
+    const int refusedBefore = PelmoraSceneManager::getUnbuiltSceneCount();
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneCount(), refusedBefore + 1);
+    EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), SCENE_MOVIE);
+    EXPECT_EQ(shown, std::vector<int>{SCENE_TOP_PAGE});
 }
 
 } // namespace

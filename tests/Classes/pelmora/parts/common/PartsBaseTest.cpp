@@ -13,6 +13,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -417,4 +418,77 @@ TEST_F(PartsBaseTest, EveryNamedOperationSkipsAbsentAndWrongKindMembers) {
     EXPECT_EQ(part->getNodeContentSizeWidth("late"), 0.f);
     EXPECT_EQ(part->getChildObjectByName("late", "inner"), nullptr);
     part->removeAllChildrenObject(static_cast<engine::Node*>(nullptr));
+}
+
+namespace {
+// A part with a member table: a label, a button, a sprite given as a label in the layout
+// below, one member the layout leaves out and one it may leave out.
+class TablePart : public PartsBase {
+public:
+    static TablePart* create() { return engine::createAutoreleased<TablePart>(); }
+    const char* getTypeName() const override { return "TablePart"; }
+    static constexpr int kBadLine = 901;
+    static constexpr int kMissingLine = 902;
+
+protected:
+    const layoutmembers::Contract* memberContract() const override {
+        static constexpr layoutmembers::Member kMembers[] = {
+            LAYOUT_MEMBER("txt_name", engine::Label),
+            {"img_face", &layoutmembers::isKind<engine::Sprite>, kBadLine},
+            LAYOUT_MEMBER("btn_ok", engine::ControlButton),
+            {"img_absent", &layoutmembers::isKind<engine::Sprite>, kMissingLine},
+            LAYOUT_MEMBER_OPTIONAL("node_optional", engine::Node),
+        };
+        static const layoutmembers::Contract kOnly("tests/TablePart", kMembers, true);
+        static const layoutmembers::Contract kAny("tests/TablePart", kMembers, false);
+        return listedOnly ? &kOnly : &kAny;
+    }
+
+public:
+    static inline bool listedOnly = true;
+};
+class TablePartLoader : public engine::NodeLoader {
+public:
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TablePart::create(); }
+};
+} // namespace
+
+// One binder for every member table: a member the layout gives of another kind and one it
+// leaves out each write the assertion line with the table's source and the member's line and
+// stay null; an optional member may be absent; a name outside the table is refused.
+TEST_F(PartsBaseTest, AMemberTableReportsMissingAndMistypedMembersAndKeepsThemNull) {
+    auto* loader = new TablePartLoader();
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("TablePart", loader);
+    loader->release();
+    const std::string doc = R"({"pelmoraLayout": 1, "root": {"class": "TablePart", "id": 1, "children": [
+        {"class": "LabelTTF", "id": 2, "member": {"name": "txt_name", "target": "root"},
+         "properties": {"string": "Alto"}},
+        {"class": "LabelTTF", "id": 3, "member": {"name": "img_face", "target": "root"}},
+        {"class": "ControlButton", "id": 4, "member": {"name": "btn_ok", "target": "root"}},
+        {"class": "Node", "id": 5, "member": {"name": "node_other", "target": "root"}}]}})";
+    for (const bool listedOnly : {true, false}) {
+        SCOPED_TRACE(listedOnly ? "listed names only" : "other names kept");
+        TablePart::listedOnly = listedOnly;
+        LogLines asserts("assertion failed");
+        LogLines refused("member \"node_other\" not assigned");
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        auto* read =
+            dynamic_cast<TablePart*>(reader->readNodeGraphFromData(doc, nullptr, engine::Size::ZERO));
+        reader->release();
+        ASSERT_NE(read, nullptr);
+        const std::string place = "tests/TablePart function:onAssignCCBMemberVariable line:";
+        ASSERT_EQ(asserts.lines().size(), 2u);
+        EXPECT_NE(asserts.lines()[0].find(place + std::to_string(TablePart::kBadLine)), std::string::npos)
+            << asserts.lines()[0];
+        EXPECT_NE(asserts.lines()[1].find(place + std::to_string(TablePart::kMissingLine)), std::string::npos)
+            << asserts.lines()[1];
+        EXPECT_EQ(read->getText("txt_name"), "Alto");
+        EXPECT_NE(read->getObject("btn_ok"), nullptr);
+        EXPECT_EQ(read->getObject("img_face"), nullptr) << "a label is no sprite";
+        EXPECT_EQ(read->getObject("img_absent"), nullptr);
+        read->setImg("img_face", "images/none.png"); // skipped, no crash
+        EXPECT_EQ(refused.lines().size(), listedOnly ? 1u : 0u);
+        EXPECT_EQ(read->getObject("node_other") != nullptr, !listedOnly);
+    }
+    TablePart::listedOnly = true;
 }

@@ -199,6 +199,24 @@ TEST_F(FavoritePrinceSelectTest, ASortThatLeavesNoPrinceIsRefusedAndTheListKept)
     FavoritePrinceSelectLayer::g_configSort.overwriteAndSave(FavoritePrinceSelectLayer::s_defaultConfigSort);
 }
 
+// The help button of the layout opens the help popup from its own layout; its button closes it.
+TEST_F(FavoritePrinceSelectTest, TheProfileHelpButtonOpensItsPopupAndItsButtonClosesIt) {
+    ASSERT_NE(open(), nullptr);
+    auto* help = dynamic_cast<engine::ControlButton*>(layer->getObject("_btnProfileHelp"));
+    ASSERT_NE(help, nullptr);
+    help->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    frames(30);
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName));
+    ASSERT_NE(popup, nullptr) << "ccbi/parts/prince/favorite/ProfilePrinceHelpPopup opened nothing";
+    EXPECT_TRUE(popup->isOpen());
+    auto* ok = dynamic_cast<engine::ControlButton*>(findNamed(popup, "btn_ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName), nullptr);
+}
+
 TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {
     mainDeck({{1, 1}, {2, 2}});
     ASSERT_NE(open(), nullptr);

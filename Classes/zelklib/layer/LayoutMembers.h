@@ -1,0 +1,77 @@
+#pragma once
+// The members a class's layouts must bind, each with the kind of node it takes. One
+// mechanism for every binder: a member that the layout leaves out, gives as none or gives
+// as a node of another kind writes the engine's assertion line (source, binding function,
+// the member's line) and stays null; the screen goes on without it.
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+class Node;
+class Ref;
+} // namespace engine
+
+namespace layoutmembers {
+
+using KindTest = bool (*)(const engine::Node*);
+template <class T> bool isKind(const engine::Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+
+struct Member {
+    const char* name;
+    KindTest kind;         // null: any node
+    int line;              // the line the assertion names
+    bool optional = false; // a layout without it has no such part: its absence is no fault
+};
+
+struct Contract {
+    const char* source; // the source path the assertion names
+    const Member* members;
+    std::size_t count;
+    bool listedOnly;                // other names are not this class's: the binder refuses them
+    const Contract* base = nullptr; // the members of the base class, checked with the same rules
+
+    template <std::size_t N>
+    constexpr Contract(const char* source, const Member (&members)[N], bool listedOnly,
+                       const Contract* base = nullptr)
+        : source(source), members(members), count(N), listedOnly(listedOnly), base(base) {}
+
+    // The member of that name here or in a base, and the contract that lists it.
+    const Member* find(std::string_view name, const Contract** owner = nullptr) const;
+    // Whether a node offered under that name is taken as it is; false reports it.
+    bool accepts(const Member& member, const engine::Node* node) const;
+    // Writes the assertion line for each member, not optional, that isBound says is absent
+    // (base members first).
+    template <class IsBound> void reportMissing(const IsBound& isBound) const {
+        if (base) base->reportMissing(isBound);
+        for (std::size_t i = 0; i < count; ++i)
+            if (!members[i].optional && !isBound(members[i].name)) report(members[i]);
+    }
+    void report(const Member& member) const;
+};
+
+// The engine's assertion line: "assertion failed: <source> function:onAssignCCBMemberVariable line:<line>".
+void reportAssertion(const char* source, int line);
+
+// A class whose layout members are checked once its file is read (see
+// LayoutMemberVariableAssigner::onMembersAssigned).
+class Checked {
+public:
+    virtual ~Checked() = default;
+    virtual void reportMissingMembers() const = 0;
+};
+// Runs the check of target when it is one.
+void checkAfterLoad(engine::Ref* target);
+
+} // namespace layoutmembers
+
+// A row of a member table: the member's name, its kind (engine::Node for any) and this line.
+#define LAYOUT_MEMBER(memberName, Kind)                                                                      \
+    layoutmembers::Member {                                                                                  \
+        memberName, &layoutmembers::isKind<Kind>, __LINE__                                                   \
+    }
+#define LAYOUT_MEMBER_OPTIONAL(memberName, Kind)                                                             \
+    layoutmembers::Member {                                                                                  \
+        memberName, &layoutmembers::isKind<Kind>, __LINE__, true                                             \
+    }
