@@ -1317,7 +1317,8 @@ TEST_F(GachaGuideTest, ThePrinceTabsIntroductionLocksTheTabsUntilItIsRead) {
             R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
     });
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(count("tutorial/exec/start"), 1);
+    // The start is on its way once the screen is up; the server logs it when it arrives.
+    EXPECT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 5s));
     EXPECT_TRUE(top->isSectionTutorial());
     TutorialMessageParts* parts = nullptr;
     ASSERT_TRUE(pumpUntil(
