@@ -18,6 +18,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -55,8 +56,19 @@ ShopItemLayer::~ShopItemLayer() {
     if (_buyRequest && _buyRequest->getDelegate() == this) _buyRequest->setDelegate(nullptr);
 }
 
+const layoutmembers::Contract* ShopItemLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_saleTimeLabel", engine::Label), LAYOUT_MEMBER("_saleCountLabel", engine::Label),
+        LAYOUT_MEMBER("node_saleInfo", engine::Node),   LAYOUT_MEMBER("node_scroll", engine::Node),
+        LAYOUT_MEMBER("node_base", engine::Node),       LAYOUT_MEMBER("node_position", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/shop/ShopItemLayer", kMembers,
+                                                   false);
+    return &kContract;
+}
+
 bool ShopItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target != this || !name || !node) return false;
+    if (target != this || !name) return false;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

@@ -10,10 +10,29 @@
 #include "Classes/pelmora/parts/mission/CelebrationItemNode.h"
 #include "Classes/pelmora/parts/mission/CelebrationLoaders.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+
+const layoutmembers::Contract* CelebrationPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("btnPayNormal", engine::ControlButton),
+        LAYOUT_MEMBER("btnCancelNormal", engine::ControlButton),
+        LAYOUT_MEMBER("txtRemainTime", engine::Label),
+        LAYOUT_MEMBER("txtEndTime", engine::Label),
+        LAYOUT_MEMBER("txtRemainLabel", engine::Label),
+        LAYOUT_MEMBER("imgFlower", engine::Sprite),
+        LAYOUT_MEMBER("itemBaseNode", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/mission/CelebrationPopup", kMembers,
+                                                   true);
+    return &kContract;
+}
 
 CelebrationPopup* CelebrationPopup::create() {
     return engine::createAutoreleased<CelebrationPopup>();

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
@@ -26,6 +27,9 @@ FavoritePrinceBase::~FavoritePrinceBase() {
 bool FavoritePrinceBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_uiNode") == 0) {
+        if (!node)
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/favorite/FavoritePrinceBase",
+                                           __LINE__);
         if (node) node->retain();
         if (uiNode) uiNode->release();
         uiNode = node;
