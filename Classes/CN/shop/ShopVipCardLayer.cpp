@@ -42,15 +42,19 @@ ShopVipCardLayer::~ShopVipCardLayer() {
     if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
 }
 
+const layoutmembers::Contract* ShopVipCardLayer::memberContract() const {
+    // The coin shop's members; no other name is this screen's.
+    static const layoutmembers::Contract kContract = [] {
+        std::size_t count = 0;
+        const layoutmembers::Member* members = ShopCoinRows::screenMembers(count);
+        return layoutmembers::Contract("Classes/CN/shop/ShopVipCardLayer", members, count, true);
+    }();
+    return &kContract;
+}
+
 bool ShopVipCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target != this || !name || !node) return false;
-    static const char* const kMembers[] = {"_saleTimeLabel",    "_saleCountLabel", "node_saleInfo",
-                                           "node_base",         "node_scroll",     "node_position",
-                                           "_limitAmountLabel", "_topBarSprite",   "_amountNode",
-                                           "_minorInfoNode",    "_minorInfoLabel"};
-    for (const char* member : kMembers)
-        if (std::string(name) == member) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    return false;
+    if (target != this || !name) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler ShopVipCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,

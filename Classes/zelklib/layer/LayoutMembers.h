@@ -36,6 +36,9 @@ struct Contract {
     constexpr Contract(const char* source, const Member (&members)[N], bool listedOnly,
                        const Contract* base = nullptr)
         : source(source), members(members), count(N), listedOnly(listedOnly), base(base) {}
+    // The rows of a table that two screens share.
+    constexpr Contract(const char* source, const Member* members, std::size_t count, bool listedOnly)
+        : source(source), members(members), count(count), listedOnly(listedOnly) {}
 
     // The member of that name here or in a base, and the contract that lists it.
     const Member* find(std::string_view name, const Contract** owner = nullptr) const;

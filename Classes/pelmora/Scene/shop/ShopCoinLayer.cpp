@@ -98,16 +98,11 @@ void ShopCoinLayer::buildViews() {
 }
 
 const layoutmembers::Contract* ShopCoinLayer::memberContract() const {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("_saleTimeLabel", engine::Label),    LAYOUT_MEMBER("_saleCountLabel", engine::Label),
-        LAYOUT_MEMBER("node_saleInfo", engine::Node),      LAYOUT_MEMBER("node_base", engine::Node),
-        LAYOUT_MEMBER("node_scroll", engine::Node),        LAYOUT_MEMBER("node_position", engine::Node),
-        LAYOUT_MEMBER("_limitAmountLabel", engine::Label), LAYOUT_MEMBER("_topBarSprite", engine::Sprite),
-        LAYOUT_MEMBER("_amountNode", engine::Node),        LAYOUT_MEMBER("_minorInfoNode", engine::Node),
-        LAYOUT_MEMBER("_minorInfoLabel", engine::Label),
-    };
-    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/shop/ShopCoinLayer", kMembers,
-                                                   false);
+    static const layoutmembers::Contract kContract = [] {
+        std::size_t count = 0;
+        const layoutmembers::Member* members = ShopCoinRows::screenMembers(count);
+        return layoutmembers::Contract("Classes/pelmora/Scene/shop/ShopCoinLayer", members, count, false);
+    }();
     return &kContract;
 }
 

@@ -9,6 +9,9 @@
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/ui/ControlButton.h"
 
 engine::SEL_CCControlHandler EventPuzzleMissionRankingItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
@@ -68,4 +71,25 @@ void EventPuzzleMissionRankingItem::onClickedHeartButton(engine::Ref*, unsigned 
     if (!_heartCallback) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
     _heartCallback(this);
+}
+
+const layoutmembers::Contract* EventPuzzleMissionRankingItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_name", engine::Label),
+        LAYOUT_MEMBER("txt_num", engine::Label),
+        LAYOUT_MEMBER("txt_rank", engine::Label),
+        LAYOUT_MEMBER("img_prince", engine::Sprite),
+        LAYOUT_MEMBER("img_rank", engine::Sprite),
+        LAYOUT_MEMBER("img_heart_disable", engine::Sprite),
+        LAYOUT_MEMBER("img_limit_break", engine::Sprite),
+        LAYOUT_MEMBER("img_attr", engine::Sprite),
+        LAYOUT_MEMBER("node_heart", engine::Node),
+        LAYOUT_MEMBER("btn_heart", engine::ControlButton),
+        LAYOUT_MEMBER("ccb_rare", PrinceRarityStars),
+        LAYOUT_MEMBER("ccb_limit_break_rare", PrinceRarityStars),
+        LAYOUT_MEMBER("ccb_bg", PartsBase),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem", kMembers, false);
+    return &kContract;
 }

@@ -27,6 +27,9 @@ public:
     virtual std::int64_t getAccountId() const { return _accountId; }
     virtual OrbSendableStatusType getOrbSendableStatus() const { return _status; }
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     Callback _heartCallback;
     std::int64_t _accountId = 0;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -12,8 +13,11 @@
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/pelmora/parts/shop/ShopGateParts.h"
 #include "Classes/pelmora/sdk/PayManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
@@ -258,4 +262,17 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     manager->setSendPayment(payment);
     manager->setSendItem({item.num, item.bonusNum});
     manager->sendSalesPurchaseStart(0);
+}
+
+const layoutmembers::Member* ShopCoinRows::screenMembers(std::size_t& count) {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_saleTimeLabel", engine::Label),    LAYOUT_MEMBER("_saleCountLabel", engine::Label),
+        LAYOUT_MEMBER("node_saleInfo", engine::Node),      LAYOUT_MEMBER("node_base", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),        LAYOUT_MEMBER("node_position", engine::Node),
+        LAYOUT_MEMBER("_limitAmountLabel", engine::Label), LAYOUT_MEMBER("_topBarSprite", engine::Sprite),
+        LAYOUT_MEMBER("_amountNode", engine::Node),        LAYOUT_MEMBER("_minorInfoNode", engine::Node),
+        LAYOUT_MEMBER("_minorInfoLabel", engine::Label),
+    };
+    count = std::size(kMembers);
+    return kMembers;
 }

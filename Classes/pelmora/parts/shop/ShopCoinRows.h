@@ -2,6 +2,7 @@
 // The coin table that the coin shop and the coin list popup share: their three lists
 // (beginner items, packs, normal items), the rows built from them, and the start of a
 // purchase of one item. What differs between the two is a Look.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -12,9 +13,14 @@ namespace engine {
 class TableView;
 class TableViewCell;
 } // namespace engine
+namespace layoutmembers {
+struct Member;
+}
 
 class ShopCoinRows {
 public:
+    // The eleven layout members of the coin shop and the VIP card shop, with their kinds.
+    static const layoutmembers::Member* screenMembers(std::size_t& count);
     static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
                          kTagTitle = 800, kTagPack = 900;
     // Parts a layout may put in a row: the policy buttons, the minor-user information.
