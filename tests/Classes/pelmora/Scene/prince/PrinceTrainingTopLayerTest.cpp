@@ -358,6 +358,38 @@ TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScr
     server->clearFault("card/enhance/exec");
 }
 
+// A refusal with a status no table knows is no success: the reply's message with a close button, no result
+// scene, nothing queued for the merge, the selection kept.
+TEST_F(PrinceTrainingTopLayerTest, ARefusedTrainingShowsItsMessageAndSpendsNothing) {
+    server->setReply("card/enhance/exec", R"({"status":12007,"result":{"errorMsg":"Not enough gold"}})");
+    ASSERT_NE(open(), nullptr);
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+    settle();
+    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+    settle();
+    layer->showPrinceTrainingPopup();
+    auto* training = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+    ASSERT_NE(training, nullptr);
+    training->getCallbackOnRight()(training);
+    waitIdle();
+    frames(2);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"Close"});
+    const std::vector<std::string> texts = popup->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not enough gold"), texts.end());
+    popup->pressButton(0);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    frames(30);
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    EXPECT_EQ(materials(), (Ids{kMaterialStack}));
+    EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty());
+    EXPECT_TRUE(ConfigCardMaterial::getInstance()->getCardIds().empty());
+    EXPECT_FALSE(PrinceTrainingTopLayer::s_isAfterTraining);
+    EXPECT_TRUE(manager->types.empty()) << "no result scene";
+}
+
 TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMastersOnlyAfterSuccess) {
     server->setReply("card/enhance/exec", R"({"status":2,"result":{"errorCode":12007}})");
     ASSERT_NE(open(), nullptr);
