@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Config/ConfigPresentReceive.h"
+#include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
@@ -73,8 +74,8 @@ TEST_F(RefusalScreensTest, RequestObjectsReadTheirOwnRefusals) {
         std::string path;
         const char* success;
         const char* refusal;
-        bool end; // the screen is told of the end (else of an error)
-        std::function<bool()> emptied;
+        bool end;                      // the screen is told of the end (else of an error)
+        std::function<bool()> emptied; // what the refusal left holds
     };
     engine::RefPtr<ConfigMissionReceive> mission(new ConfigMissionReceive());
     mission->release();
@@ -115,6 +116,13 @@ TEST_F(RefusalScreensTest, RequestObjectsReadTheirOwnRefusals) {
          nullptr, R"({"status":56,"result":{}})", true, [] { return true; }},
         {"present refused", [&] { return present.get(); }, reqpath::ConfigPresentReceive::receiveOneEx,
          nullptr, R"({"status":57,"result":{}})", false, [&] { return !present->isReceived; }},
+        {"suggestion box", [] { return ConfigSuggestionboxTop::getInstance(); },
+         ConfigSuggestionboxTop::API_PATH, R"({"status":0,"result":{"suggestionBoxs":[{"suggestionId":1}]}})",
+         R"({"status":63,"result":{"suggestionBoxs":[{"suggestionId":2}]}})", false,
+         [] {
+             const auto list = ConfigSuggestionboxTop::getInstance()->getMSuggestionboxList();
+             return list.size() == 1 && list[0].suggestionId == 2; // read as any reply is
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +138,7 @@ TEST_F(RefusalScreensTest, RequestObjectsReadTheirOwnRefusals) {
     ConfigJewelExchangeExchange::destroyInstance();
     ConfigTicketExchange::destroyInstance();
     ConfigCampaign::destroyInstance();
+    ConfigSuggestionboxTop::destroyInstance();
 }
 
 } // namespace
