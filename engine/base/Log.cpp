@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogHold.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -37,6 +39,24 @@ Sinks& sinks() {
     return s;
 }
 
+// The lines of this thread's newest hold, or null.
+thread_local HeldLogLines* t_held = nullptr;
+
+void writeLine(LogLevel level, const std::string& line) {
+    if (t_held) {
+        t_held->emplace_back(level, line);
+        return;
+    }
+    std::string out = std::string("[") + logLevelName(level) + "] " + line + "\n";
+    // One write() per line: unbuffered and not interleaved with other threads' lines.
+    ssize_t unused = ::write(STDERR_FILENO, out.data(), out.size());
+    (void)unused;
+    Sinks& s = sinks();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (auto& [handle, sink] : s.sinks)
+        sink(level, line);
+}
+
 void emit(LogLevel level, const char* format, va_list args) {
     if (static_cast<int>(level) < levelStore().load()) return;
     char stackBuf[1024];
@@ -54,14 +74,7 @@ void emit(LogLevel level, const char* format, va_list args) {
         std::vsnprintf(line.data(), line.size(), format, args);
         line.resize(static_cast<size_t>(n));
     }
-    std::string out = std::string("[") + logLevelName(level) + "] " + line + "\n";
-    // One write() per line: unbuffered and not interleaved with other threads' lines.
-    ssize_t unused = ::write(STDERR_FILENO, out.data(), out.size());
-    (void)unused;
-    Sinks& s = sinks();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    for (auto& [handle, sink] : s.sinks)
-        sink(level, line);
+    writeLine(level, line);
 }
 
 } // namespace
@@ -78,6 +91,25 @@ void log(LogLevel level, const char* format, ...) {
     va_start(args, format);
     emit(level, format, args);
     va_end(args);
+}
+
+LogHold::LogHold() : _outer(t_held) {
+    t_held = &_lines;
+}
+
+LogHold::~LogHold() {
+    t_held = _outer;
+}
+
+HeldLogLines LogHold::take() {
+    HeldLogLines lines;
+    lines.swap(_lines);
+    return lines;
+}
+
+void writeHeldLog(const HeldLogLines& lines) {
+    for (const auto& [level, line] : lines)
+        writeLine(level, line);
 }
 
 void setLogLevel(LogLevel level) {

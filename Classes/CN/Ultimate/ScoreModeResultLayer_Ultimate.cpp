@@ -1,4 +1,5 @@
 #include "Classes/CN/Ultimate/ScoreModeResultLayer_Ultimate.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
@@ -44,7 +45,8 @@ void ScoreModeResultLayer_Ultimate::onEnter() {
     }
     setNodeVisible("img_highScore", quest->getIsHighScore());
     setText("txt_highScore", comma(quest->getScoreReviced()));
-    setImg("img_item2", "images/ui/" + MItemDao::selectById(quest->getReceivedItemId()).itemImageId);
+    setImg("img_item2",
+           resourcenames::join("images/ui/", MItemDao::selectById(quest->getReceivedItemId()).itemImageId));
     setText("txt_num1", filled("10152", quest->getGold()));
     setText("txt_num2", filled("10153", quest->getReceivedItemCount()));
     setText("txt_num3", filled("10154", quest->getTitlePaint()));

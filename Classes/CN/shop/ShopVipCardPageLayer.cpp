@@ -1,4 +1,5 @@
 #include "Classes/CN/shop/ShopVipCardPageLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
@@ -105,8 +106,10 @@ void ShopVipCardPageLayer::setBuyCellItemData() {
         setText("_itemTrendLabel", shopcell::lang(texts.trend));
         setText("_itemTrendLabel1", shopcell::lang(texts.trend1));
     }
-    if (getObject("img_banner")) setImg("img_banner", ("images/ui/" + _card->detailImage).c_str());
-    if (getObject("_img_coin")) setImg("_img_coin", ("images/ui/" + _card->coinImageId).c_str());
+    if (getObject("img_banner"))
+        setImg("img_banner", resourcenames::join("images/ui/", _card->detailImage).c_str());
+    if (getObject("_img_coin"))
+        setImg("_img_coin", resourcenames::join("images/ui/", _card->coinImageId).c_str());
     if (_card->limitBuy == 0) {
         setBtnEnable("_buyButton", false);
         setNodeColor("_buyButton", kGrey);

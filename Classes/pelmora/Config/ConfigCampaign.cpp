@@ -6,6 +6,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 
@@ -143,3 +144,15 @@ ConfigCampaign::CampaignTopCard ConfigCampaign::getCampaignCard(int campaignCard
             if (card.campaignCardId == campaignCardId) return card;
     return {};
 }
+
+namespace {
+// A refused request knows no campaign of an earlier reply: setup empties them first and reads nothing
+// else then. Its screens read the status.
+[[maybe_unused]] const bool kReadsRefusalConfigCampaign =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigCampaign*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

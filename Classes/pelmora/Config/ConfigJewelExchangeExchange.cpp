@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
 using engine::Value;
@@ -134,3 +135,15 @@ ConfigJewelExchangeExchange::execSummaryList(std::vector<JewelExchangeSetSummary
     cards.insert(cards.end(), rest.begin(), rest.end());
     return cards;
 }
+
+namespace {
+// A refused request shows no parcel of an earlier exchange: setup empties them first and reads nothing
+// else then. Its screens read the status.
+[[maybe_unused]] const bool kReadsRefusalConfigJewelExchangeExchange =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigJewelExchangeExchange*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

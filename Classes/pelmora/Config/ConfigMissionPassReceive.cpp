@@ -9,13 +9,13 @@
 ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
 
 namespace {
-// A refusal received nothing: the ids of the reply before must not count again.
+// A refusal received nothing: the ids of the reply before must not count again. The pass
+// screen reads no status: the refusal is shown as an error.
 [[maybe_unused]] const bool kReadsRefusalConfigMissionPassReceive =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
-        auto* self = dynamic_cast<ConfigMissionPassReceive*>(&request);
-        if (!self) return false;
-        self->receivedRewardIdList.clear();
-        return true;
+        if (auto* self = dynamic_cast<ConfigMissionPassReceive*>(&request))
+            self->receivedRewardIdList.clear();
+        return false;
     });
 } // namespace
 

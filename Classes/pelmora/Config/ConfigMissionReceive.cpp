@@ -11,13 +11,14 @@
 ConfigMissionReceive::~ConfigMissionReceive() = default;
 
 namespace {
-// A refusal grants nothing: the rewards of the reply before must not be shown again.
+// A refusal grants nothing: the rewards of the reply before must not be shown again. The
+// mission screen reads 84 (received elsewhere); any other refusal is shown as an error.
 [[maybe_unused]] const bool kReadsRefusalConfigMissionReceive =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
         auto* self = dynamic_cast<ConfigMissionReceive*>(&request);
         if (!self) return false;
         self->rewardList.clear();
-        return true;
+        return request.ConfigBase::getResultCode() == ConfigMissionReceive::kStatusReceivedElsewhere;
     });
 } // namespace
 

@@ -12,6 +12,8 @@ class ConfigMissionReceive : public ConfigBase {
 public:
     static constexpr const char* API_RECEIVE = "mission/information/receive";
     static constexpr const char* API_RECEIVE_ALL = "mission/information/receiveAll";
+    // The refusal its screen reads: already received elsewhere.
+    static constexpr int kStatusReceivedElsewhere = 84;
 
     ~ConfigMissionReceive() override;
     void setup(const engine::ValueMap& reply) override;

@@ -129,13 +129,16 @@ void ConfigPresentReceive::receiveOrb(const engine::ValueMap& reply) {
 }
 
 namespace {
-// 56: some were not received; the reply lists each with its message.
+// 56: some were not received; the reply lists each with its message, which the screen
+// shows.
 [[maybe_unused]] const bool kReadsRefusalConfigPresentReceive =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigPresentReceive*>(&request);
         if (!self) return false;
         const int code = request.ConfigBase::getResultCode();
-        if (code == ConfigPresentReceive::kStatusNotReceived) self->setup(reply);
+        if (code != ConfigPresentReceive::kStatusNotReceived)
+            return false; // any other refusal is shown as an error
+        self->setup(reply);
         return true;
     });
 } // namespace

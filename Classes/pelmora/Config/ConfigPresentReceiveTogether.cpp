@@ -195,13 +195,15 @@ void ConfigPresentReceiveTogether::receiveOrbs(const engine::ValueMap& reply) {
 }
 
 namespace {
-// 56: some were not received; the reply lists each with its message.
+// 56: some were not received; the reply lists each with its message, which the screen
+// shows.
 [[maybe_unused]] const bool kReadsRefusalConfigPresentReceiveTogether =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigPresentReceiveTogether*>(&request);
         if (!self) return false;
         const int code = request.ConfigBase::getResultCode();
-        if (code == kStatusNotReceived) self->setup(reply);
+        if (code != kStatusNotReceived) return false; // any other refusal is shown as an error
+        self->setup(reply);
         return true;
     });
 } // namespace

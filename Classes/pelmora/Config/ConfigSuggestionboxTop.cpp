@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 ConfigSuggestionboxTop* s_instance = nullptr;
@@ -69,3 +70,13 @@ std::string ConfigSuggestionboxTop::getCategoryNameById(int id) const {
 engine::ValueMap ConfigSuggestionboxPost::putBack() {
     return {{"suggestionDetail", engine::Value(suggestionDetail)}, {"categoryId", engine::Value(categoryId)}};
 }
+
+namespace {
+// The box's lists are read from whatever reply comes, a refused one too; its screen reads no
+// status, so the refusal is still shown as an error.
+[[maybe_unused]] const bool kReadsRefusalConfigSuggestionboxTop =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        if (auto* self = dynamic_cast<ConfigSuggestionboxTop*>(&request)) self->setup(reply);
+        return false;
+    });
+} // namespace

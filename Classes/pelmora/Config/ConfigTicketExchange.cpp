@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 
 namespace {
 
@@ -80,3 +81,15 @@ void ConfigTicketExchange::setup(const engine::ValueMap& reply) {
 bool ConfigTicketExchange::isEnableExchangeDate() const {
     return DateUtil::timeValueOf(exchangeEndDate) >= TimeSyncLogic::getInstance()->getSyncedUnixTime();
 }
+
+namespace {
+// A refused request shows no title, end date or offers of an earlier group: setup empties them first and
+// reads nothing else then. Its screens read the status.
+[[maybe_unused]] const bool kReadsRefusalConfigTicketExchange =
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        auto* self = dynamic_cast<ConfigTicketExchange*>(&request);
+        if (!self) return false;
+        self->setup(reply);
+        return true;
+    });
+} // namespace

@@ -180,8 +180,17 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
         request->setExchangeGroupId(static_cast<long>(exchangeGroupId));
         request->setSelectAttr(CardAttr::Passion);
         request->returnSceneType = currentSceneType();
-        NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string&) {
+        NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string& path) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+            if (const int code = request->getResultCode();
+                code != 0 && code != ConfigTicketExchange::kResultPeriodOver) {
+                // Any other refusal: the common error popup; the group's list is empty.
+                if (auto* screen = dynamic_cast<PelmoraCoreLayer*>(self->target)) {
+                    BannerLogic::closeInformationPopup(screen);
+                    screen->eventConnectionError(path, request);
+                }
+                return;
+            }
             if (request->getResultCode() == ConfigTicketExchange::kResultPeriodOver) {
                 // The exchange period has ended: say so and stay.
                 auto* screen = dynamic_cast<PelmoraCoreLayer*>(self->target);

@@ -8,8 +8,10 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/movie/MovieManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 // The local file of a pair and what the movie player is given.
@@ -180,8 +182,16 @@ PelmoraMoviePlayer::getStoryMovieFileNameList(const MStoryMovie& m) {
 }
 
 void PelmoraMoviePlayer::removeStoryMovieFile(const MStoryMovie& m) {
-    for (const auto& [movie, archive] : getStoryMovieFileNameList(m))
-        removeStoryMovieFile(PelmoraDownloader::getCachePath() + archive);
+    for (const auto& [movie, archive] : getStoryMovieFileNameList(m)) {
+        // The name is master text: one that reaches outside the cache deletes nothing.
+        std::string path;
+        if (!SafePathJoin::join(PelmoraDownloader::getCachePath(), archive, path)) {
+            engine::log(engine::LogLevel::Warn, "story movie %d: file name refused, nothing deleted: %s",
+                        m.storyMovieId, archive.c_str());
+            continue;
+        }
+        removeStoryMovieFile(path);
+    }
 }
 void PelmoraMoviePlayer::removeStoryMovieFile(std::int64_t storyMovieId) {
     // Movie ids are 32-bit; a wider id names no movie.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
@@ -82,7 +83,7 @@ std::string PelmoraResourceUtil::getCardAttrImagePath(int attr, int imageType) {
 }
 
 std::string PelmoraResourceUtil::getMemopiImagePath(const std::string& fileName) {
-    return format("images/mp/%s", fileName.c_str());
+    return resourcenames::join("images/mp/", fileName);
 }
 std::string PelmoraResourceUtil::getMemopiImagePath(std::int64_t memoryPieceId, int size) {
     const char* ext = memopikind::isPiece(MMemoryPieceDao::selectById(memoryPieceId)) ? "jpg" : "png";
@@ -95,20 +96,20 @@ std::string PelmoraResourceUtil::getMemopiImagePath(std::int64_t memoryPieceId, 
 }
 
 std::string PelmoraResourceUtil::getItemImagePath(const MItem& item) {
-    return format("images/ui/%s", item.itemImageId.c_str());
+    return resourcenames::join("images/ui/", item.itemImageId);
 }
 std::string PelmoraResourceUtil::getItemImagePath(std::int64_t itemId) {
     return MItemDao::isById(itemId) ? getItemImagePath(MItemDao::selectById(itemId)) : std::string();
 }
 std::string PelmoraResourceUtil::getJewelImagePath(const MItem& item, int type) {
-    std::string path = "images/ui/" + item.itemImageId;
+    std::string path = resourcenames::join("images/ui/", item.itemImageId);
     if (type == JEWEL_IMAGE_SMALL) return replaceAll(path, ".", "_s.");
     if (type == JEWEL_IMAGE_MEDIUM) return replaceAll(path, ".", "_m.");
     if (type == JEWEL_IMAGE_THUMB) return replaceAll(path, ".", "_t.");
     return path;
 }
 std::string PelmoraResourceUtil::getGachaIconPath(const MItem& item, int type) {
-    std::string path = "images/ui/" + item.itemImageId;
+    std::string path = resourcenames::join("images/ui/", item.itemImageId);
     if (type == GACHA_ICON_SMALL) return replaceAll(path, ".", "_s.");
     if (type == GACHA_ICON_THUMB) return replaceAll(path, ".", "_t.");
     return path;
@@ -123,8 +124,8 @@ std::string PelmoraResourceUtil::getVotingItemIconPath(std::int64_t itemId) {
     return replaceAll(getItemImagePath(MItemDao::selectById(itemId)), ".", "_s.");
 }
 std::string PelmoraResourceUtil::getKeyQuestIconPath(std::int64_t itemId) {
-    return format("images/ui/%s",
-                  replaceAll(MItemDao::selectById(itemId).itemImageId, "ite_", "ico_").c_str());
+    return resourcenames::join("images/ui/",
+                               replaceAll(MItemDao::selectById(itemId).itemImageId, "ite_", "ico_"));
 }
 std::string PelmoraResourceUtil::getPuzzleImagePath(int pieceType) {
     if (pieceType == 1 || pieceType == 3 || pieceType == 5 || pieceType == 10)
@@ -139,21 +140,23 @@ std::string PelmoraResourceUtil::getPhotoStampFileName(int stampId, int size) {
     return parts.size() == 2 ? parts[0] + "_s." + parts[1] : std::string();
 }
 std::string PelmoraResourceUtil::getPhotoStampPath(int stampId, int size) {
-    return format("images/stamp/%s", getPhotoStampFileName(stampId, size).c_str());
+    return resourcenames::join("images/stamp/", getPhotoStampFileName(stampId, size));
 }
 
 std::string PelmoraResourceUtil::getQuestBackgroundPath(const std::string& name, int number) {
-    return format("images/backgrounds/%s_%02d.png", name.c_str(), number);
+    return resourcenames::join("images/backgrounds/", format("%s_%02d.png", name.c_str(), number));
 }
 std::string PelmoraResourceUtil::getDateHistoryBackgroundPath(const std::string& name) {
-    return format("images/backgrounds/%s", name.c_str());
+    return resourcenames::join("images/backgrounds/", name);
 }
 std::string PelmoraResourceUtil::getMonsterImagePath(const std::string& fileName) {
-    return format("images/monsters/%s", fileName.c_str());
+    return resourcenames::join("images/monsters/", fileName);
 }
 std::string PelmoraResourceUtil::getHideoutFilePath(const std::string& directory, const std::string& name,
                                                     const std::string& extension) {
-    return format("images/hideout/%s%s.%s", directory.c_str(), name.c_str(), extension.c_str());
+    // The directory is the caller's; the name (a character id, a furniture file) comes from
+    // the tables.
+    return resourcenames::join("images/hideout/" + directory, name + "." + extension);
 }
 std::string PelmoraResourceUtil::getHideoutSpineJsonPath(const std::string& d, const std::string& n) {
     return getHideoutFilePath(d, n, "json");
@@ -194,13 +197,13 @@ std::string PelmoraResourceUtil::getHideoutFurnitureFileName(const std::string& 
     return format("%s/%s_%s", directory.c_str(), name.c_str(), suffix.c_str());
 }
 std::string PelmoraResourceUtil::getHideoutFurnitureCCBPath(const std::string& n) {
-    return format("ccbi/parts/hideout/furniture/%s", n.c_str());
+    return resourcenames::join("ccbi/parts/hideout/furniture/", n);
 }
 std::string PelmoraResourceUtil::getHideoutSeCCBPath(const std::string& n) {
-    return format("ccbi/parts/hideout/se/%s", n.c_str());
+    return resourcenames::join("ccbi/parts/hideout/se/", n);
 }
 std::string PelmoraResourceUtil::getHideoutClothesImagePath(const std::string& id) {
-    return format("images/ui/%s", id.c_str());
+    return resourcenames::join("images/ui/", id);
 }
 
 std::string PelmoraResourceUtil::getCheckImagePath(std::string prefix, std::string path) {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
@@ -22,7 +23,7 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 std::string itemPicture(std::int64_t id) {
-    return "images/ui/" + PelmoraResourceUtil::getValidItem(id).itemImageId;
+    return resourcenames::join("images/ui/", PelmoraResourceUtil::getValidItem(id).itemImageId);
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,7 @@
 #include "Classes/zelklib/data/TableLoad.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogHold.h"
 
 namespace {
 
@@ -758,6 +760,8 @@ struct GroupMember {
     // What a reader made of it: the staged table and where its reading stopped.
     std::unique_ptr<StagedTable> staged;
     const char* readTo = nullptr;
+    // What the reader logged, written when the group's order reaches the table.
+    engine::HeldLogLines log;
 };
 
 enum class SideBySide { Read, Failed, Unsure };
@@ -808,7 +812,9 @@ SideBySide readEntityGroupSideBySide(DataManagerBase* self, const char* p, const
         try {
             for (std::size_t k; (k = nextTable.fetch_add(1)) < order.size();) {
                 GroupMember& m = members[order[k]];
+                engine::LogHold hold;
                 m.readTo = readTableFast(m.repo, m.name, m.begin, end, m.staged);
+                m.log = hold.take();
             }
         } catch (...) {
             const std::lock_guard<std::mutex> lock(faultMutex);
@@ -831,30 +837,47 @@ SideBySide readEntityGroupSideBySide(DataManagerBase* self, const char* p, const
     if (fault) std::rethrow_exception(fault);
 
     // In the group's order, as one after another: a table the fast reader could not take is
-    // the general reader's.
+    // the general reader's. The lines come out in that order too, each table's reader's first,
+    // and none of the tables after a refused one (one after another never reads them); when
+    // the other way must decide, it says them all itself.
     PendingTables inOrder;
+    engine::HeldLogLines lines;
+    const auto result = [&](SideBySide outcome) {
+        if (outcome != SideBySide::Unsure) engine::writeHeldLog(lines);
+        return outcome;
+    };
     for (GroupMember& m : members) {
+        lines.insert(lines.end(), std::make_move_iterator(m.log.begin()),
+                     std::make_move_iterator(m.log.end()));
         if (m.staged) {
-            if (m.readTo != m.end) return SideBySide::Unsure;
+            if (m.readTo != m.end) return result(SideBySide::Unsure);
             inOrder.addStaged(m.repo, std::move(m.staged));
             continue;
         }
-        const char* next = nullptr;
-        cJSON* table = parseValueAt(m.begin, end, &next);
-        if (!table) return SideBySide::Failed;
-        if (next != m.end) {
-            cJSON_Delete(table);
-            return SideBySide::Unsure;
+        SideBySide refused = SideBySide::Read;
+        {
+            engine::LogHold hold;
+            const char* next = nullptr;
+            cJSON* table = parseValueAt(m.begin, end, &next);
+            if (!table) {
+                refused = SideBySide::Failed;
+            } else if (next != m.end) {
+                cJSON_Delete(table);
+                refused = SideBySide::Unsure;
+            } else if (!m.repo) {
+                cJSON_Delete(table); // unregistered names are skipped
+            } else if (!checkTable(table, m.name.c_str())) {
+                cJSON_Delete(table);
+                refused = SideBySide::Failed;
+            } else {
+                inOrder.addTree(m.repo, table, m.name);
+            }
+            for (auto& line : hold.take())
+                lines.push_back(std::move(line));
         }
-        if (!m.repo) {
-            cJSON_Delete(table); // unregistered names are skipped
-        } else if (!checkTable(table, m.name.c_str())) {
-            cJSON_Delete(table);
-            return SideBySide::Failed;
-        } else {
-            inOrder.addTree(m.repo, table, m.name);
-        }
+        if (refused != SideBySide::Read) return result(refused);
     }
+    engine::writeHeldLog(lines);
     pending.take(inOrder);
     return SideBySide::Read;
 }

@@ -30,6 +30,8 @@ std::int64_t ConfigBase::_ttServerTime = 0;
 namespace {
 // Requests whose refusal is still to be told (main thread only); one that goes is dropped.
 std::unordered_set<const ConfigBase*> s_refusing;
+// Requests whose last reply was a refusal that went down the error road (main thread only).
+std::unordered_set<const ConfigBase*> s_refused;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -87,6 +89,7 @@ ConfigBase::ConfigBase() = default;
 ConfigBase::~ConfigBase() {
     PayingSend::forget(this);
     if (m_refusalPending) s_refusing.erase(this);
+    s_refused.erase(this);
     // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
     if (!m_sender) return;
     scheduler()->unscheduleAllForTarget(this);
@@ -394,6 +397,7 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     retain();
     // Whatever came back, the send is over: only the player may send it again now.
     PayingSend::replied(this);
+    s_refused.erase(this);
     HttpResponseCommon reply(response);
     if (reply.getJsonObject())
         engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s",
@@ -471,12 +475,35 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);
         if (const int status = m_directGet ? 0 : replyStatus(reply.getJsonObject()); status != 0) {
-            // A refusal: the screen reads the status, setup never sees the body.
+            // A refusal: setup never sees the body. It reaches the end handler only where the
+            // request's reader says its screen reads the status; everywhere else it takes the
+            // error road, so that no screen takes it for a success.
             engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
                         status);
-            refusalreaders::read(
+            const bool read = refusalreaders::read(
                 *this, CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
-            m_endEvent = true;
+            if (read || !m_delegate) {
+                m_endEvent = true;
+            } else {
+                // The server's own words when it gave any, else the screen's text for the
+                // status. The player can always close it and stay where they were; the
+                // server may still offer the title or a retry.
+                const cJSON* result = cJSON_GetObjectItemCaseSensitive(reply.getJsonObject(), "result");
+                const cJSON* text = result ? cJSON_GetObjectItemCaseSensitive(result, "errorMsg") : nullptr;
+                m_errorMSG = cJSON_IsString(text) && text->valuestring && *text->valuestring
+                                 ? text->valuestring
+                                 : m_errorMessage;
+                m_loginAble = result && cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(result, "loginAble"));
+                m_retryAble = reply.getRetryAble();
+                m_closeAble = true;
+                engine::log(engine::LogLevel::Warn,
+                            "request %s: no screen reads status %d; shown as an error", m_apiPath.c_str(),
+                            status);
+                s_refused.insert(this);
+                m_delegate->eventConnectionRetryNotify(this, m_retryFlg);
+                m_delegate->eventConnectionError(m_apiPath, this);
+                m_endEvent = false;
+            }
         } else if (fromJSON(reply.moveJsonObject())) {
             m_endEvent = true;
         } else if (m_delegate) {
@@ -488,6 +515,10 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     }
     }
     release();
+}
+
+bool refusalreaders::isRefused(const ConfigBase& request) {
+    return s_refused.count(&request) != 0;
 }
 
 void ConfigBase::onConnectionStartCallback() {

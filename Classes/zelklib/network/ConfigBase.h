@@ -4,9 +4,9 @@
 // every reply to the delegate. Also reads JSON documents from files.
 //
 // A reply whose "status" is not 0 is a refusal: it never reaches setup, so that a refused
-// request changes no table, flag or stored value; the delegate is still told (its end, with
-// the status in getResultCode). An object that must read what a refusal carries (a reason,
-// an amount left) adds a reader to refusalreaders (RefusalReaders.h).
+// request changes no table, flag or stored value. The delegate hears of it at its end (the
+// status in getResultCode) only where a reader of refusalreaders (RefusalReaders.h) says the
+// screen reads that status; otherwise as an error.
 #include <cstdint>
 #include <functional>
 #include <string>

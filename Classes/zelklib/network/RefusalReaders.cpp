@@ -15,10 +15,13 @@ bool add(Reader reader) {
     return true;
 }
 
+// Every reader sees the refusal: one that empties its request's state must run whatever
+// another says.
 bool read(ConfigBase& request, const engine::ValueMap& reply) {
+    bool screenReads = false;
     for (Reader reader : readers())
-        if (reader(request, reply)) return true;
-    return false;
+        screenReads = reader(request, reply) || screenReads;
+    return screenReads;
 }
 
 } // namespace refusalreaders

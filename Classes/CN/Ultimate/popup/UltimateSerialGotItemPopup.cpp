@@ -1,4 +1,5 @@
 #include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void UltimateSerialPopupItem::show(int objectType, const ValueMap& master) {
         }
         break;
     case 2:
-        if (!setImage(sprite, "images/ui/" + R::getDataStr(master, "itemImageId")))
+        if (!setImage(sprite, resourcenames::join("images/ui/", R::getDataStr(master, "itemImageId"))))
             setImage(sprite, "images/ui/ite_30000001.png");
         break;
     case 3:

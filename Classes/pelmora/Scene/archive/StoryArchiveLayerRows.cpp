@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Scene/archive/StoryArchiveLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
@@ -160,7 +161,8 @@ void StoryArchiveLayer::loadIcons(const std::function<void()>& done) {
                     if (it->second.eventId == row.eventId && !it->second.storyImageId.empty())
                         add(it->second.storyImageId);
             } else if (row.type == Row::kOneDayPrinceStory) {
-                add("images/ui/" + MQuestGroupDao::selectById(row.questGroupId).questGroupImageId);
+                add(resourcenames::join("images/ui/",
+                                        MQuestGroupDao::selectById(row.questGroupId).questGroupImageId));
             }
         }
     engine::RefPtr<StoryArchiveLayer> self(this);

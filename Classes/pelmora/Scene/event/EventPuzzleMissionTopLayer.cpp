@@ -16,6 +16,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -217,11 +218,10 @@ void EventPuzzleMissionTopLayer::dispData() {
     const MPlanEvent& event = MPlanEventDao::selectById(config->getEventId());
     _eventStatus = config->getEventStatus();
     auto logo = [this, &event](const char* member) {
-        engine::Texture2D* texture =
-            event.introductionFile.empty()
-                ? nullptr
-                : engine::TextureCache::getInstance()->addImage(
-                      PelmoraFormat::format("images/ui/%s", event.introductionFile.c_str()));
+        engine::Texture2D* texture = event.introductionFile.empty()
+                                         ? nullptr
+                                         : engine::TextureCache::getInstance()->addImage(
+                                               resourcenames::join("images/ui/", event.introductionFile));
         if (texture) setImg(member, texture);
         setNodeVisible(member, texture != nullptr);
     };

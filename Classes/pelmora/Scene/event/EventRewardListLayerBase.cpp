@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/event/EventRewardListLayerBase.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -36,7 +37,8 @@ void EventRewardListLayerBase::loadEventBackground(const std::string& file) {
     preloader->registerBackgroundImage(file);
     preloader->download(
         [this, file] {
-            engine::Texture2D* texture = ImageManager::addTextureToCache("images/backgrounds/" + file);
+            engine::Texture2D* texture =
+                ImageManager::addTextureToCache(resourcenames::join("images/backgrounds/", file));
             auto* sprite = getObjectAs<engine::Sprite>("imgBackground");
             if (!texture || !sprite) {
                 setNodeVisible("img_bg", false);

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -938,9 +939,9 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
     const MGacha& row = MGachaDao::selectById(idOf(top, "gachaId"));
     std::string path;
     if (!R::getDataStr(top, "stepUpBackgroundImageId").empty())
-        path = "images/backgrounds/" + R::getDataStr(top, "stepUpBackgroundImageId");
+        path = resourcenames::join("images/backgrounds/", R::getDataStr(top, "stepUpBackgroundImageId"));
     else if (!row.backgroundImageId.empty())
-        path = "images/backgrounds/" + row.backgroundImageId;
+        path = resourcenames::join("images/backgrounds/", row.backgroundImageId);
     if (!path.empty()) {
         setImg("img_event_bk", path);
         setNodeVisible("img_event_bk", true);

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -356,7 +357,7 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
         const engine::Vec2 middle(table->getViewSize().width * 0.5f, 280 * 0.5f);
         if (isPlainFileName(name)) {
             if (engine::Texture2D* texture =
-                    engine::TextureCache::getInstance()->addImage("images/ui/" + name)) {
+                    engine::TextureCache::getInstance()->addImage(resourcenames::join("images/ui/", name))) {
                 engine::Sprite* banner = engine::Sprite::createWithTexture(texture);
                 banner->setPosition(middle);
                 cell->addChild(banner);

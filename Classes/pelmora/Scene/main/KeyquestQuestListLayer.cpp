@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <string>
@@ -154,7 +155,8 @@ void KeyquestQuestListLayer::setupTableContents() {
     createQuestList();
     const std::string& file = MKeyquestDao::selectById(_keyquestId).backgroundImageFile;
     if (file.empty()) return;
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/backgrounds/" + file);
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance()->addImage(resourcenames::join("images/backgrounds/", file));
     auto* background = dynamic_cast<engine::Sprite*>(getObject("img_background"));
     if (!texture || !background) {
         setNodeVisible("img_background", false);

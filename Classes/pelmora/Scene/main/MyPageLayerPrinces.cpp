@@ -11,6 +11,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
@@ -485,7 +486,8 @@ void MyPageLayer::setTutorialArrowVisible(bool visible) {
 
 void MyPageLayer::updateTimeSlot() {
     if (!topBackground.topBackgroundImageId.empty()) {
-        const std::string path = "images/backgrounds/" + topBackground.topBackgroundImageId;
+        const std::string path =
+            resourcenames::join("images/backgrounds/", topBackground.topBackgroundImageId);
         if (auto* image = dynamic_cast<engine::Sprite*>(getObject("img_background"));
             image && engine::FileUtils::getInstance()->isFileExist(path)) {
             const float w = image->getContentSize().width;

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -372,7 +373,8 @@ void World2MapLayer::setupVignette(int index) {
     }
     const AreaGroupStatusData& entry = _vignettes[static_cast<std::size_t>(index)];
     const MAreaGroup& group = MAreaGroupDao::selectById(entry.areaGroupId);
-    _wmapVinet->setImg("vinet", "images/ui/" + World2MapVignetteLogic::getVignetteImagePath(group));
+    _wmapVinet->setImg(
+        "vinet", resourcenames::join("images/ui/", World2MapVignetteLogic::getVignetteImagePath(group)));
     _wmapVinet->setNodeColor("vinet", entry.isOpened ? engine::Color3B::WHITE : kUnopenedTint);
     _wmapVinet->setText("country_name", entry.isOpened ? group.areaGroupDetail : "？？？");
     _wmapVinet->setCallFuncCcb3([this](engine::Node*, PartsBase*) { onVignetteEntered(); });

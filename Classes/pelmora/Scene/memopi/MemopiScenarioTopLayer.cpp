@@ -4,7 +4,6 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
-#include "file-magic-pro/SafePathJoin.h"
 
 MemopiScenarioTopLayer* MemopiScenarioTopLayer::create() {
     return engine::createAutoreleased<MemopiScenarioTopLayer>();
@@ -15,15 +14,7 @@ std::int64_t MemopiScenarioTopLayer::openingStoryId() const {
 }
 
 std::string MemopiScenarioTopLayer::startPartFile() const {
-    if (_story.animationCcbFile.empty()) return kDefaultStartPart;
-    // The name is master text: a layout among the story parts or none.
-    std::string path;
-    if (!SafePathJoin::join("ccbi/parts/anim/scenario/", _story.animationCcbFile, path)) {
-        engine::log(engine::LogLevel::Warn, "MemopiScenarioTopLayer: title card name refused: %s",
-                    _story.animationCcbFile.c_str());
-        return "";
-    }
-    return path;
+    return ownStartPartFile(kDefaultStartPart);
 }
 
 void MemopiScenarioTopLayer::fillStartPart(PartsBase* part) {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -215,7 +216,7 @@ void MissionPassLayer::drawScreen() {
     setupBanner();
     const std::string bg = _passData->getBgImageId();
     if (!bg.empty() && bg.find('/') == std::string::npos) {
-        const std::string path = "images/backgrounds/" + bg;
+        const std::string path = resourcenames::join("images/backgrounds/", bg);
         if (engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
     }
     updateReceiveAllButton();

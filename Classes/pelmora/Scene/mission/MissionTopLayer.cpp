@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -195,7 +196,7 @@ void MissionTopLayer::setupPrince() {
     // Only a plain file name of the backgrounds folder.
     if (!top.bgImageId.empty() && top.bgImageId.find('/') == std::string::npos &&
         top.bgImageId.find("..") == std::string::npos) {
-        const std::string path = "images/backgrounds/" + top.bgImageId;
+        const std::string path = resourcenames::join("images/backgrounds/", top.bgImageId);
         if (engine::FileUtils::getInstance()->isFileExist(path)) setImg("imgBackground", path);
     }
     const std::int64_t cardId = top.cardId;

@@ -47,7 +47,6 @@ public:
     static constexpr int kLevelList = 1;
     static constexpr int kLevelGroupMissions = 2;
     static constexpr int kDirectRewardType = 4;
-    static constexpr int kSoldOutResult = 84;
 
     static MissionTopLayer* create();
     MissionTopLayer();

@@ -216,7 +216,7 @@ void MissionTopLayer::onReceived() {
     setAllClearInfo();
     setMissionPointParts();
     updateReceiveAllButton();
-    if (_receive->getResultCode() == kSoldOutResult) {
+    if (_receive->getResultCode() == ConfigMissionReceive::kStatusReceivedElsewhere) {
         // Already received elsewhere: the list is up to date; no rewards to show. The row
         // lock goes with the popup too, or the list would refuse every touch from now on.
         _busy = true;

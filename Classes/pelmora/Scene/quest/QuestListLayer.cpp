@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/RefusalScreens.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
@@ -91,6 +92,8 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+// A refused limit update is read by its reply handler.
+[[maybe_unused]] const bool kLimitStatusRefusalsRead = refusalscreens::add({QuestListLayer::kApiLimitStatus});
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -141,7 +142,7 @@ bool QuestListLayer::showQuestSendItemPopup() {
             item = MItem();
     }
     viewSingleButtonPopupWithImageAddAttention(
-        lang("01178"), "", "", "images/ui/" + item.itemImageId,
+        lang("01178"), "", "", resourcenames::join("images/ui/", item.itemImageId),
         PelmoraFormat::format(lang("01177"), item.itemName, first.count), lang("10001"),
         closeAndContinue("11001"), "QuestSendItemPopup", lang("01179"));
     return true;

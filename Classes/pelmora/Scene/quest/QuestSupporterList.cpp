@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <string>
@@ -221,8 +222,8 @@ void QuestSupporterList::onEnter() {
     const MArea& area = MAreaDao::selectById(quest->selectAreaId);
     if (quest->areaGroupId != 0 && !area.areaBackgroundImageId.empty()) {
         auto* background = getObjectAs<engine::Sprite>("img_background");
-        engine::Texture2D* texture =
-            engine::TextureCache::getInstance()->addImage("images/backgrounds/" + area.areaBackgroundImageId);
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
+            resourcenames::join("images/backgrounds/", area.areaBackgroundImageId));
         if (background && texture) {
             background->setTexture(texture);
             const engine::Size win = engine::Director::getInstance()->getWinSize();

@@ -24,8 +24,7 @@ std::int64_t ScenarioSecondLayer::openingStoryId() const {
 }
 
 std::string ScenarioSecondLayer::startPartFile() const {
-    return _story.animationCcbFile.empty() ? kDefaultStartPart
-                                           : "ccbi/parts/anim/scenario/" + _story.animationCcbFile;
+    return ownStartPartFile(kDefaultStartPart);
 }
 
 void ScenarioSecondLayer::fillStartPart(PartsBase* part) {

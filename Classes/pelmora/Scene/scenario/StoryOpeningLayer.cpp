@@ -123,6 +123,17 @@ void StoryOpeningLayer::waitLoading(float) {
         })));
 }
 
+std::string StoryOpeningLayer::ownStartPartFile(const char* fallback) const {
+    if (_story.animationCcbFile.empty()) return fallback;
+    std::string path;
+    if (!SafePathJoin::join("ccbi/parts/anim/scenario/", _story.animationCcbFile, path)) {
+        engine::log(engine::LogLevel::Warn, "%s: title card name refused: %s", getTypeName(),
+                    _story.animationCcbFile.c_str());
+        return "";
+    }
+    return path;
+}
+
 void StoryOpeningLayer::createScenarioSecondParts() {
     engine::Node* holder = getObject("node_Effect");
     if (!holder) return;

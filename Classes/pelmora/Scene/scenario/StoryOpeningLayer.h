@@ -39,6 +39,9 @@ protected:
     virtual bool isMemopiMode() const { return false; }
     // The title card's layout; empty refuses it.
     virtual std::string startPartFile() const = 0;
+    // The story's own title card among the story parts, fallback when it names none, and
+    // empty (logged) when its master name would reach outside them.
+    std::string ownStartPartFile(const char* fallback) const;
     virtual void fillStartPart(PartsBase* part) = 0;
     virtual void changeToReader() = 0;
 

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeResultLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
@@ -123,7 +124,8 @@ void ScoreModeResultLayer::dispData() {
     setText("txt_highScore1", comma(ConfigScoreMode::getWeekHighScore()));
     setText("txt_highScore2", comma(ConfigScoreMode::getTotalHighScore()));
     setText("txt_num1", PelmoraFormat::format(lang("01355"), comma(quest->getGold())));
-    setImg("img_item2", "images/ui/" + scoremode::validItem(quest->getReceivedItemId()).itemImageId);
+    setImg("img_item2",
+           resourcenames::join("images/ui/", scoremode::validItem(quest->getReceivedItemId()).itemImageId));
     setText("txt_num2", PelmoraFormat::format(lang("01356"), comma(quest->getReceivedItemCount())));
     setText("txt_num3", comma(quest->getTitlePaint()) + "Pt");
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/shop/ShopLimitedItemLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -197,7 +198,7 @@ void ShopLimitedItemLayer::buyLimitedItem(std::size_t index) {
     std::string picture;
     bool isCard = false;
     if (!unit.itemUnitImageId.empty()) {
-        picture = "images/ui/" + unit.itemUnitImageId;
+        picture = resourcenames::join("images/ui/", unit.itemUnitImageId);
     } else {
         auto [it, end] = MShopItemDao::selectAll();
         for (; it != end; ++it)

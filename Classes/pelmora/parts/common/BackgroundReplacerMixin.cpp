@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <cstring>
 
@@ -51,7 +52,7 @@ void BackgroundReplacerMixin::setMTopBackground(BackgroundSceneType type) {
         const float scale = DefineFunc::getInstance()->isFullScreen() ? 1.2f : 1.0f;
         backgroundSprite->setScale(scale);
         if (!theme.topBackgroundImageId.empty()) {
-            const std::string file = "images/backgrounds/" + theme.topBackgroundImageId;
+            const std::string file = resourcenames::join("images/backgrounds/", theme.topBackgroundImageId);
             if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file))
                 backgroundSprite->setTexture(texture);
         }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -70,7 +71,7 @@ void CommonItemIcon::setIconImage(const GameObjectDto& object, const std::string
     auto* frame = dynamic_cast<engine::Sprite*>(image->getParent()->getChildByTag(kTagFrame));
     if (!picture || !frame) return;
     const std::string path = !imageName.empty()
-                                 ? "images/ui/" + imageName
+                                 ? resourcenames::join("images/ui/", imageName)
                                  : PelmoraResourceUtil::getObjectImagePath(typeOf(object), object.objectId);
     engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     if (!texture) return;

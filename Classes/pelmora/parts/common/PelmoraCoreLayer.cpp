@@ -26,6 +26,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/startup/GameDataLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -586,8 +587,10 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
                              : closeAction();
     CallFunc* retry = retryAction(request);
     // An error status without a status of its own (an HTTP error around a success body) tells
-    // nothing of whether a paying request was charged: as good as no reply.
-    const bool noUsableReply = resultCode == 4 || (paying && resultCode == 0);
+    // nothing of whether a paying request was charged: as good as no reply. A refusal is the
+    // server's answer, whatever its status.
+    const bool noUsableReply =
+        !refusalreaders::isRefused(*config) && (resultCode == 4 || (paying && resultCode == 0));
 
     if (!noUsableReply) {
         // The server answered: its own flags decide, its retry included.

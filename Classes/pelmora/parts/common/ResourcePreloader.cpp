@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -288,8 +289,10 @@ void ResourcePreloader::registerKeyQuestImages(
 
 void ResourcePreloader::registerEventImages(long planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
-    if (!event.backgroundImgFile.empty()) queueImage("", "", "images/backgrounds/" + event.backgroundImgFile);
-    if (!event.introductionFile.empty()) queueImage("", "", "images/ui/" + event.introductionFile);
+    if (!event.backgroundImgFile.empty())
+        queueImage("", "", resourcenames::join("images/backgrounds/", event.backgroundImgFile));
+    if (!event.introductionFile.empty())
+        queueImage("", "", resourcenames::join("images/ui/", event.introductionFile));
     // The id is the server's text: it must name a file under images/ui/.
     const std::string& imageId = ConfigEvent::getInstance()->getEventImageId();
     std::string eventImage;

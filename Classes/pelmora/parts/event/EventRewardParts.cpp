@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -108,7 +109,7 @@ void EventRewardItem::setDispData(const engine::ValueMap& map, const std::string
     }
     case kItem: {
         const MItem& item = PelmoraResourceUtil::getValidItem(id);
-        other(("images/ui/" + item.itemImageId).c_str(), item.itemName,
+        other(resourcenames::join("images/ui/", item.itemImageId).c_str(), item.itemName,
               PelmoraFormat::format(lang(item.itemType != 0 ? "01879" : "01878"), amount));
         return;
     }

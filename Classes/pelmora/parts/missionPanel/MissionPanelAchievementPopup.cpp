@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelAchievementPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <map>
 
@@ -116,7 +117,7 @@ void MissionPanelAchievementPopup::setNaviSpeechSprite(const std::string& name) 
                     "MissionPanelAchievementPopup: balloon %s is no file name; not shown", name.c_str());
         return;
     }
-    engine::Texture2D* texture = ImageManager::addTextureToCache("images/ui/" + name);
+    engine::Texture2D* texture = ImageManager::addTextureToCache(resourcenames::join("images/ui/", name));
     if (!texture) return;
     _naviSpeechSprite->setTexture(texture);
     _naviSpeechSprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
@@ -63,7 +64,7 @@ void MissionPanelParts::setMissionTitle(const std::string& text) {
 void MissionPanelParts::setRewardImage(const std::string& name) {
     if (!name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
         name.find("..") == std::string::npos)
-        addSprite(this, "images/ui/" + name, engine::Vec2(0, -18), 5);
+        addSprite(this, resourcenames::join("images/ui/", name), engine::Vec2(0, -18), 5);
     else if (!name.empty())
         engine::log(engine::LogLevel::Error, "MissionPanelParts: reward image %s is no file name; not shown",
                     name.c_str());

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -107,7 +108,7 @@ engine::Texture2D* MissionPanelRewardGetPopup::getRewardTexture(std::int64_t id,
         break;
     case 2: {
         const MItem& item = validItem(id);
-        if (!item.itemImageId.empty()) path = "images/ui/" + item.itemImageId;
+        if (!item.itemImageId.empty()) path = resourcenames::join("images/ui/", item.itemImageId);
         break;
     }
     case 3:

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/present/PresentDetailPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
@@ -69,8 +70,9 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
     case 2:
     case 19:
     case 20:
-        if (!setImgIfLoads(*this, "_itemSprite",
-                           "images/ui/" + MItemDao::selectById(info.objectId).itemImageId))
+        if (!setImgIfLoads(
+                *this, "_itemSprite",
+                resourcenames::join("images/ui/", MItemDao::selectById(info.objectId).itemImageId)))
             setImgIfLoads(*this, "_itemSprite", "images/ui/ite_30000001.png");
         break;
     case 3:

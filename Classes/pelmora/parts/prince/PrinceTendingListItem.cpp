@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -82,7 +83,7 @@ void PrinceTendingListItem::setDispData(const MItem& shown, const TUserCard& ten
     const char* effect = item.itemType == kSunItem ? (item.param < 0 ? "02390" : "02389")
                                                    : (item.param < 0 ? "02392" : "02391");
     setText("txt_effect", PelmoraFormat::format(lang(effect), item.param));
-    setImg("img_item", "images/ui/" + item.itemImageId);
+    setImg("img_item", resourcenames::join("images/ui/", item.itemImageId));
 }
 
 void PrinceTendingListItem::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <cstring>
 
@@ -136,7 +137,7 @@ void PrinceTendingUsePopup::onEnter() {
     setText("labelTitle2-1", item.itemName);
     setTextColor("labelTitle2-1", itemColour(item));
     centreRow({"labelTitle2-1", "labelTitle2-2"});
-    setImg("thumbnail", "images/ui/" + item.itemImageId);
+    setImg("thumbnail", resourcenames::join("images/ui/", item.itemImageId));
     setText("labelPosessionBefore", PelmoraFormat::format("%d", possession));
     setText("labelPosessionAfter", PelmoraFormat::format("%d", possession - 1));
     setBalanceLabels();

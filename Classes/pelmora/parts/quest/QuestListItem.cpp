@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,7 +191,8 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
     case CellQuestStory::DISP_QUEST:
         setImg("_img_bk", kFrameQuest);
         // An empty image id names no picture: the icon stays as the layout has it.
-        if (!record.imageId.empty()) setImg("_img_quest_icon", "images/ui/" + record.imageId);
+        if (!record.imageId.empty())
+            setImg("_img_quest_icon", resourcenames::join("images/ui/", record.imageId));
         setNodeVisible("node_lv", false);
         setNodeVisible("node_storyCount", false);
         setNodeVisible("node_chapter", true);
@@ -208,7 +210,8 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         break;
     case CellQuestStory::DISP_FREE_QUEST:
         setImg("_img_bk", kFrameFree);
-        if (!record.imageId.empty()) setImg("_img_quest_icon", "images/ui/" + record.imageId);
+        if (!record.imageId.empty())
+            setImg("_img_quest_icon", resourcenames::join("images/ui/", record.imageId));
         setNodeVisible("node_lv", false);
         setNodeVisible("node_storyCount", false);
         setNodeVisible("node_chapter", false);
@@ -325,7 +328,7 @@ bool loads(const std::string& path) {
     return engine::TextureCache::getInstance()->addImage(path) != nullptr;
 }
 std::string clearRewardImage(const MQuestGroup& group, bool complete) {
-    return "images/ui/" + group.clearRewardImageId + (complete ? "_02.png" : "_01.png");
+    return resourcenames::join("images/ui/", group.clearRewardImageId + (complete ? "_02.png" : "_01.png"));
 }
 } // namespace
 
@@ -421,7 +424,7 @@ void QuestListItem::setExchangeItemIcom() {
     for (int n = 1; n <= 4; ++n)
         setNodeVisible("_imgExchangeItem" + std::to_string(n), false);
     for (std::size_t n = 0; n < items.size() && n < 4; ++n) {
-        const std::string image = "images/ui/" + items[n].itemImageId;
+        const std::string image = resourcenames::join("images/ui/", items[n].itemImageId);
         if (!loads(image)) continue;
         const std::string member = "_imgExchangeItem" + std::to_string(n + 1);
         setImg(member, image);

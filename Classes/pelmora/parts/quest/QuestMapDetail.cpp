@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -240,7 +241,7 @@ void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, 
         image = PelmoraResourceUtil::getCheckImagePath("images/ui/", effect.iconImageName);
         pendingIconButton = button;
         pendingIconArea = area;
-        pendingIconImage = "images/ui/" + effect.iconImageName;
+        pendingIconImage = resourcenames::join("images/ui/", effect.iconImageName);
     } else {
         image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.areaIconImageId);
         if (world2Type == 1) {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cstring>
@@ -122,7 +123,8 @@ void ScoreModeHighScorePopup::setDispData() {
             setImg(image, PelmoraResourceUtil::getCardImagePath(getDataLL(reward, "i"), 1));
             break;
         case 2:
-            setImg(image, "images/ui/" + scoremode::validItem(getDataLL(reward, "i")).itemImageId);
+            setImg(image, resourcenames::join("images/ui/",
+                                              scoremode::validItem(getDataLL(reward, "i")).itemImageId));
             break;
         case 3:
         case 6:

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeRewards.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -27,7 +28,8 @@ bool setRewardImage(PartsBaseObj& part, const engine::ValueMap* entry, const std
         image = PelmoraResourceUtil::getCardImagePath(PartsBaseObj::getDataLL(*entry, "i"), 1);
         break;
     case 2:
-        image = "images/ui/" + validItem(PartsBaseObj::getDataLL(*entry, "i")).itemImageId;
+        image =
+            resourcenames::join("images/ui/", validItem(PartsBaseObj::getDataLL(*entry, "i")).itemImageId);
         break;
     case 3:
     case 6:

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/serial/SerialGotItemPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <map>
@@ -112,7 +113,8 @@ void SerialPopupItem::setItem(const ConfigSerial::ItemInfo& entry) {
         return;
     }
     if (entry.objectType == kItem) {
-        const std::string path = "images/ui/" + PartsBaseReader::getDataStr(entry.master, "itemImageId");
+        const std::string path =
+            resourcenames::join("images/ui/", PartsBaseReader::getDataStr(entry.master, "itemImageId"));
         engine::Texture2D* texture = cache->addImage(path);
         if (!texture) texture = cache->addImage(kItemFallbackImage);
         if (texture) _itemSprite->setTexture(texture);

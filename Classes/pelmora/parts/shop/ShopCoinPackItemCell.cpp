@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
@@ -40,7 +41,8 @@ engine::SEL_CCControlHandler ShopCoinPackItemCell::onResolveCCBCCControlSelector
 void ShopCoinPackItemCell::showBanner(const std::string& image) {
     auto* banner = getObjectAs<engine::Sprite>("_bannerImg");
     if (!banner || image.empty()) return;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/ui/" + image)) {
+    if (engine::Texture2D* texture =
+            engine::TextureCache::getInstance()->addImage(resourcenames::join("images/ui/", image))) {
         setImg(banner, texture);
         banner->setVisible(true);
     }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ void ShopCoinSaleBanner::btnEvent(engine::Ref* sender, unsigned int event) {
 
 void ShopCoinSaleBanner::showBanner(const MSale& sale) {
     if (!sale.saleImageId.empty())
-        setImg("btn_banner", "images/ui/" + sale.saleImageId);
+        setImg("btn_banner", resourcenames::join("images/ui/", sale.saleImageId));
     else
         setNodeVisible("node_banner", false);
 }

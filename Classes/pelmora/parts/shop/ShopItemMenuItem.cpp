@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
@@ -32,7 +33,8 @@ const MShopItem& itemOf(int shopItemUnitId) {
 
 void setPicture(PartsBaseObj& part, const char* member, const std::string& imageId) {
     if (imageId.empty()) return;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/ui/" + imageId))
+    if (engine::Texture2D* texture =
+            engine::TextureCache::getInstance()->addImage(resourcenames::join("images/ui/", imageId)))
         part.setImg(member, texture);
 }
 

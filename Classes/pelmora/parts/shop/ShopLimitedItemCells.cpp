@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemCells.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -129,7 +130,7 @@ void ShopLimitedItemNormalCell::setItemLabel(const ConfigSalesShopList::ShopLimi
     const MShopItem* item = itemOf(info.shopItemUnitId);
     if (!item) return; // the cell stays as laid out
     const bool style = item->objectType == kPrinceStyle;
-    std::string picture = "images/ui/" + info.itemUnitImageId;
+    std::string picture = resourcenames::join("images/ui/", info.itemUnitImageId);
     if (style) {
         picture = PelmoraResourceUtil::getCardImagePath(item->objectId, 1);
         const std::int64_t baseCard = MPrinceStyleDao::selectById(item->objectId).baseCardId;
@@ -210,8 +211,8 @@ engine::SEL_CCControlHandler ShopLimitedItemMenuItem::onResolveCCBCCControlSelec
 void ShopLimitedItemMenuItem::setItemLabel(ConfigSalesShopList::ShopLimitedItemInfo info) {
     _info = std::move(info);
     if (!_info.itemUnitImageId.empty())
-        if (engine::Texture2D* texture =
-                engine::TextureCache::getInstance()->addImage("images/ui/" + _info.itemUnitImageId))
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
+                resourcenames::join("images/ui/", _info.itemUnitImageId)))
             setImg("_itemSprite", texture);
     setText("_itemNameLabel", _info.itemUnitName);
     setText("_itemNumberLabel", PelmoraFormat::format(text("02671"), _info.shopItemNum));

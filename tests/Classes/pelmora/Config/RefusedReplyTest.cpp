@@ -1,7 +1,7 @@
 // Request objects fed a refusal (a status the request layer does not route itself) by the
-// fixture server: the screen is told of the end with the status, and no table, flag or
-// stored value changes. The same body with status 0 does change what each row looks at, so
-// a row would see a refusal taken as success.
+// fixture server: the screen is told of the end with the status (of an error, where it reads
+// none), and no table, flag or stored value changes. The same body with status 0 does change
+// what each row looks at, so a row would see a refusal taken as success.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +41,10 @@ struct Row {
     const char* result; // the "result" of both replies
     std::function<std::string(ConfigBase*)> look;
 };
+// The rows whose screens read no status: their refusal is told as an error.
+bool toError(const std::string& path) {
+    return path == "guild/invite/candidates" || path == "event/bp/getPurchase";
+}
 
 std::string guildState(ConfigBase*) {
     return std::to_string(GuildBelongingDao::getInstance()->isJoinedGuild()) + " " +
@@ -126,7 +130,8 @@ protected:
         request->setDelegate(&listener);
         EXPECT_TRUE(request->sendTo(path));
         waitIdle();
-        EXPECT_EQ(listener.events, std::vector<std::string>{"end " + path});
+        EXPECT_EQ(listener.events,
+                  std::vector<std::string>{(status != 0 && toError(path) ? "error " : "end ") + path});
         request->setDelegate(nullptr);
         if (resultCode) *resultCode = request->getResultCode();
         return row.look(request.get());

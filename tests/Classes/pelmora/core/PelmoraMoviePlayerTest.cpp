@@ -8,6 +8,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/movie/MovieManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/FixtureServer.h"
@@ -45,8 +46,18 @@ TEST_F(MoviePlayerTest, StoryMovieFilesAndTheirRemoval) {
     three.storyMovieId = 2;
     three.movieFileName = "ed";
     three.splitNum = 3;
+    // A master name that climbs out of the cache deletes nothing there, and says so.
+    MStoryMovie outside = one;
+    outside.storyMovieId = 3;
+    outside.movieFileName = "../keep";
     MStoryMovieDao::updateEntity(one);
     MStoryMovieDao::updateEntity(three);
+    MStoryMovieDao::updateEntity(outside);
+    fltest::writeFile(PelmoraDownloader::getCachePath() + "../keep1.cpk", "x");
+    std::vector<std::string> refused;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("file name refused") != std::string::npos) refused.push_back(line);
+    });
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(one), (Pairs{{"op1.usm", "op1.cpk"}}));
     EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(three),
@@ -58,6 +69,10 @@ TEST_F(MoviePlayerTest, StoryMovieFilesAndTheirRemoval) {
     PelmoraMoviePlayer::removeAllStoryMovieFiles();
     EXPECT_FALSE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "ed3.cpk"));
     EXPECT_TRUE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "keep.png"));
+    engine::removeLogSink(sink);
+    EXPECT_TRUE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "../keep1.cpk"));
+    EXPECT_EQ(refused,
+              (std::vector<std::string>{"story movie 3: file name refused, nothing deleted: ../keep1.cpk"}));
 }
 
 TEST_F(MoviePlayerTest, AMissingFileIsFetchedBeforeThePlayerGetsIt) {

@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "engine/base/Log.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace {
@@ -92,6 +94,36 @@ TEST_F(ResourceUtilTest, ItemsStampsAndPieces) {
     EXPECT_EQ(R::getMemopiImagePath(std::int64_t(8), 0), "images/mp/mp_00008_s.jpg");
     EXPECT_EQ(R::getMemopiImagePath(std::int64_t(9), 1), "images/mp/mp_00009.png");
     EXPECT_EQ(R::getMemopiImagePath(std::int64_t(9), 5), "images/mp/");
+}
+
+// A name from a table or a reply that would leave its folder gives no path (and a log line),
+// so nothing is loaded from elsewhere: items, backgrounds, pieces, the hideout's layouts,
+// sound layouts and character skeletons.
+TEST_F(ResourceUtilTest, NamesThatLeaveTheirFolderGiveNoPath) {
+    std::vector<std::string> refused;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("resource name refused") != std::string::npos) refused.push_back(line);
+    });
+    MItemDao::updateEntity(item(1, 5, "../../etc/x.png"));
+    const std::string paths[] = {
+        R::getItemImagePath(std::int64_t(1)),
+        R::getJewelImagePath(MItemDao::selectById(1), 1),
+        R::getQuestBackgroundPath("../bg", 3),
+        R::getDateHistoryBackgroundPath("/abs.png"),
+        R::getMonsterImagePath("a\\b.png"),
+        R::getMemopiImagePath(std::string("../mp.png")),
+        R::getHideoutSeCCBPath("../../scene/main/MyPageLayer"),
+        R::getHideoutFurnitureCCBPath("a/../../b"),
+        R::getHideoutCharacterSpineJsonPath("/../../x"),
+        R::getHideoutCharacterSpineAtlasPath("x/../../y"),
+        resourcenames::join("images/ui/", "ok/../../x.png"),
+    };
+    engine::removeLogSink(sink);
+    for (const std::string& path : paths)
+        EXPECT_EQ(path, "");
+    EXPECT_EQ(refused.size(), std::size(paths));
+    EXPECT_EQ(resourcenames::join("images/ui/", "sub/a.png"), "images/ui/sub/a.png");
+    EXPECT_EQ(resourcenames::join("images/ui/", ""), "images/ui/");
 }
 
 TEST_F(ResourceUtilTest, SearchPathsAndFaceIds) {

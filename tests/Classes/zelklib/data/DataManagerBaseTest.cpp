@@ -475,6 +475,55 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
     TPadRowDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// Read a table a thread, the lines still come out as one table after another gives them:
+// in the document's order (the bigger table is read first), and none of a table after a
+// refused one.
+TEST(DataManagerStreaming, SideBySideLinesKeepTheSerialOrder) {
+    DataManagerBase registry;
+    registry.registRepository("TFast", TFastRowDao::getInstance());
+    registry.registRepository("TPadA", TPadRowDao::getInstance());
+    registry.registRepository("TPadB", TPadRowDao::getInstance());
+    // A pad with a row that is no list, which its reader says and skips.
+    const auto padWithSkip = [](int firstId, std::size_t bytes) {
+        std::string t = padTable(firstId, bytes);
+        return t.insert(t.size() - 2, R"(,{"id":0})");
+    };
+    const std::string padA = padWithSkip(1, 300u << 10), padB = padWithSkip(100000, 900u << 10);
+    const std::string refused = R"({"meta":["id"],"records":7})";
+    struct Case {
+        const char* name;
+        std::string group;
+        bool ok;
+        std::vector<std::string> lines; // the start of each "table T..." line, in order
+    };
+    const Case cases[] = {
+        {"accepted",
+         R"({"TPadA":)" + padA + R"(,"TPadB":)" + padB + "}",
+         true,
+         {"table TPadA: row", "table TPadB: row"}},
+        {"refused between",
+         R"({"TPadA":)" + padA + R"(,"TFast":)" + refused + R"(,"TPadB":)" + padB + "}",
+         false,
+         {"table TPadA: row", "table TFast: \"records\" is not a list"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        std::mutex m;
+        const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+            std::lock_guard<std::mutex> lock(m);
+            if (line.rfind("table T", 0) == 0) lines.push_back(line);
+        });
+        EXPECT_EQ(registry.setTableData((R"({"user":)" + c.group + "}").c_str(), "user", false), c.ok);
+        engine::removeLogSink(sink);
+        ASSERT_EQ(lines.size(), c.lines.size()) << ::testing::PrintToString(lines);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << lines[i];
+    }
+    TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+    TPadRowDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 // A column of a table's own reads a text cell as a C string: the text road hands it the
 // cell's text alone, as the parsed tree does, never the document after the cell.
 class TNoteRow {

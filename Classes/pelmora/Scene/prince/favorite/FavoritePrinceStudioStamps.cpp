@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/RefusalScreens.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -85,6 +86,13 @@ const FavoritePrinceStudioLayer::UnlockMember FavoritePrinceStudioLayer::kBackgr
     "photoBackgroundId",
     "card/favorite-prince/openBackground",
     false};
+
+namespace {
+// A refused unlock shows the screen's own popup.
+[[maybe_unused]] const bool kUnlockRefusalsRead = refusalscreens::add(
+    {FavoritePrinceStudioLayer::kStampUnlock.path, FavoritePrinceStudioLayer::kForegroundUnlock.path,
+     FavoritePrinceStudioLayer::kBackgroundUnlock.path});
+} // namespace
 
 // ---- the catalogue
 

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -110,7 +111,8 @@ CellQuestStory PrinceCorrelativeDetailLayer::buildRow(const std::vector<MStory>&
     row.imageId = kDefaultIcon;
     const MQuest first = ConfigPrinceStory::getFirstCorrelativeQuestData(story.storyId);
     if (first.questGroupId != 0 && MQuestGroupDao::isById(first.questGroupId))
-        row.imageId = "images/ui/" + MQuestGroupDao::selectById(first.questGroupId).questGroupImageId;
+        row.imageId = resourcenames::join("images/ui/",
+                                          MQuestGroupDao::selectById(first.questGroupId).questGroupImageId);
     row.storyExpendId = TUseStoryItemDao::isById(me(), story.storyId) ? 0 : story.expendSerialId;
     row.openFlagA = i == 0;
     if (i == 0) {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -269,7 +270,8 @@ void DateQuestView::setupBackground(const std::string& name) {
     if (name.empty() || !_imageBackground) return;
     FullColour colour(*this);
     // A bare name is a picture of the backgrounds' folder; a path is taken as it is.
-    const std::string path = name.find('/') == std::string::npos ? "images/backgrounds/" + name : name;
+    const std::string path =
+        name.find('/') == std::string::npos ? resourcenames::join("images/backgrounds/", name) : name;
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
     if (texture) _imageBackground->setTexture(texture); // a missing picture keeps the layout's
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/archive/story/OneDayPrinceStoryCell.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/story/MStory.h"
@@ -14,6 +15,6 @@ OneDayPrinceStoryCell* OneDayPrinceStoryCell::createFromFile() {
 void OneDayPrinceStoryCell::setData(const MQuestGroup& group, const MStory& story) {
     setText("_textTitle", story.storyTitle);
     setText("_txt_event", story.correlationStoryText);
-    setImg("_imgQuestIcon", "images/ui/" + group.questGroupImageId);
+    setImg("_imgQuestIcon", resourcenames::join("images/ui/", group.questGroupImageId));
     applyClearedTint(story.storyId);
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
@@ -126,6 +127,7 @@ void TicketExchangeConfirmPopup::setExchangeItemImage(GameObjectType type, long 
     const MItem& item = PelmoraResourceUtil::getValidItem(id);
     // Item pictures live under "images/ui/", as every other item picture of the game.
     if (item.itemImageId.empty()) return;
-    if (engine::Texture2D* texture = ImageManager::addTextureToCache("images/ui/" + item.itemImageId))
+    if (engine::Texture2D* texture =
+            ImageManager::addTextureToCache(resourcenames::join("images/ui/", item.itemImageId)))
         if (_exchangeItemSprite) _exchangeItemSprite->setTexture(texture);
 }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/gacha/event/GachaEventCountComplete.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -215,7 +216,7 @@ void GachaEventCountComplete::buildHeader(bool animated, const MGacha& gacha) {
 }
 
 void GachaEventCountComplete::setupBannerHeaderImage(const MGacha& gacha) {
-    const std::string image = "images/ui/" + gacha.headerImageId;
+    const std::string image = resourcenames::join("images/ui/", gacha.headerImageId);
     PartsBase* target = _headerNodes.empty() ? _staticHeader : _headerNodes.front();
     if (!target) return;
     target->setImg(std::string("img_banner"), image);

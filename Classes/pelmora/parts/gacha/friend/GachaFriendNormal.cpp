@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
@@ -94,7 +95,7 @@ void GachaFriendNormal::setDispData(const engine::ValueVector& entries) {
     const engine::ValueMap& active = getActiveGachaData();
     setNodeVisible("node_info", getDataInt(active, "headerInformationId") > 0);
     _gachaId = getDataLL(active, "gachaId");
-    _bannerImages.push_back("images/ui/" + MGachaDao::selectById(_gachaId).headerImageId);
+    _bannerImages.push_back(resourcenames::join("images/ui/", MGachaDao::selectById(_gachaId).headerImageId));
     setImg(std::string("img_banner1"), _bannerImages[static_cast<std::size_t>(_bannerIndex)]);
     if (_bannerImages.size() >= 2) {
         _isRotating = true;

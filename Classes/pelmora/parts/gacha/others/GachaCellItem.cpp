@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -84,7 +85,7 @@ void GachaCellItem::setDispDataItem(const engine::ValueMap& data) {
     setText("txt_content",
             PelmoraFormat::format(lang("01980"), PelmoraResourceUtil::createItemCountAndUnitString(
                                                      2, getDataInt(data, "num"), item.itemId, false)));
-    setImg(std::string("img_item"), "images/ui/" + item.itemImageId);
+    setImg(std::string("img_item"), resourcenames::join("images/ui/", item.itemImageId));
     showItemLike();
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <cmath>
 
@@ -924,15 +925,17 @@ PartsBase* GachaPrinceNormal::buildPickupHeader(const std::map<std::int64_t, eng
     }
     if (!header) return nullptr;
     if (!master.selectedHeaderImageId.empty()) {
-        header->setImg(std::string("gacha_header"), "images/ui/" + master.selectedHeaderImageId);
+        header->setImg(std::string("gacha_header"),
+                       resourcenames::join("images/ui/", master.selectedHeaderImageId));
         header->setNodeVisible("gacha_header", true);
     } else {
         header->setNodeVisible("gacha_header", false);
     }
     if (!master.selectedFrameImageId.empty())
-        header->setImg(std::string("frame"), "images/ui/" + master.selectedFrameImageId);
+        header->setImg(std::string("frame"), resourcenames::join("images/ui/", master.selectedFrameImageId));
     if (!master.princeBackgroundImageId.empty()) {
-        header->setImg(std::string("background"), "images/ui/" + master.princeBackgroundImageId);
+        header->setImg(std::string("background"),
+                       resourcenames::join("images/ui/", master.princeBackgroundImageId));
         header->setNodeVisible("background", true);
     } else {
         header->setNodeVisible("background", false);
@@ -1035,7 +1038,8 @@ void GachaPrinceNormal::buildHeader(bool pagesWanted, const MGacha& gacha, const
 
 void GachaPrinceNormal::setupBannerHeaderImage(const MGacha& gacha, const std::string& stepUpImage) {
     const std::string timeline = _isAnimTimeline ? "anim" : "Default Timeline";
-    const std::string image = "images/ui/" + (stepUpImage.empty() ? gacha.headerImageId : stepUpImage);
+    const std::string image =
+        resourcenames::join("images/ui/", (stepUpImage.empty() ? gacha.headerImageId : stepUpImage));
     PartsBase* target = nullptr;
     if (!_bannerPageNodes.empty()) {
         target = dynamic_cast<PartsBase*>(_bannerPageNodes.front());

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <cstdlib>
 #include <map>
@@ -96,8 +97,8 @@ void KeyquestItemReceivePopup::setDispData(const engine::ValueVector& itemList,
             part += PelmoraFormat::format(text("02156"), item.itemName) +
                     PelmoraFormat::format(text("02157"), received) + heldLine + "\n";
         if (engine::Sprite* sprite = _members.sprite("_itemImageSprite")) {
-            if (engine::Texture2D* texture =
-                    engine::TextureCache::getInstance()->addImage("images/ui/" + item.itemImageId))
+            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
+                    resourcenames::join("images/ui/", item.itemImageId)))
                 sprite->setTexture(texture);
             sprite->setVisible(true);
         }
@@ -131,8 +132,8 @@ void KeyquestItemReceivePopup::setTutorialDispData(const engine::ValueVector& re
         const auto& [itemId, sum] = *sums.begin();
         const MItem& item = keyquestpopup::shownItem(itemId);
         if (engine::Sprite* sprite = _members.sprite("_itemImageSprite")) {
-            if (engine::Texture2D* texture =
-                    engine::TextureCache::getInstance()->addImage("images/ui/" + item.itemImageId))
+            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
+                    resourcenames::join("images/ui/", item.itemImageId)))
                 sprite->setTexture(texture);
             sprite->setVisible(true);
         }

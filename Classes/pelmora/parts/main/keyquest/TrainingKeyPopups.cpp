@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 #include <vector>
@@ -70,7 +71,8 @@ void fillTrainingKey(const KeyquestPopupMembers& m, engine::Scale9Sprite* frame,
     }
     std::string icon = item.itemImageId;
     if (icon.compare(0, 3, "ite") == 0) icon.replace(0, 3, "ico");
-    if (engine::Sprite* sprite = m.sprite("_itemImageSprite")) sprite->setTexture("images/ui/" + icon);
+    if (engine::Sprite* sprite = m.sprite("_itemImageSprite"))
+        sprite->setTexture(resourcenames::join("images/ui/", icon));
     m.setText("_itemAmountLabel", std::to_string(owned));
 }
 

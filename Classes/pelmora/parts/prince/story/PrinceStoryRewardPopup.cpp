@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ MItem itemOf(std::int64_t id) {
 
 // A row without a picture name (unknown, or out of its period) shows no picture.
 std::string underUi(const std::string& image) {
-    return image.empty() ? std::string() : "images/ui/" + image;
+    return image.empty() ? std::string() : resourcenames::join("images/ui/", image);
 }
 
 std::string withoutLineBreaks(std::string text) {

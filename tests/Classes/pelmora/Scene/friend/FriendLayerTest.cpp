@@ -237,6 +237,15 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     EXPECT_EQ(FriendLayer::_searchAccountId, 9007199254740993LL);
 }
 
+// A refused list is no empty list: its message shows, and the screen is free again.
+TEST_F(FriendLayerTest, ARefusedListShowsItsMessage) {
+    FriendLayer* layer = open(R"({"status":12007,"result":{"errorMsg":"The list is closed."}})");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The list is closed."; }, 5s));
+    EXPECT_TRUE(ids(layer).empty());
+    EXPECT_FALSE(layer->isConnecting());
+}
+
 TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
     ASSERT_NE(layer, nullptr);

@@ -3,6 +3,7 @@
 // shown from the values before, a refused use changing nothing, and the way back.
 #include "Classes/pelmora/Scene/prince/PrinceTendingShowLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingListItem.h"
 #include "Classes/pelmora/parts/prince/PrinceTendingPopups.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -231,6 +233,27 @@ TEST_F(PrinceTendingShowLayerTest, ARefusedUseChangesNothingAndFreesTheScreen) {
     EXPECT_EQ(layer->getNextSceneType(), SCENE_PRINCE_EVOLUTION_SHOW);
     layer->notifyCaptionEndComplete(nullptr);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_EVOLUTION_SHOW}));
+}
+
+// A refusal with a status no table knows is no use either: its message, no result popup.
+TEST_F(PrinceTendingShowLayerTest, AUseRefusedWithAnUnknownStatusShowsItsMessageOnly) {
+    server->setReply("card/evolution/use/character/item",
+                     R"({"status":12007,"result":{"errorMsg":"Not now"}})");
+    ASSERT_NE(open(12, 10), nullptr);
+    cell(1)->invokeButtonEvent("btn_select");
+    ASSERT_NE(popup<PrinceTendingUsePopup>(), nullptr);
+    frames(30);
+    popup<PrinceTendingUsePopup>()->onClickYes(nullptr, 32);
+    waitIdle();
+    frames(30);
+    EXPECT_EQ(count("card/evolution/use/character/item"), 1);
+    EXPECT_FALSE(layer->isUsingItem());
+    EXPECT_EQ(popup<PrinceTendingResultPopup>(), nullptr);
+    EXPECT_EQ(TUserCardDao::selectById(kPrince).characterMoon, 10);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    ASSERT_NE(error, nullptr);
+    const std::vector<std::string> texts = error->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not now"), texts.end());
 }
 
 } // namespace

@@ -151,6 +151,25 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return layer->isPrinceIconTouchable(); }, 3s));
     }
     static const Ids& materials() { return ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds; }
+    // Chooses the base and one copy of the material stack and confirms the training; then
+    // waits for the reply and the popup it opens, open.
+    PelmoraPopupBase* trainAndAwaitPopup() {
+        layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+        settle();
+        layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
+        settle();
+        layer->showPrinceTrainingPopup();
+        auto* training =
+            dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
+        if (!training) return nullptr;
+        training->getCallbackOnRight()(training);
+        waitIdle();
+        frames(2);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        if (!popup || !pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s))
+            return nullptr;
+        return popup;
+    }
 
     PrinceTrainingTopLayer* layer = nullptr; // the running scene holds it
 };
@@ -331,20 +350,9 @@ TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScr
     drop.count = 1;
     server->setFault("card/enhance/exec", drop);
     ASSERT_NE(open(), nullptr);
-    layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
-    settle();
-    layer->touchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
-    settle();
-    layer->showPrinceTrainingPopup();
-    auto* training = dynamic_cast<PrinceTraningPopup*>(layer->getChildByName(PrinceTraningPopup::kNodeName));
-    ASSERT_NE(training, nullptr);
-    training->getCallbackOnRight()(training);
-    waitIdle();
-    frames(2);
-    EXPECT_EQ(count("card/enhance/exec"), 1);
-    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    PelmoraPopupBase* popup = trainAndAwaitPopup();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    EXPECT_EQ(count("card/enhance/exec"), 1);
     const std::vector<std::string> labels = popup->getButtonLabels();
     EXPECT_EQ(labels, (std::vector<std::string>{"To title", "Close"})) << "the title and close, no retry";
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_SENDING) << "no input under the popup";
@@ -356,6 +364,27 @@ TEST_F(PrinceTrainingTopLayerTest, ALostTrainingIsSentOnceAndItsPopupGivesTheScr
     EXPECT_EQ(count("card/enhance/exec"), 1);
     EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty()) << "spent only when a reply says so";
     server->clearFault("card/enhance/exec");
+}
+
+// A refusal with a status no table knows is no success: the reply's message with a close button, no result
+// scene, nothing queued for the merge, the selection kept.
+TEST_F(PrinceTrainingTopLayerTest, ARefusedTrainingShowsItsMessageAndSpendsNothing) {
+    server->setReply("card/enhance/exec", R"({"status":12007,"result":{"errorMsg":"Not enough gold"}})");
+    ASSERT_NE(open(), nullptr);
+    PelmoraPopupBase* popup = trainAndAwaitPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"Close"});
+    const std::vector<std::string> texts = popup->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Not enough gold"), texts.end());
+    popup->pressButton(0);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getState() == PrinceTrainingTopLayer::STATE_IDLE; }, 5s));
+    frames(30);
+    EXPECT_EQ(count("card/enhance/exec"), 1);
+    EXPECT_EQ(materials(), (Ids{kMaterialStack}));
+    EXPECT_TRUE(CardMaterialLogic::usedMaterialCardIds().empty());
+    EXPECT_TRUE(ConfigCardMaterial::getInstance()->getCardIds().empty());
+    EXPECT_FALSE(PrinceTrainingTopLayer::s_isAfterTraining);
+    EXPECT_TRUE(manager->types.empty()) << "no result scene";
 }
 
 TEST_F(PrinceTrainingTopLayerTest, TheConfirmationSendsOnceAndQueuesSpentMastersOnlyAfterSuccess) {

@@ -1,0 +1,17 @@
+#include "Classes/pelmora/core/ResourceNames.h"
+
+#include "engine/base/Log.h"
+#include "file-magic-pro/SafePathJoin.h"
+
+namespace resourcenames {
+
+std::string join(const std::string& folder, const std::string& name) {
+    if (name.empty()) return folder; // no name: the folder, which loads nothing, as before
+    std::string path;
+    if (SafePathJoin::join(folder, name, path)) return path;
+    engine::log(engine::LogLevel::Warn, "resource name refused, nothing loaded: %s + %s", folder.c_str(),
+                name.c_str());
+    return {};
+}
+
+} // namespace resourcenames

@@ -1,0 +1,13 @@
+#pragma once
+// A name from a reply or a table row joined to the resource folder it belongs in. A name
+// that would reach outside the folder (a "..", an absolute name, a backslash) gives no path,
+// with a log line, so that nothing is loaded from or written to another place.
+#include <string>
+
+namespace resourcenames {
+
+// folder + name (the folder alone for an empty name); "" (logged) when the name is not a
+// plain relative name. folder ends with "/".
+std::string join(const std::string& folder, const std::string& name);
+
+} // namespace resourcenames
