@@ -13,6 +13,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/friend/FriendData.h"
@@ -156,8 +157,11 @@ void OtherFavoritePrinceLayer::setupTurnTable() {
 }
 
 void OtherFavoritePrinceLayer::createEmotionalPrinceList() {
-    const int slots = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
-    emotionalPrinces.assign(slots > 0 ? slots : 0, nullptr);
+    // The count is a server setting: bounded before it sizes the turntable.
+    const int slots = static_cast<int>(replylimits::bounded(
+        PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0), replylimits::kMaxFavouriteSlots,
+        "OtherFavoritePrinceLayer: card_deck_max_cards_count"));
+    emotionalPrinces.assign(slots, nullptr);
     for (const TUserFavoritePrinceCard& card : favoritePrince.cardJson) {
         // A position outside the table has no slot.
         if (card.slotNo < 1 || card.slotNo > slots) continue;
