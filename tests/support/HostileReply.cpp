@@ -62,13 +62,14 @@ void takeValue(cJSON* item, cJSON* with) {
 
 struct Walk {
     Draws& draws;
-    std::size_t budget; // bytes lists may still grow by
+    unsigned numberOdds; // a number is rewritten one time in this many
+    std::size_t budget;  // bytes lists may still grow by
     int numbers = 0;
     int lists = 0;
 
     void rewrite(cJSON* item, bool top) {
         if (cJSON_IsNumber(item)) {
-            if (draws.oneIn(4)) {
+            if (draws.oneIn(numberOdds)) {
                 takeValue(item, cJSON_CreateRaw(draws.number()));
                 ++numbers;
             }
@@ -78,7 +79,7 @@ struct Walk {
             const char* s = item->valuestring;
             if (top && item->string && std::strcmp(item->string, "serverTime") == 0) return;
             if (isNumberText(s)) {
-                if (draws.oneIn(4)) {
+                if (draws.oneIn(numberOdds)) {
                     takeValue(item, cJSON_CreateString(draws.number()));
                     ++numbers;
                 }
@@ -140,7 +141,7 @@ HostileRewrite hostileReply(const std::string& body, std::uint32_t seed, const s
         return out;
     }
     Draws draws(fnv1a(apiPath + "#" + std::to_string(n), fnv1a(std::to_string(seed))));
-    Walk walk{draws, kHostileGrowthBytes};
+    Walk walk{draws, hostileNumberOdds(seed), kHostileGrowthBytes};
     walk.rewrite(doc.get(), true);
     char* printed = cJSON_PrintUnformatted(doc.get());
     out.body = printed ? printed : body;

@@ -13,6 +13,12 @@ inline constexpr const char* kHostileNumbers[] = {"2147483647", "-2147483648",  
 // A grown list stops at 1,000 times its items or once the reply has grown by this many bytes.
 inline constexpr std::size_t kHostileGrowthBytes = 2u << 20;
 
+// A number is rewritten one time in 4, 8, 16 or 32 by the seed (seed % 4): the rarer, the
+// further a journey gets before the numbers take it elsewhere. A list grows one time in 8.
+inline unsigned hostileNumberOdds(std::uint32_t seed) {
+    return 4u << (seed % 4);
+}
+
 struct HostileRewrite {
     std::string body;
     int numbers = 0; // numbers rewritten

@@ -38,6 +38,8 @@ constexpr std::size_t kMaxFavouriteSlots = 100;
 constexpr std::size_t kMaxStampCardLoops = 100;
 // Rewards of one pack ("packReward"): each is a row of the pack popup.
 constexpr std::size_t kMaxPackRewards = 200;
+// Copies of one card an evolution takes as material (each is a slot of the evolution screen).
+constexpr std::size_t kMaxEvolutionMaterials = 99;
 // Hits of one monster rush a skill row may ask for.
 constexpr std::size_t kMaxRushHits = 99;
 

@@ -99,8 +99,8 @@ std::int64_t MemopiEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseId, int lev
     if (baseId == 0) return 0;
     const TUserMemoryPiece& base = TUserMemoryPieceDao::selectById(baseId);
     const int target = level < maxLevel ? level + 1 : level;
-    return static_cast<std::int64_t>(getMemoryPieceLevelUpTotalExp(base.memoryPieceId, target)) - gainedExp -
-           base.totalExp;
+    return saturate::sub(static_cast<std::int64_t>(getMemoryPieceLevelUpTotalExp(base.memoryPieceId, target)),
+                         saturate::add(gainedExp, base.totalExp));
 }
 
 std::int64_t MemopiEnhanceLogic::simulateEnhance(std::int64_t baseId,
