@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 namespace {
@@ -216,6 +217,11 @@ int PelmoraAppConfig::getAsInt(PelmoraAppConfigKey key, int defaultValue) {
     const MAppConfig* row = findRow(key);
     // A server value past 32 bits ("9999999999", a plausible "no limit") is kept at the limit.
     return row ? gamedata::parseTextInt(row->val.c_str()) : defaultValue;
+}
+
+int PelmoraAppConfig::getDeckSlotCount() {
+    return static_cast<int>(replylimits::bounded(getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0),
+                                                 replylimits::kMaxDeckSlots, "card_deck_max_cards_count"));
 }
 
 std::int64_t PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey key, std::int64_t defaultValue) {

@@ -32,8 +32,9 @@ constexpr std::size_t kMaxGuildChatLines = 1000;
 constexpr std::size_t kMaxMovieParts = 99;
 // Entries of one guild's history a reply brings: each is a news cell of the guild top.
 constexpr std::size_t kMaxGuildNewsEntries = 200;
-// Places of the favourite princes' turntable an app-config row may ask for.
-constexpr std::size_t kMaxFavouriteSlots = 100;
+// Places of a deck (and of the turntables showing one) the app-config row
+// "card_deck_max_cards_count" may ask for.
+constexpr std::size_t kMaxDeckSlots = 100;
 // Cards one stamp card list shows per loop of its card ("loopNumber").
 constexpr std::size_t kMaxStampCardLoops = 100;
 // Rewards of one pack ("packReward"): each is a row of the pack popup.

@@ -157,10 +157,7 @@ void OtherFavoritePrinceLayer::setupTurnTable() {
 }
 
 void OtherFavoritePrinceLayer::createEmotionalPrinceList() {
-    // The count is a server setting: bounded before it sizes the turntable.
-    const int slots = static_cast<int>(replylimits::bounded(
-        PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0), replylimits::kMaxFavouriteSlots,
-        "OtherFavoritePrinceLayer: card_deck_max_cards_count"));
+    const int slots = PelmoraAppConfig::getDeckSlotCount(); // a server setting, bounded
     emotionalPrinces.assign(slots, nullptr);
     for (const TUserFavoritePrinceCard& card : favoritePrince.cardJson) {
         // A position outside the table has no slot.

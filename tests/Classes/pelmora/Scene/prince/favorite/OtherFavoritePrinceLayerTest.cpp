@@ -100,7 +100,7 @@ TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
 TEST_F(OtherFavoritePrinceTest, ASlotCountPastItsBoundSizesNoTurntableOfBillions) {
     config("card_deck_max_cards_count", "2000000000");
     ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
-    EXPECT_EQ(layer->getEmotionalPrinces().size(), replylimits::kMaxFavouriteSlots);
+    EXPECT_EQ(layer->getEmotionalPrinces().size(), replylimits::kMaxDeckSlots);
     EXPECT_NE(layer->getEmotionalPrinces()[1], nullptr);
 }
 
