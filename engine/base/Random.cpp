@@ -39,6 +39,9 @@ uint32_t Random::next() {
 int Random::draw(int a, int b) {
     if (b <= a) return a;
     const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    // The whole 32-bit range: every draw is one value (the buckets below would be empty and
+    // the rejection loop would never end).
+    if (range > 4294967295ull) return static_cast<int>(static_cast<int64_t>(a) + next());
     const uint64_t bucket = 4294967295ull / range;
     const uint64_t limit = range * bucket;
     uint64_t out = next();

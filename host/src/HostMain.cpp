@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -65,6 +66,8 @@ void substituteUnbundledFonts(const std::filesystem::path& resources) {
 
 // A day and more at 60 frames a second; larger counts are typing errors.
 constexpr long kMaxFrames = 100'000'000;
+// The longest frame a hostile run may take.
+constexpr double kHostileFrameSeconds = 2.0;
 // In the data folder: the embedded server's counts of requests per API path.
 constexpr const char* kServerCountsFile = "fixture-server-counts.json";
 
@@ -82,6 +85,7 @@ struct Options {
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
     std::string snapshotDir;             // empty: no pictures
     long seed = -1;                      // --fast: the random numbers' seed; -1: the fixed one
+    long hostile = -1;                   // the embedded server's hostile seed; -1: none
 };
 
 void usage() {
@@ -100,7 +104,9 @@ void usage() {
         "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
         "                 a wait not met in time exits with status 3\n"
         "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n"
-        "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n");
+        "  --seed N       the seed of the app's random numbers (with --fast: a fixed one by default)\n"
+        "  --hostile N    the embedded server rewrites the numbers and grows the lists of every\n"
+        "                 reply under seed N; a frame over 2 s is reported\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -181,6 +187,17 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.seed = static_cast<long>(seed);
+        } else if (a == "--hostile") {
+            const char* v = next("--hostile");
+            if (!v) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(v, &end, 10);
+            if (errno != 0 || end == v || *end != '\0' || n < 0 || n > 0xffffffffL) {
+                std::fprintf(stderr, "pelmora: --hostile takes a seed from 0 to 4294967295\n");
+                return false;
+            }
+            o.hostile = n;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -231,6 +248,13 @@ void waitForNetwork() {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+// The time the calling thread has run, in seconds.
+double mainThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -390,7 +414,7 @@ int hostMain(int argc, char** argv) {
     // The fixture server's counts of requests per path live with the data, so a second run
     // on the same folder (a kill and a restart) goes on with the replies in turn.
     if (!server.start(o.serverUrl, o.scenario,
-                      (std::filesystem::path(o.dataDir) / kServerCountsFile).string()))
+                      (std::filesystem::path(o.dataDir) / kServerCountsFile).string(), o.hostile))
         return 1;
     // The app's environment file names its servers by this base address.
     ConfigEnvironment::setLocalServerBaseUrl(server.baseUrl());
@@ -440,7 +464,15 @@ int hostMain(int argc, char** argv) {
     long frame = 0;
     for (; o.frames < 0 || frame < o.frames; ++frame) {
         if (!o.realtime) waitForNetwork();
+        const double frameStart = mainThreadSeconds();
         director->mainLoop();
+        // Under hostile replies a frame that stalls is a finding, as a crash is. The main
+        // thread's own time is measured, so a machine busy with other work stalls no frame.
+        if (o.hostile >= 0) {
+            const double took = mainThreadSeconds() - frameStart;
+            if (took > kHostileFrameSeconds)
+                std::printf("frame %ld took %.1f s (over %.0f s)\n", frame + 1, took, kHostileFrameSeconds);
+        }
         // What the frame sent is received before the frame is looked at, so a request's line
         // and the journey's checks see it in the frame that sent it, whatever the machine.
         if (!o.realtime) waitForNetwork();

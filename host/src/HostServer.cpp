@@ -16,7 +16,8 @@ HostServer::~HostServer() {
     stop();
 }
 
-bool HostServer::start(const std::string& url, const std::string& scenario, const std::string& countsFile) {
+bool HostServer::start(const std::string& url, const std::string& scenario, const std::string& countsFile,
+                       long hostileSeed) {
     if (!url.empty()) {
         _baseUrl = url.back() == '/' ? url : url + "/";
         g_baseUrl = _baseUrl;
@@ -26,6 +27,7 @@ bool HostServer::start(const std::string& url, const std::string& scenario, cons
     fixture::FixtureServerOptions options;
     options.scenarioDir = fixture::Scenario::path(scenario);
     options.countsFile = countsFile;
+    if (hostileSeed >= 0) options.hostileSeed = static_cast<std::uint32_t>(hostileSeed);
     _embedded = std::make_unique<fixture::FixtureServer>(options);
     if (!_embedded->start()) {
         engine::log(engine::LogLevel::Error, "host: the embedded game server did not start");

@@ -16,7 +16,9 @@ public:
     ~HostServer();
     // url empty: start the embedded fixture server with the named scenario; it keeps its
     // counts of requests per path in countsFile (replies in turn go on in a second run).
-    bool start(const std::string& url, const std::string& scenario, const std::string& countsFile = "");
+    // hostileSeed >= 0: it rewrites every reply under that seed (tests/support/HostileReply.h).
+    bool start(const std::string& url, const std::string& scenario, const std::string& countsFile = "",
+               long hostileSeed = -1);
     void stop();
     // "http://host:port/" of the game server.
     const std::string& baseUrl() const { return _baseUrl; }

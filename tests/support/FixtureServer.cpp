@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "tests/support/FormBody.h"
+#include "tests/support/HostileReply.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TestCertificates.h"
 
@@ -764,6 +765,12 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
         out = Reply::json(body + "}");
     } else if (found) {
         out = std::move(*found);
+        if (api && _options.hostileSeed && out.httpStatus == 200) {
+            HostileRewrite hostile = hostileReply(out.body, *_options.hostileSeed, rec.apiPath, count.n);
+            engine::log(LogLevel::Info, "fixture server: hostile %s #%d: %d numbers, %d lists grown",
+                        rec.apiPath.c_str(), count.n, hostile.numbers, hostile.lists);
+            out.body = std::move(hostile.body);
+        }
     } else {
         out.httpStatus = 404;
         out.body = "not found\n";

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -130,6 +131,8 @@ struct FixtureServerOptions {
     // same file (the app killed and started again) goes on counting; empty: in memory only.
     // The n-th request of a path is answered from "api/<path>.<n>.json" when it exists.
     std::string countsFile;
+    // Hostile mode (HostileReply.h): every game-server reply rewritten under this seed.
+    std::optional<std::uint32_t> hostileSeed;
 };
 
 class FixtureServer {

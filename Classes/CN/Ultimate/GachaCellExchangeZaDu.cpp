@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -275,10 +276,10 @@ void confirm(const ValueMap& row, int amount, int zOrder, engine::Node* fallback
         playSE("11002");
         popup->close();
     });
-    popup->setDispData(GameObjectType::Item, kCurrencyItemId, amount * price,
+    popup->setDispData(GameObjectType::Item, kCurrencyItemId, saturate::mul<int>(amount, price),
                        static_cast<GameObjectType>(R::getDataInt(*item, "objectType")),
                        static_cast<long>(R::getDataLL(*item, "objectId")),
-                       amount * R::getDataInt(*item, "rewardCount"));
+                       saturate::mul<int>(amount, R::getDataInt(*item, "rewardCount")));
     popup->setName(kPopupName);
     topParent(fallback)->addChild(popup, zOrder);
     popup->open();

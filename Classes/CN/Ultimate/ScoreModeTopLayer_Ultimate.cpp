@@ -29,6 +29,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -291,7 +292,7 @@ void ScoreModeTopLayer_Ultimate::updateUI() {
     const int closedMinutes = MUltimateDao::selectSeason().receivePresentTimeMin;
     TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
     const long long total = record.getMaxTotalScore();
-    const bool closed = remainSeconds < closedMinutes * 60;
+    const bool closed = remainSeconds < saturate::mul<std::int64_t>(closedMinutes, 60); // a master's minutes
     if (closed) {
         setText("txt_challenge", lang("10143"));
         setChallengeOpen(false);

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
 #include "Classes/pelmora/data/card/MImageBoxQoroDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -68,11 +69,12 @@ bool CelebrationLogic::isMaxLevel() const {
 
 int CelebrationLogic::getUpgradeNeedCrownNum() const {
     const int level = getCurrentShowLevel();
-    return crownsOf(level + 1) - crownsOf(level);
+    // Table and reply numbers: the next level and the differences saturate.
+    return saturate::sub(crownsOf(saturate::add(level, 1)), crownsOf(level));
 }
 
 int CelebrationLogic::getCurrentCrownNum() const {
-    return crownNum() - crownsOf(getCurrentShowLevel());
+    return saturate::sub(crownNum(), crownsOf(getCurrentShowLevel()));
 }
 
 bool CelebrationLogic::isCanReceiveReward() const {
@@ -129,7 +131,7 @@ std::vector<MBpRewardQoro> CelebrationLogic::getUnlockRewardDatas() {
             return m.objectType == row.objectType && m.objectId == row.objectId;
         });
         if (same != merged.end())
-            same->amount += row.amount;
+            saturate::addTo(same->amount, row.amount);
         else
             merged.push_back(row);
     }

@@ -243,8 +243,13 @@ void ConfigGacha::updateRemoveItemList(const ValueMap& reply) {
 void ConfigGacha::addCardResults(const ValueMap& dto, bool writeCard) {
     const ValueMap& card = R::getDataMap(dto, "tUserCard");
     if (!card.empty()) {
-        const int n = has(dto, "count") ? R::getDataInt(dto, "count") : 1;
-        for (int i = 0; i < n; ++i) {
+        // The stamp rewards are not counted with the draw's results before: each result's
+        // count is bounded here too.
+        const std::size_t n =
+            has(dto, "count") ? replylimits::bounded(R::getDataLL(dto, "count"), replylimits::kMaxDrawResults,
+                                                     "ConfigGacha: result count")
+                              : 1;
+        for (std::size_t i = 0; i < n; ++i) {
             ValueMap copy = card;
             copy["newFlg"] = Value(R::getDataInt(dto, "newFlg"));
             copy["sendPresentBoxFlg"] = Value(R::getDataInt(dto, "sendPresentBoxFlg"));
@@ -499,17 +504,17 @@ void ConfigGacha::updateUserItem(const ValueVector& entries) {
         }
         case 3:
         case 6:
-            changeAccount([&](TAccount& a) { a.gold += amount; });
+            changeAccount([&](TAccount& a) { saturate::addTo(a.gold, amount); });
             break;
         case 5: {
             TCoin coin = TCoinDao::selectById(account);
             coin.accountId = account;
-            coin.fCoin += amount;
+            saturate::addTo(coin.fCoin, amount);
             TCoinDao::updateEntity(coin);
             break;
         }
         case 9:
-            changeAccount([&](TAccount& a) { a.freeGachaPoint += amount; });
+            changeAccount([&](TAccount& a) { saturate::addTo(a.freeGachaPoint, amount); });
             break;
         default:
             break;

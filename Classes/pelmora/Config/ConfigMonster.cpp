@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
@@ -24,7 +25,7 @@ int num(const engine::ValueMap& m, const char* key) {
     return it == m.end() ? 0 : it->second.asInt();
 }
 int leadingInt(const std::string& text) {
-    return std::atoi(text.c_str());
+    return gamedata::parseTextInt(text.c_str()); // clamped, as the prince's skill texts are
 }
 // Comma pieces as 64-bit numbers; never empty.
 std::vector<std::int64_t> commaList(const std::string& text) {

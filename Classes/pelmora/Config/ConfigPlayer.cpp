@@ -17,11 +17,13 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -147,10 +149,8 @@ void ConfigPlayer::setup(const ConfigSupporter& supporter, const TUserMemoryPiec
 
 void ConfigPlayer::setupTutorial(const PlayerDataDummyStruct& data) {
     const MCard& master = MCardDao::selectById(data.cardId);
-    const int steps = master.maxCardLevel - 1;
     auto stat = [&](int base, int max) {
-        const int step = steps == 0 ? 0 : (max - base) / steps;
-        return base + step * (data.cardLevel - 1);
+        return CardLogic::statAtLevel(base, max, master.maxCardLevel, data.cardLevel);
     };
     ValueMap map;
     map["name"] = Value(master.name);

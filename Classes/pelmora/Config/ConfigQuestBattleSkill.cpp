@@ -320,7 +320,7 @@ bool ConfigQuestBattle::hasPoisonByPeaceGuardAll() const {
 int ConfigQuestBattle::getPoisonByPeaceGuardCount() const {
     int sum = 0;
     eachActive(skillCorrect, POISON_BY_PEACE_GUARD, [&](int, const SkillCorrectInfo& r) {
-        if (!r.params.empty()) sum += static_cast<int>(r.params.front());
+        if (!r.params.empty()) saturate::addTo(sum, r.params.front()); // 64-bit counts of skill data
     });
     return sum;
 }

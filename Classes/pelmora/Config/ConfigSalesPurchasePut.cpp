@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -81,7 +82,13 @@ void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
     packId = R::getDataInt(pack, "packId");
     if (!has(pack, "rewardList")) return;
     ValueVector cards, items;
-    for (const Value& v : R::getDataVec(pack, "rewardList")) {
+    // The pack popup builds a row per reward in one frame: the reply's list is taken up to a bound.
+    const ValueVector& rewards = R::getDataVec(pack, "rewardList");
+    const std::size_t taken =
+        replylimits::bounded(static_cast<std::int64_t>(rewards.size()), replylimits::kMaxPackRewards,
+                             "sales/purchase: packReward rewardList");
+    for (std::size_t i = 0; i < taken; ++i) {
+        const Value& v = rewards[i];
         if (v.getType() != Value::Type::MAP) continue;
         const int type = R::getDataInt(v.asValueMap(), "o");
         if (type == 1)

@@ -21,6 +21,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -116,10 +117,11 @@ void ConfigScenario::setChoiceList() {
 }
 
 void ConfigScenario::choicePopupNambers(int amount, int kind) {
+    // The answers' amounts are the reply's: the totals saturate.
     if (kind != 0)
-        characterMoon += amount;
+        saturate::addTo(characterMoon, amount);
     else
-        characterSun += amount;
+        saturate::addTo(characterSun, amount);
 }
 
 void ConfigScenario::saveSelectInformation() {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -389,8 +390,7 @@ void ConfigTutorialInfo::addTutorialPrinceData(long long userCardId, long long c
     int attack = 1, hp = 1, recovery = 1;
     if (master.cardId > 0) {
         auto at = [&](int base, int max) {
-            const int step = master.maxCardLevel > 1 ? (max - base) / (master.maxCardLevel - 1) : 0;
-            return base + (level - 1) * step;
+            return CardLogic::statAtLevel(base, max, master.maxCardLevel, level);
         };
         attack = at(master.baseAttackPoint, master.maxAttackPoint);
         hp = at(master.baseHp, master.maxHp);

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/logic/FacilityBonusLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 
@@ -134,7 +135,8 @@ std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string&
         return ids;
     }
     for (const picojson::value& v : root.get("v1").get<picojson::array>())
-        if (v.is<double>()) ids.push_back(static_cast<std::int64_t>(v.get<double>()));
+        if (v.is<double>())
+            ids.push_back(saturate::clamp<std::int64_t>(v.get<double>())); // 1e300 of a damaged file
     if (saved) *saved = true;
     return ids;
 }

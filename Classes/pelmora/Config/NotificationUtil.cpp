@@ -17,6 +17,7 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/platform/jni/JniHelper.h"
 
@@ -136,7 +137,8 @@ bool NotificationUtil::sendPushNotificationTokenToServer(INetworkManager* delega
 
 void NotificationUtil::reserveLocalNotification(int id, const std::string& message, int minutes) {
     LocalNotificationManager::reserveLocalNotification(
-        id, LocalNotificationManager::DEFAULT_LOCAL_NOTIFICATION_TITLE, message, minutes * 60);
+        id, LocalNotificationManager::DEFAULT_LOCAL_NOTIFICATION_TITLE, message,
+        saturate::mul<int>(minutes, 60));
 }
 void NotificationUtil::cancelLocalNotification(int id) {
     LocalNotificationManager::cancelLocalNotification(id);
@@ -183,10 +185,11 @@ void NotificationUtil::reserveStaminaMaxNotification(const MLocalPush& row) {
     cancelLocalNotification(1);
     if (!PelmoraOptionManager::getInstance()->getPushNoticeST()) return;
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    int missing = account.staminaLimit - account.stamina;
+    // Table values at the int limits: the difference and the product saturate.
+    const int missing = saturate::sub(account.staminaLimit, account.stamina);
     if (missing <= 0) return;
-    int minutesPerPoint = PelmoraAppConfig::getAsInt(APP_CONFIG_LIFE_GAIN_TIME_SPAN, 0) / 60000;
-    reserveLocalNotification(1, row.message, missing * minutesPerPoint);
+    const int minutesPerPoint = PelmoraAppConfig::getAsInt(APP_CONFIG_LIFE_GAIN_TIME_SPAN, 0) / 60000;
+    reserveLocalNotification(1, row.message, saturate::mul<int>(missing, minutesPerPoint));
 }
 
 void NotificationUtil::reserveHideoutNotification(const MLocalPush& row) {

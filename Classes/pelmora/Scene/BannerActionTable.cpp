@@ -2,6 +2,7 @@
 // actions send first, and the popups and outside links of the others.
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -369,7 +370,10 @@ BannerAction gachaTopById(const std::string& param) {
     std::vector<long> ids;
     for (const std::string& piece : PlatformUtils::split(param, ',')) {
         const std::int64_t id = toInt64(piece);
-        if (MGachaDao::isById(static_cast<int>(id))) ids.push_back(static_cast<long>(id));
+        // Only an id that fits the table's int key: 4294967297 is no gacha 1.
+        if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max() &&
+            MGachaDao::isById(static_cast<int>(id)))
+            ids.push_back(static_cast<long>(id));
     }
     return BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GACHA_MODE_PRINCE, ids);
 }

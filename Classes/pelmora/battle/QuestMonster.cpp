@@ -110,7 +110,7 @@ int QuestMonster::getHPRate() const {
     const int max = getHPMaxValue();
     // A configured maximum of 0 would divide by zero: such an enemy reads 0 %.
     if (max == 0) return 0;
-    return static_cast<int>(static_cast<float>(_hp) * 100.0f / static_cast<float>(max));
+    return saturate::clamp<int>(static_cast<float>(_hp) * 100.0f / static_cast<float>(max));
 }
 
 void QuestMonster::setHPValue(int hp) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 
 TurnTimer::TurnTimer(double turnSeconds, double feverSeconds, double feverExtensionSeconds) {
@@ -14,7 +15,8 @@ TurnTimer::TurnTimer(double turnSeconds, double feverSeconds, double feverExtens
 
 int TurnTimer::secondsToFrames(double seconds) {
     // A small tolerance keeps 0.1 s × 30 at 3 frames despite binary fractions.
-    return static_cast<int>(std::floor(seconds * kFps + 1e-9));
+    // Turn times of skill data may pass INT_MAX / 30 s: clamped before the conversion.
+    return saturate::clamp<int>(std::floor(seconds * kFps + 1e-9));
 }
 
 void TurnTimer::attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed) {

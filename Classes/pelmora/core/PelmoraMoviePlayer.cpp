@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/movie/MovieManager.h"
@@ -174,7 +175,10 @@ void PelmoraMoviePlayer::update() {
 std::vector<std::pair<std::string, std::string>>
 PelmoraMoviePlayer::getStoryMovieFileNameList(const MStoryMovie& m) {
     std::vector<std::pair<std::string, std::string>> files;
-    int parts = std::max(1, m.splitNum);
+    // The part count is the master's: bounded, so a row of 2147483647 parts builds no two
+    // billion names.
+    const int parts = static_cast<int>(std::max<std::size_t>(
+        1, replylimits::bounded(m.splitNum, replylimits::kMaxMovieParts, "story movie splitNum")));
     for (int i = 1; i <= parts; ++i)
         files.emplace_back(engine::StringUtils::format("%s%d.usm", m.movieFileName.c_str(), i),
                            engine::StringUtils::format("%s%d.cpk", m.movieFileName.c_str(), i));

@@ -28,7 +28,10 @@ std::string itemPicture(std::int64_t id) {
 } // namespace
 
 std::string PelmoraResourceUtil::withComma(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
+    // The magnitude in unsigned arithmetic: -INT64_MIN does not fit an int64.
+    const std::uint64_t magnitude =
+        value < 0 ? 0ull - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i && (digits.size() - i) % 3 == 0) out += ',';

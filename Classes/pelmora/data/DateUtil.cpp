@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/PelmoraTimeUtils.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 std::int64_t parseLocal(const std::string& text, const char* fmt) {
@@ -98,7 +99,9 @@ bool DateUtil::isGameToday(const std::string& text) {
 }
 
 std::string DateUtil::pastTimeString(std::int64_t start, std::int64_t end) {
-    int s = static_cast<int>(std::difftime(static_cast<std::time_t>(end), static_cast<std::time_t>(start)));
+    // Reply dates may lie centuries apart: the difference is clamped before it becomes an int.
+    int s =
+        saturate::clamp<int>(std::difftime(static_cast<std::time_t>(end), static_cast<std::time_t>(start)));
     if (s < 60) return lang("02595");
     if (s < 3600) return PelmoraFormat::format(lang("02596"), s / 60);
     if (s < 86400) return PelmoraFormat::format(lang("02597"), s / 3600);

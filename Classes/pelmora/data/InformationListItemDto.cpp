@@ -2,12 +2,14 @@
 
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 using R = PartsBaseReader;
 
 template <class Field> void readInt(const engine::ValueMap& map, const char* key, Field& field) {
-    if (map.count(key)) field = static_cast<Field>(R::getDataLL(map, key));
+    // Kept at the field's limits: 4294967397 cut to 32 bits would name notice 101.
+    if (map.count(key)) field = saturate::clamp<Field>(R::getDataLL(map, key));
 }
 void readText(const engine::ValueMap& map, const char* key, std::string& field) {
     if (map.count(key)) field = R::getDataStr(map, key);

@@ -80,9 +80,21 @@ int JewelExchangeNeed::calcNeedNum(int count) const {
 
 int JewelExchangeNeed::calcExchangableMax(int owned, int limit) const {
     if (limit <= 0 || calcNeedNum(limit) <= owned) return limit;
-    for (int k = 1; k <= limit; ++k)
-        if (calcNeedNum(k) > owned) return k - 1;
-    return limit;
+    // The first count whose cost passes what is held, found in one walk of the list: the limit is
+    // the reply's (two billion exchanges), and a scan of every count would freeze the popup.
+    const std::size_t n = needNums.size();
+    if (n == 0) return 0; // nothing costs nothing, yet less than nothing is held
+    long long total = 0;
+    for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(limit); ++i) {
+        total += needNums[i];
+        if (total > owned) return static_cast<int>(i);
+    }
+    if (static_cast<std::size_t>(limit) <= n) return limit;
+    // Past the list every exchange costs its last entry.
+    const long long last = needNums.back();
+    if (last <= 0) return limit;
+    const long long more = (static_cast<long long>(owned) - total) / last;
+    return static_cast<int>(std::min<long long>(limit, static_cast<long long>(n) + more));
 }
 
 void JewelExchangePrizeDetail::setup(const engine::ValueMap& m) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 
 namespace {
 
@@ -213,12 +215,18 @@ std::string PelmoraAppConfig::getConfigKeyString(PelmoraAppConfigKey key) {
 
 int PelmoraAppConfig::getAsInt(PelmoraAppConfigKey key, int defaultValue) {
     const MAppConfig* row = findRow(key);
-    return row ? std::atoi(row->val.c_str()) : defaultValue;
+    // A server value past 32 bits ("9999999999", a plausible "no limit") is kept at the limit.
+    return row ? gamedata::parseTextInt(row->val.c_str()) : defaultValue;
+}
+
+int PelmoraAppConfig::getDeckSlotCount() {
+    return static_cast<int>(replylimits::bounded(getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0),
+                                                 replylimits::kMaxDeckSlots, "card_deck_max_cards_count"));
 }
 
 std::int64_t PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey key, std::int64_t defaultValue) {
     const MAppConfig* row = findRow(key);
-    return row && !row->val.empty() ? std::atoll(row->val.c_str()) : defaultValue;
+    return row && !row->val.empty() ? gamedata::parseDecimal(row->val.c_str()) : defaultValue;
 }
 
 std::string PelmoraAppConfig::getAsString(PelmoraAppConfigKey key, const std::string& defaultValue) {

@@ -193,6 +193,9 @@ public:
     static std::string getConfigKeyString(PelmoraAppConfigKey key);
     // Row missing: the default. Otherwise "val" by atoi (empty gives 0).
     static int getAsInt(PelmoraAppConfigKey key, int defaultValue);
+    // The places of a deck ("card_deck_max_cards_count"), 0 when unset: a server setting that
+    // sizes lists and turntables, so bounded (replylimits::kMaxDeckSlots).
+    static int getDeckSlotCount();
     // Row missing or "val" empty: the default. Otherwise "val" by atoll.
     static std::int64_t getAsInt64(PelmoraAppConfigKey key, std::int64_t defaultValue);
     static std::string getAsString(PelmoraAppConfigKey key, const std::string& defaultValue);

@@ -4,6 +4,7 @@
 // a reply past these is refused as faulty instead of built (a stage of 100,000 monsters
 // would stall a frame for minutes).
 #include <cstddef>
+#include <cstdint>
 
 namespace replylimits {
 
@@ -26,5 +27,25 @@ constexpr std::size_t kMaxShopCoinItems = 200;
 // Lines of the guild chat one reply brings (the latest lines, a page of older ones, the lines
 // since the last post): each is a balloon of the chat log.
 constexpr std::size_t kMaxGuildChatLines = 1000;
+
+// Parts of one story movie (its "splitNum"): each part is a file pair to fetch and play.
+constexpr std::size_t kMaxMovieParts = 99;
+// Entries of one guild's history a reply brings: each is a news cell of the guild top.
+constexpr std::size_t kMaxGuildNewsEntries = 200;
+// Places of a deck (and of the turntables showing one) the app-config row
+// "card_deck_max_cards_count" may ask for.
+constexpr std::size_t kMaxDeckSlots = 100;
+// Cards one stamp card list shows per loop of its card ("loopNumber").
+constexpr std::size_t kMaxStampCardLoops = 100;
+// Rewards of one pack ("packReward"): each is a row of the pack popup.
+constexpr std::size_t kMaxPackRewards = 200;
+// Copies of one card an evolution takes as material (each is a slot of the evolution screen).
+constexpr std::size_t kMaxEvolutionMaterials = 99;
+// Hits of one monster rush a skill row may ask for.
+constexpr std::size_t kMaxRushHits = 99;
+
+// A count from a reply or a master row that a loop, an allocation or a list of views runs on:
+// a negative one is none, one above max is max (said in one log line naming `what`).
+std::size_t bounded(std::int64_t count, std::size_t max, const char* what);
 
 } // namespace replylimits

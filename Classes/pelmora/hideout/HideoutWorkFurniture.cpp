@@ -192,12 +192,18 @@ std::vector<MHideoutFurniture> HideoutWork::getShowableRequiredItemFurnitureList
 
 std::vector<MHideoutFurniture> HideoutWork::getNewReleasedFurnitureList() {
     std::vector<MHideoutFurniture> candidates;
+    // The item-free rows of the levels reached since the last save, level by level. The levels
+    // come from the reply: the rows are walked once, not once per level up to a level of
+    // 2147483647.
     const int current = getCurrentCharacterDearnessLevel();
-    for (int level = std::max(getCurrentCharacterSavedDearnessLevelForUpdate(), 1); level <= current;
-         ++level) {
-        const std::vector<MHideoutFurniture> some = getNotRequiredItemFurnitures(level);
-        candidates.insert(candidates.end(), some.begin(), some.end());
-    }
+    const int from = std::max(getCurrentCharacterSavedDearnessLevelForUpdate(), 1);
+    candidates = keep(getHideoutFurnitureList(false), [&](const MHideoutFurniture& r) {
+        return !needsItem(r) && r.needDearnessLevel >= from && r.needDearnessLevel <= current;
+    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const MHideoutFurniture& a, const MHideoutFurniture& b) {
+                         return a.needDearnessLevel < b.needDearnessLevel;
+                     });
     const std::vector<MHideoutFurniture> items = getShowableRequiredItemFurnitureList();
     candidates.insert(candidates.end(), items.begin(), items.end());
     byPriority(candidates);

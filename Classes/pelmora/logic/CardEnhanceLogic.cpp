@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -141,10 +142,15 @@ void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int
     getSkillUpCount(materialUserCardId, baseUserCardId, raisedByOthers, sureCount, possibleCount);
 }
 
-const MCardLevelUpExp& CardEnhanceLogic::getCardLevelUpExp(std::int64_t cardId, int level) {
+namespace {
+int curveOf(std::int64_t cardId, int level) {
     const MCard& card = MCardDao::selectById(cardId);
-    const int curve = card.maxCardLevel >= level ? card.levelUpId : card.limitBreakLevelUpId;
-    return MCardLevelUpExpDao::selectById(curve, level);
+    return card.maxCardLevel >= level ? card.levelUpId : card.limitBreakLevelUpId;
+}
+} // namespace
+
+const MCardLevelUpExp& CardEnhanceLogic::getCardLevelUpExp(std::int64_t cardId, int level) {
+    return MCardLevelUpExpDao::selectById(curveOf(cardId, level), level);
 }
 
 int CardEnhanceLogic::getCardLevelUpTotalExp(std::int64_t cardId, int level) {
@@ -187,25 +193,33 @@ int CardEnhanceLogic::calcLimitBreakCount(std::int64_t baseUserCardId,
     int count = 0;
     for (std::int64_t id : materialIds) {
         const TUserCard& material = TUserCardDao::selectById(id);
-        if (CardLimitBreakLogic::isLimitBreakMaterial(base, material)) count += material.limitBreakCount + 1;
+        if (CardLimitBreakLogic::isLimitBreakMaterial(base, material))
+            saturate::addTo(count, saturate::add(material.limitBreakCount, 1));
     }
     const int maxBreaks = MCardDao::selectById(base.cardId).maxLimitBreakCount;
-    if (maxBreaks < base.limitBreakCount + count) return maxBreaks - base.limitBreakCount;
+    if (maxBreaks < saturate::add(base.limitBreakCount, count))
+        return saturate::sub(maxBreaks, base.limitBreakCount);
     return count;
 }
 
 int CardEnhanceLogic::calcMaxLevel(std::int64_t baseUserCardId, int limitBreakGain) {
     if (baseUserCardId == 0) return 0;
     const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    return base.maxCardLevel + limitBreakGain * MCardDao::selectById(base.cardId).limitBreakLevelUpCount;
+    // Master and reply numbers: the cap is taken in 64 bits and kept within an int.
+    return saturate::add(base.maxCardLevel,
+                         saturate::mul<std::int64_t>(
+                             limitBreakGain, MCardDao::selectById(base.cardId).limitBreakLevelUpCount));
 }
 
 int CardEnhanceLogic::calcLevelUp(std::int64_t baseUserCardId, int maxLevel, std::int64_t gainedExp) {
     if (baseUserCardId == 0) return 0;
     const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    const std::int64_t available = gainedExp + base.totalExp;
+    const std::int64_t available = saturate::add(gainedExp, base.totalExp);
     int level = base.cardLevel;
-    while (level < maxLevel && getCardLevelUpTotalExp(base.cardId, level + 1) <= available)
+    // Only the levels of the curve count: past its last row the climb stops (a level without a
+    // row read as 0 exp and ran on to a cap of two billion, one look-up a level).
+    while (level < maxLevel && MCardLevelUpExpDao::isById(curveOf(base.cardId, level + 1), level + 1) &&
+           getCardLevelUpTotalExp(base.cardId, level + 1) <= available)
         ++level;
     return level;
 }
@@ -215,8 +229,8 @@ std::int64_t CardEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseUserCardId, i
     if (baseUserCardId == 0) return 0;
     const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
     const int target = level < maxLevel ? level + 1 : level;
-    return static_cast<std::int64_t>(getCardLevelUpTotalExp(base.cardId, target)) -
-           (gainedExp + base.totalExp);
+    return saturate::sub(static_cast<std::int64_t>(getCardLevelUpTotalExp(base.cardId, target)),
+                         saturate::add(gainedExp, base.totalExp));
 }
 
 void CardEnhanceLogic::simulateEnhance(std::int64_t baseUserCardId,

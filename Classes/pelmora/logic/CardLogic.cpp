@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 bool CardLogic::isBattleMember(std::int64_t userCardId, const std::vector<TUserDeckCard>& slots) {
     for (const TUserDeckCard& slot : slots)
@@ -64,7 +65,15 @@ int CardLogic::getMaxCardLevel(const TUserCard& card) {
 int CardLogic::calcMaxLevelWithLimitBreakCount(std::int64_t cardId, int limitBreakCount) {
     if (!MCardDao::isById(cardId)) return 0;
     const MCard& master = MCardDao::selectById(cardId);
-    return master.maxCardLevel + limitBreakCount * master.limitBreakLevelUpCount;
+    return saturate::add(master.maxCardLevel,
+                         saturate::mul<std::int64_t>(limitBreakCount, master.limitBreakLevelUpCount));
+}
+
+int CardLogic::statAtLevel(int base, int max, int maxLevel, int level) {
+    if (maxLevel <= 1) return base;
+    const std::int64_t step =
+        (static_cast<std::int64_t>(max) - base) / (static_cast<std::int64_t>(maxLevel) - 1);
+    return saturate::add(base, saturate::mul<std::int64_t>(step, static_cast<std::int64_t>(level) - 1));
 }
 
 bool CardLogic::isCardLevelPossibleForEvo(const TUserCard& card) {

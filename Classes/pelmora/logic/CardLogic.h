@@ -29,6 +29,10 @@ public:
     static int getMaxCardLevel(const TUserCard& card);
     // The master cap raised by that many breaks; 0 for an unknown card.
     static int calcMaxLevelWithLimitBreakCount(std::int64_t cardId, int limitBreakCount);
+    // A status of a card at a level, growing evenly from base (level 1) to max (maxLevel):
+    // base + (level - 1) × ((max - base) / (maxLevel - 1)), the whole growth at maxLevel ≤ 1
+    // none. Master columns may be anything an int holds: taken in 64 bits, kept in an int.
+    static int statAtLevel(int base, int max, int maxLevel, int level);
     // The card can evolve and stands at its master cap.
     static bool isCardLevelPossibleForEvo(const TUserCard& card);
     static bool isCardLevelPossibleForEvo(std::int64_t userCardId);

@@ -229,8 +229,8 @@ void DeckStatusLogic::editDeckPrince(TUserDeck& deck, AutoEditType type, CardAtt
         cost = leaderCost;
     }
     std::unordered_set<std::int64_t> used{leader.cardId};
-    const std::size_t princeLimit = static_cast<std::size_t>(
-        std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0)));
+    const std::size_t princeLimit =
+        static_cast<std::size_t>(std::max(0, PelmoraAppConfig::getDeckSlotCount()));
     int slotNo = 2;
     for (const TUserCard& card : ranked) {
         if (used.count(card.cardId)) continue;

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/data/MFacilityLevelCustomDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 void FacilityMaterialCounterModel::setFacility(const TGuildFacility& facility) {
     _facility = facility;
@@ -21,8 +22,13 @@ void FacilityMaterialCounterModel::clear() {
 }
 
 void FacilityMaterialCounterModel::addMaterial(int amount) {
-    _currentInvestPoint += amount;
+    saturate::addTo(_currentInvestPoint, amount);
     notify();
+}
+
+// The reply's points and level may sit at the int limits: sums and the next level saturate.
+int FacilityMaterialCounterModel::getAfterPoint() const {
+    return saturate::add(_facility.investPoint, _currentInvestPoint);
 }
 
 int FacilityMaterialCounterModel::getAfterLevel() const {
@@ -44,7 +50,8 @@ int FacilityMaterialCounterModel::getBeforeLevelMinPoint() const {
 }
 
 int FacilityMaterialCounterModel::getNextLevelMinPoint() const {
-    if (MFacilityLevelDao::isById(_facility.facilityId, _facility.facilityLevel + 1))
-        return MFacilityLevelDao::selectById(_facility.facilityId, _facility.facilityLevel + 1).investPoint;
+    const int next = saturate::add(_facility.facilityLevel, 1);
+    if (next > _facility.facilityLevel && MFacilityLevelDao::isById(_facility.facilityId, next))
+        return MFacilityLevelDao::selectById(_facility.facilityId, next).investPoint;
     return getBeforeLevelMinPoint();
 }

@@ -17,7 +17,7 @@ public:
     int getOwnMaterialCount() const { return _ownMaterialCount; }
     int getBeforeLevel() const { return _facility.facilityLevel; }
     int getBeforePoint() const { return _facility.investPoint; }
-    int getAfterPoint() const { return _facility.investPoint + _currentInvestPoint; }
+    int getAfterPoint() const;
     int getAfterLevel() const;
     int getMaxLevel() const;
     int getBeforeLevelMinPoint() const;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLimitBreakLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -61,26 +62,34 @@ int MemopiEnhanceLogic::calcLimitBreakCount(std::int64_t baseId,
     for (std::int64_t id : materialIds) {
         const TUserMemoryPiece& material = TUserMemoryPieceDao::selectById(id);
         if (MemopiLimitBreakLogic::isLimitBreakMaterial(base, material))
-            count += material.limitBreakCount + 1;
+            saturate::addTo(count, saturate::add(material.limitBreakCount, 1));
     }
     const int maxBreaks = MMemoryPieceDao::selectById(base.memoryPieceId).maxLimitBreakCount;
-    if (maxBreaks < base.limitBreakCount + count) return maxBreaks - base.limitBreakCount;
+    if (maxBreaks < saturate::add(base.limitBreakCount, count))
+        return saturate::sub(maxBreaks, base.limitBreakCount);
     return count;
 }
 
 int MemopiEnhanceLogic::calcMaxLevel(std::int64_t baseId, int limitBreakGain) {
     if (baseId == 0) return 0;
     const TUserMemoryPiece& base = TUserMemoryPieceDao::selectById(baseId);
-    return base.maxMemoryPieceLevel +
-           limitBreakGain * MMemoryPieceDao::selectById(base.memoryPieceId).limitBreakLevelUpCount;
+    // Master and reply numbers: the cap is taken in 64 bits and kept within an int.
+    return saturate::add(
+        base.maxMemoryPieceLevel,
+        saturate::mul<std::int64_t>(limitBreakGain,
+                                    MMemoryPieceDao::selectById(base.memoryPieceId).limitBreakLevelUpCount));
 }
 
 int MemopiEnhanceLogic::calcLevelUp(std::int64_t baseId, int maxLevel, std::int64_t gainedExp) {
     if (baseId == 0) return 0;
     const TUserMemoryPiece& base = TUserMemoryPieceDao::selectById(baseId);
-    const std::int64_t available = gainedExp + base.totalExp;
+    const std::int64_t available = saturate::add(gainedExp, base.totalExp);
+    const int levelUpId = MMemoryPieceDao::selectById(base.memoryPieceId).levelUpId;
     int level = base.memoryPieceLevel;
-    while (level < maxLevel && getMemoryPieceLevelUpTotalExp(base.memoryPieceId, level + 1) <= available)
+    // Only the levels of the curve count: past its last row the climb stops (a level without a
+    // row read as 0 exp and ran on to a cap of two billion).
+    while (level < maxLevel && MCardLevelUpExpDao::isById(levelUpId, level + 1) &&
+           getMemoryPieceLevelUpTotalExp(base.memoryPieceId, level + 1) <= available)
         ++level;
     return level;
 }
@@ -90,8 +99,8 @@ std::int64_t MemopiEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseId, int lev
     if (baseId == 0) return 0;
     const TUserMemoryPiece& base = TUserMemoryPieceDao::selectById(baseId);
     const int target = level < maxLevel ? level + 1 : level;
-    return static_cast<std::int64_t>(getMemoryPieceLevelUpTotalExp(base.memoryPieceId, target)) - gainedExp -
-           base.totalExp;
+    return saturate::sub(static_cast<std::int64_t>(getMemoryPieceLevelUpTotalExp(base.memoryPieceId, target)),
+                         saturate::add(gainedExp, base.totalExp));
 }
 
 std::int64_t MemopiEnhanceLogic::simulateEnhance(std::int64_t baseId,

@@ -10,14 +10,23 @@
 
 namespace {
 
-// The last positive extra skill id of the piece's limit-break rows, 0 when none.
-std::int64_t limitBreakExtraSkillId(const TUserMemoryPiece& piece) {
+// The positive extra skill id of the piece's limit-break rows from 0 to the master's
+// maxLimitBreakCount with the highest count (last) or the lowest (!last); 0 when none. The rows
+// are walked, not the counts: a master count of 2147483647 would take two billion look-ups.
+std::int64_t limitBreakExtraSkillId(const TUserMemoryPiece& piece, bool last) {
     const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
     std::int64_t found = 0;
-    for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
-        const std::int64_t id =
-            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
-        if (id > 0) found = id;
+    int foundAt = 0;
+    auto [begin, end] = MMemoryPieceLimitBreakSkillDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MMemoryPieceLimitBreakSkill& row = it->second;
+        if (row.memoryPieceId != piece.memoryPieceId || row.limitBreakCount < 0 ||
+            row.limitBreakCount > master.maxLimitBreakCount || row.extraSkillId <= 0)
+            continue;
+        if (found == 0 || (last ? row.limitBreakCount > foundAt : row.limitBreakCount < foundAt)) {
+            found = row.extraSkillId;
+            foundAt = row.limitBreakCount;
+        }
     }
     return found;
 }
@@ -43,13 +52,8 @@ const MCardSkill& MemopiSkillLogic::getSpecialSkill(const TUserMemoryPiece& piec
 bool MemopiSkillLogic::hasExtraSkill(const TUserMemoryPiece& piece) {
     // An id that names no skill is no extra skill: the popup would show an empty row.
     if (piece.extraSkillId > 0) return MCardSkillDao::isById(piece.extraSkillId);
-    const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
-    for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
-        const std::int64_t id =
-            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
-        if (id > 0) return MCardSkillDao::isById(id);
-    }
-    return false;
+    const std::int64_t id = limitBreakExtraSkillId(piece, false);
+    return id > 0 && MCardSkillDao::isById(id);
 }
 
 bool MemopiSkillLogic::isExtraSkillReleased(const TUserMemoryPiece& piece) {
@@ -59,7 +63,7 @@ bool MemopiSkillLogic::isExtraSkillReleased(const TUserMemoryPiece& piece) {
 
 const MCardSkill& MemopiSkillLogic::getExtraSkill(const TUserMemoryPiece& piece) {
     if (piece.extraSkillId > 0) return MCardSkillDao::selectById(piece.extraSkillId);
-    return MCardSkillDao::selectById(limitBreakExtraSkillId(piece));
+    return MCardSkillDao::selectById(limitBreakExtraSkillId(piece, true));
 }
 
 std::map<SkillLogic::SpecialUpEffectType, int>

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/logic/AccountLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool openNormal(const MSale& sale) {
 int PaymentSalesLogic::remainingPurchases(const MSale& sale) {
     const TSaleBuyCount& bought =
         TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId);
-    return sale.maxBuyCount - bought.buyCount;
+    return saturate::sub(sale.maxBuyCount, bought.buyCount); // two int columns at any value
 }
 
 bool PaymentSalesLogic::isInsideWindow(const MSale& sale) {

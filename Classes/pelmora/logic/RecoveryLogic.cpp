@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 std::int64_t RecoveryLogic::calcRecovery(int& current, std::int64_t& carryMs, std::int64_t& lastTime, int max,
                                          std::int64_t intervalMs, int amount) {
@@ -13,11 +14,13 @@ std::int64_t RecoveryLogic::calcRecovery(int& current, std::int64_t& carryMs, st
     if (now < lastTime)
         lastTime = now;
     else
-        elapsed = (now - lastTime) * 1000 + carryMs;
+        elapsed = saturate::add(saturate::mul<std::int64_t>(saturate::sub(now, lastTime), 1000), carryMs);
     const std::int64_t interval = std::max<std::int64_t>(1, intervalMs);
     if (elapsed >= interval) {
-        const std::int64_t gained = static_cast<std::int64_t>(amount) * (elapsed / interval);
-        current = static_cast<int>(std::min<std::int64_t>(max, current + gained));
+        // The sum is capped, never wrapped; a gain of 0 or less gains nothing.
+        const std::int64_t gained = amount <= 0 ? 0 : saturate::mul<std::int64_t>(amount, elapsed / interval);
+        current = static_cast<int>(
+            std::min<std::int64_t>(max, saturate::add(static_cast<std::int64_t>(current), gained)));
         carryMs = elapsed % interval;
         lastTime = now;
     }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 bool SuddenQuestLogic::isSuddenQuest(std::int64_t questGroupId) {
     auto [begin, end] = MSuddenQuestGroupDao::selectAll();
@@ -34,5 +35,5 @@ int SuddenQuestLogic::getRemainMinutes(std::int64_t questGroupId) {
     const std::int64_t d =
         findLongestQuestEndDate(questGroupId) - TimeSyncLogic::getInstance()->getSyncedUnixTime();
     if (d <= 0) return 0;
-    return static_cast<int>((d - 1) / 60 + 1);
+    return saturate::clamp<int>((d - 1) / 60 + 1); // a far end date: minutes past the int range
 }

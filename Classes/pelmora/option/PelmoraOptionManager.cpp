@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
@@ -276,7 +277,8 @@ void PelmoraOptionManager::saveLatestAreaGroupId(long id, bool f) {
     PELMORA_FLUSH_IF(f);
 }
 long PelmoraOptionManager::getLatestAreaGroupId() {
-    return static_cast<long>(CNUserDefault::getDoubleForKey(kLatestAreaGroupId, 0.0));
+    // A damaged settings file may hold NaN or 1e400: clamped before the conversion.
+    return saturate::clamp<long>(CNUserDefault::getDoubleForKey(kLatestAreaGroupId, 0.0));
 }
 WRAPPER_BOOL(getBattleSpeedFlag, setBattleSpeedFlag, kBattleSpeedFlag, false)
 

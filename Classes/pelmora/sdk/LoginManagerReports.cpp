@@ -81,7 +81,7 @@ void LoginManager::sendUserInfoToBI() {
     RoleAccountValues account = RoleReportData::accountValues(PlatformUtils::getAccountId<long>());
     engine::log(LogLevel::Info, "LoginManager::sendUserInfoToBI serverId=%d", RoleReportData::gameServerId());
     updateGameBIInfo(m_Uid, std::to_string(channelId()), "", std::to_string(account.level), "3", _strRegTime,
-                     std::to_string(_loginServerTime * 1000),
+                     std::to_string(saturate::mul<std::int64_t>(_loginServerTime, 1000)),
                      std::to_string(saturate::add(account.coin, account.fCoin)));
 }
 

@@ -18,6 +18,7 @@
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -51,8 +52,9 @@ bool isDateTime(const std::string& text) {
     int f[6] = {0, 0, 0, 0, 0, 0};
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]) != 6)
         return false;
-    return f[0] >= 1970 && f[1] >= 1 && f[1] <= 12 && f[2] >= 1 && f[2] <= 31 && f[3] >= 0 && f[3] <= 23 &&
-           f[4] >= 0 && f[4] <= 59 && f[5] >= 0 && f[5] <= 60;
+    // Years past 9999 would put the seconds past what a millisecond count holds.
+    return f[0] >= 1970 && f[0] <= 9999 && f[1] >= 1 && f[1] <= 12 && f[2] >= 1 && f[2] <= 31 && f[3] >= 0 &&
+           f[3] <= 23 && f[4] >= 0 && f[4] <= 59 && f[5] >= 0 && f[5] <= 60;
 }
 
 // The client reports a non-2xx answer as not succeeded too; only a transfer that
@@ -338,8 +340,9 @@ std::int64_t ConfigBase::strToTime(const std::string& text) {
     int f[6] = {0, 0, 0, 0, 0, 0};
     std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
     std::tm tm{};
-    tm.tm_year = f[0] - 1900;
-    tm.tm_mon = f[1] - 1;
+    // Fields of a master date may be anything an int holds (-2147483648 - 1900 does not fit).
+    tm.tm_year = saturate::sub(f[0], 1900);
+    tm.tm_mon = saturate::sub(f[1], 1);
     tm.tm_mday = f[2];
     tm.tm_hour = f[3];
     tm.tm_min = f[4];

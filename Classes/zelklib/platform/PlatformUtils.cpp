@@ -10,9 +10,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils_objc.h"
 #include "Classes/zelklib/utils/RandomUtil.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -634,9 +636,10 @@ int PlatformUtils::compareVersionString(const std::string& a, const std::string&
     auto pa = split(a, '.');
     auto pb = split(b, '.');
     for (size_t i = 0; i < 3; ++i) {
-        int ai = i < pa.size() ? std::atoi(pa[i].c_str()) : 0;
-        int bi = i < pb.size() ? std::atoi(pb[i].c_str()) : 0;
-        if (ai != bi) return bi - ai;
+        // Parts from an asset list may be any text: read clamped, the difference saturated.
+        const int ai = i < pa.size() ? gamedata::parseTextInt(pa[i].c_str()) : 0;
+        const int bi = i < pb.size() ? gamedata::parseTextInt(pb[i].c_str()) : 0;
+        if (ai != bi) return saturate::sub(bi, ai);
     }
     return 0;
 }

@@ -61,6 +61,20 @@ template <class T> constexpr T mul(std::int64_t a, std::int64_t b) {
     return clamp<T>(product);
 }
 
+// a / b in 64 bits, kept within what T holds (INT_MIN / -1 is INT_MAX); b == 0 answers byZero.
+template <class T> constexpr T div(std::int64_t a, std::int64_t b, T byZero = 0) {
+    if (b == 0) return byZero;
+    if (b == -1)
+        return a == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<T>::max() : clamp<T>(-a);
+    return clamp<T>(a / b);
+}
+
+// v kept within [lo, hi]: a count from outside before a loop, an allocation or an index runs on it.
+template <class T, class U> constexpr T within(U v, T lo, T hi) {
+    const T c = clamp<T>(v);
+    return c < lo ? lo : c > hi ? hi : c;
+}
+
 // field += b, kept within the field's range.
 template <class T, class U> constexpr void addTo(T& field, U b) {
     field = add(field, b);

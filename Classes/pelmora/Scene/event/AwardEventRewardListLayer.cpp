@@ -23,6 +23,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -113,7 +114,7 @@ void AwardEventRewardListLayer::setDispItems() {
     for (VotingType type : {VotingType::Main, VotingType::Category}) {
         const int i = typeIndex(type);
         voteItemIds[i] = AwardEventLogic::getVotingItemInfoByVotingType(event, type).itemId;
-        totalVoteCounts[i] = static_cast<int>(AwardEventLogic::getTotalVoteCountByVoteType(event, type));
+        totalVoteCounts[i] = saturate::clamp<int>(AwardEventLogic::getTotalVoteCountByVoteType(event, type));
     }
     setText("_totalVotePoint", countAndUnit(totalVoteCounts[0], voteItemIds[0]));
     setText("_partEventPoint", countAndUnit(totalVoteCounts[1], voteItemIds[1]));

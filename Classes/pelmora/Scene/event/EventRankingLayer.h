@@ -31,7 +31,7 @@ public:
     const char* getTypeName() const override { return "EventRankingLayer"; }
 
     // The offset asked for around the player: ten ranks above, never below 0.
-    static int nearOffset(int rank) { return rank - 10 < 0 ? 0 : rank - 10; }
+    static int nearOffset(int rank) { return rank <= 10 ? 0 : rank - 10; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

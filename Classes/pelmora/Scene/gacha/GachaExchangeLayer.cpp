@@ -33,6 +33,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
@@ -319,7 +320,7 @@ void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
     if (!popup) return;
     popup->setName("GachaPopupConfirm");
     popup->setDispData(GameObjectType::Item, static_cast<long>(R::getDataLL(entry, "exchangeObjectId")),
-                       times * R::getDataInt(entry, "objectCount"),
+                       saturate::mul<int>(times, R::getDataInt(entry, "objectCount")),
                        static_cast<GameObjectType>(R::getDataInt(entry, "objectType")),
                        static_cast<long>(R::getDataLL(entry, "objectId")), amount);
     popup->setCallbackOnCancelButton([popup] {

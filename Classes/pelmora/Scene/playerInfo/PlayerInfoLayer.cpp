@@ -36,6 +36,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -317,12 +318,14 @@ void PlayerInfoLayer::playerInfoSetting() {
     if (_rows[8]) setItemValue(8, std::to_string(me.lv));
     if (_rows[9]) {
         const MPlayerLevel& level = MPlayerLevelDao::selectById(me.lv);
+        // The account's level is the reply's: the next one saturates at the int's top.
+        const int next = saturate::add(me.lv, 1);
         const MPlayerLevel& target =
-            MPlayerLevelDao::isById(me.lv + 1) ? MPlayerLevelDao::selectById(me.lv + 1) : level;
+            next > me.lv && MPlayerLevelDao::isById(next) ? MPlayerLevelDao::selectById(next) : level;
         if (me.exp < target.exp)
-            setItemValue(
-                9, PartsBaseReader::longToStringWithComma(static_cast<long>(target.exp - me.exp), false) +
-                       " EXP");
+            setItemValue(9, PartsBaseReader::longToStringWithComma(
+                                static_cast<long>(saturate::sub(target.exp, me.exp)), false) +
+                                " EXP");
         else
             setItemValue(9, "--EXP");
     }

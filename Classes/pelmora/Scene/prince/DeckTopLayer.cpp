@@ -613,7 +613,7 @@ void DeckTopLayer::showSerif(const std::vector<TUserCard>& members) {
     }
     auto* tail = getObjectAs<engine::Sprite>("_serifBallonTail");
     if (!tail) return;
-    const int h = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
+    const int h = PelmoraAppConfig::getDeckSlotCount();
     const float x = area->getPositionX();
     const float w = area->getContentSize().width;
     const float left = x - w / 2 + 10, right = x + w / 2 - 10;

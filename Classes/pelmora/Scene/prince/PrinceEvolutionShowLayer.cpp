@@ -21,6 +21,7 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -43,6 +44,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -115,15 +117,20 @@ std::vector<EvolutionMaterialInfo> buildMaterials(std::int64_t baseCardId, Chara
     std::map<std::int64_t, int> needed; // ascending sacrifice card ids
     for (const MEvolutionSacrifice& row :
          MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(baseCardId, type))
-        needed[row.sacrificeCardId] += row.sacrificeCount;
+        saturate::addTo(needed[row.sacrificeCardId], row.sacrificeCount);
     struct Copy {
         std::int64_t userCardId;
         bool isProtected;
         int house;
     };
     std::vector<EvolutionMaterialInfo> out;
-    for (const auto& [cardId, count] : needed) {
+    for (const auto& [cardId, wanted] : needed) {
+        // A master count and a reply's card counts build one entry each: bounded, and a card
+        // gives no more copies than are wanted (the best ones sort first either way).
+        const int count = static_cast<int>(
+            replylimits::bounded(wanted, replylimits::kMaxEvolutionMaterials, "evolution sacrificeCount"));
         std::vector<Copy> copies;
+        int owned = 0;
         auto [it, end] = TUserCardDao::selectAll();
         for (; it != end; ++it) {
             const TUserCard& card = it->second;
@@ -131,19 +138,19 @@ std::vector<EvolutionMaterialInfo> buildMaterials(std::int64_t baseCardId, Chara
             const int house = TUserCardWarehouseStatusDao::isById(card.userCardId)
                                   ? TUserCardWarehouseStatusDao::selectById(card.userCardId).houseId
                                   : -1;
-            for (int i = 0; i < card.cardCount; ++i)
+            saturate::addTo(owned, std::max(card.cardCount, 0));
+            for (int i = 0; i < std::min(card.cardCount, count); ++i)
                 copies.push_back({card.userCardId, card.protectionExists == 1, house});
         }
         std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
             if (a.isProtected != b.isProtected) return !a.isProtected;
             return a.house < b.house;
         });
-        const int owned = static_cast<int>(copies.size());
         for (int i = 0; i < count; ++i) {
             EvolutionMaterialInfo info;
             info.cardId = cardId;
             info.possessionCount = owned;
-            if (i < owned) {
+            if (static_cast<std::size_t>(i) < copies.size()) {
                 info.userCardId = copies[static_cast<std::size_t>(i)].userCardId;
                 info.status = copies[static_cast<std::size_t>(i)].isProtected
                                   ? EvolutionMaterialStatus::Protected

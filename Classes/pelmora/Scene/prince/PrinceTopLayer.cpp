@@ -407,7 +407,7 @@ void PrinceTopLayer::runAfterRequestAction() {
 // --- turntable ---
 
 void PrinceTopLayer::createEmotionalPrinceList() {
-    const int slots = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
+    const int slots = PelmoraAppConfig::getDeckSlotCount();
     _emotionalPrinces.assign(slots > 0 ? slots : 0, nullptr);
     for (const TUserDeckCard& member : TUserDeckCustomDao::selectByMainDeck().deckCardList) {
         // A position outside the table's places is skipped, not written past the slots.

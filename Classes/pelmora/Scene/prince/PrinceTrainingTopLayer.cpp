@@ -80,6 +80,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -1897,10 +1898,12 @@ void PrinceTrainingTopLayer::drawGetExp() {
         const TUserCard base = TUserCardDao::selectById(s.base);
         const MCard& master = MCardDao::selectById(base.cardId);
         f = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, after);
-        g = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId, std::min(maxLevel, after + 1));
+        // Levels, counts and experience of the reply: the arithmetic below saturates.
+        g = CardEnhanceLogic::getCardLevelUpTotalExp(base.cardId,
+                                                     std::min(maxLevel, saturate::add(after, 1)));
         t = base.totalExp;
         _simulatedLimitBreakGain = limitBreak;
-        _isLimitBreakMax = limitBreak + base.limitBreakCount == master.maxLimitBreakCount;
+        _isLimitBreakMax = saturate::add(limitBreak, base.limitBreakCount) == master.maxLimitBreakCount;
         _isCantUse = master.rare == 7 ||
                      (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
     } else {
@@ -1909,19 +1912,21 @@ void PrinceTrainingTopLayer::drawGetExp() {
         const TUserMemoryPiece base = TUserMemoryPieceDao::selectById(s.base);
         f = MemopiEnhanceLogic::getMemoryPieceLevelUpTotalExp(base.memoryPieceId, after);
         g = MemopiEnhanceLogic::getMemoryPieceLevelUpTotalExp(base.memoryPieceId,
-                                                              std::min(maxLevel, after + 1));
+                                                              std::min(maxLevel, saturate::add(after, 1)));
         t = base.totalExp;
-        _isLimitBreakMax = limitBreak + base.limitBreakCount ==
+        _isLimitBreakMax = saturate::add(limitBreak, base.limitBreakCount) ==
                            MMemoryPieceDao::selectById(base.memoryPieceId).maxLimitBreakCount;
     }
-    _simulatedTotalExp = gained + t;
+    _simulatedTotalExp = saturate::add(gained, t);
     if (f == g) {
         scaleBars(1, 1);
         _isLevelMax = true;
     } else {
         auto clamp01 = [](double v) { return static_cast<float>(v <= 0 ? 0 : std::min(1.0, v)); };
-        scaleBars(clamp01(static_cast<double>(t - f) / static_cast<double>(g - f)),
-                  clamp01(static_cast<double>(gained + t - f) / static_cast<double>(g - f)));
+        const double span = static_cast<double>(g) - static_cast<double>(f);
+        scaleBars(
+            clamp01((static_cast<double>(t) - static_cast<double>(f)) / span),
+            clamp01((static_cast<double>(gained) + static_cast<double>(t) - static_cast<double>(f)) / span));
         _isLevelMax = false;
     }
     setText("txt_expForNext", format("%lld", static_cast<long long>(next)));

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
+#include "Classes/pelmora/logic/CardLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -34,6 +35,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 
@@ -76,20 +78,19 @@ TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materi
     TUserCard card = TUserCardDao::selectById(kTutorialPrince);
     const MCard& master = MCardDao::selectById(kTutorialPrinceCard);
     const int beforeLevel = card.cardLevel;
-    const int steps = master.maxCardLevel - 1;
-    auto step = [steps](int base, int max) { return steps > 0 ? (max - base) / steps : 0; };
-    // Two steps up from the base values, as the lesson's result shows them.
-    const int upperHp = 2 * step(master.baseHp, master.maxHp);
-    const int upperAttack = 2 * step(master.baseAttackPoint, master.maxAttackPoint);
-    const int upperHeal = 2 * step(master.baseRecoveryPoint, master.maxRecoveryPoint);
+    // Two steps up from the base values (level 3), as the lesson's result shows them.
+    auto upper = [&](int base, int max) { return CardLogic::statAtLevel(base, max, master.maxCardLevel, 3); };
     card.userCardId = kTutorialPrince;
     card.cardLevel = kTutorialLevel;
     card.totalExp = kTutorialExp;
     card.luck = 0;
     card.maxCardLevel = master.maxCardLevel;
-    card.hp = master.baseHp + upperHp;
-    card.attackPoint = master.baseAttackPoint + upperAttack;
-    card.recoveryPoint = master.baseRecoveryPoint + upperHeal;
+    card.hp = upper(master.baseHp, master.maxHp);
+    card.attackPoint = upper(master.baseAttackPoint, master.maxAttackPoint);
+    card.recoveryPoint = upper(master.baseRecoveryPoint, master.maxRecoveryPoint);
+    const int upperHp = saturate::sub(card.hp, master.baseHp);
+    const int upperAttack = saturate::sub(card.attackPoint, master.baseAttackPoint);
+    const int upperHeal = saturate::sub(card.recoveryPoint, master.baseRecoveryPoint);
     TUserCardDao::updateEntity(card);
 
     for (std::int64_t id : materialUserCardIds) {

@@ -133,7 +133,7 @@ void QuestBattle::execMonsterAttackAttr(QuestMonster* attacker, int attribute, f
     }
     _monsterAttackPending[attacker] = 2;
     // A rush's end step takes its whole length before its completion comes.
-    const float rushLength = hitCount > 1 ? static_cast<float>(hitCount + 1) * 1.0f : 0.0f;
+    const float rushLength = hitCount > 1 ? static_cast<float>(hitCount) + 1.0f : 0.0f;
     questparty::monsterAttack(this, attacker, effectKind, delay, questparty::partyMiddle(getPlayerList()),
                               hitStep, endStep, completion, delay + kUnitActionTimeout + rushLength);
 }
@@ -395,7 +395,7 @@ void QuestBattle::onDefeatMonster(QuestMonster* monster) {
                                  static_cast<int>(config->_dropObjCount));
         // Without a box to fly in, the items still count.
         if (!box) {
-            _itemCount += items;
+            saturate::addTo(_itemCount, items);
             setNumItemBox(_itemCount);
         }
     }

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/OrbitCamera.h"
 #include "engine/2d/ParticleSystem.h"
@@ -286,7 +287,7 @@ engine::Vec2 QuestBattle::getItemBoxTarget() const {
 }
 
 void QuestBattle::landItemDrop(int count, engine::Node* box, Done whenAllLanded) {
-    _itemCount += count;
+    saturate::addTo(_itemCount, count); // a resumed count may already sit at the int's top
     setNumItemBox(_itemCount);
     if (auto* part = dynamic_cast<PartsBase*>(box))
         DispUtils::PartsRemove(part);
@@ -403,7 +404,7 @@ void QuestBattle::absrbItemDropsForget(float delay) {
 void QuestBattle::absrbItemDropsDel() {
     if (_itemDropList.empty()) return;
     for (const ItemDrop& drop : _itemDropList) {
-        _itemCount += drop.count;
+        saturate::addTo(_itemCount, drop.count);
         setNumItemBox(_itemCount);
         if (auto* part = dynamic_cast<PartsBase*>(drop.box))
             DispUtils::PartsRemove(part);

@@ -19,7 +19,7 @@ int peaceColorTypeToQuestAttr(int colorType) {
 }
 
 int questAttrToPeaceColorType(int attr) {
-    return static_cast<unsigned>(attr - 1) <= 5u ? attr - 1 : 6;
+    return attr >= 1 && attr <= 6 ? attr - 1 : 6; // a master attribute of INT_MIN: no subtraction first
 }
 
 bool isNormalPeaceByColorType(int colorType) {

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -187,8 +188,8 @@ void QuestBattle::runPrinceBonus(Done done) {
         const float a = static_cast<float>(prince->getAttackPoint(0, rate));
         const float r = static_cast<float>(
             QuestBattleCalculator::Recovery::calcPrinceRecoveryPointWithSkill(*prince, rate));
-        bonus += static_cast<float>(_chainCounter) * static_cast<float>(static_cast<int>(h + a + r)) * 0.05f *
-                 10.0f;
+        bonus += static_cast<float>(_chainCounter) *
+                 static_cast<float>(saturate::clamp<int>(static_cast<double>(h) + a + r)) * 0.05f * 10.0f;
     }
     if (bonus <= 0) {
         if (done) done();

@@ -429,7 +429,7 @@ int QuestBattle::lotsMonsterSpecialLogicSkill(QuestMonster* monster) {
 }
 
 int QuestBattle::pickSpecialLogicSkill(const int (&percents)[7], int r) {
-    int sum = 0;
+    std::int64_t sum = 0; // the reply's percentages, each up to INT_MAX
     for (int i = 0; i < 7; ++i) {
         sum += percents[i];
         if (sum > r) return i;

@@ -21,11 +21,13 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
@@ -576,8 +578,9 @@ bool QuestBattle::enemySkillStrikes(EnemySkillCall& c) {
     const Done& done = c.done;
     const int strength = c.strength;
     const int low = effect._skillTargetParam;
-    const int high = std::max(low, static_cast<int>(param0(effect._effectApplyParamList)));
-    const int hits = s_random.draw(low, high);
+    const int high = std::max(low, saturate::clamp<int>(param0(effect._effectApplyParamList)));
+    // The hit count is the skill row's: each hit schedules its own step, so it is bounded.
+    const int hits = std::min(s_random.draw(low, high), static_cast<int>(replylimits::kMaxRushHits));
     execMonsterSkillAttack(monster, c.damageOf(static_cast<float>(strength)), effect._skillEffectId, hits,
                            done);
     return true;

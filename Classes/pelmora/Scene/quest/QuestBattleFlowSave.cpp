@@ -13,6 +13,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/ValueMapOf.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -45,7 +46,7 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
     valuemapof::set(map, "stageCounter", engine::Value(_stageCounter));
     int items = _itemCount;
     for (const ItemDrop& drop : _itemDropList)
-        items += drop.count;
+        saturate::addTo(items, drop.count);
     valuemapof::set(map, "itemNum", engine::Value(items));
     valuemapof::set(map, "goldNum", engine::Value(_goldCounter));
     valuemapof::set(map, "feverLevel", engine::Value(_feverLevel));

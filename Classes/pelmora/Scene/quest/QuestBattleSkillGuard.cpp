@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Random.h"
 
 using QuestSkill::SkillCorrectInfo;
@@ -363,7 +364,9 @@ int QuestBattle::getGuardReduceCount(int kind, int guardType) {
         if (!p) continue;
         for (const SkillCorrectInfo& r : p->getSkillCorrectBySkillTargetKind(kind)) {
             if (r.params.size() != 3 || r.params[0] != guardType) continue;
-            total += s_random.draw(static_cast<int>(r.params[1]), static_cast<int>(r.params[2]));
+            // Skill data: each bound clamped, the reductions summed with saturation.
+            saturate::addTo(
+                total, s_random.draw(saturate::clamp<int>(r.params[1]), saturate::clamp<int>(r.params[2])));
         }
     }
     return total;
@@ -378,10 +381,10 @@ void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, b
         return;
     }
     const int extra = guardType == 2 && !fromOtherSlot ? 1 : 0;
-    const int e = extra == 1 && reduce >= count - 1 ? 1 : 0;
+    const int e = extra == 1 && reduce >= saturate::sub(count, 1) ? 1 : 0;
     PartsBase* circle =
         createSkillCircleWithFile(file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
-            decChangeGuardCount(skillType, guardType, reduce + e);
+            decChangeGuardCount(skillType, guardType, saturate::add(reduce, e));
             if (onDone) onDone();
         });
     if (circle) {

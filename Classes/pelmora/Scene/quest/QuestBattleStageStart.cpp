@@ -13,6 +13,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
     int enhanced = 0, plain = 0;
     for (const auto& r : records) {
         if (r.params.size() < 4) continue;
-        (paramAt(r, 2) > 0 ? enhanced : plain) += static_cast<int>(paramAt(r, 1));
+        saturate::addTo(paramAt(r, 2) > 0 ? enhanced : plain, paramAt(r, 1)); // counts of a resume file
     }
     ConfigPeaceLib* bomb = getPeaceLibWithKind(kBombKind);
     for (const bool isEnhanced : {true, false}) {

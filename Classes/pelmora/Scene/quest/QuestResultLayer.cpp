@@ -48,8 +48,10 @@ std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
 
-int stepOf(double gain) {
-    return static_cast<int>(std::ceil(static_cast<float>(gain) / 15.0f));
+// A fifteenth of a reply's gain, rounded up: in 64 bits (a gain of 3.2e10 passes an int), kept
+// within the int for the gold steps by their callers.
+std::int64_t stepOf(double gain) {
+    return saturate::clamp<std::int64_t>(std::ceil(static_cast<float>(gain) / 15.0f));
 }
 
 } // namespace
@@ -180,18 +182,18 @@ void QuestResultLayer::animPlayerExp() {
     goldGain = goldAfter - goldBefore;
     goldGainShown = 0;
     goldShown = goldBefore;
-    goldGainStep = stepOf(goldGain);
-    goldStep = stepOf(static_cast<double>(goldAfter) - goldBefore);
+    goldGainStep = saturate::clamp<int>(stepOf(goldGain));
+    goldStep = saturate::clamp<int>(stepOf(static_cast<double>(goldAfter) - goldBefore));
     setText("txt_get_gold", "0");
     setText("txt_gold", std::to_string(goldBefore));
     expBefore = before.exp;
     expAfter = after.exp;
     expShown = expBefore;
-    expStep = stepOf(static_cast<double>(expAfter - expBefore));
+    expStep = stepOf(static_cast<double>(expAfter) - static_cast<double>(expBefore));
     gaugeLevel = before.lv;
     currentLevelRow = MPlayerLevelDao::selectById(gaugeLevel);
     setText("txt_rank", std::to_string(gaugeLevel));
-    if (MPlayerLevelDao::isById(gaugeLevel + 1)) ++gaugeLevel;
+    if (gaugeLevel < std::numeric_limits<int>::max() && MPlayerLevelDao::isById(gaugeLevel + 1)) ++gaugeLevel;
     nextLevelRow = MPlayerLevelDao::selectById(gaugeLevel);
     updateGauge();
     setText("txt_getExp", "0");
@@ -212,21 +214,22 @@ void QuestResultLayer::update(float) {
     if (goldShown < goldAfter || goldGainShown < goldGain || expShown < expAfter) {
         PelmoraSoundManager::getInstance()->playSE("13012", false, 0);
         if (goldShown < goldAfter) {
-            goldShown = std::min(goldShown + goldStep, goldAfter);
+            goldShown = std::min(saturate::add(goldShown, goldStep), goldAfter);
             setText("txt_gold", longToStringWithComma(goldShown, false));
         }
         if (goldGainShown < goldGain) {
-            goldGainShown = std::min(goldGainShown + goldGainStep, goldGain);
+            goldGainShown = std::min(saturate::add(goldGainShown, goldGainStep), goldGain);
             setText("txt_get_gold", longToStringWithComma(goldGainShown, false));
         }
         if (expShown < expAfter) {
-            expShown = std::min(expShown + expStep, expAfter);
-            setText("txt_getExp", longToStringWithComma(static_cast<long>(expShown - expBefore), false));
+            expShown = std::min(saturate::add(expShown, expStep), expAfter);
+            setText("txt_getExp",
+                    longToStringWithComma(static_cast<long>(saturate::sub(expShown, expBefore)), false));
             if (expShown >= nextLevelRow.exp) {
                 setNodeVisible("node_rank_after", true);
                 setText("txt_rank_after", std::to_string(nextLevelRow.playerLevel));
                 currentLevelRow = MPlayerLevelDao::selectById(gaugeLevel);
-                if (MPlayerLevelDao::isById(gaugeLevel + 1)) {
+                if (gaugeLevel < std::numeric_limits<int>::max() && MPlayerLevelDao::isById(gaugeLevel + 1)) {
                     ++gaugeLevel;
                     nextLevelRow = MPlayerLevelDao::selectById(gaugeLevel);
                 }

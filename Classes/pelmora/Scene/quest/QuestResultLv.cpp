@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -63,9 +64,10 @@ void QuestResultLv::setDispData(const TUserCard& before) {
     } else {
         gainedExp = quest->cardExp;
     }
-    expIntoLevel = static_cast<int>(beforeCard.totalExp - current.totalExp);
+    // Reply experience anywhere in the int range: differences and sums saturate.
+    expIntoLevel = saturate::clamp<int>(saturate::sub(beforeCard.totalExp, current.totalExp));
     workExp = expIntoLevel;
-    targetExp = expIntoLevel + gainedExp;
+    targetExp = saturate::add(expIntoLevel, gainedExp);
     setNodeVisible("ccb_lvUp", false);
     setNodeVisible("ccb_lvMax", false);
     setNodeVisible("txt_exp", false);
@@ -185,7 +187,7 @@ void QuestResultLv::startAnim() {
 }
 
 void QuestResultLv::update(float) {
-    workExp = std::min(workExp + countStep, gainedExp);
+    workExp = std::min(saturate::add(workExp, countStep), gainedExp);
     setText("txt_exp", longToStringWithComma(workExp, true));
     if (workExp >= gainedExp) unscheduleUpdate();
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
@@ -21,9 +22,12 @@ QuestResultPopup* QuestResultPopup::create() {
 
 long long QuestResultPopup::refilledStamina(int before, int after, int staminaLimitBefore) {
     long long limit = staminaLimitBefore, sum = 0;
-    for (int rank = before + 1; rank <= after; ++rank) {
-        limit += MPlayerLevelDao::selectById(rank).addStaminaLimit;
-        sum += limit;
+    // The ranks come from the reply: the climb stops at the table's last rank (a rank of
+    // 2147483647 would take two billion look-ups), counted in 64 bits.
+    for (long long rank = static_cast<long long>(before) + 1; rank <= after; ++rank) {
+        if (!MPlayerLevelDao::isById(static_cast<int>(rank))) break;
+        limit = saturate::add(limit, MPlayerLevelDao::selectById(static_cast<int>(rank)).addStaminaLimit);
+        sum = saturate::add(sum, limit);
     }
     return sum;
 }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace {
@@ -62,7 +63,8 @@ void ShopCoinLayer::onBirthRegistered() {
 
 void ShopCoinLayer::showUnablePaymentPopup(bool closeOnDetail) {
     const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
-    shopgate::openRefusal(gateHost(), PaymentSalesLogic::getPaymentLimitAmount() - month, closeOnDetail);
+    shopgate::openRefusal(gateHost(), saturate::sub(PaymentSalesLogic::getPaymentLimitAmount(), month),
+                          closeOnDetail);
 }
 
 void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next) {

@@ -22,6 +22,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -192,7 +193,7 @@ void ShopLimitedItemLayer::buyLimitedItem(std::size_t index) {
     const auto& unit = itemList[index];
     const bool bothCoins = unit.paymentCoinType == kBothCoins;
     const TCoin& coin = coins();
-    const long long owned = static_cast<long long>(coin.coin) + (bothCoins ? coin.fCoin : 0);
+    const long long owned = saturate::add(static_cast<long long>(coin.coin), bothCoins ? coin.fCoin : 0);
     ShopLimitedItemConfirmPopup* popup = ShopLimitedItemConfirmPopup::createPopup(bothCoins);
     if (!popup) return;
     std::string picture;
@@ -208,7 +209,7 @@ void ShopLimitedItemLayer::buyLimitedItem(std::size_t index) {
                 break;
             }
     }
-    popup->setDispData(unit.itemUnitName, unit.coin, static_cast<int>(owned), picture, bothCoins, isCard);
+    popup->setDispData(unit.itemUnitName, unit.coin, saturate::clamp<int>(owned), picture, bothCoins, isCard);
     popup->setName(kConfirmName);
     popup->setCallbackOnOk([this, index, owned, bothCoins](ShopLimitedItemConfirmPopup* shown) {
         confirmLimitedItem(index, owned, bothCoins);

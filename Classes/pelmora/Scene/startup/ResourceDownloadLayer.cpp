@@ -24,6 +24,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Scheduler.h"
@@ -179,7 +180,8 @@ void ResourceDownloadLayer::showFailure() {
                                                    PlatformUtils::getFreeStorageSize()) /
                                1024.0 / 1024.0;
         // The language file's text, with one whole number in it.
-        message = PelmoraFormat::format(text("01435"), static_cast<int>(std::ceil(missing)));
+        message = PelmoraFormat::format(
+            text("01435"), saturate::within(std::ceil(missing), 0, std::numeric_limits<int>::max()));
         break;
     }
     case ResourceDownloader::ERROR_REQUEST:

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -171,11 +172,11 @@ EventEffectController::getCurrentEventUpEffect(const std::vector<std::int64_t>& 
                 !lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(effect.skillType))
                 continue;
             const std::vector<std::string> parts = PlatformUtils::split(effect.effectApplyParam, ',');
-            const int value = std::atoi(effect.skillEffectParam.c_str());
+            const int value = gamedata::parseTextInt(effect.skillEffectParam.c_str()); // master text: clamped
             engine::log(engine::LogLevel::Debug, "effectParamList len = %lu",
                         static_cast<unsigned long>(parts.size()));
             for (const std::string& part : parts) {
-                const std::int64_t id = std::atoll(part.c_str());
+                const std::int64_t id = gamedata::parseDecimal(part.c_str());
                 switch (effect.skillType) {
                 case 1039:
                     if (coins.count(id)) result[3] = value;

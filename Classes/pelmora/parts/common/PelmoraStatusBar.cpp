@@ -262,8 +262,10 @@ void PelmoraStatusBar::setDispTitle() {
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
     const MTitle& title = MTitleDao::selectById(account.titleId);
     setText("txt_title", title.titleName);
+    // The account's title id is the reply's: no next title past the int's top.
+    const int nextId = saturate::add(account.titleId, 1);
     const MTitle& next =
-        MTitleDao::isById(account.titleId + 1) ? MTitleDao::selectById(account.titleId + 1) : title;
+        nextId > account.titleId && MTitleDao::isById(nextId) ? MTitleDao::selectById(nextId) : title;
     const long long range = std::max<long long>(0, next.needTitlePoint - title.needTitlePoint);
     const long long progress = std::max<long long>(0, account.titlePoint - title.needTitlePoint);
     const float scale = std::fabs(static_cast<double>(range)) < 2.220446049250313e-16

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -91,8 +92,9 @@ engine::SEL_CCControlHandler EventChangeBonusTimePopup::onResolveCCBCCControlSel
 }
 
 void EventChangeBonusTimePopup::setDispData(int first, int second, int period, const MPlanEvent& event) {
-    setText("firstTime", PelmoraFormat::format("%d:00~%d:00", first, first + period));
-    setText("secondTime", PelmoraFormat::format("%d:00~%d:00", second, second + period));
+    // Hours and the period are app-config texts: sums saturate.
+    setText("firstTime", PelmoraFormat::format("%d:00~%d:00", first, saturate::add(first, period)));
+    setText("secondTime", PelmoraFormat::format("%d:00~%d:00", second, saturate::add(second, period)));
     selectedFirst = first;
     selectedSecond = second;
     if (event.planEventType == kPointEvent) setText("txt_title", lang("01847"));
@@ -161,7 +163,8 @@ void EventSelectBonusTimePopup::setDispData(const std::string& title,
     setText("txt_title", title);
     for (const std::string& text : hourTexts) {
         const int h = leadingHour(text);
-        if ((otherHour < h && h < otherHour + period) || h + 1 == otherHour) continue;
+        if ((otherHour < h && h < saturate::add(otherHour, period)) || saturate::add(h, 1) == otherHour)
+            continue;
         _hours.push_back(text);
     }
     buildTable();

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void HideoutBadgeWork::updateGiftBadgeView(LabeledAttensionBadge* badge) {
         badge->setLabelText("N");
         return;
     }
-    const int count =
-        store.presentBonusDenominator == 0 ? 0 : store.presentBonusNumerator / store.presentBonusDenominator;
+    // Two reply ints: INT_MIN / -1 does not fit an int.
+    const int count = saturate::div<int>(store.presentBonusNumerator, store.presentBonusDenominator);
     badge->setLabelNumText(count, kShownMaximum);
 }
 

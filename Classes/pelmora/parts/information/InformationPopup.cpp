@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/main/worldmap/InformationBannerLoader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ReplyTable.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -302,11 +303,11 @@ void InformationPopup::updateContentToList() {
     list->setCallbackGetTagList([list](int base) {
         std::vector<int> tags;
         for (const InformationListItemDto& row : list->getRows())
-            tags.push_back(base + row.informationId);
+            tags.push_back(saturate::add(base, row.informationId)); // a reply's id near INT_MAX
         return tags;
     });
     list->setCallbackCellTag([list](long long index, int base) {
-        return base + list->getRows()[static_cast<std::size_t>(index)].informationId;
+        return saturate::add(base, list->getRows()[static_cast<std::size_t>(index)].informationId);
     });
     list->setCallbackOnCellTouched([this](long long, InformationListItemDto row) {
         if (enableTouchCell()) interfaceClickedMotion(row);

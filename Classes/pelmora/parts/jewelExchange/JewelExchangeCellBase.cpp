@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelNecessary.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -149,9 +150,10 @@ void JewelExchangeCellBase::setupNextResetTime() {
 }
 
 void JewelExchangeCellBase::setupNeedJewel() {
-    setText("_needJewelTitle", prize.countVisibleFlg
-                                   ? PelmoraFormat::format(lang("02855"), prize.exchangeCount + 1)
-                                   : lang("02856"));
+    setText("_needJewelTitle",
+            prize.countVisibleFlg
+                ? PelmoraFormat::format(lang("02855"), saturate::add(prize.exchangeCount, 1))
+                : lang("02856"));
     auto* first = dynamic_cast<JewelNecessary*>(getObject("_necessary0"));
     if (!first) return;
     if (prize.needItemList.empty()) {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCells.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -141,8 +142,9 @@ void ReleaseConfirmationPopup::onEnter() {
     if (entered) return;
     entered = true;
     setupPrize();
-    maximum = prize.maxExchangeCount == 0 ? kNoLimitMaximum
-                                          : std::max(0, prize.maxExchangeCount - prize.exchangeCount);
+    maximum = prize.maxExchangeCount == 0
+                  ? kNoLimitMaximum
+                  : std::max(0, saturate::sub(prize.maxExchangeCount, prize.exchangeCount));
     const int needs = static_cast<int>(prize.needItemList.size());
     int limit = maximum;
     for (int i = 0; i < kRowCount; ++i) {

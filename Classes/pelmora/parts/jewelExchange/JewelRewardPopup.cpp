@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelRewardPopup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -13,6 +14,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -65,7 +67,7 @@ void JewelRewardPopup::onEnter() {
     if (!bonusFlg) return;
     int most = 0;
     for (const JewelRewardRow& row : rows)
-        most = std::max(most, row.buffCount - row.baseCount);
+        most = std::max(most, saturate::sub(row.buffCount, row.baseCount)); // reply ints: 64-bit difference
     countUpSteps = std::clamp(most, 0, kMaxCountUpSteps);
     countUpStep = 0;
     schedule([this](float) { tick(); }, 0, engine::kRepeatForever, kCountUpDelay, kTickKey);
@@ -81,9 +83,10 @@ float JewelRewardPopup::arrowOffset(const std::vector<JewelRewardRow>& rows) {
 }
 
 int JewelRewardPopup::countAt(const JewelRewardRow& row, int step, int steps) {
-    const int rise = row.buffCount - row.baseCount;
-    const int size = steps > 0 ? (rise + steps - 1) / steps : 0;
-    return std::min(size * step + row.baseCount, row.buffCount);
+    // Reply counts anywhere in the int range: the arithmetic is 64-bit.
+    const std::int64_t rise = static_cast<std::int64_t>(row.buffCount) - row.baseCount;
+    const std::int64_t size = steps > 0 ? (rise + steps - 1) / steps : 0;
+    return saturate::clamp<int>(std::min<std::int64_t>(size * step + row.baseCount, row.buffCount));
 }
 
 void JewelRewardPopup::setDispInfo() {

@@ -26,7 +26,7 @@ DeckSelectAtOnceTableCell* DeckSelectAtOnceTableCell::create() {
 DeckSelectAtOnceTableCell::~DeckSelectAtOnceTableCell() = default;
 
 int DeckSelectAtOnceTableCell::slotCount() {
-    return PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
+    return PelmoraAppConfig::getDeckSlotCount();
 }
 
 void DeckSelectAtOnceTableCell::onEnter() {

@@ -23,7 +23,7 @@ void DeckTopMembersLayout::setUserDeck(const TUserDeck& deck, ThumbnailViewItemD
     removeAllChildren();
     _emptyMarks.clear();
     _assignedSlots.clear();
-    _slotCount = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
+    _slotCount = PelmoraAppConfig::getDeckSlotCount();
     _assignedContainer = engine::Node::create();
     _emptyContainer = engine::Node::create();
     addChild(_assignedContainer);

@@ -31,7 +31,7 @@ std::string lang(const char* key) {
 
 int staminaAfterRecovery(int stamina, int staminaLimit) {
     if (PelmoraAppConfig::getAsBool(APP_CONFIG_RECOVERY_STAMINA_OVERFLOW_FLG, false))
-        return stamina + staminaLimit;
+        return saturate::add(stamina, staminaLimit);
     return staminaLimit;
 }
 

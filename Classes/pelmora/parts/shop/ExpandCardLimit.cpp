@@ -17,6 +17,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const TAccount& account() {
 
 long long coinsOwned() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return static_cast<long long>(coin.coin) + coin.fCoin;
+    return saturate::add(static_cast<long long>(coin.coin), coin.fCoin); // balances up to INT64_MAX
 }
 
 void close(PelmoraPopupBase* popup) {

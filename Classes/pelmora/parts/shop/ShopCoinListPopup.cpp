@@ -29,6 +29,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/StoreUtil.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
@@ -230,7 +231,8 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
     if (_gateOn && grayedOut) {
         // The refusal stays open beneath the table of limits for every list.
         const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
-        shopgate::openRefusal(gateHost(), PaymentSalesLogic::getPaymentLimitAmount() - month, false);
+        shopgate::openRefusal(gateHost(), saturate::sub(PaymentSalesLogic::getPaymentLimitAmount(), month),
+                              false);
         return;
     }
     setGrayedOut(true);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace shopgate {
 namespace {
@@ -89,7 +90,7 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
         if (next) next();
         return;
     }
-    alert->setTotalAmountLabel(month + amount);
+    alert->setTotalAmountLabel(saturate::add(month, amount)); // the reply's month may sit near INT_MAX
     alert->setCallbackOnOk([alert, next] {
         playSE("11001");
         alert->close();

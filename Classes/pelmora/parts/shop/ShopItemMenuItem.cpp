@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -42,7 +43,7 @@ void setPicture(PartsBaseObj& part, const char* member, const std::string& image
 
 long long shopCoinsOwned() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return static_cast<long long>(coin.coin) + coin.fCoin;
+    return saturate::add(static_cast<long long>(coin.coin), coin.fCoin); // balances up to INT64_MAX
 }
 
 ShopItemMenuItem* ShopItemMenuItem::create() {

@@ -35,7 +35,8 @@ std::vector<std::string> splitKeepEmpty(const std::string& text, char separator)
 
 std::string princeFile(std::int64_t id, const char* extension) {
     char name[64];
-    std::snprintf(name, sizeof name, "pri_%05d.%s", static_cast<int>(id), extension);
+    // Every digit of the 64-bit id: cut to 32 bits it would name another card's file.
+    std::snprintf(name, sizeof name, "pri_%05lld.%s", static_cast<long long>(id), extension);
     return name;
 }
 

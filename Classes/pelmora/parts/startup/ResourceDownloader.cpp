@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/BackgroundWriter.h"
@@ -395,7 +397,10 @@ std::int64_t ResourceDownloader::getDownloadMainResourceTotalSize() const {
     std::int64_t total = 0;
     for (const engine::Value& v : _downloadList) {
         auto it = mapOf(v).find("size");
-        if (it != mapOf(v).end()) total += std::strtoll(it->second.asString().c_str(), nullptr, 10);
+        // Sizes of the list's text: a negative one adds nothing, the sum stops at the 64-bit top.
+        if (it != mapOf(v).end())
+            saturate::addTo(total,
+                            std::max<long long>(0, std::strtoll(it->second.asString().c_str(), nullptr, 10)));
     }
     return total;
 }

@@ -172,6 +172,12 @@ TEST_F(ConfigGachaTest, ADrawOfMoreResultsThanADrawBringsIsRefused) {
     // A full draw of a hundred is a draw.
     EXPECT_TRUE(draw(R"({"gachaResultCardDtos":[{"count":100,"tUserCard":{"userCardId":"9","cardId":8}}]})"));
     EXPECT_EQ(gacha->getResultList().size(), replylimits::kMaxDrawResults);
+    // A stamp reward is read after the draw, its count bounded the same way.
+    ASSERT_TRUE(draw(
+        R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7}}],)"
+        R"("gachaResultStampCardDtos":[{"count":2147483647,"tUserCard":{"userCardId":"9","cardId":8}}]})"));
+    gacha->setupGachaResultStampCard();
+    EXPECT_EQ(gacha->getResultList().size(), 1 + replylimits::kMaxDrawResults);
 }
 
 TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {

@@ -40,8 +40,17 @@ TEST(JewelExchangeRecordsTest, CostsAndWhatTheJewelsAfford) {
         int owned;
         int limit;
         int max;
-    } maxes[] = {{{10, 20, 30}, 59, 5, 2}, {{10, 20, 30}, 120, 5, 5}, {{10, 20, 30}, 5, 5, 0},
-                 {{5}, 19, 10, 3},         {{5}, 100, 0, 0},          {{5}, 100, -1, -1}};
+    } maxes[] = {{{10, 20, 30}, 59, 5, 2},
+                 {{10, 20, 30}, 120, 5, 5},
+                 {{10, 20, 30}, 5, 5, 0},
+                 {{5}, 19, 10, 3},
+                 {{5}, 100, 0, 0},
+                 {{5}, 100, -1, -1},
+                 // A reply's limit of two billion: answered at once, not by a scan of every count.
+                 {{1}, 1999999999, 2000000000, 1999999999},
+                 {{10, 20, 30}, 1000, 2000000000, 34},
+                 {{10, 0}, 1000, 2000000000, 2000000000},
+                 {{}, -1, 2000000000, 0}};
     for (const Max& m : maxes)
         EXPECT_EQ(need(m.nums).calcExchangableMax(m.owned, m.limit), m.max);
 }

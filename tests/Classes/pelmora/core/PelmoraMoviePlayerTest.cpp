@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/movie/MovieManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -62,6 +63,12 @@ TEST_F(MoviePlayerTest, StoryMovieFilesAndTheirRemoval) {
     EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(one), (Pairs{{"op1.usm", "op1.cpk"}}));
     EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(three),
               (Pairs{{"ed1.usm", "ed1.cpk"}, {"ed2.usm", "ed2.cpk"}, {"ed3.usm", "ed3.cpk"}}));
+    // A part count at the int's top is bounded: no two billion names.
+    MStoryMovie endless = three;
+    endless.splitNum = 2147483647;
+    const Pairs parts = PelmoraMoviePlayer::getStoryMovieFileNameList(endless);
+    ASSERT_EQ(parts.size(), replylimits::kMaxMovieParts);
+    EXPECT_EQ(parts.back().first, "ed99.usm");
     for (const char* f : {"op1.cpk", "ed1.cpk", "ed3.cpk", "keep.png"})
         fltest::writeFile(PelmoraDownloader::getCachePath() + f, "x");
     PelmoraMoviePlayer::removeStoryMovieFile(std::int64_t(1));

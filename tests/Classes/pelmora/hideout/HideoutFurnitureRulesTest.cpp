@@ -179,6 +179,12 @@ TEST_F(HideoutFurnitureRulesTest, NewlyReleasedFurnitureIsAnnouncedOncePerFurnit
     const auto later = W::getNewReleasedFurnitureList();
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(later[0].hideoutFurnitureId, 32);
+
+    // A reply's level at the int's top: the rows are walked once, not two billion levels.
+    level(2147483647);
+    const auto top = W::getNewReleasedFurnitureList();
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].hideoutFurnitureId, 32);
 }
 
 TEST_F(HideoutFurnitureRulesTest, TheCacheAnswersWhileTheRoomBuilds) {

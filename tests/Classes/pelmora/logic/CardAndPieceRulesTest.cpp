@@ -182,6 +182,15 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
     TUserMemoryPiece growing;
     growing.memoryPieceId = 8;
     EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(growing));
+
+    // A master's count at the int's top: the piece's rows are walked, not two billion counts.
+    master.maxLimitBreakCount = 2147483647;
+    MMemoryPieceDao::updateEntity(master);
+    skill(9);
+    TUserMemoryPiece top;
+    top.memoryPieceId = 5;
+    EXPECT_TRUE(MemopiSkillLogic::hasExtraSkill(top));
+    EXPECT_EQ(MemopiSkillLogic::getExtraSkill(top).skillId, 9);
 }
 
 // What a shop or detail popup shows of a piece: the grown piece, the player's own copy

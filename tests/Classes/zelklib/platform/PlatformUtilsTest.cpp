@@ -231,6 +231,10 @@ TEST(PlatformTextHelpers, CompareVersions) {
     EXPECT_EQ(0, PlatformUtils::compareVersionString("2.0", "2.0.0"));
     EXPECT_EQ(0, PlatformUtils::compareVersionString("1.2.3.9", "1.2.3.1"));
     EXPECT_EQ(-1, PlatformUtils::compareVersionString("2.0.0", "1.0.0"));
+    // Parts past the int range are read at its limits; the difference saturates.
+    EXPECT_EQ(2147483647, PlatformUtils::compareVersionString("-2147483648", "6.1.9"));
+    EXPECT_EQ(-2147483648, PlatformUtils::compareVersionString("99999999999", "-5"));
+    EXPECT_EQ(0, PlatformUtils::compareVersionString("99999999999", "2147483647"));
 }
 
 TEST(PlatformTextHelpers, UrlEncodeAndHex) {

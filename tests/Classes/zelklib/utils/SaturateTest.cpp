@@ -79,4 +79,39 @@ TEST(SaturateTest, SumsAndProductsStopAtTheFieldsLimits) {
     EXPECT_EQ(saturate::mul<std::int64_t>(-7, 6), -42);
 }
 
+TEST(SaturateTest, QuotientsAndBoundedCountsStayDefined) {
+    struct Division {
+        std::int64_t a, b;
+        int asInt;
+    };
+    const Division divisions[] = {
+        {7, 2, 3},
+        {-7, 2, -3},
+        {kIntMin, -1, kIntMax}, // the one quotient of two ints that an int cannot hold
+        {kI64Min, -1, kIntMax},
+        {kI64Max, 1, kIntMax},
+        {5, 0, -9}, // byZero
+        {0, 0, -9},
+    };
+    for (const Division& d : divisions) {
+        SCOPED_TRACE(testing::Message() << d.a << " / " << d.b);
+        EXPECT_EQ(saturate::div<int>(d.a, d.b, -9), d.asInt);
+    }
+    EXPECT_EQ(saturate::div<std::int64_t>(kI64Min, -1), kI64Max);
+
+    struct Bound {
+        double in;
+        int within0to100;
+    };
+    const Bound bounds[] = {
+        {-1, 0},      {0, 0},           {42, 42}, {100, 100}, {2147483648.0, 100}, {-2147483648.0, 0},
+        {1e308, 100}, {std::nan(""), 0}};
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.in);
+        EXPECT_EQ(saturate::within(b.in, 0, 100), b.within0to100);
+    }
+    EXPECT_EQ(saturate::within(kI64Max, 1, 99), 99);
+    EXPECT_EQ(saturate::within(kI64Min, 1, 99), 1);
+}
+
 } // namespace

@@ -24,6 +24,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -173,10 +174,14 @@ void FacilityInvestLayer::onUpdateSubject(const FacilityMaterialCounterModel* mo
     if (_investPointLabel) _investPointLabel->setString(comma(model->getCurrentInvestPoint()));
     const int low = model->getBeforeLevelMinPoint();
     const int high = model->getNextLevelMinPoint();
+    // Points of the reply anywhere in the int range: the shares are taken in double.
+    const double span = static_cast<double>(high) - low;
     const float before =
-        low < high ? clamped(static_cast<float>(model->getBeforePoint() - low) / (high - low)) : 1.f;
+        low < high ? clamped(static_cast<float>((static_cast<double>(model->getBeforePoint()) - low) / span))
+                   : 1.f;
     const float after =
-        low < high ? clamped(static_cast<float>(model->getAfterPoint() - low) / (high - low)) : 1.f;
+        low < high ? clamped(static_cast<float>((static_cast<double>(model->getAfterPoint()) - low) / span))
+                   : 1.f;
     if (_beforeGaugeImage) _beforeGaugeImage->setScaleX(before);
     if (_afterGaugeImage) _afterGaugeImage->setScaleX(after);
     if (_afterLevelLabel) {
@@ -188,8 +193,8 @@ void FacilityInvestLayer::onUpdateSubject(const FacilityMaterialCounterModel* mo
                                        : engine::Color3B(255, 255, 255));
     }
     if (_remainPointLabel)
-        _remainPointLabel->setString(model->getAfterPoint() < high ? comma(high - model->getAfterPoint())
-                                                                   : "0");
+        _remainPointLabel->setString(
+            model->getAfterPoint() < high ? comma(saturate::sub(high, model->getAfterPoint())) : "0");
     const bool belowMax = model->getBeforeLevel() < model->getMaxLevel();
     if (_investButton) _investButton->setEnabled(belowMax && model->getCurrentInvestPoint() > 0);
     if (_investButtonLabel) _investButtonLabel->setString(text(belowMax ? "00564" : "00563"));

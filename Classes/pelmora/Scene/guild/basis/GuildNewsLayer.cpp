@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
@@ -71,7 +72,13 @@ void GuildNewsLayer::buildNews() {
     if (_scrollView || !_historyListArea) return;
     GuildNewsLayout* layout = GuildNewsLayout::create();
     if (!layout) return;
-    for (const GuildHistory& entry : GuildHistoryDao::getInstance()->findAll()) {
+    // One layout per entry, all built at once: a reply's history is taken up to a bound.
+    const std::vector<GuildHistory>& history = GuildHistoryDao::getInstance()->findAll();
+    const std::size_t shown =
+        replylimits::bounded(static_cast<std::int64_t>(history.size()), replylimits::kMaxGuildNewsEntries,
+                             "GuildNewsLayer: historyList");
+    for (std::size_t i = 0; i < shown; ++i) {
+        const GuildHistory& entry = history[i];
         GuildNewsCellNode* cell = GuildNewsCellNode::createFromFile();
         if (!cell) continue;
         cell->setMessage(entry.message);

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 
@@ -54,7 +55,10 @@ void HideoutGauge::cropBar(engine::Sprite* sprite, float fullWidth, int value) {
 int HideoutGauge::progressPermyriad(long long points, long long base, long long next) {
     // Two levels needing the same total would divide by zero.
     if (next <= base) return kFull;
-    const float share = static_cast<float>(points - base) / static_cast<float>(next - base);
+    // Reply points anywhere in 64 bits: kept between the two levels' totals before subtracting.
+    points = std::clamp(points, base, next);
+    const float share =
+        static_cast<float>(static_cast<double>(points - base) / (static_cast<double>(next) - base));
     const float value = std::clamp(share * static_cast<float>(kFull), 0.0f, static_cast<float>(kFull));
     return static_cast<int>(value);
 }
@@ -67,7 +71,8 @@ void HideoutGauge::setNowDearnessPoint() {
     const bool maximum = level == limit;
     if (!maximum) {
         const long long base = HideoutWork::getDearnessLevelRequiredPoint(level);
-        const long long next = HideoutWork::getDearnessLevelRequiredPoint(std::min(level + 1, limit));
+        const long long next =
+            HideoutWork::getDearnessLevelRequiredPoint(std::min(saturate::add(level, 1), limit));
         value = progressPermyriad(points, base, next);
     }
     setPermyriadBefore(value);

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -113,9 +114,10 @@ void HideoutMenuTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
 void HideoutMenuTopLayer::setupPoints() {
     const int level = HideoutWork::getCurrentCharacterDearnessLevel();
     const int limit = HideoutWork::getCurrentCharacterLimitDearnessLevel();
-    const std::int64_t required = HideoutWork::getDearnessLevelRequiredPoint(std::min(level + 1, limit));
+    const std::int64_t required =
+        HideoutWork::getDearnessLevelRequiredPoint(std::min(saturate::add(level, 1), limit));
     const std::int64_t missing =
-        std::max<std::int64_t>(required - HideoutWork::getCurrentCharacterDearnessPoint(), 0);
+        std::max<std::int64_t>(saturate::sub(required, HideoutWork::getCurrentCharacterDearnessPoint()), 0);
     if (auto* label = getObjectAs<engine::Label>("_pointLabel"))
         label->setString(PelmoraFormat::format(label->getString(), PelmoraResourceUtil::withComma(missing)));
     setNodeVisible("_pointNode", missing > 0);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/friend/FriendData.h"
@@ -156,8 +157,8 @@ void OtherFavoritePrinceLayer::setupTurnTable() {
 }
 
 void OtherFavoritePrinceLayer::createEmotionalPrinceList() {
-    const int slots = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_CARDS_COUNT, 0);
-    emotionalPrinces.assign(slots > 0 ? slots : 0, nullptr);
+    const int slots = PelmoraAppConfig::getDeckSlotCount(); // a server setting, bounded
+    emotionalPrinces.assign(slots, nullptr);
     for (const TUserFavoritePrinceCard& card : favoritePrince.cardJson) {
         // A position outside the table has no slot.
         if (card.slotNo < 1 || card.slotNo > slots) continue;

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -121,7 +122,7 @@ void PrinceStoryCell::applyData(const CellQuestStory& row) {
         }
     }
     if (hasSister && !ownsCard && ((characterType == 1 && sisterSun) || (characterType == 2 && sisterMoon)))
-        data.requiredLevel += 10;
+        data.requiredLevel = saturate::add(data.requiredLevel, 10); // a master param of INT_MAX
     setNodeVisible("nodeButtonNewStory", newStory);
     setBtnEnable("nodeButtonNewStory", newStory);
     if (newStory) {
@@ -136,7 +137,8 @@ std::int64_t PrinceStoryCell::findQualifyingCard() {
         if (data.userCardId <= 0) return 0;
         return data.levelValue >= data.requiredLevel ? data.userCardId : 0;
     }
-    if (isSecretStory && evolvedCardOf(data.cardId) > 0) data.requiredLevel -= 10;
+    if (isSecretStory && evolvedCardOf(data.cardId) > 0)
+        data.requiredLevel = saturate::sub(data.requiredLevel, 10);
     const long account = PlatformUtils::getAccountId<long>();
     const int sub = MCardStoryDao::selectById(data.cardId, data.cardStorySeqNo).cardStorySubType;
     std::int64_t best = 0;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/eventFrame/EventFrameHalves.h"
 #include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -84,8 +85,10 @@ void CoinEventFrameNode::dispData() {
         setText("txt_event_coin_count", comma(coins));
         if (!held.empty()) setImg("ico_gacha_coin", coinImage(getDataLL(held, "itemId")));
     }
-    if (const int cost = event->getOneExpendAmount(); cost != 0)
-        setText("txt_gacha_playable_count", comma(coins / cost));
+    // A reply's cost of -1 with a count of INT64_MIN would overflow the division: only a
+    // positive cost divides.
+    if (const int cost = event->getOneExpendAmount(); cost > 0)
+        setText("txt_gacha_playable_count", comma(saturate::div<std::int64_t>(coins, cost)));
 
     if (event->getStoryFlg()) {
         if (engine::Node* icon = PartsBase::loadUI("ccbi/parts/anim/gacha/StoryIcon1"))

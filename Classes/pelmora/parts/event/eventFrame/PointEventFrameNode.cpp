@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/eventFrame/EventFrameHalves.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 
@@ -195,6 +196,7 @@ void PointEventFrameNode::dispLoop() {
     setNodePositionX("node_event_story", getNodePositionX("node_event_story") + 25);
     const int loop = getDataInt(next, "loopCount");
     CCINIParserManager* lang = CCINIParserManager::getInstance();
-    setText("_txtComplete",
-            loop == 1 ? lang->getCNLang("01898") : PelmoraFormat::format(lang->getCNLang("01899"), loop - 1));
+    setText("_txtComplete", loop == 1
+                                ? lang->getCNLang("01898")
+                                : PelmoraFormat::format(lang->getCNLang("01899"), saturate::sub(loop, 1)));
 }

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -85,7 +86,8 @@ void GachaEventCountComplete::setDispData(const engine::ValueVector& entries, fl
     _ownCount = getDataInt(_normalData, "ownCount");
     setNodeVisible("node_free", false);
     _sequenceCount = getDataInt(_sequenceData, "userGachaCount");
-    _sequenceCost = static_cast<int>(getDataFloat(_sequenceData, "oneExpendAmount") * _sequenceCount);
+    _sequenceCost = saturate::clamp<int>(static_cast<double>(getDataFloat(_sequenceData, "oneExpendAmount")) *
+                                         _sequenceCount);
     if (present(_sequenceData) && _sequenceCount >= 2 && _sequenceCost <= _ownCount)
         setText("txt_sequence", PelmoraFormat::format(lang("01920"), _sequenceCost, coin, _sequenceCount));
     else

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -71,7 +72,8 @@ void GachaFriendNormal::setDispData(const engine::ValueVector& entries) {
         setNodeVisible("img_sale", getDataInt(_singleData, "rebateExpendAmount") != 0);
         setNodeVisible("img_saleSequence", getDataInt(_multiData, "rebateExpendAmount") != 0);
         _multiCount = getDataInt(_multiData, "userGachaCount");
-        _multiPrice = static_cast<int>(getDataFloat(_multiData, "oneExpendAmount") * _multiCount);
+        _multiPrice = saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) *
+                                           _multiCount);
         if (present(_multiData) && _multiCount > 1 && _multiPrice <= _ownFriendPoint) {
             setText("txt_sequence", PelmoraFormat::format(lang("01942"), _multiPrice, unit, _multiCount));
         } else {

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -55,8 +56,8 @@ int GachaMemory::neededMultiAmount() {
     const int subType = getDataInt(_multiData, "gachaSubType");
     if (subType == 10) return getDataInt(_multiData, "stepUpExpendNum");
     if (subType == 90)
-        return static_cast<int>(getDataFloat(_multiData, "oneExpendAmount") *
-                                getDataInt(_multiData, "gachaCount"));
+        return saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) *
+                                    getDataInt(_multiData, "gachaCount"));
     return getDataInt(_multiData, "afterExpendAmount");
 }
 
@@ -152,14 +153,14 @@ void GachaMemory::setMemoryButtons(const MGacha& gacha, const std::string& curre
     const bool multiTicket = present(_multiTicketData);
     bool multiUsable = false;
     if (multiTicket) {
-        _multiCount = getDataInt(_multiTicketData, "userGachaCount") *
-                      getDataInt(_multiTicketData, "lotteryGroupCount");
+        _multiCount = saturate::mul<int>(getDataInt(_multiTicketData, "userGachaCount"),
+                                         getDataInt(_multiTicketData, "lotteryGroupCount"));
         multi = PelmoraFormat::format(lang("01965"), _multiCount);
         showTicketIcon("img_ticket", stone, _multiTicketData);
     } else {
         setNodeVisible("img_ticket", false);
         const int groups = getDataInt(_multiData, "lotteryGroupCount");
-        _multiCount = getDataInt(_multiData, "userGachaCount") * groups;
+        _multiCount = saturate::mul<int>(getDataInt(_multiData, "userGachaCount"), groups);
         _multiPrice = getDataInt(_multiData, "afterExpendAmount");
         _multiGachaName = getDataStr(_multiData, "gachaName");
         const int stones = _isPaidOnly ? _paidStones : _totalStones;
@@ -170,10 +171,10 @@ void GachaMemory::setMemoryButtons(const MGacha& gacha, const std::string& curre
             multiUsable = _multiCount >= 2 && _multiPrice <= stones;
         }
         multi = PelmoraFormat::format(lang("01966"), _multiPrice, currency,
-                                      multiUsable ? _multiCount : groups * 10);
+                                      multiUsable ? _multiCount : saturate::mul<int>(groups, 10));
         if (present(_multiData) && getDataInt(_multiData, "gachaSubType") == 10)
             multi = PelmoraFormat::format(lang("01966"), getDataInt(_multiData, "stepUpExpendNum"), currency,
-                                          groups * getDataInt(_multiData, "gachaCount"));
+                                          saturate::mul<int>(groups, getDataInt(_multiData, "gachaCount")));
     }
     setUpBeginnerGachaRemainTimeParts();
     setUpLimitCountParts();

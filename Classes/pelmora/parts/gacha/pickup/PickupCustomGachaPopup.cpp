@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Texture2D.h"
@@ -179,11 +180,11 @@ void PickupCustomGachaPopup::setPickupCustomGage(PartsBase* part, int a, int b, 
     if (r5) {
         part->setImg("gage_ico_4", kReachedMark);
         first = b;
-        second = c - b;
+        second = saturate::sub(c, b); // "playCnt" and the thresholds anywhere in the int range
     } else {
         part->setImg("gage_ico_4", a >= b && !r4 ? kReachedMark : kOpenMark);
         first = std::max(0, std::min(a, b));
-        second = std::max(0, std::min(a - b, c - b));
+        second = std::max(0, std::min(saturate::sub(a, b), saturate::sub(c, b)));
     }
     fillSegment(part, "gage_in_4", first, b);
     fillSegment(part, "gage_in_5", second, c - b);

@@ -511,13 +511,14 @@ PartsBase* GachaPrinceNormal::newExtraSection() {
 }
 
 int GachaPrinceNormal::neededMultiAmount() {
-    int amount = static_cast<int>(getDataFloat(_multiData, "oneExpendAmount") * 10);
+    // Prices are reply numbers times counts: products are clamped before they become ints.
+    int amount = saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) * 10);
     const int subType = getDataInt(_multiData, "gachaSubType");
     if (subType == 10)
         amount = getDataInt(_multiData, "stepUpExpendNum");
     else if (subType == 90)
-        amount = static_cast<int>(getDataFloat(_multiData, "oneExpendAmount") *
-                                  getDataInt(_multiData, "gachaCount"));
+        amount = saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) *
+                                      getDataInt(_multiData, "gachaCount"));
     return amount;
 }
 
@@ -760,7 +761,7 @@ void GachaPrinceNormal::setStoneButtons(const MGacha& gacha, const std::string& 
         setNodeVisible("img_ticket", false);
         _multiCount = getDataInt(_multiData, "userGachaCount");
         const double one = getDataFloat(_multiData, "oneExpendAmount");
-        _multiPrice = static_cast<int>(one * _multiCount);
+        _multiPrice = saturate::clamp<int>(one * _multiCount);
         _multiGachaName = getDataStr(_multiData, "gachaName");
         const int stones = _isPaidOnly ? _paidStones : _totalStones;
         if (!present(_multiData)) {
@@ -769,8 +770,9 @@ void GachaPrinceNormal::setStoneButtons(const MGacha& gacha, const std::string& 
         } else {
             multiUsable = _multiCount >= 2 && _multiPrice <= stones;
         }
-        multi = multiUsable ? PelmoraFormat::format(lang("02034"), _multiPrice, currency, _multiCount)
-                            : PelmoraFormat::format(lang("02034"), static_cast<int>(one * 10), currency, 10);
+        multi = multiUsable
+                    ? PelmoraFormat::format(lang("02034"), _multiPrice, currency, _multiCount)
+                    : PelmoraFormat::format(lang("02034"), saturate::clamp<int>(one * 10), currency, 10);
         setupExpendCoinGachaButtonVisibleAndPosition();
         if (present(_multiData)) {
             const int subType = getDataInt(_multiData, "gachaSubType");
@@ -779,8 +781,9 @@ void GachaPrinceNormal::setStoneButtons(const MGacha& gacha, const std::string& 
                 multi = PelmoraFormat::format(lang("02034"), getDataInt(_multiData, "stepUpExpendNum"),
                                               currency, count);
             else if (subType == 90)
-                multi =
-                    PelmoraFormat::format("使用%d%s抽取%d连", count * static_cast<int>(one), currency, count);
+                multi = PelmoraFormat::format("使用%d%s抽取%d连",
+                                              saturate::mul<int>(count, saturate::clamp<int>(one)), currency,
+                                              count);
         }
     }
     setUpBeginnerGachaRemainTimeParts();

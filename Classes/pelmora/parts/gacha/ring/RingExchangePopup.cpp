@@ -1,6 +1,8 @@
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -8,6 +10,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -163,7 +166,8 @@ void RingExchangePopup::setDispData(int cost, int owned, GameObjectType type, st
 }
 
 bool RingExchangePopup::canExchange() const {
-    const bool affordable = _owned >= _cost;
+    // A negative price is no offer: it would pass every balance check.
+    const bool affordable = _cost >= 0 && _owned >= _cost;
     const bool allowed = _limit <= 0 || _exchanged < _limit;
     return affordable && allowed;
 }
@@ -180,9 +184,13 @@ void RingExchangePopup::updateDisplayRingNum() {
     const std::string format = lang("02088");
     const int exchanges = _amount / _step;
     setLabel(kTxtRingBefore, PelmoraFormat::format(format, _owned));
-    setLabel(kTxtRingAfter, PelmoraFormat::format(format, _owned - (_cost * exchanges)));
-    const bool more = !(static_cast<long long>(_owned) < static_cast<long long>(_cost) * (exchanges + 1) ||
-                        (_limit > 0 && exchanges + _exchanged >= _limit));
+    // Cost, counts and balance are the reply's: the arithmetic is 64-bit and kept at the label's limits.
+    const std::int64_t paid = static_cast<std::int64_t>(_cost) * exchanges;
+    setLabel(kTxtRingAfter, PelmoraFormat::format(format, saturate::sub(_owned, paid)));
+    const bool more =
+        !(static_cast<std::int64_t>(_owned) < static_cast<std::int64_t>(_cost) * (exchanges + 1) ||
+          (_limit > 0 && static_cast<std::int64_t>(exchanges) + _exchanged >= _limit) ||
+          _amount > std::numeric_limits<int>::max() - _step);
     if (auto* plus = dynamic_cast<engine::ControlButton*>(member(kButtonPlus))) {
         plus->setEnabled(more);
         plus->setColor(more ? engine::Color3B::WHITE : engine::Color3B::GRAY);
@@ -207,7 +215,7 @@ void RingExchangePopup::onClickedMinusButton(engine::Ref*, unsigned int) {
 void RingExchangePopup::onClickedPlusButton(engine::Ref*, unsigned int) {
     if (_busy) return;
     gachaparts::playSE("11001");
-    if (_amount / _step >= kMaxExchanges) return;
+    if (_amount / _step >= kMaxExchanges || _amount > std::numeric_limits<int>::max() - _step) return;
     _amount += _step;
     _busy = true;
     updateDisplayRingNum();

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
 
 #include "Classes/pelmora/data/MStampCardDao.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -63,7 +64,11 @@ engine::SEL_CCControlHandler GachaStampCardListPopup::onResolveCCBCCControlSelec
 void GachaStampCardListPopup::createDataList(std::int64_t stampCardId) {
     _cards.clear();
     if (!MStampCardDao::isById(stampCardId)) return;
-    const int last = MStampCardDao::selectById(stampCardId).loopNumber;
+    // One entry per loop of the master's card: bounded (a loopNumber of 2147483647 would push
+    // two billion entries).
+    const int last =
+        static_cast<int>(replylimits::bounded(MStampCardDao::selectById(stampCardId).loopNumber,
+                                              replylimits::kMaxStampCardLoops, "stamp card loopNumber"));
     for (int i = 1; i <= last; ++i)
         _cards.push_back({stampCardId, i, 0});
 }

@@ -125,7 +125,9 @@ void FacilityInfoPopup::setDispData(const TGuildFacility& facility) {
     if (level < maxLevel) {
         setText(_nextLevelUpLabel,
                 PartsBaseReader::longToStringWithComma(
-                    MFacilityLevelDao::selectById(id, level + 1).investPoint - facility.investPoint, false));
+                    static_cast<long long>(MFacilityLevelDao::selectById(id, level + 1).investPoint) -
+                        facility.investPoint,
+                    false));
         if (_okButton) _okButton->setEnabled(true);
         setText(_okButtonLabel, lang("02092"));
     } else {

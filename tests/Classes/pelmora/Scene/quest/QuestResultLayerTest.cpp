@@ -203,6 +203,18 @@ TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
     EXPECT_EQ(screen->getParent()->getChildByName("QuestResultPopup"), nullptr);
 }
 
+// A reply's rank and experience at their limits: the count ends, and the refill climbs only
+// the table's ranks (2 and 3), not two billion of them.
+TEST_F(QuestResultLayerTest, ARankAndExperienceAtTheirLimitsEndTheCountAndTheClimb) {
+    finishAndOpen(finishReply(2147483647, 9223372036854775807LL, 1));
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->getParent()->getChildByName("QuestResultPopup"); }, 10s));
+    auto* popup = dynamic_cast<QuestResultPopup*>(screen->getParent()->getChildByName("QuestResultPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText("txt_recStaminaValue"), "46");
+    EXPECT_EQ(QuestResultPopup::refilledStamina(2147483646, 2147483647, 20), 0);
+}
+
 // The rank-up popup gives each limit that grew a row, cost, stamina and friends in that
 // order; a single row sits in the middle one.
 TEST_F(QuestResultLayerTest, RankUpPopupListsEveryLimitThatGrew) {

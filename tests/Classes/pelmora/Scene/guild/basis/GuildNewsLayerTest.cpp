@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
@@ -89,17 +90,18 @@ TEST_F(GuildNewsLayerTest, TheBadgesAtTheirEdges) {
 }
 
 TEST_F(GuildNewsLayerTest, TheHistoryTopDownWithAScrollBarOnlyWhenTaller) {
-    for (int entries : {0, 2, 30}) {
+    // 5,000 entries from a reply: only the first ones the screen takes are built.
+    for (int entries : {0, 2, 30, 5000}) {
         SCOPED_TRACE(entries);
         loadGuild(R"("basisDto":{"guildId":301,"memberCount":4,"memberCountLimit":20},"historyList":)" +
                   history(entries));
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(dynamic_cast<engine::Label*>(find(layer, "_memberCountLabel"))->getString(), "4/20");
         auto cells = guildscreen::nodesOf<GuildNewsCellNode>(layer);
-        ASSERT_EQ(cells.size(), static_cast<std::size_t>(entries));
+        ASSERT_EQ(cells.size(), std::min<std::size_t>(entries, replylimits::kMaxGuildNewsEntries));
         engine::ScrollView* view = layer->getScrollView();
         ASSERT_NE(view, nullptr);
-        const bool taller = entries == 30;
+        const bool taller = entries >= 30;
         EXPECT_EQ(layer->getScrollBar() != nullptr, taller);
         if (entries > 1) {
             // The first entry is on top, and the top of the list shows.

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
@@ -94,6 +95,13 @@ TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
     EXPECT_NE(layer->getEmotionalPrinces()[1], nullptr);
     EXPECT_EQ(layer->getEmotionalPrinces()[2], nullptr);
     EXPECT_EQ(layer->getFavoritePrince().themeName, "Hers");
+}
+
+TEST_F(OtherFavoritePrinceTest, ASlotCountPastItsBoundSizesNoTurntableOfBillions) {
+    config("card_deck_max_cards_count", "2000000000");
+    ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+    EXPECT_EQ(layer->getEmotionalPrinces().size(), replylimits::kMaxDeckSlots);
+    EXPECT_NE(layer->getEmotionalPrinces()[1], nullptr);
 }
 
 TEST_F(OtherFavoritePrinceTest, ButtonsFollowTheFriendStatusAndTheGuildRole) {
