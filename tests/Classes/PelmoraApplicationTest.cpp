@@ -6,12 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -234,6 +236,16 @@ TEST_F(AppTest, LaunchWiresEveryService) {
         EXPECT_EQ(63, PelmoraSceneManager::getUnbuiltSceneType()) << "the publisher logo is asked for first";
         EXPECT_EQ(0, scenes->getCurrentPelmoraSceneType());
         EXPECT_FALSE(Adx2Manager::getInstance()->soundStopped);
+        // Every type whose row names its top layer's class has that class's builder, apart
+        // from the screens of the neighbouring menus this program does not hold.
+        const std::set<int> notHeld = {18, 28, 29, 30, 160, 194, 198, 227};
+        for (int type = 0; type < PelmoraSceneFactory::kRowCount; ++type) {
+            const PelmoraSceneFactory::Row& row = *PelmoraSceneFactory::row(type);
+            if (row.creation == PelmoraSceneFactory::Creation::NONE || row.topLayerClass[0] == '\0' ||
+                notHeld.count(type))
+                continue;
+            EXPECT_TRUE(PelmoraSceneFactory::hasScreen(type)) << type << " " << row.name << " opens nothing";
+        }
     }
     // A delegate that is gone leaves nothing behind that points at it.
     EXPECT_EQ(nullptr, ApplicationManager::getInstance()->getSceneManager());
