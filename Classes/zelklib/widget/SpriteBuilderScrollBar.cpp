@@ -57,7 +57,8 @@ bool SpriteBuilderScrollBar::onAssignCCBMemberVariable(engine::Ref* target, cons
 }
 
 float SpriteBuilderScrollBar::calcKnobPositionY(float offsetY) const {
-    if (m_viewHeight >= m_contentHeight) return m_insetBottom + m_knobHeight / 2;
+    // A view or content no higher than the margin shows everything: no division by it.
+    if (m_viewHeight >= m_contentHeight || m_contentHeight <= 0) return m_insetBottom + m_knobHeight / 2;
     const float usable = m_trackHeight - (m_insetTop + m_insetBottom);
     return (m_trackHeight - m_insetTop) - m_knobHeight / 2 -
            usable * (m_contentHeight - m_viewHeight + offsetY) / m_contentHeight;
@@ -90,7 +91,9 @@ void SpriteBuilderScrollBar::init(engine::ScrollView* scrollView, float margin) 
     m_trackHeight = m_viewHeight;
     m_track->setPositionY(m_viewHeight / 2);
     const float usable = m_trackHeight - (m_insetTop + m_insetBottom);
-    m_knobHeight = m_viewHeight >= m_contentHeight ? usable : usable * m_viewHeight / m_contentHeight;
+    m_knobHeight = m_viewHeight >= m_contentHeight || m_viewHeight <= 0 || m_contentHeight <= 0
+                       ? usable
+                       : usable * m_viewHeight / m_contentHeight;
     m_knobTopY = calcKnobPositionY(m_viewHeight - m_contentHeight);
     m_knobBottomY = calcKnobPositionY(0);
     m_knob->setPreferredSize(engine::Size(m_knob->getContentSize().width, m_knobHeight));
