@@ -188,9 +188,10 @@ void PelmoraApplication::onAppUnlock() {
 void PelmoraApplication::resumeAudio(float dt) {
     (void)dt;
     if (!isSoundStopped()) return;
-    m_isOtherAudioPlaying = otherAudioPlaying();
+    // The delegate's own flag changes only at launch and on a return to the foreground.
+    const bool other = otherAudioPlaying();
     soundEnterForeground();
-    handOtherAudioToSoundManager();
+    PelmoraSoundManager::getInstance()->setOtherAudioPlaying(other);
     restoreMovieVolume();
 }
 

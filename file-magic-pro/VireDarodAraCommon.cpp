@@ -491,41 +491,53 @@ const std::string& VireDarodAraCommon::getAssetsServerUrl() {
 
 // --- downloads ---
 
-void VireDarodAraCommon::downloadAssetsListJson(const char* path, std::function<void()> done) {
-    downloadAssetsListJson_ForFullURL(getAssetsServerUrl() + (path ? path : ""), std::move(done));
+std::int64_t VireDarodAraCommon::downloadAssetsListJson(const char* path, std::function<void()> done) {
+    return downloadAssetsListJson_ForFullURL(getAssetsServerUrl() + (path ? path : ""), std::move(done));
 }
 
-void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url,
-                                                           std::function<void()> done) {
+std::int64_t VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url,
+                                                                   std::function<void()> done) {
     VireDarodAraCommon* self = getInstance();
     self->assetsListJson.clear();
     self->assetsListJsonState = kListRunning;
-    if (self->assetsListRequestId) cancelAssetsListJson(); // one list at a time
+    // Every call is queued and ends in its own handler: cancelling a running one would leave
+    // its caller without its completion.
     const std::string destination = tmpFolder(self->cachePath) + randomTmpName(kListTmpPrefix);
-    self->assetsListRequestId = FileInstaller::getInstance()->request(
+    const std::int64_t id = FileInstaller::getInstance()->request(
         url, destination,
         [destination, done = std::move(done)](const FileInstaller::Request& r) {
             VireDarodAraCommon* me = getInstance();
-            me->assetsListRequestId = 0;
+            me->assetsListRequests.erase(r.id);
             if (r.resultCode != 0) {
+                me->assetsListJson.clear();
                 me->assetsListJsonState = kListFailed;
             } else {
                 me->assetsListJson = engine::FileUtils::getInstance()->getStringFromFile(destination);
                 me->assetsListJsonState = kListDone;
                 removeQuietly(destination);
             }
+            // The caller reads its own outcome in done; while another list is on its way the
+            // state then reads running again.
             if (done) done();
+            if (!me->assetsListRequests.empty() && me->assetsListJsonState != kListRunning) {
+                me->assetsListJson.clear();
+                me->assetsListJsonState = kListRunning;
+            }
             return FileInstaller::Finish;
         },
         true, -1, std::string(), FileInstaller::kConfigSizeLimit);
+    self->assetsListRequests.insert(id);
+    return id;
 }
 
-void VireDarodAraCommon::cancelAssetsListJson() {
+void VireDarodAraCommon::cancelAssetsListJson(std::int64_t requestId) {
     VireDarodAraCommon* self = getInstance();
-    if (!self->assetsListRequestId) return;
-    FileInstaller::getInstance()->cancel(static_cast<long>(self->assetsListRequestId));
-    self->assetsListRequestId = 0;
-    self->assetsListJsonState = kListFailed;
+    if (!self->assetsListRequests.erase(requestId)) return;
+    FileInstaller::getInstance()->cancel(static_cast<long>(requestId));
+    if (self->assetsListRequests.empty()) {
+        self->assetsListJson.clear();
+        self->assetsListJsonState = kListFailed;
+    }
 }
 
 void VireDarodAraCommon::removeTemporaryDownloads() {

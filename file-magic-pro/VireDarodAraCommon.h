@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,10 +120,14 @@ public:
     static void app_init_android();
 
     // Downloads (the installer queue, one file at a time, checked before it is adopted).
-    static void downloadAssetsListJson(const char* path, std::function<void()> done);
-    static void downloadAssetsListJson_ForFullURL(const std::string& url, std::function<void()> done);
-    // Stops the list download under way (its temporary file goes); the state turns failed.
-    static void cancelAssetsListJson();
+    // Each call queues its own request and answers its id; done runs when it has ended, the
+    // state and the text then being that request's (running again afterwards while another
+    // list request is still on its way).
+    static std::int64_t downloadAssetsListJson(const char* path, std::function<void()> done);
+    static std::int64_t downloadAssetsListJson_ForFullURL(const std::string& url, std::function<void()> done);
+    // Stops that list request (its temporary file goes; its done never runs). With no other
+    // list request left the state turns failed.
+    static void cancelAssetsListJson(std::int64_t requestId);
     // Deletes what the text downloads left in the temporary folders (a run that ended
     // during one); called at start, before any download.
     static void removeTemporaryDownloads();
@@ -165,8 +170,8 @@ private:
     std::string downloadDirectory;
     int downloadState = kDownloadStarted;
     std::int64_t currentRequestId = 0;
-    std::int64_t assetsListRequestId = 0;
-    bool batchDownloading = false; // stands for data->downloading before initialize
+    std::set<std::int64_t> assetsListRequests; // list requests queued and not ended
+    bool batchDownloading = false;             // stands for data->downloading before initialize
     void* httpIoWork = nullptr;
 
     bool& downloadingFlag() { return data ? data->downloading : batchDownloading; }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     config->getSer();
     config->getAppName();
-    config->connectedAssetDownloadUrl();
+    config->applyAssetDownloadUrl();
     config->changeNextLine();
     config->getCDN();
     ConfigAllFileData::destroyInstance();

@@ -262,7 +262,8 @@ double mainThreadSeconds() {
 namespace {
 
 // Each scene type the factory can open now the app has registered its screens: a screen's
-// builder, or a layout that names its own class.
+// builder, or a layout that names its own class. A type whose row names its top layer's class
+// and that has no builder opens nothing: it is printed as unbuilt.
 void printSceneTypes() {
     for (int type = 0; type < PelmoraSceneFactory::kRowCount; ++type) {
         const PelmoraSceneFactory::Row& row = *PelmoraSceneFactory::row(type);
@@ -271,6 +272,8 @@ void printSceneTypes() {
             row.creation == PelmoraSceneFactory::Creation::LAYOUT && row.topLayerClass[0] == '\0';
         if (byLayout || PelmoraSceneFactory::hasScreen(type))
             std::printf("scene-type %d %s\n", type, row.name);
+        else if (row.topLayerClass[0] != '\0')
+            std::printf("scene-type-unbuilt %d %s\n", type, row.name);
     }
 }
 

@@ -139,9 +139,8 @@ void update(State& s, double t) {
     for (auto it = s.live.begin(); it != s.live.end();) {
         Playback& p = *it;
         bool gone = false;
-        if (p.releasing && !p.paused) {
-            gone = p.releaseMs <= 0 || (t - p.releaseAt) * 1000.0 >= p.releaseMs;
-        }
+        // A paused release stays where it is, but one with no release time is over.
+        if (p.releasing) gone = p.releaseMs <= 0 || (!p.paused && (t - p.releaseAt) * 1000.0 >= p.releaseMs);
         if (!gone && !p.cue.loop && t >= p.playAt &&
             elapsedPlaying(p, t) * 1000.0 * p.speed >= double(p.cue.lengthMs)) {
             gone = true;
@@ -152,7 +151,9 @@ void update(State& s, double t) {
 }
 
 void release(State& s, Playback& p, double t, bool withRelease) {
-    if (p.releasing && withRelease) return;
+    // A paused playback has nothing to fade out: its stop ends it at once, also one paused
+    // in the middle of its release (which would otherwise never move on and stay playing).
+    if (p.releasing && withRelease && !p.paused) return;
     double ms = 0;
     if (withRelease && !p.paused && !s.outputStopped)
         ms = p.player->fader ? p.player->fadeOutMs : p.cue.releaseMs;

@@ -6,13 +6,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -234,6 +238,29 @@ TEST_F(AppTest, LaunchWiresEveryService) {
         EXPECT_EQ(63, PelmoraSceneManager::getUnbuiltSceneType()) << "the publisher logo is asked for first";
         EXPECT_EQ(0, scenes->getCurrentPelmoraSceneType());
         EXPECT_FALSE(Adx2Manager::getInstance()->soundStopped);
+        // Every type whose row names its top layer's class has that class's builder, apart
+        // from the screens of the neighbouring menus this program does not hold.
+        const std::set<int> notHeld = {18, 28, 29, 30, 160, 194, 198, 227};
+        for (int type = 0; type < PelmoraSceneFactory::kRowCount; ++type) {
+            const PelmoraSceneFactory::Row& row = *PelmoraSceneFactory::row(type);
+            if (row.creation == PelmoraSceneFactory::Creation::NONE || row.topLayerClass[0] == '\0' ||
+                notHeld.count(type))
+                continue;
+            EXPECT_TRUE(PelmoraSceneFactory::hasScreen(type)) << type << " " << row.name << " opens nothing";
+        }
+        // The world maps show without a fade when a world switch opens them.
+        WorldMapLayerParameter world;
+        World2MapLayerParameter world2;
+        for (int type : {10, 223, 263}) {
+            const PelmoraSceneFactory::NoFadeFlag* noFade = PelmoraSceneFactory::noFadeFlag(type);
+            ASSERT_NE(noFade, nullptr) << type;
+            SceneParameter* parameter = type == 10 ? static_cast<SceneParameter*>(&world) : &world2;
+            EXPECT_FALSE((*noFade)(parameter)) << type;
+            world.isFromWorldSwitch = world2._fromWorldSwitch = true;
+            EXPECT_TRUE((*noFade)(parameter)) << type;
+            EXPECT_FALSE((*noFade)(nullptr)) << type;
+            world.isFromWorldSwitch = world2._fromWorldSwitch = false;
+        }
     }
     // A delegate that is gone leaves nothing behind that points at it.
     EXPECT_EQ(nullptr, ApplicationManager::getInstance()->getSceneManager());
@@ -270,7 +297,12 @@ TEST_F(AppTest, AppUnlockResumesStoppedSound) {
         EXPECT_EQ(c.stopped, sound->soundStopped);
         director->stepFrames(c.stopped ? 3 : 30);
         EXPECT_FALSE(sound->soundStopped);
-        EXPECT_EQ(c.otherAudio, app.isOtherAudioPlaying());
+        // The sound manager learns of the other audio (music muted); the delegate's own flag
+        // keeps its launch value.
+        if (c.stopped) {
+            EXPECT_EQ(sound->getADXBGMVolume() == 0.0f, c.otherAudio);
+        }
+        EXPECT_FALSE(app.isOtherAudioPlaying());
         Adx2Manager::destroyInstance();
     }
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");

@@ -187,9 +187,10 @@ TEST_F(FileInstallerTest, TemporaryTextFilesGo) {
     slow.delay = std::chrono::milliseconds(400);
     server->setFault("/assets/slow.json", slow);
     bool done = false;
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(serve("slow.json", "{}"), [&] { done = true; });
+    const std::int64_t slowList =
+        VireDarodAraCommon::downloadAssetsListJson_ForFullURL(serve("slow.json", "{}"), [&] { done = true; });
     engine::Director::getInstance()->stepFrames(2);
-    VireDarodAraCommon::cancelAssetsListJson();
+    VireDarodAraCommon::cancelAssetsListJson(slowList);
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), VireDarodAraCommon::kListFailed);
     ASSERT_TRUE(pumpUntil([&] { return !FileInstaller::getInstance()->isBusy(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -433,6 +434,28 @@ TEST_F(FileInstallerTest, ListAndTextDownloads) {
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), 3);
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonString(), "");
+
+    // Two lists back to back: each caller's completion runs and reads its own outcome; the
+    // state reads running until the last one has ended.
+    serve("second.json", "{\"second\":1}");
+    std::vector<std::string> seen;
+    std::vector<int> statesBetween;
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/list.json", [&] {
+        seen.push_back(std::to_string(VireDarodAraCommon::getAssetsListJsonState()) + " " +
+                       VireDarodAraCommon::getAssetsListJsonString());
+    });
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/second.json", [&] {
+        seen.push_back(std::to_string(VireDarodAraCommon::getAssetsListJsonState()) + " " +
+                       VireDarodAraCommon::getAssetsListJsonString());
+    });
+    ASSERT_TRUE(pumpUntil([&] {
+        if (seen.size() == 1) statesBetween.push_back(VireDarodAraCommon::getAssetsListJsonState());
+        return seen.size() == 2;
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"2 {\"list\":[]}", "2 {\"second\":1}"}));
+    for (int state : statesBetween)
+        EXPECT_EQ(state, VireDarodAraCommon::kListRunning);
+    EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), VireDarodAraCommon::kListDone);
 
     std::vector<std::string> texts;
     VireDarodAraCommon::downloadTxtFullRUL(serve("cfg.txt", "a:b:1|"),

@@ -65,6 +65,19 @@ class SceneCoverageTest(unittest.TestCase):
         self.assertEqual([line.split(" (")[0] for line in found],
                          ["scene type 81 X is not in the table", "scene type 77 LIST of the table is no type the factory opens"])
 
+    def test_a_class_without_its_builder(self):
+        # A row naming its class with no builder opens nothing: refused, unless the program
+        # does not hold that screen.
+        self.script.NOT_HELD = {194: "a screen not held"}
+        types = {9: "HOME", 18: "OTHERS"}
+        self.script.write_table(types, {9: {"alpha"}})
+        for unbuilt, says in [({}, []), ({194: "MOVIE"}, []),
+                              ({146: "REWARD", 194: "MOVIE"},
+                               ["scene type 146 REWARD names its screen's class but has no builder: "
+                                "a change to it opens nothing"])]:
+            with self.subTest(unbuilt=unbuilt):
+                self.assertEqual(self.script.problems(types, self.script.read_table(), unbuilt), says)
+
 
 if __name__ == "__main__":
     unittest.main()

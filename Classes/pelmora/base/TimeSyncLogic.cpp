@@ -16,9 +16,9 @@ std::function<std::int64_t()>& deviceClock() {
 constexpr std::int64_t kJumpGapMs = 60000;
 constexpr std::int64_t kSlewStepMs = 100;
 constexpr std::size_t kMaxDifferences = 5;
-// A server time further than this from the device clock is a broken reply, not a clock
-// to follow.
-constexpr std::int64_t kMaxServerGapMs = 365LL * 24 * 3600 * 1000;
+// The last millisecond of the year 9999: a server time beyond the calendar the texts can
+// carry (or before 1970) is no time, and would overflow the differences.
+constexpr std::int64_t kLastServerMs = 253402300799999LL;
 } // namespace
 
 namespace {
@@ -90,10 +90,9 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
 
 void TimeSyncLogic::setServerTime(std::int64_t serverMs) {
     const std::int64_t device = deviceMilliSeconds();
-    if (serverMs > device + kMaxServerGapMs || serverMs < device - kMaxServerGapMs) {
-        engine::log(engine::LogLevel::Warn,
-                    "server time %lld ms is more than a year from the device clock (%lld ms); ignored",
-                    static_cast<long long>(serverMs), static_cast<long long>(device));
+    if (serverMs < 0 || serverMs > kLastServerMs) {
+        engine::log(engine::LogLevel::Warn, "server time %lld ms is outside the calendar; ignored",
+                    static_cast<long long>(serverMs));
         return;
     }
     _lastServerTime = serverMs;

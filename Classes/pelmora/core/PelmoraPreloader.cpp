@@ -74,10 +74,9 @@ void PelmoraPreloader::preloadSceneItems(int sceneType) {
     if (sceneType == 12 || sceneType == 136 || sceneType == 137 || sceneType == 266) preloadQuestBattle();
 }
 
-void PelmoraPreloader::preloadQuestBattle() {
+void PelmoraPreloader::preloadFixedQuestBattleItems() {
     for (const TextureEntry& t : questBattleTextures())
         preloadTexture(t.path, t.format);
     for (const std::string& item : questBattleItems())
         preloadItem(item.c_str());
-    // The quest's background, monsters and party come with the quest objects.
 }

@@ -24,6 +24,8 @@ public:
     float getProgress() const;
     void removeAll();
     void preloadSceneItems(int sceneType);
+    // The fixed battle tables, then the current quest's puzzle-mission layouts, background,
+    // monsters and party (defined with the quest's request state it reads, in Config/).
     void preloadQuestBattle();
 
     int getPendingItems() const { return pendingItems; }
@@ -34,6 +36,7 @@ public:
 
 private:
     PelmoraPreloader() = default;
+    void preloadFixedQuestBattleItems();
     void finishOne(unsigned call);
     // Counts again from zero with every preloadSceneItems.
     unsigned generation = 0;

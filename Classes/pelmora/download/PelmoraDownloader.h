@@ -73,6 +73,8 @@ public:
     int getRetryMode() const { return retryMode; }
     void setPopup(PelmoraPopupBase* p) { popup = p; }
     bool keyBackClicked(engine::Event* event);
+    // The back key (key code 6) goes to keyBackClicked.
+    void onKeyReleased(int keyCode, engine::Event* event);
 
     // A target for a name the server gave: server URL + name, volatile cache + name.
     // False (and out untouched) when the name could reach outside the cache.

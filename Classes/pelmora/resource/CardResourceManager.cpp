@@ -422,8 +422,8 @@ std::int64_t CardResourceManager::deleteTemporaryCardResource(std::int64_t targe
         freed += removeCardResource(c, pickUpDeleteTargetTypeList(c, keepSound), changed);
         if (freed >= targetBytes) break;
     }
-    // Reaching the target in the first phase ends the pass: nothing more is deleted.
-    if (freed >= targetBytes) return freed;
+    // The second phase tests the target after each card: with the target already reached,
+    // the first eligible unowned card still loses its files.
     auto [it, end] = MCardDao::selectAll();
     for (; it != end; ++it) {
         const std::int64_t id = it->second.cardId;

@@ -27,20 +27,41 @@ std::string text(const cJSON* object, const char* key) {
     return cJSON_IsString(item) && item->valuestring ? item->valuestring : "";
 }
 
-std::vector<PaidOrderJournal::Entry> readLocked(const std::string& path) {
-    std::vector<PaidOrderJournal::Entry> out;
+// Moves an unreadable journal out of the way under a name no earlier one holds, so the next
+// write cannot replace orders that are paid and not yet registered. False when it stays.
+bool setAsideLocked(const std::string& path) {
+    constexpr int kNames = 1000;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec) || ec) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (ec) break;
+        engine::log(LogLevel::Error, "PaidOrderJournal: %s is unreadable; kept as %s for its orders",
+                    path.c_str(), aside.c_str());
+        return true;
+    }
+    engine::log(LogLevel::Error, "PaidOrderJournal: %s is unreadable and cannot be set aside", path.c_str());
+    return false;
+}
+
+// The journal's orders; false (out empty) when the file cannot be read and stays in place, so
+// nothing may be written over it.
+bool readLocked(const std::string& path, std::vector<PaidOrderJournal::Entry>& out) {
+    out.clear();
     // Read directly: the engine's file lookup is the main thread's.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return true;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return out;
+    if (!in) return setAsideLocked(path);
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.empty()) return out;
+    in.close();
+    if (data.empty()) return true;
     cJSON* root = cJSON_ParseWithLength(data.data(), data.size());
     const cJSON* orders = cJSON_GetObjectItemCaseSensitive(root, "orders");
     if (!cJSON_IsArray(orders)) {
-        engine::log(LogLevel::Error, "PaidOrderJournal: %s is unreadable; its orders are not known",
-                    path.c_str());
         cJSON_Delete(root);
-        return out;
+        return setAsideLocked(path);
     }
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, orders) {
@@ -57,6 +78,12 @@ std::vector<PaidOrderJournal::Entry> readLocked(const std::string& path) {
         if (!e.outTradeNo.empty()) out.push_back(std::move(e));
     }
     cJSON_Delete(root);
+    return true;
+}
+
+std::vector<PaidOrderJournal::Entry> readLocked(const std::string& path) {
+    std::vector<PaidOrderJournal::Entry> out;
+    readLocked(path, out);
     return out;
 }
 
@@ -97,7 +124,11 @@ bool PaidOrderJournal::markPaying(const std::string& outTradeNo, const std::stri
     if (outTradeNo.empty()) return false;
     std::lock_guard<std::mutex> lock(journalMutex());
     const std::string file = path();
-    std::vector<Entry> entries = readLocked(file);
+    std::vector<Entry> entries;
+    if (!readLocked(file, entries)) {
+        engine::log(LogLevel::Error, "PaidOrderJournal: the order %s could not be kept", outTradeNo.c_str());
+        return false;
+    }
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const Entry& e) { return e.outTradeNo == outTradeNo; }),
                   entries.end());
@@ -111,7 +142,8 @@ bool PaidOrderJournal::markPaid(const std::string& outTradeNo, const std::string
     if (outTradeNo.empty()) return false;
     std::lock_guard<std::mutex> lock(journalMutex());
     const std::string file = path();
-    std::vector<Entry> entries = readLocked(file);
+    std::vector<Entry> entries;
+    if (!readLocked(file, entries)) return false;
     auto it = std::find_if(entries.begin(), entries.end(),
                            [&](const Entry& e) { return e.outTradeNo == outTradeNo; });
     if (it == entries.end()) {
@@ -129,7 +161,8 @@ bool PaidOrderJournal::markPaid(const std::string& outTradeNo, const std::string
 void PaidOrderJournal::forget(const std::string& outTradeNo) {
     std::lock_guard<std::mutex> lock(journalMutex());
     const std::string file = path();
-    std::vector<Entry> entries = readLocked(file);
+    std::vector<Entry> entries;
+    if (!readLocked(file, entries)) return;
     const std::size_t before = entries.size();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const Entry& e) { return e.outTradeNo == outTradeNo; }),

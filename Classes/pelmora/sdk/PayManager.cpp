@@ -21,10 +21,6 @@ std::function<void(bool, const std::string&, const std::string&)>& queryAnswer()
     static std::function<void(bool, const std::string&, const std::string&)> answer;
     return answer;
 }
-// The language text of the key; the key itself while no language table is linked in.
-std::string languageText(const char* key) {
-    return key;
-}
 } // namespace
 
 PayManager* PayManager::GetInstance() {
@@ -60,7 +56,7 @@ void PayManager::Pay(int amount, int coins, const char* orderNo, const char*, co
         onPayFail();
         return;
     }
-    std::string productName = languageText(itemType == 2 ? "10247" : "10248");
+    std::string productName = CCINIParserManager::getInstance()->getCNLang(itemType == 2 ? "10247" : "10248");
     engine::log(LogLevel::Info, "PayManager::Pay gameServerId=%d", RoleReportData::gameServerId());
     engine::log(LogLevel::Info, "PayManager::Pay extensionInfo=%s", extensionInfo ? extensionInfo : "");
     CKorimoSdk::pay_unio(amount * 100, productName.c_str(), coins, orderNo, itemName, extensionInfo);

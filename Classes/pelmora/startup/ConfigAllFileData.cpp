@@ -226,14 +226,9 @@ void ConfigAllFileData::changeNextLine() {
     applyAssetDownloadUrl();
 }
 
-std::string ConfigAllFileData::connectedAssetDownloadUrl() const {
-    return hasCND() ? getCDN() : std::string();
-}
-
 void ConfigAllFileData::applyAssetDownloadUrl() {
-    // Without a line CDN the file layer keeps the environment's default address.
-    const std::string url = connectedAssetDownloadUrl();
-    if (!url.empty()) VireDarodAraCommon::setAssetsServerUrl(url);
+    // The line's free-data CDN, else its CDN, else the selected environment's own address.
+    VireDarodAraCommon::setAssetsServerUrl(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
 }
 
 // ---- network configuration check
@@ -252,9 +247,13 @@ void ConfigAllFileData::startCheckNetWorkConfigMSG() {
     scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut),
                  kNetworkConfigTimeout);
     // The singleton may be gone (or replaced) by the time the download ends.
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [check] {
+    m_listRequestId = VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [check] {
         if (!s_instance || s_instance->m_checkGeneration != check || s_instance->m_downloadEnded) return;
         s_instance->m_downloadEnded = true;
+        s_instance->m_listRequestId = 0;
+        // Its own outcome: the file layer's state may belong to another list by the next tick.
+        s_instance->m_listState = VireDarodAraCommon::getAssetsListJsonState();
+        s_instance->m_listText = VireDarodAraCommon::getAssetsListJsonString();
         s_instance->unschedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut));
         engine::log("######networkconfig 开始请求");
         s_instance->netConfigFinished = false;
@@ -269,19 +268,21 @@ void ConfigAllFileData::downloadTimedOut(float dt) {
     if (m_downloadEnded) return;
     m_downloadEnded = true; // a late reply changes nothing
     netConfigFinished = true;
-    // Nobody waits for it any more: the download stops and its temporary file goes.
-    VireDarodAraCommon::cancelAssetsListJson();
+    // Nobody waits for it any more: this download (no other caller's) stops and its
+    // temporary file goes.
+    VireDarodAraCommon::cancelAssetsListJson(m_listRequestId);
+    m_listRequestId = 0;
     engine::log("######networkconfig 请求出错，没拿到，超过请求次数");
 }
 
 void ConfigAllFileData::checkAssetsListJsonState_Config(float dt) {
     const auto self = static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkAssetsListJsonState_Config);
-    const int state = VireDarodAraCommon::getAssetsListJsonState();
+    const int state = m_listState;
     if (state == VireDarodAraCommon::kListDone) {
         unschedule(self);
         netConfigFinished = true;
         engine::log("######networkconfig 请求成功回调");
-        const std::string text = VireDarodAraCommon::getAssetsListJsonString();
+        const std::string text = m_listText;
         ValueMap document;
         if (!parseObject(text, document)) {
             engine::log(engine::LogLevel::Error, "networkconfig: the reply is not a JSON object");
@@ -473,7 +474,7 @@ bool ConfigAllFileData::ensureListLoaded() {
 }
 
 bool ConfigAllFileData::CreateJsonFileWithList(const ValueVector& entries) {
-    std::string text = "{\n    \"assetslist\":[\n ";
+    std::string text = "{\n    \"assetslist\" :[\n ";
     ValueVector valid;
     for (const Value& e : entries) {
         if (e.getType() == Value::Type::MAP)

@@ -2,6 +2,7 @@
 // Start-up data of the app: the server and CDN line list with line switching and
 // free-data addresses, the stored asset list, and the deletion of local archives
 // and caches.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -67,10 +68,8 @@ public:
     bool canChangeLine() const { return changeLineTimes < 3; }
     int getChangeLineTimes() const { return changeLineTimes; }
 
-    // The asset download base: the selected line's CDN when known, else empty
-    // (the environment's own default applies).
-    std::string connectedAssetDownloadUrl() const;
-    // Hands connectedAssetDownloadUrl() to the file layer when there is one.
+    // Hands the environment's connected asset address (the line's free-data CDN, its CDN
+    // or the environment's own) to the file layer.
     void applyAssetDownloadUrl();
 
     void startCheckNetWorkConfigMSG();
@@ -161,6 +160,9 @@ private:
     float netConfigElapsed = 0.f;
     unsigned m_checkGeneration = 0;
     bool m_downloadEnded = true;
+    std::int64_t m_listRequestId = 0; // the network-config download on its way, 0 when none
+    int m_listState = 0;              // its outcome, kept when its download ended
+    std::string m_listText;
 
     std::map<std::string, FileData_Jsma> storedListByFile;
     engine::ValueVector storedList;

@@ -204,6 +204,8 @@ void GameDataLogic::masterReply(const std::string& apiPath) {
             loadFullMasterData();
             return;
         }
+        // Going on here would finish the load on master tables that were never applied: a
+        // failure reported as success. The error stops the chain instead.
         engine::log(engine::LogLevel::Error, "GameDataLogic: the master data could not be applied");
         if (onError) onError();
         return;
@@ -213,11 +215,13 @@ void GameDataLogic::masterReply(const std::string& apiPath) {
 }
 
 void GameDataLogic::userReply(const std::string&) {
+    // The whole player set: an error is raised and the chain still goes on.
     if (userRequest && userRequest->_isError) {
+        engine::log(engine::LogLevel::Error, "GameDataLogic: the player data could not be applied");
         if (onError) onError();
-        return;
+    } else {
+        userTablesCleared = true;
     }
-    userTablesCleared = true;
     ++doneSteps;
     loadNextData();
 }
@@ -226,7 +230,6 @@ void GameDataLogic::testerMasterReply(const std::string&) {
     if (masterRequest && masterRequest->_isError) {
         engine::log(engine::LogLevel::Error, "GameDataLogic: the tester master set could not be applied");
         if (onError) onError();
-        return;
     }
     ++doneSteps;
     if (onFinished) onFinished();

@@ -116,6 +116,10 @@ bool SpineLoader::initWithAtlas(const std::string& jsonFile, const std::string& 
     return true;
 }
 
+SpineLoader::~SpineLoader() {
+    if (m_body) m_body->setAnimationListener(nullptr);
+}
+
 void SpineLoader::play(const std::string& name) {
     if (m_body) m_body->setAnimation(0, name, true);
 }

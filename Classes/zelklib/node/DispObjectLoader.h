@@ -91,6 +91,8 @@ public:
     static SpineLoader* create(const std::string& file, float scale);
     static SpineLoader* createWithAtlas(const std::string& jsonFile, const std::string& atlasFile,
                                         float scale);
+    // The body may outlive the loader (the scene holds it): its listener is taken back.
+    ~SpineLoader() override;
     using DispObjectLoader::init;
     virtual bool init(const std::string& file, float scale);
     virtual bool initWithAtlas(const std::string& jsonFile, const std::string& atlasFile, float scale);

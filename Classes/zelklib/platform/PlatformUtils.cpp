@@ -510,6 +510,9 @@ void PlatformUtils::removeAccountInfo() {
                              MASTER_VERSION, SID_FILENAME, DETECTED_UNMATUCH_VERSION_RESOURCE}) {
         std::remove(storeFilePath(name).c_str());
     }
+    // The backup of the user key too: a later refused login would otherwise copy the removed
+    // account back.
+    dropUserKeyBackup();
 }
 
 // ---- cipher and IV

@@ -40,8 +40,18 @@ bool isActive(CriAtomExPlayerHn player) {
 void stopAndWait(CriAtomExPlayerHn player) {
     if (!player) return;
     criAtomExPlayer_Stop(player);
-    while (criAtomExPlayer_GetStatus(player) != CRIATOMEXPLAYER_STATUS_STOP)
+    // Each server step moves a release on by at least one tick; a player that still plays
+    // after this many steps would hold the main thread, so the wait gives up.
+    constexpr int kMaxSteps = 100000;
+    int steps = 0;
+    while (criAtomExPlayer_GetStatus(player) != CRIATOMEXPLAYER_STATUS_STOP) {
+        if (++steps > kMaxSteps) {
+            engine::log(engine::LogLevel::Error,
+                        "Adx2Manager: a stopped player still plays; not waiting for it");
+            return;
+        }
         criAtomEx_ExecuteMain();
+    }
 }
 
 void stopNoWait(CriAtomExPlayerHn player, bool withRelease) {

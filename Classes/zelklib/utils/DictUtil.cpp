@@ -30,7 +30,14 @@ float DictUtil::asFloat(const ValueMap& dict, const std::string& key) {
 }
 
 bool DictUtil::asBool(const ValueMap& dict, const std::string& key) {
-    return lookup(dict, key).asBool();
+    const engine::Value& value = lookup(dict, key);
+    // A text is false only as "0" or "false" (the empty text is true here, unlike the
+    // engine's own rule).
+    if (value.getType() == engine::Value::Type::STRING) {
+        const std::string& text = value.asString();
+        return !(text == "0" || text == "false");
+    }
+    return value.asBool();
 }
 
 bool DictUtil::hasDataForKey(const ValueMap& dict, const std::string& key) {

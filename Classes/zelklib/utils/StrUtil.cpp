@@ -145,14 +145,13 @@ std::string StrUtil::urldecode(const std::string& text) {
             out.push_back(' ');
             ++i;
         } else if (c == '%') {
-            // Up to two hex digits, as a "%x" scan would read them; none gives 0.
+            // The (at most) two characters that follow, read by a "%x" scan (a leading blank
+            // or sign included); the low 8 bits count, nothing converted gives 0.
+            char field[3] = {0, 0, 0};
+            for (size_t k = i + 1, n = 0; k < i + 3 && k < text.size(); ++k, ++n)
+                field[n] = text[k];
             unsigned value = 0;
-            for (size_t k = i + 1; k < i + 3 && k < text.size(); ++k) {
-                char h = text[k];
-                bool hex = (h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F');
-                if (!hex) break;
-                value = value * 16 + static_cast<unsigned>(xcharToInt(h));
-            }
+            if (std::sscanf(field, "%x", &value) != 1) value = 0;
             out.push_back(static_cast<char>(value & 0xff));
             i += 3;
         } else {

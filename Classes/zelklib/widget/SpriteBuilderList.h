@@ -38,7 +38,13 @@ public:
     virtual void menuControleEnable(bool) {}
     void playSeSchejule(float) { m_seBlocked = false; }
 
-    // Neither takes nor passes on colour or opacity.
+    // Neither takes nor passes on colour or opacity: its colour reads black and its opacity 0.
+    SpriteBuilderListContainer() {
+        _displayedColor = engine::Color3B(0, 0, 0);
+        _displayedOpacity = 0;
+    }
+    const engine::Color3B& getColor() const override { return _displayedColor; }
+    unsigned char getOpacity() const override { return 0; }
     bool isOpacityModifyRGB() const override { return false; }
     void setColor(const engine::Color3B&) override {}
     void setOpacity(unsigned char) override {}
@@ -64,6 +70,11 @@ class SpriteBuilderListButtonDelegate {
 public:
     virtual void onListButtonPressed(SpriteBuilderListButton* button) = 0;
     virtual void pressedListButton(std::unordered_map<std::string, engine::Value>) {}
+    // Four more slots a delegate fills; the list never calls them.
+    virtual void onListButtonHighlighted(SpriteBuilderListButton* button) = 0;
+    virtual void onListButtonUnhighlighted(SpriteBuilderListButton* button) = 0;
+    virtual void onListButtonLongPressed(SpriteBuilderListButton* button) = 0;
+    virtual void onListButtonReleased(SpriteBuilderListButton* button) = 0;
     virtual ~SpriteBuilderListButtonDelegate() = default;
 };
 

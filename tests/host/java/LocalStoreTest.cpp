@@ -93,9 +93,12 @@ TEST_F(LocalStoreTest, EveryFileSurvivesARestart) {
     PlatformUtils::saveDetectedUnmatchVersionResource(false);
     EXPECT_FALSE(PlatformUtils::isDetectedUnmatchVersionResource());
 
+    ASSERT_TRUE(PlatformUtils::keepUserKeyBackup());
     PlatformUtils::removeAccountInfo();
     for (const char* f : {"001", "002", "003", "004", "005", "006", "010"})
         EXPECT_FALSE(std::filesystem::exists(dir.file(std::string("dev_") + f + ".bin"))) << f;
+    EXPECT_FALSE(PlatformUtils::restoreUserKeyBackup()) << "the removed account does not come back";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("dev_001.bin")));
     PlatformUtils::removeAccountInfo(); // missing files are fine
     EXPECT_FALSE(PlatformUtils::isDetectedUnmatchVersionResource());
 }

@@ -2,6 +2,7 @@
 // back on the Java thread and reach the managers on the main thread, in order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniEntryPoints.h"
 #include "tests/host/java/JavaSideTestSupport.h"
 
@@ -166,6 +168,9 @@ TEST_F(SdkTest, LoginLogoutAndPayResultsArriveInOrder) {
 }
 
 TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/resources/"); // the texts
     auto* pay = PayManager::GetInstance();
     PelmoraPurchaseManager::getInstance()->setCurrGameNo("OTHER");
     int paid = 0, failed = 0;
@@ -175,7 +180,7 @@ TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
     auto calls = sdk()->calls("pay");
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ(600, calls[0].args[0].asInt());
-    EXPECT_EQ("10248", calls[0].args[1].asString());
+    EXPECT_EQ("Stone pack", calls[0].args[1].asString()); // the text "10248"
     EXPECT_EQ(60, calls[0].args[2].asInt());
     EXPECT_EQ("ORD-2", calls[0].args[3].asString());
     EXPECT_EQ("item", calls[0].args[4].asString());
@@ -193,7 +198,7 @@ TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
     // A late success for the current order still reaches the purchase flow.
     PelmoraPurchaseManager::getInstance()->setCurrGameNo("ORD-3");
     pay->Pay(1, 10, "ORD-3", "p", "i", "e", 2, "s", "u");
-    EXPECT_EQ("10247", sdk()->calls("pay").back().args[1].asString());
+    EXPECT_EQ("Stones", sdk()->calls("pay").back().args[1].asString()); // the text "10247"
     ASSERT_TRUE(pumpUntil([&] { return paid == 1; }));
 }
 

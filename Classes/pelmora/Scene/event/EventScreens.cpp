@@ -3,10 +3,12 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
 #include "Classes/pelmora/Scene/event/SpecialEffectLayer.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/navigation/EventAnimStoryRewardLayerParameter.h"
 #include "Classes/pelmora/navigation/EventCoinRewardLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
@@ -30,4 +32,6 @@ void registerEventScreens() {
         SCENE_EVENT_COIN_REWARD);
     PelmoraSceneFactory::registerLayoutScreen<SpecialEffectLayer, SpecialEffectLayerParameter>(
         SCENE_SPECIAL_EFFECT);
+    PelmoraSceneFactory::registerLayoutScreen<EventAnimStoryRewardLayer, EventAnimStoryRewardLayerParameter>(
+        SCENE_EVENT_ANIM_STORY_REWARD);
 }

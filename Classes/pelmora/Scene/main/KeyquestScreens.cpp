@@ -48,12 +48,22 @@ void registerKeyquestScreens() {
             WorldMapLayer* layer = readScreen<WorldMapLayer>(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<WorldMapLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
+        },
+        // A switch between the worlds shows the map without a fade.
+        [](SceneParameter* parameter) {
+            auto* map = dynamic_cast<WorldMapLayerParameter*>(parameter);
+            return map && map->isFromWorldSwitch;
         });
     for (int type : {SCENE_QUEST_WORLD2MAP, SCENE_QUEST_WORLD3MAP})
         PelmoraSceneFactory::registerScreen(
-            type, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            type,
+            [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
                 World2MapLayer* layer = readScreen<World2MapLayer>(row.layoutPath);
                 if (layer) layer->setSceneParameter(dynamic_cast<World2MapLayerParameter*>(parameter));
                 return static_cast<engine::Layer*>(layer);
+            },
+            [](SceneParameter* parameter) {
+                auto* map = dynamic_cast<World2MapLayerParameter*>(parameter);
+                return map && map->_fromWorldSwitch;
             });
 }

@@ -6,11 +6,12 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerStoryListScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_NEW_STORY_LIST,
-        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
-            NewStoryListLayer* layer = NewStoryListLayer::createWithSpriteBuilderFile(row.layoutPath);
-            if (layer) layer->setSceneParameter(dynamic_cast<NewStoryListLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
-        });
+    auto storyList = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+        NewStoryListLayer* layer = NewStoryListLayer::createWithSpriteBuilderFile(row.layoutPath);
+        if (layer) layer->setSceneParameter(dynamic_cast<NewStoryListLayerParameter*>(p));
+        return static_cast<engine::Layer*>(layer);
+    };
+    // The correlative and side story types open the same list.
+    for (int type : {SCENE_NEW_STORY_LIST, INVALID_SCENE_NEW_CORRELATIVE_STORY, INVALID_SCENE_NEW_SIDE_STORY})
+        PelmoraSceneFactory::registerScreen(type, storyList);
 }

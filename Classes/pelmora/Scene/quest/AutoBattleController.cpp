@@ -14,11 +14,15 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -127,7 +131,30 @@ void AutoBattleController::toggleAutoSkill() {
 }
 
 float AutoBattleController::getAutoSpeed() {
-    return getAutoMode() == AUTO_MODE_DOUBLE ? 2.0f : 1.0f;
+    return getAutoMode() == AUTO_MODE_DOUBLE && isEnableFastMode() ? 2.0f : 1.0f;
+}
+
+bool AutoBattleController::isEnableFastMode() {
+    if (_enableFastMode == 1 || _enableFastMode == 2) return _enableFastMode == 1;
+    bool enabled = ConfigMypage::getInstance()->isMissionPassActive();
+    if (!enabled) {
+        // The first campaign running now decides, also when its type admits nobody.
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        auto [it, end] = MPremiumMissionPassCampaignDao::selectAll();
+        for (; it != end; ++it) {
+            const MPremiumMissionPassCampaign& campaign = it->second;
+            if (DateUtil::timeValueOf(campaign.startDate) > now ||
+                now > DateUtil::timeValueOf(campaign.endDate))
+                continue;
+            if (campaign.campaignType == 0)
+                enabled = true;
+            else if (campaign.campaignType == 1)
+                enabled = PaymentSalesLogic::isInBeginnerTerm();
+            break;
+        }
+    }
+    _enableFastMode = enabled ? 1 : 2;
+    return enabled;
 }
 
 int AutoBattleController::getKeepScreenMode() const {

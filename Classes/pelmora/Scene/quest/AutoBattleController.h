@@ -67,7 +67,13 @@ public:
     bool isUseSkill() const;
     void setAutoSkill(bool on);
     void toggleAutoSkill();
+    // 2.0 in mode 2 when the fast mode is allowed, else 1.0.
     float getAutoSpeed();
+    // Whether the fast mode may be used: decided at the first question, then kept for the
+    // rest of the battle. An active mission pass allows it; otherwise the first premium
+    // campaign running now decides (type 0 everybody, 1 players in their beginner term,
+    // any other nobody); with none running it is refused.
+    bool isEnableFastMode();
     int getKeepScreenMode() const;
     void updateKeepScreenMode(int mode);
     void finishBattle();
@@ -187,7 +193,8 @@ private:
     engine::ControlButton* _skillButton = nullptr;
     engine::Sprite* _fastMark = nullptr;
     engine::Sprite* _lockMark = nullptr;
-    int _enableAuto = 0; // 0 not known yet, 1 available, 2 not available
+    int _enableAuto = 0;     // 0 not known yet, 1 available, 2 not available
+    int _enableFastMode = 0; // the same for the fast mode
     int _columns = 0;
     int _rows = 0;
     std::map<int, int> _partyAttack;

@@ -268,10 +268,8 @@ void QuestListLayer::onEnter() {
     setNodeVisible("btn_banner", false);
     setSupportContentsVisible(false);
     setNodeVisible("node_setting_bonus_time", false);
-    // Only a log target with something recorded has a log to send.
-    ResourceLogger* logger = ResourceLogger::getInstance();
-    if (logger->isTargetAccount() && engine::FileUtils::getInstance()->isFileExist(logger->getLogFilePath()))
-        logger->sendLogToServer();
+    // Sent on every entry: no request goes for a missing or empty log, and the file goes.
+    ResourceLogger::getInstance()->sendLogToServer();
 
     _limitStatusApi->setCallback([this](const engine::ValueMap& result) { onLimitStatusReply(result); });
     _isBackKeyEnabled = false;

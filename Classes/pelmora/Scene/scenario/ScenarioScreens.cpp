@@ -29,4 +29,10 @@ void registerScenarioScreens() {
             if (layer) layer->setSceneParameter(top);
             return static_cast<engine::Layer*>(layer);
         });
+    // The community command's screen: the chapter title's layout, with no story named.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_COMMUNITY, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            return static_cast<engine::Layer*>(
+                ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr));
+        });
 }

@@ -55,6 +55,14 @@ void registerStartupScreens() {
         return static_cast<engine::Layer*>(layer);
     };
     PelmoraSceneFactory::registerScreen(SCENE_LOADING, loading);
+    // The tips loading scene: built from its studio file, with no parameter.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_LOADING_TIPS, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+            LoadingLayer* layer = LoadingLayer::create(); // autoreleased: a refused one goes with the frame
+            if (!layer || !layer->initWithStudioFile(row.layoutPath, nullptr))
+                return static_cast<engine::Layer*>(nullptr);
+            return static_cast<engine::Layer*>(layer);
+        });
     PelmoraSceneFactory::registerScreen(
         SCENE_LOGIN_BONUS,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {

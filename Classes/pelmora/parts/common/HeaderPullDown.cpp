@@ -135,7 +135,11 @@ void HeaderPullDown::createChibiSelfy() {
         (void)mainCardId;
         m_binder.bindCpk(dispCardId);
         HeaderChibiSelfy* figure = HeaderChibiSelfy::create();
-        if (!figure) continue;
+        if (!figure) {
+            // The favourite's place stays empty; the next one takes its own place.
+            ++place;
+            continue;
+        }
         figure->setPositionChibiSelfy(engine::Vec2(0, 0));
         figure->setAnchorPoint(engine::Vec2(0.5f, 0.f));
         figure->start();

@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigMaintenance.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/navigation/PelmoraNavigation.h"
@@ -362,7 +364,8 @@ void PelmoraCoreLayer::eventConnectionUpdateApplication() {
     PopupButton::set_DoNowDeleteCallBack(true);
 }
 
-void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap) {
+void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap reply) {
+    ConfigMaintenance::getInstance()->setup(reply);
     if (m_enterTransitionFinished) {
         changeSceneWithRotationCheck([] { changeTo(kSceneMaintenance); });
         return;
@@ -697,7 +700,17 @@ void PelmoraCoreLayer::toResourceDownloadPage(float) {
 }
 
 void PelmoraCoreLayer::toAppTopPage(float) {
-    changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
+    changeSceneWithRotationCheck([] {
+        // The title logs in again and loads the player's data anew.
+        auto* parameter = new StartPelmoraLayerParameter();
+        parameter->isAutoLogin = true;
+        parameter->isSkipLoadData = false;
+        parameter->isReloadUserData = true;
+        parameter->isShowLoadingTips = true;
+        parameter->bindResourcesTiming = 1;
+        parameter->isCheckSdkLoginOnEnter = false;
+        changeTo(kSceneAppTop, parameter);
+    });
 }
 
 void PelmoraCoreLayer::toAppTopPageWithoutUserDataLoading(float) {
@@ -727,6 +740,7 @@ constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
         LoginManager* login = LoginManager::GetInstance();
         if (login->isTaTChannel()) {
             login->doTaTUpdata();
@@ -737,7 +751,7 @@ CallFunc* PelmoraCoreLayer::updateApplicationAction() {
         url += "&platform=" + login->getChannel();
         url += "&t=" + PlatformUtils::createRequestTimeString();
         engine::log(engine::LogLevel::Info, "update version url=%s", url.c_str());
-        // The in-app web view opens the address once the Java-side bridge carries it.
+        ReviewInterface::openWebView(url.c_str()); // the popup stays for a second press
     });
 }
 

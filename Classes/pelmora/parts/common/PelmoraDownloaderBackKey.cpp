@@ -11,3 +11,8 @@ bool PelmoraDownloader::keyBackClicked(engine::Event*) {
     }
     return true;
 }
+
+void PelmoraDownloader::onKeyReleased(int keyCode, engine::Event* event) {
+    constexpr int kBackKey = 6;
+    if (keyCode == kBackKey) keyBackClicked(event);
+}

@@ -22,7 +22,6 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
-#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
@@ -43,6 +42,7 @@
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourceLogger.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -140,8 +140,7 @@ void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
 
 void ResourcePreloader::registerQuestMember(unsigned flags) {
     const ConfigQuest* quest = ConfigQuest::getInstance();
-    const TUserDeck& deck =
-        TUserDeckDao::selectById(TMyAccountDao::selectMyTAccount().accountId, quest->deckNo);
+    const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), quest->deckNo);
     for (const TUserDeckCard& c : deck.deckCardList)
         registerCard(static_cast<long>(displayCardId(c.userCardId)), flags, false);
     const TUserCard& support = quest->configSupporter.supportCardDto;
@@ -480,7 +479,9 @@ void ResourcePreloader::outputResourceLog() {
     for (const TargetInfo& t : logTargets)
         records.push_back(logger->convertToDto(t.url, t.path, t.reserved1));
     logTargets.clear();
-    if (!records.empty()) logger->outputLogIntoFile(records);
+    // Also an empty batch: with logging off the logger removes the log, and a log grown past
+    // its limit is sent.
+    logger->outputLogIntoFile(records);
 }
 
 bool ResourcePreloader::isExcludedImage(const std::string& path) {

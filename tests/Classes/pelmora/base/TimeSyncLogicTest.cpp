@@ -115,8 +115,9 @@ TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
         {"2025-13-10 15:06:26", -1},
         {"2025-12-10 25:06:26", -1},
         {"-2147483648-12-10 15:06:26", -1},
-        {"2325-12-10 15:06:26", -1}, // centuries away
-        {"2026-12-11 15:06:26", -1}, // a year and a day
+        // Far from the device clock, still a time to follow.
+        {"2325-12-10 15:06:26", localMs(2325, 12, 10, 15, 6, 26)},
+        {"2026-12-11 15:06:26", localMs(2026, 12, 11, 15, 6, 26)},
     };
     for (const auto& c : cases) {
         sync()->resetForTesting();
@@ -128,26 +129,33 @@ TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
     EXPECT_EQ(sync()->getLastServerTime(), 0);
 }
 
-TEST_F(TimeSyncTest, ServerTimesMoreThanAYearAwayAreIgnored) {
+// A device clock far off (reset to 1970, or years ahead) is what the offset corrects: any
+// server time of the calendar is followed; one outside it is ignored.
+TEST_F(TimeSyncTest, FarServerTimesAreFollowedAndTimesOutsideTheCalendarIgnored) {
     constexpr std::int64_t day = 24LL * 3600 * 1000;
+    constexpr std::int64_t lastMs = 253402300799999LL; // 9999-12-31 23:59:59.999 UTC
     const struct {
-        std::int64_t gap;
+        std::int64_t server;
         bool taken;
-    } cases[] = {{364 * day, true},
-                 {-364 * day, true},
-                 {366 * day, false},
-                 {-366 * day, false},
-                 {300 * 365 * day, false}};
+    } cases[] = {{now + 366 * day, true},
+                 {now - 366 * day, true},
+                 {now + 300 * 365 * day, true},
+                 {0, true},
+                 {lastMs, true},
+                 {-1, false},
+                 {lastMs + 1, false},
+                 {INT64_MAX, false},
+                 {INT64_MIN, false}};
     for (const auto& c : cases) {
         sync()->resetForTesting();
-        sync()->setServerTime(now + c.gap);
-        EXPECT_EQ(sync()->getClientOffset(), c.taken ? c.gap : 0) << c.gap;
-        EXPECT_EQ(sync()->getLastServerTime(), c.taken ? now + c.gap : 0) << c.gap;
+        sync()->setServerTime(c.server);
+        EXPECT_EQ(sync()->getClientOffset(), c.taken ? c.server - now : 0) << c.server;
+        EXPECT_EQ(sync()->getLastServerTime(), c.taken ? c.server : 0) << c.server;
     }
     // An ignored time does not disturb the offset already followed.
     sync()->resetForTesting();
     sync()->setServerTime(now + 5000);
-    sync()->setServerTime(now + 400 * day);
+    sync()->setServerTime(INT64_MAX);
     EXPECT_EQ(sync()->getClientOffset(), 5000);
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "engine/platform/jni/JniEntryPoints.h"
@@ -55,14 +56,15 @@ TEST_F(JavaBridgesTest, AddressChoiceReachesTheScreenOnTheMainThread) {
     jstring b = engine::JniHelper::newStringUTF("mail@example.com");
     Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a,
                                                                          b); // no callback: nothing
-    std::string got;
+    std::vector<std::string> got;
     MailInterface::_callbackUpdateAdress = [&](const char* x, const char* y, const char* z) {
-        got = std::string(x) + "|" + y + "|" + z;
+        got.push_back(std::string(x) + "|" + y + "|" + z);
     };
     Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b);
-    EXPECT_EQ(got, "");
+    EXPECT_TRUE(got.empty());
     frames(1);
-    EXPECT_EQ(got, "Name||mail@example.com");
+    // Only the answer that came while the callback was set.
+    EXPECT_EQ(got, std::vector<std::string>{"Name||mail@example.com"});
 }
 
 } // namespace

@@ -1,21 +1,34 @@
 #include <chrono>
 #include <thread>
 
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/core/PelmoraPreloader.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "file-magic-pro/FilePreloader.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class PreloaderTest : public EngineFixture {
 protected:
     void TearDown() override {
+        waitUntilFinished();
+        PelmoraPreloader::getInstance()->removeAll();
+        EngineFixture::TearDown();
+    }
+    void waitUntilFinished() {
         auto* p = PelmoraPreloader::getInstance();
         for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        p->removeAll();
-        EngineFixture::TearDown();
     }
 };
 
@@ -58,6 +71,77 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
     // Late completions of both calls have all arrived: nothing goes below zero.
     frames(20);
     EXPECT_EQ(p->getPendingItems(), 0);
+}
+
+// The quest's own part: puzzle-mission layouts, three backgrounds, each monster image once and
+// each card of the deck and the supporter once, with four files a card.
+TEST_F(PreloaderTest, TheQuestAddsItsBackgroundMonstersAndParty) {
+    testsupport::TempFileRoot root;
+    PlatformUtils::set64AccoutId("100001");
+    MQuest row;
+    row.questId = 77;
+    row.questBackgroundId = "bgq_00003";
+    MQuestDao::updateEntity(row);
+    for (const auto& [userCard, card] : {std::pair<std::int64_t, std::int64_t>{11, 500}, {12, 501}}) {
+        TUserCard c;
+        c.userCardId = userCard;
+        c.cardId = card;
+        TUserCardDao::updateEntity(c);
+    }
+    TUserDeck deck;
+    deck.accountId = 100001;
+    deck.deckNo = 2;
+    deck.deckCardList.resize(2);
+    deck.deckCardList[0].userCardId = 11;
+    deck.deckCardList[1].userCardId = 12;
+    TUserDeckDao::updateEntity(deck);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->questId = 77;
+    quest->deckNo = 2;
+    quest->configSupporter.supportCardDto.cardId = 501;
+    quest->monsterList.resize(3);
+    quest->monsterList[0].monsterImageId = "ch_zako_RE_017.png";
+    quest->monsterList[1].monsterImageId = "ch_Boss_PU_001.png";
+    quest->monsterList[2].monsterImageId = "ch_zako_RE_017.png";
+    const std::vector<std::string> expected = {
+        "images/backgrounds/bgq_00003_01.png",
+        "images/backgrounds/bgq_00003_02.png",
+        "images/backgrounds/bgq_00003_03.png",
+        "images/monsters/ch_Boss_PU_001.png",
+        "images/monsters/ch_zako_RE_017.png",
+        "pelmora/images/players/sd_00500.png",
+        "images/players/sd_00500.json",
+        "images/players/sd_00500.atlas",
+        "images/prince/pri_00500.png",
+        "pelmora/images/players/sd_00501.png",
+        "images/players/sd_00501.json",
+        "images/players/sd_00501.atlas",
+        "images/prince/pri_00501.png",
+        "ccbi/parts/quest/puzzleMission/PointLanding.ccbi",
+        "ccbi/parts/quest/puzzleMission/PointStarting.ccbi",
+        "ccbi/parts/quest/puzzleMission/ChainEfe.ccbi",
+    };
+    for (const std::string& path : expected)
+        root.write(path, "x");
+
+    auto* p = PelmoraPreloader::getInstance();
+    const struct {
+        bool puzzleMission;
+        int total;
+    } cases[] = {{false, 217 + 3 + 2 + 2 * 4}, {true, 217 + 3 + 3 + 2 + 2 * 4}};
+    for (const auto& c : cases) {
+        quest->isPuzzleMission = c.puzzleMission;
+        p->preloadSceneItems(12);
+        EXPECT_EQ(p->getTotalItems(), c.total) << c.puzzleMission;
+        waitUntilFinished();
+        ASSERT_TRUE(p->isFinished());
+        for (const std::string& path : expected) {
+            const bool puzzleItem = path.find("puzzleMission") != std::string::npos;
+            EXPECT_EQ(!FilePreloader::getInstance()->getData(path).isNull(), !puzzleItem || c.puzzleMission)
+                << path << " " << c.puzzleMission;
+        }
+        p->removeAll();
+    }
 }
 
 } // namespace

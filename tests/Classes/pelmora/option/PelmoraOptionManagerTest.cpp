@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +91,11 @@ TEST_F(OptionTest, KeysAndRoutes) {
     EXPECT_EQ(store()->getDoubleForKey("pelmora:latest_area_group_id_5"), 12345.0);
     PlatformUtils::set64AccoutId("6");
     EXPECT_EQ(o->getLatestAreaGroupId(), 0);
+    // A damaged value that no id can be reads as no area group.
+    for (double damaged : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e19, -1e19}) {
+        store()->setDoubleForKey("pelmora:latest_area_group_id_6", damaged);
+        EXPECT_EQ(o->getLatestAreaGroupId(), 0) << damaged;
+    }
 
     o->setKeepScreenOn(true, false);
     EXPECT_EQ(store()->getIntegerForKey("pelmora:keep_screen_on_flag"), 1);

@@ -59,7 +59,7 @@ TEST_F(AssetList, Names) {
 
 TEST_F(AssetList, WrittenByteForByte) {
     ASSERT_TRUE(data()->CreateJsonFileWithList({entry("a.cpk", "m1", "p/"), entry("b.cpk", "m2", "q/")}));
-    EXPECT_EQ("{\n    \"assetslist\":[\n "
+    EXPECT_EQ("{\n    \"assetslist\" :[\n "
               "        {\n            \"path\":\"p/\",\n            \"file\":\"a.cpk\",\n            "
               "\"md5\":\"m1\"\n        },\n"
               "        {\n            \"path\":\"q/\",\n            \"file\":\"b.cpk\",\n            "
@@ -67,7 +67,7 @@ TEST_F(AssetList, WrittenByteForByte) {
               "\n    ]\n}\n",
               listText());
     ASSERT_TRUE(data()->CreateJsonFileWithList({}));
-    EXPECT_EQ("{\n    \"assetslist\":[\n \n    ]\n}\n", listText());
+    EXPECT_EQ("{\n    \"assetslist\" :[\n \n    ]\n}\n", listText());
 }
 
 TEST_F(AssetList, QuotesAndBackslashesStayReadable) {

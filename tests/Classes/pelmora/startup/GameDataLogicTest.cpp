@@ -129,6 +129,19 @@ TEST_F(GameDataLogicTest, TesterAccountsLoadTheTesterSetLast) {
     EXPECT_FALSE(LoginManager::GetInstance()->_bInGame); // tutorial 1: no SDK reporting
 }
 
+// A tester set that cannot be applied raises the error and the load still finishes.
+TEST_F(GameDataLogicTest, AFailedTesterSetIsAnErrorAndStillFinishes) {
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\"],\"records\":[[\"100001\",\"7\",1]]}}}"})");
+    server->setReply("load/data/masterForTester", R"({"status":0,"result":"{\"master\":"})");
+    start(true);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0 && idle(); }, 10s));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(progressAtFinish, 1.0f);
+}
+
 TEST_F(GameDataLogicTest, WithoutUserDataOnlyTheMasterLoads) {
     start(false);
     ASSERT_TRUE(pumpUntil([&] { return finished > 0; }, 10s));

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -128,7 +130,31 @@ TEST_F(LineList, EmptyFieldFallsBackForItsLineOnly) {
     engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 2);
     EXPECT_TRUE(data->hasSer());
     EXPECT_FALSE(data->hasCND());
-    EXPECT_EQ("", data->connectedAssetDownloadUrl());
+}
+
+// A line switch hands the file layer the new line's connected address: its free-data CDN
+// while free data is on, else its CDN, else the environment's own address.
+TEST_F(LineList, ASwitchSetsTheConnectedAssetAddress) {
+    serve(
+        R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
+    runCheck();
+    auto* data = ConfigAllFileData::getInstance();
+    engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 1);
+    data->changeNextLine(); // to line 2, which has no CDN
+    EXPECT_EQ(data->getSelectedServerListIndex(), 2);
+    const std::string own = VireDarodAraCommon::getAssetsServerUrl();
+    EXPECT_NE(own, "c1") << "not the old line's CDN";
+    EXPECT_EQ(own, ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
+    data->changeNextLine(); // to line 3
+    EXPECT_EQ(VireDarodAraCommon::getAssetsServerUrl(), "c3");
+
+    engine::ValueMap on{{"freedataAll", engine::Value(true)}, {"freedataCDN", engine::Value(true)}};
+    ConfigQoroFreeData::getInstance()->setup(on);
+    data->addFreeURLCDN(1, "free1");
+    data->changeNextLine(); // to line 1, with a free-data CDN
+    EXPECT_EQ(data->getSelectedServerListIndex(), 1);
+    EXPECT_EQ(VireDarodAraCommon::getAssetsServerUrl(), "free1");
+    ConfigQoroFreeData::destroyInstance();
 }
 
 TEST_F(LineList, FailedDownloadKeepsDefaults) {

@@ -94,3 +94,21 @@ TEST_F(GameObjectTest, MissingSkeletonFilesLoadNothing) {
     EXPECT_EQ(codes.seen, (std::vector<int>{GameObject::kNotifySetPos}));
     object->detachObserver(&codes, 0);
 }
+
+// A skeleton left on stage after its loader was replaced keeps looping: its loop ends reach
+// no freed loader (the loader takes its listener back when it goes).
+TEST_F(GameObjectTest, ASkeletonThatOutlivesItsLoaderLoopsSafely) {
+    auto* object = new GameObject();
+    object->init();
+    object->autorelease();
+    scene->addChild(object);
+    object->loadSpine("figure.json", "figure.atlas", 1);
+    engine::Node* first = object->getBodyNode();
+    ASSERT_NE(first, nullptr);
+    scene->addChild(first);
+    object->playAnimation("wait");                       // a 1 s loop
+    object->loadSpine("figure.json", "figure.atlas", 1); // the first loader goes
+    ASSERT_NE(object->getBodyNode(), first);
+    frames(70); // two loop ends of the first body
+    first->removeFromParent();
+}

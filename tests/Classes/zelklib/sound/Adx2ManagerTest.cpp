@@ -94,4 +94,25 @@ TEST_F(Adx2ManagerTest, PauseResumeAndVolumes) {
     EXPECT_TRUE(adx->playingSE());
 }
 
+// The movie player pauses the sound while it waits, then stops it: the waiting stops come back
+// and leave nothing playing, also for a player paused in the middle of its fade-out.
+TEST_F(Adx2ManagerTest, WaitingStopsOfPausedPlayersReturn) {
+    for (bool midRelease : {false, true}) {
+        SCOPED_TRACE(midRelease ? "paused while fading out" : "paused while playing");
+        adx->playADXBGM("00001");
+        adx->playADXSE("11001");
+        if (midRelease) {
+            adx->stopBgmNoWait(true);
+            adx->stopSeNoWaitWithPlaybackIdList({}, true);
+        }
+        adx->pause();
+        adx->stopADXBGM();
+        adx->forceStopADXSE();
+        EXPECT_FALSE(adx->playingBGM());
+        EXPECT_FALSE(adx->playingSE());
+        EXPECT_TRUE(playing().empty());
+        adx->resume();
+    }
+}
+
 } // namespace

@@ -9,7 +9,8 @@ using engine::ValueMap;
 namespace {
 
 TEST(DictUtil, TypedReadsAndDefaults) {
-    ValueMap m = DictUtil::cstrToDictionary(R"({"d":2.9,"t":"12ab","f":"false","z":"0","no":"no","n":null})");
+    ValueMap m =
+        DictUtil::cstrToDictionary(R"({"d":2.9,"t":"12ab","f":"false","z":"0","no":"no","e":"","n":null})");
     EXPECT_EQ(2, DictUtil::asInt(m, "d"));
     EXPECT_EQ(12, DictUtil::asInt(m, "t"));
     EXPECT_EQ(0, DictUtil::asInt(m, "absent"));
@@ -18,6 +19,7 @@ TEST(DictUtil, TypedReadsAndDefaults) {
     EXPECT_FALSE(DictUtil::asBool(m, "f"));
     EXPECT_FALSE(DictUtil::asBool(m, "z"));
     EXPECT_TRUE(DictUtil::asBool(m, "no"));
+    EXPECT_TRUE(DictUtil::asBool(m, "e")); // an empty text is neither "0" nor "false"
     EXPECT_FALSE(DictUtil::asBool(m, "absent"));
     EXPECT_EQ("", DictUtil::asString(m, "absent"));
     EXPECT_EQ("12ab", DictUtil::asString(m, "t"));

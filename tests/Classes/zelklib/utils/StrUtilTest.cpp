@@ -69,6 +69,10 @@ TEST(StrUtilUrl, EncodeAndDecode) {
     EXPECT_EQ(std::string("\x04"), StrUtil::urldecode("%4"));
     EXPECT_EQ("%2F", StrUtil::urlencode("/"));
     EXPECT_EQ(std::string(1, '\0') + "b", StrUtil::urldecode("%zzb"));
+    // A sign or a leading blank is read as the scan reads it.
+    EXPECT_EQ(std::string("\x0F"), StrUtil::urldecode("%+F"));
+    EXPECT_EQ(std::string("\xFF"), StrUtil::urldecode("%-1"));
+    EXPECT_EQ(std::string("\x0A"), StrUtil::urldecode("% A"));
 }
 
 TEST(StrUtilTrim, TrimSets) {

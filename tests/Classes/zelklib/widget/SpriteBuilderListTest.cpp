@@ -9,6 +9,10 @@ namespace {
 struct Presses : SpriteBuilderListButtonDelegate {
     int count = 0;
     void onListButtonPressed(SpriteBuilderListButton*) override { ++count; }
+    void onListButtonHighlighted(SpriteBuilderListButton*) override {}
+    void onListButtonUnhighlighted(SpriteBuilderListButton*) override {}
+    void onListButtonLongPressed(SpriteBuilderListButton*) override {}
+    void onListButtonReleased(SpriteBuilderListButton*) override {}
 };
 
 struct Filled : SpriteBuilderListContainer {
@@ -61,6 +65,21 @@ TEST_F(SpriteBuilderListTest, ContainerReloadsAndAnimates) {
     EXPECT_EQ(container->in, 0);
     container->callMenuSceneIn(0);
     EXPECT_EQ(container->in, 3);
+    // It takes no colour or opacity, and reads black and transparent even under a parent
+    // that cascades them.
+    view->getContainer()->setCascadeColorEnabled(true);
+    view->getContainer()->setCascadeOpacityEnabled(true);
+    view->getContainer()->setColor(engine::Color3B(10, 20, 30));
+    view->getContainer()->setOpacity(100);
+    container->setColor(engine::Color3B(1, 2, 3));
+    container->setOpacity(7);
+    for (const engine::Node* n : {static_cast<const engine::Node*>(container)}) {
+        EXPECT_EQ(n->getDisplayedColor(), engine::Color3B(0, 0, 0));
+        EXPECT_EQ(n->getDisplayedOpacity(), 0);
+        EXPECT_EQ(n->getColor(), engine::Color3B(0, 0, 0));
+        EXPECT_EQ(n->getOpacity(), 0);
+        EXPECT_FALSE(n->isCascadeColorEnabled());
+    }
 }
 
 TEST_F(SpriteBuilderListTest, LockedScrollViewClaimsNoTouch) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/2d/Scale9Sprite.h"
@@ -62,6 +63,23 @@ TEST_F(SpriteBuilderScrollBarTest, ShortContentFillsTheTrack) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getKnobHeight(), 400);
     EXPECT_FLOAT_EQ(bar->getKnob()->getPosition().y, 200);
+}
+
+// A margin as high as the content (or the view) leaves nothing to scroll: the knob fills the
+// track at finite positions.
+TEST_F(SpriteBuilderScrollBarTest, AMarginAsHighAsTheContentFillsTheTrack) {
+    for (float content : {400.f, 500.f}) {
+        engine::ScrollView* view = list(content);
+        SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile();
+        ASSERT_NE(bar, nullptr);
+        bar->init(view, content); // content height after the margin: 0
+        EXPECT_TRUE(std::isfinite(bar->getKnobHeight())) << content;
+        EXPECT_TRUE(std::isfinite(bar->getKnob()->getPosition().y)) << content;
+        EXPECT_TRUE(std::isfinite(bar->getKnobTopY())) << content;
+        view->setContentOffset(engine::Vec2(0, -10));
+        bar->scrollViewDidScroll(view);
+        EXPECT_TRUE(std::isfinite(bar->getKnob()->getPosition().y)) << content;
+    }
 }
 
 TEST_F(SpriteBuilderScrollBarTest, StaysInsideTheDesignWidth) {

@@ -1,16 +1,30 @@
 // The automatic player's board analysis on the standard 7 × 11 board: cell steps, colour
-// groups, the target group and its path, rainbow chains and the flick line.
+// groups, the target group and its path, rainbow chains and the flick line; and the
+// fast-mode decision.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 
 namespace {
@@ -509,6 +523,135 @@ TEST_F(AutoBattleAnalysisTest, GroupsMatchAPlainSearchOnRandomBoards) {
             EXPECT_EQ(groups[i].members, expected[i].members);
         }
     }
+}
+
+// --- whether automatic play may run at double speed ---
+
+std::int64_t s_now = 0;
+constexpr std::int64_t kAccount = 100001;
+
+struct Campaign {
+    int id;
+    int type;
+    const char* start;
+    const char* end;
+};
+
+class AutoBattleFastModeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimeSyncLogic::getInstance()->resetForTesting();
+        TimeSyncLogic::setDeviceClockForTesting([] { return s_now * 1000; });
+        at("2026-03-10 12:00:00");
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+    }
+    void TearDown() override { TimeSyncLogic::setDeviceClockForTesting(nullptr); }
+    static void at(const char* date) { s_now = DateUtil::timeValueOf(date); }
+    static void setting(const char* name, const std::string& value) {
+        MAppConfig row;
+        row.name = name;
+        row.val = value;
+        MAppConfigDao::updateEntity(row);
+    }
+    static void campaigns(const std::vector<Campaign>& rows) {
+        MPremiumMissionPassCampaignDao::destroyInstance();
+        for (const Campaign& c : rows) {
+            MPremiumMissionPassCampaign r;
+            r.campaignId = c.id;
+            r.campaignType = c.type;
+            r.startDate = c.start;
+            r.endDate = c.end;
+            MPremiumMissionPassCampaignDao::updateEntity(r);
+        }
+    }
+    static void startedPlaying(const char* date) {
+        TAccount account;
+        account.accountId = kAccount;
+        account.startGameDate = date;
+        TAccountDao::updateEntity(account);
+    }
+};
+
+TEST_F(AutoBattleFastModeTest, PassOrTheFirstRunningCampaignDecides) {
+    const char* open = "2026-03-01 00:00:00";
+    const char* close = "2026-03-31 23:59:59";
+    const struct {
+        const char* what;
+        int pass;
+        std::vector<Campaign> rows;
+        const char* beginnerHours;
+        const char* started;
+        bool fast;
+    } cases[] = {
+        {"an active pass", 1, {}, "0", "2026-03-10 00:00:00", true},
+        {"no campaign", 0, {}, "0", "2026-03-10 00:00:00", false},
+        {"a pass of another type", 2, {}, "0", "2026-03-10 00:00:00", false},
+        {"type 0 running", 0, {{1, 0, open, close}}, "0", "2026-03-10 00:00:00", true},
+        {"campaign 1 admits nobody and decides",
+         0,
+         {{1, 2, open, close}, {2, 0, open, close}},
+         "0",
+         "2026-03-10 00:00:00",
+         false},
+        {"an ended campaign is skipped",
+         0,
+         {{1, 2, open, "2026-03-10 11:59:59"}, {2, 0, open, close}},
+         "0",
+         "2026-03-10 00:00:00",
+         true},
+        {"a coming campaign is skipped",
+         0,
+         {{1, 0, "2026-03-10 12:00:01", close}},
+         "0",
+         "2026-03-10 00:00:00",
+         false},
+        {"the end second still runs",
+         0,
+         {{1, 0, open, "2026-03-10 12:00:00"}},
+         "0",
+         "2026-03-10 00:00:00",
+         true},
+        {"the start second runs",
+         0,
+         {{1, 0, "2026-03-10 12:00:00", close}},
+         "0",
+         "2026-03-10 00:00:00",
+         true},
+        {"type 1 without a beginner term", 0, {{1, 1, open, close}}, "0", "2026-01-01 00:00:00", true},
+        {"type 1, started 71 h back", 0, {{1, 1, open, close}}, "72", "2026-03-07 13:00:00", true},
+        {"type 1, started 80 h back", 0, {{1, 1, open, close}}, "72", "2026-03-07 04:00:00", false},
+    };
+    for (const auto& c : cases) {
+        ConfigMypage::getInstance()->setMissionPassStatus(c.pass);
+        campaigns(c.rows);
+        setting("beginner_term_hour", c.beginnerHours);
+        startedPlaying(c.started);
+        AutoBattleController controller(7, 11);
+        EXPECT_EQ(controller.isEnableFastMode(), c.fast) << c.what;
+    }
+}
+
+// The answer holds for the whole battle, and only with it does mode 2 double the speed.
+TEST_F(AutoBattleFastModeTest, DecisionIsKeptAndGatesTheDoubleSpeed) {
+    MQuest quest;
+    quest.questId = 501;
+    quest.isAutoBattleFlg = 1;
+    MQuestDao::updateEntity(quest);
+    ConfigQuest::getInstance()->questId = 501;
+    ConfigMypage::getInstance()->getRestrictFunctionList().push_back(engine::Value(engine::ValueMap{
+        {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}}));
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
+    campaigns({{1, 0, "2026-03-01 00:00:00", "2026-03-10 12:00:00"}});
+
+    AutoBattleController running(7, 11);
+    EXPECT_FLOAT_EQ(running.getAutoSpeed(), 2.0f);
+    at("2026-03-10 12:00:01"); // the campaign ends during the battle
+    EXPECT_FLOAT_EQ(running.getAutoSpeed(), 2.0f);
+
+    AutoBattleController next(7, 11);
+    EXPECT_FLOAT_EQ(next.getAutoSpeed(), 1.0f);
+    EXPECT_EQ(next.getAutoMode(), AutoBattleController::AUTO_MODE_DOUBLE);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMaintenance.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -47,6 +48,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FakeJava.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/TempDir.h"
 
@@ -84,12 +86,16 @@ struct FakeRequest : ConfigBase {
 
 struct RecordingSceneManager : SceneManager {
     std::vector<int> built;
-    std::vector<int> reloadsUserData; // per title built: 1 reloads, 0 keeps the data, -1 no parameter
+    std::vector<int> reloadsUserData;     // per title built: 1 reloads, 0 keeps the data, -1 no parameter
+    std::vector<std::string> titleLogins; // per title built with a parameter: auto login, SDK check
     engine::Scene* changeScene(int sceneType, SceneParameter* parameter) override {
         built.push_back(sceneType);
         if (sceneType == PelmoraCoreLayer::kSceneAppTop) {
             auto* start = dynamic_cast<StartPelmoraLayerParameter*>(parameter);
             reloadsUserData.push_back(start ? static_cast<int>(start->isReloadUserData) : -1);
+            if (start)
+                titleLogins.push_back(std::string(start->isAutoLogin ? "auto" : "asks") +
+                                      (start->isCheckSdkLoginOnEnter ? "+sdk" : ""));
         }
         return engine::Scene::create(); // not shown: the screen under test stays
     }
@@ -287,8 +293,8 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         {false, true, false, {"10077"}},
         {false, false, true, {"10076"}},
         {true, false, true, {"10075", "10076"}},
-        // No flag: the close, or the player would be held by the popup.
-        {false, false, false, {"10077"}},
+        // No flag: an empty button row; code or the back key closes it.
+        {false, false, false, {}},
     };
     for (const auto& c : cases) {
         FakeRequest* request = FakeRequest::make(2, 7, c.login, c.close, c.retry);
@@ -568,6 +574,7 @@ TEST_F(PelmoraCoreLayerTest, MasterUpdateReturnsToTheTitleKeepingOrReloadingTheP
         SCOPED_TRACE(reload ? "reload" : "keep");
         sceneManager->built.clear();
         sceneManager->reloadsUserData.clear();
+        sceneManager->titleLogins.clear();
         layer->eventConnectionUpdateMaster(reload);
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(popup()->getName(), "MasterDataUpdate");
@@ -577,14 +584,50 @@ TEST_F(PelmoraCoreLayerTest, MasterUpdateReturnsToTheTitleKeepingOrReloadingTheP
         EXPECT_TRUE(sceneManager->built.empty()); // a tenth of a second later
         seconds(0.3f);
         EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
-        EXPECT_EQ(sceneManager->reloadsUserData, (std::vector<int>{reload ? -1 : 0}));
+        EXPECT_EQ(sceneManager->reloadsUserData, (std::vector<int>{reload ? 1 : 0}));
+        EXPECT_EQ(sceneManager->titleLogins, (std::vector<std::string>{"auto"}));
         app->clearSceneHistory();
     }
 }
 
+TEST_F(PelmoraCoreLayerTest, UpdateButtonOpensTheUpdatePageAndStays) {
+    testsupport::FakeJava java;
+    std::vector<std::string> opened;
+    java.on("com/kolvex/pelmora/android/ReviewInterface", "openWebView", "(Ljava/lang/String;)V",
+            [&opened](const engine::JniCall& call) {
+                opened.push_back(call.arg(0).asString());
+                return engine::JniValue();
+            });
+    layer->eventConnectionUpdateApplication();
+    seconds(0.3f);
+    ASSERT_NE(popup(), nullptr);
+    for (int press = 1; press <= 2; ++press) {
+        popup()->pressButton(0);
+        seconds(0.05f);
+        ASSERT_EQ(opened.size(), static_cast<std::size_t>(press));
+        const std::string& url = opened.back();
+        EXPECT_EQ(url.rfind("https://update.kolvex.com/app/update/android/6.0.9/?v=970&channel_id=", 0), 0u)
+            << url;
+        const std::size_t t = url.find("&platform=");
+        ASSERT_NE(t, std::string::npos) << url;
+        const std::size_t time = url.find("&t=", t);
+        ASSERT_NE(time, std::string::npos) << url;
+        EXPECT_EQ(url.size() - (time + 3), 14u) << url;
+        ASSERT_NE(popup(), nullptr) << "the update popup stays";
+        EXPECT_EQ(popup()->getName(), "ApplicationUpdate");
+    }
+}
+
 TEST_F(PelmoraCoreLayerTest, MaintenanceBeforeTheEnterTransitionFinishedWaits) {
+    engine::ValueMap reply;
+    reply["result"] = engine::Value(engine::ValueMap{{"maintenance_title", engine::Value("Down")},
+                                                     {"maintenance_msg", engine::Value("Back at ten")},
+                                                     {"maintenance_site_url", engine::Value("https://x/m")}});
     auto* fresh = PelmoraCoreLayer::create();
-    fresh->eventConnectionMaintenance({});
+    fresh->eventConnectionMaintenance(reply);
+    EXPECT_EQ(ConfigMaintenance::getInstance()->getMaintenanceTitle(), "Down") << "stored at once";
+    EXPECT_EQ(ConfigMaintenance::getInstance()->getMaintenanceMsg(), "Back at ten");
+    EXPECT_EQ(ConfigMaintenance::getInstance()->getMaintenanceSiteUrl(), "https://x/m");
     EXPECT_TRUE(fresh->maintenancePending);
     scene->addChild(fresh); // enters and finishes its transition
     EXPECT_FALSE(fresh->maintenancePending);

@@ -195,6 +195,12 @@ TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     const std::size_t logged = list.size();
     pre->download(nullptr, false, false);
     EXPECT_EQ(ResourceLogger::getInstance()->extractLogData().at("logList").asValueVector().size(), logged);
+    // With logging turned off, the next download removes the log, also with nothing to log.
+    enable.val = "0";
+    MAppConfigDao::updateEntity(enable);
+    pre->download(nullptr, false, false);
+    EXPECT_FALSE(
+        engine::FileUtils::getInstance()->isFileExist(ResourceLogger::getInstance()->getLogFilePath()));
     pre->release();
 
     ResourceLogger::getInstance()->removeLogData();
