@@ -228,6 +228,7 @@ public:
     virtual void setupBackground(const std::string& name);
     // True when the battle menu opened; any refusal, or another popup id, gives false.
     virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
+    void resumeQuestBattle() override;
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
     void resumeQuestBattleStageEnd() override;
