@@ -286,7 +286,8 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         if (saved.kindDigit == 2) {
             if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
                 const bool enhanced =
-                    std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end();
+                    std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
+                    (_config && _config->hasBombWithEnhanced());
                 piece->changePeace(bomb, 0, enhanced);
                 piece->colorType = saved.colorType;
                 piece->applyBombEffect();
@@ -296,6 +297,8 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         } else if (saved.kindDigit == 5) {
             piece->applyHideoutPiece();
         }
+        if (_config && piece->kind == PIECE_KIND_NORMAL)
+            piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
         _pieceContainer->addChild(piece);
         _peaceViewList.push_back(piece);
     }
@@ -323,6 +326,7 @@ void QuestBattle::fillTheGap(float delay) {
         piece->row = move.toY;
         const engine::Vec2 to =
             getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        checkRingReachBottom(piece);
         ++_movingPeaceCount;
         ++moving;
         moveRefillPiece(piece, from, to, start, duration);
@@ -396,6 +400,7 @@ void QuestBattle::fillTheGap(float delay) {
             const engine::Vec2 from(to.x,
                                     to.y + board.peaceHeight * static_cast<float>(gaps + 1) * _boardScale);
             piece->setPosition(from);
+            checkRingReachBottom(piece);
             ++_movingPeaceCount;
             ++moving;
             moveRefillPiece(piece, from, to, start, duration);
