@@ -326,7 +326,6 @@ void QuestBattle::fillTheGap(float delay) {
         piece->row = move.toY;
         const engine::Vec2 to =
             getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
-        checkRingReachBottom(piece);
         ++_movingPeaceCount;
         ++moving;
         moveRefillPiece(piece, from, to, start, duration);
@@ -400,7 +399,6 @@ void QuestBattle::fillTheGap(float delay) {
             const engine::Vec2 from(to.x,
                                     to.y + board.peaceHeight * static_cast<float>(gaps + 1) * _boardScale);
             piece->setPosition(from);
-            checkRingReachBottom(piece);
             ++_movingPeaceCount;
             ++moving;
             moveRefillPiece(piece, from, to, start, duration);
@@ -454,16 +452,23 @@ void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, con
     piece->setPosition(from);
     piece->setTag(1);
     // Runs once, also when the piece leaves the scene before it settles. Then the battle may
-    // be gone, so it touches only the piece; a ring that came down to the bottom row goes
-    // back at the refill's end.
+    // be gone, so that road touches only the piece.
     auto settle = [piece] {
         if (piece->getTag() == 0) return;
         piece->setTag(0);
     };
     piece->setOnExitCallback(settle);
+    // Settled on the board: a ring that came down to the bottom row flies to the top left.
+    auto settled = [this, piece] {
+        if (piece->getTag() == 0) return;
+        piece->setTag(0);
+        if (checkRingReachBottom(piece))
+            moveRingPeaceToTopLeft(
+                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+    };
     piece->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::MoveTo::create(duration, to), landing,
-        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settle)));
+        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settled)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recoveryCount,

@@ -154,9 +154,9 @@ TEST_F(QuestBattleBoardTest, TracedChainIsErasedAndTheColumnRefills) {
     }
 }
 
-// A ring that falls onto the bottom cell has reached it: it stays there for the ring attack
-// instead of going back to the top left.
-TEST_F(QuestBattleBoardTest, ARingFallingToTheBottomHasReachedIt) {
+// A ring that falls onto the bottom row has reached it once it lands (the flight to the top
+// left needs the ring picture, which this board has not).
+TEST_F(QuestBattleBoardTest, ARingFallingToTheBottomFliesOff) {
     std::string text = boardText(*board);
     text[5] = '1'; // (0, 4) is the ring
     battle->loadPuzzlePeaceFromData(text, {}, {});
@@ -166,11 +166,10 @@ TEST_F(QuestBattleBoardTest, ARingFallingToTheBottomHasReachedIt) {
     battle->touchMovedOnBoard(pos(0, 8));
     battle->touchMovedOnBoard(pos(0, 6));
     battle->touchEndedOnBoard(pos(0, 6));
-    EXPECT_TRUE(battle->isRingReachedBottom());
+    EXPECT_FALSE(battle->isRingReachedBottom());
     frames(60);
     ASSERT_EQ(battle->getMovingPeaceCount(), 0);
-    ASSERT_NE(at(0, 10), nullptr);
-    EXPECT_EQ(at(0, 10)->kind, PIECE_KIND_RING);
+    EXPECT_TRUE(battle->isRingReachedBottom()); // noted once it has landed, not before
 }
 
 // A bomb comes back enhanced when its id is listed, or when a skill makes every bomb so.
