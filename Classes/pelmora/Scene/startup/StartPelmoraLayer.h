@@ -176,6 +176,7 @@ private:
     void offerResume();
     void announceDiscard(const std::string& questName);
     void showSaveDataQuestion(bool discard);
+    engine::CallFunc* questionAction(bool discard, bool first);
     void resumeSavedBattle();
     void discardSavedBattle();
     void sendSavedBattleClosing(const engine::ValueMap& data);
