@@ -835,13 +835,15 @@ void MyPageLayer::setupSubButtonCallbacks() {
         multiTouchAllowed = false;
         setTutorialArrowVisible(true);
     });
-    uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
-        if (uiLocked || touchBlocked || !currentPrince()) return;
+    // Left goes to the next prince, right to the previous one. Without a prince nothing
+    // would clear the lock.
+    uiManager->setCallbackPrinceChangeLeft([this](MyPageUiManager*) {
+        if (uiLocked || !currentPrince()) return;
         uiLocked = true;
         startPrinceChange(selectNextShownIndex(), true);
     });
-    uiManager->setCallbackPrinceChangeLeft([this](MyPageUiManager*) {
-        if (uiLocked || touchBlocked || !currentPrince()) return;
+    uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
+        if (uiLocked || !currentPrince()) return;
         uiLocked = true;
         startPrinceChange(selectPrevShownIndex(), true);
     });

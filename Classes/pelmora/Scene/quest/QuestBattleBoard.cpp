@@ -609,15 +609,13 @@ bool QuestBattle::changePeaceForAvoidShuffle() {
         piece->changePeace(lib, 0, false);
         piece->applyProperPeaceSize(
             engine::Size(_pieceBoard->peaceContentWidth, _pieceBoard->peaceContentHeight), _boardScale);
-        if (PartsBase* part = DispUtils::PartsCreate("ccbi/parts/quest/pieceChange/PieceChange02")) {
-            piece->addChild(part, kEffectZOrder);
-        }
+        // One-shot effects: each goes at its end, or every recolouring would leave one more.
+        if (PartsBase* part =
+                DispUtils::PartsLoadUI(piece, "ccbi/parts/quest/pieceChange/PieceChange02", nullptr))
+            part->setLocalZOrder(kEffectZOrder);
     }
-    if (_crownContainer) {
-        if (PartsBase* part = DispUtils::PartsCreate("ccbi/parts/quest/pieceChange/PieceChange01")) {
-            _crownContainer->addChild(part);
-        }
-    }
+    if (_crownContainer)
+        DispUtils::PartsLoadUI(_crownContainer.get(), "ccbi/parts/quest/pieceChange/PieceChange01", nullptr);
     return true;
 }
 

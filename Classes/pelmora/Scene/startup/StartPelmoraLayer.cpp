@@ -151,6 +151,8 @@ StartPelmoraLayer::~StartPelmoraLayer() {
     }
     delete _questBattle;
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (ConfigEnvironment::getInstance()->getDelegate() == this)
+        ConfigEnvironment::getInstance()->setDelegate(nullptr);
     if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
         ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
     replytable::unhook(this, {ConfigLogin::getInstance(), ConfigQoroFreeData::getInstance()});
@@ -311,7 +313,7 @@ void StartPelmoraLayer::setupScene() {
     _isTouched = true;
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("loop");
 
-    ConfigEnvironment::getInstance();
+    ConfigEnvironment::getInstance()->setDelegate(this);
     ConfigLogin::getInstance()->setDelegate(this);
     if (!_guildInclusive) {
         _guildInclusive = new ConfigGuildInclusive();

@@ -16,6 +16,8 @@
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -170,6 +172,27 @@ TEST_F(QuestBattleBoardTest, ARingFallingToTheBottomFliesOff) {
     frames(60);
     ASSERT_EQ(battle->getMovingPeaceCount(), 0);
     EXPECT_TRUE(battle->isRingReachedBottom()); // noted once it has landed, not before
+}
+
+// The recolouring that avoids a shuffle plays its change effect once: the effect leaves the
+// piece when it ends.
+TEST_F(QuestBattleBoardTest, TheAvoidShuffleEffectLeavesWhenItEnds) {
+    auto* loaders = engine::NodeLoaderLibrary::getInstance();
+    const bool added = loaders->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    auto effects = [this] {
+        std::size_t n = 0;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            for (const engine::Node* child : p->getChildren())
+                n += dynamic_cast<const PartsBase*>(child) ? 1 : 0;
+        return n;
+    };
+    const std::size_t before = effects();
+    ASSERT_TRUE(battle->changePeaceForAvoidShuffle());
+    EXPECT_GT(effects(), before);
+    frames(600);
+    EXPECT_EQ(effects(), before);
+    if (added) loaders->unregisterNodeLoader("PartsBase");
 }
 
 // A bomb comes back enhanced when its id is listed, or when a skill makes every bomb so.
