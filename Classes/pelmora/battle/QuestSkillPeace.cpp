@@ -412,5 +412,6 @@ void QuestSkillPeace::onExit() {
     if (_tapAvailableParts) _tapAvailableParts->removeFromParent();
     _tapAvailableParts = nullptr;
     _attackPointParts = nullptr;
+    unschedule(kAttackPointPerFrameKey);
     removeEffect();
 }

@@ -559,7 +559,9 @@ void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request
 
 void MyPageLayer::sectionTutorialFinishFailed() {
     // The overlay goes, so the screen is not held behind a tutorial that cannot end.
-    removeChildByTag(TutorialMessageParts::kSectionTutorialTag, true);
+    if (auto* overlay =
+            dynamic_cast<TutorialMessageParts*>(getChildByTag(TutorialMessageParts::kSectionTutorialTag)))
+        overlay->removeFromParentAndCleanup(true);
 }
 
 bool MyPageLayer::openMyPageBanner() {
@@ -598,6 +600,8 @@ bool MyPageLayer::playSwitchUIEffect() {
 
 void MyPageLayer::keyBackClicked(engine::Event*) {
     if (touchBlocked) return;
+    // The purchase-end message sits on top of everything: the key answers it, rather than
+    // open the title question hidden under it.
     if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();
