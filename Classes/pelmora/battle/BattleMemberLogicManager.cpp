@@ -1,5 +1,7 @@
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
 
+#include <new>
+
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 
@@ -9,11 +11,12 @@ BattleMemberLogicManager::BattleMemberLogicManager()
 BattleMemberLogicManager::~BattleMemberLogicManager() = default;
 
 BattleMemberLogicManager* BattleMemberLogicManager::create() {
-    return new BattleMemberLogicManager();
+    return new (std::nothrow) BattleMemberLogicManager();
 }
 
 BattleMemberLogicManager* BattleMemberLogicManager::createWithSaveData(const engine::ValueMap& map) {
     auto* manager = create();
+    if (!manager) return nullptr;
     if (!manager->deserialize(map)) {
         delete manager;
         return nullptr;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/SceneDump.h"
@@ -69,7 +70,7 @@ void ChibiSelfy::doVictoryAction() {
 
 void ChibiSelfy::onAnimationEnded() {
     GameObject::onAnimationEnded();
-    if (m_motion == "attack") play("wait");
+    if (m_motion == "attack") runAction(engine::CallFunc::create([this] { play("wait"); }));
     if (m_animEnded) {
         std::function<void()> once = std::move(m_animEnded);
         m_animEnded = nullptr;

@@ -1,4 +1,5 @@
 // The battle state's damage rules that read the battle's units; built with the units.
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -38,7 +39,8 @@ float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* mons
     const float crit = critical && player->getConfig() ? player->getConfig()->getCriticalDamageRate() : 1.0f;
     float def = monster->getDefense();
     if (ignoreDefense) def = 0.0f;
-    float raw = crit * (attr * static_cast<float>(corrected)) - def;
+    // The multiply-subtract is rounded once.
+    float raw = std::fmaf(crit, attr * static_cast<float>(corrected), -def);
     if (raw < 1.0f) raw = 1.0f;
     const int dmg = monster->calcDamageFromPlayerWithValue(raw, player->getPlayerAttr());
     return dmg < 1 ? 1.0f : static_cast<float>(dmg);

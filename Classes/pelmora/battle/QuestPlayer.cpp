@@ -39,13 +39,13 @@ int intOf(const engine::ValueMap& map, const char* key) {
     return it == map.end() ? 0 : it->second.asInt();
 }
 
-// The skill button's skill: the last card skill of division 1.
+// The skill button's skill: the first card skill of division 1, the one the button fires.
 const engine::ValueMap* specificSkill(const ConfigPlayer* config) {
-    const engine::ValueMap* found = nullptr;
     if (!config) return nullptr;
     for (const engine::Value& v : config->skills)
-        if (intOf(v.asValueMap(), "skillDivision") == 1) found = &v.asValueMap();
-    return found;
+        if (v.getType() == engine::Value::Type::MAP && intOf(v.asValueMap(), "skillDivision") == 1)
+            return &v.asValueMap();
+    return nullptr;
 }
 } // namespace
 

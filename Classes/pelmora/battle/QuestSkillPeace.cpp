@@ -57,12 +57,15 @@ void hideWithChildren(engine::Node* node) {
     }
 }
 
-// Puts an overlay or number beside the effect in the battle layout.
-void placeBesideEffect(PartsBase* effect, engine::Node* node, int z, const engine::Vec2& offset) {
-    if (!effect || !node) return;
-    node->setLocalZOrder(z);
-    if (engine::Node* parent = effect->getParent()) parent->addChild(node, z);
-    node->setPosition(effect->getPosition() + offset);
+// Puts an overlay or number beside the effect in the battle layout. Without an effect in
+// a layout it goes on the button itself: an overlay added nowhere would be freed at the
+// frame's end while the button still points at it.
+void placeBesideEffect(PartsBase* effect, engine::Node* button, engine::Node* node, int z,
+                       const engine::Vec2& offset) {
+    if (!node) return;
+    engine::Node* parent = effect && effect->getParent() ? effect->getParent() : button;
+    parent->addChild(node, z);
+    node->setPosition(parent == button ? offset : effect->getPosition() + offset);
 }
 } // namespace
 
@@ -129,10 +132,10 @@ void QuestSkillPeace::setEffect(PartsBase* effect) {
     effect->setLocalZOrder(801);
     if (const char* frame = framePicture(_attr))
         if (engine::Sprite* s = engine::Sprite::create(frame))
-            placeBesideEffect(effect, s, 800, engine::Vec2::ZERO);
+            placeBesideEffect(effect, this, s, 800, engine::Vec2::ZERO);
     if (!_attackPointParts && (_attackPointParts = DispUtils::PartsCreate(kAttackNumber))) {
         const float half = _gaugeFrame ? _gaugeFrame->getContentSize().height * 0.5f : 0.0f;
-        placeBesideEffect(effect, _attackPointParts, 805, engine::Vec2(0, half));
+        placeBesideEffect(effect, this, _attackPointParts, 805, engine::Vec2(0, half));
         _attackPointParts->setVisible(false);
     }
     if ((_tapAvailableParts = DispUtils::PartsCreate(kTapAvailable))) {
@@ -225,7 +228,7 @@ void QuestSkillPeace::applySealEffect(int remain, SkillEffectType type) {
             _sealParts = DispUtils::PartsCreate(kParalysisLayout);
             PelmoraSoundManager::getInstance()->playSE("12041", false);
         }
-        placeBesideEffect(_effect, _sealParts, 803, engine::Vec2::ZERO);
+        placeBesideEffect(_effect, this, _sealParts, 803, engine::Vec2::ZERO);
     }
     setSealRemainValue(remain);
     removeEffect();
@@ -291,7 +294,7 @@ void QuestSkillPeace::deleteSealEffect() {
 void QuestSkillPeace::applyLockffect() {
     if (!_lockParts) {
         _lockParts = DispUtils::PartsCreate(kSealLayout);
-        placeBesideEffect(_effect, _lockParts, 803, engine::Vec2::ZERO);
+        placeBesideEffect(_effect, this, _lockParts, 803, engine::Vec2::ZERO);
     }
     setSealRemainValue(0);
     removeEffect();
@@ -409,5 +412,6 @@ void QuestSkillPeace::onExit() {
     if (_tapAvailableParts) _tapAvailableParts->removeFromParent();
     _tapAvailableParts = nullptr;
     _attackPointParts = nullptr;
+    unschedule(kAttackPointPerFrameKey);
     removeEffect();
 }

@@ -14,8 +14,8 @@
 
 int AccountLogic::getMyAge() {
     const std::string& text = TMyAccountDao::selectMyTAccount().birthYearMonth;
-    // Fewer than the six digits cannot be read as a year and a month.
-    if (text.size() < 5) return 0;
+    // Fewer than four digits give no year; a year alone reads month 0.
+    if (text.size() < 4) return 0;
     const int birthYear = std::atoi(text.substr(0, 4).c_str());
     const int birthMonth = std::atoi(text.substr(4).c_str());
     const std::time_t now = static_cast<std::time_t>(TimeSyncLogic::getInstance()->getSyncedUnixTime());

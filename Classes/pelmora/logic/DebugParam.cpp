@@ -80,15 +80,16 @@ std::vector<std::string>& split(const std::string& text, char delimiter, std::ve
 
 int strToInt(const std::string& text) {
     std::istringstream stream(text);
+    // As a stream reads it: 0 without a number, the limit past the range.
     int value = 0;
-    if (!(stream >> value)) return 0;
+    stream >> value;
     return value;
 }
 
 float strToFloat(const std::string& text) {
     std::istringstream stream(text);
     float value = 0;
-    if (!(stream >> value)) return 0;
+    stream >> value;
     return value;
 }
 

@@ -8,7 +8,6 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
-#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
@@ -277,8 +276,11 @@ void PelmoraOptionManager::saveLatestAreaGroupId(long id, bool f) {
     PELMORA_FLUSH_IF(f);
 }
 long PelmoraOptionManager::getLatestAreaGroupId() {
-    // A damaged settings file may hold NaN or 1e400: clamped before the conversion.
-    return saturate::clamp<long>(CNUserDefault::getDoubleForKey(kLatestAreaGroupId, 0.0));
+    const double v = CNUserDefault::getDoubleForKey(kLatestAreaGroupId, 0.0);
+    // A damaged value that no id can be (NaN, an infinity, beyond 64 bits) reads as none
+    // instead of an undefined conversion.
+    if (!(v > -9.2e18 && v < 9.2e18)) return 0;
+    return static_cast<long>(v);
 }
 WRAPPER_BOOL(getBattleSpeedFlag, setBattleSpeedFlag, kBattleSpeedFlag, false)
 

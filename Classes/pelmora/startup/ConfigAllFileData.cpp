@@ -734,8 +734,11 @@ void ConfigAllFileData::checkOne(float dt) {
         return;
     }
     unschedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkOne));
-    if (onCleanDone) {
-        auto done = onCleanDone; // it may start another run
-        done();
-    }
+    // The run's callbacks go with it: kept, they would hold their owner (the title layer)
+    // for the rest of the process. The done callback may start another run.
+    std::function<void()> done = std::move(onCleanDone);
+    onCleanDone = nullptr;
+    onCleanProgress = nullptr;
+    onCleanCount = nullptr;
+    if (done) done();
 }

@@ -563,7 +563,9 @@ void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request
 
 void MyPageLayer::sectionTutorialFinishFailed() {
     // The overlay goes, so the screen is not held behind a tutorial that cannot end.
-    removeChildByTag(TutorialMessageParts::kSectionTutorialTag, true);
+    if (auto* overlay =
+            dynamic_cast<TutorialMessageParts*>(getChildByTag(TutorialMessageParts::kSectionTutorialTag)))
+        overlay->removeFromParentAndCleanup(true);
 }
 
 bool MyPageLayer::openMyPageBanner() {
@@ -602,6 +604,8 @@ bool MyPageLayer::playSwitchUIEffect() {
 
 void MyPageLayer::keyBackClicked(engine::Event*) {
     if (touchBlocked) return;
+    // The purchase-end message sits on top of everything: the key answers it, rather than
+    // open the title question hidden under it.
     if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string name = popup->getName();
@@ -839,13 +843,15 @@ void MyPageLayer::setupSubButtonCallbacks() {
         multiTouchAllowed = false;
         setTutorialArrowVisible(true);
     });
-    uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
-        if (uiLocked || touchBlocked || !currentPrince()) return;
+    // Left goes to the next prince, right to the previous one. Without a prince nothing
+    // would clear the lock.
+    uiManager->setCallbackPrinceChangeLeft([this](MyPageUiManager*) {
+        if (uiLocked || !currentPrince()) return;
         uiLocked = true;
         startPrinceChange(selectNextShownIndex(), true);
     });
-    uiManager->setCallbackPrinceChangeLeft([this](MyPageUiManager*) {
-        if (uiLocked || touchBlocked || !currentPrince()) return;
+    uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
+        if (uiLocked || !currentPrince()) return;
         uiLocked = true;
         startPrinceChange(selectPrevShownIndex(), true);
     });

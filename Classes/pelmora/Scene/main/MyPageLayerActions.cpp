@@ -66,10 +66,15 @@ bool MyPageLayer::checkMypageAction() {
     ConfigMypageAction* queue = ConfigMypageAction::getInstance();
     const engine::ValueVector list = queue->getMypageActionList();
     if (list.empty()) return false;
-    const engine::ValueMap action =
-        list.front().getType() == engine::Value::Type::MAP ? list.front().asValueMap() : engine::ValueMap();
+    const bool readable = list.front().getType() == engine::Value::Type::MAP;
+    const engine::ValueMap action = readable ? list.front().asValueMap() : engine::ValueMap();
     queue->pop();
     if (!queue->getMypageActionList().empty()) entrySteps.push_front([this] { return checkMypageAction(); });
+    if (!readable) {
+        // Not an action: skipped, never reported as action 0.
+        engine::log(engine::LogLevel::Warn, "MyPageLayer: a home action that is not a map is skipped");
+        return false;
+    }
 
     switch (PartsBaseObj::getDataInt(action, "processType")) {
     case kProcessMovie: {

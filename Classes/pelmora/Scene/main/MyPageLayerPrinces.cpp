@@ -171,7 +171,11 @@ void MyPageLayer::createEmotionalPrinces() {
 }
 
 void MyPageLayer::changeEmotionalPrinceEffect() {
-    if (!changeEffectPart) return;
+    if (!changeEffectPart) {
+        // Without the effect nothing would end it: swipes would be refused for the visit.
+        changeEffectPlaying = false;
+        return;
+    }
     changeEffectPart->setVisible(true);
     PartsBase* part = changeEffectPart;
     part->setAnimCallback([this, part](const char*) {
@@ -401,6 +405,19 @@ void MyPageLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
         startPrinceChange(to, false);
     }
     allModeTouches.clear();
+}
+
+// A cancelled touch is freed by the engine: it leaves the all-prince list, and a press
+// that it started opens no detail screen, starts no tap and no swipe.
+void MyPageLayer::onTouchCancelled(engine::Touch* touch, engine::Event*) {
+    allModeTouches.erase(std::remove(allModeTouches.begin(), allModeTouches.end(), touch),
+                         allModeTouches.end());
+    if (!princeTouched) return;
+    princeTouched = false;
+    unschedule(kHoldKey);
+    tapHoldTime = 0;
+    if (EmotionalPrince* prince = currentPrince())
+        prince->runAction(engine::ScaleTo::create(0.1f, pressScale));
 }
 
 void MyPageLayer::updateTapHold(float dt) {

@@ -228,6 +228,7 @@ public:
     virtual void setupBackground(const std::string& name);
     // True when the battle menu opened; any refusal, or another popup id, gives false.
     virtual bool showPopup(int popupId, PopupCallback callback, float delay, bool flag);
+    void resumeQuestBattle() override;
     void resumeQuestBattleReady() override;
     void resumeQuestBattleEnemyTurn() override;
     void resumeQuestBattleStageEnd() override;
@@ -750,7 +751,8 @@ protected:
     };
     std::vector<ItemDrop> _itemDropList;
     int _absorbingItemCount = 0;
-    QuestSkillConfirmPopup* _skillConfirmPopup = nullptr;
+    // Kept alive: the popup removes itself when its own buttons close it.
+    engine::RefPtr<QuestSkillConfirmPopup> _skillConfirmPopup;
     QuestBattleMenuPopup* _menuPopup = nullptr;
     QuestOptionPopup* _optionPopup = nullptr;
     PelmoraPopupBase* _tipsPopup = nullptr;
@@ -1509,7 +1511,7 @@ public:
                          Done done);
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
-    QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup; }
+    QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
     // --- chain records, streaks and skill-driven selection ---
     // A puzzle-mission measure of pieces taken off the board, by kind and colour.
     void recordRemovedPeace(PeaceView* piece, int count);

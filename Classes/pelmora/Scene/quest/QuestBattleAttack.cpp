@@ -1023,7 +1023,11 @@ void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
     // battle's file leaves it off the field: it runs in with the battle's start (after the
     // quest-start cut-in, or before it for the last bosses and small figures).
     if (_restorePhase != RESTORE_PHASE_NEW) entryPlayer("");
-    setupMonsterView(_stageCounter);
+    // The twelfth chapter's last boss counts its last stage past the end before it writes
+    // the quest clear: its enemies are those of the stage before.
+    const bool twelfthCleared = _config && _config->isTwelfthLastBossBattle(false) &&
+                                _restorePhase == RESTORE_PHASE_QUEST_CLEAR && _stageCounter > 0;
+    setupMonsterView(twelfthCleared ? _stageCounter - 1 : _stageCounter);
     questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
     resetTargetMonsterList();
     entryMonster(0.01f);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
@@ -536,9 +537,16 @@ void QuestBattle::dealRingDamage() {
         saturate::addTo(_monsterDamageSum, base);
         const bool defeated = questparty::damageMonster(monster, damage);
         if (cutEffect != 0) {
-            monster->setFrontEffectVisible(false);
+            // The enemies listen for their own tag: a defeated one is gone without a trace.
+            auto showMonster = [](int tag, bool visible) {
+                std::pair<int, bool> data(tag, visible);
+                engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                    QuestMonster::kEventMonsterShow, &data);
+            };
+            const int tag = monster->getTag();
+            showMonster(tag, false);
             playQuestEffect(this, cutEffect, monster->getMonsterPos(),
-                            [monster] { monster->setFrontEffectVisible(true); });
+                            [showMonster, tag] { showMonster(tag, true); });
             playSeWithEffectId(cutEffect);
         }
         // In score attack the princes finish the last enemy, so its defeat waits for them.

@@ -148,6 +148,7 @@ std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::
         const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
         player->setPosition(at);
         player->setBasePos(at);
+        player->setVisible(false); // off the field until the run-in (or the resume's entry)
         if (layer) layer->addChild(player);
         members.push_back(player);
         ++index;

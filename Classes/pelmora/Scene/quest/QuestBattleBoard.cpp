@@ -286,7 +286,8 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         if (saved.kindDigit == 2) {
             if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
                 const bool enhanced =
-                    std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end();
+                    std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
+                    (_config && _config->hasBombWithEnhanced());
                 piece->changePeace(bomb, 0, enhanced);
                 piece->colorType = saved.colorType;
                 piece->applyBombEffect();
@@ -296,6 +297,8 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
         } else if (saved.kindDigit == 5) {
             piece->applyHideoutPiece();
         }
+        if (_config && piece->kind == PIECE_KIND_NORMAL)
+            piece->applySkillStatusEffect(_config->configPeaceSkillStatus.getSkillStatus(piece->getID()));
         _pieceContainer->addChild(piece);
         _peaceViewList.push_back(piece);
     }
@@ -449,16 +452,23 @@ void QuestBattle::startPieceMove(PeaceView* piece, const engine::Vec2& from, con
     piece->setPosition(from);
     piece->setTag(1);
     // Runs once, also when the piece leaves the scene before it settles. Then the battle may
-    // be gone, so it touches only the piece; a ring that came down to the bottom row goes
-    // back at the refill's end.
+    // be gone, so that road touches only the piece.
     auto settle = [piece] {
         if (piece->getTag() == 0) return;
         piece->setTag(0);
     };
     piece->setOnExitCallback(settle);
+    // Settled on the board: a ring that came down to the bottom row flies to the top left.
+    auto settled = [this, piece] {
+        if (piece->getTag() == 0) return;
+        piece->setTag(0);
+        if (checkRingReachBottom(piece))
+            moveRingPeaceToTopLeft(
+                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+    };
     piece->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::MoveTo::create(duration, to), landing,
-        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settle)));
+        engine::JumpTo::create(jumpDuration, to, jumpHeight, 1), engine::CallFunc::create(settled)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recoveryCount,
@@ -599,15 +609,13 @@ bool QuestBattle::changePeaceForAvoidShuffle() {
         piece->changePeace(lib, 0, false);
         piece->applyProperPeaceSize(
             engine::Size(_pieceBoard->peaceContentWidth, _pieceBoard->peaceContentHeight), _boardScale);
-        if (PartsBase* part = DispUtils::PartsCreate("ccbi/parts/quest/pieceChange/PieceChange02")) {
-            piece->addChild(part, kEffectZOrder);
-        }
+        // One-shot effects: each goes at its end, or every recolouring would leave one more.
+        if (PartsBase* part =
+                DispUtils::PartsLoadUI(piece, "ccbi/parts/quest/pieceChange/PieceChange02", nullptr))
+            part->setLocalZOrder(kEffectZOrder);
     }
-    if (_crownContainer) {
-        if (PartsBase* part = DispUtils::PartsCreate("ccbi/parts/quest/pieceChange/PieceChange01")) {
-            _crownContainer->addChild(part);
-        }
-    }
+    if (_crownContainer)
+        DispUtils::PartsLoadUI(_crownContainer.get(), "ccbi/parts/quest/pieceChange/PieceChange01", nullptr);
     return true;
 }
 

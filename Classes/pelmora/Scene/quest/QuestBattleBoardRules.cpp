@@ -410,12 +410,15 @@ public:
             const PeaceView* head = grid.at(c.x, c.y);
             if (head && (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_HIDEOUT)) return 0;
         }
+        // The largest over every party colour; among equals the first in party order.
+        int best = 0;
         for (int attr : partyAttrs) {
             const int colour = questAttrToPeaceColorType(attr);
             if (colour == 6) continue;
-            if (const int best = largest(colour)) return best;
+            const int id = largest(colour);
+            if (id && (best == 0 || size(id) > size(best))) best = id;
         }
-        return largest(6);
+        return best ? best : largest(6);
     }
 
     const PieceGrid grid;

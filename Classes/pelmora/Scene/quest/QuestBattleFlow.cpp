@@ -547,7 +547,6 @@ void QuestBattle::onTouchMoved(engine::Touch* touch, engine::Event*) {
 void QuestBattle::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!touch || !_touchingChain) return;
     _touchingChain = false;
-    if (_turnTimer) _turnTimer->logClearPiece();
     if (_questMode == QUEST_MODE_PLAYER_TURN) touchEndedOnBoard(touch->getLocation());
 }
 
@@ -613,7 +612,8 @@ void QuestBattle::playBoostItemCutIn() {
 void QuestBattle::playStageStepCutIn() {
     // The pieces slide in with the step cut-in, or before the phase ends without one.
     const bool slidIn = isBoardShown();
-    if (isShowStageStepCutIn() && !isPuzzleMissionBattle()) {
+    if (isShowStageStepCutIn() && !isPuzzleMissionBattle() &&
+        !(_config && _config->isTwelfthLastBossBattle(false))) {
         showCutIn(
             CUTIN_STAGE_STEP, [this](int) { postViewEvent("StageStepCutIn"); }, 0);
         if (!slidIn) slideInPuzzlePeace();

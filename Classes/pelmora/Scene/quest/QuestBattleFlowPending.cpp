@@ -7,12 +7,15 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
 #include "engine/platform/UserDefault.h"
 
@@ -80,8 +83,17 @@ int QuestBattle::calcRingAttackDamage() {
 
 // --- entries of a resumed battle ---
 
+void QuestBattle::resumeQuestBattle() {
+    if (_dimLayer) {
+        _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0), engine::Hide::create(),
+                                                      engine::FadeTo::create(0, 128), nullptr));
+    }
+    QuestBattleView::resumeQuestBattle();
+}
+
 void QuestBattle::resumeQuestBattleReady() {
     execReady();
+    if (isPuzzleMissionBattle() && _countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
 }
 
 void QuestBattle::resumeQuestBattleEnemyTurn() {
@@ -113,15 +125,25 @@ void QuestBattle::resumeQuestBattleStageEnd() {
 }
 
 void QuestBattle::resumeQuestBattleQuestClear() {
+    // The restored enemies are dead and hidden: the defeat shows them without their marks.
+    auto uncover = [](QuestMonster* monster) {
+        if (!monster) return;
+        monster->hideControlItem();
+        monster->hideTargetMark();
+        monster->setVisible(true);
+    };
     if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        std::for_each(_monsterList.begin(), _monsterList.end(), uncover);
         setupPartTwoBarrierLastBossDefeat();
         return;
     }
     if (isPartTwoLastBossLastForm()) {
+        std::for_each(_monsterList.begin(), _monsterList.end(), uncover);
         setupPartTwoLastBossDefeat();
         return;
     }
     if (isTwelfthLastBossLastForm()) {
+        uncover(getTwelfthLastBossBody());
         setupTwelfthLastBossDefeat();
         return;
     }

@@ -303,7 +303,6 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
 }
 
 void QuestBattle::closeSkillConfirmPopup() {
-    QuestSkillConfirmPopup* popup = _skillConfirmPopup;
-    _skillConfirmPopup = nullptr;
-    if (popup) popup->close(false);
+    engine::RefPtr<QuestSkillConfirmPopup> popup = std::move(_skillConfirmPopup);
+    if (popup && popup->getParent()) popup->close(false);
 }

@@ -416,7 +416,11 @@ bool QuestBattle::keyBackClickedPopup(engine::Event*) {
     auto named = [root](const char* name) {
         return dynamic_cast<PelmoraPopupBase*>(root->getChildByName(name));
     };
+    // A popup already closing holds the player's answer in its tag: the key must not
+    // rewrite it (a confirmed continue would become the retire question).
     auto answerBack = [](PelmoraPopupBase* popup, int tag) {
+        const int state = popup->getState();
+        if (state == PelmoraPopupBase::kClosing || state == PelmoraPopupBase::kClosed) return;
         playSE("11002");
         if (tag) popup->setTag(tag);
         popup->close();

@@ -692,7 +692,7 @@ void QuestBattle::skillEffectRecover(SkillEffectCall& c) {
     const std::string& file = c.file;
     const float hpPercent = c.hpPercent;
     int amount = 0;
-    if (type == 15) {
+    if (player && type == 15) {
         amount = data.skillEffectParam;
     } else if (player && type == 16) {
         amount =

@@ -589,18 +589,19 @@ bool QuestBattle::showLastBossStageClear() {
 }
 
 // ---- stage-event look-ups ----
+// Events name the stage by the configuration's index, which counts from 1.
 
 std::int64_t QuestBattle::getStageEventUnitId(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, _stageTurnCount, _stageCounter,
-                                                                 _monsterList);
+    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, _stageTurnCount,
+                                                                 currentStageIndex(), _monsterList);
 }
 
 int QuestBattle::getStageEventStageSeq(QuestEventTriggerType trigger) const {
-    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, _stageTurnCount, _stageCounter,
-                                                                   _monsterList);
+    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, _stageTurnCount,
+                                                                   currentStageIndex(), _monsterList);
 }
 
 int QuestBattle::getStageEventCount(QuestEventTriggerType trigger) const {
     return ConfigQuest::getInstance()->questStageEvent.getStageEventCount(trigger, _stageTurnCount,
-                                                                          _stageCounter, _monsterList);
+                                                                          currentStageIndex(), _monsterList);
 }

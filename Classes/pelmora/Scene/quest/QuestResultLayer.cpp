@@ -157,8 +157,7 @@ void QuestResultLayer::onEnterTransitionDidFinish() {
         const TUserCard& card = TUserCardDao::selectById(deck.deckCardList[pick].userCardId);
         voice = getVoiceFileId(static_cast<long>(CardStyleLogic::getDispCardId(card)));
     }
-    // A card without a voice of the kind has none to play.
-    if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+    PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
     showCaption();
 }
 
@@ -395,8 +394,10 @@ void QuestResultLayer::keyBackClicked(engine::Event*) {
     if (getParent())
         if (auto* rankUp = dynamic_cast<QuestResultPopup*>(getParent()->getChildByName("QuestResultPopup"))) {
             engine::LayoutAnimationManager* manager = rankUp->getAnimationManager();
-            if (!manager || !manager->getRunningSequenceName()) rankUp->invokeButtonEvent("btn_ok");
-            return;
+            if (!manager || !manager->getRunningSequenceName()) {
+                rankUp->invokeButtonEvent("btn_ok");
+                return;
+            }
         }
     if (auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(getChildByTag(kPopupTag));
         popup && !getIsMovePage()) {

@@ -739,8 +739,6 @@ void QuestResultTreasureLayer::showCaptionIfHidden() {
     if (caption && !caption->isVisible()) {
         caption->setVisible(true);
         showCaption();
-    } else if (caption) {
-        showCaption();
     }
 }
 
@@ -841,9 +839,8 @@ void QuestResultTreasureLayer::showPrinceAnimation(std::function<void()> onEnd) 
     const std::string voice =
         CardVoiceLogic::findVoiceAtRandom(t->objectId, static_cast<CardVoiceType>(kDetailVoiceType))
             .voiceFileId;
-    part->setCallFuncCcb2([voice](engine::Node*, PartsBase*) {
-        if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
-    });
+    part->setCallFuncCcb2(
+        [voice](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playVOICE(voice.c_str()); });
     part->setAnimCallback([onEnd](const char*) {
         if (onEnd) onEnd();
     });

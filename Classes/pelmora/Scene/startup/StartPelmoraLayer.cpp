@@ -151,6 +151,8 @@ StartPelmoraLayer::~StartPelmoraLayer() {
     }
     delete _questBattle;
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (ConfigEnvironment::getInstance()->getDelegate() == this)
+        ConfigEnvironment::getInstance()->setDelegate(nullptr);
     if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
         ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
     replytable::unhook(this, {ConfigLogin::getInstance(), ConfigQoroFreeData::getInstance()});
@@ -311,7 +313,7 @@ void StartPelmoraLayer::setupScene() {
     _isTouched = true;
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("loop");
 
-    ConfigEnvironment::getInstance();
+    ConfigEnvironment::getInstance()->setDelegate(this);
     ConfigLogin::getInstance()->setDelegate(this);
     if (!_guildInclusive) {
         _guildInclusive = new ConfigGuildInclusive();
@@ -409,6 +411,7 @@ void StartPelmoraLayer::loadUserKeyData() {
         _labelVersion->setVisible(true);
         _labelVersion->setString("Ver " + PlatformUtils::getVersionString());
     }
+    _keyDataLoaded = true;
     s_IsAlreadyTouched = false;
 }
 
@@ -435,9 +438,10 @@ void StartPelmoraLayer::onTouchEnded(engine::Touch*, engine::Event*) {
         if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
     }
     if (_isCheckingSDKLoginTime) return;
-    // Free data and the stored key come first; a tap before them (or during a login
-    // already under way) would log in with addresses not yet known.
-    if (s_IsAlreadyTouched) return;
+    // Free data and the stored key come first: a login before them would go to addresses
+    // not yet known. Past the lock a tap starts the SDK login again, so a window closed
+    // without an answer does not leave the title dead.
+    if (!_keyDataLoaded) return;
     scheduleRepeat(&StartPelmoraLayer::checkSDKLoginStateTime, "checkSDKLoginStateTime");
     _isCheckingSDKLoginTime = true;
     _sdkLoginTouchTime = TimeSyncLogic::getInstance()->getSyncedUnixTime();

@@ -176,6 +176,7 @@ private:
     void offerResume();
     void announceDiscard(const std::string& questName);
     void showSaveDataQuestion(bool discard);
+    engine::CallFunc* questionAction(bool discard, bool first);
     void resumeSavedBattle();
     void discardSavedBattle();
     void sendSavedBattleClosing(const engine::ValueMap& data);
@@ -200,6 +201,7 @@ private:
     std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;
     int _savedReadTimeout = 0;
     bool _isCheckingSDKLoginTime = false;
+    bool _keyDataLoaded = false; // the free-data reply and the stored key are in
     std::int64_t _sdkLoginTouchTime = 0;
 
     engine::Node* _sdk_window = nullptr;

@@ -153,26 +153,32 @@ void StartPelmoraLayer::offerResume() {
     addChild(cover, kSaveDataCoverZOrder);
     cover->runAction(engine::FadeTo::create(0.3f, 255));
     _saveDataCover = cover;
-    showSaveDataQuestion(false);
-    if (getCurrentPopup()) getCurrentPopup()->setName(kRestoreFirst);
+    if (getCurrentPopup()) hidePopup(false);
+    viewDoubleButtonPopup(text("01441"), text("01448"), questionAction(false, true), text("01449"),
+                          questionAction(false, false), kRestoreFirst);
 }
 
-void StartPelmoraLayer::showSaveDataQuestion(bool discard) {
-    if (getCurrentPopup()) hidePopup(false);
-    auto first = engine::CallFunc::create([this, discard] {
-        if (discard)
+engine::CallFunc* StartPelmoraLayer::questionAction(bool discard, bool first) {
+    return engine::CallFunc::create([this, discard, first] {
+        if (first && discard)
             saveDataRestoreConfirm();
-        else
+        else if (first)
             saveDataDiscardConfirm();
-    });
-    auto second = engine::CallFunc::create([this, discard] {
-        if (discard)
+        else if (discard)
             discardSavedBattle();
         else
             resumeSavedBattle();
     });
-    viewDoubleButtonPopup(text(discard ? "01442" : "01441"), text("01448"), first, text("01449"), second,
-                          discard ? kDiscard : kRestoreAgain);
+}
+
+// The two questions share the open popup: its name, message and button actions change,
+// its button texts stay.
+void StartPelmoraLayer::showSaveDataQuestion(bool discard) {
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (!popup) return;
+    popup->setName(discard ? kDiscard : kRestoreAgain);
+    popup->setItemStringAt(0, text(discard ? "01442" : "01441"));
+    popup->setButtonCallback(questionAction(discard, true), questionAction(discard, false));
 }
 
 void StartPelmoraLayer::saveDataRestoreConfirm() {

@@ -54,7 +54,7 @@ private:
     engine::Label* _skillDescription = nullptr;      // retained
     engine::Label* _skillStatus = nullptr;           // retained
     engine::RenderTexture* _charaTexture = nullptr;  // a child of _charaView's parent
-    engine::Node* _charaNode = nullptr;              // not owned
+    engine::RefPtr<engine::Node> _charaNode;         // kept while the popup draws it
     engine::Rect _charaRect;
     std::function<bool(int)> _callback;
     std::function<void()> _onCloseCallback;

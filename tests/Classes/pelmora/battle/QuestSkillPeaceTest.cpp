@@ -97,3 +97,29 @@ TEST_F(QuestSkillPeaceTest, TheAttackNumberEndsHiddenAfterItsTimeline) {
     bare->popAttackPointToFade(12, 5);
     EXPECT_EQ(ratings(), 0);
 }
+
+// A button without its effect in the layout keeps its seal and lock overlays on itself, so
+// the turns that follow can still number, lift and delete them.
+TEST_F(QuestSkillPeaceTest, WithoutAnEffectTheOverlaysSitOnTheButton) {
+    QuestSkillPeace* bare = QuestSkillPeace::createWithCardId(10001, 1);
+    ASSERT_NE(bare, nullptr);
+    scene->addChild(bare);
+    bare->setEffect(nullptr);
+    auto overlays = [bare] {
+        int n = 0;
+        for (engine::Node* child : bare->getChildren())
+            n += child->getLocalZOrder() == 803 ? 1 : 0;
+        return n;
+    };
+    bare->applySealEffect(3, QuestSkillPeace::kSeal);
+    bare->applySealEffect(3, QuestSkillPeace::kSeal);
+    EXPECT_EQ(overlays(), 1);
+    frames(2); // past the frame's end, where an overlay added nowhere would go
+    bare->setSealRemainValue(2);
+    bare->applyLockffect();
+    EXPECT_EQ(overlays(), 2);
+    frames(2);
+    bare->removeSealEffect();
+    seconds(2);
+    EXPECT_EQ(overlays(), 0);
+}

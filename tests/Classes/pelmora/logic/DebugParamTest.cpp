@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 
 namespace {
@@ -84,6 +86,8 @@ TEST(DebugParamUtilTest, SplitsAsALineReader) {
     EXPECT_EQ(DebugParamUtil::split("", '.'), V{});
     EXPECT_EQ(DebugParamUtil::strToInt("  42x"), 42);
     EXPECT_EQ(DebugParamUtil::strToInt("x42"), 0);
+    EXPECT_EQ(DebugParamUtil::strToInt("99999999999"), INT_MAX);
+    EXPECT_EQ(DebugParamUtil::strToInt("-99999999999"), INT_MIN);
     EXPECT_FLOAT_EQ(DebugParamUtil::strToFloat("1.5"), 1.5f);
 }
 

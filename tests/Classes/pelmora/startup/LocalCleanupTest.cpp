@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,11 @@ TEST_F(LocalCleanup, PacedDeletionReportsAndEnds) {
     root.write("pelmora/main/pri_2.cpk", "x");
     root.write("pelmora/main/pri_3.cpk", "x");
     std::vector<std::string> log;
-    data()->cleanRes([&] { log.push_back("done"); }, [&](const std::string& p) { log.push_back(p); },
-                     [&](int n) { log.push_back("count " + std::to_string(n)); }, "pri_");
+    // Stands for the screen the callbacks keep alive: the run lets it go at its end.
+    auto owner = std::make_shared<int>(0);
+    data()->cleanRes([&, owner] { log.push_back("done"); },
+                     [&, owner](const std::string& p) { log.push_back(p); },
+                     [&, owner](int n) { log.push_back("count " + std::to_string(n)); }, "pri_");
     EXPECT_EQ((std::vector<std::string>{"count 3"}), log);
     auto* director = engine::Director::getInstance();
     std::vector<std::vector<bool>> present;
@@ -104,6 +108,7 @@ TEST_F(LocalCleanup, PacedDeletionReportsAndEnds) {
                                root.exists("pelmora/main/pri_3.cpk")});
     }
     EXPECT_EQ((std::vector<std::string>{"count 3", "0/3", "1/3", "2/3", "done"}), log);
+    EXPECT_EQ(owner.use_count(), 1);
     // Last name first.
     EXPECT_EQ(
         (std::vector<std::vector<bool>>{{true, true, false}, {true, false, false}, {false, false, false}}),

@@ -210,7 +210,7 @@ void DateQuestView::execTimeUp() {
     });
     addChild(cutIn, kCutInZOrder);
     cutIn->setVisible(true);
-    cutIn->startAnimation();
+    cutIn->start();
 }
 
 void DateQuestView::execShowEndingPrince() {

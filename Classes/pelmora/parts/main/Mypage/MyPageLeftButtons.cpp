@@ -231,8 +231,10 @@ void MyPageLeftButtons::pressedFriend(engine::Ref*, unsigned int event) {
 
 void MyPageLeftButtons::setTutorialArrowPartyButton(TutorialMessageParts* overlay) {
     if (!overlay) return;
-    overlay->setTouchEnableArea(getPartyRect(), true);
+    const engine::Rect rect = getPartyRect();
+    overlay->setTouchEnableArea(rect, true);
     overlay->createGuideArrow();
+    overlay->setArrowAdjustPosition(rect, 90, 0);
 }
 
 engine::Rect MyPageLeftButtons::getPartyRect() const {

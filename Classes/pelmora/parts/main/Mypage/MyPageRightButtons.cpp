@@ -204,7 +204,7 @@ void MyPageRightButtons::createTutorialArrowPresentButton() {
     if (!button || !button->getParent()) return;
     arrow->setPosition(button->getPositionX() - button->getContentSize().width * 0.5f,
                        button->getPositionY());
-    button->getParent()->addChild(arrow, kNoticeZOrder - 1);
+    button->getParent()->addChild(arrow, kNoticeZOrder);
 }
 
 void MyPageRightButtons::deleteTutorialArrowPresentButton() {

@@ -225,6 +225,7 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
 }
 
+<<<<<<< HEAD
 // Home actions whose screen the manager refuses (the movie and the collaboration top are not
 // in the program): the step hands on, and home stays shown and usable.
 TEST_F(MyPageLayerTest, AHomeActionWhoseScreenIsRefusedLeavesHomeUsable) {
@@ -257,6 +258,25 @@ TEST_F(MyPageLayerTest, AHomeActionWhoseScreenIsRefusedLeavesHomeUsable) {
         EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     }
+=======
+// A home action that is not a map is skipped without a report, and the next one runs.
+TEST_F(MyPageLayerTest, AHomeActionThatIsNoMapIsSkippedUnreported) {
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    server->clearRequests();
+    ConfigMypageAction::getInstance()->setMypageActionList(
+        {engine::Value("broken"),
+         engine::Value(engine::ValueMap{{"actionUrl", engine::Value("SCENE_CAMPAIGN_TOP")},
+                                        {"actionParam", engine::Value("987654")},
+                                        {"mypageActionId", engine::Value(5)}})});
+    EXPECT_FALSE(layer->checkMypageAction());
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    EXPECT_TRUE(server->apiPaths().empty());
+    EXPECT_TRUE(layer->checkMypageAction()); // the next entry step: the real action
+    EXPECT_EQ(ConfigCampaign::getInstance()->getExecuteCampaignId(), 987654);
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+>>>>>>> r134
 }
 
 // The home theme of the moment is the layer's: its music, background and effect read it.

@@ -345,6 +345,34 @@ TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesN
     EXPECT_EQ(opened, std::vector<int>{SCENE_PRINCE_DETAIL});
 }
 
+// A touch the system cancels leaves nothing behind: no detail for a press that is gone, and
+// in the all-prince mode no freed touch in the pinch list.
+TEST_F(MyPagePrinceTest, ACancelledTouchOpensNothingAndIsForgotten) {
+    recordScreen(SCENE_PRINCE_DETAIL);
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const engine::Vec2 c = princeCentre();
+    const float scale = layer->currentPrince()->getScale();
+    engine::input::touchBegan(0, c.x, c.y);
+    frames(1);
+    ASSERT_TRUE(layer->princeTouched);
+    engine::input::touchCancelled(0, c.x, c.y);
+    frames(framesFor(0.7f));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(layer->princeTouched);
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), scale);
+
+    layer->allPrinceMode = true;
+    engine::input::touchBegan(0, c.x, c.y);
+    frames(1);
+    ASSERT_EQ(layer->allModeTouches.size(), 1u);
+    engine::input::touchCancelled(0, c.x, c.y);
+    frames(1);
+    EXPECT_TRUE(layer->allModeTouches.empty());
+    layer->allPrinceMode = false;
+}
+
 // The all-prince mode stops the swipe hint; with the left column open it waits for the
 // column to close, and leaving the mode goes back at once.
 TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {

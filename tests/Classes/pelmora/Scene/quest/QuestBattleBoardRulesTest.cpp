@@ -247,6 +247,20 @@ TEST_F(QuestBattleBoardRulesTest, GroupsAndPlayability) {
     EXPECT_TRUE(checkAvailablePeace(*board, pieces, {1}, false));
 }
 
+// Every party colour competes: a later member's larger group wins, equal sizes go to the
+// earlier member.
+TEST_F(QuestBattleBoardRulesTest, TheOfferedGroupIsTheLargestOverThePartysColours) {
+    for (int y : {0, 2, 4})
+        put(0, y, 0); // red, the first member's colour
+    for (int y : {0, 2, 4, 6})
+        put(2, y, 2); // the second member's colour
+    EXPECT_EQ(getEnableToClearPeaceList(*board, pieces, {1, 3}).size(), 4u);
+    pieces.back()->colorType = 4; // now three of each
+    const std::vector<Cell> offered = getEnableToClearPeaceList(*board, pieces, {3, 1});
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered.front().x, 2);
+}
+
 TEST_F(QuestBattleBoardRulesTest, GroupsJoinThroughTheNeighboursScannedBeforeThem) {
     // Two red pieces apart in column 0 are joined by the red pair in column 1: (1,1) meets
     // (0,0) up-left, (1,3) meets (1,1) above and (0,4) down-left. Ids run in scan order and a
@@ -527,13 +541,14 @@ std::vector<Cell> offered(const PeaceBoardLayer& board, const Pieces& pieces, co
         const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
         if (first && (first->kind == PIECE_KIND_BOMB || first->kind == PIECE_KIND_HIDEOUT)) return {};
     }
+    std::vector<Cell> best;
     for (int attr : party) {
         const int colour = questAttrToPeaceColorType(attr);
         if (colour == 6) continue;
-        std::vector<Cell> best = largest(groups, pieces, colour);
-        if (!best.empty()) return best;
+        std::vector<Cell> candidate = largest(groups, pieces, colour);
+        if (candidate.size() > best.size()) best = std::move(candidate);
     }
-    return largest(groups, pieces, 6);
+    return best.empty() ? largest(groups, pieces, 6) : best;
 }
 
 bool available(const PeaceBoardLayer& board, const Pieces& pieces, const std::vector<int>& party,

@@ -15,6 +15,9 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -151,6 +154,71 @@ TEST_F(QuestBattleBoardTest, TracedChainIsErasedAndTheColumnRefills) {
         EXPECT_FALSE(p->erasing);
         EXPECT_FLOAT_EQ(p->getPositionY(), battle->getPeaceCenter(engine::Vec2(p->column, p->row)).y);
     }
+}
+
+// A ring that falls onto the bottom row has reached it once it lands (the flight to the top
+// left needs the ring picture, which this board has not).
+TEST_F(QuestBattleBoardTest, ARingFallingToTheBottomFliesOff) {
+    std::string text = boardText(*board);
+    text[5] = '1'; // (0, 4) is the ring
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    ASSERT_EQ(at(0, 4)->kind, PIECE_KIND_RING);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
+    battle->touchMovedOnBoard(pos(0, 8));
+    battle->touchMovedOnBoard(pos(0, 6));
+    battle->touchEndedOnBoard(pos(0, 6));
+    EXPECT_FALSE(battle->isRingReachedBottom());
+    frames(60);
+    ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+    EXPECT_TRUE(battle->isRingReachedBottom()); // noted once it has landed, not before
+}
+
+// The recolouring that avoids a shuffle plays its change effect once: the effect leaves the
+// piece when it ends.
+TEST_F(QuestBattleBoardTest, TheAvoidShuffleEffectLeavesWhenItEnds) {
+    auto* loaders = engine::NodeLoaderLibrary::getInstance();
+    const bool added = loaders->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    auto effects = [this] {
+        std::size_t n = 0;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            for (const engine::Node* child : p->getChildren())
+                n += dynamic_cast<const PartsBase*>(child) ? 1 : 0;
+        return n;
+    };
+    const std::size_t before = effects();
+    ASSERT_TRUE(battle->changePeaceForAvoidShuffle());
+    EXPECT_GT(effects(), before);
+    frames(600);
+    EXPECT_EQ(effects(), before);
+    if (added) loaders->unregisterNodeLoader("PartsBase");
+}
+
+// A bomb comes back enhanced when its id is listed, or when a skill makes every bomb so.
+TEST_F(QuestBattleBoardTest, SavedBombsAreEnhancedByTheListOrByTheSkill) {
+    std::string text = boardText(*board);
+    text[3] = '2'; // (0, 2) becomes a bomb
+    QuestSkill::SkillCorrectInfo every;
+    every.targetKind = 20; // every new bomb enhanced
+    struct Case {
+        const char* what;
+        std::vector<int> listed;
+        bool skill, enhanced;
+    } cases[] = {{"listed", {1}, false, true}, {"skill", {}, true, true}, {"neither", {}, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        config->skillCorrect[0].clear();
+        if (c.skill) config->skillCorrect[0][1] = every;
+        std::vector<int> ids;
+        for (int i = 0; i < 39; ++i)
+            ids.push_back(i);
+        battle->loadPuzzlePeaceFromData(text, ids, c.listed);
+        ASSERT_NE(at(0, 2), nullptr);
+        EXPECT_EQ(at(0, 2)->kind, PIECE_KIND_BOMB);
+        EXPECT_EQ(at(0, 2)->isEnhancedBomb(), c.enhanced);
+    }
+    config->skillCorrect[0].clear();
 }
 
 // A skill's changed piece chances last a number of refills; the refill that ends them

@@ -434,6 +434,31 @@ TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated)
     EXPECT_EQ(counted(moved), 2);
 }
 
+// Cleared and interrupted before the finish: the resume rebuilds the last form for its defeat.
+TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearDefeatsTheLastFormItRebuilt) {
+    enter(10000, 10000, "lastboss", 101);
+    for (int stage = 0; stage < 2; ++stage) {
+        battle->showStageClear();
+        seconds(4.5f);
+    }
+    ASSERT_TRUE(battle->isTwelfthLastBossLastForm());
+    battle->showStageClear();
+    frames(1);
+    ASSERT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
+    QuestMonster* body = battle->getTwelfthLastBossBody();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getConfig()->getMonsterId(), 9102);
+    battle->resumeQuestBattle();
+    seconds(12.0f);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+}
+
 TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
     enter(10000, 10000, "lastboss", 101);
     const int moved = count("ViewEventEndMoveNextStage");

@@ -1466,6 +1466,39 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     EXPECT_TRUE(server->apiPaths().empty());
 }
 
+// The back key while an answered question is still closing leaves the answer as given.
+TEST_F(QuestBattleServerTest, TheBackKeyDuringAClosingAnswerKeepsTheAnswer) {
+    questGroup(1, 0);
+    enter();
+    battle->realPopups = true;
+
+    // OK on the continue question (no stones): the stone offer, not the retire question.
+    battle->popupContinueConfirm();
+    ASSERT_NE(battle->getContinueConfirmPopup(), nullptr);
+    seconds(0.3f);
+    battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
+    battle->keyBackClicked(nullptr);
+    seconds(0.3f);
+    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    PelmoraPopupBase* offer = named("pelmora-popup-StoneBuyConfirm");
+    ASSERT_NE(offer, nullptr);
+    pressOn(offer, 0);
+
+    // Yes on the retire question: the game over, not the cancel.
+    int cancels = 0;
+    battle->cutIns.clear();
+    battle->popupRetireConfirm([&] { ++cancels; });
+    PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+    ASSERT_NE(retire, nullptr);
+    seconds(0.3f);
+    retire->pressButton(1);
+    battle->keyBackClicked(nullptr);
+    seconds(0.3f);
+    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(battle->cutIns, std::vector<int>{QuestBattle::CUTIN_QUEST_FAILED});
+}
+
 } // namespace
 
 namespace {

@@ -577,6 +577,20 @@ TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
     }
 }
 
+// A confirmation that its own buttons closed is gone from the scene; the menu that opens
+// later still finds it (kept alive) and leaves it alone.
+TEST_F(QuestBattleUnitsTest, AConfirmationThatClosedItselfIsLeftAloneByTheMenu) {
+    QuestSkillConfirmPopup* popup = QuestSkillConfirmPopup::createPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->show(battle.get());
+    battle->openConfirm(popup);
+    popup->close(true);
+    frames(2); // the frame's pool would free a popup nobody holds
+    battle->setMode(QUEST_MODE_PLAYER_TURN);
+    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);
+    EXPECT_EQ(battle->getSkillConfirmPopup(), nullptr);
+}
+
 // The guide count is made again on every trace step, from the digits of the one before: each
 // step shows one count of the chain's length, and a count another number put aside keeps its own.
 TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
@@ -139,13 +140,32 @@ TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) 
     ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
     StartPelmoraLayer* layer = title();
     EXPECT_FALSE(layer->hasFacilityBonus());
+    // One popup for both questions: it stays open while its message and name change.
+    PelmoraPopupBase* shared = layer->getCurrentPopup();
+    auto message = [&]() -> std::string {
+        const std::vector<std::string> texts = shared->getTexts();
+        return texts.empty() ? std::string() : texts.front();
+    };
+    const std::string resumeText = CCINIParserManager::getInstance()->getCNLang("01441");
+    EXPECT_EQ(message(), resumeText);
     layer->saveDataDiscardConfirm();
     EXPECT_EQ(popupName(), "data-discard-confirm");
+    EXPECT_EQ(layer->getCurrentPopup(), shared);
+    EXPECT_EQ(message(), CCINIParserManager::getInstance()->getCNLang("01442"));
     layer->keyBackClicked(nullptr); // as the first button
     EXPECT_EQ(popupName(), "data-restore-confirm");
+    EXPECT_EQ(message(), resumeText);
     layer->saveDataDiscardConfirm();
     layer->saveDataRestoreConfirm();
     EXPECT_EQ(popupName(), "data-restore-confirm");
+    // The first button follows the question shown, and can be pressed again.
+    ASSERT_TRUE(pumpUntil([&] { return shared->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    for (const char* name : {"data-discard-confirm", "data-restore-confirm"}) {
+        shared->pressButton(0);
+        frames(2);
+        EXPECT_EQ(popupName(), name);
+        EXPECT_EQ(layer->getCurrentPopup(), shared);
+    }
 }
 
 // A discarded battle is closed on the server by its kind's request; the resume data goes

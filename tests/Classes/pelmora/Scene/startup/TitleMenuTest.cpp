@@ -1,5 +1,7 @@
 // The title's dated look and its menu: an opening that holds the tap until the title
 // call, the support page, and the entered player values.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
@@ -50,6 +52,35 @@ TEST_F(TitleMenuTest, OpeningHoldsTheTapUntilTheTitleCall) {
     frames(3);
     EXPECT_TRUE(StartPelmoraLayer::s_IsCallingSDK);
     EXPECT_TRUE(layer->isCheckingSDKLoginTime());
+}
+
+// The lock holds taps for its time only: an SDK window that closed without an answer is
+// opened again by the next tap after it.
+TEST_F(TitleMenuTest, ATapPastTheLockStartsTheSdkLoginAgain) {
+    auto now = std::make_shared<std::int64_t>(1'700'000'000'000);
+    TimeSyncLogic::setDeviceClockForTesting([now] { return *now; });
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    ASSERT_NE(layer, nullptr);
+    LoginManager* sdk = LoginManager::GetInstance();
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_TRUE(sdk->_bLoginPending);
+    EXPECT_TRUE(layer->isCheckingSDKLoginTime());
+
+    sdk->_bLoginPending = false; // the window went away without a result
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_FALSE(sdk->_bLoginPending) << "inside the lock a tap only plays its voice";
+
+    *now += 5000;
+    frames(3);
+    EXPECT_FALSE(layer->isCheckingSDKLoginTime());
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_TRUE(sdk->_bLoginPending);
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
 }
 
 TEST_F(TitleMenuTest, SupportOpensTheHelpPageOfTheTitle) {

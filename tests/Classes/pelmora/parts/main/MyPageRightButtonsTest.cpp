@@ -154,4 +154,21 @@ TEST_F(MyPageRightButtonsTest, TheLessonSlotClosesOnlyWhenMissionsAreOnAndTheLes
     EXPECT_EQ(arrows, 1);
 }
 
+// The present button's guide arrow sits just under the notice board, left of the button.
+TEST_F(MyPageRightButtonsTest, ThePresentArrowSitsBelowTheNoticeBoardAndGoesAgain) {
+    engine::Node* button = column->getObject("_presentButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getParent(), nullptr);
+    auto arrow = [button]() -> engine::Node* {
+        return button->getParent()->getChildByTag(MyPageRightButtons::kArrowTag);
+    };
+    column->createTutorialArrowPresentButton();
+    ASSERT_NE(arrow(), nullptr);
+    EXPECT_EQ(arrow()->getLocalZOrder(), 2147483646);
+    EXPECT_FLOAT_EQ(arrow()->getRotation(), 270.0f);
+    EXPECT_FLOAT_EQ(arrow()->getPositionX(), button->getPositionX() - button->getContentSize().width * 0.5f);
+    column->deleteTutorialArrowPresentButton();
+    EXPECT_EQ(arrow(), nullptr);
+}
+
 } // namespace
