@@ -225,7 +225,6 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
 }
 
-<<<<<<< HEAD
 // Home actions whose screen the manager refuses (the movie and the collaboration top are not
 // in the program): the step hands on, and home stays shown and usable.
 TEST_F(MyPageLayerTest, AHomeActionWhoseScreenIsRefusedLeavesHomeUsable) {
@@ -258,7 +257,8 @@ TEST_F(MyPageLayerTest, AHomeActionWhoseScreenIsRefusedLeavesHomeUsable) {
         EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     }
-=======
+}
+
 // A home action that is not a map is skipped without a report, and the next one runs.
 TEST_F(MyPageLayerTest, AHomeActionThatIsNoMapIsSkippedUnreported) {
     startServer("startup");
@@ -276,7 +276,6 @@ TEST_F(MyPageLayerTest, AHomeActionThatIsNoMapIsSkippedUnreported) {
     EXPECT_TRUE(layer->checkMypageAction()); // the next entry step: the real action
     EXPECT_EQ(ConfigCampaign::getInstance()->getExecuteCampaignId(), 987654);
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
->>>>>>> r134
 }
 
 // The home theme of the moment is the layer's: its music, background and effect read it.
