@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 int TermQuestEffectLogic::getQuestPlayCost(int cost, int questGroupType) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
@@ -25,7 +26,7 @@ int TermQuestEffectLogic::getQuestPlayCost(int cost, int questGroupType) {
         else
             continue;
         // An effect never makes a quest free.
-        return out == 0 ? 1 : static_cast<int>(out);
+        return out == 0 ? 1 : saturate::clamp<int>(out);
     }
     return cost;
 }
