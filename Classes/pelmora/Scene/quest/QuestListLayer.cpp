@@ -480,6 +480,8 @@ void QuestListLayer::createTable() {
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(false);
     _pageView->setContentSize(size);
+    // The page view keeps the table's (0, 0) anchor at the host's origin: centring it on the
+    // host as well would shift the rows by half the view off their place in this engine.
     _pageView->setName("quest_page_view");
     host->addChild(_pageView);
     engine::Layout* page = engine::Layout::create();
