@@ -386,6 +386,14 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
         << "the new map's queue takes the road";
 }
 
+TEST_F(QuestMapLayerTest, ASuddenQuestWhoseCutInCannotLoadLeavesTheQueueGoing) {
+    reachAreaMap();
+    ConfigQuest::getInstance()->hasSuddenQuest = true;
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr) << "the queue must reach its end";
+    EXPECT_FALSE(ConfigQuest::getInstance()->hasSuddenQuest) << "the appearance is taken once";
+}
+
 TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {
     reachAreaMap();
     engine::ValueMap reward{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
