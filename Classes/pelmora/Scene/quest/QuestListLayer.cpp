@@ -72,6 +72,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/resource/ResourceLogger.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -687,6 +688,21 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         return;
     }
     const bool ranking = _selectedCell.questGroupType == 9;
+    // The lesson's step on this list goes on to the supporters on this screen.
+    if (_lessonParts && _lessonParts->getSceneType() == BeginnerLessonParts::BEGINNER_SCENE_QUEST_LIST) {
+        config->isRankingEvent = ranking;
+        _lessonParts->hideParts();
+        _pageState = 1;
+        config->isScoreMode = false;
+        config->returnSceneId = _sceneType;
+        config->isPuzzleMission = false;
+        config->puzzleMissionId = 0;
+        _supporterListApi = ConfigSupporterList::getInstance();
+        _supporterListApi->setDelegate(this);
+        setupSupporterList();
+        return;
+    }
+    if (_lessonParts) _lessonParts->hideParts();
     if (!ranking) config->isRankingEvent = false;
     config->isPuzzleMission = false;
     config->puzzleMissionId = 0;
