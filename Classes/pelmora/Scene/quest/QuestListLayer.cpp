@@ -806,14 +806,10 @@ bool QuestListLayer::showQuestEmptyPopup() {
     if (!_isTableReady || !_isEmptyPopupEnabled || !_cellList.empty()) return false;
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return false;
-    popup->setName("pelmora-popup-QuestEmptyPopup");
+    popup->setName(kQuestEmptyPopupName);
     popup->addItemString(lang("01202"), palette::PartsBaseObj::_color3BMain, "fonts/ModeMinAStd-B.ttf", 12);
     popup->addItemButtonGroupSettings(
-        {{lang("01187"), kNegativeButtonImage, engine::CallFunc::create([] {
-              playSE("11002");
-              ApplicationManager::getInstance()->changeSceneExec(
-                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
-          })}},
+        {{lang("01187"), kNegativeButtonImage, engine::CallFunc::create([this] { leaveEmptyList(); })}},
         engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
     // Above every other popup of the screen: nothing is left to do here but leave.
     addChild(popup, 2147483647);
@@ -888,25 +884,18 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (popup && popup->getName() != "popup_move_title") {
         const std::string name = popup->getName();
         hidePopup(false);
-        if (name == "QuestListLayer-TimeoverPopup")
+        if (name == "new-story" || name == "comp-story")
+            dispPopup(); // the arrival popups go on as their button does
+        else if (name == "QuestListLayer-TimeoverPopup")
             pressedBack(nullptr);
         else if (name == "QuestListLayer-ReachLimitPopup")
             playSE("11001");
         else if (name == kUpdateConfirmPopup) {
             playSE("11002");
             _isSupporterTouchEnabled = true;
-        } else if (name == "pelmora-popup-QuestEmptyPopup") {
-            // As the popup's own button.
-            playSE("11002");
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        } else if (name == kQuestEmptyPopupName) {
+            leaveEmptyList();
         }
-        return;
-    }
-    if (bonusTimeBackKey()) return;
-    if (auto* stories = dynamic_cast<PelmoraPopupBase*>(getChildByName("AreaStoryOpenListPopup"))) {
-        playSE("11002");
-        stories->close();
         return;
     }
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
@@ -930,16 +919,55 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     for (const char* name :
          {"pelmora-popup-QuestListRecoverStaminaPopup", QuestStaminaRecoverConfirmPopup::kPopupName,
           "pelmora-popup-CommonRemindPopup"}) {
-        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-        if (!popup) popup = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(name));
+        auto* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(name));
         // One already closing is passed over.
-        if (!popup || popup->getState() != PelmoraPopupBase::kOpen) continue;
+        if (!shown || shown->getState() != PelmoraPopupBase::kOpen) continue;
         playSE("11002");
-        popup->close();
+        shown->close();
+        return;
+    }
+    if (getChildByName(kQuestEmptyPopupName) || top->getChildByName(kQuestEmptyPopupName)) {
+        leaveEmptyList();
+        return;
+    }
+    // The screen's own parts and popups.
+    for (const char* name : {"BossAppear", "SuddenQuestCutIn"}) {
+        if (auto* part = dynamic_cast<PartsBase*>(getChildByName(name))) {
+            part->invokeButtonEvent("_touchButton");
+            return;
+        }
+    }
+    if (auto* sudden = dynamic_cast<PartsBase*>(getChildByName("SuddenQuestPopup"))) {
+        sudden->invokeButtonEvent("btn_center");
+        return;
+    }
+    // The hours popup leaves the list; one that has handed over to a choice is closing.
+    if (auto* hours = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBonusTimePopupName));
+        hours && hours->getState() == PelmoraPopupBase::kOpen) {
+        pressedBack(nullptr);
+        return;
+    }
+    if (bonusTimeBackKey()) return;
+    if (auto* detail =
+            dynamic_cast<ScoreAttackDetailPopup*>(getChildByName(ScoreAttackDetailPopup::kPopupName))) {
+        detail->keyBackClicked();
         return;
     }
     if (passBackKeyToSupporterPopups(this, kSupporterInfoPopupName)) return;
+    if (auto* stories = dynamic_cast<PelmoraPopupBase*>(getChildByName("AreaStoryOpenListPopup"))) {
+        playSE("11002");
+        stories->close();
+        return;
+    }
     if (_isPopupQueueDone) pressedBack(nullptr);
+}
+
+// As the empty list's own button: back to the screen the list was opened from.
+void QuestListLayer::leaveEmptyList() {
+    playSE("11002");
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
 }
 
 void QuestListLayer::onBadgeDetailTapped(QuestListItem* item) {

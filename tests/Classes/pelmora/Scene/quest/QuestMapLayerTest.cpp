@@ -386,6 +386,26 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
         << "the new map's queue takes the road";
 }
 
+TEST_F(QuestMapLayerTest, TheBackKeyOnTheLastEpisodesNoticeGoesOnWithTheArrival) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ConfigQuest::getInstance()->isCurrentFinalQuest = true;
+    EXPECT_TRUE(tapNode("btn_area_1"));
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    QuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = topLayer<QuestListLayer>();
+            PelmoraPopupBase* popup = list ? list->getCurrentPopup() : nullptr;
+            return popup && popup->getName() == "comp-story" && popup->isOpen();
+        },
+        10s));
+    list->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return list->_isPopupQueueDone; }, 5s)) << "the arrival must reach its end";
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
+}
+
 TEST_F(QuestMapLayerTest, ASuddenQuestWhoseCutInCannotLoadLeavesTheQueueGoing) {
     reachAreaMap();
     ConfigQuest::getInstance()->hasSuddenQuest = true;
