@@ -26,7 +26,7 @@ int TermQuestEffectLogic::getQuestPlayCost(int cost, int questGroupType) {
         else
             continue;
         // An effect never makes a quest free.
-        return out == 0 ? 1 : saturate::clamp<int>(out);
+        return out == 0 ? 1 : saturate::clamp<int>(out); // a cost past the int range stays at its top
     }
     return cost;
 }
