@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -780,9 +781,10 @@ bool QuestListLayer::showQuestCompPopup() {
     }
     // A prince is shown only once his files are here; the screen keeps the part meanwhile.
     const long long cardId = PartsBaseObj::getDataLL(reward, "i");
-    part->setupData(PelmoraFormat::format(
-                        lang("01176"), PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
-                    std::string());
+    part->setupData(
+        PelmoraFormat::format(lang("01176"),
+                              PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
+        ConfigEvent::getImageName(static_cast<GameObjectType>(kRewardPrinceCard), static_cast<long>(cardId)));
     _pendingRewardPart = part;
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
@@ -456,6 +457,15 @@ TEST_F(QuestMapLayerTest, APrinceCompletionRewardShowsOnceHisFilesAreFetched) {
     EXPECT_FALSE(preloader->isInitial()) << "the prince's files were asked for";
     EXPECT_FALSE(preloader->isBusy()) << "the box shows only once they are in";
     EXPECT_EQ(list->_pendingRewardPart.get(), nullptr);
+    // The box shows the prince's picture, not an empty one.
+    auto* box = dynamic_cast<PartsBase*>(
+        findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-QuestRoadBonus"));
+    ASSERT_NE(box, nullptr);
+    engine::Node* picture = box->getObject("img_item1");
+    ASSERT_NE(picture, nullptr);
+    const std::string expected = ConfigEvent::getImageName(static_cast<GameObjectType>(15), 10001);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(picture->getMissingArt(), expected);
 }
 
 TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover) {
