@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -53,6 +54,7 @@
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -349,6 +351,30 @@ TEST_F(NewStoryListLayerTest, QuestRowsSortByTheirCardsReleaseDateAndTheLessonCa
         layer->sortPrinceStory();
         EXPECT_EQ(princeUserCards().front(), 3) << "sort type " << stored;
     }
+}
+
+TEST_F(NewStoryListLayerTest, AStoryReadFromTheListTellsTheReaderWhetherItIsAPrincesCardStory) {
+    auto* manager = new screenrecord::RecordingSceneManager<ScenarioSecondLayerParameter>();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    struct Case {
+        std::int64_t userCardId;
+        int kind;
+    } cases[] = {{0, 1}, {5000000001LL, 0}};
+    for (const Case& c : cases) {
+        CellQuestStory row;
+        row.storyId = 1001;
+        row.userCardId = c.userCardId;
+        row.cardId = 10;
+        row.cardStorySeqNo = 2;
+        layer->readStory(row);
+        ASSERT_FALSE(manager->types.empty());
+        EXPECT_EQ(manager->types.back(), SCENE_SCENARIO_SECOND_TOP);
+        EXPECT_EQ(manager->last.cardStoryKind, c.kind) << c.userCardId;
+        EXPECT_EQ(manager->last.storyId, 1001);
+        EXPECT_EQ(manager->last.cardStorySeqNo, 2);
+    }
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
 }
 
 TEST_F(NewStoryListLayerTest, MemoryStoriesAreAlwaysNewestFirstAndTheSortButtonTakesTurns) {
