@@ -822,6 +822,29 @@ TEST_F(KeyquestTutorialTest, ADueTutorialOpensTheDailyTabAndTheAreaOpensWhenItsM
     EXPECT_FALSE(area->checkClickNg(false)) << "the area takes taps";
 }
 
+TEST_F(KeyquestTutorialTest, TheTutorialsRewardsClosedByTheBackKeyStillOpenTheArea) {
+    reachHomeWithTheTutorialDue(true);
+    server->setReply("tutorial/exec/finish",
+                     R"({"status":0,"result":{"tutorialRewardList":[{"o":2,"i":"701","c":1}]}})");
+    KeyquestAreaLayer* area = enterArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlay(area) && overlay(area)->isWindowVisible(); }, 10s));
+    PelmoraPopupBase* rewards = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (TutorialMessageParts* parts = overlay(area)) parts->advanceMessage();
+            rewards = dynamic_cast<PelmoraPopupBase*>(
+                area->getChildByName("pelmora-popup-KeyquestTutorialItemReceivePopup"));
+            return rewards && rewards->isOpen();
+        },
+        10s));
+    EXPECT_EQ(count("quest/keyquest/enter"), 0u);
+    area->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return area->isEntered(); }, 10s)) << "the area must still be entered";
+    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
+    EXPECT_FALSE(area->checkClickNg(false));
+}
+
 TEST_F(KeyquestTutorialTest, ATutorialWithoutItsStoryStillLetsTheAreaOpen) {
     reachHomeWithTheTutorialDue(false);
     KeyquestAreaLayer* area = enterArea();
