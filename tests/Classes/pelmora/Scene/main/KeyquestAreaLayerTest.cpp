@@ -643,7 +643,17 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     EXPECT_TRUE(static_cast<bool>(list->getCellList().front().remainTimeProvider) == false);
     EXPECT_FALSE(list->getCurrentPopup() && list->getCurrentPopup()->isOpen());
 
+    // From the supporter page the back button comes back to the quests and stays.
     frames(30);
+    list->_selectedCell = list->getCellList().front();
+    list->eventConnectionEnd("card/limit/expand", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->getPageView()->getCurPageIndex() == 1 && idle(); }, 10s));
+    list->pressedBack(nullptr);
+    frames(30);
+    EXPECT_EQ(list->getPageView()->getCurPageIndex(), 0);
+    EXPECT_EQ(list->_pageState, 0);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_QUEST_LIST);
+
     list->pressedBack(nullptr);
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
