@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
@@ -38,11 +39,15 @@ std::int64_t eventPartnerCardId() {
 
 // A card of one level interpolates between its base and max value; a card that has a single
 // level keeps its base value.
+// Worked in doubles and kept within int: master values at the ends of the range must not
+// overflow the level difference or the conversion back.
 int interpolate(int base, int max, int level, int maxLevel) {
-    const int m = maxLevel - 1;
+    const double m = static_cast<double>(maxLevel) - 1;
     if (m <= 0) return base;
     const double step = (static_cast<double>(max) - base) / m;
-    return static_cast<int>(std::ceil(base + (level - 1) * step));
+    const double value = std::ceil(base + (static_cast<double>(level) - 1) * step);
+    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 } // namespace

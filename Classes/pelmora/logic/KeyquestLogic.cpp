@@ -16,7 +16,6 @@
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
-#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
@@ -28,6 +27,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/hideout/TakeWalkQuestWork.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -194,8 +194,7 @@ bool KeyquestLogic::isPlayable(int keyquestId) {
 
 int KeyquestLogic::countKeyItem(int keyquestId) {
     if (!MKeyquestOpenItemDao::isById(keyquestId)) return 0;
-    const std::int64_t item = MKeyquestOpenItemDao::selectById(keyquestId).needItemId;
-    return TUserItemDao::selectById(accountId(), item).num;
+    return UserItemLogic::itemCount(MKeyquestOpenItemDao::selectById(keyquestId).needItemId);
 }
 
 bool KeyquestLogic::canOpen(const MKeyquest& keyquest) {

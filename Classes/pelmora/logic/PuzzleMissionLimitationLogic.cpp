@@ -14,6 +14,7 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
@@ -98,9 +99,9 @@ bool PuzzleMissionLimitationLogic::isMatchLimitation(int puzzleMissionId, const 
     if (puzzleMissionId == 0 || type == PUZZLE_LIMITATION_NONE) return true;
     const int param = std::atoi(mission.limitationParam.c_str());
     if (type == PUZZLE_LIMITATION_COST) {
-        int cost = 0;
+        int cost = 0; // kept within int: the table's costs can be anything
         for (const TUserDeckCard& c : deck.deckCardList)
-            cost += MCardDao::selectById(masterCardIdOf(c)).cost;
+            saturate::addTo(cost, MCardDao::selectById(masterCardIdOf(c)).cost);
         return param >= cost;
     }
     if (isLeaderType(type)) {

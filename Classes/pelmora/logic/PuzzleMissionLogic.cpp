@@ -5,15 +5,17 @@
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/data/MPuzzleMission.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
+// Sums of table values and progress from the resume data stay within their types.
 int bonusSum(PuzzleBonusEffectType type, const std::vector<int>& ids) {
     int sum = 0;
     for (int id : ids) {
         if (!MPuzzleBonusEffectDao::isById(id)) continue;
         const MPuzzleBonusEffect& e = MPuzzleBonusEffectDao::selectById(id);
-        if (e.effectType == type) sum += e.effectVal;
+        if (e.effectType == type) saturate::addTo(sum, e.effectVal);
     }
     return sum;
 }
@@ -40,7 +42,7 @@ void PuzzleMissionLogic::recordValue(PuzzleMeasurementType type, std::int64_t va
 }
 
 void PuzzleMissionLogic::addValue(std::int64_t value) {
-    changeProgress(_progress + value);
+    changeProgress(saturate::add(_progress, value));
 }
 
 void PuzzleMissionLogic::setValueIfMax(std::int64_t value) {
@@ -98,7 +100,7 @@ void PuzzleMissionLogic::notifyClearedObservers() {
 }
 
 int PuzzleMissionLogic::applyIntervalMaxBonusEffect(int& value, const std::vector<int>& ids) {
-    value += bonusSum(PUZZLE_BONUS_INTERVAL_MAX, ids);
+    saturate::addTo(value, bonusSum(PUZZLE_BONUS_INTERVAL_MAX, ids));
     return value;
 }
 

@@ -144,7 +144,9 @@ int QuestStatusLogic::getNewWorldReleasedTutorialId(WorldId world) {
 
 int QuestStatusLogic::getShiftGroupSeq(std::int64_t account, std::int64_t at) {
     const std::int64_t n = PelmoraAppConfig::getAsInt64(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0);
-    const std::int64_t offset = PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400);
+    // A zone lies within a day of UTC; a wilder setting must not overflow the sum.
+    const std::int64_t offset = std::clamp<std::int64_t>(
+        PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400), -86400, 86400);
     const std::int64_t days = (at + offset) / 86400;
     return static_cast<int>(modOrSelf(modOrSelf(account, n) + modOrSelf(days, n), n) + 1);
 }

@@ -91,11 +91,11 @@ int RepetitionTicketLogic::getUsedCount(const MQuestGroup& group) {
 }
 
 int RepetitionTicketLogic::getRemainCount(long questGroupId) {
-    return getUseLimitCount(questGroupId) - getUsedCount(questGroupId);
+    return saturate::sub(getUseLimitCount(questGroupId), getUsedCount(questGroupId));
 }
 
 int RepetitionTicketLogic::getRemainCount(const MQuestGroup& group) {
-    return getUseLimitCount(group) - getUsedCount(group);
+    return saturate::sub(getUseLimitCount(group), getUsedCount(group));
 }
 
 std::int64_t RepetitionTicketLogic::getTicketItemId() {
@@ -129,7 +129,7 @@ void RepetitionTicketLogic::setOwnedCount(int count) {
 
 int RepetitionTicketLogic::calcPlayCost(const MQuestGroup& group, int tickets) {
     const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
-    return cost + tickets * cost;
+    return saturate::add(cost, saturate::mul<int>(tickets, cost));
 }
 
 int RepetitionTicketLogic::calcPlayCost(long questGroupId, int tickets) {
@@ -162,21 +162,23 @@ void RepetitionTicketLogic::calcNeedCountForStaminaRecover(int& items, int& coin
     const std::int64_t availableCoins = saturate::add(wallet.coin, wallet.fCoin);
     const int stamina = calcStamina(plannedItems, plannedCoins);
     const int limit = TAccountDao::selectById(accountId()).staminaLimit;
-    const int needed = limit == 0 ? 0 : (limit + cost - stamina - 1) / limit;
+    // Worked in 64 bits: the table's numbers can be anything an int holds.
+    const std::int64_t needed =
+        limit == 0 ? 0 : (static_cast<std::int64_t>(limit) + cost - stamina - 1) / limit;
     if (needed <= 0) return;
-    const int free = owned - plannedItems;
+    const std::int64_t free = static_cast<std::int64_t>(owned) - plannedItems;
     if (free >= needed) {
-        items = needed;
+        items = saturate::clamp<int>(needed);
         return;
     }
-    items = free;
-    const int rest = needed - free;
+    items = saturate::clamp<int>(free);
+    const std::int64_t rest = needed - free;
     const std::int64_t budget = availableCoins - plannedCoins;
     if (budget >= rest) {
-        coins = rest;
+        coins = saturate::clamp<int>(rest);
     } else {
-        coins = static_cast<int>(budget);
-        shortage = rest - static_cast<int>(budget);
+        coins = saturate::clamp<int>(budget);
+        shortage = saturate::clamp<int>(rest - budget);
     }
 }
 

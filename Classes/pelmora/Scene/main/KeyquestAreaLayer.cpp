@@ -489,6 +489,9 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
             n != "pelmora-popup-KeyquestTutorialItemReceivePopup")
             playSE(kSeBack);
         popup->close();
+        // Only this popup's button enters the area after a tutorial: closed by the key, the
+        // area would never be entered and every tap would stay refused.
+        if (n == "pelmora-popup-KeyquestTutorialItemReceivePopup") requestEnterAPI();
         return;
     }
     pressedBack(nullptr);

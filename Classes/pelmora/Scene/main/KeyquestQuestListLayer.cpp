@@ -30,12 +30,14 @@
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -311,11 +313,20 @@ void KeyquestQuestListLayer::leaveToScene(int sceneType, bool toParent) {
 void KeyquestQuestListLayer::pressedBack(Caption*) {
     if (_isLeaving) return;
     playSE("11002");
-    if (_pageState != 0) {
-        // The supporter page goes back to the quests; its own panel waits for its page.
+    if (_pageView && _pageView->getCurPageIndex() > 0) {
+        // From the supporters back to the quests; the screen stays.
         setNodeVisible("node_btn_update", false);
+        setSupportContentsVisible(false);
+        if (_supporterListView) _supporterListView->hideList();
+        _pageView->scrollToPage(0);
         _pageState = 0;
         if (caption) caption->setCaptionName(MKeyquestDao::selectById(_keyquestId).keyquestName);
+        engine::Node* raidTop = getObject("node_raidtop_btn_base");
+        if (raidTop && !raidTop->getChildren().empty()) {
+            setNodeVisible("node_raid_base", true);
+            setNodeVisible("_raidButtonBase", true);
+            setNodeVisible("node_raidtop_btn_base", true);
+        }
         return;
     }
     ApplicationManager* app = ApplicationManager::getInstance();

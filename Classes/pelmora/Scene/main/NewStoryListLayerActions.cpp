@@ -274,6 +274,8 @@ void NewStoryListLayer::moveToScenario(long storyId, long questId, long userCard
     parameter.questId = questId;
     parameter.storyId = storyId;
     parameter.nextSceneType = _sceneType;
+    // A story read without an owned copy is a prince's card story: the reader offers the next.
+    parameter.cardStoryKind = userCardId < 1 ? 1 : 0;
     parameter.cardId = cardId;
     parameter.cardStorySeqNo = cardStorySeqNo;
     parameter.cardStoryUserCardId = pastUserCardId;

@@ -70,6 +70,11 @@ bool isReadStory(std::int64_t storyId) {
     return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId).playStatus == 2;
 }
 
+// Every prince row, story or quest, sorts by its card's release date.
+std::string cardReleaseDate(std::int64_t cardId) {
+    return MCardDao::isById(cardId) ? MCardDao::selectById(cardId).releaseDate : std::string();
+}
+
 CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCardStory& cardStory) {
     CellQuestStory row =
         CellQuestStory::mStoryToCell(MStoryDao::selectById(cardStory.cardStoryTypeParam), entry, cardStory);
@@ -77,7 +82,7 @@ CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCard
     row.cardStoryTotalSeqNo = cardStory.cardStoryTotalSeqNo;
     row.levelValue = entry.cardLevel;
     row.isRead = isReadStory(cardStory.cardStoryTypeParam);
-    row.sortText = MCardDao::isById(entry.cardId) ? MCardDao::selectById(entry.cardId).releaseDate : "";
+    row.sortText = cardReleaseDate(entry.cardId);
     row.storyFlagE = cardStory.cardStorySeqNo == 1 && hasEvolutionRow(entry.cardId);
     row.isReadBack = entry.isReadBackFlg;
     row.hasAdditionalReward = entry.hasAdditionalReward;
@@ -130,6 +135,7 @@ void NewStoryListLayer::createTableViewStory(bool useFiltered) {
             CellQuestStory row = CellQuestStory::mStoryQuestToCell(
                 entry, MQuestGroupDao::selectById(cardStory.cardStoryTypeParam), cardStory);
             row.levelValue = entry.cardLevel;
+            row.sortText = cardReleaseDate(entry.cardId);
             _princeRows.push_back(std::move(row));
             continue;
         }
@@ -390,8 +396,8 @@ void NewStoryListLayer::setPrinceSortButtonColorByFiltering() {
 }
 
 void NewStoryListLayer::sortPrinceStory() {
+    // A stored type outside 0-2 imposes no order of its own, but the lesson rule still holds.
     const int type = _searchParameter.sortType;
-    if (type < 0 || type > 2) return;
     const bool ascending = _searchParameter.descendOrder == 1;
     // While lesson 3 guides its first steps, the lesson's card comes first.
     const std::int64_t lessonCard =
@@ -404,6 +410,7 @@ void NewStoryListLayer::sortPrinceStory() {
                          if (type == 0) c = compareValue(a.statusUpdateTime, b.statusUpdateTime);
                          if (type == 1) c = compareText(a.sortText, b.sortText);
                          if (type == 2) c = compareValue(a.levelValue, b.levelValue);
+                         if (type < 0 || type > 2) return false;
                          if (c == 0) c = compareValue(a.userCardId, b.userCardId);
                          return ascending ? c < 0 : c > 0;
                      });

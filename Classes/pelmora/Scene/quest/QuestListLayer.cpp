@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -73,6 +74,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/resource/ResourceLogger.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -481,6 +483,8 @@ void QuestListLayer::createTable() {
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(false);
     _pageView->setContentSize(size);
+    // The page view keeps the table's (0, 0) anchor at the host's origin: centring it on the
+    // host as well would shift the rows by half the view off their place in this engine.
     _pageView->setName("quest_page_view");
     host->addChild(_pageView);
     engine::Layout* page = engine::Layout::create();
@@ -686,6 +690,21 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         return;
     }
     const bool ranking = _selectedCell.questGroupType == 9;
+    // The lesson's step on this list goes on to the supporters on this screen.
+    if (_lessonParts && _lessonParts->getSceneType() == BeginnerLessonParts::BEGINNER_SCENE_QUEST_LIST) {
+        config->isRankingEvent = ranking;
+        _lessonParts->hideParts();
+        _pageState = 1;
+        config->isScoreMode = false;
+        config->returnSceneId = _sceneType;
+        config->isPuzzleMission = false;
+        config->puzzleMissionId = 0;
+        _supporterListApi = ConfigSupporterList::getInstance();
+        _supporterListApi->setDelegate(this);
+        setupSupporterList();
+        return;
+    }
+    if (_lessonParts) _lessonParts->hideParts();
     if (!ranking) config->isRankingEvent = false;
     config->isPuzzleMission = false;
     config->puzzleMissionId = 0;
@@ -763,9 +782,10 @@ bool QuestListLayer::showQuestCompPopup() {
     }
     // A prince is shown only once his files are here; the screen keeps the part meanwhile.
     const long long cardId = PartsBaseObj::getDataLL(reward, "i");
-    part->setupData(PelmoraFormat::format(
-                        lang("01176"), PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
-                    std::string());
+    part->setupData(
+        PelmoraFormat::format(lang("01176"),
+                              PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
+        ConfigEvent::getImageName(static_cast<GameObjectType>(kRewardPrinceCard), static_cast<long>(cardId)));
     _pendingRewardPart = part;
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
@@ -789,14 +809,10 @@ bool QuestListLayer::showQuestEmptyPopup() {
     if (!_isTableReady || !_isEmptyPopupEnabled || !_cellList.empty()) return false;
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return false;
-    popup->setName("pelmora-popup-QuestEmptyPopup");
+    popup->setName(kQuestEmptyPopupName);
     popup->addItemString(lang("01202"), palette::PartsBaseObj::_color3BMain, "fonts/ModeMinAStd-B.ttf", 12);
     popup->addItemButtonGroupSettings(
-        {{lang("01187"), kNegativeButtonImage, engine::CallFunc::create([] {
-              playSE("11002");
-              ApplicationManager::getInstance()->changeSceneExec(
-                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
-          })}},
+        {{lang("01187"), kNegativeButtonImage, engine::CallFunc::create([this] { leaveEmptyList(); })}},
         engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
     // Above every other popup of the screen: nothing is left to do here but leave.
     addChild(popup, 2147483647);
@@ -871,25 +887,18 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (popup && popup->getName() != "popup_move_title") {
         const std::string name = popup->getName();
         hidePopup(false);
-        if (name == "QuestListLayer-TimeoverPopup")
+        if (name == "new-story" || name == "comp-story")
+            dispPopup(); // the arrival popups go on as their button does
+        else if (name == "QuestListLayer-TimeoverPopup")
             pressedBack(nullptr);
         else if (name == "QuestListLayer-ReachLimitPopup")
             playSE("11001");
         else if (name == kUpdateConfirmPopup) {
             playSE("11002");
             _isSupporterTouchEnabled = true;
-        } else if (name == "pelmora-popup-QuestEmptyPopup") {
-            // As the popup's own button.
-            playSE("11002");
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        } else if (name == kQuestEmptyPopupName) {
+            leaveEmptyList();
         }
-        return;
-    }
-    if (bonusTimeBackKey()) return;
-    if (auto* stories = dynamic_cast<PelmoraPopupBase*>(getChildByName("AreaStoryOpenListPopup"))) {
-        playSE("11002");
-        stories->close();
         return;
     }
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
@@ -913,16 +922,55 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
     for (const char* name :
          {"pelmora-popup-QuestListRecoverStaminaPopup", QuestStaminaRecoverConfirmPopup::kPopupName,
           "pelmora-popup-CommonRemindPopup"}) {
-        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-        if (!popup) popup = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(name));
+        auto* shown = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!shown) shown = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(name));
         // One already closing is passed over.
-        if (!popup || popup->getState() != PelmoraPopupBase::kOpen) continue;
+        if (!shown || shown->getState() != PelmoraPopupBase::kOpen) continue;
         playSE("11002");
-        popup->close();
+        shown->close();
+        return;
+    }
+    if (getChildByName(kQuestEmptyPopupName) || top->getChildByName(kQuestEmptyPopupName)) {
+        leaveEmptyList();
+        return;
+    }
+    // The screen's own parts and popups.
+    for (const char* name : {"BossAppear", "SuddenQuestCutIn"}) {
+        if (auto* part = dynamic_cast<PartsBase*>(getChildByName(name))) {
+            part->invokeButtonEvent("_touchButton");
+            return;
+        }
+    }
+    if (auto* sudden = dynamic_cast<PartsBase*>(getChildByName("SuddenQuestPopup"))) {
+        sudden->invokeButtonEvent("btn_center");
+        return;
+    }
+    // The hours popup leaves the list; one that has handed over to a choice is closing.
+    if (auto* hours = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBonusTimePopupName));
+        hours && hours->getState() == PelmoraPopupBase::kOpen) {
+        pressedBack(nullptr);
+        return;
+    }
+    if (bonusTimeBackKey()) return;
+    if (auto* detail =
+            dynamic_cast<ScoreAttackDetailPopup*>(getChildByName(ScoreAttackDetailPopup::kPopupName))) {
+        detail->keyBackClicked();
         return;
     }
     if (passBackKeyToSupporterPopups(this, kSupporterInfoPopupName)) return;
+    if (auto* stories = dynamic_cast<PelmoraPopupBase*>(getChildByName("AreaStoryOpenListPopup"))) {
+        playSE("11002");
+        stories->close();
+        return;
+    }
     if (_isPopupQueueDone) pressedBack(nullptr);
+}
+
+// As the empty list's own button: back to the screen the list was opened from.
+void QuestListLayer::leaveEmptyList() {
+    playSE("11002");
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
 }
 
 void QuestListLayer::onBadgeDetailTapped(QuestListItem* item) {

@@ -70,6 +70,7 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
+    void leaveEmptyList();
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -184,6 +185,7 @@ public:
     void showCompletePopup();
     bool bonusTimeBackKey();
     static constexpr const char* kBonusTimePopupName = "QuestListLayer-BonusTimePopup";
+    static constexpr const char* kQuestEmptyPopupName = "pelmora-popup-QuestEmptyPopup";
     static constexpr const char* kBonusTimeSelectPopupName = "QuestListLayer-BonusTimeSelectPopup";
     static constexpr const char* kBonusTimeConfirmPopupName = "QuestListLayer-BonusTimeConfirmPopup";
     void setBeforeSceneId(int sceneId);

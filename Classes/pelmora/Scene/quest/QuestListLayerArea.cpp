@@ -47,6 +47,7 @@
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -212,7 +213,12 @@ bool QuestListLayer::showSuddenQuestCutin() {
     if (!quest->hasSuddenQuest) return false;
     quest->hasSuddenQuest = false;
     auto* cutin = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSuddenCutinLayout));
-    if (!cutin) return true;
+    if (!cutin) {
+        // Nothing is shown, so nothing would run the chain again: it goes on at once.
+        engine::log(engine::LogLevel::Warn, "QuestListLayer: the sudden quest cut-in %s did not load",
+                    kSuddenCutinLayout);
+        return false;
+    }
     cutin->setName("SuddenQuestCutIn");
     engine::RefPtr<PartsBase> held(cutin);
     cutin->setAnimCallback([this, held](const char*) {

@@ -313,8 +313,9 @@ void QuestMapLayer::onEnter() {
     }
     if (row.planEventId >= 1 || _planEventId >= 1) _eventMapState = 1;
 
-    // The first-run tutorial leads the map itself: no area story takes the player away and
-    // no section tutorial takes the check point's reply.
+    // The first-run tutorial leads the map itself. A pending section tutorial would take the
+    // tutorial's check point reply ("tutorial/exec/start") and the first-run tutorial would
+    // never go on; an area story would take the new player off the tutorial's road.
     const bool forcedTutorial = !ConfigTutorialState::getInstance()->isForceTutorialFinished();
     _sectionTutorialId = forcedTutorial ? -1 : getEnableFromMapToQuestListSectionTutorialId();
     if (!forcedTutorial && row.playStoryId >= 1 && _sectionTutorialId == -1 &&
@@ -805,10 +806,22 @@ bool QuestMapLayer::showRoadOpenAnime() {
     part->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     top->addChild(part, 5000);
     playSE("13035");
-    part->setCallbackOnClickBtn([this](PartsBase* p, engine::Ref*, unsigned int) {
-        p->removeFromParent();
-        dispPopup();
-    });
+    // The tap is taken only once the opening has played.
+    auto arm = [this](PartsBase* opening) {
+        opening->setCallbackOnClickBtn([this](PartsBase* p, engine::Ref*, unsigned int) {
+            p->removeFromParent();
+            dispPopup();
+        });
+    };
+    engine::LayoutAnimationManager* manager = part->getAnimationManager();
+    if (manager && manager->getRunningSequenceName()) {
+        part->setAnimCallback([part, arm](const char*) {
+            part->setAnimCallback(nullptr);
+            arm(part);
+        });
+    } else {
+        arm(part); // nothing to wait for
+    }
     return true;
 }
 

@@ -244,6 +244,7 @@ public:
     void displayMissionWarning(const TUserDeck& deck);
     // The puzzle mission's panel "ccb_mission" with its hint popup.
     void setupMissionCell();
+    static bool isMissionCellHiddenByStillStatus();
     const QuestMemberRestrictionPopup::RestrictionInvalidInfo& getRestrictionInfo() const {
         return _restrictionInfo;
     }

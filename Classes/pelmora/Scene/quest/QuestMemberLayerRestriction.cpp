@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
@@ -292,12 +293,27 @@ void QuestMemberLayer::displayMissionWarning(const TUserDeck& deck) {
         cell->showLimitation(ConfigQuest::getInstance()->getPuzzleMissionId(), deck);
 }
 
+// The still status of the event being played decides: every mission cleared, or a still not
+// yet open with no mission chosen, shows no panel.
+bool QuestMemberLayer::isMissionCellHiddenByStillStatus() {
+    ConfigEvent* event = ConfigEvent::getInstance();
+    const engine::ValueMap& still = event->getPuzzleEventStillStatusDto();
+    if (!still.count("status") ||
+        PartsBaseReader::getDataInt(still, "puzzleEventStillId") != event->getPuzzleEventStillId())
+        return false;
+    if (still.count("allMissionClearFlg") && PartsBaseReader::getDataInt(still, "allMissionClearFlg") == 1)
+        return true;
+    return PartsBaseReader::getDataInt(still, "status") != 1 &&
+           ConfigQuest::getInstance()->getPuzzleMissionId() == 0;
+}
+
 void QuestMemberLayer::setupMissionCell() {
     auto* cell = dynamic_cast<MissionEventCell*>(getObject("ccb_mission"));
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (!cell) return;
-    cell->setVisible(quest->isPuzzleMission);
-    if (!quest->isPuzzleMission) return;
+    cell->setVisible(quest->isPuzzleMission && !isMissionCellHiddenByStillStatus());
+    if (!cell->isVisible()) return;
+    setNodeVisible("node_mission", true);
     const int missionId = quest->getPuzzleMissionId();
     if (missionId == 0) {
         cell->runAnimationsForSequenceNamed("remind_member", 0.f);

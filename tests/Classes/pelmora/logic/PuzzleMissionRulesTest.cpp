@@ -2,6 +2,7 @@
 // limitations over small decks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ TEST_F(PuzzleMissionRulesTest, ProgressNotifiesUpdatesAndTheClearOncePerCrossing
     EXPECT_EQ(logic.putBack().at("progress").asString(), "12");
     logic.loadFromData({});
     EXPECT_EQ(logic._progress, 0);
+
+    // Progress restored at the end of the range takes further values without wrapping.
+    logic.loadFromData({{"progress", engine::Value(std::numeric_limits<long long>::max())}});
+    logic.addValue(5);
+    EXPECT_EQ(logic._progress, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(PuzzleMissionRulesTest, BoostItemsSumTheirTypeAndCountRepeats) {
@@ -123,6 +129,13 @@ TEST_F(PuzzleMissionRulesTest, BoostItemsSumTheirTypeAndCountRepeats) {
     int interval = 2;
     EXPECT_EQ(PuzzleMissionLogic::applyIntervalMaxBonusEffect(interval, {6, 6}), 8);
     EXPECT_EQ(interval, 8);
+
+    MPuzzleBonusEffect huge;
+    huge.bonusEffectId = 8;
+    huge.effectType = 2;
+    huge.effectVal = std::numeric_limits<int>::max();
+    MPuzzleBonusEffectDao::updateEntity(huge);
+    EXPECT_EQ(PuzzleMissionLogic::getSkillBonusEffect({8, 8, 5}), std::numeric_limits<int>::max());
 }
 
 TEST_F(PuzzleMissionRulesTest, DecksAgainstLimitations) {

@@ -120,6 +120,9 @@ TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
     EXPECT_EQ(after, before); // three groups: back to the first after three days
     // Account 1000001 on day 19000 (counted from the zone's midnight): ((2 + 1) mod 3) + 1.
     EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400 - 32400), 1);
+    // A zone offset at the end of the range counts as a day, never overflowing the sum.
+    config("system_timezone_offset", "9223372036854775807");
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 19001
 }
 
 TEST_F(QuestStatusLogicTest, WithoutASplitCountTheShiftGroupMatchesNoWeekRow) {

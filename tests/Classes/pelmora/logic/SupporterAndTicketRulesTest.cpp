@@ -3,6 +3,7 @@
 // the changed look of an area.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,15 @@ TEST_F(SupporterAndTicketRulesTest, AnNpcCardInterpolatesItsValuesToItsLevel) {
     EXPECT_EQ(single.hp, 50);
 
     EXPECT_EQ(QuestNpcSupportLogic::createNpcUserCard(99, false).cardId, 0) << "no such NPC";
+
+    // Levels at the ends of the int range stay within it.
+    card(7, 2);
+    npc(1, 72, 7, std::numeric_limits<int>::max());
+    EXPECT_EQ(QuestNpcSupportLogic::createNpcUserCard(72, false).attackPoint,
+              std::numeric_limits<int>::max());
+    npc(1, 73, 7, std::numeric_limits<int>::min());
+    EXPECT_EQ(QuestNpcSupportLogic::createNpcUserCard(73, false).attackPoint,
+              std::numeric_limits<int>::min());
 }
 
 TEST_F(SupporterAndTicketRulesTest, HiddenSkillsCountButAreListedOnlyWhenAsked) {
@@ -371,6 +381,18 @@ TEST_F(SupporterAndTicketRulesTest, RecoveriesNeededForACostByItemThenCoin) {
     g.questGroupId = 8;
     g.playCost = 12;
     EXPECT_EQ(RepetitionTicketLogic::calcPlayCost(g, 2), 36);
+
+    // Costs, limits and counts at the ends of the int range stay within it.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    g.playCost = kMax;
+    EXPECT_EQ(RepetitionTicketLogic::calcPlayCost(g, 2), kMax);
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.stamina = std::numeric_limits<int>::min();
+    account.staminaLimit = kMax;
+    TAccountDao::updateEntity(account);
+    int items = -1, coins = -1, shortage = -1;
+    RepetitionTicketLogic::calcNeedCountForStaminaRecover(items, coins, shortage, kMax, 0, 0);
+    EXPECT_EQ(items + coins + shortage, 3) << "three recoveries of the whole range";
 }
 
 TEST_F(SupporterAndTicketRulesTest, AnAreaTakesTheHighestChangeWhoseTriggerIsCleared) {

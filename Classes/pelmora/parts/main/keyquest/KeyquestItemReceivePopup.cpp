@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/renderer/TextureCache.h"
 
 using keyquestpopup::text;
@@ -66,17 +67,18 @@ void KeyquestItemReceivePopup::onClickedInfoButton(engine::Ref*, unsigned int) {
 void KeyquestItemReceivePopup::setDispData(const engine::ValueVector& itemList,
                                            const engine::ValueVector& reservedList) {
     constexpr int kItem = 2;
+    // Counts from the reply are summed without wrapping.
     std::map<std::int64_t, std::pair<int, int>> counts; // item id -> received, reserved
     for (const engine::Value& v : itemList) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& m = v.asValueMap();
         if (PartsBaseObj::getDataInt(m, "o") != kItem) continue;
-        counts[idOf(m, "i")].first += PartsBaseObj::getDataInt(m, "c");
+        saturate::addTo(counts[idOf(m, "i")].first, PartsBaseObj::getDataInt(m, "c"));
     }
     for (const engine::Value& v : reservedList) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& m = v.asValueMap();
-        counts[idOf(m, "itemId")].second += PartsBaseObj::getDataInt(m, "amount");
+        saturate::addTo(counts[idOf(m, "itemId")].second, PartsBaseObj::getDataInt(m, "amount"));
     }
     std::string none, part, full;
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
@@ -113,7 +115,7 @@ void KeyquestItemReceivePopup::setTutorialDispData(const engine::ValueVector& re
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& m = v.asValueMap();
         if (PartsBaseObj::getDataInt(m, "o") != kItem) continue;
-        sums[idOf(m, "i")] += PartsBaseObj::getDataInt(m, "c");
+        saturate::addTo(sums[idOf(m, "i")], PartsBaseObj::getDataInt(m, "c"));
     }
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     for (const auto& [itemId, sum] : sums) {
@@ -124,7 +126,7 @@ void KeyquestItemReceivePopup::setTutorialDispData(const engine::ValueVector& re
             row.itemId = itemId;
             row.num = sum;
         } else {
-            row.num += sum;
+            saturate::addTo(row.num, sum);
         }
         TUserItemDao::updateEntity(row);
     }

@@ -643,7 +643,17 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     EXPECT_TRUE(static_cast<bool>(list->getCellList().front().remainTimeProvider) == false);
     EXPECT_FALSE(list->getCurrentPopup() && list->getCurrentPopup()->isOpen());
 
+    // From the supporter page the back button comes back to the quests and stays.
     frames(30);
+    list->_selectedCell = list->getCellList().front();
+    list->eventConnectionEnd("card/limit/expand", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->getPageView()->getCurPageIndex() == 1 && idle(); }, 10s));
+    list->pressedBack(nullptr);
+    frames(30);
+    EXPECT_EQ(list->getPageView()->getCurPageIndex(), 0);
+    EXPECT_EQ(list->_pageState, 0);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_QUEST_LIST);
+
     list->pressedBack(nullptr);
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
@@ -820,6 +830,29 @@ TEST_F(KeyquestTutorialTest, ADueTutorialOpensTheDailyTabAndTheAreaOpensWhenItsM
     EXPECT_EQ(count("quest/keyquest/enter"), 1u);
     EXPECT_EQ(count("tutorial/exec/finish"), 1u);
     EXPECT_FALSE(area->checkClickNg(false)) << "the area takes taps";
+}
+
+TEST_F(KeyquestTutorialTest, TheTutorialsRewardsClosedByTheBackKeyStillOpenTheArea) {
+    reachHomeWithTheTutorialDue(true);
+    server->setReply("tutorial/exec/finish",
+                     R"({"status":0,"result":{"tutorialRewardList":[{"o":2,"i":"701","c":1}]}})");
+    KeyquestAreaLayer* area = enterArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return overlay(area) && overlay(area)->isWindowVisible(); }, 10s));
+    PelmoraPopupBase* rewards = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (TutorialMessageParts* parts = overlay(area)) parts->advanceMessage();
+            rewards = dynamic_cast<PelmoraPopupBase*>(
+                area->getChildByName("pelmora-popup-KeyquestTutorialItemReceivePopup"));
+            return rewards && rewards->isOpen();
+        },
+        10s));
+    EXPECT_EQ(count("quest/keyquest/enter"), 0u);
+    area->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return area->isEntered(); }, 10s)) << "the area must still be entered";
+    EXPECT_EQ(count("quest/keyquest/enter"), 1u);
+    EXPECT_FALSE(area->checkClickNg(false));
 }
 
 TEST_F(KeyquestTutorialTest, ATutorialWithoutItsStoryStillLetsTheAreaOpen) {

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -51,6 +54,7 @@
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -312,6 +316,65 @@ TEST_F(NewStoryListLayerTest, PrinceRowsFollowTheSortKeyWithTheUserCardAsTieBrea
         layer->sortPrinceStory();
         EXPECT_EQ(princeUserCards(), c.userCards) << "sort " << c.sortType << " descend " << c.descend;
     }
+}
+
+TEST_F(NewStoryListLayerTest, QuestRowsSortByTheirCardsReleaseDateAndTheLessonCardLeadsWhateverTheType) {
+    cardStory(10, 1, 0, 1, 1000);
+    cardStory(20, 1, 1, 0, 501); // a quest row
+    cardStory(30, 1, 0, 1, 3000);
+    MQuestGroup group;
+    group.questGroupId = 501;
+    MQuestGroupDao::updateEntity(group);
+    auto card = [](std::int64_t id, const char* release) {
+        MCard c;
+        c.cardId = id;
+        c.releaseDate = release;
+        MCardDao::updateEntity(c);
+    };
+    card(10, "2020-01-01");
+    card(20, "2021-01-01");
+    card(30, "2019-01-01");
+    statusList({entry(1, 10, 5, 1, 300), entry(2, 20, 5, 1, 100), entry(3, 30, 5, 1, 200)});
+    layer->createTableViewStory(false);
+    layer->_searchParameter.sortType = 1;
+    layer->_searchParameter.descendOrder = 0;
+    layer->sortPrinceStory();
+    EXPECT_EQ(princeUserCards(), (std::vector<std::int64_t>{2, 1, 3})); // the quest row's card is the newest
+
+    ConfigBeginnerLessonFixedId::getInstance()->setup(
+        engine::ValueMap{{"cardId", engine::Value(engine::ValueMap{{"avi", engine::Value(30)}})}});
+    BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+    lesson->setBeginnerLessonId(3, 0);
+    lesson->setNowGuidingFlg(true);
+    for (int stored : {1, 7, -1}) { // a stored type outside 0-2 still keeps the lesson rule
+        layer->_searchParameter.sortType = stored;
+        layer->sortPrinceStory();
+        EXPECT_EQ(princeUserCards().front(), 3) << "sort type " << stored;
+    }
+}
+
+TEST_F(NewStoryListLayerTest, AStoryReadFromTheListTellsTheReaderWhetherItIsAPrincesCardStory) {
+    auto* manager = new screenrecord::RecordingSceneManager<ScenarioSecondLayerParameter>();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    struct Case {
+        std::int64_t userCardId;
+        int kind;
+    } cases[] = {{0, 1}, {5000000001LL, 0}};
+    for (const Case& c : cases) {
+        CellQuestStory row;
+        row.storyId = 1001;
+        row.userCardId = c.userCardId;
+        row.cardId = 10;
+        row.cardStorySeqNo = 2;
+        layer->readStory(row);
+        ASSERT_FALSE(manager->types.empty());
+        EXPECT_EQ(manager->types.back(), SCENE_SCENARIO_SECOND_TOP);
+        EXPECT_EQ(manager->last.cardStoryKind, c.kind) << c.userCardId;
+        EXPECT_EQ(manager->last.storyId, 1001);
+        EXPECT_EQ(manager->last.cardStorySeqNo, 2);
+    }
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
 }
 
 TEST_F(NewStoryListLayerTest, MemoryStoriesAreAlwaysNewestFirstAndTheSortButtonTakesTurns) {

@@ -24,10 +24,12 @@
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
+#include "Classes/pelmora/tutorial/BeginnerLessonParts.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
 namespace {
@@ -392,6 +394,31 @@ TEST_F(QuestListSupporterPageTest, AnUnlistedReplyOpensTheSupportersOfTheChosenQ
     ASSERT_NE(waitSupporterPage(), nullptr);
     EXPECT_EQ(count("quest/play/support"), 1);
     EXPECT_EQ(list->getPageView()->getCurPageIndex(), 1);
+}
+
+// During the lesson's step on this list a tapped quest opens its supporters on this screen.
+TEST_F(QuestListSupporterPageTest, TheLessonsQuestListStepOpensTheSupportersHere) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->areaGroupId = 1;
+    quest->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            QuestListLayer* l = topLayer<QuestListLayer>();
+            return l && idle() && l->_isPopupQueueDone;
+        },
+        10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    list->_lessonParts = BeginnerLessonParts::create();
+    list->_lessonParts->initWithScene(list, BeginnerLessonParts::BEGINNER_SCENE_QUEST_LIST, nullptr);
+    engine::TableViewCell* row = list->_questTable->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    list->tableCellTouched(list->_questTable, row);
+    EXPECT_EQ(list->_pageState, 1);
+    ASSERT_NE(waitSupporterPage(), nullptr);
+    EXPECT_EQ(count("quest/play/support"), 1);
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST) << "no supporter screen of its own";
 }
 
 // A quest supported by an NPC alone: nothing is asked of the server, no tabs, the restriction

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
@@ -386,6 +387,34 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
         << "the new map's queue takes the road";
 }
 
+TEST_F(QuestMapLayerTest, TheBackKeyOnTheLastEpisodesNoticeGoesOnWithTheArrival) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ConfigQuest::getInstance()->isCurrentFinalQuest = true;
+    EXPECT_TRUE(tapNode("btn_area_1"));
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    QuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = topLayer<QuestListLayer>();
+            PelmoraPopupBase* popup = list ? list->getCurrentPopup() : nullptr;
+            return popup && popup->getName() == "comp-story" && popup->isOpen();
+        },
+        10s));
+    list->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return list->_isPopupQueueDone; }, 5s)) << "the arrival must reach its end";
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
+}
+
+TEST_F(QuestMapLayerTest, ASuddenQuestWhoseCutInCannotLoadLeavesTheQueueGoing) {
+    reachAreaMap();
+    ConfigQuest::getInstance()->hasSuddenQuest = true;
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr) << "the queue must reach its end";
+    EXPECT_FALSE(ConfigQuest::getInstance()->hasSuddenQuest) << "the appearance is taken once";
+}
+
 TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {
     reachAreaMap();
     engine::ValueMap reward{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
@@ -428,6 +457,15 @@ TEST_F(QuestMapLayerTest, APrinceCompletionRewardShowsOnceHisFilesAreFetched) {
     EXPECT_FALSE(preloader->isInitial()) << "the prince's files were asked for";
     EXPECT_FALSE(preloader->isBusy()) << "the box shows only once they are in";
     EXPECT_EQ(list->_pendingRewardPart.get(), nullptr);
+    // The box shows the prince's picture, not an empty one.
+    auto* box = dynamic_cast<PartsBase*>(
+        findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-QuestRoadBonus"));
+    ASSERT_NE(box, nullptr);
+    engine::Node* picture = box->getObject("img_item1");
+    ASSERT_NE(picture, nullptr);
+    const std::string expected = ConfigEvent::getImageName(static_cast<GameObjectType>(15), 10001);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(picture->getMissingArt(), expected);
 }
 
 TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover) {

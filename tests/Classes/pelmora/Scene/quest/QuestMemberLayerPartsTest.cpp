@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
@@ -66,6 +67,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
@@ -1118,6 +1120,45 @@ TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "scoremode/orb/recovery"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "puzzlemission/play/start"), 0);
+}
+
+// The puzzle-mission panel follows the still status of the event being played.
+TEST_F(PartyPartsTest, ThePuzzleMissionPanelFollowsTheStillStatus) {
+    fillDeck({{}});
+    struct Case {
+        const char* name;
+        const char* still; // the reply's still status map
+        int missionId;
+        bool shown;
+    } cases[] = {
+        {"no still status", "{}", 0, true},
+        {"another still", R"({"status":0,"puzzleEventStillId":9,"allMissionClearFlg":1})", 0, true},
+        {"every mission cleared", R"({"status":1,"puzzleEventStillId":4,"allMissionClearFlg":1})", 3, false},
+        {"not cleared yet", R"({"status":1,"puzzleEventStillId":4,"allMissionClearFlg":0})", 3, true},
+        {"still shut, no mission", R"({"status":0,"puzzleEventStillId":4})", 0, false},
+        {"still shut, a mission", R"({"status":0,"puzzleEventStillId":4})", 3, true},
+        {"still open, no mission", R"({"status":1,"puzzleEventStillId":4})", 0, true},
+    };
+    for (const Case& c : cases) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->isPuzzleMission = true;
+        quest->setPuzzleMissionId(c.missionId);
+        ConfigEvent* event = ConfigEvent::getInstance();
+        event->setupPuzzleEventStillData(
+            engine::ValueMap{{"puzzleEventStillStatusDto",
+                              engine::Value(CCJSONConverter::getInstance()->dictionaryFrom(c.still))}});
+        event->setPuzzleEventStillId(4); // the still being played
+        ASSERT_NE(open(), nullptr) << c.name;
+        layer->setupMissionCell();
+        engine::Node* cell = layer->getObject("ccb_mission");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->isVisible(), c.shown) << c.name;
+        if (c.shown) {
+            EXPECT_TRUE(layer->getObject("node_mission")->isVisible()) << c.name;
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+    }
 }
 
 // The popups the back key closes before the screen's own back: each one goes, the screen stays.

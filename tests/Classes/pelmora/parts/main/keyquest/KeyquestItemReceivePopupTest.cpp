@@ -1,6 +1,7 @@
 // The item-receive popup from the app's layout: the enter reply's items grouped by how
 // much of each came, and the tutorial form that hands a section tutorial's rewards to the
 // player's items.
+#include <limits>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -80,6 +81,19 @@ TEST_F(KeyquestItemReceivePopupTest, TheTutorialFormAddsEveryRewardButNamesTheLo
     EXPECT_TRUE(popup->members().node("_itemImageSprite")->isVisible());
     EXPECT_FLOAT_EQ(info->getScaleX(), 0.f) << "no info button in the tutorial form";
     EXPECT_FLOAT_EQ(info->getScaleY(), 0.f);
+}
+
+TEST_F(KeyquestItemReceivePopupTest, CountsAtTheEndOfTheRangeAreAddedWithoutWrapping) {
+    TUserItem owned;
+    owned.accountId = kAccount;
+    owned.itemId = 701;
+    owned.num = std::numeric_limits<int>::max() - 1;
+    TUserItemDao::updateEntity(owned);
+    KeyquestItemReceivePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const int top = std::numeric_limits<int>::max();
+    popup->setTutorialDispData({received(2, "701", top), received(2, "701", top)});
+    EXPECT_EQ(held(701), top);
 }
 
 TEST_F(KeyquestItemReceivePopupTest, ATutorialWithoutItemRewardsChangesNoItemAndNoText) {
