@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/common/ExchangeReturn.h"
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
@@ -837,14 +838,14 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
             changeTo(SCENE_ULTIMATE_EXCHANGE, nullptr);
             return;
         case 11:
-        case 13:
-        default: {
-            const int back = mode == 11   ? SCENE_JEWEL_EXCHANGE
-                             : mode == 13 ? SCENE_PUZZLE_MISSION_EXCHANGE
-                                          : SCENE_GACHA_TOP;
-            app->backToParentSceneExec(SceneBuildInfo(back, nullptr));
+            exchangereturn::backToExchange(SCENE_JEWEL_EXCHANGE);
             return;
-        }
+        case 13:
+            exchangereturn::backToExchange(SCENE_PUZZLE_MISSION_EXCHANGE);
+            return;
+        default:
+            app->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+            return;
         }
     default:
         return;

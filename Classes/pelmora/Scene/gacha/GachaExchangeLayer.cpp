@@ -165,7 +165,7 @@ void GachaExchangeLayer::downloadCardResource() {
                 preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 1, false);
         }
     }
-    preloader->download(
+    const long group = preloader->download(
         [this] {
             createTableViewData();
             if (_tableView) _tableView->reloadData();
@@ -175,6 +175,12 @@ void GachaExchangeLayer::downloadCardResource() {
             hideLoadingLayer(0.2f, 0.2f);
         },
         false, true);
+    // Only this list's own files: the status bar's favourites share the preloader, and a cover
+    // shown for their download after this list's has ended would never be taken down.
+    if (preloader->isBusyGroup(group))
+        showLoadingLayerWithTipsCategory(
+            static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
+            false);
 }
 
 void GachaExchangeLayer::createTableViewData() {
@@ -350,7 +356,8 @@ bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
 void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     using L = GachaExchangeLayer;
     static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
-        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {ConfigSectionTutorial::kStartPath, &L::tutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::tutorialFinishReply},
         {reqpath::ConfigGachaExchange::list, &L::listReply},
         {reqpath::Paying::objectMultipleExchange, &L::exchangeReply},
         {reqpath::Paying::objectExchange, &L::exchangeReply},
@@ -379,10 +386,6 @@ void GachaExchangeLayer::exchangeReply(const std::string& apiPath, engine::Ref* 
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
-void GachaExchangeLayer::sectionTutorialFinishReply(const std::string&, engine::Ref*) {
-    removeTutorial();
 }
 
 void GachaExchangeLayer::listReply(const std::string& apiPath, engine::Ref* request) {

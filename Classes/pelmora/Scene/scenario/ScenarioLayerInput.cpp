@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -41,7 +42,6 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
-#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
@@ -729,10 +729,14 @@ void ScenarioLayer::questPlayFinishReply(engine::Ref*) {
     }
     int after = next;
     const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);
-    // Chapter zero of the third part leads to that part's map once it is cleared.
-    if (root.seqNo == 0 && root.partNo == 3 && QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
-        quest->setLastEpisodeOfChapterZeroFlag(true);
-        after = SCENE_QUEST_WORLD3MAP;
+    // Chapter zero of the third part opens no new-area popup, and leads to that part's map
+    // once it is cleared.
+    if (root.seqNo == 0 && root.partNo == 3) {
+        quest->newAreaPopupFlag = 0;
+        if (QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+            quest->setLastEpisodeOfChapterZeroFlag(true);
+            after = SCENE_QUEST_WORLD3MAP;
+        }
     }
     openChapterClear(true, after);
 }
@@ -782,7 +786,7 @@ bool ScenarioLayer::isShowClearEffect() const {
 
 void ScenarioLayer::openChapterClear(bool storyOnlyQuest, int nextSceneType) {
     auto* top = new ScenarioTopLayerParameter();
-    top->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    top->userCardId = 0;
     top->questId = _sceneParameter ? _sceneParameter->questId : 0;
     top->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
     top->questGroupId = MQuestDao::selectById(top->questId).questGroupId;
@@ -999,9 +1003,11 @@ void ScenarioLayer::changeScene(int sceneType) {
         top->backSceneType = SCENE_TOP_PAGE;
         top->scanPending = true;
         const std::int64_t read = _sceneParameter ? _sceneParameter->storyId : 0;
-        const MPuzzleEventStill& still =
-            MPuzzleEventStillDao::selectById(ConfigEvent::getInstance()->getPuzzleEventStillId());
-        top->rewardStoryRead = read != 0 && read == still.rewardStoryId;
+        top->rewardStoryRead =
+            read == PartsBaseReader::getDataLL(ConfigEvent::getInstance()->getPuzzleEventStillStatusDto(),
+                                               "rewardStoryId");
+        // nextReleaseStillId stays 0: the top screen takes that field as the id of the still
+        // released next, so the event id there would announce the opening of an unrelated still.
         app->changeSceneExec(SceneBuildInfo(sceneType, top));
         return;
     }
