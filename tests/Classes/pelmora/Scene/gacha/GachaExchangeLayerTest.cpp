@@ -161,6 +161,18 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
         << "an item only: straight to the result list";
 }
 
+TEST_F(GachaExchangeRoadTest, TheSectionTutorialStartsOnceAndShowsItsMessageWhenAnswered) {
+    GachaExchangeLayer* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1 && idle(); }, 10s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return screen() && screen()->getChildByTag(GachaExchangeLayer::kTutorialTag) != nullptr; },
+        5s));
+    EXPECT_EQ(screen()->getChildByTag(GachaExchangeLayer::kTutorialTag)->getLocalZOrder(),
+              GachaExchangeLayer::kTutorialZOrder);
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
+}
+
 TEST_F(GachaExchangeRoadTest, WithoutABannerTheListTakesTheBannersRoom) {
     GachaExchangeLayer* exchange = open();
     ASSERT_NE(exchange, nullptr);
