@@ -140,7 +140,7 @@ void ScenarioLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
         handleScreenTapped();
         return;
     }
-    if (_isEscortClearPending && _eventStillId != -1) {
+    if (_isEscortClearPending) {
         _isTouchEnabled = false;
         _isEscortClearPending = false;
         showEscortEventClearPopup();
@@ -482,8 +482,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
-        // The tutorial's progress popup goes on as its button does; any other framework
-        // popup answers the back key itself.
+        // The tutorial's progress popup goes on as its button does.
         if (popup->getName() == "pelmora-popup-PrinceStoryProgress") {
             // Only while it stands open: a second key while it closes would move the
             // tutorial on twice.
@@ -491,18 +490,25 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
             sound("11001");
             hidePopup(false);
             setTutorialMessageParts();
-        } else if (popup->getName() == "SupportUserCardChangedPopup" ||
-                   popup->getName() == "ResultDataErrorPopup") {
-            // Their one button is the only way on; it plays its own cue.
-            popup->pressButton(0);
+            return;
         }
-        return;
+        if (popup->getName() == "SupportUserCardChangedPopup") {
+            sound("11002");
+            popup->pressButton(0);
+            return;
+        }
+        if (popup->getName() == "ResultDataErrorPopup") {
+            popup->pressButton(0);
+            return;
+        }
     }
     if (auto* clear = dynamic_cast<EscortEventClearPopup*>(
             getParent() ? getParent()->getChildByName(EscortEventClearPopup::kName) : nullptr)) {
         engine::LayoutAnimationManager* timelines = clear->getAnimationManager();
-        if (!timelines || !timelines->getRunningSequenceName()) clear->invokeButtonEvent("btn_close");
-        return;
+        if (!timelines || !timelines->getRunningSequenceName()) {
+            clear->invokeButtonEvent("btn_close");
+            return;
+        }
     }
     if (auto* confirmation = dynamic_cast<ScenarioChoiceConfirmation*>(
             getParent() ? getParent()->getChildByName("pelmora-popup-DateConfirm") : nullptr)) {
@@ -1285,15 +1291,14 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
                 _princeChoice = nullptr;
             }
             _currentTextIndex = 0;
+            // Taps come back with the first line's apply phase.
             if (!_storyTexts.empty()) showStoryTextLine(_storyTexts.front());
-            _isTouchEnabled = true;
             setSkipButtonEnable(true);
             setUnDisplayButtonEnable(true);
         },
         false);
 }
 
-// The popup's log button stands where the reader's own is.
 // The popup's log button stands where the reader's own one is: at the top over a still's balloon.
 void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
     const MStoryText* line = currentLine();
@@ -1327,7 +1332,10 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
-    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) {
+        sound("11001");
+        openLog();
+    });
     placeLogButton(popup);
     addChild(popup, kPopupZOrder - 2);
     updateBgmById(_reservedBgmId);
@@ -1355,8 +1363,16 @@ bool ScenarioLayer::showDateSpotChoicesPopup() {
     popup->setScenarioChoicesPopupDelegate(this);
     popup->setCallbackOnClickedDateSpotButton(
         [this](std::int64_t dateSpotId) { _selectedDateSpotId = dateSpotId; });
-    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
-    placeLogButton(popup);
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) {
+        sound("11001");
+        openLog();
+    });
+    // The spots' log button stands where the reader's own is; its looks stay as loaded.
+    engine::Node* own = getObject("_storyLogButton");
+    engine::Node* holder = popup->getObject("_logButtonNode");
+    if (own && holder && own->getParent() && holder->getParent())
+        holder->setPosition(holder->getParent()->convertToNodeSpace(
+            own->getParent()->convertToWorldSpace(own->getPosition())));
     addChild(popup, kPopupZOrder - 2);
     return true;
 }
