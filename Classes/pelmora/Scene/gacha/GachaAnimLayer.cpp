@@ -107,26 +107,16 @@ bool GachaAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-// A card or style this client has no row for (master data behind the server) is not shown
-// here: it would come up as an empty style result with no name and no picture.
+// Every drawn card and new style is shown; one this client has no row for (master data behind
+// the server) comes up with the style layout.
 ValueVector GachaAnimLayer::collectShownResults(const ValueVector& results) {
     ValueVector shown;
     for (const Value& v : results) {
         const ValueMap& r = valueAsMap(v);
         if (has(r, "cardId")) {
-            if (!MCardDao::isById(idOf(r, "cardId"))) {
-                engine::log(engine::LogLevel::Warn, "GachaAnimLayer: card %lld has no card row, not shown",
-                            static_cast<long long>(idOf(r, "cardId")));
-                continue;
-            }
             shown.push_back(v);
         } else if (has(r, "princeStyleId")) {
             if (R::getDataBool(r, "duplicateFlg")) continue;
-            if (!MPrinceStyleDao::isById(idOf(r, "princeStyleId"))) {
-                engine::log(engine::LogLevel::Warn, "GachaAnimLayer: style %lld has no style row, not shown",
-                            static_cast<long long>(idOf(r, "princeStyleId")));
-                continue;
-            }
             shown.push_back(v);
         } else if (has(r, "memoryPieceId") && animatedMemory(idOf(r, "memoryPieceId"))) {
             shown.push_back(v);

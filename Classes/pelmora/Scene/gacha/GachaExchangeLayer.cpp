@@ -237,9 +237,12 @@ void GachaExchangeLayer::setTab() {
     const float w = button->getContentSize().width;
     right->setPositionX(p.x - 5 - 0.5f * w);
     left->setPositionX(p.x - 1.5f * w - 2);
+    // barLeft's width reaches to its x on the screen.
+    const float leftX = left->getParent() ? left->getParent()->convertToWorldSpace(left->getPosition()).x
+                                          : left->getPositionX();
     const float screen = engine::Director::getInstance()->getWinSize().width;
     right->setContentSize(engine::Size(screen - right->getPositionX(), right->getContentSize().height));
-    left->setContentSize(engine::Size(left->getPositionX(), left->getContentSize().height));
+    left->setContentSize(engine::Size(leftX, left->getContentSize().height));
 }
 
 void GachaExchangeLayer::setupPieceData() {
@@ -315,12 +318,6 @@ void GachaExchangeLayer::dispConformPopup(const ValueMap& entry) {
 void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
     const int rewardCount = R::getDataInt(entry, "rewardCount");
     const int times = gacharules::exchangeTimes(amount, rewardCount);
-    if (times <= 0) {
-        // Nothing the server could grant: no confirmation of a refusal to come.
-        engine::log(engine::LogLevel::Warn, "GachaExchangeLayer: %d of reward count %d makes no exchange",
-                    amount, rewardCount);
-        return;
-    }
     CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
     if (!popup) return;
     popup->setName("GachaPopupConfirm");
@@ -346,7 +343,7 @@ void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
 
 bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
     const int times = gacharules::exchangeTimes(amount, R::getDataInt(entry, "rewardCount"));
-    if (_isExchanging || times <= 0) return false;
+    if (_isExchanging) return false;
     sendExchangeRequest(R::getDataInt(entry, "objectExchangeId"), times, 5);
     return true;
 }

@@ -139,9 +139,6 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
     ASSERT_NE(exchange, nullptr);
     EXPECT_EQ(count("exchange/object/list"), 1);
     ValueMap entry = exchange->getOthersItemList().front().first;
-    // Two reward units of reward count 3 make no exchange: nothing is sent.
-    entry["rewardCount"] = Value(3);
-    EXPECT_FALSE(exchange->sendExchange(entry, 2));
     entry["rewardCount"] = Value(1);
     EXPECT_TRUE(exchange->sendExchange(entry, 2));
     EXPECT_FALSE(exchange->sendExchange(entry, 2)) << "one exchange on its way at a time";
