@@ -8,13 +8,11 @@
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
-#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -22,7 +20,6 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -45,8 +42,6 @@ using R = PartsBaseReader;
 
 namespace {
 
-constexpr const char* kTutorialKey = "UltimateExchangeLayer.tutorial";
-
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -58,10 +53,6 @@ const ValueMap* firstItem(const ValueMap& row) {
     if (items.empty() || items.front().getType() != Value::Type::MAP) return nullptr;
     return &items.front().asValueMap();
 }
-int currentSceneType() {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_ULTIMATE_EXCHANGE;
-}
 
 } // namespace
 
@@ -71,17 +62,6 @@ int UltimateExchangeLayer::balance() {
 
 UltimateExchangeLayer::UltimateExchangeLayer()
     : ExchangeListLayerBase(Shop{SCENE_ULTIMATE_EXCHANGE, reqpath::ConfigGachaExchange::nabilist}) {}
-
-void UltimateExchangeLayer::onEnterTransitionDidFinish() {
-    ExchangeListLayerBase::onEnterTransitionDidFinish();
-    const int type = currentSceneType();
-    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
-    if (!tutorials->checkShowSectionTutorial(type, 0)) return;
-    if (tutorials->notStartedSectionTutorial(type, 0))
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
-    else
-        setSectionTutorialParts(0);
-}
 
 // --- the list ---
 
@@ -243,41 +223,16 @@ bool UltimateExchangeLayer::sendExchange(const ValueMap& row, int amount) {
 
 // --- replies ---
 
-void UltimateExchangeLayer::setSectionTutorialParts(float) {
-    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-    if (!parts) return;
-    const int type = currentSceneType();
-    parts->setWindowVisible(false);
-    parts->setTag(kTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, kTutorialZOrder);
-    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
-    parts->initializeSectionParts(this, static_cast<PelmoraSceneType>(type), 0, 0);
-    parts->setCallbackMessageFinish([this, type](TutorialMessageParts* p) {
-        p->setWindowVisible(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<PelmoraSceneType>(type),
-                                                                        this, 0);
-    });
-}
-
 void UltimateExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     // Only the exchange's own reply is an exchange result.
     static const replytable::Row<UltimateExchangeLayer, const std::string&> kRows[] = {
-        {ConfigSectionTutorial::kStartPath, &UltimateExchangeLayer::sectionTutorialStartReply},
-        {ConfigSectionTutorial::kFinishPath, &UltimateExchangeLayer::sectionTutorialFinishReply},
+        {ConfigSectionTutorial::kStartPath, &UltimateExchangeLayer::tutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &UltimateExchangeLayer::tutorialFinishReply},
         {reqpath::ConfigGachaExchange::nabilist, &UltimateExchangeLayer::nabilistReply},
         {reqpath::ConfigGachaExchange::list, &UltimateExchangeLayer::nabilistReply},
         {reqpath::Paying::objectMultipleExchange, &UltimateExchangeLayer::objectMultipleExchangeReply},
     };
     replytable::dispatch(*this, kRows, apiPath, apiPath);
-}
-
-void UltimateExchangeLayer::sectionTutorialStartReply(const std::string&) {
-    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
-}
-
-void UltimateExchangeLayer::sectionTutorialFinishReply(const std::string&) {
-    removeTutorial();
 }
 
 void UltimateExchangeLayer::nabilistReply(const std::string& apiPath) {

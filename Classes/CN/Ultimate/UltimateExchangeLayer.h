@@ -19,7 +19,6 @@ public:
     static constexpr const char* kLayout = "ccbi/cn/scene/scoremode/UltimateExchangeLayer";
     static constexpr const char* kCellLayout = "ccbi/cn/GachaCellExchangeItemZaDu";
     static constexpr const char* kPopupName = EditionExchangeDialog::kPopupName;
-    static constexpr int kTutorialZOrder = 2147483643;
     static constexpr float kCellWidth = 300;
     static constexpr float kCellHeight = 130;
     static constexpr int kResultCodeRefused = 61;
@@ -29,7 +28,6 @@ public:
     UltimateExchangeLayer();
     const char* getTypeName() const override { return "UltimateExchangeLayer"; }
 
-    void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     void pressedBack(Caption* caption) override;
@@ -46,7 +44,6 @@ public:
     void downloadZaDuCardResource();
     void updateLabel();
     static std::string intToCommaSeparateString(int value);
-    void setSectionTutorialParts(float delay);
 
     // The confirmation of `amount` exchanges of a row; OK sends them.
     void confirmExchange(const engine::ValueMap& row, int amount);
@@ -64,8 +61,8 @@ private:
     std::vector<Row> _rows;
 
     // Replies, one member per request path.
-    void sectionTutorialStartReply(const std::string& apiPath);
-    void sectionTutorialFinishReply(const std::string& apiPath);
+    void tutorialStartReply(const std::string&) { sectionTutorialStartReply(); }
+    void tutorialFinishReply(const std::string&) { sectionTutorialFinishReply(); }
     void nabilistReply(const std::string& apiPath);
     void objectMultipleExchangeReply(const std::string& apiPath);
 };

@@ -99,8 +99,9 @@ void ShopCardPageBase::changeReceiveBtnByType(int type) {
 // ---- the purchase
 
 void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noItemText) {
-    // A second tap while the first one's purchase runs buys nothing.
-    if (_grayedOut) return;
+    // A second tap while the first one's purchase runs buys nothing. The manager refuses a start
+    // while any purchase runs, without a word back, so the page must not cover itself then.
+    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
     setGrayedOut(true);
     setCaptionEnable(false);
     setAllGlobalMenuEnable(false, false);

@@ -471,6 +471,9 @@ void ConfigGacha::updateUserItem(const ValueVector& entries) {
     for (const Value& v : entries) {
         if (v.getType() != Value::Type::MAP) continue;
         const ValueMap& e = v.asValueMap();
+        // What went to the present box is not the player's yet: writing it into the player's
+        // tables would show a card or item the player has not received (and count it twice
+        // once taken from the box).
         if (R::getDataBool(e, "sendPresentBoxFlg")) {
             _isPresentBox = true;
             ++_numPresentBox;

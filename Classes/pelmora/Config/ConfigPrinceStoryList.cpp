@@ -34,23 +34,20 @@ void ConfigPrinceStoryList::request() {
 
 void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
     if (PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    _princeStoryInfoList.clear();
+    _memoryPieceStoryList.clear();
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) {
-        // Keep the last lists rather than showing every story as gone.
-        engine::log(engine::LogLevel::Warn, "%s: the reply has no result; the story lists stay as they were",
+        engine::log(engine::LogLevel::Warn, "%s: the reply has no result; the story lists are empty",
                     kApiPath);
         return;
     }
     const engine::ValueMap& result = it->second.asValueMap();
-    _princeStoryInfoList.clear();
-    _memoryPieceStoryList.clear();
     for (const engine::Value& v : PartsBaseReader::getDataVec(result, "cardStoryStatusList")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& row = v.asValueMap();
-        // The ids come in the entry's "tUserCardStoryStatus"; an entry without one carries them itself.
-        const engine::ValueMap& status = row.count("tUserCardStoryStatus")
-                                             ? PartsBaseReader::getDataMap(row, "tUserCardStoryStatus")
-                                             : row;
+        // The ids come in the entry's "tUserCardStoryStatus"; an entry without one has none.
+        const engine::ValueMap& status = PartsBaseReader::getDataMap(row, "tUserCardStoryStatus");
         TUserCardStoryStatusInfo info;
         info.userCardId = PartsBaseReader::getDataLL(status, "userCardId");
         info.cardId = PartsBaseReader::getDataLL(status, "cardId");

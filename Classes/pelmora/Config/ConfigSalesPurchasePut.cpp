@@ -60,7 +60,8 @@ void ConfigSalesPurchasePut::setup(const ValueMap& reply) {
     const ValueMap& result = R::getDataMap(reply, "result");
     remainBuyCount =
         has(result, "remainBuyCount") ? R::getDataInt(result, "remainBuyCount") : kUnlimitedBuyCount;
-    // The balance only when the reply names both halves; a pack's rewards whatever it says of coins.
+    // The balance only when the reply names both halves; a pack's rewards whatever it says of
+    // coins: kept from the last purchase, they would be shown as this pack's.
     if (has(result, "coin") && has(result, "fcoin")) {
         TCoin coin;
         coin.accountId = PlatformUtils::getAccountId<long long>();

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <set>
 
-#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
-#include "Classes/pelmora/logic/CorrelativeStoryLogic.h"
 #include "Classes/pelmora/logic/FacilityBonusLogic.h"
-#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -39,9 +39,10 @@ bool NewStoryLogic::hasNewCorrelativeStory() {
 }
 
 std::vector<std::int64_t> NewStoryLogic::getCorrelativeStoryIdList() {
+    ConfigPrinceStory* princeStory = ConfigPrinceStory::getInstance();
+    princeStory->createNewCorrelativeStoryData();
     std::vector<std::int64_t> ids;
-    for (const CorrelativeStoryLogic::CorrelativeStory& entry :
-         CorrelativeStoryLogic::newCorrelativeStories(ConfigBase::_ttServerTime))
+    for (const ConfigPrinceStory::CorrelativeStory& entry : princeStory->getNewCorrelativeStoryList())
         ids.push_back(entry.second.storyId);
     return ids;
 }
@@ -95,7 +96,7 @@ void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::Val
 void NewStoryLogic::saveIdsToLocalData(const std::string& key, std::int64_t id, bool add) {
     bool saved = false;
     std::vector<std::int64_t> ids = loadIdsFromLocalData(key, &saved);
-    if (!saved) return;
+    if (!saved) return; // this form never creates the entry
     if (add) {
         ids.push_back(id);
     } else {
@@ -126,17 +127,23 @@ std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string&
     if (saved) *saved = false;
     const std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
     if (text.empty()) return ids;
+    // Only an empty text means nothing is saved; an entry without a readable "v1" is an
+    // empty seen list.
+    if (saved) *saved = true;
     picojson::value root;
     const std::string error = picojson::parse(root, text);
     if (!error.empty() || !root.is<picojson::object>() || !root.get<picojson::object>().count("v1") ||
         !root.get("v1").is<picojson::array>()) {
-        // A damaged entry counts as never saved: the tab shows new and is saved again.
         engine::log(engine::LogLevel::Warn, "new stories: the ids under %s cannot be read", key.c_str());
         return ids;
     }
-    for (const picojson::value& v : root.get("v1").get<picojson::array>())
-        if (v.is<double>())
-            ids.push_back(saturate::clamp<std::int64_t>(v.get<double>())); // 1e300 of a damaged file
+    for (const picojson::value& v : root.get("v1").get<picojson::array>()) {
+        if (!v.is<double>()) continue;
+        // A damaged number (a fraction, 1e300) is no id; converting it unchecked is undefined.
+        const double d = v.get<double>();
+        if (d != static_cast<double>(saturate::clamp<std::int64_t>(d))) continue;
+        ids.push_back(saturate::clamp<std::int64_t>(d));
+    }
     if (saved) *saved = true;
     return ids;
 }
@@ -152,19 +159,39 @@ bool NewStoryLogic::checkNewStoryWithLocalData(const std::vector<std::int64_t>& 
 }
 
 std::vector<std::int64_t> NewStoryLogic::getPrinceStoryIdList() {
+    const long long account = PlatformUtils::getAccountId<long long>();
     std::vector<std::int64_t> ids;
-    for (const TUserCardStoryStatusInfo& entry :
-         ConfigPrinceStoryList::getInstance()->getPrinceStoryInfoList()) {
-        if (!MCardStoryDao::isById(entry.cardId, entry.cardStorySeqNo)) continue;
-        const MCardStory& story = MCardStoryDao::selectById(entry.cardId, entry.cardStorySeqNo);
-        if (story.cardStoryType == 0) ids.push_back(story.cardStoryTypeParam);
+    auto [cardsBegin, cardsEnd] = TUserCardDao::selectAll();
+    auto [statusBegin, statusEnd] = TUserCardStoryStatusDao::selectAll();
+    for (auto card = cardsBegin; card != cardsEnd; ++card) {
+        const TUserCard& owned = card->second;
+        for (auto it = statusBegin; it != statusEnd; ++it) {
+            const TUserCardStoryStatus& status = it->second;
+            if (status.userCardId != owned.userCardId || status.playStatus >= 2) continue;
+            const MCardStory& story = MCardStoryDao::selectById(owned.cardId, status.cardStorySeqNo);
+            if (story.cardStoryType == 0) {
+                const std::int64_t s = MStoryDao::selectById(story.cardStoryTypeParam).storyId;
+                if (story.cardStorySubType == 2) continue;
+                if (story.cardStorySubType == 0) {
+                    const bool read = TStoryStatusDao::isById(account, s) &&
+                                      TStoryStatusDao::selectById(account, s).playStatus == 2;
+                    if (read || std::find(ids.begin(), ids.end(), s) != ids.end()) continue;
+                }
+                ids.push_back(s);
+            } else if (story.cardStoryType == 1) {
+                if (MStoryDao::isById(story.cardStoryTypeParam)) ids.push_back(story.cardStoryTypeParam);
+            }
+        }
     }
     return ids;
 }
 
 std::vector<std::int64_t> NewStoryLogic::getMemopiStoryIdList() {
+    constexpr int kMemoryPieceStoryType = 10;
     std::vector<std::int64_t> ids;
-    for (const MemoryPieceStory& entry : ConfigPrinceStoryList::getInstance()->getMemoryPieceStoryList())
-        ids.push_back(entry.storyId);
+    auto [begin, end] = TStoryStatusDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.storyType == kMemoryPieceStoryType && it->second.playStatus != 2)
+            ids.push_back(it->second.storyId);
     return ids;
 }

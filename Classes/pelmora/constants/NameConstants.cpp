@@ -187,7 +187,7 @@ const std::string TYPE_PLACEHOLDER = "%type%";
 namespace WebMovieLayer {
 const std::string VIDEO_ID_PLACEHOLDER = "@YOUTUBE_VIDEO_ID@";
 const std::string& baseUrl() {
-    static const std::string url = "https://movie.pelmora-game.cn/player.html";
+    static const std::string url = "https://movie.pelmora-game.cn/";
     return url;
 }
 } // namespace WebMovieLayer

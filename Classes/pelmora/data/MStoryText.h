@@ -37,9 +37,8 @@ public:
     std::array<std::string, 3> choiceText{};
     std::array<int, 3> changeTendType{};
     std::array<int, 3> changeTendValue{};
-    // Units are 64-bit ids, like unitId.
-    std::array<std::int64_t, 3> choiceNextUnitId{};
-    std::int64_t nextUnitId = 0;
+    std::array<int, 3> choiceNextUnitId{};
+    int nextUnitId = 0;
     int forceDesignVersion = 0;
 
     PELMORA_GAME_RECORD(MStoryText)

@@ -34,18 +34,18 @@ public:
     // Adds the id to (add) or takes its first copy out of (not add) the list saved under
     // the key; a key with nothing saved stays so.
     static void saveIdsToLocalData(const std::string& key, std::int64_t id, bool add);
-    // The saved ids; empty when nothing or something unreadable is saved.
+    // The saved ids; empty when nothing or something unreadable is saved (saved: the text is
+    // not empty).
     static std::vector<std::int64_t> loadIdsFromLocalData(const std::string& key, bool* saved = nullptr);
     // New when nothing is saved, the saved list is shorter, or an id is missing from it.
     static bool checkNewStoryWithLocalData(const std::vector<std::int64_t>& currentIds,
                                            const std::string& key);
 
-    // The ids each tab currently lists, from the card-story data of the last reply rather than
-    // the player tables: the list screen saves the ids of the rows it built from that reply, so
-    // the marks are measured against the very ids the player was shown.
+    // The unread stories of each kind, from the player tables.
     static std::vector<std::int64_t> getPrinceStoryIdList();
     static std::vector<std::int64_t> getMemopiStoryIdList();
-    // The first unread story of each released prince-to-prince group, as the list shows them.
+    // The first unread story of each released prince-to-prince group; rebuilds the prince-story
+    // state's list first.
     static std::vector<std::int64_t> getCorrelativeStoryIdList();
     static std::vector<std::int64_t> getSideStoryQuestGroupIdList();
 };

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryDetailLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/logic/ArchiveSearchLogic.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
@@ -235,7 +236,8 @@ void ArchivePrinceSelectLayer::setupPageInfo() {
         account, s_princeSearchParameter, [release](std::int64_t id) { return release->isReleased(id); });
     _cardList = std::move(princes.entries);
     _ownCounts[PRINCE] = princes.ownCount;
-    auto stills = ArchiveSearchLogic::stillList(account, s_stillSearchParameter, ConfigBase::_ttServerTime);
+    auto stills = ArchiveSearchLogic::stillList(account, s_stillSearchParameter,
+                                                TimeSyncLogic::getInstance()->getSyncedUnixTime());
     _stillList = std::move(stills.entries);
     _ownCounts[STILL] = stills.ownCount;
     auto pieces = ArchiveSearchLogic::memopiList(account, s_memopiSearchParameter);

@@ -4,10 +4,12 @@
 #include "Classes/pelmora/Config/ConfigGachaExchange.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
@@ -53,10 +55,49 @@ void ExchangeListLayerBase::onEnter() {
     enteredShop();
 }
 
+namespace {
+
+constexpr const char* kTutorialKey = "ExchangeListLayerBase.tutorial";
+
+int currentSceneType(int fallback) {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return scenes ? scenes->getCurrentPelmoraSceneType() : fallback;
+}
+
+} // namespace
+
 void ExchangeListLayerBase::onEnterTransitionDidFinish() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+    const int type = currentSceneType(_shop.sceneType);
+    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
+    if (!tutorials->checkShowSectionTutorial(type, 0)) return;
+    if (tutorials->notStartedSectionTutorial(type, 0))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
+    else
+        setSectionTutorialParts(0);
+}
+
+void ExchangeListLayerBase::setSectionTutorialParts(float) {
+    TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+    if (!parts) return;
+    const int type = currentSceneType(_shop.sceneType);
+    parts->setWindowVisible(false);
+    parts->setTag(kTutorialTag);
+    parts->setWaitManager(this);
+    addChild(parts, kTutorialZOrder);
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* p) { p->removeFromParent(); });
+    parts->initializeSectionParts(this, static_cast<PelmoraSceneType>(type), 0, 0);
+    parts->setCallbackMessageFinish([this, type](TutorialMessageParts* p) {
+        p->setWindowVisible(false);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(static_cast<PelmoraSceneType>(type),
+                                                                        this, 0);
+    });
+}
+
+void ExchangeListLayerBase::sectionTutorialStartReply() {
+    scheduleOnce([this](float dt) { setSectionTutorialParts(dt); }, 0.1f, kTutorialKey);
 }
 
 void ExchangeListLayerBase::onExitTransitionDidStart() {

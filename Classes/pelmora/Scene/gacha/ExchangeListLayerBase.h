@@ -22,6 +22,7 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kScrollBarTag = 102;
     static constexpr int kTutorialTag = 101;
+    static constexpr int kTutorialZOrder = 2147483643;
 
     // What one shop is: its scene (caption and result return) and its list's request path.
     struct Shop {
@@ -45,6 +46,9 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     bool isExchanging() const { return _isExchanging; }
+    // The section tutorial's message: shown once its start has been answered, or at once when
+    // the tutorial was started before.
+    void setSectionTutorialParts(float delay);
 
 protected:
     // What the shop adds on a first entry, after the list is asked for.
@@ -54,6 +58,9 @@ protected:
     void requestList();
     void leave(std::function<void()> next);
     void removeTutorial();
+    // Answers of the section tutorial's start and finish, for the shop's reply table.
+    void sectionTutorialStartReply();
+    void sectionTutorialFinishReply() { removeTutorial(); }
     // Puts the list of that size under "node_base" at "node_scroll", centred in the room
     // "node_base" leaves beside a scroll area baseScrollWidth wide, with its scroll bar.
     void addList(engine::Node* scroll, engine::Node* base, engine::Size size, float baseScrollWidth);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/common/ExchangeReturn.h"
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
@@ -106,26 +107,16 @@ bool GachaAnimLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-// A card or style this client has no row for (master data behind the server) is not shown
-// here: it would come up as an empty style result with no name and no picture.
+// Every drawn card and new style is shown; one this client has no row for (master data behind
+// the server) comes up with the style layout.
 ValueVector GachaAnimLayer::collectShownResults(const ValueVector& results) {
     ValueVector shown;
     for (const Value& v : results) {
         const ValueMap& r = valueAsMap(v);
         if (has(r, "cardId")) {
-            if (!MCardDao::isById(idOf(r, "cardId"))) {
-                engine::log(engine::LogLevel::Warn, "GachaAnimLayer: card %lld has no card row, not shown",
-                            static_cast<long long>(idOf(r, "cardId")));
-                continue;
-            }
             shown.push_back(v);
         } else if (has(r, "princeStyleId")) {
             if (R::getDataBool(r, "duplicateFlg")) continue;
-            if (!MPrinceStyleDao::isById(idOf(r, "princeStyleId"))) {
-                engine::log(engine::LogLevel::Warn, "GachaAnimLayer: style %lld has no style row, not shown",
-                            static_cast<long long>(idOf(r, "princeStyleId")));
-                continue;
-            }
             shown.push_back(v);
         } else if (has(r, "memoryPieceId") && animatedMemory(idOf(r, "memoryPieceId"))) {
             shown.push_back(v);
@@ -837,14 +828,14 @@ void GachaAnimLayer::moveNextSceneFromPrevious() {
             changeTo(SCENE_ULTIMATE_EXCHANGE, nullptr);
             return;
         case 11:
-        case 13:
-        default: {
-            const int back = mode == 11   ? SCENE_JEWEL_EXCHANGE
-                             : mode == 13 ? SCENE_PUZZLE_MISSION_EXCHANGE
-                                          : SCENE_GACHA_TOP;
-            app->backToParentSceneExec(SceneBuildInfo(back, nullptr));
+            exchangereturn::backToExchange(SCENE_JEWEL_EXCHANGE);
             return;
-        }
+        case 13:
+            exchangereturn::backToExchange(SCENE_PUZZLE_MISSION_EXCHANGE);
+            return;
+        default:
+            app->backToParentSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
+            return;
         }
     default:
         return;

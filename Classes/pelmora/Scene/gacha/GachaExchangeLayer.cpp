@@ -166,7 +166,7 @@ void GachaExchangeLayer::downloadCardResource() {
                 preloader->registerCard(static_cast<long>(R::getDataLL(item, "objectId")), 1, false);
         }
     }
-    preloader->download(
+    const long group = preloader->download(
         [this] {
             createTableViewData();
             if (_tableView) _tableView->reloadData();
@@ -176,6 +176,12 @@ void GachaExchangeLayer::downloadCardResource() {
             hideLoadingLayer(0.2f, 0.2f);
         },
         false, true);
+    // Only this list's own files: the status bar's favourites share the preloader, and a cover
+    // shown for their download after this list's has ended would never be taken down.
+    if (preloader->isBusyGroup(group))
+        showLoadingLayerWithTipsCategory(
+            static_cast<ConfigTips::Category>(0), [preloader] { return preloader->getProgressAll(); }, 0, 0,
+            false);
 }
 
 void GachaExchangeLayer::createTableViewData() {
@@ -232,9 +238,12 @@ void GachaExchangeLayer::setTab() {
     const float w = button->getContentSize().width;
     right->setPositionX(p.x - 5 - 0.5f * w);
     left->setPositionX(p.x - 1.5f * w - 2);
+    // barLeft's width reaches to its x on the screen.
+    const float leftX = left->getParent() ? left->getParent()->convertToWorldSpace(left->getPosition()).x
+                                          : left->getPositionX();
     const float screen = engine::Director::getInstance()->getWinSize().width;
     right->setContentSize(engine::Size(screen - right->getPositionX(), right->getContentSize().height));
-    left->setContentSize(engine::Size(left->getPositionX(), left->getContentSize().height));
+    left->setContentSize(engine::Size(leftX, left->getContentSize().height));
 }
 
 void GachaExchangeLayer::setupPieceData() {
@@ -310,12 +319,6 @@ void GachaExchangeLayer::dispConformPopup(const ValueMap& entry) {
 void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
     const int rewardCount = R::getDataInt(entry, "rewardCount");
     const int times = gacharules::exchangeTimes(amount, rewardCount);
-    if (times <= 0) {
-        // Nothing the server could grant: no confirmation of a refusal to come.
-        engine::log(engine::LogLevel::Warn, "GachaExchangeLayer: %d of reward count %d makes no exchange",
-                    amount, rewardCount);
-        return;
-    }
     CommonConfirmPopup* popup = CommonConfirmPopup::createFromFile();
     if (!popup) return;
     popup->setName("GachaPopupConfirm");
@@ -341,7 +344,7 @@ void GachaExchangeLayer::confirmExchange(const ValueMap& entry, int amount) {
 
 bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
     const int times = gacharules::exchangeTimes(amount, R::getDataInt(entry, "rewardCount"));
-    if (_isExchanging || times <= 0) return false;
+    if (_isExchanging) return false;
     sendExchangeRequest(R::getDataInt(entry, "objectExchangeId"), times, 5);
     return true;
 }
@@ -351,7 +354,8 @@ bool GachaExchangeLayer::sendExchange(const ValueMap& entry, int amount) {
 void GachaExchangeLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     using L = GachaExchangeLayer;
     static const replytable::Row<L, const std::string&, engine::Ref*> kRows[] = {
-        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {ConfigSectionTutorial::kStartPath, &L::tutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::tutorialFinishReply},
         {reqpath::ConfigGachaExchange::list, &L::listReply},
         {reqpath::Paying::objectMultipleExchange, &L::exchangeReply},
         {reqpath::Paying::objectExchange, &L::exchangeReply},
@@ -380,10 +384,6 @@ void GachaExchangeLayer::exchangeReply(const std::string& apiPath, engine::Ref* 
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
-void GachaExchangeLayer::sectionTutorialFinishReply(const std::string&, engine::Ref*) {
-    removeTutorial();
 }
 
 void GachaExchangeLayer::listReply(const std::string& apiPath, engine::Ref* request) {

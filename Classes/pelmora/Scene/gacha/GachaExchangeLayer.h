@@ -85,7 +85,8 @@ public:
     const MBanner& getBanner() const { return _banner; }
 
 private:
-    void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
+    void tutorialStartReply(const std::string&, engine::Ref*) { sectionTutorialStartReply(); }
+    void tutorialFinishReply(const std::string&, engine::Ref*) { sectionTutorialFinishReply(); }
     void listReply(const std::string& apiPath, engine::Ref* request);
     void exchangeReply(const std::string& apiPath, engine::Ref* request);
     void enteredShop() override;

@@ -268,6 +268,7 @@ engine::TableViewCell* GachaResultLayer::tableCellAtIndex(engine::TableView* tab
         if (!item) return cell;
         item->setTag(kCellTag);
         cell->addChild(item);
+        _cellItemList.push_back(item);
     }
     item->setPositionX((table->getViewSize().width - item->getContentSize().width) / 2);
     if (_ringExchangeMultiDto.objectId > 0)
@@ -615,6 +616,8 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
         detail->close();
         return;
     }
+    // The skill popups a row's detail opens stand over it: without these the key would close the
+    // detail under them and leave them standing on their own.
     if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName));
         skill && skill->isOpen()) {
         playSE("11002");

@@ -122,6 +122,8 @@ private:
     GachaResultLayerParameter* _sceneParameter = nullptr; // owned by the scene change
     int _captionReturnSceneType = 51;
     RingExchangeMultiDto _ringExchangeMultiDto;
+    // Every cell part made for the list, in creation order; their cells own them.
+    std::vector<GachaCellItem*> _cellItemList;
     bool _isAutoPopupShowing = true;
     bool _isStampAchieved = false;
     // The stamp card of the draw, kept by its button: ConfigGacha is reset for the reward.

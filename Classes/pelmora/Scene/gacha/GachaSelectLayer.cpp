@@ -108,10 +108,10 @@ void GachaSelectLayer::onEnter() {
             dynamic_cast<GachaSelectButton*>(getObject("select_button_" + std::to_string(i))));
     const auto candidates = ConfigGacha::getInstance()->getSelectCardDtoList();
     if (!candidates.empty()) {
-        if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info"))) {
-            info->setupPrinceInfo(static_cast<long>(candidates.front().cardId));
+        // The info part and the big crystal both show the first candidate.
+        setupPrinceInfo(candidates.front().cardId);
+        if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
             info->setCallbackInfoButton([this, info] { showProfilePopup(info->getCardId()); });
-        }
     } else {
         engine::log(engine::LogLevel::Error, "GachaSelectLayer: no candidate to choose from");
     }

@@ -63,10 +63,7 @@ void setBackground(PartsBase* part, const std::string& name) {
 
 // --- LoginJackImageLoader ---
 
-LoginJackImageLoader::LoginJackImageLoader() {
-    // A picture that cannot be fetched counts as done at once: the screen shows none.
-    setRetryMode(RETRY_COUNT_AS_DONE);
-}
+LoginJackImageLoader::LoginJackImageLoader() = default;
 
 std::string LoginJackImageLoader::closingImagePath(const std::string& name) {
     std::string path;

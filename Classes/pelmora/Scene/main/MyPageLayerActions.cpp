@@ -242,6 +242,9 @@ void MyPageLayer::shopTopSaleUpdate(float) {
     const engine::ValueMap payment = PartsBaseObj::getDataMap(sale, "sendPaymentDto");
     if (payment.empty()) return;
     if (PartsBaseObj::getDataBool(sale, "flag")) {
+        // The manager refuses a start while another purchase runs (a kept order registered on
+        // entry), without a word back: wait for it, the sale stays asked for.
+        if (PelmoraPurchaseManager::getInstance()->isBusy()) return;
         // Blocked until the purchase manager reports the end.
         setGrayedOut(true);
         setAllGlobalMenuEnable(false, false);

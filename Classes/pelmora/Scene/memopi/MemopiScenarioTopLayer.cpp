@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/memopi/MemopiScenarioTopLayer.h"
 
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -34,4 +35,10 @@ void MemopiScenarioTopLayer::changeToReader() {
         next->parentSceneType = _sceneParameter->parentSceneType;
     }
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MEMOPI_SCENARIO, next));
+}
+
+void MemopiScenarioTopLayer::showOpeningCover() {
+    showLoadingLayerWithTipsCategory(
+        static_cast<ConfigTips::Category>(0),
+        [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f, 0.f, true);
 }

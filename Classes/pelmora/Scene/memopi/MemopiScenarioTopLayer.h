@@ -14,6 +14,8 @@ public:
     const char* getTypeName() const override { return "MemopiScenarioTopLayer"; }
     // The scene history owns it.
     void setSceneParameter(MemopiScenarioTopLayerParameter* parameter) { _sceneParameter = parameter; }
+    // A timeline of the screen's own layout that ends leads on to the reader.
+    void completedAnimationSequenceNamed(const char*) override { goNextScene(0.f); }
 
 protected:
     std::int64_t openingStoryId() const override;
@@ -23,6 +25,8 @@ protected:
     std::string startPartFile() const override;
     void fillStartPart(PartsBase* part) override;
     void changeToReader() override;
+    // The general tips cover, in landscape, with the story's load as its progress.
+    void showOpeningCover() override;
 
 private:
     MemopiScenarioTopLayerParameter* _sceneParameter = nullptr; // not owned

@@ -478,6 +478,13 @@ void CelebrationMissionLayer::showPurchasePopup() {
 void CelebrationMissionLayer::buyStart() {
     // One order: the cover keeps every button, the pay button too, off until the purchase ends.
     if (getChildByTag(kGrayCoverTag)) return;
+    // The manager refuses a start while any purchase runs, without a word back: a cover put up
+    // now would never come down.
+    if (PelmoraPurchaseManager::getInstance()->isBusy()) {
+        engine::log(engine::LogLevel::Warn,
+                    "CelebrationMissionLayer: a purchase runs, the pay tap is refused");
+        return;
+    }
     setCaptionEnable(false);
     setGrayedOut(true);
     setAllGlobalMenuEnable(false, false);

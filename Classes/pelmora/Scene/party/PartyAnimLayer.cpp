@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/common/ExchangeReturn.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
@@ -42,19 +43,6 @@ int currentSceneType() {
 int rareOf(const engine::Value& party) {
     if (party.getType() != engine::Value::Type::MAP) return -1;
     return MCardDao::selectById(R::getDataLL(party.asValueMap(), "cardId")).rare;
-}
-
-// Back to an exchange in the history, with its flags off when its parameter is there.
-template <class Parameter> void backToExchange(int sceneType) {
-    ApplicationManager* app = ApplicationManager::getInstance();
-    Parameter* kept = dynamic_cast<Parameter*>(app->getSceneInfoStackById(sceneType).parameter);
-    Parameter* copy = nullptr;
-    if (kept) {
-        copy = new Parameter(*kept);
-        copy->flag = false;
-        copy->resetTab = false;
-    }
-    app->backToParentSceneExec(SceneBuildInfo(sceneType, copy));
 }
 
 } // namespace
@@ -328,10 +316,8 @@ void PartyAnimLayer::moveNextScene() {
             PrinceDetailLayerParameter::createOwnPrince(R::getDataLL(_partyData, "userCardId"))));
         return;
     case SCENE_JEWEL_EXCHANGE:
-        backToExchange<JewelExchangeLayerParameter>(SCENE_JEWEL_EXCHANGE);
-        return;
     case SCENE_PUZZLE_MISSION_EXCHANGE:
-        backToExchange<EventPuzzleMissionExchangeLayerParameter>(SCENE_PUZZLE_MISSION_EXCHANGE);
+        exchangereturn::backToExchange(next);
         return;
     default:
         app->changeSceneExec(SceneBuildInfo(next, nullptr));

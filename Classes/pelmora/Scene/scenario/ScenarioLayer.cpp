@@ -849,7 +849,7 @@ void ScenarioLayer::setupMainMessage() {
     _stillMessageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
         if (getNodeVisible("_stillBalloon")) onTextFinished();
     });
-    stillArea->addChild(_stillMessageLabel);
+    stillArea->addChild(_stillMessageLabel, 10, kMessageLabelTag);
 }
 
 void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
@@ -979,7 +979,10 @@ void ScenarioLayer::updateBackground(const MStoryText& line) {
         background->setVisible(false);
         return;
     }
-    setImg(background, path.c_str());
+    if (DefineFunc::getInstance()->isFullScreen())
+        setImgFullScreen("_backgroundImage", path.c_str(), 1.7f);
+    else
+        setImg(background, path.c_str());
     background->setVisible(true);
 }
 
@@ -1273,6 +1276,8 @@ void ScenarioLayer::updateStillImage(const MStoryText& line) {
         return;
     }
     setImg(still, path.c_str());
+    // The camera work fades it in.
+    still->setOpacity(0);
     still->setVisible(true);
 }
 

@@ -133,6 +133,8 @@ public:
     void updateWindowAnimation(const MStoryText& line);
     void updateLongTimeBgEffect(const MStoryText& line);
     void removeBgLongEffectAddNode();
+    // The effect tagged 401 taken off; purge: the engine's caches (fonts kept) go too.
+    void removeBgLongEffect(bool purge);
     std::int64_t getBgLongEffectId() const { return _bgLongEffectId; }
 
     // --- stills

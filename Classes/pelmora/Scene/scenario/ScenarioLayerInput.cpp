@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
@@ -41,7 +42,6 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
-#include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
@@ -140,7 +140,7 @@ void ScenarioLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
         handleScreenTapped();
         return;
     }
-    if (_isEscortClearPending && _eventStillId != -1) {
+    if (_isEscortClearPending) {
         _isTouchEnabled = false;
         _isEscortClearPending = false;
         showEscortEventClearPopup();
@@ -482,8 +482,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
-        // The tutorial's progress popup goes on as its button does; any other framework
-        // popup answers the back key itself.
+        // The tutorial's progress popup goes on as its button does.
         if (popup->getName() == "pelmora-popup-PrinceStoryProgress") {
             // Only while it stands open: a second key while it closes would move the
             // tutorial on twice.
@@ -491,18 +490,25 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
             sound("11001");
             hidePopup(false);
             setTutorialMessageParts();
-        } else if (popup->getName() == "SupportUserCardChangedPopup" ||
-                   popup->getName() == "ResultDataErrorPopup") {
-            // Their one button is the only way on; it plays its own cue.
-            popup->pressButton(0);
+            return;
         }
-        return;
+        if (popup->getName() == "SupportUserCardChangedPopup") {
+            sound("11002");
+            popup->pressButton(0);
+            return;
+        }
+        if (popup->getName() == "ResultDataErrorPopup") {
+            popup->pressButton(0);
+            return;
+        }
     }
     if (auto* clear = dynamic_cast<EscortEventClearPopup*>(
             getParent() ? getParent()->getChildByName(EscortEventClearPopup::kName) : nullptr)) {
         engine::LayoutAnimationManager* timelines = clear->getAnimationManager();
-        if (!timelines || !timelines->getRunningSequenceName()) clear->invokeButtonEvent("btn_close");
-        return;
+        if (!timelines || !timelines->getRunningSequenceName()) {
+            clear->invokeButtonEvent("btn_close");
+            return;
+        }
     }
     if (auto* confirmation = dynamic_cast<ScenarioChoiceConfirmation*>(
             getParent() ? getParent()->getChildByName("pelmora-popup-DateConfirm") : nullptr)) {
@@ -729,10 +735,14 @@ void ScenarioLayer::questPlayFinishReply(engine::Ref*) {
     }
     int after = next;
     const MQuestRoot& root = MQuestRootDao::selectById(group.questRootId);
-    // Chapter zero of the third part leads to that part's map once it is cleared.
-    if (root.seqNo == 0 && root.partNo == 3 && QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
-        quest->setLastEpisodeOfChapterZeroFlag(true);
-        after = SCENE_QUEST_WORLD3MAP;
+    // Chapter zero of the third part opens no new-area popup, and leads to that part's map
+    // once it is cleared.
+    if (root.seqNo == 0 && root.partNo == 3) {
+        quest->newAreaPopupFlag = 0;
+        if (QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+            quest->setLastEpisodeOfChapterZeroFlag(true);
+            after = SCENE_QUEST_WORLD3MAP;
+        }
     }
     openChapterClear(true, after);
 }
@@ -782,7 +792,7 @@ bool ScenarioLayer::isShowClearEffect() const {
 
 void ScenarioLayer::openChapterClear(bool storyOnlyQuest, int nextSceneType) {
     auto* top = new ScenarioTopLayerParameter();
-    top->userCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
+    top->userCardId = 0;
     top->questId = _sceneParameter ? _sceneParameter->questId : 0;
     top->storyId = _sceneParameter ? _sceneParameter->storyId : 0;
     top->questGroupId = MQuestDao::selectById(top->questId).questGroupId;
@@ -999,9 +1009,11 @@ void ScenarioLayer::changeScene(int sceneType) {
         top->backSceneType = SCENE_TOP_PAGE;
         top->scanPending = true;
         const std::int64_t read = _sceneParameter ? _sceneParameter->storyId : 0;
-        const MPuzzleEventStill& still =
-            MPuzzleEventStillDao::selectById(ConfigEvent::getInstance()->getPuzzleEventStillId());
-        top->rewardStoryRead = read != 0 && read == still.rewardStoryId;
+        top->rewardStoryRead =
+            read == PartsBaseReader::getDataLL(ConfigEvent::getInstance()->getPuzzleEventStillStatusDto(),
+                                               "rewardStoryId");
+        // nextReleaseStillId stays 0: the top screen takes that field as the id of the still
+        // released next, so the event id there would announce the opening of an unrelated still.
         app->changeSceneExec(SceneBuildInfo(sceneType, top));
         return;
     }
@@ -1279,15 +1291,14 @@ void ScenarioLayer::touchUpRightBtn(ScenarioPrinceChoice* popup) {
                 _princeChoice = nullptr;
             }
             _currentTextIndex = 0;
+            // Taps come back with the first line's apply phase.
             if (!_storyTexts.empty()) showStoryTextLine(_storyTexts.front());
-            _isTouchEnabled = true;
             setSkipButtonEnable(true);
             setUnDisplayButtonEnable(true);
         },
         false);
 }
 
-// The popup's log button stands where the reader's own is.
 // The popup's log button stands where the reader's own one is: at the top over a still's balloon.
 void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
     const MStoryText* line = currentLine();
@@ -1321,7 +1332,10 @@ void ScenarioLayer::showChoicesPopup(int kind) {
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     popup->setDispData(*line, false, kind, isReadOver());
     popup->setScenarioChoicesPopupDelegate(this);
-    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) {
+        sound("11001");
+        openLog();
+    });
     placeLogButton(popup);
     addChild(popup, kPopupZOrder - 2);
     updateBgmById(_reservedBgmId);
@@ -1349,8 +1363,16 @@ bool ScenarioLayer::showDateSpotChoicesPopup() {
     popup->setScenarioChoicesPopupDelegate(this);
     popup->setCallbackOnClickedDateSpotButton(
         [this](std::int64_t dateSpotId) { _selectedDateSpotId = dateSpotId; });
-    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) { openLog(); });
-    placeLogButton(popup);
+    popup->setCallbackOnClickedLogButton([this](ScenarioChoicesPopup*) {
+        sound("11001");
+        openLog();
+    });
+    // The spots' log button stands where the reader's own is; its looks stay as loaded.
+    engine::Node* own = getObject("_storyLogButton");
+    engine::Node* holder = popup->getObject("_logButtonNode");
+    if (own && holder && own->getParent() && holder->getParent())
+        holder->setPosition(holder->getParent()->convertToNodeSpace(
+            own->getParent()->convertToWorldSpace(own->getPosition())));
     addChild(popup, kPopupZOrder - 2);
     return true;
 }

@@ -48,7 +48,8 @@ void ScenarioLayer::updateLongTimeBgEffect(const MStoryText& line) {
         if (effect.effectType != kLongEffectType) return;
         if (!effect.ccbFile.empty()) {
             if (_bgLongEffectId == id) return;
-            removeBgLongEffectAddNode();
+            // A swap keeps the caches: the next effect is read at once.
+            removeBgLongEffect(false);
             engine::Node* holder = getObject("_bgLongEffectAddNode");
             auto* part =
                 holder ? dynamic_cast<PartsBase*>(PartsBase::loadUI(effect.ccbFile.c_str())) : nullptr;
@@ -70,6 +71,10 @@ void ScenarioLayer::updateLongTimeBgEffect(const MStoryText& line) {
 }
 
 void ScenarioLayer::removeBgLongEffectAddNode() {
+    removeBgLongEffect(true);
+}
+
+void ScenarioLayer::removeBgLongEffect(bool purge) {
     if (engine::Node* holder = getObject("_bgLongEffectAddNode")) {
         if (engine::Node* effect = holder->getChildByTag(kBgLongEffectTag)) {
             effect->stopAllActions();
@@ -77,7 +82,7 @@ void ScenarioLayer::removeBgLongEffectAddNode() {
                 if (engine::LayoutAnimationManager* manager = part->getAnimationManager())
                     manager->setDelegate(nullptr);
             effect->removeFromParentAndCleanup(true);
-            PurgeUtil::purgeCachedDataWithoutFont();
+            if (purge) PurgeUtil::purgeCachedDataWithoutFont();
         }
     }
     _bgLongEffectId = 0;

@@ -3,10 +3,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
-ScenarioStillLoader::ScenarioStillLoader() {
-    // A still the server cannot give is shown as absent; the story still goes on.
-    setRetryMode(RETRY_COUNT_AS_DONE);
-}
+ScenarioStillLoader::ScenarioStillLoader() = default;
 
 std::string ScenarioStillLoader::getStillImageUrl(int stillId) {
     return PelmoraDownloader::getServerUrl() +

@@ -16,11 +16,7 @@ std::string bankName(const char* format, std::int64_t storyId) {
 
 } // namespace
 
-ScenarioVoiceLoader::ScenarioVoiceLoader() {
-    // A bank the server cannot give (not only a 404) means a story read without voices,
-    // never a loading screen held for good.
-    setRetryMode(RETRY_COUNT_AS_DONE);
-}
+ScenarioVoiceLoader::ScenarioVoiceLoader() = default;
 
 ScenarioVoiceLoader::~ScenarioVoiceLoader() {
     releaseResource();

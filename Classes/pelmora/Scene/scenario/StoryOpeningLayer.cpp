@@ -32,6 +32,8 @@ StoryOpeningLayer::~StoryOpeningLayer() {
         preloader->setConnectionEventLister(nullptr);
         preloader->setWaitEventListener(nullptr);
     }
+    // The downloads the load waits for may outlive this screen; its completion then does nothing.
+    *_alive = false;
     removeEffectAction(_startAnimParts.get());
 }
 
@@ -47,9 +49,7 @@ void StoryOpeningLayer::onEnter() {
     // The screen is always the root of its own layout file: there is no second root to wait for.
     const std::int64_t storyId = openingStoryId();
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
-    showPrinceLoadingLayerWithTipsCategory(
-        TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f,
-        0.2f);
+    showOpeningCover();
     const bool tutorialDone =
         !loadsOnlyAfterTutorial() || ConfigTutorialState::getInstance()->isForceTutorialFinished();
     if (!_story.startBackgroundImageFile.empty()) {
@@ -67,6 +67,12 @@ void StoryOpeningLayer::onEnter() {
     // waits for the tutorial script: while the first-run tutorial runs, the script of its
     // story is not asked for here.
     schedule(schedule_selector(StoryOpeningLayer::waitLoading), 0.1f, engine::kRepeatForever, 0.f);
+}
+
+void StoryOpeningLayer::showOpeningCover() {
+    showPrinceLoadingLayerWithTipsCategory(
+        TIPS_PLACE_STORY, [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f,
+        0.2f);
 }
 
 void StoryOpeningLayer::setupBackgroundImage() {
@@ -100,7 +106,9 @@ void StoryOpeningLayer::loadStoryTextData() {
     preloader->setWaitEventListener(this);
     preloader->setStoryId(_story.storyId);
     preloader->setMemopiMode(isMemopiMode());
-    preloader->loadResources(_story.firstTextUnitId, [this] { _isStoryLoaded = true; });
+    preloader->loadResources(_story.firstTextUnitId, [this, alive = _alive] {
+        if (*alive) _isStoryLoaded = true;
+    });
 }
 
 void StoryOpeningLayer::waitLoading(float) {

@@ -3,6 +3,7 @@
 // a loading cover while the start picture and the first text unit arrive, then the story's
 // title card, then the reader. The text stays in the story preloader's cache for the reader.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/data/story/MStory.h"
@@ -44,11 +45,14 @@ protected:
     std::string ownStartPartFile(const char* fallback) const;
     virtual void fillStartPart(PartsBase* part) = 0;
     virtual void changeToReader() = 0;
+    // The cover shown while the story loads: the prince tips cover here.
+    virtual void showOpeningCover();
 
     MStory _story;
 
 private:
     engine::RefPtr<PartsBase> _startAnimParts;
     bool _isStoryLoaded = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // false once the screen is gone
     bool _isLeaving = false;
 };

@@ -71,6 +71,8 @@ void ShopLimitedItemLayer::showCoins() {
 
 void ShopLimitedItemLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // A separately loaded layout root builds nothing of its own.
+    if (m_rootNode) return;
     shopcell::showMenusAndCaption(
         this, SCENE_SHOP_LIMITED_ITEM, this, [this](int type) { _nextScene = type; }, [this] { hideList(); });
     showCoins();

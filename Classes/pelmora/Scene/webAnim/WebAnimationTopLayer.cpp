@@ -231,7 +231,7 @@ engine::TableViewCell* WebAnimationTopLayer::tableCellAtIndex(engine::TableView*
         const std::string& header = popupNames::CELL_TEXT_IMAGE;
         if (engine::FileUtils::getInstance()->isFileExist(header))
             if (engine::Sprite* sprite = engine::Sprite::create(header)) {
-                sprite->setPosition(width / 2, kHeaderHeight / 2 + 20);
+                sprite->setPosition(width / 2, cell->getContentSize().height / 2 + 20);
                 cell->addChild(sprite);
             }
         return cell;

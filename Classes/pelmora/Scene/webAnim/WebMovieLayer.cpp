@@ -40,7 +40,7 @@ WebMovieLayer::~WebMovieLayer() {
 }
 
 bool WebMovieLayer::isAcceptableVideoId(const std::string& id) {
-    if (id.empty() || id.size() > kMaxVideoIdLength) return false;
+    // Only characters that cannot leave the page's script; an empty id is the page's to show.
     for (unsigned char c : id) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                            c == '-' || c == '_';
@@ -82,15 +82,16 @@ void WebMovieLayer::onEnter() {
         "onKeybackClicked", [this](engine::EventCustom* event) { onKeybackClicked(event); });
     dispatcher->addEventListenerWithSceneGraphPriority(_backListener, this);
 
-    const std::string page =
-        buildPage(engine::FileUtils::getInstance()->getStringFromFile(kPagePath), _videoId);
-    if (page.empty()) {
+    if (!isAcceptableVideoId(_videoId)) {
         // An id that could break out of the page's script never reaches it: the screen leaves.
         engine::log(engine::LogLevel::Error, "WebMovieLayer: video id refused (%zu characters); leaving",
                     _videoId.size());
         _refused = true;
         return;
     }
+    // A page file that cannot be read loads as an empty page.
+    const std::string page =
+        buildPage(engine::FileUtils::getInstance()->getStringFromFile(kPagePath), _videoId);
     Screen::setPermitOrientationMask(kAllOrientations);
     _webView = ZelkWebView::create();
     _webView->retain();

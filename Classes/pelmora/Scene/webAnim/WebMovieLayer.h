@@ -19,7 +19,6 @@ public:
     static constexpr const char* kPagePath = "pelmora/html/web_movie.html";
     static constexpr int kAllOrientations = 30;
     static constexpr int kPortraitOnly = 2;
-    static constexpr std::size_t kMaxVideoIdLength = 64;
 
     static WebMovieLayer* create();
     WebMovieLayer();

@@ -139,6 +139,8 @@ void ScenarioLogListItem::setVoiceBtn(const std::string& voice) {
     if (!voice.empty() && PelmoraSoundManager::getInstance()->isExistSoundData(voice)) {
         _voice = voice;
         setNodeVisible("btn_voice", true);
+        if (auto* button = getObjectAs<engine::ControlButton>("btn_voice"))
+            button->setTouchExtendMargin(10.f);
         return;
     }
     setNodeVisible("btn_voice", false);

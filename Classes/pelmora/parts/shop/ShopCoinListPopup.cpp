@@ -71,6 +71,7 @@ ShopCoinListPopup::~ShopCoinListPopup() {
     PelmoraPurchaseManager::forgetCalledClass(this);
     if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
     if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
+    if (_profile && _profile->getDelegate() == this) _profile->setDelegate(nullptr);
 }
 
 bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
@@ -168,7 +169,10 @@ void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
         return;
     }
     engine::Size size = scroll->getContentSize();
-    size.height += getNodeContentSizeHeight("base") - getNodeContentSizeHeight("node_position");
+    // "base" is the popup frame's own member, bound by the popup base rather than by name.
+    engine::Node* frame = getBase(); // the popup itself when the layout has no "base"
+    const float base = frame != this ? frame->getContentSize().height : 0.f;
+    size.height += base - getNodeContentSizeHeight("node_position");
     if (!keepAmountStrip) {
         if (engine::Node* bar = getObject("_imgBarTop"))
             bar->setPositionY(bar->getPositionY() + kAmountStrip);

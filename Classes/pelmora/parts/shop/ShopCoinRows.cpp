@@ -257,6 +257,12 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
     payment.itemName = item.itemName;
     payment.itemType = item.itemType;
     PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    // The running purchase still reads its payment and sale; a start now would be refused anyway.
+    if (manager->isBusy()) {
+        engine::log(engine::LogLevel::Warn, "ShopCoinRows: a purchase runs, %s is not started",
+                    item.productId.c_str());
+        return;
+    }
     // An item without a sale clears the sale of an earlier purchase, so that sale's count stays.
     manager->setSaleId(MSaleDao::isById(item.saleId) ? item.saleId : 0);
     manager->setSendPayment(payment);

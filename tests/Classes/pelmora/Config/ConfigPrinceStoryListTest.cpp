@@ -1,6 +1,6 @@
 // The per-card story progress: ids read from each entry's card story status, the level of
 // the owned card, the two flags only for the value 1, answered from the first entry of a
-// card story, and a refused reply that leaves the last lists.
+// card story, and a refused reply that leaves the last lists and one without result that empties them.
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
@@ -49,6 +49,29 @@ TEST_F(ConfigPrinceStoryListTest, EntriesAndTheirFlags) {
 
     ASSERT_TRUE(list->fromJSON(R"({"status":3,"result":{"cardStoryStatusList":[]}})"));
     EXPECT_EQ(list->getPrinceStoryInfoList().size(), 3u) << "a refused reply changes nothing";
+
+    list->fromJSON(R"({"status":0})");
+    EXPECT_TRUE(list->getPrinceStoryInfoList().empty()) << "a reply without result empties the lists";
+    EXPECT_TRUE(list->getMemoryPieceStoryList().empty());
+}
+
+TEST_F(ConfigPrinceStoryListTest, AnEntryWithoutItsStatusHasNoIdsButKeepsItsFlags) {
+    TUserCard card;
+    card.userCardId = 5000001;
+    card.cardLevel = 40;
+    TUserCardDao::updateEntity(card);
+    ConfigPrinceStoryList* list = ConfigPrinceStoryList::getInstance();
+    ASSERT_TRUE(list->fromJSON(R"({"status":0,"result":{"cardStoryStatusList":[
+        {"userCardId":"5000001","cardId":"10001","cardStorySeqNo":1,"updDate":"2024-01-01 00:00:00",
+         "isReadBackFlg":"1"}]}})"));
+    ASSERT_EQ(list->getPrinceStoryInfoList().size(), 1u);
+    const TUserCardStoryStatusInfo& info = list->getPrinceStoryInfoList()[0];
+    EXPECT_EQ(info.userCardId, 0);
+    EXPECT_EQ(info.cardId, 0);
+    EXPECT_EQ(info.cardStorySeqNo, 0);
+    EXPECT_EQ(info.cardLevel, 0);
+    EXPECT_EQ(info.updDate, 0);
+    EXPECT_TRUE(info.isReadBackFlg);
 }
 
 } // namespace

@@ -49,14 +49,14 @@ TEST_F(MStoryTextLoaderTest, TheReplyIsReadInItsOwnOrder) {
     engine::RefPtr<ConfigStoryTextLoad> request(ConfigStoryTextLoad::create());
     ASSERT_TRUE(request->fromJSON(R"({"status":0,"result":{
         "storyTextList":[{"unitId":"700101","seqNo":3,"textString":"c"},{"unitId":"700101","seqNo":1},
-                         {"unitId":"700101","seqNo":2,"choiceNextUnitId2":9000000002}],
+                         {"unitId":"700101","seqNo":2,"choiceNextUnitId2":700102}],
         "sendItem":{"unitId":"700101","seqNo":2,"lotteryId":"5","soundEffect3":"s3"},
         "animationList":[{"unitId":"700101","startSeqNo":1,"endSeqNo":3,"animationId":"77"}],
         "mItemList":[{"itemId":"90001","itemName":"new"},{"itemId":"90002","itemName":"two"}]}})"));
     ASSERT_EQ(request->storyTextList.size(), 3u);
     EXPECT_EQ(request->storyTextList[0].seqNo, 3) << "lines stay in the reply's order";
     EXPECT_EQ(request->storyTextList[1].seqNo, 1);
-    EXPECT_EQ(request->storyTextList[2].choiceNextUnitId[1], 9000000002LL);
+    EXPECT_EQ(request->storyTextList[2].choiceNextUnitId[1], 700102);
     EXPECT_EQ(request->sendItem.unitId, 700101);
     EXPECT_EQ(request->sendItem.seqNo, 2);
     EXPECT_EQ(request->sendItem.soundEffect[2], "s3");

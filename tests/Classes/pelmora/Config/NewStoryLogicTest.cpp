@@ -8,10 +8,15 @@
 
 #include "Classes/pelmora/data/MFacilityBonusDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -75,14 +80,19 @@ TEST_F(NewStoryLogicTest, IdsAreSavedUnderVersionOneAndReadBackWhole) {
     EXPECT_TRUE(saved);
 }
 
-TEST_F(NewStoryLogicTest, ADamagedEntryCountsAsNeverSaved) {
+TEST_F(NewStoryLogicTest, ADamagedEntryIsAnEmptySeenList) {
     for (const char* text : {"{\"v1\":", "[1,2]", "{\"v2\":[1]}", "{\"v1\":\"1\"}"}) {
         engine::UserDefault::getInstance()->setStringForKey(kKey, text);
-        bool saved = true;
+        bool saved = false;
         EXPECT_TRUE(NewStoryLogic::loadIdsFromLocalData(kKey, &saved).empty()) << text;
-        EXPECT_FALSE(saved) << text;
+        EXPECT_TRUE(saved) << text;
         EXPECT_TRUE(NewStoryLogic::checkNewStoryWithLocalData({1}, kKey)) << text;
+        NewStoryLogic::saveIdsToLocalData(kKey, 5, true);
+        EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(kKey, ""), R"({"v1":[5]})") << text;
     }
+    // Numbers that are no id are passed over rather than converted out of range.
+    engine::UserDefault::getInstance()->setStringForKey(kKey, R"({"v1":[1e300,2.5,-1e300,7]})");
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{7}));
 }
 
 TEST_F(NewStoryLogicTest, OneIdIsAddedOrTakenOutOnlyWhereAListIsSaved) {
@@ -144,6 +154,92 @@ TEST_F(NewStoryLogicTest, TheSideStoryTabListsTheFirstReadableSideStoryStillToCl
     EXPECT_EQ(NewStoryLogic::getSideStoryBadgeCount(), 1);
     EXPECT_TRUE(NewStoryLogic::hasNewSideStory());
     engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kSideStoryKey);
+}
+
+// Owned cards 1 (card 500) and 2 (card 600); each status row names a card story by its number.
+struct CardStoryRow {
+    std::int64_t userCardId;
+    std::int64_t cardId;
+    int seqNo;
+    int playStatus;
+    int type;
+    int subType;
+    std::int64_t param;
+};
+
+TEST_F(NewStoryLogicTest, ThePrinceTabListsTheUnreadStoriesOfTheOwnedCards) {
+    PlatformUtils::set64AccoutId("77");
+    for (std::int64_t story : {900, 901, 902, 903, 904, 905}) {
+        MStory header;
+        header.storyId = story;
+        MStoryDao::updateEntity(header);
+    }
+    TStoryStatus read;
+    read.accountId = 77;
+    read.storyId = 902;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    for (auto [userCardId, cardId] : {std::pair<std::int64_t, std::int64_t>{1, 500}, {2, 600}}) {
+        TUserCard card;
+        card.userCardId = userCardId;
+        card.cardId = cardId;
+        card.accountId = 77;
+        TUserCardDao::updateEntity(card);
+    }
+    const CardStoryRow rows[] = {
+        {1, 500, 1, 0, 0, 0, 900}, // listed
+        {1, 500, 2, 1, 0, 1, 901}, // subtype 1, opened: listed
+        {1, 500, 3, 0, 0, 0, 902}, // already read: skipped
+        {1, 500, 4, 0, 0, 2, 903}, // subtype 2: skipped
+        {1, 500, 5, 2, 0, 0, 904}, // status finished: skipped
+        {1, 500, 6, 0, 1, 0, 905}, // a quest story with a header: its param
+        {1, 500, 7, 0, 1, 0, 999}, // a quest story without one: skipped
+        {1, 500, 8, 0, 3, 0, 905}, // another type: skipped
+        {2, 600, 1, 0, 0, 0, 900}, // subtype 0 repeated: skipped
+        {2, 600, 2, 0, 0, 1, 901}, // subtype 1 shared by two cards: listed again
+        {3, 700, 1, 0, 0, 0, 905}, // a card the player does not own
+    };
+    for (const CardStoryRow& r : rows) {
+        TUserCardStoryStatus status;
+        status.userCardId = r.userCardId;
+        status.cardId = r.cardId;
+        status.cardStorySeqNo = r.seqNo;
+        status.accountId = 77;
+        status.playStatus = r.playStatus;
+        TUserCardStoryStatusDao::updateEntity(status);
+        MCardStory story;
+        story.cardId = r.cardId;
+        story.cardStorySeqNo = r.seqNo;
+        story.cardStoryType = r.type;
+        story.cardStorySubType = r.subType;
+        story.cardStoryTypeParam = r.param;
+        MCardStoryDao::updateEntity(story);
+    }
+    EXPECT_EQ(NewStoryLogic::getPrinceStoryIdList(), (std::vector<std::int64_t>{900, 901, 905, 901}));
+    EXPECT_EQ(NewStoryLogic::getPrinceStoryBadgeCount(), 4);
+    engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
+}
+
+TEST_F(NewStoryLogicTest, TheMemoryPieceMarkClearsOnceTheListIsSavedAndNeverStandsForAReadStory) {
+    PlatformUtils::set64AccoutId("77");
+    auto status = [](std::int64_t storyId, int storyType, int playStatus) {
+        TStoryStatus row;
+        row.accountId = 77;
+        row.storyId = storyId;
+        row.storyType = storyType;
+        row.playStatus = playStatus;
+        TStoryStatusDao::updateEntity(row);
+    };
+    status(30, 10, 2); // read
+    status(31, 10, 1);
+    status(32, 1, 0); // another kind
+    EXPECT_EQ(NewStoryLogic::getMemopiStoryIdList(), (std::vector<std::int64_t>{31}));
+    EXPECT_TRUE(NewStoryLogic::hasNewMemopiStory()) << "nothing saved yet";
+    save({31});
+    EXPECT_FALSE(NewStoryLogic::hasNewMemopiStory()) << "the read story 30 keeps no mark";
+    status(33, 10, 0);
+    EXPECT_TRUE(NewStoryLogic::hasNewMemopiStory()) << "a second unread story";
+    EXPECT_EQ(NewStoryLogic::getMemopiStoryBadgeCount(), 2);
 }
 
 } // namespace

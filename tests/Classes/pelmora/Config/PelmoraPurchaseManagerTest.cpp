@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/logic/ShopCoinBase.h"
+#include "Classes/pelmora/parts/shop/ShopCoinRows.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PaidOrderJournal.h"
@@ -232,6 +233,30 @@ TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) 
                        e.rfind("popup", 0) == 0;
         EXPECT_EQ(endings, 1);
     }
+}
+
+TEST_F(PelmoraPurchaseManagerTest, AStartWhileAPurchaseRunsLeavesThatPurchaseAlone) {
+    setting("qoro_pay_put_op_switch", "1");
+    answerStart();
+    answerPut(0);
+    buy();
+    ASSERT_TRUE(manager()->isBusy()) << "the SDK has not answered yet";
+    MPaymentItem other;
+    other.paymentItemId = 2;
+    other.productId = "coin_600";
+    other.amount = 60;
+    other.num = 600;
+    ShopCoinRows::startPurchase(other, true);
+    waitIdle();
+    EXPECT_EQ(manager()->getSendPayment().productId, "coin_60");
+    EXPECT_EQ(manager()->getSendItem().addCoin, 60);
+    sdk(Sdk::Success);
+    int starts = 0;
+    for (const auto& r : server->requests())
+        starts += r.apiPath == "sales/purchase/start";
+    EXPECT_EQ(starts, 1);
+    ASSERT_EQ(puts().size(), 1u);
+    EXPECT_EQ(shop.last(), "finish 10280");
 }
 
 TEST_F(PelmoraPurchaseManagerTest, AnOrderThatCannotBePaidNeverReachesTheSdk) {

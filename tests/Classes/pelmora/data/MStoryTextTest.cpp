@@ -38,13 +38,18 @@ TEST(MStoryTextTest, ReadsTheKeysARowCarriesAndKeepsDefaultsForTheRest) {
     EXPECT_EQ(t.speakerName, "");
 }
 
-TEST(MStoryTextTest, NextUnitsAreReadAsWideAsTheUnitId) {
-    MStoryText t = fromJson(R"({"unitId": "12345678901", "nextUnitId": "12345678902",
-        "choiceNextUnitId1": 12345678903, "choiceNextUnitId2": 700102})");
-    EXPECT_EQ(t.nextUnitId, 12345678902LL);
-    EXPECT_EQ(t.choiceNextUnitId[0], 12345678903LL);
+TEST(MStoryTextTest, OnlyTheUnitIdIsWideTheNextUnitsAreIntegers) {
+    MStoryText t = fromJson(R"({"unitId": "12345678901", "nextUnitId": 700104,
+        "choiceNextUnitId1": 700103, "choiceNextUnitId2": 700102})");
+    EXPECT_EQ(t.unitId, 12345678901LL);
+    EXPECT_EQ(t.nextUnitId, 700104);
+    EXPECT_EQ(t.choiceNextUnitId[0], 700103);
     EXPECT_EQ(t.choiceNextUnitId[1], 700102);
-    EXPECT_EQ(t.toValueMap().at("nextUnitId").asString(), "12345678902");
+    const engine::ValueMap map = t.toValueMap();
+    EXPECT_EQ(map.at("unitId").asString(), "12345678901");
+    EXPECT_EQ(map.at("nextUnitId").getType(), engine::Value::Type::INTEGER);
+    EXPECT_EQ(map.at("nextUnitId").asInt(), 700104);
+    EXPECT_EQ(map.at("choiceNextUnitId1").getType(), engine::Value::Type::INTEGER);
 }
 
 TEST(MStoryTextTest, ValueMapRoundTripKeepsEveryField) {

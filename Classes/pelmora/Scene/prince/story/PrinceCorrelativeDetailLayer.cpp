@@ -261,8 +261,14 @@ void PrinceCorrelativeDetailLayer::dispKeyCount() {
 }
 
 void PrinceCorrelativeDetailLayer::createTableView() {
-    if (!tableView)
-        tableView = princestory::createListTable(*this, this, this, "correlative_detail_table", scrollBar);
+    if (tableView) return;
+    tableView = princestory::createListTable(*this, this, this, "correlative_detail_table", scrollBar);
+    // The backdrop grows with the list.
+    if (engine::Node* background = getObject("img_bg")) {
+        engine::Size size = background->getContentSize();
+        size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+        background->setContentSize(size);
+    }
 }
 
 ssize_t PrinceCorrelativeDetailLayer::numberOfCellsInTableView(engine::TableView*) {

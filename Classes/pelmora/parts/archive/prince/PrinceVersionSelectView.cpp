@@ -110,8 +110,9 @@ engine::SEL_CCControlHandler PrinceVersionSelectView::onResolveCCBCCControlSelec
         {"onClickedOk", &PrinceVersionSelectView::onClickedOk},
         {"onClickedCancel", &PrinceVersionSelectView::onClickedCancel},
     };
-    if (target != this) return nullptr;
-    return handlertable::find(kButtons, name);
+    if (target == this)
+        if (engine::SEL_CCControlHandler handler = handlertable::find(kButtons, name)) return handler;
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
 std::int64_t PrinceVersionSelectView::mainCardOf(std::int64_t cardId) {
@@ -135,8 +136,8 @@ std::vector<long> PrinceVersionSelectView::buildVersionList(long id, bool isCard
     const ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
     std::vector<long> versions{static_cast<long>(base)};
     for (const MAlternativeCard& alternative : alternatives) {
-        const std::int64_t cardId = MCardDao::selectById(alternative.cardId).cardId;
-        if (release->isReleased(cardId)) versions.push_back(static_cast<long>(cardId));
+        if (release->isReleased(MCardDao::selectById(alternative.cardId).cardId))
+            versions.push_back(static_cast<long>(alternative.cardId));
     }
     auto [it, end] = MPrinceStyleDao::selectAll();
     for (; it != end; ++it)

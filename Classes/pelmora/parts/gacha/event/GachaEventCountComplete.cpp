@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MItem.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
@@ -129,8 +130,16 @@ void GachaEventCountComplete::setDispData(const engine::ValueVector& entries, fl
     const std::string jewel = PelmoraResourceUtil::getJewelImagePath(item, 1);
     for (const char* member : {"ico_00010", "img_stoneNormal", "img_stone"})
         setImg(std::string(member), jewel);
-    // The plan event table keeps no gacha of its own here: the id stays as the screen set it.
-    (void)planEvent;
+    if (planEvent) {
+        // The reward list opens on the plan event whose gacha is this gacha's parent.
+        const std::int64_t parent = MGachaDao::selectById(getDataLL(_normalData, "gachaId")).gachaParentId;
+        auto [begin, end] = MPlanEventDao::selectAll();
+        for (auto it = begin; it != end; ++it) {
+            if (it->second.eventGachaId != parent) continue;
+            _planEventId = it->second.planEventId;
+            break;
+        }
+    }
 
     const int remain = getDataInt(_normalData, "remainGachaConditionCount");
     setNodeVisible("node_remain", remain > 0);
@@ -347,10 +356,8 @@ void GachaEventCountComplete::openDraw(int kind) {
 }
 
 void GachaEventCountComplete::openSequence() {
-    // Ten draws the player cannot pay get the shortage notice, not a refused request.
-    openConfirmation(kDrawSequence, _sequenceCount != 0 && _sequenceCost <= _ownCount, _sequenceCost,
-                     MGachaDao::selectById(_gachaId), getDataLL(_normalData, "expendId"), _sequenceData,
-                     true);
+    openConfirmation(kDrawSequence, _sequenceCount != 0, _sequenceCost, MGachaDao::selectById(_gachaId),
+                     getDataLL(_normalData, "expendId"), _sequenceData, true);
 }
 
 void GachaEventCountComplete::openConfirmation(int kind, bool payable, int price, const MGacha& gacha,

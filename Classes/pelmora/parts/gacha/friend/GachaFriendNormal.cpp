@@ -216,8 +216,7 @@ void GachaFriendNormal::openDraw(bool multi) {
         return;
     }
     disp[key] = engine::Value(2);
-    // A multi draw the player cannot pay warns like a missing one.
-    if (_multiCount == 0 || _multiPrice > _ownFriendPoint) {
+    if (_multiCount == 0) {
         shortage();
     } else {
         _drawKind = kDrawMulti;

@@ -105,8 +105,9 @@ void GachaCellExchangeStory::setDispData(const engine::ValueMap& entry, bool ope
         setText("txt_detail", item.itemText);
         setText("txt_title", PelmoraFormat::format("%s：%s", item.itemName, count));
     } else if (type == 26) {
-        // The group table keeps no description text; the name alone titles the row.
-        setText("txt_title", MHideoutClothesGroupDao::selectById(id).displayClothesName);
+        const MHideoutClothesGroup& group = MHideoutClothesGroupDao::selectById(id);
+        setText("txt_detail", group.clothesText);
+        setText("txt_title", group.displayClothesName);
     } else if (type == 1) {
         setText("txt_detail", card.backgroundStory);
         setText("txt_title", PelmoraFormat::format("%s：%s", card.name, count));

@@ -233,7 +233,8 @@ void GachaCellItem::setDispDataStyle(const engine::ValueMap& data) {
     const MCard& card = MCardDao::selectById(style.baseCardId);
     setText("txt_name", card.name);
     setText("txt_styleName", style.styleName);
-    setImg(std::string("img_item"), PelmoraResourceUtil::getCardImagePath(style.princeStyleId, 0));
+    setImg(std::string("img_item"),
+           PelmoraResourceUtil::getCardImagePath(style.princeStyleId, PelmoraResourceUtil::CARD_IMAGE_SMALL));
     const bool duplicate = getDataBool(data, "duplicateFlg");
     setNodeVisible("node_ring", duplicate);
     setNodeVisible("node_card", false);

@@ -9,9 +9,9 @@
 // What one ring exchange gave, for the result list.
 struct RingExchangeMultiDto {
     std::int64_t objectId = 0;
-    unsigned int objectType = 0; // a game object type: 1 card, 2 item, 15 style, 26 clothes group
+    unsigned int objectType = 1; // a game object type: 1 card, 2 item, 15 style, 26 clothes group
     int countPerResult = 0;
-    int resultCount = 1;
+    int resultCount = 0;
 };
 
 class GachaCellItem : public PartsBase {

@@ -66,8 +66,8 @@ void PickupPrinceCell::setDispData(const std::int64_t& cardId, const bool& grayO
         setNodeVisible(detail, true);
         const std::string& text = MCardSkillDao::selectById(have->skillId).skillDetail;
         if (auto* label = getObjectAs<engine::Label>(detail))
-            label->setString(TextLabelUtil::trimLineCount(TextLabelUtil::insertLinefeedOnWidth(text, label),
-                                                          1, u'\u2026'));
+            label->setString(TextLabelUtil::trimLineCount(
+                TextLabelUtil::convertLineBreakedString(label, text, false), 1, u'\u2026'));
     }
     setNodeVisible("node_select", selected);
     setNodeVisible("node_grayout", grayOut);

@@ -11,7 +11,7 @@
 class PickupPrinceConfirmPopup : public GachaAnswerPopup {
 public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/PickupCustom/PickupPrinceConfirmPopup";
-    static const char* getPopupName() { return "pelmora-popup-PickupPrinceConfirmPopup"; }
+    static const char* getPopupName() { return "PickupPrinceConfirmPopup"; }
 
     static PickupPrinceConfirmPopup* create();
     // Null when the layout cannot be read or its root is another class.

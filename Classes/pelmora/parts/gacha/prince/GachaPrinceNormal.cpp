@@ -533,7 +533,6 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
     PartsBase* attached = buildAttachedPart(disp, true, dispType, noGauge);
     engine::Node* content = nullptr;
     PartsBase* second = nullptr;
-    const int stones = _isPaidOnly ? _paidStones : _totalStones;
     const bool stepUp = getDataInt(_multiData, "gachaSubType") == 10;
     const int price = stepUp ? getDataInt(_multiData, "stepUpExpendNum") : _multiPrice;
     if (present(_multiTicketData)) {
@@ -548,10 +547,8 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
             fillTicketTexts(confirm, _multiTicketData, amount);
             content = confirm;
         }
-    } else if (_multiCount == 0 || price > stones) {
-        // A multi draw the player cannot pay gets the shortage warning, not a confirmation
-        // the server would refuse.
-        const int needed = _multiCount == 0 ? neededMultiAmount() : price;
+    } else if (_multiCount == 0) {
+        const int needed = neededMultiAmount();
         disp[key] = engine::Value(5);
         if (_isPaidOnly) {
             _drawKind = kDrawShortOfPaidStones;

@@ -167,6 +167,15 @@ PartsBase* PrinceNewStorySearchTypePopup::createTextSearchPopup(TextSearchPopupT
     PrinceGallerySelectPopup* popup = PrinceGallerySelectPopup::createFromFile();
     if (!popup) return nullptr;
     popup->setName(kListPopupName);
+    if (layer)
+        popup->setCallbackOnEmptyKeyWord([layer] {
+            layer->viewSingleButtonPopup(lang("10515"), lang("10516"), lang("10001"),
+                                         engine::CallFunc::create([layer] {
+                                             playSE("11001");
+                                             layer->hidePopup(false);
+                                         }),
+                                         "", PartsBaseObj::_color3BMain);
+        });
     std::vector<std::string> labels = CardSelectLogic::convertToLabelList(list);
     if (type == TEXT_SEARCH_CV)
         popup->setDispData(kStoryDefaultActorName, labels, cvCondition.label);

@@ -26,7 +26,7 @@ Value result(const char* key, long long id, const char* flag = nullptr) {
     return Value(m);
 }
 
-TEST(GachaAnimLayerTest, OnlyResultsThatNameARowAreShown) {
+TEST(GachaAnimLayerTest, EveryCardAndNewStyleIsShownAndOnlyAnimatedPieces) {
     MCard card;
     card.cardId = 11;
     MCardDao::updateEntity(card);
@@ -49,10 +49,12 @@ TEST(GachaAnimLayerTest, OnlyResultsThatNameARowAreShown) {
         result("itemId", 2001),
         Value(7), // not a map
     });
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[0].asValueMap().at("cardId").asInt(), 11);
-    EXPECT_EQ(shown[1].asValueMap().at("princeStyleId").asInt(), 21);
-    EXPECT_EQ(shown[2].asValueMap().at("memoryPieceId").asInt(), 31);
+    EXPECT_EQ(shown[1].asValueMap().at("cardId").asInt(), 99999);
+    EXPECT_EQ(shown[2].asValueMap().at("princeStyleId").asInt(), 21);
+    EXPECT_EQ(shown[3].asValueMap().at("princeStyleId").asInt(), 88);
+    EXPECT_EQ(shown[4].asValueMap().at("memoryPieceId").asInt(), 31);
 }
 
 TEST(GachaAnimLayerTest, TheMemoryWallIsFilledWithDistinctBackgroundsUpToEighteenTiles) {

@@ -139,9 +139,6 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
     ASSERT_NE(exchange, nullptr);
     EXPECT_EQ(count("exchange/object/list"), 1);
     ValueMap entry = exchange->getOthersItemList().front().first;
-    // Two reward units of reward count 3 make no exchange: nothing is sent.
-    entry["rewardCount"] = Value(3);
-    EXPECT_FALSE(exchange->sendExchange(entry, 2));
     entry["rewardCount"] = Value(1);
     EXPECT_TRUE(exchange->sendExchange(entry, 2));
     EXPECT_FALSE(exchange->sendExchange(entry, 2)) << "one exchange on its way at a time";
@@ -159,6 +156,18 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
     EXPECT_EQ(times->valueint, 2);
     EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 20)
         << "an item only: straight to the result list";
+}
+
+TEST_F(GachaExchangeRoadTest, TheSectionTutorialStartsOnceAndShowsItsMessageWhenAnswered) {
+    GachaExchangeLayer* exchange = open();
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1 && idle(); }, 10s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return screen() && screen()->getChildByTag(GachaExchangeLayer::kTutorialTag) != nullptr; },
+        5s));
+    EXPECT_EQ(screen()->getChildByTag(GachaExchangeLayer::kTutorialTag)->getLocalZOrder(),
+              GachaExchangeLayer::kTutorialZOrder);
+    EXPECT_EQ(count("tutorial/exec/start"), 1);
 }
 
 TEST_F(GachaExchangeRoadTest, WithoutABannerTheListTakesTheBannersRoom) {

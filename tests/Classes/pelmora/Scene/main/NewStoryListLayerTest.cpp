@@ -28,6 +28,7 @@
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
@@ -148,6 +149,22 @@ protected:
     }
     static void statusList(std::vector<TUserCardStoryStatusInfo> list) {
         ConfigPrinceStoryList::getInstance()->setPrinceStoryInfoList(std::move(list));
+    }
+    // The player tables as the reply's entries leave them: the marks are read from there.
+    static void ownedAsListed(const std::vector<TUserCardStoryStatusInfo>& list) {
+        for (const TUserCardStoryStatusInfo& e : list) {
+            TUserCard card;
+            card.userCardId = e.userCardId;
+            card.cardId = e.cardId;
+            TUserCardDao::updateEntity(card);
+            TUserCardStoryStatus status;
+            status.userCardId = e.userCardId;
+            status.cardId = e.cardId;
+            status.cardStorySeqNo = e.cardStorySeqNo;
+            TUserCardStoryStatusDao::updateEntity(status);
+            const MCardStory& story = MCardStoryDao::selectById(e.cardId, e.cardStorySeqNo);
+            if (!MStoryDao::isById(story.cardStoryTypeParam)) storyHeader(story.cardStoryTypeParam);
+        }
     }
     std::vector<std::int64_t> princeUserCards() const {
         std::vector<std::int64_t> ids;
@@ -514,6 +531,7 @@ TEST_F(NewStoryListLayerTest, ASavedSearchThatNowMatchesNothingFallsBackForThisV
 TEST_F(NewStoryListLayerTest, ATabsIdsAreSavedOnceAVisitAndOnlyWhenItShowedNewStories) {
     cardStory(10, 1, 0, 1, 1001);
     statusList({entry(1, 10, 5, 1)});
+    ownedAsListed({entry(1, 10, 5, 1)});
     layer->_isReady = true;
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
@@ -545,6 +563,7 @@ TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
         ids.emplace_back(5000 + i);
     }
     statusList(list);
+    ownedAsListed(list);
     auto badgeText = [&] {
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("_princeBadge"));
         return badge && badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : std::string("?");

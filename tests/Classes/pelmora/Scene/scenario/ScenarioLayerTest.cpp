@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
@@ -707,6 +708,41 @@ TEST_F(ScenarioLayerTest, TheExchangeAndTheChapterListGetTheirParameters) {
     ASSERT_TRUE(reach(SCENE_GACHA_EXCHANGE, 10s));
     EXPECT_EQ(exchange.tab, 0);
     EXPECT_TRUE(exchange.keepScrollOffset);
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    frames(30);
+
+    // The puzzle event's top learns from the still status whether its reward story was read.
+    struct Case {
+        const char* what;
+        bool withRewardStory;
+        std::int64_t rewardStoryId;
+        bool read;
+    } cases[] = {
+        {"the still's reward story", true, kStory, true},
+        {"another story", true, kStory + 1, false},
+        {"no reward story in the status", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        EventPuzzleMissionTopLayerParameter puzzle;
+        recordScreen(SCENE_PUZZLE_MISSION_TOP, [&](SceneParameter* p) {
+            if (auto* t = dynamic_cast<EventPuzzleMissionTopLayerParameter*>(p)) puzzle = *t;
+        });
+        engine::ValueMap still;
+        if (c.withRewardStory)
+            still["rewardStoryId"] = engine::Value(static_cast<long long>(c.rewardStoryId));
+        engine::ValueMap result;
+        result["puzzleEventStillStatusDto"] = engine::Value(still);
+        ConfigEvent::getInstance()->setupPuzzleEventStillData(result);
+        ASSERT_NE(openReader(), nullptr) << c.what;
+        reader()->changeScene(SCENE_PUZZLE_MISSION_TOP);
+        ASSERT_TRUE(reach(SCENE_PUZZLE_MISSION_TOP, 10s)) << c.what;
+        EXPECT_EQ(puzzle.backSceneType, SCENE_TOP_PAGE) << c.what;
+        EXPECT_TRUE(puzzle.scanPending) << c.what;
+        EXPECT_EQ(puzzle.rewardStoryRead, c.read) << c.what;
+        EXPECT_EQ(puzzle.nextReleaseStillId, 0) << c.what;
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+        frames(30);
+    }
 }
 
 TEST_F(ScenarioLayerTest, TheLinesPrinceStandsInItsSlotUntilALineLeavesItEmpty) {

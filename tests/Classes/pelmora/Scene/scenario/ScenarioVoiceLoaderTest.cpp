@@ -78,6 +78,8 @@ TEST_F(ScenarioVoiceLoaderTest, WhatTheServerCannotGiveEndsTheWaitWithTheBanksTh
     bankOnDisk(7003, false); // the cue sheet alone
     loader->registerStoryId(7003);
     loader->registerStoryId(7004); // nothing on disk, nothing from the server
+    // A failed fetch is tried again a few times before it is given up.
+    EXPECT_EQ(loader->getRetryMode(), PelmoraDownloader::RETRY_PAUSE);
     bool done = false;
     loader->startDownload([&] { done = true; });
     ASSERT_TRUE(pumpUntil([&] { return done; }));

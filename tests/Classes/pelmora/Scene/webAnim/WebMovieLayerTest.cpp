@@ -1,5 +1,5 @@
-// The movie page gets only a plain video id; any other id never reaches the page and the
-// screen goes back at once.
+// The movie page gets only a plain video id (an empty one too); any other id never reaches
+// the page and the screen goes back at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,15 +8,15 @@
 
 namespace {
 
-TEST(WebMovieVideoId, OnlyPlainIdsOfAtMost64CharactersAreTaken) {
+TEST(WebMovieVideoId, OnlyPlainIdsAreTaken) {
     struct Case {
         std::string id;
         bool taken;
     } cases[] = {
-        {"dQw4w9WgXcQ", true},         {"a-b_C9", true},  {std::string(64, 'x'), true},
-        {std::string(65, 'x'), false}, {"", false},       {"abc\"onload=\"alert(1)", false},
-        {"abc<script>", false},        {"abc'", false},   {"ab cd", false},
-        {"ab/../cd", false},           {"ab\ncd", false},
+        {"dQw4w9WgXcQ", true},        {"a-b_C9", true},  {std::string(64, 'x'), true},
+        {std::string(65, 'x'), true}, {"", true},        {"abc\"onload=\"alert(1)", false},
+        {"abc<script>", false},       {"abc'", false},   {"ab cd", false},
+        {"ab/../cd", false},          {"ab\ncd", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WebMovieLayer::isAcceptableVideoId(c.id), c.taken) << c.id;

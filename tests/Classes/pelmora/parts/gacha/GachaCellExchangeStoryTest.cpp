@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
@@ -66,6 +67,17 @@ TEST_F(GachaCellExchangeStoryTest, OpenAndClosedEntries) {
     EXPECT_TRUE(item->getNodeVisible("node_disabled"));
     EXPECT_EQ(item->getText("txt_release_date"), "2027-02-03 04:05");
     EXPECT_FALSE(item->getNodeVisible("node_end_date"));
+
+    // A clothes group: its description and its shown name.
+    MHideoutClothesGroup group;
+    group.hideoutClothesGroupId = 2001;
+    group.clothesText = "A coat for rain";
+    group.displayClothesName = "Rain coat";
+    MHideoutClothesGroupDao::updateEntity(group);
+    GachaCellExchangeStory* clothes = makeCell(entry(26, {}), true);
+    ASSERT_NE(clothes, nullptr);
+    EXPECT_EQ(clothes->getText("txt_detail"), "A coat for rain");
+    EXPECT_EQ(clothes->getText("txt_title"), "Rain coat");
 }
 
 TEST_F(GachaCellExchangeStoryTest, ExchangeButtonHandsTheCellOver) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
 #include "engine/scene/Scene.h"
@@ -73,9 +75,9 @@ TEST_F(GachaEventCountCompleteTest, DrawButtonsByEventCoins) {
          "Not enough Star coin", -1, nullptr},
         {"ten draws", 1000, 5, "btn_sequence", GachaEventCountComplete::kDrawSequence, true,
          "Star coin: 1000 held", 9, "4102"},
-        // Ten draws the player cannot pay warn instead of asking the server.
-        {"ten draws short", 999, 5, "btn_sequence", GachaEventCountComplete::kDrawShort, false,
-         "Not enough Star coin", -1, nullptr},
+        // Only a missing sequence warns; the price of one that is there is the server's to judge.
+        {"ten draws short", 999, 5, "btn_sequence", GachaEventCountComplete::kDrawSequence, true,
+         "Star coin: 999 held", 9, "4102"},
         {"complete draw", 100, 0, "btn_complete", GachaEventCountComplete::kDrawComplete, true,
          "Star coin: 100 held", 8, "4103"},
     };
@@ -99,6 +101,46 @@ TEST_F(GachaEventCountCompleteTest, DrawButtonsByEventCoins) {
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
         expectTextHandOff(out, c.animMode, c.id);
         EXPECT_TRUE(out.scenes.empty());
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(GachaEventCountCompleteTest, APlanEventCellKnowsThePlanEventOfItsParentGacha) {
+    MGacha gacha = MGachaDao::selectById(4101);
+    gacha.gachaParentId = 77;
+    MGachaDao::updateEntity(gacha);
+    struct Row {
+        std::int64_t planEventId;
+        std::int64_t eventGachaId;
+    } rows[] = {{5, 12}, {6, 77}, {7, 77}};
+    for (const Row& r : rows) {
+        MPlanEvent event;
+        event.planEventId = r.planEventId;
+        event.eventGachaId = r.eventGachaId;
+        MPlanEventDao::updateEntity(event);
+    }
+    const std::vector<engine::ValueMap> row = {eventEntry(4101, 21, 70, 100, 1, 100)};
+    struct Case {
+        const char* what;
+        bool planEvent;
+        std::int64_t parent;
+        std::int64_t expected;
+    } cases[] = {
+        {"the first row of the parent gacha", true, 77, 6},
+        {"no row of that gacha keeps the id", true, 99, 3},
+        {"not a plan event", false, 77, 3},
+    };
+    for (const Case& c : cases) {
+        gacha.gachaParentId = c.parent;
+        MGachaDao::updateEntity(gacha);
+        auto* cell = loadCell<GachaEventCountComplete>(
+            GachaEventCountComplete::kLayout, row,
+            [&](GachaEventCountComplete* cell, const engine::ValueVector& entries) {
+                cell->setPlanEventId(3);
+                cell->setDispData(entries, 0, c.planEvent, false);
+            });
+        ASSERT_NE(cell, nullptr) << c.what;
+        EXPECT_EQ(cell->getPlanEventId(), c.expected) << c.what;
         cell->removeFromParent();
     }
 }

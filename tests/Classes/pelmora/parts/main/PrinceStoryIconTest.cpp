@@ -7,8 +7,11 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/story/MCorrelationStoryGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
@@ -72,16 +75,23 @@ TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAListWithStoriesWasNeverSeen) {
     cardStory.cardStoryType = 0;
     cardStory.cardStoryTypeParam = 7201;
     MCardStoryDao::updateEntity(cardStory);
-    engine::ValueMap status{{"userCardId", engine::Value("5000001")},
-                            {"cardId", engine::Value("10001")},
-                            {"cardStorySeqNo", engine::Value(1)}};
-    engine::ValueMap entry{{"tUserCardStoryStatus", engine::Value(status)}};
-    engine::ValueMap piece{{"storyId", engine::Value("7301")}, {"playStatus", engine::Value(1)}};
-    engine::ValueMap result{
-        {"cardStoryStatusList", engine::Value(engine::ValueVector{engine::Value(entry)})},
-        {"memoryPieceStoryList", engine::Value(engine::ValueVector{engine::Value(piece)})}};
-    ConfigPrinceStoryList::getInstance()->setup(
-        {{"status", engine::Value(0)}, {"result", engine::Value(result)}});
+    MStory header;
+    header.storyId = 7201;
+    MStoryDao::updateEntity(header);
+    TUserCard card;
+    card.userCardId = 5000001;
+    card.cardId = 10001;
+    TUserCardDao::updateEntity(card);
+    TUserCardStoryStatus status;
+    status.userCardId = 5000001;
+    status.cardId = 10001;
+    status.cardStorySeqNo = 1;
+    TUserCardStoryStatusDao::updateEntity(status);
+    TStoryStatus piece;
+    piece.storyId = 7301;
+    piece.storyType = 10;
+    piece.playStatus = 1;
+    TStoryStatusDao::updateEntity(piece);
     unreadCorrelativeStory();
     const std::pair<const char*, long long> kinds[] = {{NewStoryLogic::kPrinceStoryKey, 7201},
                                                        {NewStoryLogic::kMemopiStoryKey, 7301},

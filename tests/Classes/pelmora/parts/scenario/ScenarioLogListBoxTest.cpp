@@ -8,6 +8,8 @@
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/EngineShutdown.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -67,6 +69,27 @@ TEST_F(ScenarioLogListBoxTest, RowsAreAsHighAsTheirTextNeeds) {
         EXPECT_FLOAT_EQ(box->getLog()[i].cellHeight, cases[i].height) << cases[i].what;
     ASSERT_NE(box->getTableView(), nullptr);
     EXPECT_EQ(box->numberOfCellsInTableView(box->getTableView()), 5);
+}
+
+TEST_F(ScenarioLogListBoxTest, TheVoiceButtonShowsOnlyForACueABankHoldsAndTakesTouchesAroundIt) {
+    SoundCues cues({{1, "v1", 500, false, 2, 0}});
+    struct Case {
+        const char* what;
+        const char* voice;
+        bool shown;
+    } cases[] = {
+        {"a cue a bank holds", "v1", true}, {"a cue no bank holds", "v9", false}, {"no voice", "", false}};
+    for (const Case& c : cases) {
+        engine::RefPtr<ScenarioLogListItem> row(ScenarioLogListItem::createNode());
+        ASSERT_TRUE(row);
+        row->setVoiceBtn(c.voice);
+        auto* button = dynamic_cast<engine::ControlButton*>(row->getObject("btn_voice"));
+        ASSERT_NE(button, nullptr) << c.what;
+        EXPECT_EQ(button->isVisible(), c.shown) << c.what;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(button->getTouchExtendMargin(), 10.f) << c.what;
+        }
+    }
 }
 
 } // namespace

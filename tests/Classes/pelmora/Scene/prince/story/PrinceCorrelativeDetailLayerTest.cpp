@@ -343,6 +343,14 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheGroupShowsItsFirstFourPrincesAndIts
     EXPECT_TRUE(layer->getNodeVisible("node_rela1"));
     EXPECT_EQ(picture(layer, "img_get"), Layer::kUnclearedImage);
     EXPECT_EQ(layer->numberOfCellsInTableView(layer->getTableView()), 2);
+    // The backdrop grows by what the list's base adds to its place, as the list does.
+    engine::RefPtr<Layer> loaded(dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout)));
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(layer->getObject("img_bg"), nullptr);
+    EXPECT_FLOAT_EQ(layer->getNodeContentSizeHeight("img_bg"),
+                    loaded->getNodeContentSizeHeight("img_bg") +
+                        loaded->getNodeContentSizeHeight("node_base") -
+                        loaded->getNodeContentSizeHeight("node_position"));
     screen->removeFromParent();
     screen = nullptr;
     frames(1);
