@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,12 @@ TEST_F(DownloaderTest, GroupWithProgressAndANotFoundFile) {
     serve("a.png", std::string(3000, 'a'));
     serve("dir/b.png", std::string(5000, 'b'));
     int finished = 0;
+    // What the callback holds (a screen, often the downloader's owner) is let go once it ran.
+    auto held = std::make_shared<int>(0);
     std::int64_t id = downloader->downloadFiles({target("a.png"), target("dir/b.png"), target("missing.png")},
-                                                [&] { ++finished; });
+                                                [&finished, held] { ++finished; });
+    const std::weak_ptr<int> watched = held;
+    held.reset();
     EXPECT_EQ(id, 1);
     EXPECT_TRUE(downloader->isBusyGroup(id));
     EXPECT_EQ(downloader->getTargetNum(id), 3);
@@ -119,6 +124,7 @@ TEST_F(DownloaderTest, GroupWithProgressAndANotFoundFile) {
     }));
     EXPECT_TRUE(monotonic);
     EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(watched.expired());
     EXPECT_FLOAT_EQ(downloader->getProgress(id), 1.f);
     EXPECT_FALSE(downloader->isBusy());
     EXPECT_EQ(readFile(cached("a.png")), std::string(3000, 'a'));
