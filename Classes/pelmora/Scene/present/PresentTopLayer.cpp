@@ -132,6 +132,7 @@ void PresentTopLayer::startConnect() {
 
 void PresentTopLayer::endConnect() {
     _isConnecting = false;
+    _warehouseSent = -1;
     hideLoadingConnect();
 }
 

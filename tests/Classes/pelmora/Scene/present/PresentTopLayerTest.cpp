@@ -294,6 +294,23 @@ TEST_F(PresentTopLayerTest, AWarehouseReceiptIsSentOnceAndReloadsTheBox) {
     EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2); // the box fetched again
 }
 
+TEST_F(PresentTopLayerTest, AWarehouseChosenWhileTheBoxLoadsGoesOnceTheLoadIsDone) {
+    server->setReply("account/present/receiveDirectWarehouse", R"({"status":0,"result":{"list":[]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->loadPresentList(0);
+    ASSERT_TRUE(layer->isConnecting());
+    layer->sendPresentToWarehouse(2);
+    ASSERT_TRUE(pumpUntil([&] { return count("account/present/receiveDirectWarehouse") == 1; }, 5s))
+        << "the choice was dropped";
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count("account/present/receiveDirectWarehouse"), 1);
+    std::string body;
+    for (const auto& r : server->requests())
+        if (r.apiPath == "account/present/receiveDirectWarehouse") body = requestfixture::ownFields(r);
+    EXPECT_NE(body.find(R"("houseId":3)"), std::string::npos) << body;
+}
+
 TEST_F(PresentTopLayerTest, AWelcomePartyOrAFullBoxFollowsTheReward) {
     ASSERT_NE(open(), nullptr);
     // Nothing left to show after a single receive.
