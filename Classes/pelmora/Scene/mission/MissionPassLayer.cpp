@@ -392,6 +392,7 @@ void MissionPassLayer::scrollViewDidScroll(engine::ScrollView* view) {
 
 void MissionPassLayer::pressReward(MissionPassItem* item) {
     if (!MMissionPassRewardDao::isById(item->getRewardGroupId(), item->getRewardId())) {
+        // No popup will clear the flag the press set: left set, every button would stay dead.
         _isBusy = false;
         return;
     }
