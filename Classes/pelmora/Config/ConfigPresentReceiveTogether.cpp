@@ -182,8 +182,6 @@ void ConfigPresentReceiveTogether::receiveOrbs(const engine::ValueMap& reply) {
     const engine::ValueMap& one = R::getDataMap(R::getDataMap(reply, "result"), "one");
     if (R::getDataInt(reply, "status") == kStatusNotReceived && one.count("messageTemplateId"))
         messageTemplateId = R::getDataInt(one, "messageTemplateId");
-    // The specified reply has no "user"; one that carries it is applied as for one orb.
-    presentgrant::applyOrbUser(one);
     for (const engine::Value& id : R::getDataVec(one, "presentIdList")) {
         ConfigPresent::getInstance()->erasePresent(presentgrant::idOf(id));
         ++receiveCount;

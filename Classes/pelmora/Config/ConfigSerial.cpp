@@ -3,7 +3,6 @@
 #include <random>
 #include <vector>
 
-#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -54,8 +53,7 @@ void ConfigSerial::createDammyData() {
         case 1: {
             info.count = draw(1, 3);
             std::vector<const MCard*> cards;
-            for (const MCard& card :
-                 MCardCustomDao::selectByReleaseDate(TimeSyncLogic::getInstance()->getSyncedUnixTime()))
+            for (const MCard& card : MCardCustomDao::selectByReleaseDate(ConfigBase::_ttServerTime))
                 cards.push_back(&card);
             if (!cards.empty())
                 info.master = cards[static_cast<std::size_t>(draw(0, static_cast<int>(cards.size()) - 1))]

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/data/InformationListItemDto.h"
 
+#include <utility>
+
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -40,4 +42,33 @@ void InformationListItemDto::setup(const engine::ValueMap& map) {
     readText(map, "displayControlParam", displayControlParam);
     readInt(map, "detailButtonFlg", detailButtonFlg);
     readInt(map, "visibleType", visibleType);
+}
+
+void InformationListItemDto::setValue(int informationId_, int priority_, std::int64_t displayDate_,
+                                      std::int64_t startDate_, std::int64_t endDate_, int informationClass_,
+                                      int platform_, std::string labelText_, std::string title_,
+                                      std::string titleImageName_, std::string actionUrl_,
+                                      std::string actionParam_, std::string actionUrl2_,
+                                      std::string actionParam2_, int disableFromStart_,
+                                      int displayControlType_, std::string displayControlParam_,
+                                      int detailButtonFlg_, int visibleType_) {
+    informationId = informationId_;
+    priority = priority_;
+    displayDate = displayDate_;
+    startDate = startDate_;
+    endDate = endDate_;
+    informationClass = informationClass_;
+    platform = platform_;
+    labelText = std::move(labelText_);
+    title = std::move(title_);
+    titleImageName = std::move(titleImageName_);
+    actionUrl = std::move(actionUrl_);
+    actionParam = std::move(actionParam_);
+    actionUrl2 = std::move(actionUrl2_);
+    actionParam2 = std::move(actionParam2_);
+    disableFromStart = disableFromStart_;
+    displayControlType = displayControlType_;
+    displayControlParam = std::move(displayControlParam_);
+    detailButtonFlg = detailButtonFlg_;
+    visibleType = visibleType_;
 }

@@ -12,6 +12,13 @@ public:
 
     // Reads the keys present in the map; absent keys leave their fields as they are.
     void setup(const engine::ValueMap& map);
+    // Every field at once, in the order of the fields below.
+    void setValue(int informationId, int priority, std::int64_t displayDate, std::int64_t startDate,
+                  std::int64_t endDate, int informationClass, int platform, std::string labelText,
+                  std::string title, std::string titleImageName, std::string actionUrl,
+                  std::string actionParam, std::string actionUrl2, std::string actionParam2,
+                  int disableFromStart, int displayControlType, std::string displayControlParam,
+                  int detailButtonFlg, int visibleType);
 
     int informationId = 0;
     int priority = 0;

@@ -176,7 +176,10 @@ void PelmoraDownloader::checkFinishDownloadGroup(long requestId) {
     if (g->remaining == 0 && !g->finished) {
         g->finished = true;
         if (g->onFinished) {
-            auto callback = g->onFinished;
+            // Runs once and is let go: what it holds (often the screen that owns this
+            // downloader) must not be kept alive by a finished group.
+            auto callback = std::move(g->onFinished);
+            g->onFinished = nullptr;
             callback();
         }
     }

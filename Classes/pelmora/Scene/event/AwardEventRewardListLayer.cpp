@@ -75,6 +75,7 @@ void AwardEventRewardListLayer::buildViews() {
 
 void AwardEventRewardListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     if (!sceneParameter) sceneParameter = &fallbackParameter;
     const SceneCallback request = [this](PelmoraSceneType type) {
         pendingSceneChange = [type] {
@@ -86,7 +87,8 @@ void AwardEventRewardListLayer::onEnter() {
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, request);
     showStatusBar(true, 0.5f, 0.2f, request, true);
-    setCaption(SCENE_AWARD_EVENT_REWARD_LIST, true, this);
+    // The caption of the event reward lists: back, and their title.
+    setCaption(SCENE_EVENT_REWARD_LOOP, true, this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     const std::string background = AwardEventLogic::getBackgroundPathAndName(sceneParameter->eventInfo);
     if (!background.empty()) setImg("imgBackground", background);
@@ -196,11 +198,14 @@ engine::Size AwardEventRewardListLayer::tableCellSizeForIndex(engine::TableView*
 engine::TableViewCell* AwardEventRewardListLayer::tableCellAtIndex(engine::TableView* table, ssize_t index) {
     const std::vector<EventReward>& rows = rowsOf(shownType());
     engine::TableViewCell* cell = table->dequeueCell();
+    const bool reused = cell != nullptr;
     if (!cell) cell = engine::TableViewCell::create();
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return cell;
     const EventReward row = rows[static_cast<std::size_t>(index)];
-    cell->removeAllChildren();
-    cell->setLocalZOrder(row.isNext ? 100 : 0);
+    if (reused) {
+        cell->removeAllChildren();
+        cell->setLocalZOrder(row.isNext ? 100 : 0);
+    }
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kRowLayout));
     if (!part) return cell;
     part->setNodeVisible("imgLabStyle", false);

@@ -18,7 +18,7 @@ std::string lang(const char* id) {
 } // namespace
 
 void EventAnimCoinLayer::createCoinPopupListView(PartsBase* popup, const std::vector<int>& values) {
-    layoutStages(popup, values, lang("00388"), lang("00389"));
+    layoutStages(popup, values, lang("00388"), lang("00389"), true);
 }
 
 void EventAnimCoinLayer::onEnter() {
@@ -28,8 +28,7 @@ void EventAnimCoinLayer::onEnter() {
     if (!popup) return;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const std::vector<int> stages = quest->getEventCoinBaseList();
-    // A battle without stage coins hides the list area as the point screen does, rather
-    // than grow the window around an empty list.
+    // Any count but one shows the list area, an empty list too.
     createCoinPopupListView(popup, stages);
     if (stages.size() == 1) popup->setText("txt_numBase", comma(stages.front()));
     popup->setNodeVisible("_bonusTimeNode", false);

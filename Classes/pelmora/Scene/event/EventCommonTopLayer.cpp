@@ -369,10 +369,7 @@ void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void EventCommonTopLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup()) {
-        // A message still closing takes the key too: it is the second press of the one that
-        // closed it.
-        if (!popup->isOpen()) return;
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         hidePopup(true);
         sound("11002");
         if (_lastResultCode != 0)
@@ -386,8 +383,8 @@ void EventCommonTopLayer::keyBackClicked(engine::Event*) {
         if (!isInTimeline(*story)) {
             sound("11002");
             story->hide(0);
+            return;
         }
-        return;
     }
     if (getIsMovePage()) return;
     pressedBack(nullptr);

@@ -305,7 +305,7 @@ void EventCommunityTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     EventTopLayer::btnEvent(sender, event);
 }
 
-void EventCommunityTopLayer::keyBackClicked(engine::Event* event) {
+void EventCommunityTopLayer::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         hidePopup(true);
         return;
@@ -324,5 +324,5 @@ void EventCommunityTopLayer::keyBackClicked(engine::Event* event) {
                 return;
             }
     }
-    EventTopLayer::keyBackClicked(event);
+    pressedBack(nullptr);
 }

@@ -50,8 +50,9 @@ PartsBase* EventGainLayerBase::loadDetailPopup(const char* layout) {
 }
 
 bool EventGainLayerBase::layoutStages(PartsBase* popup, const std::vector<int>& values,
-                                      const std::string& stageText, const std::string& unitText) {
-    if (values.size() <= 1) {
+                                      const std::string& stageText, const std::string& unitText,
+                                      bool emptyIsAList) {
+    if (values.size() == 1 || (values.empty() && !emptyIsAList)) {
         popup->setNodeVisible("node_base_point_area", false);
         return false;
     }

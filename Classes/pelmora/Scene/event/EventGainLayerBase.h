@@ -27,10 +27,10 @@ protected:
     // The detail popup of the layout, or null (logged) after handing control back: a screen
     // without it would have no way on.
     PartsBase* loadDetailPopup(const char* layout);
-    // More than one stage: the list area shown, the window grown, the list made; returns
-    // whether it was.
+    // More than one stage (or none, when `emptyIsAList`): the list area shown, the window
+    // grown, the list made; returns whether it was.
     bool layoutStages(PartsBase* popup, const std::vector<int>& values, const std::string& stageText,
-                      const std::string& unitText);
+                      const std::string& unitText, bool emptyIsAList = false);
     void createStageListView(PartsBase* popup, const std::vector<int>& values, const std::string& stageText,
                              const std::string& unitText);
     // "--" on a label at rest: still, shown, opaque, unscaled.

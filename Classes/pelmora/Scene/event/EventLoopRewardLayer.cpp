@@ -115,6 +115,7 @@ EventLoopRewardLayer::Opening EventLoopRewardLayer::markNextRewards(std::vector<
     searchNext(guild, guildSearching, guildCount);
 
     const int size = static_cast<int>(first.size());
+    opening.receivedCount = count;
     if (opening.listType != 1) opening.scroll[0] = kRowHeight * static_cast<float>(count);
     if (count >= size) {
         opening.scroll[1] = count == size ? 0 : kRowHeight * static_cast<float>(count - size) + 60;
@@ -236,8 +237,8 @@ void EventLoopRewardLayer::setDispItems() {
         setNodeVisible("node_tab", false);
         setNodeVisible("node_single_event_point", false);
         setNodeVisible("node_double_event_point", true);
-        const std::string firstPoint = R::getDataStr(next, "firstHalfPoint");
-        const std::string secondPoint = R::getDataStr(next, "secondHalfPoint");
+        const std::string firstPoint = comma(R::getDataLL(next, "firstHalfPoint"));
+        const std::string secondPoint = comma(R::getDataLL(next, "secondHalfPoint"));
         const std::string another = R::getDataStr(next, "anotherHalfName");
         if (row.planEventId == row.basePlanEventId) {
             setNodeVisible("_pointFirstPart", false);
@@ -287,8 +288,6 @@ void EventLoopRewardLayer::setDispItems() {
     _guildRewards = readRewards(guildEntries);
     const Opening opening = markNextRewards(_firstTimeRewards, _loopRewards, _guildRewards);
     _listType = _selfListType = opening.listType;
-    // Worked out alike on a return from a prince's details, so that the rows are as high as
-    // when the offset was saved and it lands on the same row.
     _firstRowExtraHeight = opening.firstRowExtraHeight;
     _guildFirstRowExtraHeight = opening.guildFirstRowExtraHeight;
     if (!_keepScrollOffsetY) {
@@ -296,6 +295,10 @@ void EventLoopRewardLayer::setDispItems() {
         setTab(kSelfTab);
         return;
     }
+    // On a return the received count stays whole and the restored list decides.
+    const auto restoredExtra = [this, &opening] {
+        _firstRowExtraHeight = opening.receivedCount == 0 && _listType == 0 ? 13 : 0;
+    };
     for (int list = 0; list < 3; ++list) {
         if (_scrollOffsetY[list] >= 0) continue;
         if (list < 2) {
@@ -308,8 +311,10 @@ void EventLoopRewardLayer::setDispItems() {
             setNodeVisible("_nodeSelfRewardTab", false);
             setNodeVisible("_nodeGuildRewardTab", true);
         }
+        restoredExtra();
         return;
     }
+    restoredExtra();
 }
 
 engine::Size EventLoopRewardLayer::tableCellSizeForIndex(engine::TableView* table, ssize_t idx) {

@@ -30,6 +30,7 @@ public:
         std::array<float, 3> scroll{0, 0, 0};
         float firstRowExtraHeight = 0;
         float guildFirstRowExtraHeight = 0;
+        int receivedCount = 0; // first-time and repeat rows received, before the repeat rows are taken off
     };
     // One row per granted object of each entry, in order.
     static std::vector<EventReward> readRewards(const engine::ValueVector& entries);

@@ -310,7 +310,8 @@ void EventPuzzleMissionRankingLayer::createTableView() {
         };
         _sources[k] = std::move(source);
         // The bar stands two points outside the list's right edge.
-        _tables[k] = scoremodescreen::createList(this, *this, _sources[k].get(), this, -2, &_scrollBars[k]);
+        _tables[k] =
+            scoremodescreen::createList(this, *this, _sources[k].get(), this, -2, &_scrollBars[k], true);
     }
 }
 
@@ -388,7 +389,8 @@ void EventPuzzleMissionRankingLayer::onHeart(EventPuzzleMissionRankingItem* row)
     const std::int64_t target = row->getAccountId();
     switch (row->getOrbSendableStatus()) {
     case ORB_SENDABLE:
-        if (auto* popup = scoremodescreen::openPopup<ScoreModeOrbPresentPopup>(this))
+        if (auto* popup = ScoreModePopup::load<ScoreModeOrbPresentPopup>(ScoreModeOrbPresentPopup::kClass)) {
+            addChild(popup);
             popup->setCallbackOnRight([this, target](ScoreModePopup*) {
                 // A gift is sent once: no second one before this one's answer.
                 if (_orbSending) return;
@@ -398,6 +400,7 @@ void EventPuzzleMissionRankingLayer::onHeart(EventPuzzleMissionRankingItem* row)
                 _orbPresentRequest->setDelegate(this);
                 _orbPresentRequest->sendTo(reqpath::ConfigScoreModeOrbPresent::send, false, false);
             });
+        }
         break;
     case ORB_ALREADY_SENT:
         viewSingleButtonPopup("", lang("00453"), lang("10001"), engine::CallFunc::create([this] {
@@ -447,6 +450,14 @@ void EventPuzzleMissionRankingLayer::afterOrbSent() {
     if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
 }
 
+scoremode::OrbRecoveryWays EventPuzzleMissionRankingLayer::recoveryWays() {
+    scoremode::OrbRecoveryWays ways;
+    ways.confirmName = kRemindPopup;
+    ways.toCoinShop = [this] { leaveByCaption([] { changeScene(SCENE_SHOP_COIN, nullptr); }); };
+    ways.onLayer = true;
+    return ways;
+}
+
 void EventPuzzleMissionRankingLayer::onClickedNextButton(engine::Ref*, unsigned int) {
     se("11001");
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
@@ -469,7 +480,7 @@ void EventPuzzleMissionRankingLayer::onClickedNextButton(engine::Ref*, unsigned 
             _orbCureRequest->setDelegate(this);
             _orbCureRequest->sendTo(reqpath::ConfigScoreModeOrbCure::recovery, false, false);
         },
-        nullptr);
+        nullptr, recoveryWays());
 }
 
 // --- errors and leaving

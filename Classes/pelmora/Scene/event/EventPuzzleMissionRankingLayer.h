@@ -21,6 +21,9 @@ class PelmoraTableView;
 class PelmoraTableViewDataSource;
 class ScenarioStillLoader;
 class SpriteBuilderScrollBar;
+namespace scoremode {
+struct OrbRecoveryWays;
+}
 
 class EventPuzzleMissionRankingLayer : public PelmoraCoreLayer,
                                        public PartsBaseObj,
@@ -73,6 +76,9 @@ private:
     void onHeart(EventPuzzleMissionRankingItem* row);
     void afterOrbSent();
     void leaveByCaption(std::function<void()> action);
+    // The orb recovery's popups on this screen: on the layer, the confirmation under its own
+    // name, the coin shop after the caption.
+    scoremode::OrbRecoveryWays recoveryWays();
     void toTopAfterEventEnd();
 
     std::function<void()> _captionEndAction;

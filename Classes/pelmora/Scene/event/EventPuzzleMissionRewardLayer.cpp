@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionRewardLayer.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "Classes/DefineFunc.h"
@@ -107,6 +108,7 @@ bool EventPuzzleMissionRewardLayer::onMenu(int sceneType) {
 
 void EventPuzzleMissionRewardLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     if (request) return; // back on stage after a popup scene: the list is there
     const SceneCallback menu = [this](PelmoraSceneType type) { return onMenu(type); };
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
@@ -313,7 +315,8 @@ void EventPuzzleMissionRewardLayer::createTableView() {
     table->reloadData();
     table->setVisible(false);
     table->setCellOriginType(0);
-    if (table->getContentOffset().y < 0 && addScrollBar() && _tabType != STILL_LIST) {
+    if (table->getContentOffset().y < 0) addScrollBar();
+    if (table->getContentOffset().y < 0 && _tabType != STILL_LIST) {
         float& s = _scrollOffsetY[_tabType];
         if (s != 0) {
             if (s > 0) s += table->getContentOffset().y;
@@ -561,9 +564,15 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
             viewer->setVisible(true);
             return;
         }
+        // Shown once the pages have turned to the still, not before.
+        auto pending = std::make_shared<bool>(true);
+        stillPages->addEventListener([viewer, pending](engine::Ref*, engine::PageView::EventType) {
+            if (!*pending) return;
+            *pending = false;
+            viewer->runAnimationsForSequenceNamed("Default Timeline", 0);
+            viewer->setVisible(true);
+        });
         stillPages->scrollToPage(k);
-        viewer->runAnimationsForSequenceNamed("Default Timeline", 0);
-        viewer->setVisible(true);
         return;
     }
     viewer = dynamic_cast<PartsBase*>(PartsBase::loadUI(kViewerLayout));
@@ -593,16 +602,17 @@ void EventPuzzleMissionRewardLayer::showStillViewPopup(int puzzleEventStillId) {
         stillPages->addPage(page);
         if (id == puzzleEventStillId) start = static_cast<ssize_t>(stillPages->getPages().size()) - 1;
     }
-    stillPages->pageChangeStartCallback = [viewer](std::int64_t newPage, std::int64_t previousPage) {
-        if (newPage != previousPage) return;
-        se("11002");
-        viewer->runAnimationsForSequenceNamed("end", 0);
-    };
     viewer->setAnimCallback([viewer](const char* name) {
         if (name && std::string(name) == "end") viewer->setVisible(false);
     });
     if (engine::Node* base = viewer->getObject("base")) base->addChild(stillPages);
     stillPages->scrollToPage(start);
+    // Set after the first turn: that one, to the page it starts on, is no tap on the still.
+    stillPages->pageChangeStartCallback = [viewer](std::int64_t newPage, std::int64_t previousPage) {
+        if (newPage != previousPage) return;
+        se("11002");
+        viewer->runAnimationsForSequenceNamed("end", 0);
+    };
     addChild(viewer, kPopupZOrder);
     stillViewer = viewer;
     viewer->setVisible(true);

@@ -138,6 +138,7 @@ engine::SEL_CCControlHandler EventPuzzleMissionTopLayer::onResolveCCBCCControlSe
 
 void EventPuzzleMissionTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
     if (!_touchListener) {
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
@@ -189,6 +190,7 @@ void EventPuzzleMissionTopLayer::eventConnectionEnd(std::string apiPath, engine:
     }
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerEventImages(static_cast<long>(event->getEventId()));
+    preloader->registerEventCard();
     _preloaded = false;
     preloader->download(
         [this] {
@@ -390,9 +392,15 @@ void EventPuzzleMissionTopLayer::addPrologueBtn() {
     for (std::size_t at = date.find(".000"); at != std::string::npos; at = date.find(".000"))
         date.erase(at, 4);
     std::tm parsed{};
-    if (strptime(date.c_str(), "%Y-%m-%d %T%z", &parsed) || strptime(date.c_str(), "%Y-%m-%d %T", &parsed))
-        button->setText("txt_event_waiting",
-                        PelmoraFormat::format("%d/%d", parsed.tm_mon + 1, parsed.tm_mday));
+    if (strptime(date.c_str(), "%Y-%m-%d %T%z", &parsed)) {
+        // The day of that instant where the player is.
+        const std::time_t instant = timegm(&parsed) - parsed.tm_gmtoff;
+        std::tm local{};
+        if (localtime_r(&instant, &local)) parsed = local;
+    } else if (!strptime(date.c_str(), "%Y-%m-%d %T", &parsed)) {
+        return;
+    }
+    button->setText("txt_event_waiting", PelmoraFormat::format("%d/%d", parsed.tm_mon + 1, parsed.tm_mday));
 }
 
 void EventPuzzleMissionTopLayer::overridePrologueBtn() {

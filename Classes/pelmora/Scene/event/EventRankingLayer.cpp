@@ -267,8 +267,9 @@ void EventRankingLayer::createTableView() {
 }
 
 void EventRankingLayer::showList() {
+    // Only a hidden list slides in: a reply's list is already shown.
     PelmoraTableView* table = _tables[static_cast<std::size_t>(_currentTab)];
-    if (!table) return;
+    if (!table || table->isVisible()) return;
     table->showListItem();
     table->setVisible(true);
 }

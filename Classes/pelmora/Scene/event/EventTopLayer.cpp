@@ -426,10 +426,8 @@ void EventTopLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void EventTopLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup()) {
-        // A message still closing takes the key too: it is the second press of the one that
-        // closed it, not a wish to leave the screen under it.
-        if (popup->isOpen()) hidePopup(true);
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        hidePopup(true);
         return;
     }
     if (closeNoticeOrReplyPopup()) return;

@@ -111,10 +111,10 @@ void EventTopScreenBase::changeToPendingScene() {
 }
 
 bool EventTopScreenBase::closeNoticeOrReplyPopup() {
-    // A popup still opening or closing takes the key without change: it is the second press
-    // of the one that closed it, not a wish to leave the screen under the popup.
-    if (_noticePopup && _noticePopup->getPopupStatus() != InformationPopup::CLOSED) {
-        if (_noticePopup->isOpen()) _noticePopup->closePopup();
+    // A popup still opening or closing is passed over: the key goes on to the next one and,
+    // with none left, leaves the screen.
+    if (_noticePopup && _noticePopup->isOpen()) {
+        _noticePopup->closePopup();
         return true;
     }
     engine::Node* parent = getParent();
@@ -122,8 +122,8 @@ bool EventTopScreenBase::closeNoticeOrReplyPopup() {
     for (const auto& [name, button] :
          {std::pair{kRewardPopupName, "btn_center"}, std::pair{kResultNotifyPopupName, "btn_ok"}}) {
         auto* part = dynamic_cast<PartsBase*>(parent->getChildByName(name));
-        if (!part) continue;
-        if (!isInTimeline(*part)) part->invokeButtonEvent(button);
+        if (!part || isInTimeline(*part)) continue;
+        part->invokeButtonEvent(button);
         return true;
     }
     return false;

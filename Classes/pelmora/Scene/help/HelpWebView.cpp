@@ -57,7 +57,6 @@ void HelpWebView::onEnter() {
     if (!_terms) _terms = engine::RefPtr<ConfigTerms>(ConfigTerms::getInstance());
     ConfigHelp* help = ConfigHelp::getInstance();
     auto onMenu = [this](PelmoraSceneType type) {
-        if (_captionEndAction) return false; // already leaving
         _captionEndAction = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
         };

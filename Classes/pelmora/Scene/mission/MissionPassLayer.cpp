@@ -169,10 +169,11 @@ void MissionPassLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
 void MissionPassLayer::topReply() {
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerBackgroundImage(_passData->getBgImageId());
-    engine::RefPtr<MissionPassLayer> keep(this);
+    // The screen owns the preloader, which drops the callback with it: holding the screen
+    // here would keep it alive for good.
     preloader->download(
-        [keep] {
-            MissionPassLayer* self = keep.get();
+        [this] {
+            MissionPassLayer* self = this;
             self->_passData->setDelegate(nullptr);
             self->drawScreen();
             self->hideLoadingLayer(0.2f, 0.2f);
@@ -312,7 +313,8 @@ void MissionPassLayer::setupBanner() {
     button->setVisible(false);
     const MBanner banner = banners.front();
     _bannerId = banner.bannerId;
-    engine::RefPtr<MissionPassLayer> keep(this);
+    // The loader is the screen's and goes with it, its callback too.
+    MissionPassLayer* keep = this;
     _bannerLoader->load(banner, [keep, banner] {
         auto* shown = keep->getObjectAs<engine::ControlButton>("btn_banner");
         if (!shown || banner.imageId.empty() ||
@@ -391,6 +393,7 @@ void MissionPassLayer::scrollViewDidScroll(engine::ScrollView* view) {
 
 void MissionPassLayer::pressReward(MissionPassItem* item) {
     if (!MMissionPassRewardDao::isById(item->getRewardGroupId(), item->getRewardId())) {
+        // No popup will clear the flag the press set: left set, every button would stay dead.
         _isBusy = false;
         return;
     }

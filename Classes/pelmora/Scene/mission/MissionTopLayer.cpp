@@ -156,6 +156,8 @@ void MissionTopLayer::createDispData() {
         sortMissions(group.missionList);
         _eventGroups.push_back(std::move(group));
     }
+    std::sort(_eventGroups.begin(), _eventGroups.end(),
+              [](const auto& a, const auto& b) { return a.sortNo < b.sortNo; });
 }
 
 void MissionTopLayer::buildScreen() {

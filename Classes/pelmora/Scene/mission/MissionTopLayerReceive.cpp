@@ -161,8 +161,9 @@ void MissionTopLayer::missionTopReply() {
         preloader->registerMissionBanner(group.imageName);
     for (const auto& group : _eventGroups)
         preloader->registerMissionBanner(group.imageName);
-    engine::RefPtr<MissionTopLayer> keep(this);
-    preloader->download([keep] { keep->buildScreen(); }, false, true);
+    // The screen owns the preloader, which drops the callback with it: holding the screen
+    // here would keep it alive for good.
+    preloader->download([this] { buildScreen(); }, false, true);
     _missionTop->setDelegate(nullptr);
 }
 

@@ -132,6 +132,7 @@ void PresentTopLayer::startConnect() {
 
 void PresentTopLayer::endConnect() {
     _isConnecting = false;
+    _warehouseSent = -1;
     hideLoadingConnect();
 }
 
@@ -167,6 +168,8 @@ void PresentTopLayer::receivePresent(ConfigPresent::PresentInfo info) {
     if (!present->isById(info.presentId)) return;
     _receiveMode = 0;
     _isDirectWarehouse = 0;
+    // An earlier receipt whose reload failed and was not retried has had its turn.
+    _isReloadAfterReceive = false;
     startConnect();
     ConfigPresentReceive* receive = ConfigPresentReceive::getInstance();
     receive->setPresentData(info.presentId, present->getPresentOffset(info.presentId));
@@ -414,8 +417,8 @@ void PresentTopLayer::eventConnectionError(std::string apiPath, engine::Ref* req
 
 void PresentTopLayer::listFailed() {
     ConfigPresent::getInstance()->clearPresentList();
-    // A reload after a receive has nothing left to show.
-    _isReloadAfterReceive = false;
+    // The flag stays: the error popup's retry reloads the box, and that reply still shows
+    // what was received.
     createListBox();
 }
 

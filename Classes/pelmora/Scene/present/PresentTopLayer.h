@@ -64,6 +64,7 @@ public:
     void checkOpenParty();
     void createDidNotReceivePresentPopup(int messageTemplateId);
     void createReceiveGuidePopup();
+    void retryWarehouseWhenFree();
     void sendPresentToWarehouse(int warehouseIndex);
 
     bool isConnecting() const { return _isConnecting; }
@@ -93,6 +94,9 @@ private:
 
     bool _isReloadAfterReceive = false;
     bool _isConnecting = false;
+    // The warehouse asked for by the request on its way, and the one waiting for it (-1: none).
+    int _warehouseSent = -1;
+    int _warehouseWaiting = -1;
     int _receiveMode = 0;
     int _isDirectWarehouse = 0;
     bool _isSaleAllDone = false;

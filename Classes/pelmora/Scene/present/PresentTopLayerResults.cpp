@@ -27,6 +27,8 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -278,7 +280,12 @@ void PresentTopLayer::createReceiveGuidePopup() {
 }
 
 void PresentTopLayer::repeatRefusedReceive() {
-    if (_isConnecting) return;
+    // Another box request on its way: the receipt the player confirmed goes once it is done.
+    if (_isConnecting) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                           engine::CallFunc::create([this] { repeatRefusedReceive(); })));
+        return;
+    }
     startConnect();
     if (_receiveMode == 1) {
         ConfigPresentReceiveTogether::getInstance()->setDelegate(this);
@@ -290,9 +297,26 @@ void PresentTopLayer::repeatRefusedReceive() {
     }
 }
 
+void PresentTopLayer::retryWarehouseWhenFree() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
+                                           if (_isConnecting) return retryWarehouseWhenFree();
+                                           const int index = _warehouseWaiting;
+                                           _warehouseWaiting = -1;
+                                           if (index >= 0) sendPresentToWarehouse(index);
+                                       })));
+}
+
 void PresentTopLayer::sendPresentToWarehouse(int warehouseIndex) {
-    // One request at a time: the cells stay off until the reply.
-    if (_isConnecting) return;
+    // The same choice twice is sent once.
+    if (warehouseIndex == _warehouseSent || warehouseIndex == _warehouseWaiting) return;
+    // One request at a time: the player's choice goes once the request on its way is done.
+    if (_isConnecting) {
+        const bool waiting = _warehouseWaiting >= 0;
+        _warehouseWaiting = warehouseIndex;
+        if (!waiting) retryWarehouseWhenFree();
+        return;
+    }
+    _warehouseSent = warehouseIndex;
     _isDirectWarehouse = 1;
     ConfigPresentReceiveDirectWarehouse* warehouse = ConfigPresentReceiveDirectWarehouse::getInstance();
     if (_receiveMode == 1) {
@@ -305,7 +329,8 @@ void PresentTopLayer::sendPresentToWarehouse(int warehouseIndex) {
         warehouse->selectCategory = 0;
     }
     warehouse->houseId = warehouseIndex + 1;
-    startConnect();
+    // No loading indicator: the box reload its reply starts shows one.
+    _isConnecting = true;
     warehouse->setDelegate(this);
     warehouse->sendTo(reqpath::ConfigPresentReceiveDirectWarehouse::requestTag, false, false);
 }

@@ -37,7 +37,7 @@ void showMenusAndCaption(PelmoraCoreLayer* layer, int sceneType, std::function<v
 
 PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
                              engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
-                             float barInset, SpriteBuilderScrollBar** bar) {
+                             float barInset, SpriteBuilderScrollBar** bar, bool exactArea) {
     engine::Node* scroll = members.getObject("node_scroll");
     engine::Node* position = members.getObject("node_position");
     if (!scroll || !position) {
@@ -45,8 +45,9 @@ PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
                     layer->getTypeName());
         return nullptr;
     }
-    const float dh =
-        members.getNodeContentSizeHeight("node_base") - members.getNodeContentSizeHeight("node_position");
+    const float dh = exactArea ? 0.0f
+                               : members.getNodeContentSizeHeight("node_base") -
+                                     members.getNodeContentSizeHeight("node_position");
     const engine::Size size(scroll->getContentSize().width, scroll->getContentSize().height + dh);
     PelmoraTableView* table = PelmoraTableView::create(source, size);
     table->setDirection(engine::ScrollView::Direction::VERTICAL);

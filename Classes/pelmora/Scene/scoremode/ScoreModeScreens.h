@@ -25,12 +25,12 @@ void hideCaption(PelmoraCoreLayer* layer);
 // The global menu and status bar, whose buttons store the target as `keep` says, then the
 // caption of the screen.
 void showMenusAndCaption(PelmoraCoreLayer* layer, int sceneType, std::function<void(int)> keep);
-// A list under "node_position": the view of "node_scroll" grown by the difference of
-// "node_base" and "node_position", invisible until shown; the scroll bar, at `barInset` from
-// the right edge, when the rows are taller than the view.
+// A list under "node_position": the view of "node_scroll" (grown by the difference of
+// "node_base" and "node_position" unless `exactArea`), invisible until shown; the scroll bar,
+// at `barInset` from the right edge, when the rows are taller than the view.
 PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
                              engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
-                             float barInset, SpriteBuilderScrollBar** bar);
+                             float barInset, SpriteBuilderScrollBar** bar, bool exactArea = false);
 // The daily-mission popup filled by the opener, under `parent`; null when unreadable.
 ScoreModeDairyMissonPopup* openDailyMission(engine::Node* parent, bool fill, bool cleared, bool fromPlay,
                                             int zOrder = 0, bool named = true);

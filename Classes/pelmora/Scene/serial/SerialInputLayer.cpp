@@ -111,9 +111,8 @@ void SerialInputLayer::onEnterTransitionDidFinish() {
 }
 
 void SerialInputLayer::onClickedEnterButton(engine::Ref*, unsigned int) {
-    // A second press while the first code is on its way would register it twice and show
-    // "already used" over the granted presents.
-    if (_sending || !_request) return;
+    // Every press sends: the server answers a code registered twice itself.
+    if (!_request) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     const std::string code = _inputTextField ? _inputTextField->getText() : std::string();
     if (code.empty()) {
@@ -121,12 +120,11 @@ void SerialInputLayer::onClickedEnterButton(engine::Ref*, unsigned int) {
         return;
     }
     _request->serialCode = code; // as typed: no trimming, no case change
-    _sending = _request->sendTo(reqpath::ConfigSerial::regist.c_str());
+    _request->sendTo(reqpath::ConfigSerial::regist.c_str());
 }
 
 void SerialInputLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != reqpath::ConfigSerial::regist) return;
-    _sending = false;
     auto* reply = dynamic_cast<ConfigSerial*>(request);
     if (!reply) return;
     switch (reply->serialCodeResultStatus) {
@@ -147,11 +145,6 @@ void SerialInputLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
                     reply->serialCodeResultStatus);
         break;
     }
-}
-
-void SerialInputLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == reqpath::ConfigSerial::regist) _sending = false;
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 void SerialInputLayer::showErrorPopup(const char* messageId) {
@@ -191,7 +184,7 @@ void SerialInputLayer::keyBackClicked(engine::Event*) {
         return;
     }
     auto* got = dynamic_cast<SerialGotItemPopup*>(findDescendant(this, kGotItemPopupName));
-    if (got && got->isOpen()) {
+    if (got) {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         got->close();
         return;

@@ -37,7 +37,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
@@ -49,7 +48,6 @@ public:
     void createGotItemPopup();
 
     ConfigSerial* getRequest() const { return _request; }
-    bool isSending() const { return _sending; }
 
 private:
     void showErrorPopup(const char* messageId);
@@ -61,5 +59,4 @@ private:
     SerialInputParameter* _sceneParameter = nullptr; // not owned
     ConfigSerial* _request = nullptr;                // owned
     SerialBannerLoader* _bannerLoader = nullptr;     // owned
-    bool _sending = false;
 };

@@ -17,6 +17,10 @@ public:
     // Null when the layout's root is of another class.
     static CampaignTopPrince* createNode();
     const char* getTypeName() const override { return "CampaignTopPrince"; }
+    // The prince has no buttons of his own.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
 
     void setNodePrinceVisible(bool visible) { setNodeVisible("node_prince", visible); }
     void createEmotionalPrince(int campaignCardId);

@@ -6,18 +6,12 @@
 #include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-
-namespace {
-
-// The page needs no cached file: it is loaded with a base that reaches none.
-constexpr const char* kPageBase = "about:blank";
-
-} // namespace
 
 AwardEventPosterPopup* AwardEventPosterPopup::createFromFile() {
     auto* popup = dynamic_cast<AwardEventPosterPopup*>(PartsBase::loadUI(kLayout));
@@ -85,7 +79,7 @@ void AwardEventPosterPopup::setDispPoster() {
     shownPage = posterPage(engine::FileUtils::getInstance()->getStringFromFile(kTemplate), url);
     const Rect r = getWebviewRect();
     webView->showWebView(r.x, r.y, r.width, r.height, false);
-    webView->loadHTMLString(shownPage, kPageBase);
+    webView->loadHTMLString(shownPage, PlatformUtils::getCachePath());
     webView->setScrollEnabled(false);
 }
 

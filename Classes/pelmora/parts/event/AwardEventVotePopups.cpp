@@ -477,6 +477,12 @@ engine::SEL_CCControlHandler AwardEventCategorySelectPopup::onResolveCCBCCContro
 void AwardEventCategorySelectPopup::initialize() {
     initRemovingPopup();
     setScroll();
+    // The category buttons lie in the scroll view and come before it: their touches go on to
+    // it, or a drag that starts on one would never scroll the list.
+    for (const std::string& name : names::AwardEventCategorySelectPopup::CATEGORIES)
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name)))
+            if (engine::EventListenerTouchOneByOne* listener = button->getTouchListener())
+                listener->setSwallowTouches(false);
     // The buttons lie in a scroll view: a touch that slid is a scroll, not a choice. This
     // watcher sees every touch before the buttons and the scroll view and takes none.
     auto* watcher = engine::EventListenerTouchOneByOne::create();

@@ -200,11 +200,10 @@ bool AwardEventVoteProcess::checkApiResultCode(const std::string& path, engine::
 void AwardEventVoteProcess::showOutOfDatePopup() {
     const auto [title, message] = AwardEventLogic::getOutOfVotingTermPopupTexts();
     engine::RefPtr<AwardEventVoteProcess> self(this);
-    // Closing the notice ends the vote, so the screen may start another.
+    // The voting term is over: the vote stays open and the host is not told.
     layer->viewSingleButtonPopupNegative(title, message, text("01673"), engine::CallFunc::create([self] {
                                              se("11002");
                                              self->layer->hidePopup(false);
-                                             self->cancel();
                                          }),
                                          PartsBaseObj::_color3BPopupBeige, "");
 }

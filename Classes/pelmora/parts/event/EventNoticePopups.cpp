@@ -60,9 +60,9 @@ void EventStoryPopup::setDispData() {
 
 void EventStoryPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     engine::ControlButton* button = acceptedButton(*this, sender, event);
-    if (!button) return;
-    // One press closes it: neither button counts while it closes.
-    setIsMovePage(true);
+    // A disabled button takes no touch: only the pressed one is disabled.
+    if (!button || !button->isEnabled()) return;
+    button->setEnabled(false);
     const std::string& name = button->getName();
     if (name == "btn_read_story") {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0);

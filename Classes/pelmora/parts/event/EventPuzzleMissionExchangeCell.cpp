@@ -147,8 +147,8 @@ void EventPuzzleMissionExchangeCell::showGroup(const char* group, bool setInfo, 
 
 void EventPuzzleMissionExchangeCell::setupPrinceCell(std::int64_t id, int objectType) {
     showGroup("node_prince", false, false);
-    const std::int64_t imageCard = objectType == kStyle ? MPrinceStyleDao::selectById(id).baseCardId : id;
-    setImg("img_prince", PelmoraResourceUtil::getCardImagePath(objectType == 1 ? id : imageCard, 0));
+    // A style's own picture (the exchange screen fetches it by the style id).
+    setImg("img_prince", PelmoraResourceUtil::getCardImagePath(id, 0));
     // The mask is taken out of the layout once; a reused cell keeps its clipping node.
     engine::Node* holder = getObject("node_prince_img");
     engine::Node* mask = getObject("img_mask");

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
+
 EventSkillSearchPopup* EventSkillSearchPopup::create() {
     return engine::createAutoreleased<EventSkillSearchPopup>();
 }
@@ -23,11 +25,16 @@ bool EventSkillSearchPopup::isRowSelected(std::size_t row, const PrinceGallerySe
 }
 
 bool EventSkillSearchPopup::selectRow(engine::TableViewCell* cell) {
-    if (!cell) return false;
-    const ssize_t idx = cell->getIdx();
-    if (idx < 0 || static_cast<std::size_t>(idx) >= _events.size()) return false;
-    _selectedId = _events[static_cast<std::size_t>(idx)].first;
-    return true;
+    // By the row's text: of two events of one name, the first is chosen.
+    PrinceGallerySelectItem* item = itemOf(cell);
+    if (!item) return false;
+    const std::string text = item->getDispText();
+    for (const auto& [id, name] : _events) {
+        if (name != text) continue;
+        _selectedId = id;
+        return true;
+    }
+    return false;
 }
 
 void EventSkillSearchPopup::answer() {
@@ -35,6 +42,9 @@ void EventSkillSearchPopup::answer() {
 }
 
 void EventSkillSearchPopup::pressButton(const std::string&) {
+    // The rows shown lose their mark where they are: the list keeps its place.
     _selectedId = 0;
-    rebuild();
+    if (!_tableView) return;
+    for (ssize_t i = 0; i < numberOfCellsInTableView(_tableView); ++i)
+        if (PrinceGallerySelectItem* item = itemOf(_tableView->cellAtIndex(i))) item->setSelected(false);
 }

@@ -26,8 +26,6 @@ public:
     long getSelectedId() const { return _selectedId; }
 
 private:
-    // Each row's item is tagged by its place.
-    int rowTag(std::size_t row) const override { return kItemTag + static_cast<int>(row); }
     bool isRowSelected(std::size_t row, const PrinceGallerySelectItem&) const override;
     bool selectRow(engine::TableViewCell* cell) override;
     void answer() override;

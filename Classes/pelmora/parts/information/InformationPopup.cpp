@@ -135,6 +135,7 @@ void InformationPopup::closePopup() {
     PelmoraOptionManager::getInstance()->setInformationOpenTime(nowText(), true);
     _listLoaded = false;
     _detailCache.clear();
+    _askedDetails.clear();
     removeDetailWebView();
     runAnimation(CLOSE_ANIMATION);
 }
@@ -402,21 +403,23 @@ void InformationPopup::showInformationDetail(int informationId, bool showReturn,
     _detailShowReturn = showReturn;
     _detailDisableAction = disableAction;
     _detailExtraFlag = extraFlag;
-    _pendingDetail = {DetailKind::NOTICE, informationId};
-    if (_detailCache.count(_pendingDetail)) {
-        updateContentToDetail(_pendingDetail);
+    const DetailKey key{DetailKind::NOTICE, informationId};
+    if (_detailCache.count(key)) {
+        updateContentToDetail(key);
         return;
     }
+    _askedDetails.push_back(key);
     _configInformation->sendToInformationDetailApi(informationId);
 }
 
 void InformationPopup::showMissionListDetail(std::int64_t missionGroupId, bool showReturn) {
     _detailShowReturn = showReturn;
-    _pendingDetail = {DetailKind::MISSION_GROUP, missionGroupId};
-    if (_detailCache.count(_pendingDetail)) {
-        updateContentToDetail(_pendingDetail);
+    const DetailKey key{DetailKind::MISSION_GROUP, missionGroupId};
+    if (_detailCache.count(key)) {
+        updateContentToDetail(key);
         return;
     }
+    _askedDetails.push_back(key);
     _configInformation->sendToMissionListDetailApi(missionGroupId);
 }
 
@@ -524,9 +527,23 @@ void InformationPopup::listReply() {
 }
 
 void InformationPopup::detailReply() {
-    // Keyed by what was asked for: a group and a notice may share a number.
-    _detailCache[_pendingDetail] = _configInformation->getInformationDetail();
-    updateContentToDetail(_pendingDetail);
+    // A notice is kept under the id its reply names, not under the one asked for last: a
+    // second notice opened while the first is on its way must not get the first one's body.
+    // A group's reply names no group, and a group and a notice may share a number, so a
+    // group is kept under the id its request carried (requests leave and answer in order).
+    DetailKey asked{DetailKind::NOTICE, 0};
+    if (!_askedDetails.empty()) {
+        asked = _askedDetails.front();
+        _askedDetails.pop_front();
+    } else if (_configInformation->getMissionGroupId() != 0) {
+        asked = {DetailKind::MISSION_GROUP, _configInformation->getMissionGroupId()};
+    }
+    const InformationDetailDto detail = _configInformation->getInformationDetail();
+    const DetailKey key = asked.first == DetailKind::MISSION_GROUP
+                              ? asked
+                              : DetailKey{DetailKind::NOTICE, detail.informationId};
+    _detailCache[key] = detail;
+    updateContentToDetail(key);
 }
 
 void InformationPopup::eventConnectionStart(std::string apiPath) {

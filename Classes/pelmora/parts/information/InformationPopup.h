@@ -4,6 +4,7 @@
 // requests, forwards the other request events to its screen and stores its close time.
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -125,7 +126,7 @@ private:
     bool _detailExtraFlag = false;
     bool _listLoaded = false;
     std::map<DetailKey, InformationDetailDto> _detailCache;
-    DetailKey _pendingDetail{DetailKind::NOTICE, 0};
+    std::deque<DetailKey> _askedDetails; // detail requests not answered yet, oldest first
     engine::RefPtr<ConfigInformation> _configInformation;
     INetworkManager* _delegate = nullptr; // not owned
     std::function<void()> _delayedFunction;

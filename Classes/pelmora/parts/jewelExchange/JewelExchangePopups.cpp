@@ -164,7 +164,7 @@ void ReleaseConfirmationPopup::onEnter() {
         float h = 0;
         if (auto* first = dynamic_cast<JewelConsumptionItem*>(getObject("_consumption0")))
             h = first->getNodeContentSizeHeight("_imgIcon");
-        const float grow = static_cast<float>(std::min(needs, kRowCount) - 1) * h;
+        const float grow = static_cast<float>(needs - 1) * h;
         // The popup base keeps its frame for itself.
         engine::Node* frame = getFrame() ? static_cast<engine::Node*>(getFrame()) : getObject("popupFrame");
         if (frame) {

@@ -38,6 +38,9 @@ void MissionPassItem::setDispData(const MissionPassItemData& data) {
                                          reward.objectId, reward.objectCount);
     parameter.imageName = reward.objectImageId;
     parameter.isAmountVisible = true;
+    // A plain number with commas, whatever the kind.
+    parameter.isUnitSpecified = true;
+    parameter.isUnitVisible = false;
     parameter.isGrayOut = received;
     icon->setData(parameter);
     setNodeVisible("img_get", received);

@@ -74,10 +74,10 @@ void MissionToast::show() {
         part->setText("progressLabel",
                       PelmoraFormat::format("%lld/%lld", static_cast<long long>(result.afterCount),
                                             static_cast<long long>(result.needCount)));
-        engine::RefPtr<MissionToast> keep(this);
-        part->setCallFuncCcb([keep, result, target](engine::Node*, PartsBase* owner) {
-            keep->growBar(owner, result, target);
-        });
+        // The notice is the toast's child: its callbacks must not hold the toast, or the two
+        // keep each other alive when the screen leaves with a notice on display.
+        part->setCallFuncCcb(
+            [this, result, target](engine::Node*, PartsBase* owner) { growBar(owner, result, target); });
         if (result.isComplete || result.missionEndDate <= 0) {
             part->setNodeVisible("nodeRemainTime", false);
         } else {
@@ -93,9 +93,8 @@ void MissionToast::show() {
     }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     part->setPosition(engine::Vec2(win.width * 0.5f, win.height));
-    engine::RefPtr<MissionToast> keep(this);
-    part->setAnimCallback([keep](const char* name) {
-        if (name && std::string(name) == kDefaultTimeline) keep->leave();
+    part->setAnimCallback([this](const char* name) {
+        if (name && std::string(name) == kDefaultTimeline) leave();
     });
     part->setTag(kShownTag);
     addChild(part, 2147483646);

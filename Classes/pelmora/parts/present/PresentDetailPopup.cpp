@@ -52,14 +52,14 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
     const std::string unit = PelmoraResourceUtil::getObjectUnit(type, info.objectId, false);
     setText("_titleLabel", info.name + info.countText + unit);
     auto* stars = getObjectAs<PrinceRarityStars>("_rarityStars");
-    // The fixed pictures go through the same load check: a file missing from the resources
-    // leaves the layout's picture rather than an empty sprite.
+    // Pictures of a prince, a style, a memory piece or an item are set only when they load;
+    // the fixed pictures are set as they are (a missing one draws as a placeholder).
     using presentparts::setImgIfLoads;
     switch (type) {
     case 1: {
         const MCard& card = MCardDao::selectById(info.objectId);
         setImgIfLoads(*this, "_itemSprite", PelmoraResourceUtil::getCardImagePath(card.cardId, 1));
-        setImgIfLoads(*this, "_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+        setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
         setNodeVisible("_attrSprite", true);
         if (stars) {
             stars->setRarity(info.cardRarity);
@@ -73,32 +73,31 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
         if (!setImgIfLoads(
                 *this, "_itemSprite",
                 resourcenames::join("images/ui/", MItemDao::selectById(info.objectId).itemImageId)))
-            setImgIfLoads(*this, "_itemSprite", "images/ui/ite_30000001.png");
+            setImg("_itemSprite", "images/ui/ite_30000001.png");
         break;
     case 3:
     case 6:
     case 4:
-        setImgIfLoads(*this, "_itemSprite",
-                      type == 4 ? "images/ui/ite_90000012.png" : "images/ui/ite_90000002.png");
+        setImg("_itemSprite", type == 4 ? "images/ui/ite_90000012.png" : "images/ui/ite_90000002.png");
         setText("_titleLabel", PelmoraResourceUtil::createItemNameAndCountString(type, info.count,
                                                                                  info.objectId, "", false));
         break;
     case 5:
     case 999:
-        setImgIfLoads(*this, "_itemSprite", "images/ui/ite_90000001.png");
+        setImg("_itemSprite", "images/ui/ite_90000001.png");
         break;
     case 7: {
-        setImgIfLoads(*this, "_itemSprite", "images/ui/ico_00126.png");
+        setImg("_itemSprite", "images/ui/ico_00126.png");
         const std::string name =
             info.name.empty() ? PelmoraResourceUtil::getObjectName(type, info.objectId, false) : info.name;
         setText("_titleLabel", name + info.countText + unit);
         break;
     }
     case 9:
-        setImgIfLoads(*this, "_itemSprite", "images/ui/ite_90000003.png");
+        setImg("_itemSprite", "images/ui/ite_90000003.png");
         break;
     case 10:
-        setImgIfLoads(*this, "_itemSprite", "images/ui/ite_94000024.png");
+        setImg("_itemSprite", "images/ui/ite_94000024.png");
         setText("_titleLabel", PelmoraFormat::format(presentparts::lang("02247"), info.countText));
         break;
     case 15:
@@ -115,14 +114,14 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
         }
         break;
     case 22:
-        setImgIfLoads(*this, "_itemSprite", "images/ui/ite_90000011.png");
+        setImg("_itemSprite", "images/ui/ite_90000011.png");
         break;
     case 26:
     case 28:
-        setImgIfLoads(*this, "_itemSprite", PelmoraResourceUtil::getObjectImagePath(type, info.objectId));
+        setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(type, info.objectId));
         break;
     default:
-        setImgIfLoads(*this, "_itemSprite", "images/ui/ico_00126.png");
+        setImg("_itemSprite", "images/ui/ico_00126.png");
         break;
     }
 }

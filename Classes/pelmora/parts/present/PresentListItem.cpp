@@ -135,15 +135,13 @@ void PresentListItem::setItemInfo(ConfigPresent::PresentInfo info) {
 
     const std::string path = type == 2 ? PelmoraResourceUtil::getItemImagePath(_info.objectId)
                                        : PelmoraResourceUtil::getObjectImagePath(type, _info.objectId);
-    if (!presentparts::setImgIfLoads(*this, "_presentSprite", path))
-        presentparts::setImgIfLoads(*this, "_presentSprite", kNoPicture);
+    if (!presentparts::setImgIfLoads(*this, "_presentSprite", path)) setImg("_presentSprite", kNoPicture);
 
     auto* stars = getObjectAs<PrinceRarityStars>("_rarityStars");
     if (type == 1) {
         setNodeScale("_presentSprite", 0.9f, 0.9f);
         const MCard& card = MCardDao::selectById(_info.objectId);
-        presentparts::setImgIfLoads(*this, "_attrSprite",
-                                    PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
+        setImg("_attrSprite", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
         setNodeVisible("_attrSprite", true);
         if (stars) {
             stars->setRarity(_info.cardRarity);
@@ -163,7 +161,7 @@ void PresentListItem::setItemInfo(ConfigPresent::PresentInfo info) {
     } else if (type == ConfigPresent::kObjectTypeOrb) {
         drawOrb();
     } else if (!isItemView(type)) {
-        presentparts::setImgIfLoads(*this, "_presentSprite", kOrbIcon);
+        setImg("_presentSprite", kOrbIcon);
         setText("_numsLabel", _info.countText + presentparts::lang("02251"));
     }
 }
@@ -172,7 +170,7 @@ void PresentListItem::drawOrb() {
     const bool fromSomeone = !_info.fromName.empty();
     if (fromSomeone) {
         setNodeVisible("_presentSprite", false);
-        presentparts::setImgIfLoads(*this, "_orbSprite", kOrbIcon);
+        setImg("_orbSprite", kOrbIcon);
         setNodeVisible("_orbSprite", true);
     } else {
         presentparts::setImgIfLoads(*this, "_presentSprite", kOrbPlaceholder);
@@ -183,7 +181,7 @@ void PresentListItem::drawOrb() {
         setText("_presentText", PelmoraFormat::format(presentparts::lang("02250"), _info.fromName));
     const std::int64_t sender = _info.fromPrinceStyleId != 0 ? _info.fromPrinceStyleId : _info.fromDispCardId;
     if (MCardDao::isById(sender) || MPrinceStyleDao::isById(sender)) {
-        presentparts::setImgIfLoads(*this, "_fromSprite", PelmoraResourceUtil::getCardImagePath(sender, 1));
+        setImg("_fromSprite", PelmoraResourceUtil::getCardImagePath(sender, 1));
         setNodeVisible("_fromSprite", true);
         setNodeVisible("_maskSprite", true);
     }

@@ -23,8 +23,8 @@ std::string lang(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
 
-engine::Node* parentOf(PelmoraCoreLayer* layer) {
-    return layer->getParent() ? layer->getParent() : layer;
+engine::Node* parentOf(PelmoraCoreLayer* layer, const OrbRecoveryWays& ways) {
+    return !ways.onLayer && layer->getParent() ? layer->getParent() : layer;
 }
 
 } // namespace
@@ -39,17 +39,21 @@ OrbRecoveryPrice orbRecoveryPrice() {
 }
 
 void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
-                              std::function<void()> send) {
+                              std::function<void()> send, const OrbRecoveryWays& ways) {
     if (!layer) return;
     const OrbRecoveryPrice price = orbRecoveryPrice();
     if (!price.affordable()) {
         GachaPopupBase* popup = GachaPopupBase::createFromFile();
         auto* warning = dynamic_cast<GachaPopupWarning*>(PartsBase::loadUI(GachaPopupWarning::kLayout));
         if (!popup || !warning) return;
-        popup->setCallbackOnRight([](GachaPopupBase*) {
-            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+        std::function<void()> toShop = ways.toCoinShop;
+        popup->setCallbackOnRight([toShop](GachaPopupBase*) {
+            if (toShop)
+                toShop();
+            else
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
         });
-        parentOf(layer)->addChild(popup);
+        parentOf(layer, ways)->addChild(popup);
         engine::ValueMap disp;
         disp["TxtRightBtn"] = lang(texts.shopButton);
         disp["TxtLeftBtn"] = lang(texts.closeButton);
@@ -67,7 +71,7 @@ void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& t
     }
     CommonRemindPopup* remind = CommonRemindPopup::createPopup();
     if (!remind) return;
-    remind->setName("pelmora-popup-CommonRemindPopup");
+    remind->setName(ways.confirmName);
     remind->setDisplayText(lang(texts.confirm));
     remind->setCallbackOnSelect([send](CommonRemindPopup* chosen) {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
@@ -83,15 +87,16 @@ void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& t
 }
 
 ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
-                                       std::function<void()> send, const char* name) {
+                                       std::function<void()> send, const char* name,
+                                       const OrbRecoveryWays& ways) {
     if (!layer) return nullptr;
     auto* popup = ScoreModePopup::load<ScoreModeOrbCurePopup>(ScoreModeOrbCurePopup::kClass);
     if (!popup) return nullptr;
     if (name) popup->setName(name);
     const OrbRecoveryTexts copy = texts;
     popup->setCallbackOnRight(
-        [layer, copy, send](ScoreModePopup*) { checkCoinsForOrbRecovery(layer, copy, send); });
-    parentOf(layer)->addChild(popup);
+        [layer, copy, send, ways](ScoreModePopup*) { checkCoinsForOrbRecovery(layer, copy, send, ways); });
+    parentOf(layer, ways)->addChild(popup);
     return popup;
 }
 

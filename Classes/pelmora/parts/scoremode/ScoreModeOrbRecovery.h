@@ -30,14 +30,24 @@ struct OrbRecoveryPrice {
 };
 OrbRecoveryPrice orbRecoveryPrice();
 
-// Opens the recovery popup under the layer's parent with the coin check on its right button;
-// `send` runs when the player confirms. `name` overrides the popup's node name when given.
-// Null when the popup's layout cannot be read.
+// Where a screen's recovery differs: the confirmation's node name (its back key looks for it),
+// the coin-shortage popup's way to the coin shop, and whether the popups go on the layer
+// itself rather than its parent.
+struct OrbRecoveryWays {
+    const char* confirmName = "pelmora-popup-CommonRemindPopup";
+    std::function<void()> toCoinShop; // empty: the coin shop at once
+    bool onLayer = false;
+};
+
+// Opens the recovery popup (under the layer's parent unless `ways` says the layer) with the
+// coin check on its right button; `send` runs when the player confirms. `name` overrides the
+// popup's node name when given. Null when the popup's layout cannot be read.
 ScoreModeOrbCurePopup* openOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
-                                       std::function<void()> send, const char* name = nullptr);
+                                       std::function<void()> send, const char* name = nullptr,
+                                       const OrbRecoveryWays& ways = {});
 // The coin check alone.
 void checkCoinsForOrbRecovery(PelmoraCoreLayer* layer, const OrbRecoveryTexts& texts,
-                              std::function<void()> send);
+                              std::function<void()> send, const OrbRecoveryWays& ways = {});
 
 // The recovery spends stones: its lost reply is never sent again. Once its error popup is
 // closed the stones and the orbs are read again from the server and `reshow` (the layer's

@@ -67,9 +67,10 @@ void addTouchCover(engine::Node* parent, const engine::Color4B& colour, const en
     cover->setPosition(position);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
+    // Stops the touch from reaching what lies below without claiming it.
     listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
         event->stopPropagation();
-        return true;
+        return false;
     };
     cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
     parent->addChild(cover, zOrder, tag);

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/main/worldmap/InformationBannerLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -103,8 +105,12 @@ TEST_F(DownloaderTest, GroupWithProgressAndANotFoundFile) {
     serve("a.png", std::string(3000, 'a'));
     serve("dir/b.png", std::string(5000, 'b'));
     int finished = 0;
+    // What the callback holds (a screen, often the downloader's owner) is let go once it ran.
+    auto held = std::make_shared<int>(0);
     std::int64_t id = downloader->downloadFiles({target("a.png"), target("dir/b.png"), target("missing.png")},
-                                                [&] { ++finished; });
+                                                [&finished, held] { ++finished; });
+    const std::weak_ptr<int> watched = held;
+    held.reset();
     EXPECT_EQ(id, 1);
     EXPECT_TRUE(downloader->isBusyGroup(id));
     EXPECT_EQ(downloader->getTargetNum(id), 3);
@@ -119,6 +125,7 @@ TEST_F(DownloaderTest, GroupWithProgressAndANotFoundFile) {
     }));
     EXPECT_TRUE(monotonic);
     EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(watched.expired());
     EXPECT_FLOAT_EQ(downloader->getProgress(id), 1.f);
     EXPECT_FALSE(downloader->isBusy());
     EXPECT_EQ(readFile(cached("a.png")), std::string(3000, 'a'));
@@ -401,6 +408,56 @@ TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {
 struct TitledItem {
     std::string titleImageName;
 };
+
+TEST_F(DownloaderTest, EventBannerLoaderFetchesEachPictureOnceAndEndsOnce) {
+    auto banner = [](const char* imageId) {
+        MBanner b;
+        b.imageId = imageId;
+        return b;
+    };
+    auto fetched = [&](const std::string& name) {
+        int n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            n += r.path == "/cdn/volatile/" + name;
+        return n;
+    };
+    serve("ev/a.png", std::string(300, 'a'));
+    {
+        // Two banners of one picture, one without a picture, one the server has not.
+        EventBannerLoader loader;
+        int done = 0;
+        loader.load({banner("ev/a.png"), banner(""), banner("ev/a.png"), banner("ev/missing.png")},
+                    [&] { ++done; });
+        ASSERT_TRUE(pumpUntil([&] { return done > 0; }));
+        pumpUntil([] { return false; }, 5);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(fetched("ev/a.png"), 1);
+        EXPECT_EQ(readFile(cached("ev/a.png")), std::string(300, 'a'));
+        EXPECT_FALSE(present("ev/missing.png"));
+        // All cached, or nothing to fetch: done before load returns.
+        for (const std::list<MBanner>& banners :
+             {std::list<MBanner>{banner("ev/a.png")}, std::list<MBanner>{}}) {
+            done = 0;
+            loader.load(banners, [&] { ++done; });
+            EXPECT_EQ(done, 1);
+        }
+    }
+    {
+        // Gone while a picture is on its way: done never runs.
+        serve("ev/slow.png", std::string(300, 's'));
+        fixture::Fault slow;
+        slow.delay = std::chrono::milliseconds(300);
+        server->setFault("/cdn/volatile/ev/slow.png", slow);
+        int done = 0;
+        auto loader = std::make_unique<EventBannerLoader>();
+        loader->load(banner("ev/slow.png"), [&] { ++done; });
+        pumpUntil([] { return false; }, 2);
+        loader.reset();
+        pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
+        pumpUntil([] { return false; }, 5);
+        EXPECT_EQ(done, 0);
+    }
+}
 
 TEST_F(DownloaderTest, BannerLoaderFetchesMissingTitlePicturesAndKeepsCachedOnes) {
     serve("info/a.png", std::string(400, 'a'));

@@ -320,11 +320,10 @@ engine::TableViewCell* TicketExchangeLayer::tableCellAtIndex(engine::TableView* 
         row = TicketExchangeCell::createFromFile();
         if (!row) return cell;
         row->setTag(kCellTag);
-        // Centred across the list and on the row's height (the row's layout is 150 high).
+        // Centred across the list, 30 above the cell's foot (the row's layout anchors its
+        // bottom centre).
         const engine::Node* scroll = getObject("_scrollNode");
-        row->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        row->setPosition(
-            engine::Vec2(0.5f * (scroll ? scroll->getContentSize().width : kCellWidth), 0.5f * kCellHeight));
+        row->setPosition(engine::Vec2(0.5f * (scroll ? scroll->getContentSize().width : kCellWidth), 30));
         cell->addChild(row);
         row->setCallbackOnExchange([this](int n) {
             if (!_touchEnabled) return;

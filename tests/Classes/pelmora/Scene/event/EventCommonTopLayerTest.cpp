@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -174,58 +175,49 @@ TEST_F(EventCommonTopLayerTest, GuildRewardsComeFirstThenThePointRewardsEachList
     EXPECT_TRUE(ConfigEvent::getInstance()->getPointRewardList().empty());
 }
 
-// A back key while the notice or a reward popup is still opening or closing is the second
-// press of the one that closed it: the player stays on the top. Once the popups are gone the
-// key leaves as usual.
-TEST_F(EventCommonTopLayerTest, ABackKeyWhileAPopupOpensOrClosesStaysOnTheTop) {
+// A back key while a reward popup, the notice or the story popup is still opening or closing
+// passes over it: with nothing else above the page, it leaves for the top page.
+TEST_F(EventCommonTopLayerTest, ABackKeyPassesOverAPopupInItsTimelineAndLeaves) {
     const std::string entry =
         R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
-    ASSERT_NE(open(topReply(0, R"(,"pointRewardList":[)" + entry + "," + entry + "]")), nullptr);
-    EventRewardPopup* first = rewardPopup();
-    ASSERT_NE(first, nullptr);
-    engine::RefPtr<EventRewardPopup> keepFirst(first);
-    screen->keyBackClicked(nullptr); // presses the first; the second opens
-    frames(1);                       // the first is in its closing timeline
-    screen->keyBackClicked(nullptr);
-    frames(30);
-    EXPECT_TRUE(manager->types.empty()) << "stays while the first reward popup closes";
-    EXPECT_EQ(first->getParent(), nullptr);
-    ASSERT_NE(rewardPopup(), nullptr) << "the second waits for its own key";
-    screen->keyBackClicked(nullptr);
-    frames(30);
-    EXPECT_EQ(rewardPopup(), nullptr);
-    EXPECT_TRUE(manager->types.empty());
-
-    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
-    screen->dispEventDetailPopup(1);
-    screen->keyBackClicked(nullptr); // while it opens
-    pumpUntil([] { return !ApplicationManager::getInstance()->isLocked(); }, 10s);
-    frames(60);
-    EXPECT_TRUE(manager->types.empty()) << "stays while the notice opens";
-    auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
-    ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(notice->isOpen());
-    screen->keyBackClicked(nullptr); // closes it
-    frames(1);
-    screen->keyBackClicked(nullptr);
-    frames(60);
-    EXPECT_TRUE(manager->types.empty()) << "stays while the notice closes";
-    EXPECT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
-
-    screen->dispEventStoryPopup();
-    frames(10);
-    engine::Node* stage = screen->getParent();
-    ASSERT_NE(stage->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
-    screen->keyBackClicked(nullptr); // closes it
-    frames(1);
-    screen->keyBackClicked(nullptr);
-    frames(30);
-    EXPECT_TRUE(manager->types.empty()) << "stays while the story popup closes";
-    EXPECT_EQ(stage->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
-
-    screen->keyBackClicked(nullptr);
-    frames(10);
-    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE}) << "no popup left: the key leaves";
+    struct Case {
+        const char* name;
+        std::string rewards;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"the last reward popup closing", R"(,"pointRewardList":[)" + entry + "]", [] {}},
+        {"the notice closing", "",
+         [&] {
+             server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+             screen->dispEventDetailPopup(1);
+             auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
+             ASSERT_NE(notice, nullptr);
+             ASSERT_TRUE(pumpUntil([&] { return notice->isOpen(); }, 10s));
+         }},
+        {"the story popup closing", "",
+         [&] {
+             screen->dispEventStoryPopup();
+             frames(30);
+             ASSERT_NE(screen->getParent()->getChildByName(EventCommonTopLayer::kStoryPopupName), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(topReply(0, c.rewards)), nullptr);
+        c.show();
+        frames(30);
+        manager->types.clear();
+        screen->keyBackClicked(nullptr); // closes it (presses the reward popup's button)
+        frames(1);                       // in its closing timeline
+        EXPECT_TRUE(manager->types.empty());
+        screen->keyBackClicked(nullptr);
+        pumpUntil([&] { return !manager->types.empty(); }, 5s);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(30);
+    }
 }
 
 void displayCard(std::int64_t eventCardId, int seqNo, std::int64_t cardId) {
@@ -313,13 +305,14 @@ TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForT
             ASSERT_TRUE(popup && popup->isOpen()) << "the quest is named first";
             EXPECT_TRUE(manager->types.empty());
             EXPECT_FALSE(screen->getIsMovePage());
-            // The back key closes it; a second one while it closes stays on the top.
+            // The back key closes it; a second one while it closes passes over it and leaves.
             screen->keyBackClicked(nullptr);
             frames(1);
+            EXPECT_TRUE(manager->types.empty());
             screen->keyBackClicked(nullptr);
             frames(60);
             EXPECT_EQ(screen->getCurrentPopup(), nullptr);
-            EXPECT_TRUE(manager->types.empty()) << "stays while the message closes";
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
         } else {
             EXPECT_FALSE(popup && popup->isOpen());
             partner->invokeButtonEvent("btn_partner"); // a second tap while leaving

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -16,6 +17,8 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class EventCommunityTopLayerTest : public screenfixture::ScreenRequestTest {
 protected:
@@ -78,6 +81,28 @@ TEST_F(EventCommunityTopLayerTest, EachGuildRewardThenTheResultNotices) {
         notices += child->getName() == "EventResultNotifyPopup" ? 1 : 0;
     EXPECT_EQ(notices, 2); // the player's and the guild's
     EXPECT_FALSE(ConfigEvent::getInstance()->getAddRewardFlg());
+}
+
+// The back key presses an idle reward popup's button; pressed again while that popup is still
+// in its closing timeline, with nothing else above the page, it leaves for the top page.
+TEST_F(EventCommunityTopLayerTest, TheBackKeyPassesOverARewardPopupInItsTimelineAndLeaves) {
+    const std::string entry =
+        R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
+    ASSERT_NE(open(R"("eventStatus":0,"guildEventStatus":0,"joinGuildFlg":true,"guildPointRewardList":[)" +
+                   entry + "]"),
+              nullptr);
+    frames(30);
+    auto* popup = dynamic_cast<EventRewardPopup*>(scene()->getChildByName("EventRewardPopup"));
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<EventRewardPopup> keep(popup);
+    manager->types.clear();
+    screen->keyBackClicked(nullptr); // presses its button
+    frames(1);
+    ASSERT_EQ(scene()->getChildByName("EventRewardPopup"), popup) << "still closing";
+    EXPECT_TRUE(manager->types.empty());
+    screen->keyBackClicked(nullptr);
+    pumpUntil([&] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
 TEST_F(EventCommunityTopLayerTest, TheRankingButtonLeadsToTheGuildRankingWithoutPersonalRewards) {

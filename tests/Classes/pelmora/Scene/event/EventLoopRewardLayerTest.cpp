@@ -44,15 +44,16 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
         int listType;
         float scroll0, scroll1, scroll2, firstExtra;
         const char *firstMarks, *loopMarks;
+        int received; // what a return from a prince's details counts (nothing taken off)
     };
     const Case cases[] = {
-        {"---", "", "", 0, 0, 0, 0, 13, "N..", ""},        // nothing received: row 0 is 101 high
-        {"g--", "", "", 0, 55, 0, 0, 0, ".N.", ""},        // one received: 88 - 33
-        {"ggg", "", "", 0, 231, 0, 0, 13, "...", ""},      // all received, no repeats: 88 x 3 - 33
-        {"gg", "gg-", "", 1, 0, 203, 0, 0, "..", "..N"},   // the repeat list: 88 x 2 + 60 - 33
-        {"gg", "---", "", 1, 0, 0, 0, 0, "..", "N.."},     // no repeat row received: its top
-        {"", "-", "", 1, 0, 0, 0, 0, "", "N"},             // no first-time rows: the repeat list
-        {"g-", "--", "gg-", 0, 55, 0, 143, 0, ".N", ".."}, // the guild list has its own mark
+        {"---", "", "", 0, 0, 0, 0, 13, "N..", "", 0},        // nothing received: row 0 is 101 high
+        {"g--", "", "", 0, 55, 0, 0, 0, ".N.", "", 1},        // one received: 88 - 33
+        {"ggg", "", "", 0, 231, 0, 0, 13, "...", "", 3},      // all received, no repeats: 88 x 3 - 33
+        {"gg", "gg-", "", 1, 0, 203, 0, 0, "..", "..N", 4},   // the repeat list: 88 x 2 + 60 - 33
+        {"gg", "---", "", 1, 0, 0, 0, 0, "..", "N..", 2},     // no repeat row received: its top
+        {"", "-", "", 1, 0, 0, 0, 0, "", "N", 0},             // no first-time rows: the repeat list
+        {"g-", "--", "gg-", 0, 55, 0, 143, 0, ".N", "..", 1}, // the guild list has its own mark
     };
     for (const Case& c : cases) {
         std::vector<Reward> first = rows(c.first), loop = rows(c.loop), guild = rows(c.guild);
@@ -65,6 +66,7 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
         EXPECT_FLOAT_EQ(o.firstRowExtraHeight, c.firstExtra) << what;
         EXPECT_EQ(nextMarks(first), c.firstMarks) << what;
         EXPECT_EQ(nextMarks(loop), c.loopMarks) << what;
+        EXPECT_EQ(o.receivedCount, c.received) << what;
     }
 }
 

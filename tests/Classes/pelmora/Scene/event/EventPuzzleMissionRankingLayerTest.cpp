@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -174,11 +175,12 @@ TEST_F(EventPuzzleMissionRankingLayerTest, ARefusedRecoveryShowsItsErrorAndNotTh
     layer->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
     frames(2);
     auto* cure =
-        dynamic_cast<ScoreModeOrbCurePopup*>(root->getChildByName("pelmora-popup-ScoreModeOrbCurePopup"));
+        dynamic_cast<ScoreModeOrbCurePopup*>(layer->getChildByName("pelmora-popup-ScoreModeOrbCurePopup"));
     ASSERT_NE(cure, nullptr);
     cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
     cure->removeFromParent();
-    auto* remind = dynamic_cast<CommonRemindPopup*>(root->getChildByName("pelmora-popup-CommonRemindPopup"));
+    auto* remind =
+        dynamic_cast<CommonRemindPopup*>(root->getChildByName(EventPuzzleMissionRankingLayer::kRemindPopup));
     ASSERT_NE(remind, nullptr);
     remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     remind->removeFromParent();
@@ -189,6 +191,63 @@ TEST_F(EventPuzzleMissionRankingLayerTest, ARefusedRecoveryShowsItsErrorAndNotTh
     for (const std::string& text : layer->getCurrentPopup()->getTexts())
         EXPECT_EQ(text.find(recovered), std::string::npos) << text;
     EXPECT_EQ(manager->types, std::vector<int>{});
+}
+
+// Without an orb, Next offers the recovery on this screen. With the coins for it, the back key
+// closes the confirmation and the screen stays; without them, the coin shop comes after the
+// caption and the list have gone.
+TEST_F(EventPuzzleMissionRankingLayerTest,
+       TheRecoveryConfirmationTakesTheBackKeyAndTheShopWaitsForTheCaption) {
+    for (const bool enoughCoins : {true, false}) {
+        SCOPED_TRACE(enoughCoins);
+        ASSERT_NE(open(row(100003, 0), ""), nullptr);
+        orbs(0);
+        TCoin coin;
+        coin.accountId = 100001;
+        coin.coin = enoughCoins ? 10 : 9;
+        TCoinDao::updateEntity(coin);
+        MAppConfig cost;
+        cost.name = "recovery_orb_cost_amount";
+        cost.val = "10";
+        MAppConfigDao::updateEntity(cost);
+        layer->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
+        frames(2);
+        auto* cure = dynamic_cast<ScoreModeOrbCurePopup*>(
+            layer->getChildByName("pelmora-popup-ScoreModeOrbCurePopup"));
+        ASSERT_NE(cure, nullptr);
+        cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
+        frames(2);
+        engine::Node* root = engine::Director::getInstance()->getRunningScene();
+        if (enoughCoins) {
+            auto* remind = dynamic_cast<CommonRemindPopup*>(
+                root->getChildByName(EventPuzzleMissionRankingLayer::kRemindPopup));
+            ASSERT_NE(remind, nullptr);
+            engine::RefPtr<CommonRemindPopup> keepRemind(remind); // it leaves once closed
+            ASSERT_TRUE(pumpUntil([&] { return remind->isOpen(); }, 5s));
+            layer->keyBackClicked(nullptr);
+            frames(30);
+            EXPECT_FALSE(remind->isOpen());
+            EXPECT_EQ(count("scoremode/orb/recovery"), 0);
+            EXPECT_TRUE(manager->types.empty()) << "the back key left the screen under the confirmation";
+        } else {
+            GachaPopupBase* found = nullptr;
+            for (engine::Node* child : layer->getChildren())
+                if (!found) found = dynamic_cast<GachaPopupBase*>(child);
+            ASSERT_NE(found, nullptr) << "the shortage popup is on the screen";
+            found->invokeButtonEvent("btn_right");
+            EXPECT_TRUE(manager->types.empty()) << "the coin shop waits for the caption";
+            EXPECT_TRUE(layer->getTable(layer->getCurrentTab())->isListItemMoving()) << "the list leaves too";
+            ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN});
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+        for (engine::Node* child :
+             std::vector<engine::Node*>(root->getChildren().begin(), root->getChildren().end()))
+            if (dynamic_cast<CommonRemindPopup*>(child)) child->removeFromParent();
+        server->clearRequests();
+    }
 }
 
 // The list takes the scroll area's size; a list longer than it gets its bar two points to the

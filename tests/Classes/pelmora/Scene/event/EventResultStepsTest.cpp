@@ -47,7 +47,9 @@ TEST_F(EventResultStepsTest, TheCoinScreenRestsItsRateAndGoesOnOnce) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getText("txt_numUpEffect"), "--");
     EXPECT_EQ(detail->getText("txt_num"), "0");
-    EXPECT_FALSE(detail->getNodeVisible("node_base_point_area"));
+    // No stage coins is no single stage: the list area shows, with an empty list.
+    EXPECT_TRUE(detail->getNodeVisible("node_base_point_area"));
+    EXPECT_FALSE(detail->getNodeVisible("_basePointNode"));
     layer->keyBackClicked(nullptr);
     EXPECT_TRUE(layer->getIsMovePage());
     const std::size_t changes = manager->types.size();

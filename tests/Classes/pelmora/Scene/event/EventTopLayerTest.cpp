@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -141,26 +142,38 @@ TEST_F(EventTopLayerTest, TheBackKeyWhileTheTopHandsOverMakesNoSecondChange) {
     }
 }
 
-// The back key closes the screen's message; a second one while it closes stays on the top,
-// as one in its opening timeline does.
-TEST_F(EventTopLayerTest, TheBackKeyWhileTheMessageClosesStaysOnTheTop) {
-    ASSERT_NE(open(reply(0, 5)), nullptr);
-    ASSERT_TRUE(manager->types.empty());
-    screen->viewSingleButtonPopup("message", "OK", nullptr, "EventTopMessage");
-    frames(1);
-    PelmoraPopupBase* popup = screen->getCurrentPopup();
-    ASSERT_TRUE(popup && popup->isOpen());
-    screen->keyBackClicked(nullptr); // while it opens: closes it
-    frames(1);
-    ASSERT_EQ(screen->getCurrentPopup(), popup);
-    EXPECT_FALSE(popup->isOpen());
-    screen->keyBackClicked(nullptr);
-    frames(60);
-    EXPECT_EQ(screen->getCurrentPopup(), nullptr);
-    EXPECT_TRUE(manager->types.empty()) << "stays while the message closes";
-    screen->keyBackClicked(nullptr); // nothing left above the page: leaves
-    frames(60);
-    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+// The back key closes the screen's message or presses the reward popup's button; a second
+// one while that popup is still in its timeline passes over it and leaves for the top page.
+TEST_F(EventTopLayerTest, TheBackKeyPassesOverAPopupInItsTimelineAndLeaves) {
+    const std::string entry =
+        R"({"rewardEventPoint":"100","pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]})";
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        std::function<bool()> busy;
+    };
+    const Case cases[] = {
+        {"a message", [&] { screen->viewSingleButtonPopup("message", "OK", nullptr, "EventTopMessage"); },
+         [&] { return screen->getCurrentPopup() != nullptr; }},
+        {"a reward popup without a result notice", [&] { screen->dispGuildRewardPopup(); },
+         [&] { return screen->getParent()->getChildByName(EventTopLayer::kRewardPopupName) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(reply(0, 5, R"(,"guildPointRewardList":[)" + entry + "]")), nullptr);
+        ASSERT_TRUE(manager->types.empty());
+        c.show();
+        frames(30);
+        ASSERT_TRUE(c.busy());
+        screen->keyBackClicked(nullptr); // closes it
+        frames(1);
+        ASSERT_TRUE(c.busy()) << "still in its closing timeline";
+        EXPECT_TRUE(manager->types.empty());
+        screen->keyBackClicked(nullptr);
+        frames(60);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+        close();
+    }
 }
 
 TEST_F(EventTopLayerTest, TheEventTopOfARankingEventIsThisScreen) {

@@ -41,6 +41,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::int64_t kMe = 100001;
 
 class PresentTopLayerTest : public screenrecord::RecordedScreenTest<PresentSceneParameter> {
@@ -124,6 +126,37 @@ TEST_F(PresentTopLayerTest, ReceiveTogetherIsSentOnceAndEndsInTheSummary) {
     frames(15);
     EXPECT_EQ(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
     EXPECT_TRUE(manager->types.empty()); // no welcome party
+}
+
+TEST_F(PresentTopLayerTest, AReloadThatFailsAfterAReceiveShowsTheSummaryOnceRetried) {
+    ASSERT_NE(open(), nullptr);
+    fixture::Fault refused;
+    refused.replyStatus = 2;
+    refused.result = R"({"retryAble":true,"closeAble":true})";
+    refused.count = 1;
+    server->setFault(reqpath::ConfigPresent::listEx, refused);
+    layer->onClickedReceiveTogetherButton(nullptr, 0);
+    auto* confirm = child<PresentReceiveTogetherConfirmPopup>(PresentTopLayer::kConfirmPopupName);
+    ASSERT_NE(confirm, nullptr);
+    frames(10);
+    confirm->onClickedOkButton(nullptr, 0);
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+    EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2);
+    EXPECT_EQ(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
+    PelmoraPopupBase* error = layer->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return error->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    const std::vector<std::string> labels = error->getButtonLabels();
+    const auto retry =
+        std::find(labels.begin(), labels.end(), CCINIParserManager::getInstance()->getCNLang("10076"));
+    ASSERT_NE(retry, labels.end());
+    error->pressButton(static_cast<std::size_t>(retry - labels.begin()));
+    ASSERT_TRUE(pumpUntil([&] { return count(reqpath::ConfigPresent::listEx) == 3; }, 5s));
+    waitIdle();
+    frames(10);
+    // The retried reload still shows what the receipt brought.
+    EXPECT_NE(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
+    EXPECT_FALSE(layer->isReloadAfterReceive());
 }
 
 TEST_F(PresentTopLayerTest, TheOrbTabReceivesWithoutAConfirmation) {
@@ -259,6 +292,23 @@ TEST_F(PresentTopLayerTest, AWarehouseReceiptIsSentOnceAndReloadsTheBox) {
     frames(3);
     waitIdle();
     EXPECT_EQ(count(reqpath::ConfigPresent::listEx), 2); // the box fetched again
+}
+
+TEST_F(PresentTopLayerTest, AWarehouseChosenWhileTheBoxLoadsGoesOnceTheLoadIsDone) {
+    server->setReply("account/present/receiveDirectWarehouse", R"({"status":0,"result":{"list":[]}})");
+    ASSERT_NE(open(), nullptr);
+    layer->loadPresentList(0);
+    ASSERT_TRUE(layer->isConnecting());
+    layer->sendPresentToWarehouse(2);
+    ASSERT_TRUE(pumpUntil([&] { return count("account/present/receiveDirectWarehouse") == 1; }, 5s))
+        << "the choice was dropped";
+    waitIdle();
+    frames(10);
+    EXPECT_EQ(count("account/present/receiveDirectWarehouse"), 1);
+    std::string body;
+    for (const auto& r : server->requests())
+        if (r.apiPath == "account/present/receiveDirectWarehouse") body = requestfixture::ownFields(r);
+    EXPECT_NE(body.find(R"("houseId":3)"), std::string::npos) << body;
 }
 
 TEST_F(PresentTopLayerTest, AWelcomePartyOrAFullBoxFollowsTheReward) {

@@ -20,10 +20,14 @@
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -290,6 +294,46 @@ TEST_F(AwardEventVotePopupsTest, CategoryChoiceByButtonNameAndNotAfterASlide) {
     chosen.clear();
     p->onTouchBegan(nullptr, nullptr);
     p->btnEvent(p->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+    EXPECT_TRUE(chosen.empty());
+}
+
+// A drag that starts on a category button scrolls the list and chooses nothing.
+TEST_F(AwardEventVotePopupsTest, ADragStartedOnACategoryButtonScrollsTheList) {
+    auto* p = onStage(AwardEventCategorySelectPopup::createPopup());
+    ASSERT_NE(p, nullptr);
+    frames(30);
+    std::vector<int> chosen;
+    p->setCallbackOnCategoryButton([&chosen](VotingSubType c, AwardEventCategorySelectPopup*) {
+        chosen.push_back(static_cast<int>(c));
+    });
+    auto* button = dynamic_cast<engine::ControlButton*>(p->getObject("category_teach_study"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getTouchListener(), nullptr);
+    EXPECT_FALSE(button->getTouchListener()->isSwallowTouches());
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* n = button->getParent(); n && !view; n = n->getParent())
+        view = dynamic_cast<engine::ScrollView*>(n);
+    ASSERT_NE(view, nullptr);
+    const engine::Vec2 before = view->getContentOffset();
+    const engine::Vec2 at = button->convertToWorldSpace(
+        engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    engine::Touch touch;
+    std::vector<engine::Touch*> touches{&touch};
+    engine::EventTouch event;
+    event.setTouches(touches);
+    struct Step {
+        engine::EventTouch::EventCode code;
+        float dy;
+    };
+    for (const Step& step :
+         {Step{engine::EventTouch::EventCode::BEGAN, 0}, Step{engine::EventTouch::EventCode::MOVED, 8},
+          Step{engine::EventTouch::EventCode::MOVED, 20}, Step{engine::EventTouch::EventCode::ENDED, 20}}) {
+        touch.setTouchInfo(0, at + engine::Vec2(0, step.dy));
+        event.setEventCode(step.code);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        frames(1);
+    }
+    EXPECT_GT(view->getContentOffset().y, before.y) << "the drag did not reach the list";
     EXPECT_TRUE(chosen.empty());
 }
 

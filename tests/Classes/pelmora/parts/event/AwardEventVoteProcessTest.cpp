@@ -177,8 +177,8 @@ TEST_F(AwardEventVoteProcessTest, RequestRoads) {
     const Road roads[] = {
         // The animation, then no rewards and no extra item: success.
         {"voted", {}, kVotedPlain, nullptr, {"show", "hide", "success"}, false, 1},
-        // Out of the voting term: the notice's button ends the vote, so another may start.
-        {"code 66", status(66), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
+        // Out of the voting term: the notice closes and the vote stays open, the host untold.
+        {"code 66", status(66), nullptr, "button", {"show", "hide"}, true, 1},
         // Another refusal: the message's button cancels.
         {"code 69 button", status(69), nullptr, "button", {"show", "hide", "cancel"}, false, 1},
         {"code 69 back key", status(69), nullptr, "key", {"show", "hide", "cancel"}, false, 1},

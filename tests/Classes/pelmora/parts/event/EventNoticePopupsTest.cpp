@@ -96,16 +96,18 @@ TEST_F(EventNoticePopupsTest, TheStoryPopupShowsProgressOrTheEndOfTheStories) {
     int reads = 0;
     popup->setCallbackOnReadStory([&] { ++reads; });
     press(*popup, "btn_read_story");
-    press(*popup, "btn_read_story");
+    press(*popup, "btn_read_story"); // the pressed button is off now
     EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(popup->getObject("btn_read_story"))->isEnabled());
     EXPECT_TRUE(goneWithin(popup, 30));
-    // Closed by its other button, a read tap while it closes leaves nothing behind it.
+    // Closed by its other button, the read button still acts while it closes.
     popup = load<EventStoryPopup>(EventStoryPopup::kLayout);
     ASSERT_NE(popup, nullptr);
     popup->setCallbackOnReadStory([&] { ++reads; });
     press(*popup, "btn_dummy");
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(popup->getObject("btn_dummy"))->isEnabled());
     press(*popup, "btn_read_story");
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 2);
     EXPECT_TRUE(goneWithin(popup, 30));
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -106,6 +107,9 @@ TEST_F(EventPuzzleMissionExchangeCellTest, AnOfferTakesTheLookOfWhatItGives) {
     EXPECT_TRUE(style->getNodeVisible("imgLabStyle"));
     EXPECT_FALSE(style->getNodeVisible("node_attr"));
     EXPECT_GT(style->getNodePositionX("txt_suffix"), style->getNodePositionX("txt_prince_name"));
+    // The style's own picture, the one the exchange screen fetches, not its base card's.
+    const std::string shown = style->getObject("img_prince")->getMissingArt();
+    EXPECT_EQ(shown, PelmoraResourceUtil::getCardImagePath(501, 0));
 }
 
 // The server names a set's picture under images/ui/; a name reaching out of it loads nothing.

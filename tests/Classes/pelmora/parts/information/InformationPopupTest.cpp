@@ -1,8 +1,12 @@
 // The notice board against the fixture server: one list request per opening, details kept
 // until the close, notices and mission groups apart, the close time stored.
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <cjson/cJSON.h>
 
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -257,3 +261,58 @@ TEST(InformationDetailLayoutTest, InputTagsAreCutAndTheLinksChooseTheButtons) {
 }
 
 } // namespace
+
+TEST_F(InformationPopupTest, EachDetailReplyIsKeptUnderTheNoticeOrGroupItAnswers) {
+    // The server answers each detail with a body naming what the request asked for.
+    server->setHandler(
+        "account/information/detail", [](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+            auto number = [&](const char* key) -> long long {
+                const cJSON* item = r.param ? cJSON_GetObjectItem(r.param.get(), key) : nullptr;
+                return item && cJSON_IsNumber(item) ? static_cast<long long>(item->valuedouble) : 0;
+            };
+            const long long notice = number("informationId");
+            const long long group = number("missionGroupId");
+            const std::string body =
+                group ? "group " + std::to_string(group) : "notice " + std::to_string(notice);
+            // A group's detail names a notice id of its own.
+            return fixture::Reply::json(R"({"status":0,"result":{"informationId":)" +
+                                        std::to_string(group ? 900 : notice) + R"(,"title":"t","body":")" +
+                                        body + R"("}})");
+        });
+    open();
+    struct Case {
+        const char* name;
+        std::function<void()> first, second, againFirst, againSecond;
+        const char *firstBody, *secondBody;
+    };
+    const Case cases[] = {
+        {"two notices, the second asked while the first is on its way",
+         [&] { popup->showInformationDetail(201, false, false, false); },
+         [&] { popup->showInformationDetail(202, false, false, false); },
+         [&] { popup->showInformationDetail(201, false, false, false); },
+         [&] { popup->showInformationDetail(202, false, false, false); }, "notice 201", "notice 202"},
+        {"a group, then a notice of the same number", [&] { popup->showMissionListDetail(7, false); },
+         [&] { popup->showInformationDetail(7, false, false, false); },
+         [&] { popup->showMissionListDetail(7, false); },
+         [&] { popup->showInformationDetail(7, false, false, false); }, "group 7", "notice 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = sent("account/information/detail");
+        c.first();
+        c.second();
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(
+            pumpUntil([&] { return sent("account/information/detail") == before + 2 && settle(); }, 5s));
+        frames(2);
+        // Both are kept, each under its own key: looking again asks for nothing.
+        c.againFirst();
+        ASSERT_NE(detail(), nullptr);
+        EXPECT_EQ(detail()->getBody(), c.firstBody);
+        c.againSecond();
+        ASSERT_NE(detail(), nullptr);
+        EXPECT_EQ(detail()->getBody(), c.secondBody);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(sent("account/information/detail"), before + 2);
+    }
+}

@@ -116,6 +116,32 @@ TEST_F(JewelExchangePopupsTest, TheCountIsBoundByTheLimitAndByTheJewelsHeld) {
     }
 }
 
+TEST_F(JewelExchangePopupsTest, TheFrameGrowsByOneIconHeightPerJewelKindPastTheFirst) {
+    ReleaseConfirmationPopup* plain = confirm(prize(0, 0, {{1}}));
+    ASSERT_NE(plain, nullptr);
+    engine::Node* plainFrame =
+        plain->getFrame() ? static_cast<engine::Node*>(plain->getFrame()) : plain->getObject("popupFrame");
+    ASSERT_NE(plainFrame, nullptr);
+    const float height = plainFrame->getContentSize().height;
+    const float itemY = plain->getObject("_nodeItem")->getPositionY();
+    const float buttonY = plain->getObject("_nodeBtn")->getPositionY();
+    auto* first = dynamic_cast<JewelConsumptionItem*>(plain->getObject("_consumption0"));
+    ASSERT_NE(first, nullptr);
+    const float h = first->getNodeContentSizeHeight("_imgIcon");
+    ASSERT_GT(h, 0);
+    for (const std::size_t kinds : {2u, 5u, 7u}) {
+        SCOPED_TRACE(kinds);
+        ReleaseConfirmationPopup* popup = confirm(prize(0, 0, std::vector<std::vector<int>>(kinds, {1})));
+        ASSERT_NE(popup, nullptr);
+        engine::Node* frame = popup->getFrame() ? static_cast<engine::Node*>(popup->getFrame())
+                                                : popup->getObject("popupFrame");
+        const float grow = static_cast<float>(kinds - 1) * h;
+        EXPECT_FLOAT_EQ(frame->getContentSize().height, height + grow);
+        EXPECT_FLOAT_EQ(popup->getObject("_nodeItem")->getPositionY(), itemY + grow * 0.5f);
+        EXPECT_FLOAT_EQ(popup->getObject("_nodeBtn")->getPositionY(), buttonY - grow * 0.5f);
+    }
+}
+
 TEST_F(JewelExchangePopupsTest, WhatIsLeftFollowsTheCountAndMayGoBelowZero) {
     hold(kJewel, 50);
     ReleaseConfirmationPopup* popup = confirm(prize(0, 0, {{10, 20, 30}}));

@@ -74,4 +74,22 @@ TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
     EXPECT_TRUE(toast->getChildren().empty());
 }
 
+// A screen left while a notice is on display takes the toast with it: the notice's callbacks
+// do not hold the toast.
+TEST_F(MissionToastTest, AToastLeftWithANoticeOnDisplayIsHeldByNothingElse) {
+    engine::RefPtr<MissionToast> toast(MissionToast::create());
+    ASSERT_TRUE(toast);
+    scene->addChild(toast.get());
+    MissionResult a;
+    a.title = "A";
+    a.needCount = 5;
+    a.afterCount = 2;
+    toast->startShow({a});
+    ASSERT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
+    seconds(0.2f);
+    toast->removeFromParent();
+    seconds(0.2f);
+    EXPECT_EQ(toast->getReferenceCount(), 1u);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -92,22 +93,26 @@ TEST_F(PresentDetailPopupTest, EachKindGetsItsTitleAndTheDetailItsLineBreaks) {
         const char* present;
         std::string title; // the detail's "_titleLabel"
         bool stars, attr, style;
+        const char* picture; // a fixed picture, set whether or not it is there; null: set only when it loads
     } cases[] = {
         {R"({"objectType":1,"objectId":10001,"name":"Prince","count":1,"cardRarity":4})",
-         "Prince1" + PelmoraResourceUtil::getObjectUnit(1, 10001, false), true, true, false},
+         "Prince1" + PelmoraResourceUtil::getObjectUnit(1, 10001, false), true, true, false, nullptr},
         {R"({"objectType":3,"objectId":0,"name":"Gold","count":1500})",
-         PelmoraResourceUtil::createItemNameAndCountString(3, 1500, 0, "", false), false, false, false},
+         PelmoraResourceUtil::createItemNameAndCountString(3, 1500, 0, "", false), false, false, false,
+         "images/ui/ite_90000002.png"},
         {R"({"objectType":7,"objectId":0,"name":"","count":2})",
          PelmoraResourceUtil::getObjectName(7, 0, false) + "2" +
              PelmoraResourceUtil::getObjectUnit(7, 0, false),
-         false, false, false},
-        {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})", "3", false, false, false},
+         false, false, false, "images/ui/ico_00126.png"},
+        {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})", "3", false, false, false,
+         "images/ui/ite_94000024.png"},
         {R"({"objectType":15,"objectId":20001,"name":"Style","count":1})",
-         "Style1" + PelmoraResourceUtil::getObjectUnit(15, 20001, false), false, false, true},
+         "Style1" + PelmoraResourceUtil::getObjectUnit(15, 20001, false), false, false, true, nullptr},
         {R"({"objectType":16,"objectId":5,"name":"Piece","count":1,"memoryPieceRarity":5})",
-         "Piece1" + PelmoraResourceUtil::getObjectUnit(16, 5, false), true, false, false},
+         "Piece1" + PelmoraResourceUtil::getObjectUnit(16, 5, false), true, false, false, nullptr},
         {R"({"objectType":21,"objectId":0,"name":"Odd","count":4})",
-         "Odd4" + PelmoraResourceUtil::getObjectUnit(21, 0, false), false, false, false},
+         "Odd4" + PelmoraResourceUtil::getObjectUnit(21, 0, false), false, false, false,
+         "images/ui/ico_00126.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.present);
@@ -123,6 +128,9 @@ TEST_F(PresentDetailPopupTest, EachKindGetsItsTitleAndTheDetailItsLineBreaks) {
         EXPECT_EQ(detail->getNodeVisible("_rarityStars"), c.stars);
         EXPECT_EQ(detail->getNodeVisible("_attrSprite"), c.attr);
         EXPECT_EQ(detail->getNodeVisible("imgLabStyle"), c.style);
+        if (c.picture && !engine::FileUtils::getInstance()->isFileExist(c.picture)) {
+            EXPECT_EQ(detail->getObject("_itemSprite")->getMissingArt(), c.picture);
+        }
         EXPECT_EQ(text(popup, "_titleLabel"), "From us") << "the popup's title is the message";
     }
 }

@@ -291,6 +291,10 @@ TEST_F(TicketExchangeLayerTest, ABackKeyWhileTheSkillPopupClosesStaysOnTheList) 
     auto* row = cell ? dynamic_cast<TicketExchangeCell*>(cell->getChildByTag(TicketExchangeLayer::kCellTag))
                      : nullptr;
     ASSERT_NE(row, nullptr);
+    // Its bottom 30 above the cell's, across the middle of the list.
+    EXPECT_FLOAT_EQ(row->getPositionY(), 30);
+    EXPECT_FLOAT_EQ(row->getPositionX(), 0.5f * s->getObject("_scrollNode")->getContentSize().width);
+    EXPECT_FLOAT_EQ(row->getBoundingBox().getMinY(), 30);
     row->getCallbackOnSkillDetail()(0);
     frames(20);
     auto* skills = dynamic_cast<PrinceSkillPopup*>(s->getChildByTag(TicketExchangeLayer::kSkillPopupTag));
