@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
@@ -31,6 +33,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 
@@ -130,6 +133,10 @@ void DateQuestView::onEnterTransitionDidFinish() {
 void DateQuestView::onExit() {
     setKeepSaveDataOnExit(true);
     QuestBattle::onExit();
+    // The battle's exit does these two only for a battle that drops its resume data or runs
+    // its own auto play; the date does neither, but leaves both set back all the same.
+    PlatformUtils::setKeepScreenOn(false);
+    ConfigQuest::getInstance()->facilityBonusFlg = true;
 }
 
 void DateQuestView::preloadItems() {
@@ -156,7 +163,7 @@ void DateQuestView::playQuestBgm() {
 }
 
 void DateQuestView::setupQuestView() {
-    if (_puzzleBoardDim) _puzzleBoardDim->setVisible(false);
+    setupDebugParam();
     for (engine::Node* node : {_feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
         if (node) node->setVisible(false);
     auto* director = engine::Director::getInstance();
@@ -268,8 +275,12 @@ int DateQuestView::pieceIdAt(const engine::Vec2& location) const {
 void DateQuestView::setupBackground(const std::string& name) {
     if (name.empty() || !_imageBackground) return;
     FullColour colour(*this);
-    // A bare name is a picture of the backgrounds' folder; a path is taken as it is.
-    const std::string path = name.find('/') == std::string::npos ? "images/backgrounds/" + name : name;
+    std::string path;
+    // A name from the master table that would leave the backgrounds' folder is not read.
+    if (!SafePathJoin::join("images/backgrounds/", name, path)) {
+        engine::log(engine::LogLevel::Error, "DateQuestView: background \"%s\" refused", name.c_str());
+        return;
+    }
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
     if (texture) _imageBackground->setTexture(texture); // a missing picture keeps the layout's
 }
@@ -281,7 +292,8 @@ void DateQuestView::setupClockMeter() {
     };
     for (const Meter& meter : {Meter{_countMeter.get(), &DateQuestView::countMeterTimer},
                                Meter{_feverMeter.get(), &DateQuestView::feverMeterTimer}}) {
-        if (!meter.sprite || !meter.sprite->getParent() || this->*meter.timer) continue;
+        engine::Node* parent = _countMeter ? _countMeter->getParent() : nullptr;
+        if (!meter.sprite || !parent || this->*meter.timer) continue;
         meter.sprite->setVisible(false);
         engine::ProgressTimer* timer = engine::ProgressTimer::create(meter.sprite);
         if (!timer) continue;
@@ -289,7 +301,7 @@ void DateQuestView::setupClockMeter() {
         timer->setPosition(meter.sprite->getPosition());
         timer->setMidpoint(engine::Vec2(0.5f, 0.5f));
         timer->setPercentage(0.0f);
-        meter.sprite->getParent()->addChild(timer);
+        parent->addChild(timer);
         this->*meter.timer = timer;
     }
 }
@@ -356,25 +368,14 @@ void DateQuestView::execReady() {
 // --- play ---
 
 bool DateQuestView::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    // Every touch is taken: the cut-ins and the ending read a tap anywhere (below).
-    return touch != nullptr;
+    if (!touch || !model || busy || !model->touchEnabled) return false;
+    return model->state == State::Ready || model->state == State::Playing;
 }
 
 void DateQuestView::onTouchMoved(engine::Touch*, engine::Event*) {}
 
 void DateQuestView::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!model || !touch) return;
-    // The cut-ins take a tap anywhere once their entry has played.
-    if (model->feverPhase == Fever::CutInShown && getChildByName(kCutInName)) {
-        sound("11001");
-        post(kEventScreenTappedAfterPrinceCutIn);
-        return;
-    }
-    if (model->state == State::EndingShown && getChildByName(kEndingCutInName)) {
-        sound("11001");
-        post(kEventScreenTappedAfterPrinceEndingCutIn);
-        return;
-    }
     if (busy || !model->touchEnabled) return;
     if (model->state != State::Ready && model->state != State::Playing) return;
     // Above the board nothing is a piece.
