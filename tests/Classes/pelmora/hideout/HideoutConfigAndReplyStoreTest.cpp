@@ -84,14 +84,12 @@ TEST(HideoutConfigWorkTest, TheWalkQuestIsTheConfiguredOneAndTheCurrentPrincesGr
     hideout.accountId = 100001;
     hideout.setCharacterId = "c001";
     TAccountHideoutDao::updateEntity(hideout);
-    MCharacter character;
-    character.characterId = "c001";
-    MCharacterDao::updateEntity(character);
     EXPECT_FALSE(TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(0)); // no hideout prince row
     MHideoutPrince prince;
     prince.characterId = "c001";
     prince.questGroupId = 5001;
     MHideoutPrinceDao::updateEntity(prince);
+    // The hideout prince's own row decides; his character row is not needed.
     EXPECT_TRUE(TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(5001));
     EXPECT_FALSE(TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(5002));
     PlatformUtils::resetForTests();

@@ -53,7 +53,7 @@ void HideoutGauge::cropBar(engine::Sprite* sprite, float fullWidth, int value) {
 
 int HideoutGauge::progressPermyriad(long long points, long long base, long long next) {
     // Two levels needing the same total would divide by zero.
-    if (next <= base) return kFull;
+    if (next == base) return kFull;
     const float share = static_cast<float>(points - base) / static_cast<float>(next - base);
     const float value = std::clamp(share * static_cast<float>(kFull), 0.0f, static_cast<float>(kFull));
     return static_cast<int>(value);

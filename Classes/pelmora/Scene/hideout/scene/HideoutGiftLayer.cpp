@@ -218,13 +218,8 @@ void HideoutGiftLayer::displayDetailPopup(HideoutGiftPageItem* item) {
 void HideoutGiftLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
-    if (!info) {
-        // No bonus named: nothing to claim.
-        setNodeVisible("_clearNode", false);
-        setNodeVisible("_bonusBadge", false);
-        setBtnEnable("_receiveButton", false);
-        return;
-    }
+    // No bonus named: the view keeps what it showed (a claim's button is already off).
+    if (!info) return;
     const int n = replies->presentBonusNumerator;
     const int d = replies->presentBonusDenominator;
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
@@ -234,8 +229,8 @@ void HideoutGiftLayer::updateBonusView() {
         PelmoraFormat::format(bonusFormat, static_cast<unsigned>(std::max(0, d)), info->rewardCount,
                               PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false)));
     setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
-    // A reply without a denominator offers nothing to claim.
-    const bool claimable = d > 0 && n >= d;
+    // A denominator of 0 is met by any count that is not negative.
+    const bool claimable = n >= d;
     if (auto* gauge = getObjectAs<HideoutGiftBonusGauge>("_gauge")) {
         gauge->setPermyriad(HideoutGiftBonusGauge::bonusPermyriad(n, d));
         gauge->setIsMaximum(claimable);

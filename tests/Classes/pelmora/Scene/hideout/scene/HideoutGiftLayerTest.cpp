@@ -87,7 +87,7 @@ TEST_F(HideoutGiftLayerTest, BonusAreaFromTheLastReply) {
         const char* progress;
         bool claimable;
     };
-    for (const Case& c : {Case{3, 5, "3/5", false}, Case{11, 5, "11/5", true}, Case{0, 0, "0/0", false}}) {
+    for (const Case& c : {Case{3, 5, "3/5", false}, Case{11, 5, "11/5", true}, Case{0, 0, "0/0", true}}) {
         SCOPED_TRACE(c.progress);
         ASSERT_NE(open(c.n, c.d), nullptr);
         EXPECT_EQ(textOf("_bonusProgressLabel"), c.progress);
@@ -194,11 +194,17 @@ TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsab
     EXPECT_EQ(count("tutorial/exec/start"), 0);
 }
 
-TEST_F(HideoutGiftLayerTest, NoBonusNamedOffersNothingToClaim) {
-    HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
+// A reply that names no bonus changes nothing of the bonus view.
+TEST_F(HideoutGiftLayerTest, NoBonusNamedKeepsTheBonusView) {
     ASSERT_NE(open(6, 5), nullptr);
-    EXPECT_FALSE(enabled("_receiveButton"));
-    EXPECT_FALSE(layer->getObject("_bonusBadge")->isVisible());
+    ASSERT_TRUE(enabled("_receiveButton"));
+    const std::string progress = textOf("_bonusProgressLabel");
+    HideoutApiResponseManager::getInstance()->presentBonusInfo = nullptr;
+    HideoutApiResponseManager::getInstance()->presentBonusNumerator = 0;
+    layer->updateBonusView();
+    EXPECT_TRUE(enabled("_receiveButton"));
+    EXPECT_TRUE(layer->getObject("_bonusBadge")->isVisible());
+    EXPECT_EQ(textOf("_bonusProgressLabel"), progress);
 }
 
 TEST_F(HideoutGiftLayerTest, ThirteenGiftsMakeTwoPagesFilledAsTheyComeNear) {
