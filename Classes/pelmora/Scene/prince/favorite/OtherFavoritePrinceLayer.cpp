@@ -563,13 +563,8 @@ void OtherFavoritePrinceLayer::showResponsePopup(const FriendData& friendData) {
                           }),
                           kResponsePopupName);
     if (!currentPopup) return;
-    engine::EventDispatcher* dispatcher = getEventDispatcher();
-    dispatcher->removeEventListenersForTarget(currentPopup);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchPopup(touch, event);
-    };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, currentPopup);
+    currentPopup->takeTouchesWith(
+        [this](engine::Touch* touch, engine::Event* event) { return onTouchPopup(touch, event); });
 }
 
 void OtherFavoritePrinceLayer::ask(const std::string& message, const char* cancelText, const char* okText,
