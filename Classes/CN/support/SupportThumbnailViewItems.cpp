@@ -5,7 +5,6 @@
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
-#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
@@ -56,18 +55,7 @@ void SupportPrinceThumbnailViewItem::setPrinceStatus(const PrinceThumbnailViewIt
 }
 
 void SupportPrinceThumbnailViewItem::setSlotNo(const PrinceThumbnailViewItem::Status& s) {
-    removeChildByTag(kSlotBadgeTag);
-    // Only the first slot has a badge picture.
-    if (s.slotNo != 1) return;
-    auto* badge = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSlotBadgeLayout));
-    if (!badge) return;
-    badge->setTag(kSlotBadgeTag);
-    badge->setImg("_badgeSprite", "images/ui/ico_00231.png");
-    badge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    badge->setPosition(getContentSize().width * 0.5f, 5);
-    DispUtils::PartsRunSequenceNamed(badge, "NoAction");
-    addChild(badge);
-    if (s.slotFlashing) DispUtils::PartsRunSequenceNamed(badge, "ActionFlashing");
+    placeSlotBadge(this, s);
 }
 
 SupportMemopiThumbnailViewItem* SupportMemopiThumbnailViewItem::create() {

@@ -382,8 +382,7 @@ public:
             // A null sets a number to 0 but leaves a text or an enumeration as it was.
             const gamedata::ColumnKind kind = _columns[i].kind;
             if ((m->type & 0xFF) == cJSON_NULL &&
-                (kind == gamedata::ColumnKind::Text || kind == gamedata::ColumnKind::Enum ||
-                 kind == gamedata::ColumnKind::Other))
+                (kind == gamedata::ColumnKind::Text || kind == gamedata::ColumnKind::Enum))
                 continue;
             _columns[i].fromJson(r, m);
         }

@@ -68,6 +68,11 @@ public:
     virtual void setPrinceStatus(const Status& s);
     virtual void setSlotNo(const Status& s);
 
+protected:
+    // The first slot's badge, at the bottom centre of the item, under holder; any badge
+    // holder had before goes.
+    void placeSlotBadge(engine::Node* holder, const Status& s);
+
 private:
     Status m_status;
 };

@@ -84,6 +84,17 @@ protected:
         return out;
     }
 
+    // The screen's popup once it has opened, or null.
+    PelmoraPopupBase* openedPopup() {
+        pumpUntil(
+            [&] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            3s);
+        return layer->getCurrentPopup();
+    }
+
     GuildChatLayer* layer = nullptr;
 };
 
@@ -183,13 +194,7 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
 TEST_F(GuildChatLayerTest, ADeleteConfirmedDuringAPageGoesAfterIt) {
     ASSERT_NE(open(), nullptr);
     layer->confirmDelete(5002);
-    pumpUntil(
-        [&] {
-            return layer->getCurrentPopup() &&
-                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
-        },
-        3s);
-    PelmoraPopupBase* confirm = layer->getCurrentPopup();
+    PelmoraPopupBase* confirm = openedPopup();
     ASSERT_NE(confirm, nullptr);
     server->clearRequests();
     layer->doFindPastChatLog();
@@ -226,13 +231,7 @@ TEST_F(GuildChatLayerTest, ADeleteConfirmedAfterTheBalloonHasGoneNamesItsPost) {
     EXPECT_TRUE(balloon->getChildByName("node_delete")->isVisible());
     balloon->onClickedDeleteButton(nullptr, 32);
     layer->initChatLogView(); // the log is rebuilt: that balloon is gone
-    pumpUntil(
-        [&] {
-            return layer->getCurrentPopup() &&
-                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
-        },
-        3s);
-    PelmoraPopupBase* confirm = layer->getCurrentPopup();
+    PelmoraPopupBase* confirm = openedPopup();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getTexts().front(), "Leave the guild chat?");
     ASSERT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"Cancel", "OK"}));

@@ -96,6 +96,20 @@ protected:
         return label ? label->getString() : "<none>";
     }
 
+    // Facility 1 in place 2, whose level 1 gives an item every 600 s.
+    static void receivableFacility() {
+        MFacility master;
+        master.facilityId = 1;
+        master.showPosition = 2;
+        MFacilityDao::updateEntity(master);
+        MFacilityBonus interval;
+        interval.facilityId = 1;
+        interval.facilityLevel = 1;
+        interval.bonusType = 1;
+        interval.bonusParam1 = 600;
+        MFacilityBonusDao::updateEntity(interval);
+    }
+
     GuildTopLayer* layer = nullptr;
 };
 
@@ -175,16 +189,7 @@ TEST_F(GuildTopLayerTest, OneWayOutAtATime) {
 }
 
 TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
-    MFacility master;
-    master.facilityId = 1;
-    master.showPosition = 2;
-    MFacilityDao::updateEntity(master);
-    MFacilityBonus interval;
-    interval.facilityId = 1;
-    interval.facilityLevel = 1;
-    interval.bonusType = 1;
-    interval.bonusParam1 = 600;
-    MFacilityBonusDao::updateEntity(interval);
+    receivableFacility();
     struct Case {
         const char* what;
         const char* reply;
@@ -231,16 +236,7 @@ TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
 // The back key closes the guild's information over the received items first; only then
 // the received items, which frees the screen.
 TEST_F(GuildTopLayerTest, TheBackKeyTakesTheReceivedItemsAfterTheOtherPopups) {
-    MFacility master;
-    master.facilityId = 1;
-    master.showPosition = 2;
-    MFacilityDao::updateEntity(master);
-    MFacilityBonus interval;
-    interval.facilityId = 1;
-    interval.facilityLevel = 1;
-    interval.bonusType = 1;
-    interval.bonusParam1 = 600;
-    MFacilityBonusDao::updateEntity(interval);
+    receivableFacility();
     server->setReply(
         "guild/facility/receiveItem",
         R"({"status":0,"result":{"rewardList":[{"objectType":2,"objectId":0,"rewardCount":10}]}})");
