@@ -109,8 +109,7 @@ bool ScoreModeTopLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, 
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label) {
             engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate", "onAssignCCBMemberVariable",
-                        __LINE__);
+                        "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate", "onAssignCCBMemberVariable", 503);
             return false;
         }
         timeLeftLabel = label;
@@ -500,10 +499,8 @@ void ScoreModeTopLayer_Ultimate::pressedBack(Caption*) {
 }
 
 void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
-    // A popup still opening or already closing takes the key too, and does nothing with
-    // it: a second back while the popup just answered closes must not leave the screen.
-    if (currentPopup) {
-        if (currentPopup->isOpen()) hidePopup(true);
+    if (currentPopup && currentPopup->isOpen()) {
+        hidePopup(true);
         return;
     }
     if (auto* high =
@@ -515,11 +512,9 @@ void ScoreModeTopLayer_Ultimate::keyBackClicked(engine::Event*) {
     }
     for (const char* name : {kRulePopupName, kGotItemPopupName}) {
         auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-        if (!popup) continue;
-        if (popup->isOpen()) {
-            playSE("11001");
-            popup->close();
-        }
+        if (!popup || !popup->isOpen()) continue;
+        playSE("11001");
+        popup->close();
         return;
     }
     if (!getIsMovePage()) pressedBack(caption);

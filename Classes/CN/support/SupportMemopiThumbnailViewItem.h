@@ -14,6 +14,8 @@ public:
 
     class Status : public MemopiThumbnailViewItem::Status {
     public:
+        // The slot's empty cell, in the plain frame.
+        static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);
         // A piece the player no longer owns is the empty cell of the slot.
         static Status createDeckSelectStatus(std::int64_t userMemoryPieceId,
                                              std::int64_t slotUserMemoryPieceId,
@@ -25,4 +27,7 @@ public:
     static SupportMemopiThumbnailViewItem* create();
     static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "SupportMemopiThumbnailViewItem"; }
+
+    // The event mark is looked up even without "node_effect".
+    void setMemopi(const MemopiThumbnailViewItem::Status& s) override;
 };

@@ -26,4 +26,11 @@ public:
     // Null unless the layout's root is a support prince thumbnail.
     static ThumbnailViewItem* createFromFile(SupportThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "SupportPrinceThumbnailViewItem"; }
+
+    // No before-evolution badge; the event mark is looked up even without "node_effect".
+    void setPrince(const PrinceThumbnailViewItem::Status& s) override;
+    // A sort type past the table's (above 9) leaves the caption as it was.
+    void setPrinceStatus(const PrinceThumbnailViewItem::Status& s) override;
+    // The slot badge sits on the item itself.
+    void setSlotNo(const PrinceThumbnailViewItem::Status& s) override;
 };

@@ -426,8 +426,8 @@ void SupportSelectAtOnceLayer::removeMemopiSortPopup() {
 
 void SupportSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
     if (princeDetailPopup) return;
-    princeDetailPopup =
-        createPrinceDetailPopup(card, [this](long userCardId) { transitionPrinceDetail(userCardId); });
+    princeDetailPopup = createPrinceDetailPopup(
+        card, [this](long userCardId) { transitionPrinceDetail(userCardId); }, 0.0f);
     if (!princeDetailPopup) return;
     princeDetailPopup->callbackOnSkillDetail = [this, card](PrinceSimpleDetailPopup* shown) {
         playSound("11001");

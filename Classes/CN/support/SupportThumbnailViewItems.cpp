@@ -3,6 +3,11 @@
 #include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
 #include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 
 namespace {
 const TUserDeck kNoDeck;
@@ -29,6 +34,30 @@ SupportPrinceThumbnailViewItem::Status SupportPrinceThumbnailViewItem::Status::c
     return s;
 }
 
+void SupportPrinceThumbnailViewItem::setPrince(const PrinceThumbnailViewItem::Status& s) {
+    if (auto* face = getObjectAs<PrinceFaceMini>("ccb_prince")) {
+        if (s.isEmpty)
+            face->setEmptyPrince();
+        else
+            face->setPrinceImg(s.cardId, s.isMaxLimitBreak, s.isLove, s.dearnessLevel, true);
+    }
+    engine::Node* effect = getObject("node_effect");
+    if (effect) {
+        effect->removeAllChildren();
+        effect->setVisible(!s.isEmpty);
+    }
+    if (!s.isEmpty) EventEffectController::getInstance()->checkEventUpEffect(s.cardId, effect);
+}
+
+void SupportPrinceThumbnailViewItem::setPrinceStatus(const PrinceThumbnailViewItem::Status& s) {
+    if (s.sortType > 9) return;
+    PrinceThumbnailViewItem::setPrinceStatus(s);
+}
+
+void SupportPrinceThumbnailViewItem::setSlotNo(const PrinceThumbnailViewItem::Status& s) {
+    placeSlotBadge(this, s);
+}
+
 SupportMemopiThumbnailViewItem* SupportMemopiThumbnailViewItem::create() {
     return engine::createAutoreleased<SupportMemopiThumbnailViewItem>();
 }
@@ -44,10 +73,35 @@ SupportMemopiThumbnailViewItem::Status SupportMemopiThumbnailViewItem::Status::c
     std::int64_t selectedUserMemoryPieceId, const TUserSupport&, int sortType, bool, int slotNo,
     bool slotFlashing, bool showSort) {
     Status s;
+    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return createEmptyStatus(true, sortType, slotNo);
     static_cast<MemopiThumbnailViewItem::Status&>(s) =
         MemopiThumbnailViewItem::Status::createDeckSelectStatus(userMemoryPieceId, 0,
                                                                 selectedUserMemoryPieceId, kNoDeck, sortType,
                                                                 false, slotNo, slotFlashing, showSort);
     if (s.userMemoryPieceId != 0) s.removeIcon = userMemoryPieceId == slotUserMemoryPieceId;
     return s;
+}
+
+SupportMemopiThumbnailViewItem::Status
+SupportMemopiThumbnailViewItem::Status::createEmptyStatus(bool, int sortType, int slotNo) {
+    Status s;
+    s.sortType = sortType;
+    s.buttonEnabled = true;
+    s.slotFlag = true;
+    s.slotNo = slotNo;
+    return s;
+}
+
+void SupportMemopiThumbnailViewItem::setMemopi(const MemopiThumbnailViewItem::Status& s) {
+    if (auto* face = getObjectAs<MemopiFaceMini>("ccb_memopi"))
+        face->setMemopiImg(s.memoryPieceId, s.isMaxLimitBreak, s.relation, s.normalFrame, s.hideImage,
+                           s.rarityVisible);
+    const bool marks = MMemoryPieceDao::isById(s.memoryPieceId) && !s.hideImage;
+    engine::Node* effect = getObject("node_effect");
+    if (effect) {
+        effect->removeAllChildren();
+        effect->setVisible(marks);
+    }
+    if (marks)
+        EventEffectController::getInstance()->checkMemoryPieceEventUpEffect(s.userMemoryPieceId, effect);
 }

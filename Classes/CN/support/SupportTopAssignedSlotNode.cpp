@@ -5,9 +5,7 @@ SupportTopAssignedSlotNode* SupportTopAssignedSlotNode::create() {
 }
 
 SupportTopAssignedSlotNode* SupportTopAssignedSlotNode::createNode() {
-    auto* node = dynamic_cast<SupportTopAssignedSlotNode*>(PartsBase::loadUI(kLayout));
-    if (node) node->scaleSprite(kDefaultSpriteScale);
-    return node;
+    return dynamic_cast<SupportTopAssignedSlotNode*>(PartsBase::loadUI(kLayout));
 }
 
 void SupportTopAssignedSlotNode::onEnter() {

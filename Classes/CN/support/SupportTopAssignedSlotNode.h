@@ -9,6 +9,7 @@ public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportDeckTopAssignedSlotNode";
     static constexpr float kDefaultSpriteScale = 1.2f;
 
+    SupportTopAssignedSlotNode() : DeckTopAssignedSlotNode(kDefaultSpriteScale) {}
     static SupportTopAssignedSlotNode* create();
     // Null when the layout is missing or its root is of another class.
     static SupportTopAssignedSlotNode* createNode();

@@ -27,9 +27,8 @@ engine::ValueMap ConfigFacilityInvest::putBack() {
 
 void ConfigFacilityInvest::setup(const engine::ValueMap& reply) {
     levelupList.clear();
-    // Each reply stands alone: a figure it lacks is 0, not the previous investment's, so an
-    // earlier level is never shown, nor counted as spent, again.
-    beforeLevel = beforeInvestPoint = afterLevel = afterInvestPoint = 0;
+    // A figure the reply lacks keeps the previous reply's; only the spent material is read
+    // from this reply's own two points (below).
     const engine::ValueMap* r = resultOf(reply);
     if (!r) return;
     bool hasBefore = false;

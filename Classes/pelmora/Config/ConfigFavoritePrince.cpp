@@ -117,6 +117,9 @@ void ConfigOtherFavoritePrince::setup(const engine::ValueMap& reply) {
     if (has(result, "accountId")) userFavoritePrince.accountId = id(result, "accountId");
     if (has(result, "themeName"))
         userFavoritePrince.themeName = PartsBaseReader::getDataStr(result, "themeName");
+    // The reply's list replaces the last one: the same request object read twice would
+    // otherwise place every prince twice.
+    userFavoritePrince.cardJson.clear();
     for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "princeList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& e = entry.asValueMap();

@@ -14,10 +14,15 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
+// The home state keeps its own copies of the hideout replies' date flags.
+[[maybe_unused]] const bool kDateFlagsFollowTheHideout = HideoutApiResponseManager::setDateFlagHooks(
+    [](bool flag) { ConfigMypage::getInstance()->setDateTodayFlg(flag); },
+    [](bool flag) { ConfigMypage::getInstance()->setDateReserveFlg(flag); });
 ConfigMypage* s_instance = nullptr;
 
 std::int64_t dateOf(const engine::ValueMap& map, const char* key) {

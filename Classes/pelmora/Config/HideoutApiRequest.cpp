@@ -5,7 +5,6 @@
 #include <new>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
-#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/zelklib/network/PayingSend.h"
@@ -110,14 +109,8 @@ bool HideoutApiRequest::send() {
     api->clearSendParam();
     for (const auto& [key, value] : parameters)
         api->addSendParam(key, value);
-    api->setCallback([](const engine::ValueMap& result) {
-        HideoutApiResponseManager* store = HideoutApiResponseManager::getInstance();
-        store->setInfo(result);
-        // The home state keeps its own copies of the date flags.
-        if (result.count("dateTodayFlg")) ConfigMypage::getInstance()->setDateTodayFlg(store->dateTodayFlg);
-        if (result.count("dateReserveFlg"))
-            ConfigMypage::getInstance()->setDateReserveFlg(store->dateReserveFlg);
-    });
+    api->setCallback(
+        [](const engine::ValueMap& result) { HideoutApiResponseManager::getInstance()->setInfo(result); });
     PayingSend::setPaying(api, spends(apiType, parameters));
     showLoading();
     return api->sendTo(toTag(apiType), false, false);

@@ -49,12 +49,15 @@ constexpr SceneTutorialRow kSceneTutorials[] = {
 } // namespace
 
 ConfigTutorialState* ConfigTutorialState::getInstance() {
-    if (!s_instance) s_instance = new ConfigTutorialState();
+    if (!s_instance) {
+        s_instance = new ConfigTutorialState();
+        s_instance->init();
+    }
     return s_instance;
 }
 
 void ConfigTutorialState::destroyInstance() {
-    delete s_instance;
+    if (s_instance) s_instance->release();
     s_instance = nullptr;
 }
 

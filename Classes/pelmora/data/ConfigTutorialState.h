@@ -2,6 +2,7 @@
 // Where the player stands in the tutorials: the forced first-run tutorial (from the
 // account row) and the section tutorials of single screens (the player's progress rows).
 // Every answer is read afresh from the tables, so it follows each tutorial reply.
+#include "Classes/zelklib/network/ConfigBase.h"
 
 // Tutorial ids, the numbers of the tutorial tables: 1 to 10 the check points of the
 // first-run tutorial, 101 and up the section tutorials.
@@ -11,7 +12,7 @@ enum TutorialId : int {
     TUTORIAL_SECTION_FIRST = 101,
 };
 
-class ConfigTutorialState {
+class ConfigTutorialState : public ConfigBase {
 public:
     // Which of a screen's section tutorials is meant; 0 is the screen's default.
     enum TutorialOptionCode : int {
@@ -43,10 +44,15 @@ public:
     // The section tutorial of a screen and option; TUTORIAL_NONE for pairs without one.
     static TutorialId getTutorialIdBySceneType(int sceneType, int option);
 
-    // Never true in the released client.
-    bool isDebug() const { return false; }
-    void setDebugMode(bool) {}
-    bool checkShowAllSkipButton() const { return false; }
+    // Never true in the released client: the setter turns it off whatever it is given.
+    bool isDebug() const { return isDebugMode; }
+    void setDebugMode(bool) { isDebugMode = false; }
+    bool checkShowAllSkipButton() const { return !isForceTutorialFinished() && isDebugMode; }
+
+    // A state object: nothing is read from a reply and nothing sent.
+    ~ConfigTutorialState() override = default;
+    void setup(const engine::ValueMap&) override {}
+    engine::ValueMap putBack() override { return {}; }
 
     // Stores the player's progress row (tests and local marks); false deletes it.
     void setSectionTutorialFinished(int sceneType, int option, bool finished);
@@ -55,4 +61,6 @@ public:
 
 private:
     ConfigTutorialState() = default;
+
+    bool isDebugMode = false;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "Classes/pelmora/data/TAccountDateStatus.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
@@ -20,6 +21,14 @@
 
 namespace {
 HideoutApiResponseManager* s_instance = nullptr;
+
+struct DateFlagHooks {
+    HideoutApiResponseManager::FlagHook today, reserve;
+};
+DateFlagHooks& dateFlagHooks() {
+    static DateFlagHooks hooks;
+    return hooks;
+}
 
 const engine::Value* member(const char* key, const engine::ValueMap& map) {
     auto it = map.find(key);
@@ -163,6 +172,11 @@ engine::ValueMap DateMemoriesDto::serialize() const {
     return {};
 }
 
+bool HideoutApiResponseManager::setDateFlagHooks(FlagHook today, FlagHook reserve) {
+    dateFlagHooks() = {std::move(today), std::move(reserve)};
+    return true;
+}
+
 HideoutApiResponseManager* HideoutApiResponseManager::getInstance() {
     if (!s_instance) s_instance = new (std::nothrow) HideoutApiResponseManager();
     return s_instance;
@@ -223,6 +237,9 @@ bool HideoutApiResponseManager::setInfo(const engine::ValueMap& reply) {
         readVectorOfSerializableObjectMember("specialDateMemoriesList", specialDateMemoriesList, reply);
     }
     readSerializableObjectMember("dateBonusReward", dateBonusReward, reply);
+    const DateFlagHooks& hooks = dateFlagHooks();
+    if (member("dateTodayFlg", reply) && hooks.today) hooks.today(dateTodayFlg);
+    if (member("dateReserveFlg", reply) && hooks.reserve) hooks.reserve(dateReserveFlg);
     if (const engine::Value* v = member("tUserItem", reply)) {
         TUserItem item;
         item.setup(v->asValueMap());

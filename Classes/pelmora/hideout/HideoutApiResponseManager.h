@@ -3,6 +3,7 @@
 // which writes the player's hideout and date rows and keeps the other values; a reply
 // changes only what it carries, so each value is the one the last reply carrying it left.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ public:
 
     bool setInfo(const engine::ValueMap& reply);
     void resetReceivedGiftItemId() { presentItemId = 0; }
+    // Where a reply's "dateTodayFlg" and "dateReserveFlg" go besides this store (the home
+    // state's copies, a floor above); setInfo hands them on in their place among its steps.
+    using FlagHook = std::function<void(bool)>;
+    static bool setDateFlagHooks(FlagHook today, FlagHook reserve);
 
     std::int64_t dearnessFountainLimit = 0;
     std::int64_t recoveryCycleMilliSec = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/Event.h"
@@ -105,11 +106,11 @@ void HideoutUICharacterViewController::playMotionByTriggerNode(
 
 void HideoutUICharacterViewController::tap() {
     _isTouchEnabled = false;
-    pause();
+    pauseMotion();
     _motionEndCallback = [this] {
         _isTouchEnabled = true;
         playMotion(0, "idle", true);
-        resume();
+        getActionManager()->resumeTarget(this);
     };
     std::string motion = "idle";
     if (_tapMotionNames.size() == 1) {
@@ -122,7 +123,8 @@ void HideoutUICharacterViewController::tap() {
 }
 
 void HideoutUICharacterViewController::pauseMotion() {
-    pause();
+    // Only the actions run on the figure: its schedules and touch listener go on.
+    getActionManager()->pauseTarget(this);
 }
 
 void HideoutUICharacterViewController::handleAnimationEvent(int trackIndex,

@@ -17,7 +17,7 @@ bool TakeWalkQuestWork::isActiveTakeWalkQuest() {
 }
 
 bool TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(std::int64_t questGroupId) {
-    const std::string characterId = HideoutWork::getCurrentCharacterMaster().characterId;
+    const std::string characterId = HideoutWork::getCurrentCharacterId();
     return MHideoutPrinceDao::isById(characterId) &&
            MHideoutPrinceDao::selectById(characterId).questGroupId == questGroupId;
 }

@@ -127,11 +127,12 @@ bool TutorialMessageParts::onAssignCCBMemberVariable(engine::Ref* target, const 
     return false;
 }
 
-engine::SEL_CCControlHandler TutorialMessageParts::onResolveCCBCCControlSelector(engine::Ref*,
+engine::SEL_CCControlHandler TutorialMessageParts::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
     static constexpr handlertable::Button<TutorialMessageParts> kButtons[] = {
         {"onClickedSkipButton", &TutorialMessageParts::onClickedSkipButton},
     };
+    if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
 }
 
@@ -424,14 +425,20 @@ bool TutorialMessageParts::isTouchEnableArea(const engine::Vec2& point) const {
 }
 
 bool TutorialMessageParts::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (!isVisible()) return false;
+    if (!isVisible() || !_touchesEnabled) return false;
     // Inside an area the touch goes on to the screen below, unless the owner claims it.
     if (isTouchEnableArea(touch->getLocation())) return _onTouchBegan ? _onTouchBegan(touch, event) : false;
     return true;
 }
 
-void TutorialMessageParts::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (isTouchEnableArea(touch->getLocation())) return;
+void TutorialMessageParts::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (isTouchEnableArea(touch->getLocation())) {
+        if (_onTouchEnded) {
+            const TouchEndedCallback ended = _onTouchEnded; // it may replace itself
+            ended(touch, event);
+        }
+        return;
+    }
     advanceMessage();
 }
 

@@ -46,6 +46,7 @@ public:
 
     using PartsCallback = std::function<void(TutorialMessageParts*)>;
     using TouchBeganCallback = std::function<bool(engine::Touch*, engine::Event*)>;
+    using TouchEndedCallback = std::function<void(engine::Touch*, engine::Event*)>;
 
     static TutorialMessageParts* create();
     // Reads the overlay from "ccbi/parts/tutorial/TutorialMessageParts"; null when unreadable.
@@ -84,6 +85,7 @@ public:
 
     // --- set-up ---
     void setWaitManager(IWaitManager* manager) { _waitManager = manager; }
+    IWaitManager* getWaitManager() const { return _waitManager; }
     // First-run tutorial: lays the window out (0 bottom) and shows the next message unit
     // of the tutorial state, hiding the window when there is none.
     void initializeParts(int positionType);
@@ -118,6 +120,11 @@ public:
     void setCallbackSectionNoTextError(PartsCallback cb) { _onSectionNoTextError = std::move(cb); }
     void setCallbackSetNextMessage(PartsCallback cb) { _onSetNextMessage = std::move(cb); }
     void setCallbackTouchBegan(TouchBeganCallback cb) { _onTouchBegan = std::move(cb); }
+    // The end of a touch the touch-began callback claimed inside an area.
+    void setCallbackTouchEnded(TouchEndedCallback cb) { _onTouchEnded = std::move(cb); }
+    // Off: the overlay takes no touch at all, and every touch goes on to the screen below.
+    void setTouchesEnabled(bool enabled) { _touchesEnabled = enabled; }
+    bool isTouchesEnabled() const { return _touchesEnabled; }
 
     // --- touch gating: touches go through only inside these rectangles ---
     void setTouchEnableArea(const engine::Rect& rect, bool shrink);
@@ -203,4 +210,6 @@ private:
     PartsCallback _onSectionNoTextError;
     PartsCallback _onSetNextMessage;
     TouchBeganCallback _onTouchBegan;
+    TouchEndedCallback _onTouchEnded;
+    bool _touchesEnabled = true;
 };

@@ -378,7 +378,13 @@ public:
         for (const cJSON* m = object->child; m; m = m->next) {
             if (!m->string) continue;
             int i = indexOf(m->string);
-            if (i >= 0) _columns[i].fromJson(r, m);
+            if (i < 0) continue;
+            // A null sets a number to 0 but leaves a text or an enumeration as it was.
+            const gamedata::ColumnKind kind = _columns[i].kind;
+            if ((m->type & 0xFF) == cJSON_NULL &&
+                (kind == gamedata::ColumnKind::Text || kind == gamedata::ColumnKind::Enum))
+                continue;
+            _columns[i].fromJson(r, m);
         }
     }
     // A row given as an array; columns[i] is the field index of the i-th value.

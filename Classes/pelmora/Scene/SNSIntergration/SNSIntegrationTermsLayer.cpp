@@ -97,7 +97,9 @@ void SNSIntegrationTermsLayer::eventConnectionError(std::string apiPath, engine:
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    viewSingleButtonPopup(getApiErrorMsg(request), "戻る", engine::CallFunc::create([this] {
+    // The request-failure text of kind 4, which a failed connection has even without a reply.
+    const std::string message = getApiErrorMsg(apiPath, 4, http ? http->getErrorCode() : 0);
+    viewSingleButtonPopup(message, "戻る", engine::CallFunc::create([this] {
                               play("11002");
                               hidePopup(false);
                               _onClickedBackButton();

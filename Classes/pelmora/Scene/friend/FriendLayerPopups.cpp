@@ -148,8 +148,12 @@ void FriendLayer::searchReplied() {
     _searchResultCell->setCallbackMotion([this](FriendListCell*) { showApplyFriendPopup(); });
     addChild(_searchResultCell, kSearchZOrder);
     const std::int64_t accountId = result.accountId;
-    _searchResultCell->setCallbackSupportList(
-        [this, accountId](FriendListCell*) { requestSupporters(accountId); });
+    // The result's own supporter button sounds once it is let through.
+    _searchResultCell->setCallbackSupportList([this, accountId](FriendListCell*) {
+        if (getChildByName(kSupporterPopupName) || _isConnecting) return;
+        play("11001");
+        requestSupporters(accountId);
+    });
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     engine::Node* anchor = getObject("result_position");
     _searchResultCell->setPosition(
@@ -247,8 +251,8 @@ void FriendLayer::showResponsePopup(const FriendData& entry) {
                           engine::CallFunc::create(reject), lang("00557"), engine::CallFunc::create(approve),
                           kRequestPopupName);
     if (currentPopup && currentPopup->getName() == kRequestPopupName)
-        currentPopup->setCallbackOnTouchedOutOfFrame(
-            [this](engine::Touch* touch, engine::Event* event) { onTouchPopup(touch, event); });
+        currentPopup->takeTouchesWith(
+            [this](engine::Touch* touch, engine::Event* event) { return onTouchPopup(touch, event); });
 }
 
 bool FriendLayer::onTouchPopup(engine::Touch* touch, engine::Event*) {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCommentEditPopup.h"
@@ -122,9 +123,10 @@ bool GuildProfileFormLayer::closeEditPopupByBackKey() {
     for (const char* name :
          {kNamePopupName, kPlayingPolicyPopupName, kAgreementPolicyPopupName, kCommentPopupName}) {
         auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
-        if (!popup || !popup->isOpen()) continue;
+        if (!popup) continue;
+        // Already closing, it is let finish; the key is still its.
         playSE("11002");
-        popup->close();
+        if (popup->getState() != PelmoraPopupBase::kClosing) popup->close();
         return true;
     }
     return false;

@@ -499,5 +499,12 @@ void ImprovePartyDetailLayer::keyBackClicked(engine::Event*) {
         confirm->invokeCancelButton();
         return;
     }
+    // An open one-button popup is answered as its button would be: the comment's success
+    // popup then leaves the screen, as it does when tapped.
+    if (PelmoraPopupBase* popup = getCurrentPopup();
+        popup && popup->isOpen() && popup->getButtonLabels().size() == 1) {
+        popup->execSingleButtonPressed();
+        return;
+    }
     closePopupOrBack();
 }

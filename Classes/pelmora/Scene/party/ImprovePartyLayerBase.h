@@ -17,6 +17,8 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
+    // A way out has been taken: the screen goes once the caption has closed.
+    bool isLeaving() const { return _leaving; }
 
 protected:
     // A request is on its way whose answer the screen waits for before it leaves.

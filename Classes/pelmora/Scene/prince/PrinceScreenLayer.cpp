@@ -45,13 +45,15 @@ void PrinceScreenLayer::leaveTo(std::function<void()> action) {
 }
 
 PrinceSimpleDetailPopup* PrinceScreenLayer::createPrinceDetailPopup(const TUserCard& card,
-                                                                    std::function<void(long)> detail) {
+                                                                    std::function<void(long)> detail,
+                                                                    float detailPitch) {
     PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
     if (!popup) return nullptr;
     popup->setName(PrinceSimpleDetailPopup::kNodeName);
     const long userCardId = static_cast<long>(card.userCardId);
-    popup->callbackOnDetail = [detail = std::move(detail), userCardId](PrinceSimpleDetailPopup*) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    popup->callbackOnDetail = [detail = std::move(detail), userCardId,
+                               detailPitch](PrinceSimpleDetailPopup*) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, detailPitch);
         detail(userCardId);
     };
     return popup;

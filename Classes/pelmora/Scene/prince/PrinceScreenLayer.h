@@ -29,8 +29,10 @@ protected:
     void showMenus();
     void leaveTo(std::function<void()> action);
     // The card's simple detail popup, named, its detail button running detail with the owned
-    // card's id; null when it cannot be read. The caller wires the rest and adds it.
-    PrinceSimpleDetailPopup* createPrinceDetailPopup(const TUserCard& card, std::function<void(long)> detail);
+    // card's id; null when it cannot be read. The caller wires the rest and adds it. The
+    // detail button's sound plays at the screen's pitch.
+    PrinceSimpleDetailPopup* createPrinceDetailPopup(const TUserCard& card, std::function<void(long)> detail,
+                                                     float detailPitch = 1.0f);
     // A memory piece's simple detail popup, added at the popups' height: its detail button runs
     // detail with the piece's id, its skill button swaps it for the piece's skill popup.
     void showMemopiDetailPopup(long userMemoryPieceId, int zOrder, std::function<void(long)> detail);

@@ -439,7 +439,7 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
 
 void QuestMemberLayer::regSchedule(int deckIndex) {
     unschedule(schedule_selector(QuestMemberLayer::scheduleUpdateCell));
-    if (deckIndex == -1) {
+    if (deckIndex < 0) {
         builtCellKeys.clear();
     } else {
         for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot)
@@ -534,6 +534,18 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
         show("_normalAttrAttack" + key, "_upAttrAttack" + key, "_totalAttrAttackLabel" + key,
              "_totalUpAttrAttackLabel" + key, a == total.attrAttack.end() ? 0 : a->second,
              u == attackUp.end() ? 0 : u->second);
+    }
+}
+
+void QuestMemberLayer::showTotalStatus(const DeckTotalStatus& status) {
+    setText("_totalCostLabel", PelmoraFormat::format("%d", status.totalCost));
+    setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
+    setText("_totalHpLabel", PelmoraFormat::format("%d", status.totalHp));
+    setText("_totalRecoveryLabel", PelmoraFormat::format("%d", status.totalRecovery));
+    for (int attr = 1; attr <= 5; ++attr) {
+        const auto found = status.attrAttack.find(attr);
+        setText(std::string("_totalAttrAttackLabel[") + kAttrKeys[attr - 1] + "]",
+                PelmoraFormat::format("%d", found == status.attrAttack.end() ? 0 : found->second));
     }
 }
 

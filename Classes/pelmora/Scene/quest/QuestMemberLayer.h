@@ -42,6 +42,8 @@ namespace engine {
 class CallFunc;
 } // namespace engine
 
+struct DeckTotalStatus;
+
 class QuestMemberLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestMemberLayer";
@@ -112,6 +114,8 @@ public:
     static constexpr float kCellBuildInterval = 0.2f;
     virtual void updateDeckDisp();
     void showTotalStatus(const TUserDeck& deck);
+    // The plain totals alone, each in its plain label; no group is shown or hidden.
+    void showTotalStatus(const DeckTotalStatus& status);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
     void pageTurned();
     void pressedArrow(int step);
@@ -289,6 +293,10 @@ protected:
     virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
     // The scene music's limit key outside a key quest: the area's change or effect, else its group.
     virtual std::string areaMusicKey();
+    // True where a lesson's arrow step takes over the overlay its lines played in (the
+    // ordinary party); false where every step starts from a fresh overlay, the arrow being
+    // the section tutorial's own (the challenge's party).
+    virtual bool lessonArrowReusesOverlay() const { return true; }
     bool isShownDeckValid() const { return _restrictionInfo.invalidType == 0; }
     // Runs the change once the caption has hidden; at once when the screen has no caption.
     void leaveThroughCaption(std::function<void()> change);

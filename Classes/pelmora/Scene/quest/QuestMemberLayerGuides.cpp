@@ -127,10 +127,15 @@ void QuestMemberLayer::runAfterGuideReport() {
 }
 
 bool QuestMemberLayer::setupBeginnerLesson() {
+    auto* held = dynamic_cast<TutorialMessageParts*>(getChildByTag(kBeginnerLessonTag));
+    const bool reuse = lessonArrowReusesOverlay();
+    if (!reuse && held) {
+        held->removeFromParent();
+        held = nullptr;
+    }
     const BeginnerLessonInfoRepository::LessonGuideInformation guide =
         BeginnerLessonInfoRepository::getInstance()->findNowTargetGuideInfo(kGuideSceneName, false);
     if (guide.isEmpty()) return false;
-    auto* held = dynamic_cast<TutorialMessageParts*>(getChildByTag(kBeginnerLessonTag));
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         // The loaded lines come with an overlay of their own; the last one would only cover it.
         if (held) held->removeFromParent();
@@ -143,6 +148,11 @@ bool QuestMemberLayer::setupBeginnerLesson() {
         _storyTextLoader->setCallbackOnComplete(
             [this](const std::vector<MStoryText>& lines) { beginnerLessonLinesLoaded(lines); });
         _storyTextLoader->loadTextUnit(guide.guideParam);
+        return true;
+    }
+    if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeArrow && !reuse) {
+        setSectionTutorialParts();
+        reportGuideStep();
         return true;
     }
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeArrow) {

@@ -51,4 +51,5 @@ protected:
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
     // The challenge has no area changes of its own: its music follows the area group alone.
     std::string areaMusicKey() override;
+    bool lessonArrowReusesOverlay() const override { return false; }
 };

@@ -358,6 +358,8 @@ void ScoreModeTopLayer::sendAllReply(const std::string& apiPath, engine::Ref* re
                           engine::CallFunc::create([this] { afterSendAll(); }), kOrbPresentName,
                           _color3BMain);
     const std::int64_t target = _orbPresent ? _orbPresent->getTargetAccountId() : 0;
+    // The target's own row takes the target's state, not the row touched last: once another
+    // row's heart has been touched, that row would show the target's heart.
     if (const engine::ValueMap* row = scoremode::findRow(rowsOf(_currentTab), target))
         if (ScoreModeItem* part = findRowPart(target))
             part->updateHeartData(getDataBool(*row, "sendableOrb") ? ORB_SENDABLE : ORB_ALREADY_SENT);

@@ -68,7 +68,7 @@ public:
     void setStatus(const Status& status);
     const Status& getStatus() const { return m_status; }
 
-    void setMemopi(const Status& s);
+    virtual void setMemopi(const Status& s);
     void setMemopiStatus(const Status& s);
     void setSettingIcon(const Status& s);
 

@@ -384,6 +384,14 @@ PopupItemButtonGroup* PelmoraPopupBase::getFirstButtonGroup() const {
     return nullptr;
 }
 
+void PelmoraPopupBase::takeTouchesWith(std::function<bool(engine::Touch*, engine::Event*)> onTouchBegan) {
+    engine::EventDispatcher* dispatcher = getEventDispatcher();
+    dispatcher->removeEventListenersForTarget(this);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = std::move(onTouchBegan);
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
 void PelmoraPopupBase::execSingleButtonPressed() {
     if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->getButtons().front()->execPressedButton();
 }

@@ -385,8 +385,10 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
 
 void PrinceThumbnailViewItem::setSlotNo(const Status& s) {
     if (s.attrFrame) return;
-    engine::Node* holder = getObject("_defaultNode");
-    if (!holder) return;
+    if (engine::Node* holder = getObject("_defaultNode")) placeSlotBadge(holder, s);
+}
+
+void PrinceThumbnailViewItem::placeSlotBadge(engine::Node* holder, const Status& s) {
     holder->removeChildByTag(kSlotBadgeTag);
     // Only the leader slot has a badge picture.
     if (s.slotNo != 1) return;

@@ -63,10 +63,15 @@ public:
     void setStatus(const Status& status);
     const Status& getStatus() const { return m_status; }
 
-    void setPrince(const Status& s);
+    virtual void setPrince(const Status& s);
     void applyPrinceStyle(const Status& s);
-    void setPrinceStatus(const Status& s);
-    void setSlotNo(const Status& s);
+    virtual void setPrinceStatus(const Status& s);
+    virtual void setSlotNo(const Status& s);
+
+protected:
+    // The first slot's badge, at the bottom centre of the item, under holder; any badge
+    // holder had before goes.
+    void placeSlotBadge(engine::Node* holder, const Status& s);
 
 private:
     Status m_status;

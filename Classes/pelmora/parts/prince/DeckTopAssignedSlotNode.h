@@ -30,6 +30,7 @@ public:
     static DeckTopAssignedSlotNode* create();
     // Null when the layout is missing or its root is of another class.
     static DeckTopAssignedSlotNode* createNode();
+    DeckTopAssignedSlotNode() = default;
     ~DeckTopAssignedSlotNode() override;
     const char* getTypeName() const override { return "DeckTopAssignedSlotNode"; }
     void onEnter() override;
@@ -52,6 +53,10 @@ public:
     // Null before the slot has entered.
     engine::ClippingNode* getClippingNode() const;
     engine::Sprite* getCardPicture() const;
+
+protected:
+    // The scale a slot starts from, whether or not its picture is bound yet.
+    explicit DeckTopAssignedSlotNode(float spriteScale) : _spriteScale(spriteScale) {}
 
 private:
     std::string picturePath() const;

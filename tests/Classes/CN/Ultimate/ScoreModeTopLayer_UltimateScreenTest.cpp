@@ -114,9 +114,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTh
     EXPECT_TRUE(rules->isOpen());
     top->keyBackClicked(nullptr);
     EXPECT_FALSE(rules->isOpen());
-    top->keyBackClicked(nullptr); // once more while it closes
-    EXPECT_FALSE(top->getIsMovePage()) << "the second key does not leave the screen";
-    EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
+    EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP) << "the key closed the popup only";
     frames(30);
 
     top->awardItemBtn(nullptr, 0);

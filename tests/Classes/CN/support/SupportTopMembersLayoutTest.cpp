@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/CN/support/SupportTopAssignedSlotNode.h"
 #include "Classes/CN/support/SupportTopMembersLayout.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
@@ -54,6 +55,15 @@ TEST_F(SupportTopMembersLayoutTest, GeometryOfFiveSlots) {
     EXPECT_EQ(layout->getEmptyMarkNodes().size(), 5u);
     for (SupportTopAssignedSlotNode* node : layout->getSlotNodes())
         EXPECT_EQ(node, nullptr);
+}
+
+// A support slot is larger from the start, before its picture is bound.
+TEST_F(SupportTopMembersLayoutTest, ASlotStartsLarger) {
+    SupportTopAssignedSlotNode* made = SupportTopAssignedSlotNode::create();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
+    made->scaleSprite(0.5f); // no picture bound yet: no effect
+    EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
 }
 
 TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {

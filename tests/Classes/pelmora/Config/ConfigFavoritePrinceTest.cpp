@@ -126,6 +126,10 @@ TEST_F(ConfigFavoritePrinceTest, AnotherPlayersSetAndSummary) {
         EXPECT_TRUE(other->isGuildJoined);
         EXPECT_EQ(other->guildId, 77);
         EXPECT_EQ(TUserFavoritePrinceDao::countAll(), 0u) << "nothing written";
+        // The same object sent again holds the new list only.
+        ASSERT_TRUE(other->sendTo(ConfigOtherFavoritePrince::RequestTag, false, false));
+        waitIdle();
+        EXPECT_EQ(other->getUserFavoritePrince().cardJson.size(), 2u);
     }
 }
 

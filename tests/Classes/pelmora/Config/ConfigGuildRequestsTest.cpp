@@ -313,6 +313,13 @@ TEST(ConfigGuildRequestsTest, AnInvestmentCountsTheSpentMaterialOnlyFromItsOwnRe
     invest.fromJSON(R"({"status":0,"result":{"investResult":{"afterFacility":{"facilityId":2,
         "facilityLevel":2,"investPoint":180}}}})");
     EXPECT_EQ(held(), 70);
+    // A reply without the facility after keeps the figures after of the last one, and
+    // deducts nothing either.
+    invest.fromJSON(R"({"status":0,"result":{"investResult":{"beforeLevel":2,"beforeInvestPoint":150}}}})");
+    EXPECT_EQ(invest.afterLevel, 2);
+    EXPECT_EQ(invest.afterInvestPoint, 180);
+    EXPECT_EQ(invest.beforeInvestPoint, 150);
+    EXPECT_EQ(held(), 70);
     // A rise beyond what was sent takes only the amount; a count never goes below 0.
     invest.amount = 500;
     invest.fromJSON(R"({"status":0,"result":{"investResult":{"beforeInvestPoint":0,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
@@ -84,14 +85,12 @@ TEST(HideoutConfigWorkTest, TheWalkQuestIsTheConfiguredOneAndTheCurrentPrincesGr
     hideout.accountId = 100001;
     hideout.setCharacterId = "c001";
     TAccountHideoutDao::updateEntity(hideout);
-    MCharacter character;
-    character.characterId = "c001";
-    MCharacterDao::updateEntity(character);
     EXPECT_FALSE(TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(0)); // no hideout prince row
     MHideoutPrince prince;
     prince.characterId = "c001";
     prince.questGroupId = 5001;
     MHideoutPrinceDao::updateEntity(prince);
+    // The hideout prince's own row decides; his character row is not needed.
     EXPECT_TRUE(TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(5001));
     EXPECT_FALSE(TakeWalkQuestWork::isCurrentTakeWalkQuestGroupId(5002));
     PlatformUtils::resetForTests();
@@ -133,6 +132,16 @@ TEST(HideoutReplyStoreTest, RepliesChangeOnlyWhatTheyCarry) {
     EXPECT_TRUE(store->hideoutRewardList.empty());
     EXPECT_FALSE(store->dateTodayFlg);
     EXPECT_EQ(store->dearnessFountainLimit, 300);
+    // The home state's copies of the two date flags follow every reply that carries them,
+    // however it reached the store; a reply without them leaves the copies.
+    ConfigMypage* home = ConfigMypage::getInstance();
+    store->setInfo({{"dateTodayFlg", Value(true)}, {"dateReserveFlg", Value(true)}});
+    EXPECT_TRUE(home->getDateTodayFlg());
+    EXPECT_TRUE(home->getDateReserveFlg());
+    store->setInfo({{"dateReserveFlg", Value(false)}});
+    EXPECT_TRUE(home->getDateTodayFlg());
+    EXPECT_FALSE(home->getDateReserveFlg());
+    store->setInfo({{"dateTodayFlg", Value(false)}});
 
     store->setInfo({{"presentItemId", Value(4294967297LL)}});
     EXPECT_EQ(store->presentItemId, 4294967297LL);

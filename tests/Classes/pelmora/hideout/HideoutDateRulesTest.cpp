@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MDateSpotDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
+#include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
@@ -71,7 +72,23 @@ TEST_F(HideoutDateRulesTest, TheDateWarningFollowsThePrinceAndTheTimeSlot) {
     }
     EXPECT_TRUE(HideoutWork::isNightDateOnlyPrince());
     EXPECT_EQ(HideoutWork::convertTimeTypeToString(0), "");
+    // No language file here: the text shows as its id.
+    EXPECT_EQ(HideoutWork::convertTimeTypeToString(1), "03146");
+    EXPECT_EQ(HideoutWork::convertTimeTypeToString(2), "03147");
     EXPECT_EQ(HideoutWork::convertTimeTypeToString(3), "");
+}
+
+// The date's prince is the current one only when the player's date row names him.
+TEST_F(HideoutDateRulesTest, TheDatePrinceIsTheCurrentOneOnlyByTheDateRow) {
+    EXPECT_FALSE(HideoutWork::equalsCurrentPrinceAndDatePrince()); // no row
+    TAccountDate date;
+    date.accountId = 100001;
+    date.characterId = "c002";
+    TAccountDateDao::updateEntity(date);
+    EXPECT_FALSE(HideoutWork::equalsCurrentPrinceAndDatePrince()); // another prince
+    date.characterId = "c001";
+    TAccountDateDao::updateEntity(date);
+    EXPECT_TRUE(HideoutWork::equalsCurrentPrinceAndDatePrince());
 }
 
 TEST_F(HideoutDateRulesTest, ARunningDateCountsOnlyWhenTheReplySaidSo) {

@@ -11,6 +11,7 @@
 
 #include "Classes/pelmora/data/MHideoutClothesDao.h"
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/events/Event.h"
@@ -109,6 +110,30 @@ TEST_F(HideoutUICharacterViewControllerTest, ATapPlaysOneReactionThenIdlesAgain)
     send(engine::EventTouch::EventCode::MOVED, centre(figure) + engine::Vec2(4, 0));
     send(engine::EventTouch::EventCode::ENDED, centre(figure));
     EXPECT_EQ(playing(figure), "idle loop");
+}
+
+// Pausing the motion holds only the actions run on the figure: it still takes a tap, and
+// the held actions go on once the tap's reaction has ended.
+TEST_F(HideoutUICharacterViewControllerTest, APausedMotionHoldsTheActionsButNotTheTouches) {
+    auto* figure = HideoutUICharacterViewController::createSelectedClothes("c001", 0);
+    ASSERT_NE(figure, nullptr);
+    figure->setPosition(160, 200);
+    scene->addChild(figure);
+    figure->playMotionByTriggerNode({{"animation", engine::Value("idle")},
+                                     {"loop", engine::Value(true)},
+                                     {"tap", engine::Value("tap1")},
+                                     {"touchEnable", engine::Value(true)}});
+    figure->runAction(engine::MoveBy::create(1.0f, engine::Vec2(30, 0)));
+    figure->pauseMotion();
+    frames(10);
+    EXPECT_FLOAT_EQ(figure->getPositionX(), 160.0f);
+    send(engine::EventTouch::EventCode::BEGAN, centre(figure));
+    send(engine::EventTouch::EventCode::ENDED, centre(figure));
+    EXPECT_EQ(playing(figure), "tap1 once");
+    frames(20); // the reaction ends and the actions go on
+    EXPECT_EQ(playing(figure), "idle loop");
+    frames(10);
+    EXPECT_GT(figure->getPositionX(), 160.0f);
 }
 
 TEST_F(HideoutUICharacterViewControllerTest, AMotionThatIsMissingStillReturnsToIdle) {

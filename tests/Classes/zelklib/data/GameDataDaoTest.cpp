@@ -264,6 +264,15 @@ TEST(GameDataDao, ValueMapRoundTripAndObjectSetup) {
     EXPECT_EQ(fromObject.slot, 8);
     EXPECT_EQ(fromObject.accountId, 99);
     EXPECT_EQ(fromObject.name, "o");
+
+    // A null member sets a number to 0 and leaves a text or an enumeration as it was.
+    fromObject.kind = TestKind::Water;
+    Json nulls = parse(R"({"slot":null,"accountId":null,"name":null,"kind":null})");
+    fromObject.setup(nulls.get());
+    EXPECT_EQ(fromObject.slot, 0);
+    EXPECT_EQ(fromObject.accountId, 0);
+    EXPECT_EQ(fromObject.name, "o");
+    EXPECT_EQ(fromObject.kind, TestKind::Water);
 }
 
 // The table reader's own decimal conversion must read every text as strtoll does.

@@ -48,6 +48,8 @@ public:
     engine::Label* getInfoLabel() const { return _labelInfo.get(); }
 
 private:
+    // The record sends nothing of its own: its ways out never wait.
+    bool waitsForRequests() const override { return false; }
     void slideListsOut() override;
 
     int _initialTab = 0;

@@ -141,47 +141,72 @@ void GuildChatLayer::showPostingPopup() {
 
 void GuildChatLayer::doPostChat(const std::string& message) {
     if (message.empty()) return;
-    // The player's text is not dropped: it waits for the page or reload on its way.
-    if (_chatRequestRunning) {
-        _pendingPost = message;
-        return;
-    }
+    if (_chatRequestRunning) return queue({PendingSend::Post, message, 0});
     ConfigGuildChatPost* post = made(_post, this);
     if (!post) return;
     post->message = message;
     send(post, reqpath::Guild::chatPost);
 }
 
-void GuildChatLayer::sendPendingPost() {
-    if (_pendingPost.empty() || _chatRequestRunning) return;
-    std::string message;
-    message.swap(_pendingPost);
-    doPostChat(message);
-}
-
 void GuildChatLayer::doReadChat() {
-    if (_chatRequestRunning) return;
+    if (_chatRequestRunning) return queue({PendingSend::Read, {}, 0});
     send(made(_read, this), reqpath::Guild::chatUpdate);
 }
 
 void GuildChatLayer::doFindPastChatLog() {
-    if (!_paging || _chatRequestRunning) return;
+    if (!_paging) return;
+    if (_chatRequestRunning) return queue({PendingSend::Page, {}, 0});
     send(made(_log, this), reqpath::Guild::chatLog);
+}
+
+void GuildChatLayer::sendDelete(std::int64_t guildChatId) {
+    if (_chatRequestRunning) return queue({PendingSend::Delete, {}, guildChatId});
+    ConfigGuildChatDelCN* request = made(_delete, this);
+    if (!request) return;
+    request->clientGuildChatId = guildChatId;
+    send(request, reqpath::Guild::chatDelete);
+}
+
+void GuildChatLayer::queue(PendingSend pending) {
+    // A second reload or page already waiting would fetch the same again.
+    if (pending.kind == PendingSend::Read || pending.kind == PendingSend::Page)
+        for (const PendingSend& waiting : _pending)
+            if (waiting.kind == pending.kind) return;
+    _pending.push_back(std::move(pending));
+}
+
+void GuildChatLayer::sendPending() {
+    if (_pending.empty() || _chatRequestRunning) return;
+    PendingSend next = std::move(_pending.front());
+    _pending.pop_front();
+    switch (next.kind) {
+    case PendingSend::Post:
+        doPostChat(next.message);
+        break;
+    case PendingSend::Read:
+        doReadChat();
+        break;
+    case PendingSend::Page:
+        doFindPastChatLog();
+        break;
+    case PendingSend::Delete:
+        sendDelete(next.guildChatId);
+        break;
+    }
+    // A page that is no longer allowed sent nothing: the next one may go.
+    if (!_chatRequestRunning) sendPending();
 }
 
 void GuildChatLayer::confirmDelete(std::int64_t guildChatId) {
     playSE("11001");
-    viewDoubleButtonPopup(
-        text("10375"), text("10002"), engine::CallFunc::create([this] { hidePopup(false); }), text("10001"),
-        engine::CallFunc::create([this, guildChatId] {
-            if (ConfigGuildChatDelCN* request = made(_delete, this); request && !_chatRequestRunning) {
-                request->clientGuildChatId = guildChatId;
-                send(request, reqpath::Guild::chatDelete);
-                showLoadingConnect();
-            }
-            hidePopup(false);
-        }),
-        "");
+    viewDoubleButtonPopup(text("10375"), text("10002"),
+                          engine::CallFunc::create([this] { hidePopup(false); }), text("10001"),
+                          engine::CallFunc::create([this, guildChatId] {
+                              sendDelete(guildChatId);
+                              showLoadingConnect();
+                              hidePopup(false);
+                          }),
+                          "");
 }
 
 void GuildChatLayer::showCampaignReceiptPopup(int index) {
@@ -195,16 +220,12 @@ void GuildChatLayer::showCampaignReceiptPopup(int index) {
                           "", PartsBaseObj::_color3BMain);
 }
 
-// One chat request at a time: the buttons wait for the answer rather than queue a second
-// request whose reply would rebuild the log under the first one's.
 void GuildChatLayer::onClickedPostButton(engine::Ref*, unsigned int) {
-    if (_chatRequestRunning) return;
     playSE("11001");
     showPostingPopup();
 }
 
 void GuildChatLayer::onClickedReloadButton(engine::Ref*, unsigned int) {
-    if (_chatRequestRunning) return;
     playSE("11001");
     doReadChat();
 }
@@ -218,7 +239,7 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     if (isChatPath(apiPath) && config && config->getResultCode() != 0) {
         showApiError(apiPath, *config, "00567");
         if (apiPath == reqpath::Guild::chatDelete) hideLoadingConnect();
-        sendPendingPost();
+        sendPending();
         return;
     }
     static const replytable::Row<GuildChatLayer> kRows[] = {
@@ -228,7 +249,7 @@ void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         {reqpath::Guild::chatDelete, &GuildChatLayer::chatDeleteReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
-    if (isChatPath(apiPath)) sendPendingPost();
+    if (isChatPath(apiPath)) sendPending();
 }
 
 void GuildChatLayer::chatPostReply() {
@@ -257,7 +278,7 @@ void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
     // has gone and nothing is on its way.
     afterErrorPopup([this] {
         _chatRequestRunning = false;
-        sendPendingPost();
+        sendPending();
     });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The guild chat (119): the stored log, refreshed on entry, posting, fetching the newest
-// posts, paging back at the oldest end and deleting where the guild allows it. Only one
-// chat request runs at a time: a post or reload tapped meanwhile is ignored, so the request
-// object on its way is never changed under it.
+// posts, paging back at the oldest end and deleting where the guild allows it. The buttons
+// always act; one chat request runs at a time, and what is asked for meanwhile waits its turn,
+// so the request object on its way is never changed under it and nothing confirmed is lost.
 #include "Classes/pelmora/constants/NameConstants.h"
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -59,12 +61,20 @@ public:
 
 private:
     bool send(ConfigBase* request, const std::string& path);
-    // A message confirmed while another chat request runs goes once that one has ended.
-    void sendPendingPost();
+    // What was asked for while another chat request ran goes, in order, once that one has
+    // ended: a post, a reload, a page or a confirmed delete.
+    struct PendingSend {
+        enum Kind { Post, Read, Page, Delete } kind;
+        std::string message;
+        std::int64_t guildChatId = 0;
+    };
+    void queue(PendingSend pending);
+    void sendPending();
+    void sendDelete(std::int64_t guildChatId);
 
     bool _paging = true;
     bool _chatRequestRunning = false;
-    std::string _pendingPost; // empty: none
+    std::deque<PendingSend> _pending;
     engine::RefPtr<engine::Node> _headerArea;
     engine::RefPtr<engine::Node> _historyArea;
     engine::RefPtr<engine::Sprite> _historyBackImage;

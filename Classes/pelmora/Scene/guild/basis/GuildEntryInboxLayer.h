@@ -47,6 +47,9 @@ public:
     engine::Node* getNoResultMessageNode() const { return _noresultMessageNode.get(); }
 
 private:
+    // Its request lets go of the screen when it is destroyed: its ways out never wait (an
+    // answer to an applicant still waits for the reply on its way).
+    bool waitsForRequests() const override { return false; }
     void slideListsOut() override;
     void ensureReply();
     void send(const std::string& path, std::int64_t guildEntryId);

@@ -16,14 +16,14 @@ bool GuildListScreenBase::requestOnItsWay() const {
 }
 
 bool GuildListScreenBase::leave(std::function<void()> change, bool slideOut) {
-    if (requestOnItsWay()) return false;
+    if (waitsForRequests() && requestOnItsWay()) return false;
     leaveByCaption(std::move(change));
     if (slideOut) slideListsOut();
     return true;
 }
 
 void GuildListScreenBase::pressedBack(Caption*) {
-    if (requestOnItsWay()) return;
+    if (waitsForRequests() && requestOnItsWay()) return;
     playSE("11002");
     leave(changeToPrevious);
 }

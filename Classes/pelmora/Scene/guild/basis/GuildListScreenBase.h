@@ -1,8 +1,9 @@
 #pragma once
 // What the guild's list screens share: the global menu, status bar, caption and background
 // of their scene type, and every way out through the caption (the change waits until the
-// caption has slid out). A way out is refused while one of the screen's requests is on its
-// way, so that a reply never reaches a screen that is going.
+// caption has slid out). Where a screen's reply still has work to do on it, a way out is
+// refused while a request is on its way, so that the reply never reaches a screen that is
+// going; the others leave at once.
 #include <functional>
 #include <string>
 
@@ -31,6 +32,9 @@ protected:
     bool leave(std::function<void()> change, bool slideOut = true);
     virtual void slideListsOut() {}
     bool requestOnItsWay() const;
+    // False for a screen whose replies need nothing of it once it goes: its ways out are
+    // never refused.
+    virtual bool waitsForRequests() const { return true; }
 
     // Binds a layout member of kind T: a node of another kind is logged and left out.
     template <class T>

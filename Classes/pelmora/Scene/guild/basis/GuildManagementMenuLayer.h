@@ -42,6 +42,9 @@ public:
     ListboxView<GuildMenuItem>* getMenuList() const { return _list.get(); }
 
 private:
+    // Its ways out keep waiting for a request on its way (the base's default): a row taken
+    // while the leave or dissolution is being answered would open a screen of the guild the
+    // player has just left, and the answer's popup, which leads to the entrance, would be lost.
     void slideListsOut() override;
     void dissolveReply();
     void leaveReply();

@@ -39,6 +39,8 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar.get(); }
 
 private:
+    // The news sends nothing of its own: its ways out never wait.
+    bool waitsForRequests() const override { return false; }
     void buildNews();
     void updateBadges();
 

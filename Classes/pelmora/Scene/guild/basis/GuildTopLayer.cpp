@@ -582,12 +582,6 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    if (auto* received = dynamic_cast<PartyPopupItem*>(getChildByName(kItemReceivePopupName))) {
-        playSE("11002");
-        received->hide(0);
-        _busy = false;
-        return;
-    }
     if (auto* info = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
         info && info->isOpen()) {
         info->closePopup();
@@ -607,6 +601,12 @@ void GuildTopLayer::keyBackClicked(engine::Event*) {
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(kFacilityInfoPopupName))) {
         playSE("11002");
         popup->close();
+        return;
+    }
+    if (auto* received = dynamic_cast<PartyPopupItem*>(getChildByName(kItemReceivePopupName))) {
+        playSE("11002");
+        received->hide(0);
+        _busy = false;
         return;
     }
     pressedBack(nullptr);

@@ -261,7 +261,7 @@ void GuildEntranceLayer::pressedBack(Caption*) {
 }
 
 void GuildEntranceLayer::keyBackClicked(engine::Event*) {
-    if (currentPopup) {
+    if (currentPopup && currentPopup->isOpen()) {
         const bool joined = currentPopup->getName() == kJoinedPopupName;
         hidePopup(true);
         if (joined) goToGuildTop();

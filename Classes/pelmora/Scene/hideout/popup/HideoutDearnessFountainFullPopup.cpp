@@ -15,12 +15,7 @@ HideoutDearnessFountainFullPopup* HideoutDearnessFountainFullPopup::createFromCc
 
 engine::SEL_CCControlHandler
 HideoutDearnessFountainFullPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    static constexpr handlertable::Button<HideoutDecisionPopupBase> kButtons[] = {
-        // Only the OK button.
-        {"pressedDecision:", &HideoutDecisionPopupBase::pressedDecision},
-    };
-    if (target != this) return nullptr;
-    return handlertable::find(kButtons, name);
+    return resolveDecisionOnly(target, name);
 }
 
 void HideoutDearnessFountainFullPopup::onKeyBackClicked(engine::Event* event) {

@@ -16,6 +16,15 @@ engine::SEL_CCControlHandler HideoutDecisionPopupBase::onResolveCCBCCControlSele
     return handlertable::find(kButtons, name);
 }
 
+engine::SEL_CCControlHandler HideoutDecisionPopupBase::resolveDecisionOnly(engine::Ref* target,
+                                                                           const char* name) {
+    static constexpr handlertable::Button<HideoutDecisionPopupBase> kButtons[] = {
+        {"pressedDecision:", &HideoutDecisionPopupBase::pressedDecision},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
+}
+
 void HideoutDecisionPopupBase::pressedDecision(engine::Ref* sender, unsigned int event) {
     (void)sender;
     if (!isAllowInput(event)) return;

@@ -22,6 +22,8 @@ public:
     bool isDecided() const { return _isDecided; }
 
 protected:
+    // For a popup whose layout has only the OK button: "pressedDecision:" alone is bound.
+    engine::SEL_CCControlHandler resolveDecisionOnly(engine::Ref* target, const char* name);
     // Before the close; the default only records the decision.
     virtual void decided() {}
     virtual const char* cancelSound() const { return "11002"; }

@@ -20,6 +20,10 @@ public:
     using HideoutDecisionPopupBase::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override {
+        return resolveDecisionOnly(target, name);
+    }
 
     std::function<void()> callbackOnClose;
 

@@ -85,10 +85,21 @@ void HideoutCaptionTopLayerBase::openHowToPlay(int groupId) {
     if (!popup) return;
     popup->setHowToList(pages);
     popup->setDispData(0);
-    popup->setCallBackOnOk([popup] { popup->removeFromParent(); });
+    popup->setCallBackOnOk([popup] { popup->close(); });
     popup->setName("HowToPlayPopup");
     addChild(popup, kPopupZOrder);
     popup->openPopup(0);
+}
+
+bool HideoutCaptionTopLayerBase::closeHowToPlay() {
+    engine::Node* found = getChildByName("HowToPlayPopup");
+    if (!found) return false;
+    auto* popup = dynamic_cast<HowToPlayPopup*>(found);
+    if (!popup || popup->getState() == PelmoraPopupBase::kClosed)
+        found->removeFromParent();
+    else if (popup->getState() != PelmoraPopupBase::kClosing)
+        popup->close();
+    return true;
 }
 
 void HideoutCaptionTopLayerBase::keyBackClicked(engine::Event* event) {

@@ -33,6 +33,9 @@ protected:
     void bindTriggerToCharacter();
     // Opens a how-to popup of the group's pages, named so the back key can close it first.
     void openHowToPlay(int groupId);
+    // The help popup, when there is one, closes (one still loading goes at once); true when
+    // it was there.
+    bool closeHowToPlay();
     // Hides the caption and, once it is hidden, goes back to the previous scene.
     void leaveToPreviousScene();
 

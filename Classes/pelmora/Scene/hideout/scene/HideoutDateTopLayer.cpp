@@ -337,9 +337,9 @@ void HideoutDateTopLayer::pressedBack(HideoutCaption* caption) {
         hidePopup(false);
         return;
     }
-    if (engine::Node* howTo = getChildByName("HowToPlayPopup")) {
+    if (getChildByName("HowToPlayPopup")) {
         playSE("11002");
-        howTo->removeFromParent();
+        closeHowToPlay();
         return;
     }
     playSE("11002");

@@ -219,7 +219,8 @@ void HideoutGiftLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto> info = replies->presentBonusInfo;
     if (!info) {
-        // No bonus named: nothing to claim.
+        // No bonus named: nothing can be claimed. Left as the layout has it, the button would
+        // send a claim for a bonus the reply does not have.
         setNodeVisible("_clearNode", false);
         setNodeVisible("_bonusBadge", false);
         setBtnEnable("_receiveButton", false);
@@ -234,8 +235,8 @@ void HideoutGiftLayer::updateBonusView() {
         PelmoraFormat::format(bonusFormat, static_cast<unsigned>(std::max(0, d)), info->rewardCount,
                               PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false)));
     setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
-    // A reply without a denominator offers nothing to claim.
-    const bool claimable = d > 0 && n >= d;
+    // A denominator of 0 is met by any count that is not negative.
+    const bool claimable = n >= d;
     if (auto* gauge = getObjectAs<HideoutGiftBonusGauge>("_gauge")) {
         gauge->setPermyriad(HideoutGiftBonusGauge::bonusPermyriad(n, d));
         gauge->setIsMaximum(claimable);

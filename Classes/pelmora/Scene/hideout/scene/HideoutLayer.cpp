@@ -519,10 +519,7 @@ void HideoutLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
     if (_sectionTutorialId != 0 || !_isChibiLoadingFinished) return;
     PelmoraPopupBase* popup = getCurrentPopup();
-    // A popup still opening or already closing takes no key: a second back while the one
-    // just answered closes must not leave the room.
-    if (popup && !popup->isOpen()) return;
-    if (!popup) {
+    if (!popup || !popup->isOpen()) {
         playSE("11002");
         if (_caption) _caption->hide();
         _afterCaptionHidden = [] { changeScene(SCENE_TOP_PAGE); };

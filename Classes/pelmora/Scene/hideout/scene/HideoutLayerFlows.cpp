@@ -347,10 +347,7 @@ void HideoutLayer::pressedRecordPlayer() {
 
 void HideoutLayer::displayRecordPlayerPopup() {
     HideoutRecordPlayerPopup* popup = HideoutRecordPlayerPopup::createFromCcb();
-    if (!popup) {
-        showInterfaceAgain();
-        return;
-    }
+    if (!popup) return; // the interface stays hidden, as for every popup that cannot be made
     // Ends any preview: the stored music plays again after either button.
     popup->callbackOnClose = [this] {
         HideoutWork::playHideoutBgm();
@@ -758,7 +755,17 @@ void HideoutLayer::onTutorialMessageFinished(TutorialMessageParts* parts) {
         parts->setArrowAdjustPosition(target, 0, 0);
         parts->clearTouchEnableArea();
         parts->setTouchEnableArea(target, true);
-        // A tap inside goes through to the fountain, whose call finishes the section.
+        // A tap on the fountain is the overlay's: it goes, and the fountain's call finishes
+        // the section.
+        parts->setCallbackTouchBegan([](engine::Touch*, engine::Event*) { return true; });
+        parts->setCallbackTouchEnded([this, parts](engine::Touch*, engine::Event*) {
+            // A tap the room cannot take yet leaves the arrow up for the next one, rather
+            // than hide it with nothing begun.
+            if (!_isControlEnabled) return;
+            parts->setVisible(false);
+            parts->setTouchesEnabled(false);
+            pressedDearnessFountain();
+        });
         break;
     }
     default:

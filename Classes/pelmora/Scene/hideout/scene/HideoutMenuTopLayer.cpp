@@ -248,9 +248,9 @@ void HideoutMenuTopLayer::pressedHelp(engine::Ref* sender, unsigned int event) {
 
 void HideoutMenuTopLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
-    if (engine::Node* howTo = getChildByName("HowToPlayPopup")) {
+    if (getChildByName("HowToPlayPopup")) {
         playSE("11001");
-        howTo->removeFromParent();
+        closeHowToPlay();
         return;
     }
     // A second press while the caption hides must not leave twice.

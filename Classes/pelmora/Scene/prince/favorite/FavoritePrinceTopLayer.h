@@ -74,7 +74,8 @@ private:
     bool serifPlaysVoice() const override { return true; }
     void longTapped() override;
     // A supporter request that failed frees its button once the failure's popup has gone
-    // with nothing on its way (a retry from the popup keeps it).
+    // with nothing on its way (a retry from the popup keeps it): closed without a retry, the
+    // request will never answer, and the button would stay dead for the screen's life.
     void watchSupporterFailure(float dt);
 
     engine::ControlButton* btnPrinceChoice = nullptr; // retained

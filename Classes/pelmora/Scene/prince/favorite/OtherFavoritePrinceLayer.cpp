@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -268,6 +269,8 @@ void OtherFavoritePrinceLayer::pressedBack(Caption*) {
     playSound("11002");
     const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
     if (previous == SCENE_KEYQUEST_QUEST_LIST || previous == SCENE_QUEST_LIST) {
+        // The quest list keeps the supporters it had rather than fetch them again.
+        ConfigSupporterList::getInstance()->_intervalApplies = false;
         leaveTo([previous] { changeSceneNow(previous, new QuestListLayerParameter(0, 1, false)); });
         return;
     }
@@ -561,13 +564,8 @@ void OtherFavoritePrinceLayer::showResponsePopup(const FriendData& friendData) {
                           }),
                           kResponsePopupName);
     if (!currentPopup) return;
-    engine::EventDispatcher* dispatcher = getEventDispatcher();
-    dispatcher->removeEventListenersForTarget(currentPopup);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchPopup(touch, event);
-    };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, currentPopup);
+    currentPopup->takeTouchesWith(
+        [this](engine::Touch* touch, engine::Event* event) { return onTouchPopup(touch, event); });
 }
 
 void OtherFavoritePrinceLayer::ask(const std::string& message, const char* cancelText, const char* okText,

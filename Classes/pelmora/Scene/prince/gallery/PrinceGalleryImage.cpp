@@ -115,15 +115,17 @@ void PrinceGalleryImage::setDispData(const MStill& still, bool acquired, bool do
         return;
     }
     if (_pictureLoading) return;
-    _pictureLoading = true;
     showLoading(kLoadingPicture);
     setNodeVisible("img1", false);
+    // The loader never fetches such an id: the mark stays until the still is let go or
+    // another one is shown.
+    if (still.stillId <= 0) return;
+    _pictureLoading = true;
     const int stillId = still.stillId;
     _stillLoader->load(stillId, [this, stillId] {
         hideLoading(kLoadingPicture);
         if (showPicture(ScenarioStillLoader::getStillImagePath(stillId), true)) return;
-        // Not fetched (or a still id that is never fetched): the cover stands in for it
-        // rather than a mark that never ends.
+        // Not fetched: the cover stands in for it rather than a mark that never ends.
         _pictureLoading = false;
         engine::log(engine::LogLevel::Error, "PrinceGalleryImage: still %d could not be fetched", stillId);
         setNodeVisible("img2", true);

@@ -120,15 +120,9 @@ DateQuestModel::PieceInfo DateQuestModel::generatePieceInfo(int row, int column)
 
 ConfigPeaceLib* DateQuestModel::getPeaceLibWithKind(int kind) const {
     if (!puzzle) return nullptr;
-    auto find = [this](int k) -> ConfigPeaceLib* {
-        for (const auto& lib : puzzle->getPeaceLibList())
-            if (lib && lib->kind == k) return lib.get();
-        return nullptr;
-    };
-    ConfigPeaceLib* lib = find(kind);
-    // A library without the golden or rainbow entry still draws the piece, as a normal one.
-    if (!lib && kind != PIECE_KIND_DATE_NORMAL) lib = find(PIECE_KIND_DATE_NORMAL);
-    return lib;
+    for (const auto& lib : puzzle->getPeaceLibList())
+        if (lib && lib->kind == kind) return lib.get();
+    return nullptr;
 }
 
 void DateQuestModel::doLogicForReadyForPlay() {

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
@@ -32,6 +34,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 
@@ -131,6 +134,10 @@ void DateQuestView::onEnterTransitionDidFinish() {
 void DateQuestView::onExit() {
     setKeepSaveDataOnExit(true);
     QuestBattle::onExit();
+    // The battle's exit does these two only for a battle that drops its resume data or runs
+    // its own auto play; the date does neither, but leaves both set back all the same.
+    PlatformUtils::setKeepScreenOn(false);
+    ConfigQuest::getInstance()->facilityBonusFlg = true;
 }
 
 void DateQuestView::preloadItems() {
@@ -157,7 +164,7 @@ void DateQuestView::playQuestBgm() {
 }
 
 void DateQuestView::setupQuestView() {
-    if (_puzzleBoardDim) _puzzleBoardDim->setVisible(false);
+    setupDebugParam();
     for (engine::Node* node : {_feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
         if (node) node->setVisible(false);
     auto* director = engine::Director::getInstance();
@@ -283,7 +290,8 @@ void DateQuestView::setupClockMeter() {
     };
     for (const Meter& meter : {Meter{_countMeter.get(), &DateQuestView::countMeterTimer},
                                Meter{_feverMeter.get(), &DateQuestView::feverMeterTimer}}) {
-        if (!meter.sprite || !meter.sprite->getParent() || this->*meter.timer) continue;
+        engine::Node* parent = _countMeter ? _countMeter->getParent() : nullptr;
+        if (!meter.sprite || !parent || this->*meter.timer) continue;
         meter.sprite->setVisible(false);
         engine::ProgressTimer* timer = engine::ProgressTimer::create(meter.sprite);
         if (!timer) continue;
@@ -291,7 +299,7 @@ void DateQuestView::setupClockMeter() {
         timer->setPosition(meter.sprite->getPosition());
         timer->setMidpoint(engine::Vec2(0.5f, 0.5f));
         timer->setPercentage(0.0f);
-        meter.sprite->getParent()->addChild(timer);
+        parent->addChild(timer);
         this->*meter.timer = timer;
     }
 }
@@ -358,25 +366,14 @@ void DateQuestView::execReady() {
 // --- play ---
 
 bool DateQuestView::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    // Every touch is taken: the cut-ins and the ending read a tap anywhere (below).
-    return touch != nullptr;
+    if (!touch || !model || busy || !model->touchEnabled) return false;
+    return model->state == State::Ready || model->state == State::Playing;
 }
 
 void DateQuestView::onTouchMoved(engine::Touch*, engine::Event*) {}
 
 void DateQuestView::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!model || !touch) return;
-    // The cut-ins take a tap anywhere once their entry has played.
-    if (model->feverPhase == Fever::CutInShown && getChildByName(kCutInName)) {
-        sound("11001");
-        post(kEventScreenTappedAfterPrinceCutIn);
-        return;
-    }
-    if (model->state == State::EndingShown && getChildByName(kEndingCutInName)) {
-        sound("11001");
-        post(kEventScreenTappedAfterPrinceEndingCutIn);
-        return;
-    }
     if (busy || !model->touchEnabled) return;
     if (model->state != State::Ready && model->state != State::Playing) return;
     // Above the board nothing is a piece.

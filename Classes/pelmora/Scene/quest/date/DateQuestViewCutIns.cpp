@@ -116,7 +116,7 @@ void DateQuestView::showHeartEffectToPrince() {
 // --- the fever cut-in ---
 
 void DateQuestView::execFeverEffectAppear() {
-    if (_princeNode) _princeNode->setVisible(false);
+    if (prince) prince->setVisible(false);
     showPrinceCutInEffect();
     switchAllNormalPiecesToGold();
 }
@@ -147,15 +147,22 @@ void DateQuestView::showPrinceCutInEffect() {
             ScheduleUtil::scheduleOne(this, 0.0f, "DateQuestViewCutInGone",
                                       [done](float) { done->removeFromParent(); });
             showPuzzleBoardDim(false, kDimSeconds);
-            if (_princeNode) {
-                _princeNode->setVisible(true);
-                _princeNode->setScale(kFeverPrinceScale);
-                _princeNode->setPositionY(_princeNode->getPositionY() - kFeverPrinceDrop);
+            if (prince) {
+                prince->setVisible(true);
+                prince->setScale(kFeverPrinceScale);
             }
+            if (_princeNode) _princeNode->setPositionY(_princeNode->getPositionY() - kFeverPrinceDrop);
             if (_feverFrameNode) _feverFrameNode->setVisible(true);
             if (_feverEffectNode) _feverEffectNode->setVisible(true);
             post(kEventEndOfFadeOutPrince);
         }
+    });
+    // The part's button covers the screen: a release inside or outside it is the tap.
+    part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int event) {
+        if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
+        if (!model || model->feverPhase != Fever::CutInShown) return;
+        sound("11001");
+        post(kEventScreenTappedAfterPrinceCutIn);
     });
     addChild(part, kCutInZOrder);
     // The cut-in plays with or without its prince: a picture that cannot be made is only logged.
@@ -190,7 +197,7 @@ void DateQuestView::execGetReadyToStartFever() {
     // The cut-in could not be made: the fever starts straight away, once.
     if (model && model->feverPhase == Fever::CutInTapped) {
         showPuzzleBoardDim(false, kDimSeconds);
-        if (_princeNode) _princeNode->setVisible(true);
+        if (prince) prince->setVisible(true);
         post(kEventEndOfFadeOutPrince);
     }
 }
@@ -214,8 +221,9 @@ void DateQuestView::execTimeUp() {
 }
 
 void DateQuestView::execShowEndingPrince() {
-    for (engine::Node* node : {_puzzleLayer.get(), _princeNode.get(), _headerBar.get(), _meterNode.get(),
-                               _feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
+    for (engine::Node* node :
+         {_puzzleLayer.get(), static_cast<engine::Node*>(prince.get()), _headerBar.get(), _meterNode.get(),
+          _feverFrameNode.get(), _feverEffectNode.get(), _whiteCoverNode.get()})
         if (node) node->setVisible(false);
     showPrinceEndingCutInEffect();
 }
@@ -224,17 +232,21 @@ void DateQuestView::showPrinceEndingCutInEffect() {
     FullColour colour(*this);
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kEndingCutInLayout));
     if (!part) {
-        // Without the ending the date still ends: its step follows at once, and a tap
-        // on the screen finishes it.
+        // Without the ending, which holds the button that finishes the date, the date ends
+        // at once rather than wait for a tap that has nowhere to land.
         engine::log(engine::LogLevel::Error, "DateQuestView: %s could not be read", kEndingCutInLayout);
-        auto* stand = engine::Node::create();
-        stand->setName(kEndingCutInName);
-        addChild(stand, kCutInZOrder);
         post(kEventEndOfEndingPrinceEffect);
+        post(kEventScreenTappedAfterPrinceEndingCutIn);
         return;
     }
     part->setName(kEndingCutInName);
     part->setAnimCallback([](const char*) { post(kEventEndOfEndingPrinceEffect); });
+    part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int event) {
+        if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
+        if (!model || model->state != State::EndingShown) return;
+        sound("11001");
+        post(kEventScreenTappedAfterPrinceEndingCutIn);
+    });
     if (!DispUtils::PartsRunSequenceNamed(part, "")) post(kEventEndOfEndingPrinceEffect);
     addChild(part, kCutInZOrder);
     if (EmotionalPrince* ending = createEmotionalPrince()) {

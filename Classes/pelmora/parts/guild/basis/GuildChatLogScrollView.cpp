@@ -134,6 +134,9 @@ void GuildChatLogLayout::pushLogHead(const std::list<GuildChatDto>& log, bool an
     }
     _rows.insert(_rows.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     resizeContent();
+    // From the last target, not from where a slide still under way has got to: two posts
+    // within the 0.5 s would otherwise end short by the distance the first had left, and the
+    // newest balloon would not come to rest at the bottom edge.
     _innerTarget = _innerTarget + engine::Vec2(0, total);
     if (animated)
         _innerNode->runAction(

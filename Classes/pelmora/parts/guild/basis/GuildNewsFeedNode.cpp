@@ -85,7 +85,10 @@ std::string GuildNewsFeedNode::shortened(const std::string& message) {
     std::u16string units;
     if (!engine::StringUtils::UTF8ToUTF16(message, units) || static_cast<int>(units.size()) <= kMessageUnits)
         return message;
-    units.resize(kMessageUnits);
+    // A pair cut in two would not convert back: the cut goes before its first half.
+    std::size_t cut = kMessageUnits;
+    if (units[cut - 1] >= 0xD800 && units[cut - 1] <= 0xDBFF) --cut;
+    units.resize(cut);
     std::string out;
     if (!engine::StringUtils::UTF16ToUTF8(units, out)) return message;
     return out + "\xE2\x80\xA6";

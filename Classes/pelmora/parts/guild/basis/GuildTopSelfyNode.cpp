@@ -49,7 +49,7 @@ engine::SEL_CCControlHandler GuildTopSelfyNode::onResolveCCBCCControlSelector(en
 
 void GuildTopSelfyNode::setDispData(const GuildMemberDto& member) {
     _member = member;
-    if (_selfy) _selfy->removeFromParent();
+    if (_selfyBase) _selfyBase->removeAllChildren();
     _selfy = nullptr;
     if (!_selfyBase) return;
     ChibiSelfy* selfy = ChibiSelfy::create();
@@ -65,13 +65,11 @@ void GuildTopSelfyNode::setEmotionVisible(bool visible) {
 }
 
 void GuildTopSelfyNode::pauseAnimation() {
-    if (_selfy) _selfy->pause();
+    if (_selfy) _selfy->pauseAnimation(); // the body's own motion, not the node
 }
 
 void GuildTopSelfyNode::startAnimation() {
-    if (!_selfy) return;
-    _selfy->resume();
-    _selfy->doWaitAction();
+    if (_selfy) _selfy->doWaitAction();
 }
 
 void GuildTopSelfyNode::onClickedSerifButton(engine::Ref*, unsigned int) {

@@ -1,7 +1,9 @@
 #pragma once
 // One row of the condition lists: a text on a background whose first and last rows are
 // clipped round, lighter when chosen.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
@@ -16,10 +18,18 @@ public:
 
     void setDispData(const std::string& text, bool isTop, bool isLast);
     void setSelected(bool selected);
-    const std::string& getDispText() const { return _dispText; }
     bool isSelected() const { return _selected; }
+    // A release of "btn_select", inside or outside, runs the click callback when one is set.
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+
+    virtual const std::string& getDispText() const { return _dispText; }
+    // The text alone; the label shows it on the next setDispData.
+    virtual void setDispText(const std::string& text) { _dispText = text; }
+    virtual std::function<void()> getCallbackOnClick() const { return _onClick; }
+    virtual void setCallbackOnClick(std::function<void()> callback) { _onClick = std::move(callback); }
 
 private:
     std::string _dispText;
+    std::function<void()> _onClick;
     bool _selected = false;
 };

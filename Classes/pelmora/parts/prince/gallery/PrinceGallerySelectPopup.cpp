@@ -86,7 +86,7 @@ void PrinceGallerySelectPopup::pressButton(const std::string& name) {
         refleshTableView();
     } else if (!_conditions.empty()) {
         filter();
-    } else {
+    } else if (!_storyConditions.empty()) {
         filterStory();
     }
 }

@@ -44,8 +44,7 @@ private:
     void answer() override;
     // The keyword narrows by name or reading, as the name search does; reset shows every row.
     bool handlesButton(const std::string& name) const override {
-        return name == "_btnReset" ||
-               (name == "btn_filter_ok" && (!_conditions.empty() || !_storyConditions.empty()));
+        return name == "_btnReset" || name == "btn_filter_ok";
     }
     void pressButton(const std::string& name) override;
     // The labels whose text begins with the keyword as typed, or whose reading with its plain form.

@@ -15,6 +15,10 @@ SelectListPopup::~SelectListPopup() {
 
 void SelectListPopup::onEnter() {
     PartsBase::onEnter();
+    createTableView();
+}
+
+void SelectListPopup::createTableView() {
     if (!_tableView) rebuild();
 }
 

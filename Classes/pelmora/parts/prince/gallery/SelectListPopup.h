@@ -31,6 +31,8 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
     engine::TableView* getTableView() const { return _tableView; }
+    // Builds the list once; nothing when it is already there.
+    void createTableView();
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 protected:

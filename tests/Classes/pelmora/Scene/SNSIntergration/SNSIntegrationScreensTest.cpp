@@ -289,4 +289,25 @@ TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {
     ConfigTerms::destroyInstance();
 }
 
+// Terms that cannot be fetched: the request-failure text of kind 4, whatever the server said,
+// and the one button leaves.
+TEST_F(SNSIntegrationScreensTest, TermsThatCannotBeFetchedSayNoReply) {
+    startServer("takeover");
+    ConfigTerms::destroyInstance();
+    ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                              server->baseUrl() + "terms/content.json");
+    server->setReply("/terms/version.json", R"({"version":3})", 500);
+    server->setReply("/terms/content.json", R"({"version":3,"content":"x"})", 500);
+    app->runWithSceneExec(SceneBuildInfo(SCENE_SNS_INTEGRATION_TERMS, nullptr));
+    SNSIntegrationTermsLayer* terms = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] { return (terms = screen<SNSIntegrationTermsLayer>()) && terms->getCurrentPopup(); }, 10s));
+    PelmoraPopupBase* popup = terms->getCurrentPopup();
+    ASSERT_FALSE(popup->getTexts().empty());
+    EXPECT_EQ(popup->getTexts().front(), "No reply from the server.");
+    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"戻る"});
+    ConfigTerms::setAddresses("", "");
+    ConfigTerms::destroyInstance();
+}
+
 } // namespace

@@ -123,6 +123,11 @@ TEST_F(ImprovePartyDetailLayerTest, AConfirmedCommentIsPostedOnce) {
     EXPECT_EQ(lastBody(), R"({"partyComment":"Happy welcome  more","welcomePartyId":"9002"})");
     ASSERT_NE(layer->getCurrentPopup(), nullptr); // the success popup
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "");
+    // The back key on it answers it: the screen leaves, and no second comment can be made.
+    pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 3s);
+    EXPECT_FALSE(layer->isLeaving());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->isLeaving());
 }
 
 TEST_F(ImprovePartyDetailLayerTest, ARefusedCommentKeepsTheText) {

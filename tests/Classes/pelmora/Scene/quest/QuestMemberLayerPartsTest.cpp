@@ -46,6 +46,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -506,6 +507,31 @@ TEST_F(PartyPartsTest, TheSkillPopupShowsTheSkillsTheCardHasLearned) {
     MCardSkillDao::destroyInstance();
 }
 
+// The plain totals go to their plain labels, an attribute without attack showing 0; which
+// groups show is left as it was.
+TEST_F(PartyPartsTest, ThePlainTotalsFillOnlyTheirLabels) {
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    const char* const groups[] = {"_node_normal_hp", "_node_up_hp", "_upAttrAttack[COOL]",
+                                  "_normalAttrAttack[COOL]"};
+    std::vector<bool> shown;
+    for (const char* g : groups)
+        shown.push_back(layer->getNodeVisible(g));
+    DeckTotalStatus status;
+    status.totalCost = 12;
+    status.totalHp = 3400;
+    status.totalRecovery = 560;
+    status.attrAttack[2] = 900;
+    layer->showTotalStatus(status);
+    EXPECT_EQ(layer->getText("_totalCostLabel"), "12");
+    EXPECT_EQ(layer->getText("_totalHpLabel"), "3400");
+    EXPECT_EQ(layer->getText("_totalRecoveryLabel"), "560");
+    EXPECT_EQ(layer->getText("_totalAttrAttackLabel[PASSION]"), "0");
+    EXPECT_EQ(layer->getText("_totalAttrAttackLabel[COOL]"), "900");
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(layer->getNodeVisible(groups[i]), shown[i]) << groups[i];
+}
+
 // The daily challenge's party opens the deck editor on its prince tab and loops its pages,
 // so its arrows show even for one deck; the ordinary party keeps the editor's last tab.
 TEST_F(PartyPartsTest, TheDeckButtonAndTheArrowsOfEachParty) {
@@ -901,6 +927,40 @@ TEST_F(PartyLessonTest, TheLinesPlayInTurnThenTheStepIsReportedAndTheArrowFollow
     EXPECT_FALSE(lessonParts()->isWindowVisible());
     EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 2u);
     EXPECT_EQ(sent("tutorial/exec/start"), 0u) << "the lesson takes the place of the section tutorial";
+}
+
+// On the challenge's party every lesson step starts by taking the lines' overlay away; its
+// arrow step is the section tutorial's arrow, untagged, with the screen waiting on it.
+TEST_F(PartyLessonTest, TheChallengesArrowStepIsAFreshSectionArrow) {
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"}]}})");
+    lesson({step(1, 1, 7001), step(2, 2)});
+    fillDeck({{}});
+    layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
+    ASSERT_NE(layer, nullptr);
+    TutorialMessageParts* lines = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (lines = lessonParts()) != nullptr; }, 5s));
+    waitIdle();
+    for (int tap = 0; tap < 10 && !lines->getMessageWnd()->isDisplayedAll(); ++tap) {
+        lines->advanceMessage();
+        frames(2);
+    }
+    lines->advanceMessage();
+    const auto arrow = [&]() -> TutorialMessageParts* {
+        for (engine::Node* child : layer->getChildren())
+            if (auto* parts = dynamic_cast<TutorialMessageParts*>(child); parts && parts->getGuideArrow(0))
+                return parts;
+        return nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return sent("mission/beginner-lesson/guideSeq") == 2 && arrow(); }, 5s));
+    EXPECT_EQ(lessonParts(), nullptr) << "the lines' overlay has gone";
+    TutorialMessageParts* shown = arrow();
+    EXPECT_NE(shown->getTag(), QuestMemberLayer::kBeginnerLessonTag);
+    EXPECT_EQ(shown->getLocalZOrder(), QuestMemberLayer::kGuideZOrder);
+    EXPECT_EQ(shown->getWaitManager(), static_cast<IWaitManager*>(layer));
+    EXPECT_FALSE(shown->isWindowVisible());
+    EXPECT_EQ(sent("tutorial/exec/start"), 0u);
 }
 
 TEST_F(PartyLessonTest, AMessageGuideWithoutTextShowsAndReportsNothing) {

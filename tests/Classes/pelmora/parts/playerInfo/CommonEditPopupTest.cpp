@@ -48,14 +48,13 @@ TEST_F(CommonEditPopupTest, TheRightButtonChecksTheTrimmedText) {
         std::string kept;  // what the box holds afterwards
     } cases[] = {
         {"", "Please enter something.", ""},
-        {"   ", "The text is too long.", "   "},
-        {wide + wide, "The text is too long.", wide + wide},
+        {"   ", "The text cannot be spaces only.", "   "},
+        {wide + wide, "The text cannot be spaces only.", wide + wide},
         {"  Nora  ", "", "Nora"},
         {"abcdefghij", "", "abcdefghij"},
         {" abcdefgh" + wide, "", "abcdefgh"},
         {"abcdefgh" + emoji, "", "abcdefgh" + emoji},
-        {"abcdefghi" + emoji, "The text holds characters that cannot be used.",
-         "abcdefghi" + emoji}, // ten characters, eleven units
+        {"abcdefghi" + emoji, "The text is too long.", "abcdefghi" + emoji}, // ten characters, eleven units
         {han + han + han, "", han + han + han},
     };
     for (const Case& c : cases) {

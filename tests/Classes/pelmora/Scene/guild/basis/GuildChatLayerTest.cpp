@@ -1,5 +1,6 @@
 // The guild chat on a running director: the stored log rebuilt from the update on entry,
-// one chat request at a time (a reload meanwhile is ignored, a message waits), a delete
+// one chat request at a time (a post, reload, page or delete asked for meanwhile waits its
+// turn and is never dropped), a delete
 // confirmed after the balloon has gone still naming the right post, paging that stops at an
 // empty page, and messages broken at the balloon's width.
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
@@ -83,6 +84,17 @@ protected:
         return out;
     }
 
+    // The screen's popup once it has opened, or null.
+    PelmoraPopupBase* openedPopup() {
+        pumpUntil(
+            [&] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            3s);
+        return layer->getCurrentPopup();
+    }
+
     GuildChatLayer* layer = nullptr;
 };
 
@@ -157,22 +169,41 @@ TEST_F(GuildChatLayerTest, ALongLogBuildsOnlyWhatTheViewShows) {
     EXPECT_EQ(std::find(ids.begin(), ids.end(), newestShown ? 10000 : 10999) != ids.end(), true);
 }
 
-TEST_F(GuildChatLayerTest, OneChatRequestAtATime) {
+// The buttons act while a request runs: what they ask for goes after the running reply, in
+// order, a second reload waiting beside the first adding nothing.
+TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
     ASSERT_NE(open(), nullptr);
     server->clearRequests();
     layer->doPostChat("Hello");
     EXPECT_TRUE(layer->isChatRequestRunning());
     layer->onClickedReloadButton(nullptr, 32);
+    layer->onClickedReloadButton(nullptr, 32);
     layer->doPostChat("");
     settle();
-    EXPECT_EQ(paths(), std::vector<std::string>{"guild/chat/post"});
-    EXPECT_EQ(lastBody(),
+    EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/post", "guild/chat/update"}));
+    const std::vector<fixture::RecordedRequest> sent = server->requests();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(requestfixture::ownFields(sent[sent.size() - 2]),
               R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
     EXPECT_FALSE(layer->isChatRequestRunning());
-    EXPECT_EQ(balloons(), 4u);
-    layer->onClickedReloadButton(nullptr, 32); // free again once the reply is in
+    EXPECT_EQ(balloons(), 3u); // the update's store, rebuilt after the post
+}
+
+// A delete confirmed while a page is on its way is sent once the page is in, never closing
+// the confirmation with nothing sent.
+TEST_F(GuildChatLayerTest, ADeleteConfirmedDuringAPageGoesAfterIt) {
+    ASSERT_NE(open(), nullptr);
+    layer->confirmDelete(5002);
+    PelmoraPopupBase* confirm = openedPopup();
+    ASSERT_NE(confirm, nullptr);
+    server->clearRequests();
+    layer->doFindPastChatLog();
+    ASSERT_TRUE(layer->isChatRequestRunning());
+    confirm->pressButton(1);
     settle();
-    EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/post", "guild/chat/update"}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/log", "guild/chat/delete"}));
+    EXPECT_EQ(lastBody(), R"({"clientGuildChatId":"5002"})");
+    EXPECT_EQ(balloons(), 2u);
 }
 
 // A message confirmed while an older page is on its way is sent once the page is in,
@@ -200,13 +231,7 @@ TEST_F(GuildChatLayerTest, ADeleteConfirmedAfterTheBalloonHasGoneNamesItsPost) {
     EXPECT_TRUE(balloon->getChildByName("node_delete")->isVisible());
     balloon->onClickedDeleteButton(nullptr, 32);
     layer->initChatLogView(); // the log is rebuilt: that balloon is gone
-    pumpUntil(
-        [&] {
-            return layer->getCurrentPopup() &&
-                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
-        },
-        3s);
-    PelmoraPopupBase* confirm = layer->getCurrentPopup();
+    PelmoraPopupBase* confirm = openedPopup();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getTexts().front(), "Leave the guild chat?");
     ASSERT_EQ(confirm->getButtonLabels(), (std::vector<std::string>{"Cancel", "OK"}));

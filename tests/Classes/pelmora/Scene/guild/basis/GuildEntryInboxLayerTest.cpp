@@ -72,9 +72,7 @@ TEST_F(GuildEntryInboxLayerTest, AcceptingAsksOnceSendsOnceAndRefreshesByTheButt
     askFirst();
     press(1);
     untilSent();
-    layer->keyBackClicked(nullptr); // no way out while the answer is on its way
     answered();
-    EXPECT_FALSE(layer->hasPendingChange());
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/entry/accept"});
     EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
     PelmoraPopupBase* done = ownPopup();
@@ -87,6 +85,19 @@ TEST_F(GuildEntryInboxLayerTest, AcceptingAsksOnceSendsOnceAndRefreshesByTheButt
     EXPECT_EQ(rows(), 1u);
     EXPECT_EQ(memberCount(), "3/20");
     EXPECT_FALSE(layer->getNoResultMessageNode()->isVisible());
+}
+
+// The back key leaves even while an answer is on its way: the reply needs nothing of the
+// screen once it has gone.
+TEST_F(GuildEntryInboxLayerTest, TheBackKeyDoesNotWaitForTheAnswer) {
+    loadGuild(guild(2));
+    ASSERT_NE(open(), nullptr);
+    askFirst();
+    press(1);
+    untilSent();
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasPendingChange());
+    answered();
 }
 
 TEST_F(GuildEntryInboxLayerTest, AFullGuildRefusesOnTheClient) {

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/CharaDetailMotion.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
+#include "Classes/pelmora/parts/guild/basis/GuildInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopFacilityNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -93,6 +94,20 @@ protected:
     std::string labelText(const char* name) {
         auto* label = dynamic_cast<engine::Label*>(find(layer, name));
         return label ? label->getString() : "<none>";
+    }
+
+    // Facility 1 in place 2, whose level 1 gives an item every 600 s.
+    static void receivableFacility() {
+        MFacility master;
+        master.facilityId = 1;
+        master.showPosition = 2;
+        MFacilityDao::updateEntity(master);
+        MFacilityBonus interval;
+        interval.facilityId = 1;
+        interval.facilityLevel = 1;
+        interval.bonusType = 1;
+        interval.bonusParam1 = 600;
+        MFacilityBonusDao::updateEntity(interval);
     }
 
     GuildTopLayer* layer = nullptr;
@@ -174,16 +189,7 @@ TEST_F(GuildTopLayerTest, OneWayOutAtATime) {
 }
 
 TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
-    MFacility master;
-    master.facilityId = 1;
-    master.showPosition = 2;
-    MFacilityDao::updateEntity(master);
-    MFacilityBonus interval;
-    interval.facilityId = 1;
-    interval.facilityLevel = 1;
-    interval.bonusType = 1;
-    interval.bonusParam1 = 600;
-    MFacilityBonusDao::updateEntity(interval);
+    receivableFacility();
     struct Case {
         const char* what;
         const char* reply;
@@ -225,6 +231,33 @@ TEST_F(GuildTopLayerTest, AFailedItemReceiptClosedWithoutRetryFreesTheScreen) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// The back key closes the guild's information over the received items first; only then
+// the received items, which frees the screen.
+TEST_F(GuildTopLayerTest, TheBackKeyTakesTheReceivedItemsAfterTheOtherPopups) {
+    receivableFacility();
+    server->setReply(
+        "guild/facility/receiveItem",
+        R"({"status":0,"result":{"rewardList":[{"objectType":2,"objectId":0,"rewardCount":10}]}})");
+    ASSERT_NE(open(memberReply(R"([{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}])")),
+              nullptr);
+    layer->getFacilityNode(2)->onClickedFacilityButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(GuildTopLayer::kItemReceivePopupName); }, 3s));
+    ASSERT_TRUE(layer->isBusy());
+    GuildInfoPopup* info = GuildInfoPopup::createFromFile();
+    ASSERT_NE(info, nullptr);
+    info->setName(GuildTopLayer::kGuildInfoPopupName);
+    info->open();
+    layer->addChild(info, 2147483647);
+    frames(20);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(GuildTopLayer::kGuildInfoPopupName); }, 3s));
+    EXPECT_NE(layer->getChildByName(GuildTopLayer::kItemReceivePopupName), nullptr);
+    EXPECT_TRUE(layer->isBusy());
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_TRUE(manager->types.empty());
 }
 
 TEST_F(GuildTopLayerTest, AnOpenFacilityLeadsThroughItsInformationToTheInvestment) {

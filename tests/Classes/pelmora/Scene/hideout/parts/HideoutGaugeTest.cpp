@@ -23,7 +23,7 @@ TEST(HideoutGaugeProgressTest, PermyriadInsideTheLevel) {
     for (const Case& c : {Case{50, 0, 100, 5000}, Case{0, 0, 100, 0}, Case{100, 0, 100, 10000},
                           Case{150, 100, 300, 2500}, Case{299, 100, 300, 9950},
                           // Two levels of equal total (and a broken table below the base).
-                          Case{100, 100, 100, 10000}, Case{120, 100, 90, 10000},
+                          Case{100, 100, 100, 10000}, Case{120, 100, 90, 0},
                           // Points outside the level stay on the bar.
                           Case{-5, 0, 100, 0}, Case{1LL << 40, 0, 100, 10000}}) {
         EXPECT_EQ(HideoutGauge::progressPermyriad(c.points, c.base, c.next), c.expected)

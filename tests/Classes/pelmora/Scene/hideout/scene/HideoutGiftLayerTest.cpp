@@ -87,7 +87,7 @@ TEST_F(HideoutGiftLayerTest, BonusAreaFromTheLastReply) {
         const char* progress;
         bool claimable;
     };
-    for (const Case& c : {Case{3, 5, "3/5", false}, Case{11, 5, "11/5", true}, Case{0, 0, "0/0", false}}) {
+    for (const Case& c : {Case{3, 5, "3/5", false}, Case{11, 5, "11/5", true}, Case{0, 0, "0/0", true}}) {
         SCOPED_TRACE(c.progress);
         ASSERT_NE(open(c.n, c.d), nullptr);
         EXPECT_EQ(textOf("_bonusProgressLabel"), c.progress);

@@ -434,20 +434,22 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
 }
 
 // The good-night warning of a date promised for today: the back key answers as its first
-// button, and a second key while it closes does not take the player out of the room.
-TEST_F(HideoutLayerTest, TheBackKeyOnTheGoodNightWarningKeepsThePlayerInTheRoom) {
+// button, and a second key while it closes is the room's own back, home.
+TEST_F(HideoutLayerTest, TheBackKeyAnswersTheGoodNightWarningAndASecondOneGoesHome) {
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     ASSERT_NE(openRoom(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
     HideoutWork::setDateTodayFlg(true);
     room->displayGoodNightPopup();
     ASSERT_NE(popupNamed("GoodNightAttentionPopup"), nullptr);
+    manager->types.clear();
     room->keyBackClicked(nullptr);
     room->keyBackClicked(nullptr);
+    EXPECT_FALSE(room->isControlEnabled());
     ASSERT_TRUE(pumpUntil([&] { return room->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
-    frames(60);
+    EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
     HideoutWork::setDateTodayFlg(false);
-    EXPECT_TRUE(room->isControlEnabled()) << "still in the room, not leaving it";
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
 // The life-time step's finish met an error whose popup was closed without a retry: the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,21 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 using MenuTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
@@ -195,6 +202,32 @@ TEST_F(HideoutMenuTopLayerTest, BackClosesTheHelpPopupFirst) {
     EXPECT_FALSE(static_cast<bool>(layer->afterCaptionHideAction));
     layer->keyBackClicked(nullptr);
     EXPECT_FALSE(layer->isTouchEnabledNow());
+}
+
+// The help popup opened by its button closes through its own close, on OK as on the back
+// key: it stays until its close has played, and a second key meanwhile closes nothing more.
+TEST_F(HideoutMenuTopLayerTest, TheHelpPopupClosesRatherThanVanishing) {
+    prince(1, 0);
+    MHowtoInfo page; // group 0: the setting's fallback
+    page.seq = 1;
+    page.imageId = "howto/hideout_1.png";
+    MHowtoInfoDao::updateEntity(page);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/");
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    ASSERT_NE(open(), nullptr);
+    layer->pressedHelp(nullptr, PartsBase::kTouchUpInside);
+    auto* help = dynamic_cast<HowToPlayPopup*>(layer->getChildByName("HowToPlayPopup"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return help->getState() == PelmoraPopupBase::kOpen; }, 3s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(help->getState(), PelmoraPopupBase::kClosing);
+    EXPECT_EQ(layer->getChildByName("HowToPlayPopup"), help);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return layer->getChildByName("HowToPlayPopup") == nullptr; }, 3s));
+    EXPECT_TRUE(layer->isTouchEnabledNow());
+    MHowtoInfoDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestView.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -240,6 +241,7 @@ TEST_F(DateQuestControllerTest, AFinishThatLeavesNoDateGoesBackToTheRoom) {
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT});
 }
 
+// Leaving the date keeps a saved battle's file but still sets the facility bonus back on.
 TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     auto* save = PelmoraSaveDataManager::getInstance();
     engine::ValueMap battle;
@@ -255,12 +257,14 @@ TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     ASSERT_FALSE(before.empty());
 
     ASSERT_NE(open(), nullptr);
+    ConfigQuest::getInstance()->facilityBonusFlg = false;
     controller->removeFromParent(); // leaving 266 runs the battle view's exit step
     controller = nullptr;
     frames(2);
     PelmoraSaveDataManager::waitForQueuedSaves();
     EXPECT_TRUE(save->isExistQuestSaveData());
     EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(ConfigQuest::getInstance()->facilityBonusFlg);
     save->removeQuestSaveData();
 }
 
@@ -444,7 +448,7 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     EmotionalPrince* inCutIn = view()->getCutInPrince();
     ASSERT_NE(inCutIn, nullptr);
     EXPECT_EQ(inCutIn->getParent(), cutIn->getObject(View::kCutInPrinceMember));
-    EXPECT_FALSE(member("_princeNode")->isVisible());
+    EXPECT_FALSE(view()->getPrince()->isVisible());
     EXPECT_LT(inCutIn->getOpacity(), 128);
     // Neither the back key nor going to the background pauses under the cut-in, which keeps
     // the board's taps off.
@@ -462,11 +466,17 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     frames(120);
     EXPECT_EQ(inCutIn->getOpacity(), 255); // 2 s to full
     const float princeY = member("_princeNode")->getPositionY();
-    tapAt({160, 284});
+    events.clear();
+    tapAt({20, 20}); // anywhere: the cut-in's button covers the screen
+    tapAt({20, 20}); // taken once
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::Fever; }, 5s));
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventScreenTappedAfterPrinceCutIn)),
+              1);
     EXPECT_EQ(view()->getCutInPrince(), nullptr);
-    EXPECT_TRUE(member("_princeNode")->isVisible());
-    EXPECT_FLOAT_EQ(member("_princeNode")->getScale(), 1.3f);
+    // The prince himself grows from his 0.8 to 1.3; the node under him only moves down.
+    EXPECT_TRUE(view()->getPrince()->isVisible());
+    EXPECT_FLOAT_EQ(view()->getPrince()->getScale(), 1.3f);
+    EXPECT_FLOAT_EQ(member("_princeNode")->getScale(), 1.0f);
     EXPECT_FLOAT_EQ(member("_princeNode")->getPositionY(), princeY - 50.0f);
     EXPECT_TRUE(member("_feverFrameNode")->isVisible());
     // The fever meter fills as the countdown runs.
@@ -581,7 +591,15 @@ TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {
         EXPECT_FALSE(started()) << c.what;
         EXPECT_EQ(model()->state, Model::DateQuestState::Ready) << c.what;
     }
+    // A touch that goes down while taps are blocked is not taken when it is lifted later.
+    events.clear();
+    model()->touchEnabled = false;
+    engine::input::touchBegan(0, centre.x, centre.y);
+    frames(1);
     model()->touchEnabled = true;
+    engine::input::touchEnded(0, centre.x, centre.y);
+    frames(6);
+    EXPECT_FALSE(started());
     events.clear();
     tapAt(centre);
     EXPECT_TRUE(started());

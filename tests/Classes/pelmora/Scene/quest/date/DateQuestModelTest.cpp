@@ -283,15 +283,16 @@ TEST_F(DateQuestModelTest, FacesFollowTheHighestReachedThreshold) {
     EXPECT_EQ(other->getFaceIdByDatePoint(), 0); // the view keeps its face
 }
 
-TEST_F(DateQuestModelTest, AMissingPieceKindDrawsAsTheNormalPiece) {
+// A kind the library lacks has no entry, not the normal piece's: such a piece gets no view.
+TEST_F(DateQuestModelTest, AMissingPieceKindHasNoLibraryEntry) {
     engine::ValueMap six;
     six["kind"] = 6;
     engine::ValueMap map = boardMap(0);
     map["peacelist"] = engine::Value(engine::ValueVector{engine::Value(six)});
     model->setupPuzzleFromMap(map);
     ASSERT_NE(model->getPeaceLibWithKind(6), nullptr);
-    EXPECT_EQ(model->getPeaceLibWithKind(7), model->getPeaceLibWithKind(6));
-    EXPECT_EQ(model->getPeaceLibWithKind(8), model->getPeaceLibWithKind(6));
+    EXPECT_EQ(model->getPeaceLibWithKind(7), nullptr);
+    EXPECT_EQ(model->getPeaceLibWithKind(8), nullptr);
 }
 
 } // namespace

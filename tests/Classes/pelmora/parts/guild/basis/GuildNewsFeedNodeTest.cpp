@@ -23,6 +23,12 @@ TEST_F(GuildNewsFeedNodeTest, LongMessagesAreCut) {
     EXPECT_EQ(GuildNewsFeedNode::shortened("short"), "short");
     EXPECT_EQ(GuildNewsFeedNode::shortened(std::string(19, 'a')), std::string(19, 'a'));
     EXPECT_EQ(GuildNewsFeedNode::shortened(std::string(20, 'a')), std::string(19, 'a') + "\xE2\x80\xA6");
+    // An emoji (two units) across the cut is left out whole, not cut in half.
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    EXPECT_EQ(GuildNewsFeedNode::shortened(std::string(18, 'a') + emoji + "b"),
+              std::string(18, 'a') + "\xE2\x80\xA6");
+    EXPECT_EQ(GuildNewsFeedNode::shortened(std::string(17, 'a') + emoji + "bc"),
+              std::string(17, 'a') + emoji + "\xE2\x80\xA6");
 }
 
 TEST_F(GuildNewsFeedNodeTest, EntriesTakeTurns) {

@@ -13,6 +13,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -113,6 +114,19 @@ TEST_F(PrinceGallerySelectPopupTest, AnEmptyStoryKeywordAsksTheOpenerAndKeepsThe
     EXPECT_EQ(asked, 1);
     press(popup, "_btnOk");
     EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{0, false}})) << "nothing marked";
+}
+
+// The filter button always sounds; without conditions to filter by it changes nothing.
+TEST_F(PrinceGallerySelectPopupTest, TheFilterButtonSoundsWithNothingToFilter) {
+    SoundCues cues;
+    PrinceGallerySelectPopup* popup = open([](PrinceGallerySelectPopup* p) {
+        p->setDispData("Title", std::vector<std::string>{"A", "B"}, "B");
+    });
+    ASSERT_NE(popup, nullptr);
+    press(popup, "btn_filter_ok");
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
+    EXPECT_EQ(popup->getDispLabels().size(), 2u);
+    EXPECT_EQ(popup->getSelectedLabel(), "B");
 }
 
 // A list taller than its area gets a scroll bar beside it whose knob follows the list; a list

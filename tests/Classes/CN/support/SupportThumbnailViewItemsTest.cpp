@@ -1,0 +1,49 @@
+// The support editor's two thumbnails from their layouts: the slot badge on the item itself,
+// one at most and only for the first slot, and an absent memory piece as the plain empty cell.
+#include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
+#include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/data/support/TUserSupport.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+
+namespace {
+
+class SupportThumbnailViewItemsTest : public screenfixture::ScreenRequestTest {};
+
+TEST_F(SupportThumbnailViewItemsTest, TheSlotBadgeSitsOnTheItemForTheFirstSlotOnly) {
+    auto* item = dynamic_cast<SupportPrinceThumbnailViewItem*>(
+        SupportPrinceThumbnailViewItem::createFromFile(nullptr));
+    ASSERT_NE(item, nullptr);
+    auto badges = [&] {
+        int n = 0;
+        for (engine::Node* child : item->getChildren())
+            n += child->getTag() == PrinceThumbnailViewItem::kSlotBadgeTag ? 1 : 0;
+        return n;
+    };
+    const TUserSupport none;
+    struct Case {
+        int slotNo;
+        int badges;
+    };
+    for (const Case& c : {Case{1, 1}, Case{1, 1}, Case{2, 0}, Case{1, 1}}) {
+        item->setStatus(SupportPrinceThumbnailViewItem::Status::createDeckSelectStatus(
+            0, 0, 0, none, 0, false, c.slotNo, false, false));
+        EXPECT_EQ(badges(), c.badges) << "slot " << c.slotNo;
+    }
+}
+
+TEST_F(SupportThumbnailViewItemsTest, AnAbsentMemoryPieceIsThePlainEmptyCell) {
+    const TUserSupport none;
+    const SupportMemopiThumbnailViewItem::Status s =
+        SupportMemopiThumbnailViewItem::Status::createDeckSelectStatus(424242, 0, 0, none, 3, false, 2, false,
+                                                                       true);
+    EXPECT_EQ(s.userMemoryPieceId, 0);
+    EXPECT_FALSE(s.normalFrame);
+    EXPECT_TRUE(s.buttonEnabled);
+    EXPECT_EQ(s.slotNo, 2);
+    EXPECT_EQ(s.sortType, 3);
+}
+
+} // namespace
