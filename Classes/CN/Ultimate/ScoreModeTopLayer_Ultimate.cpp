@@ -264,7 +264,8 @@ void ScoreModeTopLayer_Ultimate::resetTime() {
 
 ScoreModeTopLayer_Ultimate::Panel ScoreModeTopLayer_Ultimate::panelOf(int remain, int closedMinutes,
                                                                       int presentStatus, long long total) {
-    if (remain < closedMinutes * 60) return remain < 1 ? Panel::RELOAD : Panel::CLOSED;
+    if (remain < saturate::mul<std::int64_t>(closedMinutes, 60))
+        return remain < 1 ? Panel::RELOAD : Panel::CLOSED;
     if (presentStatus == 1) return Panel::READY;
     if (total != 0) return remain > 0 ? Panel::COUNTDOWN : Panel::RELOAD;
     return Panel::NO_SCORE;

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void DeckStatusLogic::editDeckPrince(TUserDeck& deck, AutoEditType type, CardAtt
     first.leaderFlg = 1;
     deck.deckCardList.push_back(first);
     const int leaderCost = masterOf(leader).cost;
-    cost += leaderCost;
+    saturate::addTo(cost, leaderCost);
     if (cost > costLimit) {
         deck.deckMemoryPieceList.clear();
         cost = leaderCost;
@@ -235,14 +236,14 @@ void DeckStatusLogic::editDeckPrince(TUserDeck& deck, AutoEditType type, CardAtt
     for (const TUserCard& card : ranked) {
         if (used.count(card.cardId)) continue;
         const int cardCost = masterOf(card).cost;
-        if (cost + cardCost > costLimit) continue;
+        if (saturate::add(cost, cardCost) > costLimit) continue;
         used.insert(card.cardId);
         TUserDeckCard slot;
         slot.slotNo = slotNo++;
         slot.userCardId = card.userCardId;
         deck.deckCardList.push_back(slot);
         if (deck.deckCardList.size() == princeLimit) break;
-        cost += cardCost;
+        saturate::addTo(cost, cardCost);
     }
     // Pieces whose slot has no prince leave the deck.
     auto& pieces = deck.deckMemoryPieceList;
@@ -281,9 +282,9 @@ void DeckStatusLogic::editDeckMemoryPiece(TUserDeck& deck, AutoEditType type) {
         for (const TUserMemoryPiece& piece : candidates) {
             if (used.count(piece.userMemoryPieceId)) continue;
             const int pieceCost = MMemoryPieceDao::selectById(piece.memoryPieceId).cost;
-            if (cost + pieceCost > costLimit) continue;
+            if (saturate::add(cost, pieceCost) > costLimit) continue;
             used.insert(piece.userMemoryPieceId);
-            cost += pieceCost;
+            saturate::addTo(cost, pieceCost);
             entry.userMemoryPieceId = piece.userMemoryPieceId;
             break;
         }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
@@ -97,7 +98,7 @@ bool PuzzleMissionLimitationLogic::isMatchLimitation(int puzzleMissionId, const 
     const MPuzzleMission& mission = MPuzzleMissionDao::selectById(puzzleMissionId);
     const int type = mission.limitationType;
     if (puzzleMissionId == 0 || type == PUZZLE_LIMITATION_NONE) return true;
-    const int param = std::atoi(mission.limitationParam.c_str());
+    const int param = gamedata::parseTextInt(mission.limitationParam.c_str()); // master text: clamped
     if (type == PUZZLE_LIMITATION_COST) {
         int cost = 0; // kept within int: the table's costs can be anything
         for (const TUserDeckCard& c : deck.deckCardList)

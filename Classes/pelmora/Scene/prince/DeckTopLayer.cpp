@@ -52,6 +52,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -520,7 +521,7 @@ void DeckTopLayer::showDeck(int deckIndex) {
     for (const TUserDeckCard& entry : deck.deckCardList) {
         members.push_back(TUserCardDao::selectById(entry.userCardId));
         if (entry.leaderFlg == 1) leaderId = entry.userCardId;
-        cost += MCardDao::selectById(members.back().cardId).cost;
+        saturate::addTo(cost, MCardDao::selectById(members.back().cardId).cost); // master costs: saturated
     }
     const TUserCard& leaderCard = TUserCardDao::selectById(leaderId);
 

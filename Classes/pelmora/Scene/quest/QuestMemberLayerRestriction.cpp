@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ int QuestMemberLayer::getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>
     int cost = 0;
     for (const TUserDeckMemoryPiece& slot : pieces)
         if (slot.userMemoryPieceId != 0)
-            cost += MMemoryPieceDao::selectById(
-                        TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
-                        .cost;
+            saturate::addTo(cost, MMemoryPieceDao::selectById(
+                                      TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
+                                      .cost);
     return cost;
 }
 
@@ -174,8 +175,8 @@ bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestricti
         break;
     case kCostCeiling:
         for (const MCard& card : members)
-            totalCost += card.cost;
-        if (!theme) totalCost += getMemoryPieceCost(deck.deckMemoryPieceList);
+            saturate::addTo(totalCost, card.cost);
+        if (!theme) saturate::addTo(totalCost, getMemoryPieceCost(deck.deckMemoryPieceList));
         passes = p >= totalCost;
         break;
     case kCountrySet:

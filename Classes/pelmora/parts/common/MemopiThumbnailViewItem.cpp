@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/TrainingStatus.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/SceneDump.h"
 
 using Status = MemopiThumbnailViewItem::Status;
@@ -250,7 +251,7 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
     if (!owned(id)) return createEmptyStatus(true, sortType, slotNo);
     const std::vector<std::int64_t> members = deckPieceIds(deck);
     int cost = pieceCost(id);
-    if (addDeckCost) cost += DeckStatusLogic::calcDeckCost(deck);
+    if (addDeckCost) saturate::addTo(cost, DeckStatusLogic::calcDeckCost(deck));
     bool inOtherSlot = false;
     if (owned(slotId)) {
         inOtherSlot = id != slotId && contains(members, id);

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/common/TrainingStatus.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/SceneDump.h"
 
 using Status = PrinceThumbnailViewItem::Status;
@@ -164,7 +165,7 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
                                       bool slotFlashing, bool) {
     const std::vector<std::int64_t> members = deckCardIds(deck);
     int cost = cardCost(id);
-    if (addDeckCost) cost += DeckStatusLogic::calcDeckCost(deck);
+    if (addDeckCost) saturate::addTo(cost, DeckStatusLogic::calcDeckCost(deck));
     bool inOtherSlot = false;
     if (owned(slotId)) {
         inOtherSlot = id != slotId && contains(members, id);

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
 #include "Classes/pelmora/Config/ConfigAwardEventVote.h"
@@ -256,7 +257,9 @@ void AwardEventVoteProcess::showRewardPopupIfAchieved() {
     }
     const VotingRewardDto entry = voteApi->rewardList.front();
     voteApi->rewardList.pop_front();
-    const bool hasNext = VotingRewardDao::isById(entry.awardEventId, entry.votingType, entry.seqNo + 1);
+    // The reply's step number: no next step past the int's top.
+    const bool hasNext = entry.seqNo < std::numeric_limits<decltype(entry.seqNo)>::max() &&
+                         VotingRewardDao::isById(entry.awardEventId, entry.votingType, entry.seqNo + 1);
     auto* popup = AwardEventRewardPopup::createFromFile(hasNext);
     if (!popup) {
         showRewardPopupIfAchieved();

@@ -83,9 +83,11 @@ bool MissionListCell::onAssignCCBMemberVariable(engine::Ref* target, const char*
 
 float MissionListCell::progressFraction(std::int64_t clearCount, std::int64_t needCount,
                                         std::int64_t startCount, bool cleared) {
-    const std::int64_t range = needCount - startCount;
+    // Reply counts anywhere in 64 bits: the differences are taken in double.
+    const double range = static_cast<double>(needCount) - static_cast<double>(startCount);
     if (range <= 0) return cleared || clearCount >= needCount ? 1.0f : 0.0f;
-    const float fraction = static_cast<float>(clearCount - startCount) / static_cast<float>(range);
+    const float fraction =
+        static_cast<float>((static_cast<double>(clearCount) - static_cast<double>(startCount)) / range);
     return std::clamp(fraction, 0.0f, 1.0f);
 }
 

@@ -106,6 +106,10 @@ TEST_F(CardEnhanceArithmeticTest, LevelReachedAndExperienceMissing) {
     EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 8, 500), 9);
     EXPECT_EQ(CardEnhanceLogic::calcLevelUpNeedExp(1, 9, 10, 0), 20);
     EXPECT_EQ(CardEnhanceLogic::calcLevelUpNeedExp(1, 10, 10, 50), -30); // surplus at the cap
+    // A cap of two billion and experience at the 64-bit top: the climb ends at the curve's last
+    // row (12), not level by level through missing rows, and nothing overflows.
+    EXPECT_EQ(CardEnhanceLogic::calcLevelUp(1, 2147483647, 9223372036854775807LL), 12);
+    EXPECT_LT(CardEnhanceLogic::calcLevelUpNeedExp(1, 12, 2147483647, 9223372036854775807LL), 0);
 
     int current = -1, level = -1, maxLevel = -1, breaks = -1;
     std::int64_t gained = -1, next = -1;

@@ -743,4 +743,26 @@ TEST_F(CardRulesTest, DearnessBonusFallsBackToTheSecondLevelTable) {
     EXPECT_EQ(list[1].dearnessLevel, 8);
 }
 
+// A status at a level grows evenly from base to max; master columns at the int limits saturate.
+TEST(CardStatAtLevelTest, GrowsEvenlyAndSaturates) {
+    struct Case {
+        int base, max, maxLevel, level, stat;
+    };
+    const Case cases[] = {
+        {100, 1000, 10, 1, 100},
+        {100, 1000, 10, 10, 1000},
+        {100, 1000, 10, 3, 300},
+        {100, 1000, 1, 5, 100},
+        {100, 1000, 0, 5, 100},                               // no growth without levels
+        {-2147483647 - 1, 2147483647, 2, 2, 2147483647},      // a growth of 2^32 - 1 in one step
+        {0, 2147483647, 2, 2147483647, 2147483647},           // kept at the top
+        {0, -2147483647 - 1, 2, 2147483647, -2147483647 - 1}, // and at the bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.base << ".." << c.max << " of " << c.maxLevel << " at " << c.level);
+        EXPECT_EQ(CardLogic::statAtLevel(c.base, c.max, c.maxLevel, c.level), c.stat);
+    }
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
@@ -233,14 +234,14 @@ void PrinceBookItem::deckStatusOfNonMember(const TUserDeck& deck, int slotNo) {
     for (const TUserDeckCard& slot : deck.deckCardList) {
         const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
         if (slot.userCardId != 0 && cardId == _card.cardId) samePrince = true;
-        if (slot.slotNo != slotNo) othersCost += MCardDao::selectById(cardId).cost;
+        if (slot.slotNo != slotNo) saturate::addTo(othersCost, MCardDao::selectById(cardId).cost);
     }
     if (samePrince) {
         showReason("02356");
         return;
     }
     const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
-    if (limit < othersCost + MCardDao::selectById(_card.cardId).cost) showReason("02357");
+    if (limit < saturate::add(othersCost, MCardDao::selectById(_card.cardId).cost)) showReason("02357");
 }
 
 namespace {
