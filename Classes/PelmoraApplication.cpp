@@ -320,11 +320,10 @@ void PelmoraApplication::clearFrameBuffer() {
     const Size frame = view->getFrameSize();
     const Rect viewport = view->getViewPortRect();
 
-    // A bundled image that is missing stays missing: look for it once, not every frame.
-    Texture2D* texture =
-        m_letterboxMissing ? nullptr : TextureCache::getInstance()->addImage(kLetterboxImage);
+    // Asked for every frame: an image that arrives later (an archive bound after the first
+    // download) is drawn from then on. The cache logs a miss once.
+    Texture2D* texture = TextureCache::getInstance()->addImage(kLetterboxImage);
     if (!texture) {
-        m_letterboxMissing = true;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }

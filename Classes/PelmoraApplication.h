@@ -84,7 +84,6 @@ private:
     void postAppStateChange(int state);
 
     bool m_isOtherAudioPlaying = false;
-    bool m_letterboxMissing = false;
     // Installed at launch; they live as long as the delegate.
     PelmoraSceneManager* m_sceneManager = nullptr;
     std::unique_ptr<PelmoraCommandManager> m_commandManager;

@@ -11,16 +11,19 @@ public:
     int bindResourcesTiming = 1;
     bool isCheckSdkLoginOnEnter = true;
 
-    // After the first-run tutorial: the data were just loaded again, the login goes on
-    // by itself.
-    static StartPelmoraLayerParameter* afterTutorial() {
+    // The login goes on by itself, without the SDK check, loading the player's data again or
+    // keeping them.
+    static StartPelmoraLayerParameter* loginAgain(bool reloadUserData) {
         auto* parameter = new StartPelmoraLayerParameter();
         parameter->isAutoLogin = true;
         parameter->isSkipLoadData = false;
-        parameter->isReloadUserData = true;
+        parameter->isReloadUserData = reloadUserData;
         parameter->isShowLoadingTips = true;
         parameter->bindResourcesTiming = 1;
         parameter->isCheckSdkLoginOnEnter = false;
         return parameter;
     }
+    // After the first-run tutorial: the data were just loaded again, the login goes on
+    // by itself.
+    static StartPelmoraLayerParameter* afterTutorial() { return loginAgain(true); }
 };

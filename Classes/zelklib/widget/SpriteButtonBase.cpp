@@ -72,7 +72,8 @@ bool SpriteButtonBase::onTouchBegan(engine::Touch* touch, engine::Event*) {
     m_longTapped = false;
     m_touching = true;
     m_touchStartMs = buttonClock()();
-    m_lastTouchId = touch->getID();
+    m_lastTouch = {touch->getID(), touch->getStartLocation(), touch->getLocation(),
+                   touch->getPreviousLocation()};
     if (m_delegate && m_tapEnabled) m_delegate->buttonTouchBegan(this, touch);
     return true;
 }

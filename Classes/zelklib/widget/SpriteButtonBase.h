@@ -65,6 +65,10 @@ private:
     bool m_touching = false;
     bool m_longTapped = false;
     std::int64_t m_touchStartMs = 0;
-    int m_lastTouchId = -1;
+    // A copy of the accepted touch: its id and its start, current and previous points.
+    struct TouchCopy {
+        int id = -1;
+        engine::Vec2 start, location, previous;
+    } m_lastTouch;
     bool m_tapEnabled = true;
 };

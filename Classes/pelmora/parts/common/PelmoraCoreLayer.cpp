@@ -700,31 +700,15 @@ void PelmoraCoreLayer::toResourceDownloadPage(float) {
 }
 
 void PelmoraCoreLayer::toAppTopPage(float) {
-    changeSceneWithRotationCheck([] {
-        // The title logs in again and loads the player's data anew.
-        auto* parameter = new StartPelmoraLayerParameter();
-        parameter->isAutoLogin = true;
-        parameter->isSkipLoadData = false;
-        parameter->isReloadUserData = true;
-        parameter->isShowLoadingTips = true;
-        parameter->bindResourcesTiming = 1;
-        parameter->isCheckSdkLoginOnEnter = false;
-        changeTo(kSceneAppTop, parameter);
-    });
+    // The title logs in again and loads the player's data anew.
+    changeSceneWithRotationCheck(
+        [] { changeTo(kSceneAppTop, StartPelmoraLayerParameter::loginAgain(true)); });
 }
 
 void PelmoraCoreLayer::toAppTopPageWithoutUserDataLoading(float) {
-    changeSceneWithRotationCheck([] {
-        // The title logs in again but keeps the player's data as it is.
-        auto* parameter = new StartPelmoraLayerParameter();
-        parameter->isAutoLogin = true;
-        parameter->isSkipLoadData = false;
-        parameter->isReloadUserData = false;
-        parameter->isShowLoadingTips = true;
-        parameter->bindResourcesTiming = 1;
-        parameter->isCheckSdkLoginOnEnter = false;
-        changeTo(kSceneAppTop, parameter);
-    });
+    // The title logs in again but keeps the player's data as it is.
+    changeSceneWithRotationCheck(
+        [] { changeTo(kSceneAppTop, StartPelmoraLayerParameter::loginAgain(false)); });
 }
 
 void PelmoraCoreLayer::moveMaintenenceScene() {

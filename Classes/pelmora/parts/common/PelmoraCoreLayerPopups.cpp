@@ -371,6 +371,13 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
                                              std::string name, bool returnToTitle) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
+    // A popup with no button would hold the player: the back key is each screen's own, and a
+    // screen that turned it off for its request (or that has none for popups) leaves nothing
+    // to close it. The second (the close) is the way out.
+    if (!showFirst && !showSecond && !showThird) {
+        engine::log(engine::LogLevel::Warn, "PelmoraCoreLayer: a popup without a button gets its close");
+        showSecond = true;
+    }
     std::vector<PopupCustomBtnSetting> buttons;
     if (showFirst) buttons.push_back({firstLabel, kPositiveButtonImage, firstCallback});
     if (showSecond) buttons.push_back({secondLabel, kNegativeButtonImage, secondCallback});

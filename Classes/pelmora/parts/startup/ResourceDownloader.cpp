@@ -283,6 +283,13 @@ void ResourceDownloader::makeDownloadTargetList() {
 }
 
 void ResourceDownloader::makeDownloadTargetListFinish() {
+    // Every file of the target list is recorded as a target (its path and name).
+    ConfigResourceDownloadStatus* status = ConfigResourceDownloadStatus::getInstance();
+    for (const engine::Value& v : _downloadList) {
+        const engine::ValueMap& entry = mapOf(v);
+        status->addFileStatus(textOf(entry, "path") + textOf(entry, "file"), textOf(entry, "md5"),
+                              ConfigResourceDownloadStatus::STATUS_TARGET);
+    }
     for (const engine::Value& v : _downloadList) {
         const std::string local = localPathOf(textOf(mapOf(v), "file"));
         if (local.empty()) continue;

@@ -293,8 +293,8 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         {false, true, false, {"10077"}},
         {false, false, true, {"10076"}},
         {true, false, true, {"10075", "10076"}},
-        // No flag: an empty button row; code or the back key closes it.
-        {false, false, false, {}},
+        // No flag: the close, or the player would be held by the popup.
+        {false, false, false, {"10077"}},
     };
     for (const auto& c : cases) {
         FakeRequest* request = FakeRequest::make(2, 7, c.login, c.close, c.retry);
