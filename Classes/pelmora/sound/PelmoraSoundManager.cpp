@@ -164,6 +164,8 @@ size_t PelmoraSoundManager::limitedSeCount() const {
 // ---- voices and the rest
 
 void PelmoraSoundManager::playVOICE(const char* cue) {
+    // Screens ask for the voice of a card that has none as "": nothing to play.
+    if (!cue || !*cue) return;
     adx()->playADXVOICE(cue, false, 0);
 }
 void PelmoraSoundManager::stopVOICE() {

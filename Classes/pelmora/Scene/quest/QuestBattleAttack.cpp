@@ -1019,10 +1019,8 @@ void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
         }
         player->updateSkillMeterEffect();
     }
-    // A resumed battle has no start-up phases: the party takes its places at once. A new
-    // battle's file leaves it off the field: it runs in with the battle's start (after the
-    // quest-start cut-in, or before it for the last bosses and small figures).
-    if (_restorePhase != RESTORE_PHASE_NEW) entryPlayer("");
+    // The party read from the file takes its places at once, whatever the phase.
+    entryPlayer("");
     // The twelfth chapter's last boss counts its last stage past the end before it writes
     // the quest clear: its enemies are those of the stage before.
     const bool twelfthCleared = _config && _config->isTwelfthLastBossBattle(false) &&

@@ -105,9 +105,14 @@ void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
         if (!prince) continue;
         const float sum = calcMissionAttackPoint(prince, upToTurn);
         QuestSkillPeace* meter = prince->getSkillMeterNode();
-        if (sum <= 0 || !meter || !_numScore || !_numScore->getParent()) continue;
-        PartsBase* clone = meter->clonePartsAttackPoint();
-        if (!clone) continue;
+        if (sum <= 0) continue;
+        // Without the flight (no label, no meter or no number to copy) the points still count.
+        PartsBase* clone =
+            meter && _numScore && _numScore->getParent() ? meter->clonePartsAttackPoint() : nullptr;
+        if (!clone) {
+            setNumScoreWithAnim(getScore(), static_cast<std::int64_t>(static_cast<int>(sum)), 0.5f, true);
+            continue;
+        }
         engine::Node* scoreParent = _numScore->getParent();
         engine::RefPtr<PartsBase> keep(clone);
         const engine::Vec2 world = clone->getParent()->convertToWorldSpace(clone->getPosition());

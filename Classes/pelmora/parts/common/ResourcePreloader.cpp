@@ -156,10 +156,9 @@ void ResourcePreloader::registerQuestMonster(unsigned flags) {
         const std::int64_t id = std::atoll(parts[index].c_str());
         if (MCardDao::isById(id)) registerCard(static_cast<long>(id), flags, false);
     };
-    // A scratch battle record of the quest in play; only its stages' monsters are set up.
+    // A scratch battle record of the quest in play, set up whole as the battle would.
     ConfigQuestBattle battle;
-    battle.setupQuestSetting();
-    battle.setupMonsters();
+    battle.setup();
     for (int stage = 0; stage < battle.getStageNum(); ++stage)
         for (const ConfigMonster* monster : battle.getMonsterList(stage)) {
             if (!monster) continue;

@@ -303,9 +303,9 @@ TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
     dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
 }
 
-// A new battle is entered from the file its start wrote: the party is not placed from the
-// file but runs in with the start, after the quest-start cut-in.
-TEST_F(QuestBattleAttackTest, ANewBattlesFileLeavesThePartysRunInToTheStart) {
+// A new battle is entered from the file its start wrote: the party read from it is placed at
+// once, so the start's run-in only reports.
+TEST_F(QuestBattleAttackTest, ANewBattlesFilePlacesThePartyAtOnce) {
     enter(500, 10, 1, 3);
     ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_NEW);
     battle->setKeepSaveDataOnExit(true);
@@ -320,9 +320,10 @@ TEST_F(QuestBattleAttackTest, ANewBattlesFileLeavesThePartysRunInToTheStart) {
     dispatcher->addCustomEventListener("ViewEventEndEntryPartyAfterQuestStartPhase",
                                        [&arrived](engine::EventCustom*) { ++arrived; });
     battle->entryPartyAfterQuestStartPhase();
-    EXPECT_EQ(arrived, 0); // running in now
-    frames(240);
+    frames(2);
     EXPECT_EQ(arrived, 1);
+    for (QuestPlayer* player : battle->getPlayerList())
+        EXPECT_TRUE(player->isVisible());
     dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
 }
 
