@@ -1,12 +1,13 @@
 #pragma once
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
-// The signed-in player's row of the account table.
-class TMyAccountDao : public TAccountDao {
+// The signed-in player's row of the account table; it keeps no rows of its own.
+class TMyAccountDao {
 public:
-    // The table holds the signed-in player's row only: its first row, else the null row.
+    // The row of the signed-in account id; the null row (with the miss logged) before the
+    // platform knows the id, or when the table lacks it.
     static const TAccount& selectMyTAccount() {
-        auto [it, end] = selectAll();
-        return it == end ? NullObject : it->second;
+        return TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
     }
 };

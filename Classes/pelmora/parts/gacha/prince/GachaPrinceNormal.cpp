@@ -11,9 +11,11 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MItem.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
@@ -329,9 +331,12 @@ void GachaPrinceNormal::fillStoneTexts(GachaPopupConfirm* confirm, int price, co
 }
 
 void GachaPrinceNormal::fillTicketTexts(GachaPopupConfirm* confirm, const engine::ValueMap& entry,
-                                        const std::string& amount) {
+                                        const std::string& amount, bool single) {
     const std::int64_t expendId = getDataLL(entry, "expendId");
-    const MItem& item = gachaparts::itemInPeriod(expendId);
+    const MItem& item =
+        single ? MItemDao::selectById(
+                     TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), expendId).itemId)
+               : gachaparts::itemInPeriod(expendId);
     confirm->setDispData(item.itemName, amount, lang("02040"), MGachaDao::selectById(_gachaId).gachaName,
                          PelmoraFormat::format(lang("02041"), gachaparts::ownedItemCount(expendId)),
                          getDataInt(entry, "gachaExpendType"), expendId, GachaPopupConfirm::kCurrentMode,
@@ -481,7 +486,7 @@ void GachaPrinceNormal::openSingleDraw(int dispType, const char* contentLayout) 
         _drawKind = kDrawSingleTicket;
         disp[key] = engine::Value(dispType);
         if (auto* confirm = dynamic_cast<GachaPopupConfirm*>(PartsBase::loadUI(contentLayout))) {
-            fillTicketTexts(confirm, _singleTicketData, "1");
+            fillTicketTexts(confirm, _singleTicketData, "1", true);
             content = confirm;
         }
     } else if (_isPaidOnly && price > _paidStones) {
@@ -544,7 +549,7 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
                 ? PelmoraFormat::format("%d", getDataInt(_multiTicketData, "afterExpendAmount"))
                 : std::string("1");
         if (auto* confirm = dynamic_cast<GachaPopupConfirm*>(PartsBase::loadUI(contentLayout))) {
-            fillTicketTexts(confirm, _multiTicketData, amount);
+            fillTicketTexts(confirm, _multiTicketData, amount, false);
             content = confirm;
         }
     } else if (_multiCount == 0) {

@@ -128,8 +128,9 @@ protected:
     GachaPopupWarning* createPaidShortageWarning(int amount);
     GachaPopupWarning* createStoneShortageWarning(int amount);
     void fillStoneTexts(GachaPopupConfirm* confirm, int price, const std::string& name);
-    void fillTicketTexts(GachaPopupConfirm* confirm, const engine::ValueMap& entry,
-                         const std::string& amount);
+    // single: the ticket's name is the owned item's; else the item valid now.
+    void fillTicketTexts(GachaPopupConfirm* confirm, const engine::ValueMap& entry, const std::string& amount,
+                         bool single);
     // The amount a multi draw needs when the player cannot draw it now.
     virtual int neededMultiAmount();
     // Sets the anim mode and calls the draw callback with {"gachaId"}.
