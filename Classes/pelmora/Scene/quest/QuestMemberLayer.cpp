@@ -400,6 +400,8 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
 }
 
 void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
+    // While a turn is not over the shown index is still the old deck's: a tap then would open
+    // the editor on a deck that has already turned away.
     auto onCurrentPage = [this](int deckNo) {
         return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
