@@ -96,6 +96,7 @@ void LoadingLayerModule::createLoading(LoadingDispType type) {
         root = PartsBase::loadUI(path);
     }
     auto* part = dynamic_cast<PartsBase*>(root);
+    m_coverFailed = part == nullptr;
     if (!part) {
         engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "createLoading", __LINE__);
         return;
@@ -329,9 +330,12 @@ void LoadingLayerModule::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType pl
 void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float fadeOut) {
     m_finishCallback = std::move(callback);
     if (!m_part || !m_fade) {
-        // No cover to fade out (its layout could not be read): what waits for it goes on now,
-        // never held for good.
-        onFinishedLoadingLayer();
+        // A cover was asked for but its layout could not be read: what waits for it goes on
+        // now, never held for good. With no cover asked for, the callback waits for the next.
+        if (m_coverFailed) {
+            m_coverFailed = false;
+            onFinishedLoadingLayer();
+        }
         return;
     }
     auto finished = engine::CallFunc::create([this] { onFinishedLoadingLayer(); });
