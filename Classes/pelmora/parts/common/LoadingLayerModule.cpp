@@ -328,12 +328,7 @@ void LoadingLayerModule::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType pl
 
 void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float fadeOut) {
     m_finishCallback = std::move(callback);
-    if (!m_part || !m_fade) {
-        // No cover to fade out (its layout could not be read): what waits for it goes on now,
-        // never held for good.
-        onFinishedLoadingLayer();
-        return;
-    }
+    if (!m_part || !m_fade) return;
     auto finished = engine::CallFunc::create([this] { onFinishedLoadingLayer(); });
     if (fadeIn != 0 || fadeOut != 0) {
         auto hidePart = engine::CallFunc::create([this] {

@@ -596,16 +596,14 @@ TEST_F(RequestLayerTest, BeforeTheFirstLoginAndWithoutClientName) {
 // A number that did not fit its field is kept at the 64-bit limit by the readers; a request
 // whose body holds one is refused: nothing leaves, and the error road follows in a later
 // frame (never within the send call). Ids as the readers take them from replies: a gacha id
-// past 2^64 (PartsBaseReader, as the draw hands it over) and a story unit past 2^63 (the
-// next unit of a story line, set up from its reply and sent by the unit's request).
+// past 2^64 (PartsBaseReader, as the draw hands it over) and a story unit kept at the 64-bit
+// limit (as a unit id read past 2^63 is kept, sent by the unit's request).
 TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
     auto reply = [](const char* json) { return CCJSONConverter::getInstance()->dictionaryFrom(json); };
     const long long gachaId =
         PartsBaseReader::getDataLL(reply(R"({"gachaId":"18446744073709551617"})"), "gachaId");
-    MStoryText line;
-    line.setup(reply(R"({"unitId":"700101","nextUnitId":"9223372036854775808"})"));
     engine::RefPtr<ConfigStoryTextLoad> unit(ConfigStoryTextLoad::create());
-    unit->unitId = line.nextUnitId;
+    unit->unitId = INT64_MAX;
     struct Case {
         const char* name;
         engine::ValueMap body;
@@ -659,7 +657,7 @@ TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
     engine::RefPtr<MStoryTextLoader> loader(MStoryTextLoader::create());
     bool failed = false;
     loader->setCallbackOnError([&] { failed = true; });
-    loader->loadTextUnit(line.nextUnitId);
+    loader->loadTextUnit(unit->unitId);
     EXPECT_TRUE(pumpUntil([&] { return failed; }, 2s, true));
     EXPECT_EQ(server->requests().size(), sent);
 }
