@@ -1,13 +1,12 @@
 #pragma once
 #include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 
-// The signed-in player's row of the account table; it keeps no rows of its own.
-class TMyAccountDao {
+// The signed-in player's row of the account table.
+class TMyAccountDao : public TAccountDao {
 public:
-    // The row of the signed-in account id; the null row (with the miss logged) before the
-    // platform knows the id, or when the table lacks it.
+    // The table holds the signed-in player's row only: its first row, else the null row.
     static const TAccount& selectMyTAccount() {
-        return TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+        auto [it, end] = selectAll();
+        return it == end ? NullObject : it->second;
     }
 };

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 
@@ -38,7 +39,11 @@ void MemopiScenarioTopLayer::changeToReader() {
 }
 
 void MemopiScenarioTopLayer::showOpeningCover() {
-    showLoadingLayerWithTipsCategory(
-        static_cast<ConfigTips::Category>(0),
-        [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); }, 0.f, 0.f, true);
+    auto progress = [] { return ScenarioLayerResourcePreloader::getInstance()->getProgress(); };
+    showLoadingLayerWithTipsCategory(static_cast<ConfigTips::Category>(0), progress, 0.f, 0.f, true);
+    // Without its landscape layout no cover comes up, and the hiding that leads on to the title
+    // card would wait for one for good: the upright cover stands in.
+    LoadingLayerModule* loading = getLoadingLayerModule();
+    if (loading && !loading->getLoadingPart())
+        showLoadingLayerWithTipsCategory(static_cast<ConfigTips::Category>(0), progress, 0.f, 0.f, false);
 }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -26,6 +27,7 @@ std::string text(const char* key) {
 shopgate::Host ShopCoinLayer::gateHost() {
     return {this, false, [this](const std::string& body, std::function<void()> then) {
                 viewSingleButtonPopup(body, text("10001"), engine::CallFunc::create([this, then] {
+                                          shopcell::playSE("11001");
                                           hidePopup(false);
                                           if (then) then();
                                       }),

@@ -96,7 +96,6 @@ void LoadingLayerModule::createLoading(LoadingDispType type) {
         root = PartsBase::loadUI(path);
     }
     auto* part = dynamic_cast<PartsBase*>(root);
-    m_coverFailed = part == nullptr;
     if (!part) {
         engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "createLoading", __LINE__);
         return;
@@ -329,15 +328,7 @@ void LoadingLayerModule::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType pl
 
 void LoadingLayerModule::hideLoadingLayer(Callback callback, float fadeIn, float fadeOut) {
     m_finishCallback = std::move(callback);
-    if (!m_part || !m_fade) {
-        // A cover was asked for but its layout could not be read: what waits for it goes on
-        // now, never held for good. With no cover asked for, the callback waits for the next.
-        if (m_coverFailed) {
-            m_coverFailed = false;
-            onFinishedLoadingLayer();
-        }
-        return;
-    }
+    if (!m_part || !m_fade) return;
     auto finished = engine::CallFunc::create([this] { onFinishedLoadingLayer(); });
     if (fadeIn != 0 || fadeOut != 0) {
         auto hidePart = engine::CallFunc::create([this] {

@@ -82,6 +82,5 @@ private:
     PartsBase* m_part = nullptr;          // retained; a child of the layer while shown
     engine::LayerColor* m_fade = nullptr; // retained; a child of the layer while shown
     Callback m_finishCallback;
-    bool m_coverFailed = false; // the last cover asked for could not be built
     HideoutUICharacterViewController* m_character = nullptr; // lives in the part's tree
 };

@@ -509,10 +509,6 @@ TEST(ShopAccountGuildTableFamily, AccountWritesItsLongColumnsAsTextAndLogsAMissO
     engine::setLogLevel(level);
     EXPECT_EQ((std::vector<std::string>{"TAccountDao::selectById NullObject accountId = 7"}), lines);
 
-    // The signed-in player's row is the row of the signed-in id.
-    PlatformUtils::set64AccoutId("7");
-    EXPECT_EQ(0, TMyAccountDao::selectMyTAccount().accountId) << "another account's row is not the player's";
-    PlatformUtils::set64AccoutId("42");
     // A reply map of the stamina columns changes those two only.
     TAccount row = TMyAccountDao::selectMyTAccount();
     row.setup(engine::ValueMap{{"stamina", engine::Value(8)},

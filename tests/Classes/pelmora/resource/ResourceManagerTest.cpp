@@ -89,13 +89,13 @@ TEST_F(ResourceManagerTest, TheHighLimitsFromACapacityOf300) {
     TAccount me;
     me.accountId = 1;
     me.cardLimit = 300;
-    TAccountDao::updateEntity(me);
+    TMyAccountDao::updateEntity(me);
     ResourceManager manager;
     bool changed = false;
     manager.adjustCardResource(changed);
     EXPECT_FALSE(changed);
     me.cardLimit = 299;
-    TAccountDao::updateEntity(me);
+    TMyAccountDao::updateEntity(me);
     manager.adjustCardResource(changed);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(onDisk(500, CRM::CPK));
@@ -110,7 +110,7 @@ TEST_F(ResourceManagerTest, WarehousesRaiseTheCapacityWithoutOverflow) {
     TAccount me;
     me.accountId = 1;
     me.cardLimit = 299;
-    TAccountDao::updateEntity(me);
+    TMyAccountDao::updateEntity(me);
     for (int house : {1, 2}) {
         TUserCardWarehouse w;
         w.accountId = 1;

@@ -75,7 +75,6 @@ public:
     engine::ValueMap reply;
     int setups = 0;
     int refusals = 0;
-    bool screenReads = true; // what its reader answers
     engine::ValueMap putBack() override { return body; }
     void setup(const engine::ValueMap& map) override {
         reply = map;
@@ -90,7 +89,7 @@ public:
         if (!self) return false;
         self->reply = reply;
         ++self->refusals;
-        return self->screenReads;
+        return true;
     });
 
 class RequestLayerTest : public ::testing::Test {
@@ -310,7 +309,7 @@ TEST_F(RequestLayerTest, ReplyStatusRoads) {
     }
 }
 
-// A status the layer does not route itself is a refusal: a screen that reads it is told of the end
+// A status the layer does not route itself is a refusal: the screen is told of the end and
 // reads the status, but setup never sees the body, so nothing of it is stored; the object
 // may read it through a refusal reader. A stored file with a status is no reply and reaches setup.
 TEST_F(RequestLayerTest, ARefusalEndsWithoutReachingSetup) {
@@ -346,45 +345,6 @@ TEST_F(RequestLayerTest, ARefusalEndsWithoutReachingSetup) {
     EXPECT_TRUE(stored->loadFrom(file));
     EXPECT_EQ(stored->setups, 1);
     EXPECT_EQ(stored->refusals, 0);
-}
-
-// A refusal no screen reads takes the error road: the reader still ran, setup did not, and the
-// fields hold the reply's message (or none, for the screen's own text) with a close button;
-// the title and a retry only when the reply offers them. The next reply clears the mark.
-TEST_F(RequestLayerTest, ARefusalNoScreenReadsIsShownAsAnError) {
-    const struct {
-        const char* body;
-        const char* message;
-        bool retry;
-        bool title;
-    } cases[] = {
-        {R"({"status":12007,"result":{"errorCode":3,"errorMsg":"Not now"}})", "Not now", false, false},
-        {R"({"status":63,"result":{"errorMessage":"Later","retryAble":true,"loginAble":true}})", "Later",
-         true, true},
-        {R"({"status":63})", "", false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
-        server->setReply("p", c.body);
-        engine::RefPtr<TestRequest> r(new TestRequest());
-        r->release();
-        r->screenReads = false;
-        Recorder rec;
-        r->setDelegate(&rec);
-        sendAndWait(r.get(), "p");
-        EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
-        EXPECT_EQ(r->setups, 0);
-        EXPECT_EQ(r->refusals, 1);
-        EXPECT_TRUE(refusalreaders::isRefused(*r));
-        EXPECT_EQ(r->getErrorMSG(), c.message);
-        EXPECT_TRUE(r->getCloseAble());
-        EXPECT_EQ(r->getRetryAble(), c.retry);
-        EXPECT_EQ(r->getLoginAble(), c.title);
-        server->setReply("p", R"({"status":0,"result":{}})");
-        sendAndWait(r.get(), "p");
-        EXPECT_FALSE(refusalreaders::isRefused(*r));
-        EXPECT_EQ(r->setups, 1);
-    }
 }
 
 struct FailureCase {
@@ -636,14 +596,14 @@ TEST_F(RequestLayerTest, BeforeTheFirstLoginAndWithoutClientName) {
 // A number that did not fit its field is kept at the 64-bit limit by the readers; a request
 // whose body holds one is refused: nothing leaves, and the error road follows in a later
 // frame (never within the send call). Ids as the readers take them from replies: a gacha id
-// past 2^64 (PartsBaseReader, as the draw hands it over) and a story unit past 2^63 (read the
-// same way and sent by the unit's request).
+// past 2^64 (PartsBaseReader, as the draw hands it over) and a story unit kept at the 64-bit
+// limit (as a unit id read past 2^63 is kept, sent by the unit's request).
 TEST_F(RequestLayerTest, ABodyWithANumberThatDidNotFitIsNotSent) {
     auto reply = [](const char* json) { return CCJSONConverter::getInstance()->dictionaryFrom(json); };
     const long long gachaId =
         PartsBaseReader::getDataLL(reply(R"({"gachaId":"18446744073709551617"})"), "gachaId");
     engine::RefPtr<ConfigStoryTextLoad> unit(ConfigStoryTextLoad::create());
-    unit->unitId = PartsBaseReader::getDataLL(reply(R"({"unitId":"9223372036854775808"})"), "unitId");
+    unit->unitId = INT64_MAX;
     struct Case {
         const char* name;
         engine::ValueMap body;

@@ -17,8 +17,11 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
@@ -71,7 +74,22 @@ protected:
             story.cardStorySubType = 1;
             story.cardStoryTypeParam = 900 + seq;
             MCardStoryDao::updateEntity(story);
+            // The player's tables as the reply describes them: the tab's mark is read there.
+            TUserCardStoryStatus status;
+            status.userCardId = 1;
+            status.cardId = 10;
+            status.cardStorySeqNo = seq;
+            TUserCardStoryStatusDao::updateEntity(status);
+            if (!MStoryDao::isById(900 + seq)) {
+                MStory header;
+                header.storyId = 900 + seq;
+                MStoryDao::updateEntity(header);
+            }
         }
+        TUserCard card = TUserCardDao::selectById(1);
+        card.userCardId = 1;
+        card.cardId = 10;
+        TUserCardDao::updateEntity(card);
     }
     NewStoryListLayer* openList() {
         auto* parameter = new NewStoryListLayerParameter();
@@ -95,8 +113,10 @@ protected:
     }
     static constexpr const char* kTwoStories =
         R"({"status":0,"result":{"cardStoryStatusList":[)"
-        R"({"userCardId":"1","cardId":"10","cardStorySeqNo":1,"updDate":"2024-01-01 00:00:00"},)"
-        R"({"userCardId":"1","cardId":"10","cardStorySeqNo":2,"updDate":"2024-02-01 00:00:00"}],)"
+        R"({"tUserCardStoryStatus":{"userCardId":"1","cardId":"10","cardStorySeqNo":1,)"
+        R"("updDate":"2024-01-01 00:00:00"}},)"
+        R"({"tUserCardStoryStatus":{"userCardId":"1","cardId":"10","cardStorySeqNo":2,)"
+        R"("updDate":"2024-02-01 00:00:00"}}],)"
         R"("memoryPieceStoryList":[]}})";
 };
 

@@ -42,7 +42,7 @@ protected:
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         TAccount me;
         me.accountId = kAccount;
-        TAccountDao::updateEntity(me);
+        TMyAccountDao::updateEntity(me);
         piece(kNoStory, 0);
         piece(kDanglingStory, 777); // a story id without its row
         piece(kLocked, 501);
@@ -72,7 +72,7 @@ protected:
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         MStoryDao::getInstance()->resetEntities(nullptr, false, false);
         TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
-        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TMyAccountDao::getInstance()->resetEntities(nullptr, false, false);
         ScreenRequestTest::TearDown();
     }
     static void piece(std::int64_t id, std::int64_t storyId) {

@@ -51,7 +51,7 @@ protected:
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         TAccount me;
         me.accountId = kAccount;
-        TAccountDao::updateEntity(me);
+        TMyAccountDao::updateEntity(me);
         // Seven normal pieces (enough to swap), three high ones (not enough).
         for (std::int64_t id = 101; id <= 107; ++id)
             piece(id, 4);
@@ -63,7 +63,7 @@ protected:
         close();
         MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
-        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TMyAccountDao::getInstance()->resetEntities(nullptr, false, false);
         ScreenRequestTest::TearDown();
     }
     static void piece(std::int64_t id, int rare) {
