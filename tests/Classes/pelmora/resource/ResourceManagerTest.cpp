@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ResourceTest::SetUp();
         restest::clearTable<MAppConfigDao>();
-        restest::clearTable<TAccountDao>();
+        restest::clearTable<TMyAccountDao>();
         MemopiResourceManager::destroyInstance();
         engine::UserDefault::destroyInstance();
         setConfig(APP_CONFIG_PRINCE_RESOURCE_LIMIT_LOW, "1");
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         restest::clearTable<MAppConfigDao>();
-        restest::clearTable<TAccountDao>();
+        restest::clearTable<TMyAccountDao>();
         MemopiResourceManager::destroyInstance();
         ResourceTest::TearDown();
     }
