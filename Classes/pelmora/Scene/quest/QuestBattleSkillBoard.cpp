@@ -126,7 +126,8 @@ void QuestBattle::closeSkillMarksLater(Done done) {
 
 void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                          int effectId, Done done) {
-    // Without the board's dim layer only the marks are missing: the pieces still change.
+    // Without the board's dim layer only the marks are missing: the pieces still change (here
+    // and in the two members below), else a skill the player fired would change nothing.
     resetHintMode();
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
