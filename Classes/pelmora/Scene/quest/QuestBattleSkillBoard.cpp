@@ -514,6 +514,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
     Cells blastCells;
     for (const auto& entry : blast)
         blastCells.push_back(entry.second);
+    resetHintMode();
     execDelay(delay, [this, bombCells, blastCells] {
         addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0);
         addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0);
