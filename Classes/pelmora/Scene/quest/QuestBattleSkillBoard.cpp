@@ -126,7 +126,8 @@ void QuestBattle::closeSkillMarksLater(Done done) {
 
 void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                          int effectId, Done done) {
-    // Without the board's dim layer only the marks are missing: the pieces still change.
+    // Without the board's dim layer only the marks are missing: the pieces still change (here
+    // and in the two members below), else a skill the player fired would change nothing.
     resetHintMode();
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
@@ -513,6 +514,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
     Cells blastCells;
     for (const auto& entry : blast)
         blastCells.push_back(entry.second);
+    resetHintMode();
     execDelay(delay, [this, bombCells, blastCells] {
         addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0);
         addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0);

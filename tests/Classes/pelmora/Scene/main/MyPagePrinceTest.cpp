@@ -345,6 +345,33 @@ TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesN
     EXPECT_EQ(opened, std::vector<int>{SCENE_PRINCE_DETAIL});
 }
 
+// The left arrow goes to the next prince and the right one to the previous; a press while
+// the screen is locked does nothing.
+TEST_F(MyPagePrinceTest, ThePrinceArrowsStepThroughTheShownList) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    const int n = static_cast<int>(layer->shownUserCardIds.size());
+    ASSERT_EQ(n, 3);
+    struct Case {
+        bool left;
+        int step;
+    } cases[] = {{true, 1}, {false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left ? "left" : "right");
+        const int before = layer->shownIndex;
+        (c.left ? ui->getCallbackPrinceChangeLeft() : ui->getCallbackPrinceChangeRight())(ui);
+        EXPECT_EQ(layer->shownIndex, (before + c.step + n) % n);
+        ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked && !layer->princeChanging; }, 5s));
+    }
+    layer->uiLocked = true;
+    const int locked = layer->shownIndex;
+    ui->getCallbackPrinceChangeLeft()(ui);
+    EXPECT_EQ(layer->shownIndex, locked);
+    layer->uiLocked = false;
+}
+
 // A touch the system cancels leaves nothing behind: no detail for a press that is gone, and
 // in the all-prince mode no freed touch in the pinch list.
 TEST_F(MyPagePrinceTest, ACancelledTouchOpensNothingAndIsForgotten) {
