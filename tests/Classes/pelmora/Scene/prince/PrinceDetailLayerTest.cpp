@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -41,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
@@ -455,6 +457,44 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     EXPECT_TRUE(layer->isBusy());
     layer->pressedBack(nullptr);
     EXPECT_EQ(manager->types.size(), 1u) << "the full view made the screen busy";
+}
+
+TEST_F(PrinceDetailTest, BackToTheSupportersKeepsTheirListForTheNextVisit) {
+    struct Case {
+        int previous;
+        bool kept; // the supporter list is shown again without a new fetch
+    };
+    const Case cases[] = {
+        {SCENE_QUEST_LIST, true},
+        {SCENE_KEYQUEST_QUEST_LIST, true},
+        {SCENE_SELECT_SUPPORTER, true},
+        {SCENE_PRINCE_TOP, false},
+    };
+    // Stands the previous screens in the history without building them.
+    struct HistoryRecorder : screenfixture::RecordingSceneManager {
+        engine::Scene* pushScene(int, SceneParameter*) override {
+            return engine::Director::getInstance()->getRunningScene();
+        }
+    };
+    engine::RefPtr<HistoryRecorder> history(engine::createAutoreleased<HistoryRecorder>());
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(history.get());
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous);
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
+        list->_intervalApplies = true;
+        ASSERT_NE(open(0, 1001), nullptr);
+        waitIdle();
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(list->_intervalApplies, !c.kept);
+        close();
+    }
+    app->clearSceneHistory();
+    app->setSceneManager(manager);
+    list->_intervalApplies = true;
 }
 
 // --- the outfit tab ---
