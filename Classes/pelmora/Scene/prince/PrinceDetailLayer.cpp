@@ -862,6 +862,9 @@ void PrinceDetailLayer::pressedBack(Caption*) {
 void PrinceDetailLayer::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         hidePopup(true);
+        // The report of an ended friendship closed by the key still leaves for the friend list,
+        // instead of staying on a former friend's prince with the end button still offered.
+        leaveForFriends();
         return;
     }
     if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {

@@ -966,6 +966,48 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     EXPECT_FALSE(covered());
 }
 
+TEST_F(PrinceDetailStoryTest, TheReportOfAnEndedFriendshipLeavesForTheFriendListHoweverClosed) {
+    master(10021, 1);
+    server->setReply("account/status",
+                     R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":true,)"
+                     R"("leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+    server->setReply("account/friend/dissolve", kOk);
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "its button");
+        parameter = std::make_unique<PrinceDetailLayerParameter>();
+        parameter->dispType = 1;
+        parameter->targetId = 200002;
+        parameter->subTargetId = 7001;
+        parameter->openReason = PrinceDetailLayerParameter::kOpenReasonFriend;
+        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        waitIdle();
+        ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
+        layer->onClickedFriendDissolveButton(nullptr, 32);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        frames(10);
+        PelmoraPopupBase* question = layer->getCurrentPopup();
+        question->pressButton(1);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* shown = layer->getCurrentPopup();
+                return shown && shown != question && shown->isOpen();
+            },
+            5s));
+        frames(10);
+        EXPECT_TRUE(manager->types.empty()) << "the report is read first";
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            layer->getCurrentPopup()->pressButton(0);
+        frames(30);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_FRIEND});
+        close();
+    }
+}
+
 TEST_F(PrinceDetailStoryTest, TheSmallFigureStandsForADeckPrinceAndAttacksOnATap) {
     own(1005, 10100, 0);
     ASSERT_NE(open(0, 1005), nullptr);
