@@ -731,6 +731,25 @@ protected:
         TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
         PrinceDetailStyleTest::TearDown();
     }
+    // Another player's prince 7001, its status reply as given; null when it does not settle.
+    PrinceDetailLayer* openOthers(bool isFriend, int openReason, const std::string& guildFields) {
+        server->setReply("account/status",
+                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
+                             (isFriend ? "true" : "false") + guildFields +
+                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+        parameter = std::make_unique<PrinceDetailLayerParameter>();
+        parameter->dispType = 1;
+        parameter->targetId = 200002;
+        parameter->subTargetId = 7001;
+        parameter->openReason = openReason;
+        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        waitIdle();
+        if (!pumpUntil([&] { return !layer->isBusy(); }, 3s)) return nullptr;
+        return layer;
+    }
     static void rare(std::int64_t cardId, int value) {
         MCard c = MCardDao::selectById(cardId);
         c.rare = value;
@@ -968,23 +987,10 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
 
 TEST_F(PrinceDetailStoryTest, TheReportOfAnEndedFriendshipLeavesForTheFriendListHoweverClosed) {
     master(10021, 1);
-    server->setReply("account/status",
-                     R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":true,)"
-                     R"("leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
     server->setReply("account/friend/dissolve", kOk);
     for (bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "its button");
-        parameter = std::make_unique<PrinceDetailLayerParameter>();
-        parameter->dispType = 1;
-        parameter->targetId = 200002;
-        parameter->subTargetId = 7001;
-        parameter->openReason = PrinceDetailLayerParameter::kOpenReasonFriend;
-        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
-        ASSERT_NE(layer, nullptr);
-        layer->setSceneParameter(parameter.get());
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        waitIdle();
-        ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 3s));
+        ASSERT_NE(openOthers(true, PrinceDetailLayerParameter::kOpenReasonFriend, ""), nullptr);
         layer->onClickedFriendDissolveButton(nullptr, 32);
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
         frames(10);
@@ -1051,24 +1057,6 @@ protected:
                 {"userInfo",
                  engine::Value(engine::ValueMap{{"accountId", engine::Value(std::to_string(account))}})}}));
         GuildInvitationOutboxDao::getInstance()->resetEntities(sent);
-    }
-    PrinceDetailLayer* openOthers(bool isFriend, int openReason, const std::string& guildFields) {
-        server->setReply("account/status",
-                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
-                             (isFriend ? "true" : "false") + guildFields +
-                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
-        parameter = std::make_unique<PrinceDetailLayerParameter>();
-        parameter->dispType = 1;
-        parameter->targetId = 200002;
-        parameter->subTargetId = 7001;
-        parameter->openReason = openReason;
-        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
-        if (!layer) return nullptr;
-        layer->setSceneParameter(parameter.get());
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        waitIdle();
-        if (!pumpUntil([&] { return !layer->isBusy(); }, 3s)) return nullptr;
-        return layer;
     }
     std::string shownGuildButton() const {
         for (const char* b : {"_communityButtonNode", "_disinviteButtonNode", "_communityGrayButtonNode"})
