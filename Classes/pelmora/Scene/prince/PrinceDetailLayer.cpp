@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceProtection.h"
 #include "Classes/pelmora/Config/ConfigStyleChange.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupDecision.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
@@ -831,9 +832,12 @@ void PrinceDetailLayer::pressedBack(Caption*) {
     switch (previous) {
     case SCENE_QUEST_LIST:
     case SCENE_KEYQUEST_QUEST_LIST:
+        // The supporters seen before the detail are shown again, not fetched anew.
+        ConfigSupporterList::getInstance()->_intervalApplies = false;
         changeSceneNow(previous, new QuestListLayerParameter(0, 1, false));
         return;
     case SCENE_SELECT_SUPPORTER:
+        ConfigSupporterList::getInstance()->_intervalApplies = false;
         QuestSupporterList::_keepScrollOffsetY = true;
         break;
     case SCENE_PRINCE_EVOLUTION_INDEX:
@@ -858,6 +862,9 @@ void PrinceDetailLayer::pressedBack(Caption*) {
 void PrinceDetailLayer::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         hidePopup(true);
+        // The report of an ended friendship closed by the key still leaves for the friend list,
+        // instead of staying on a former friend's prince with the end button still offered.
+        leaveForFriends();
         return;
     }
     if (auto* popup = dynamic_cast<PrinceProfilePopup*>(findBelow(this, PrinceProfilePopup::kNodeName))) {

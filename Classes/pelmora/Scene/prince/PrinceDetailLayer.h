@@ -195,6 +195,8 @@ private:
     bool sendOthersAction(OthersAction action);
     bool othersActionArrived(const std::string& apiPath);
     void othersActionFailed(const std::string& apiPath);
+    // After the end of a friendship is reported, closing the report leads to the friend list.
+    void leaveForFriends();
 
     PrinceDetailLayerParameter* _parameter = nullptr; // the history's, not owned
     bool _limitBreakBgRaised = false;
@@ -223,5 +225,6 @@ private:
     engine::RefPtr<ConfigGuildInvitationExec> _guildInvitationExec;
     engine::RefPtr<ConfigGuildInvitationReply> _guildInvitationReply;
     bool _othersActionSending = false;
-    ChibiSelfy* _chibiSelfy = nullptr; // a child of "_selfyNode"
+    bool _leaveForFriendsOnClose = false; // the report of an ended friendship is open
+    ChibiSelfy* _chibiSelfy = nullptr;    // a child of "_selfyNode"
 };

@@ -185,19 +185,24 @@ bool PrinceDetailLayer::othersActionArrived(const std::string& apiPath) {
     if (!actionOfPath(apiPath, action)) return false;
     _othersActionSending = false;
     hideLoadingConnect();
-    const bool leaves = action == OthersAction::FriendDissolve;
-    viewSingleButtonPopup(lang(textsOf(action).report), lang("10001"),
-                          engine::CallFunc::create([this, leaves] {
+    _leaveForFriendsOnClose = action == OthersAction::FriendDissolve;
+    viewSingleButtonPopup(lang(textsOf(action).report), lang("10001"), engine::CallFunc::create([this] {
                               playSound("11001");
                               hidePopup(false);
-                              // No longer friends: back to the friend list.
-                              if (leaves) changeSceneNow(SCENE_FRIEND);
+                              leaveForFriends();
                           }),
                           "");
     if (action == OthersAction::FriendApproach) refreshFriendButton();
     if (action == OthersAction::GuildInvite || action == OthersAction::GuildDisinvite)
         refreshCommunityButton();
     return true;
+}
+
+void PrinceDetailLayer::leaveForFriends() {
+    if (!_leaveForFriendsOnClose) return;
+    _leaveForFriendsOnClose = false;
+    // No longer friends: back to the friend list.
+    changeSceneNow(SCENE_FRIEND);
 }
 
 void PrinceDetailLayer::othersActionFailed(const std::string& apiPath) {

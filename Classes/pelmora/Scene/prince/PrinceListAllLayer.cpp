@@ -72,7 +72,8 @@ PrinceListAllLayer* PrinceListAllLayer::create() {
 
 PrinceListAllLayer::PrinceListAllLayer() {
     ExpandCardLimit::installOn(this); // with the warehouse module
-    PrinceSortPopupModule::installOn(this);
+    // The back key on the sort popup keeps the player's choices, as its OK button does.
+    if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) sort->setKeyBackApplies(true);
 }
 
 PrinceListAllLayer::~PrinceListAllLayer() {

@@ -308,7 +308,8 @@ PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
 
 PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
     PrinceWarehouseModule::installOn(this);
-    PrinceSortPopupModule::installOn(this);
+    // The back key on the sort popup keeps the player's choices, as its OK button does.
+    if (PrinceSortPopupModule* sort = PrinceSortPopupModule::installOn(this)) sort->setKeyBackApplies(true);
     MissionClearNotification::installOn(this);
 }
 

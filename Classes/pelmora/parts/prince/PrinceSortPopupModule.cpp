@@ -47,12 +47,14 @@ void PrinceSortPopupModule::openSortPopup(ConfigSortPrince* state, long warehous
     PrinceSortPopup* popup = PrinceSortPopup::createFromFile(state, warehouseId);
     if (!popup || !m_layer) return;
     _sortPopup = popup;
-    popup->setYesCallback([this](PrinceSortPopup* p) {
-        p->setCallback(engine::CallFunc::create([] {}),
-                       engine::CallFunc::create([this] { onPrinceSortPopupCompleteClose(); }));
-        p->close();
-    });
+    popup->setYesCallback([this](PrinceSortPopup* p) { closeApplying(p); });
     m_layer->addChild(popup, kPopupZOrder);
+}
+
+void PrinceSortPopupModule::closeApplying(PrinceSortPopup* popup) {
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([this] { onPrinceSortPopupCompleteClose(); }));
+    popup->close();
 }
 
 void PrinceSortPopupModule::onPrinceSortPopupCompleteClose() {
@@ -87,6 +89,10 @@ void PrinceSortPopupModule::openNoCardPopup() {
     m_layer->addChild(popup, kPopupZOrder - 1);
 }
 
+void PrinceSortPopupModule::showSortPopupAgain() {
+    if (_sortPopup) _sortPopup->setVisible(true);
+}
+
 bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
     if (!m_layer) return false;
     if (auto* message = dynamic_cast<PelmoraPopupBase*>(m_layer->getChildByName(kNoCardPopupName))) {
@@ -97,28 +103,35 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
             m_layer->getChildByName(PrinceGallerySelectPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
         list->hide(0);
+        showSortPopupAgain();
         return true;
     }
     if (auto* search =
             dynamic_cast<PrinceNameSearchPopup*>(m_layer->getChildByName(PrinceNameSearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
         search->hide(0);
+        showSortPopupAgain();
         return true;
     }
     if (auto* event =
             dynamic_cast<EventSkillSearchPopup*>(m_layer->getChildByName(EventSkillSearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
         event->hide(0);
+        showSortPopupAgain();
         return true;
     }
     if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
             m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
         country->hide(0);
+        showSortPopupAgain();
         return true;
     }
     if (_sortPopup) {
-        removeSortPopup();
+        if (_keyBackApplies)
+            closeApplying(_sortPopup.get());
+        else
+            removeSortPopup();
         return true;
     }
     return false;

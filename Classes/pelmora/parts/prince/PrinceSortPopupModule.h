@@ -33,14 +33,20 @@ public:
     void openSortPopup(ConfigSortPrince* state, long warehouseId);
     void onPrinceSortPopupCompleteClose();
     void openNoCardPopup();
-    // True when the back key closed something of the module's.
+    // True when the back key closed something of the module's. On the sort popup itself the key
+    // drops its choices, or applies them as its OK button does where the screen asks for that.
     bool keyBackClicked(engine::Event* event);
+    void setKeyBackApplies(bool applies) { _keyBackApplies = applies; }
     PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
 
 private:
     void removeSortPopup();
+    // Hides the popup and hands a changed result to the screen, as its OK button does.
+    void closeApplying(PrinceSortPopup* popup);
+    void showSortPopupAgain();
 
     // Kept while open, so that a screen clearing its children leaves no dangling pointer.
     engine::RefPtr<PrinceSortPopup> _sortPopup;
     ChangedCallback _callbackOnChanged;
+    bool _keyBackApplies = false;
 };

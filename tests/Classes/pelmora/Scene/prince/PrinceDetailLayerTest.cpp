@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigOthersStatus.h"
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -41,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleView.h"
 #include "Classes/pelmora/tutorial/PrinceLockPopup.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Touch.h"
@@ -457,6 +459,44 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
     EXPECT_EQ(manager->types.size(), 1u) << "the full view made the screen busy";
 }
 
+TEST_F(PrinceDetailTest, BackToTheSupportersKeepsTheirListForTheNextVisit) {
+    struct Case {
+        int previous;
+        bool kept; // the supporter list is shown again without a new fetch
+    };
+    const Case cases[] = {
+        {SCENE_QUEST_LIST, true},
+        {SCENE_KEYQUEST_QUEST_LIST, true},
+        {SCENE_SELECT_SUPPORTER, true},
+        {SCENE_PRINCE_TOP, false},
+    };
+    // Stands the previous screens in the history without building them.
+    struct HistoryRecorder : screenfixture::RecordingSceneManager {
+        engine::Scene* pushScene(int, SceneParameter*) override {
+            return engine::Director::getInstance()->getRunningScene();
+        }
+    };
+    engine::RefPtr<HistoryRecorder> history(engine::createAutoreleased<HistoryRecorder>());
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(history.get());
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous);
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
+        list->_intervalApplies = true;
+        ASSERT_NE(open(0, 1001), nullptr);
+        waitIdle();
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(list->_intervalApplies, !c.kept);
+        close();
+    }
+    app->clearSceneHistory();
+    app->setSceneManager(manager);
+    list->_intervalApplies = true;
+}
+
 // --- the outfit tab ---
 
 // Prince 100 with its sun form 10100 and moon form 20100; the player's card 1001 is the sun
@@ -690,6 +730,25 @@ protected:
         MCardStoryDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
         PrinceDetailStyleTest::TearDown();
+    }
+    // Another player's prince 7001, its status reply as given; null when it does not settle.
+    PrinceDetailLayer* openOthers(bool isFriend, int openReason, const std::string& guildFields) {
+        server->setReply("account/status",
+                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
+                             (isFriend ? "true" : "false") + guildFields +
+                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
+        parameter = std::make_unique<PrinceDetailLayerParameter>();
+        parameter->dispType = 1;
+        parameter->targetId = 200002;
+        parameter->subTargetId = 7001;
+        parameter->openReason = openReason;
+        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        waitIdle();
+        if (!pumpUntil([&] { return !layer->isBusy(); }, 3s)) return nullptr;
+        return layer;
     }
     static void rare(std::int64_t cardId, int value) {
         MCard c = MCardDao::selectById(cardId);
@@ -926,6 +985,35 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     EXPECT_FALSE(covered());
 }
 
+TEST_F(PrinceDetailStoryTest, TheReportOfAnEndedFriendshipLeavesForTheFriendListHoweverClosed) {
+    master(10021, 1);
+    server->setReply("account/friend/dissolve", kOk);
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "its button");
+        ASSERT_NE(openOthers(true, PrinceDetailLayerParameter::kOpenReasonFriend, ""), nullptr);
+        layer->onClickedFriendDissolveButton(nullptr, 32);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        frames(10);
+        PelmoraPopupBase* question = layer->getCurrentPopup();
+        question->pressButton(1);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* shown = layer->getCurrentPopup();
+                return shown && shown != question && shown->isOpen();
+            },
+            5s));
+        frames(10);
+        EXPECT_TRUE(manager->types.empty()) << "the report is read first";
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            layer->getCurrentPopup()->pressButton(0);
+        frames(30);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_FRIEND});
+        close();
+    }
+}
+
 TEST_F(PrinceDetailStoryTest, TheSmallFigureStandsForADeckPrinceAndAttacksOnATap) {
     own(1005, 10100, 0);
     ASSERT_NE(open(0, 1005), nullptr);
@@ -969,24 +1057,6 @@ protected:
                 {"userInfo",
                  engine::Value(engine::ValueMap{{"accountId", engine::Value(std::to_string(account))}})}}));
         GuildInvitationOutboxDao::getInstance()->resetEntities(sent);
-    }
-    PrinceDetailLayer* openOthers(bool isFriend, int openReason, const std::string& guildFields) {
-        server->setReply("account/status",
-                         std::string(R"({"status":0,"result":{"nickName":"Other","lv":30,"friend":)") +
-                             (isFriend ? "true" : "false") + guildFields +
-                             R"(,"leaderUserCard":{"userCardId":"7001","cardId":"10021","cardLevel":5}}})");
-        parameter = std::make_unique<PrinceDetailLayerParameter>();
-        parameter->dispType = 1;
-        parameter->targetId = 200002;
-        parameter->subTargetId = 7001;
-        parameter->openReason = openReason;
-        layer = dynamic_cast<PrinceDetailLayer*>(PartsBase::loadUI(PrinceDetailLayer::kLayout));
-        if (!layer) return nullptr;
-        layer->setSceneParameter(parameter.get());
-        engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        waitIdle();
-        if (!pumpUntil([&] { return !layer->isBusy(); }, 3s)) return nullptr;
-        return layer;
     }
     std::string shownGuildButton() const {
         for (const char* b : {"_communityButtonNode", "_disinviteButtonNode", "_communityGrayButtonNode"})

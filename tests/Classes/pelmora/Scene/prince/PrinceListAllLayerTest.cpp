@@ -18,6 +18,8 @@
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "engine/2d/Label.h"
@@ -237,3 +239,26 @@ TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {
 }
 
 } // namespace
+
+TEST_F(PrinceListAllTest, TheBackKeyOnThePrinceSortPopupKeepsTheChosenOrder) {
+    for (auto [id, level] : {std::pair<std::int64_t, int>{1001, 30}, {1002, 10}, {1003, 20}}) {
+        TUserCard c = TUserCardDao::selectById(id);
+        c.cardLevel = level;
+        TUserCardDao::updateEntity(c);
+    }
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->touchedSortButton();
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    PrinceSortPopup* popup = module->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->selectExclusiveBtn(ConfigSortPrince::SortType::Level);
+    layer->keyBackClicked(nullptr);
+    frames(3);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_FALSE(layer->hasCaptionEndAction()) << "the key closed the popup, not the screen";
+    EXPECT_EQ(PrinceListAllLayer::s_configSortPrince.getSortType(), ConfigSortPrince::SortType::Level);
+    const std::vector<std::int64_t> order = shown();
+    EXPECT_NE(order, (std::vector<std::int64_t>{1003, 1002, 1001})) << "still in the obtained order";
+    PrinceListAllLayer::s_configSortPrince.overwriteAndSave(PrinceListAllLayer::s_defaultConfigSortPrince);
+}

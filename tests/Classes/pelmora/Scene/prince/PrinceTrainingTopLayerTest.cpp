@@ -40,6 +40,8 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTraningPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
@@ -1363,3 +1365,24 @@ TEST_F(PrinceTrainingMemopiTest, AnOpenedStoryIsOfferedAfterTheResultAndDeclinin
 }
 
 } // namespace
+
+TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnThePrinceSortPopupKeepsTheChosenOrder) {
+    ASSERT_NE(open(), nullptr);
+    settle();
+    ConfigSortPrince& saved = ConfigCardEnhance::s_onMemorySaveData.configSort;
+    const ConfigSortPrince before = saved;
+    const auto chosen = saved.getSortType() == ConfigSortPrince::SortType::Attack
+                            ? ConfigSortPrince::SortType::Hp
+                            : ConfigSortPrince::SortType::Attack;
+    layer->touchedSortButton();
+    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(module->getSortPopup(), nullptr);
+    module->getSortPopup()->selectExclusiveBtn(chosen);
+    layer->keyBackClicked(nullptr);
+    frames(3);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(saved.getSortType(), chosen);
+    EXPECT_TRUE(manager->types.empty()) << "the key closed the popup, not the screen";
+    saved.overwriteAndSave(before);
+}
