@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 bool CardLogic::isBattleMember(std::int64_t userCardId, const std::vector<TUserDeckCard>& slots) {
     for (const TUserDeckCard& slot : slots)
@@ -64,7 +65,10 @@ int CardLogic::getMaxCardLevel(const TUserCard& card) {
 int CardLogic::calcMaxLevelWithLimitBreakCount(std::int64_t cardId, int limitBreakCount) {
     if (!MCardDao::isById(cardId)) return 0;
     const MCard& master = MCardDao::selectById(cardId);
-    return master.maxCardLevel + limitBreakCount * master.limitBreakLevelUpCount;
+    // Table values can be anything an int holds: the cap is kept at the int's limits rather than
+    // overflowing into a wrong (negative) level.
+    return saturate::add(master.maxCardLevel,
+                         saturate::mul<int>(limitBreakCount, master.limitBreakLevelUpCount));
 }
 
 bool CardLogic::isCardLevelPossibleForEvo(const TUserCard& card) {

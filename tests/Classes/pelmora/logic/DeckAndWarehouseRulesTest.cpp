@@ -2,6 +2,7 @@
 // hidden skills, deck totals with dearness and relation boosts, warehouse room.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -304,6 +305,18 @@ TEST_F(DeckAndWarehouseRulesTest, BuyingABoxAndFindingOneWithRoom) {
     keep(5, 3);
     keep(6, 3);
     EXPECT_FALSE(PrinceWarehouseLogic::hasAvaliableWarehouse());
+
+    // A capacity entry so large that the totals would overflow keeps them at the int's limits.
+    config("card_warehouse_capacity", "2000000000");
+    EXPECT_EQ(PrinceWarehouseLogic::calcTotalCapacity(), std::numeric_limits<int>::max());
+    config("card_warehouse_capacity", "-2147483648");
+    EXPECT_EQ(PrinceWarehouseLogic::getRemainCountByWarehouse(1), std::numeric_limits<int>::min());
+    MCard prince;
+    prince.cardId = 20001, prince.deckAssignType = 1;
+    MCardDao::updateEntity(prince);
+    TUserCard newcomer;
+    newcomer.userCardId = 9, newcomer.cardId = 20001;
+    EXPECT_FALSE(PrinceWarehouseLogic::hasEmptySpace({newcomer}, 1)) << "a full box has no place";
 }
 
 // Putting cards into a box: a prince takes a place; copies of a material join a stack of the box
