@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 bool MemopiLogic::isBattleMember(long userMemoryPieceId, const std::list<TUserDeckMemoryPiece>& equipped) {
     for (const TUserDeckMemoryPiece& slot : equipped)
@@ -79,7 +80,9 @@ TUserMemoryPiece MemopiLogic::getExchangeViewTUserMemoryPiece(const MMemoryPiece
     if (showMaximum) {
         const MMemoryPieceLimitBreakSkill& skills =
             MMemoryPieceLimitBreakSkillDao::selectById(row.memoryPieceId, row.maxLimitBreakCount);
-        view.memoryPieceLevel = row.maxMemoryPieceLevel + row.maxLimitBreakCount * row.limitBreakLevelUpCount;
+        // Table numbers: the grown level stays at the int's limits instead of overflowing.
+        view.memoryPieceLevel = saturate::add(
+            row.maxMemoryPieceLevel, saturate::mul<int>(row.maxLimitBreakCount, row.limitBreakLevelUpCount));
         view.maxMemoryPieceLevel = view.memoryPieceLevel;
         view.limitBreakCount = row.maxLimitBreakCount;
         view.attackPoint = row.limitBreakMaxAttackPoint;

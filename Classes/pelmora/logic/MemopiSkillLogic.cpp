@@ -1,6 +1,7 @@
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
@@ -10,16 +11,26 @@
 
 namespace {
 
+// The positive extra skill ids of the piece's limit-break rows 0 to the master's maximum, in
+// limit-break order. The rows are walked rather than counted up to the maximum: a table maximum
+// near the int's top would step the count past it or cost billions of lookups.
+std::vector<std::int64_t> limitBreakExtraSkillIds(const TUserMemoryPiece& piece) {
+    const int max = MMemoryPieceDao::selectById(piece.memoryPieceId).maxLimitBreakCount;
+    std::vector<std::int64_t> ids;
+    auto [it, end] = MMemoryPieceLimitBreakSkillDao::selectAll();
+    for (; it != end; ++it) {
+        const MMemoryPieceLimitBreakSkill& row = it->second;
+        if (row.memoryPieceId == piece.memoryPieceId && row.limitBreakCount >= 0 &&
+            row.limitBreakCount <= max && row.extraSkillId > 0)
+            ids.push_back(row.extraSkillId);
+    }
+    return ids;
+}
+
 // The last positive extra skill id of the piece's limit-break rows, 0 when none.
 std::int64_t limitBreakExtraSkillId(const TUserMemoryPiece& piece) {
-    const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
-    std::int64_t found = 0;
-    for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
-        const std::int64_t id =
-            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
-        if (id > 0) found = id;
-    }
-    return found;
+    const std::vector<std::int64_t> ids = limitBreakExtraSkillIds(piece);
+    return ids.empty() ? 0 : ids.back();
 }
 
 } // namespace
@@ -43,13 +54,8 @@ const MCardSkill& MemopiSkillLogic::getSpecialSkill(const TUserMemoryPiece& piec
 bool MemopiSkillLogic::hasExtraSkill(const TUserMemoryPiece& piece) {
     // An id that names no skill is no extra skill: the popup would show an empty row.
     if (piece.extraSkillId > 0) return MCardSkillDao::isById(piece.extraSkillId);
-    const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
-    for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
-        const std::int64_t id =
-            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
-        if (id > 0) return MCardSkillDao::isById(id);
-    }
-    return false;
+    const std::vector<std::int64_t> ids = limitBreakExtraSkillIds(piece);
+    return !ids.empty() && MCardSkillDao::isById(ids.front());
 }
 
 bool MemopiSkillLogic::isExtraSkillReleased(const TUserMemoryPiece& piece) {

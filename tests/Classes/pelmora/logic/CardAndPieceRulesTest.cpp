@@ -186,6 +186,15 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
     TUserMemoryPiece growing;
     growing.memoryPieceId = 8;
     EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(growing));
+
+    // A limit-break maximum at the int's top: the rows are looked at, not every count up to it.
+    unknown.maxLimitBreakCount = std::numeric_limits<int>::max();
+    MMemoryPieceDao::updateEntity(unknown);
+    lb.limitBreakCount = 2;
+    lb.extraSkillId = 3;
+    MMemoryPieceLimitBreakSkillDao::updateEntity(lb);
+    EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(growing)) << "the first row's id, no skill, decides";
+    EXPECT_EQ(MemopiSkillLogic::getExtraSkill(growing).skillId, 3);
 }
 
 // What a shop or detail popup shows of a piece: the grown piece, the player's own copy
@@ -216,6 +225,10 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceOwnershipAndExchangeView) {
     EXPECT_EQ(grown.maxMemoryPieceLevel, 60);
     EXPECT_EQ(grown.attackPoint, 99);
     EXPECT_EQ(grown.extraSkillId, 204);
+    MMemoryPiece huge = master;
+    huge.limitBreakLevelUpCount = std::numeric_limits<int>::max();
+    EXPECT_EQ(MemopiLogic::getExchangeViewTUserMemoryPiece(huge, true).memoryPieceLevel,
+              std::numeric_limits<int>::max());
     const TUserMemoryPiece fresh = MemopiLogic::getExchangeViewTUserMemoryPiece(master);
     EXPECT_EQ(fresh.memoryPieceLevel, 1);
     EXPECT_EQ(fresh.limitBreakCount, 0);
