@@ -122,6 +122,9 @@ TEST_F(DeckAndWarehouseRulesTest, EventBonusesOfTheFirstQualifyingEffect) {
     EXPECT_EQ(bonus[static_cast<Kind>(3)], 15);
     EXPECT_EQ(SkillLogic::getSpecialUpEffectType({2, 1}, 50)[static_cast<Kind>(2)], 30);
     EXPECT_TRUE(SkillLogic::getSpecialUpEffectType({}, 50).empty());
+    effect(5, 1, 1040, "7000000000", "5"); // kind 4: a rate past the int's range
+    EXPECT_EQ(SkillLogic::getSpecialUpEffectType({5}, 50)[static_cast<Kind>(4)],
+              std::numeric_limits<int>::max());
     EXPECT_EQ(SkillLogic::splitApplyParam("3,,x,12,"), (std::vector<std::int64_t>{3, 0, 0, 12}));
 
     SkillLogic::EffectTable table{{3, {{1039, "5,7"}}}};
