@@ -1,6 +1,7 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
@@ -48,9 +49,13 @@ std::vector<TUserCardSkill> CardSkillLogic::findLeaderSkill(const TUserCard& use
 }
 
 int CardSkillLogic::getMaxSkillLevel(std::int64_t skillId, int fromLevel) {
+    // A level row at the int's top would step the level past it: the walk stops there.
+    if (fromLevel == std::numeric_limits<int>::min()) return fromLevel;
     int level = fromLevel;
-    while (MCardSkillLevelDao::isById(skillId, level))
+    while (MCardSkillLevelDao::isById(skillId, level)) {
+        if (level == std::numeric_limits<int>::max()) return level;
         ++level;
+    }
     return level - 1;
 }
 

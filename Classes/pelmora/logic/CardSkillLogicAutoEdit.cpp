@@ -1,10 +1,12 @@
 // What a skill's effects do for automatic party building and for the leader-skill filter.
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -183,11 +185,13 @@ std::pair<std::int64_t, int> CardSkillLogic::getLeaderSkillPriority(const Effect
             auto found = best.find(k);
             if (found != best.end()) {
                 if (v <= found->second) continue;
-                values[edit] += v - found->second;
+                saturate::addTo(values[edit], v - found->second);
                 reach[edit] += g - bestReach[k];
             } else {
                 ++counted;
-                values[edit] += v;
+                // Effect values of the table: the sum of several skill types stays at the int's
+                // limit instead of overflowing into a negative priority.
+                saturate::addTo(values[edit], v);
                 reach[edit] += g;
             }
             best[k] = v;
@@ -213,7 +217,11 @@ std::uint64_t CardSkillLogic::getLeaderSkillVariantValue(const Effects& effects,
         const int t = getEditTypeForSkill(*effect, attr);
         const std::uint64_t weight = t == 2 ? 1000000000u : (t == 4 ? 100000u : (t == 3 ? 10u : 0u));
         if (weight == 0) continue;
-        sum += static_cast<std::uint64_t>(v) * weight;
+        // Kept at the top instead of wrapping round to a small value.
+        const std::uint64_t add = static_cast<std::uint64_t>(v) * weight;
+        sum = sum > std::numeric_limits<std::uint64_t>::max() - add
+                  ? std::numeric_limits<std::uint64_t>::max()
+                  : sum + add;
         ++n;
     }
     return n == 0 ? 0 : sum / n;

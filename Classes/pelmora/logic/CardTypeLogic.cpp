@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
@@ -22,9 +23,12 @@ int entryOf(const engine::Value& reward, const char* key) {
 }
 
 engine::Value merged(const engine::Value& group, const engine::Value& reward) {
-    return engine::Value(engine::ValueMap{{"o", engine::Value(entryOf(group, "o"))},
-                                          {"i", engine::Value(entryOf(group, "i"))},
-                                          {"c", engine::Value(entryOf(group, "c") + entryOf(reward, "c"))}});
+    return engine::Value(
+        engine::ValueMap{{"o", engine::Value(entryOf(group, "o"))},
+                         {"i", engine::Value(entryOf(group, "i"))},
+                         // Counts of a reply: the sum stays at the int's limits
+                         // instead of overflowing into a negative count.
+                         {"c", engine::Value(saturate::add(entryOf(group, "c"), entryOf(reward, "c")))}});
 }
 
 // Groups in the order their first reward came.

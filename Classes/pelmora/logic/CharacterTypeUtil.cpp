@@ -21,10 +21,16 @@ const Look kLooks[] = {
     {"images/ui/ico_00389.png", "images/ui/ico_00408.png", {228, 124, 157}},
 };
 
+// An unknown form is logged and answered with an empty look instead of a thrown error, which
+// nothing catches and which would end the app.
+void logInvalid(int type) {
+    engine::log(engine::LogLevel::Error, "CharacterTypeUtil: Invalid CharacterType detected. (%d)", type);
+}
+
 const Look* lookOf(CharacterType type) {
     const int t = static_cast<int>(type);
     if (t >= 1 && t <= 4) return &kLooks[t - 1];
-    engine::log(engine::LogLevel::Error, "CharacterTypeUtil: invalid CharacterType %d", t);
+    logInvalid(t);
     return nullptr;
 }
 
@@ -40,7 +46,7 @@ std::string CharacterTypeUtil::getName(CharacterType type) {
     static const char* const kIds[] = {"00321", "00322", "00323", "10511", "10562"};
     const int t = static_cast<int>(type);
     if (t < 0 || t > 4) {
-        engine::log(engine::LogLevel::Error, "CharacterTypeUtil: invalid CharacterType %d", t);
+        logInvalid(t);
         return {};
     }
     return CCINIParserManager::getInstance()->getCNLang(kIds[t]);

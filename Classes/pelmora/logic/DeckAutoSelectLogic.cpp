@@ -38,7 +38,8 @@ int statusKey(int attack, int recovery, int hp, AutoEditType type) {
     case AutoEditType::HP:
         return hp;
     default:
-        return attack + recovery + hp / 3;
+        // Statuses of the reply: the sum stays at the int's limits so a huge card cannot rank last.
+        return saturate::add(saturate::add(attack, recovery), hp / 3);
     }
 }
 

@@ -124,6 +124,7 @@ bool FavoritePrinceStudioLogic::hasSavedData() const {
     return CNUserDefault::getBoolForKey("studio_data_saved", false);
 }
 
+// An index beyond a list gives the empty text: a thrown range error would end the app.
 std::string FavoritePrinceStudioLogic::makePrinceInfoString(int slot) const {
     const auto within = [slot](const auto& list) {
         return slot >= 0 && static_cast<std::size_t>(slot) < list.size();

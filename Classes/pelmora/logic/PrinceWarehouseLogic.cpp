@@ -56,7 +56,9 @@ bool PrinceWarehouseLogic::isEnoughCoins() {
 }
 
 int PrinceWarehouseLogic::calcTotalCapacity() {
-    return getCardLimit() + getWarehouseCapacity() * warehouseCount();
+    // App-config and account numbers can be anything an int holds: the total stays at the int's
+    // limits instead of overflowing into a negative capacity.
+    return saturate::add(getCardLimit(), saturate::mul<int>(getWarehouseCapacity(), warehouseCount()));
 }
 
 int PrinceWarehouseLogic::getWarehouseCapacity() {
@@ -75,7 +77,7 @@ bool PrinceWarehouseLogic::hasAvaliableWarehouse() {
 }
 
 int PrinceWarehouseLogic::getRemainCountByWarehouse(int warehouseNo) {
-    return getWarehouseCapacity() - placesTaken(warehouseNo);
+    return saturate::sub(getWarehouseCapacity(), placesTaken(warehouseNo));
 }
 
 bool PrinceWarehouseLogic::isOverCardLimit() {
@@ -126,7 +128,7 @@ bool PrinceWarehouseLogic::hasEmptySpace(const std::vector<TUserCard>& cards, in
         if (MCardDao::selectById(card.cardId).deckAssignType == 1)
             ++needed;
         else
-            materialCopies[card.cardId] += card.cardCount;
+            saturate::addTo(materialCopies[card.cardId], card.cardCount);
     }
     // A stack already in the warehouse with room takes the copies without a new place.
     for (const auto& [cardId, total] : materialCopies)
@@ -134,5 +136,5 @@ bool PrinceWarehouseLogic::hasEmptySpace(const std::vector<TUserCard>& cards, in
             !isNotMaxMaterialWareHouse(cardId, warehouseNo))
             ++needed;
     if (needed == 0) return true;
-    return getRemainCountByWarehouse(warehouseNo) - needed >= 0;
+    return saturate::sub(getRemainCountByWarehouse(warehouseNo), needed) >= 0;
 }

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ SkillLogic::getSpecialUpEffectType(const std::vector<std::int64_t>& skillIds, st
             auto kind = kinds.find(effect.skillType);
             if (kind == kinds.end() || !appliesIn(effect.skillType, effect.effectApplyParam, questGroupId))
                 continue;
+            // A rate past the int's range stays at its limit instead of wrapping round.
             out.try_emplace(static_cast<SpecialUpEffectType>(kind->second),
-                            static_cast<int>(std::strtol(effect.skillEffectParam.c_str(), nullptr, 10)));
+                            saturate::clamp<int>(std::strtoll(effect.skillEffectParam.c_str(), nullptr, 10)));
         }
     }
     return out;

@@ -49,7 +49,8 @@ public:
     void setCardList(const std::vector<TUserCard>& cards);
     int getCardCount() const { return static_cast<int>(_viewCardList.size()); }
     int getCardAllCount() const { return static_cast<int>(_allCardList.size()); }
-    // Positions outside the list answer the empty card.
+    // Positions outside the list answer the empty card: an unchecked read past the end would
+    // crash a screen that asks for a cell of a list that just shrank.
     const TUserCard& getUserCard(long index) const;
     const TUserCard& getUserAllCard(long index) const;
     const std::vector<TUserCard>& getAllUserCards() const { return _viewCardList; }

@@ -72,7 +72,7 @@ public:
     const std::vector<int>& getViewPieceIndexList() const { return _viewPieceIndexList; }
     const std::vector<int>& getViewMaterialIndexList() const { return _viewMaterialIndexList; }
     // The piece at a position of the view (or its piece or material part); the empty
-    // piece for a position outside.
+    // piece for a position outside, where a thrown range error would end the app.
     const TUserMemoryPiece& getViewPiece(int position) const;
     const TUserMemoryPiece& getViewPiecePiece(int position) const;
     const TUserMemoryPiece& getViewMaterialPiece(int position) const;

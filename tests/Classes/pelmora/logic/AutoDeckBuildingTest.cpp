@@ -2,6 +2,7 @@
 // limit, one copy per master card and the memory pieces each prince takes in turn.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -159,6 +160,12 @@ TEST_F(AutoDeckBuildingTest, RankingsOfCardsAndCopies) {
     a.cardId = 20007;
     EXPECT_TRUE(rank(a, b, Edit::StatusAll));
     EXPECT_FALSE(rank(a, a, Edit::StatusAll));
+    // Statuses whose sum an int cannot hold still rank the stronger card first.
+    TUserCard huge = b;
+    huge.attackPoint = std::numeric_limits<int>::max();
+    huge.recoveryPoint = std::numeric_limits<int>::max();
+    EXPECT_TRUE(rank(huge, b, Edit::StatusAll));
+    EXPECT_FALSE(rank(b, huge, Edit::StatusAll));
 
     const auto copies = DeckStatusLogic::getPrinceSort();
     TUserCard older = owned(1, 10001, 0, 20), newer = owned(2, 10001, 0, 20);

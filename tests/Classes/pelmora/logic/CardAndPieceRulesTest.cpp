@@ -4,6 +4,7 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
@@ -83,7 +84,7 @@ TEST_F(CardAndPieceRulesTest, CardSkillsByKindAndHighestLevel) {
     ASSERT_EQ(CardSkillLogic::findLeaderSkill(card).size(), 1u);
     EXPECT_TRUE(CardSkillLogic::findLeaderSkill(TUserCard{}).empty());
 
-    for (int level : {1, 2, 3, 5}) { // 4 missing: counting stops there
+    for (int level : {1, 2, 3, 5, std::numeric_limits<int>::max()}) { // 4 missing: counting stops there
         MCardSkillLevel row;
         row.skillId = 7;
         row.skillLevel = level;
@@ -92,6 +93,9 @@ TEST_F(CardAndPieceRulesTest, CardSkillsByKindAndHighestLevel) {
     EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(7, 1), 3);
     EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(7, 5), 5);
     EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(8, 1), 0);
+    // A row at the top level of an int ends the walk instead of stepping past it.
+    EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(7, std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(CardAndPieceRulesTest, EvolutionFormOfACard) {
@@ -221,6 +225,10 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceOwnershipAndExchangeView) {
     EXPECT_EQ(grown.maxMemoryPieceLevel, 60);
     EXPECT_EQ(grown.attackPoint, 99);
     EXPECT_EQ(grown.extraSkillId, 204);
+    MMemoryPiece huge = master;
+    huge.limitBreakLevelUpCount = std::numeric_limits<int>::max();
+    EXPECT_EQ(MemopiLogic::getExchangeViewTUserMemoryPiece(huge, true).memoryPieceLevel,
+              std::numeric_limits<int>::max());
     const TUserMemoryPiece fresh = MemopiLogic::getExchangeViewTUserMemoryPiece(master);
     EXPECT_EQ(fresh.memoryPieceLevel, 1);
     EXPECT_EQ(fresh.limitBreakCount, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,14 @@ TEST_F(CardRulesTest, LevelCapsForBreaksEvolutionAndTheLastStory) {
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 4), 70);
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 0), 50);
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(999, 4), 0);
+    // A table's step so large that the cap would overflow stays at the int's limit.
+    master({.cardId = 130});
+    MCard huge = MCardDao::selectById(130);
+    huge.maxCardLevel = 50;
+    huge.limitBreakLevelUpCount = std::numeric_limits<int>::max() / 2;
+    MCardDao::updateEntity(huge);
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(130, 4), std::numeric_limits<int>::max());
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(130, -4), std::numeric_limits<int>::min() + 50);
 
     evolution(100, CharacterType::Sun, 110);
     struct EvoCase {
@@ -498,6 +507,10 @@ TEST_F(CardRulesTest, RewardsMergeInFirstAppearanceOrder) {
     EXPECT_EQ(ids(cards), (std::vector<std::pair<int, int>>{{101, 1}, {100, 5}}));
     EXPECT_EQ(cards[1].asValueMap().count("x"), 0u);
     EXPECT_TRUE(CardTypeLogic::summaryCardByName({}).empty());
+    // Counts whose sum an int cannot hold stay at its limit.
+    EXPECT_EQ(ids(CardTypeLogic::summaryCardByName(
+                  {reward(1, 100, std::numeric_limits<int>::max()), reward(1, 102, 5)})),
+              (std::vector<std::pair<int, int>>{{100, std::numeric_limits<int>::max()}}));
 
     MItem item;
     for (auto [id, type] : {std::pair{1, 14}, {2, 14}, {3, 5}, {4, 5}, {5, 6}}) {

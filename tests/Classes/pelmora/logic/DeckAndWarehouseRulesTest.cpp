@@ -2,6 +2,7 @@
 // hidden skills, deck totals with dearness and relation boosts, warehouse room.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -121,6 +122,9 @@ TEST_F(DeckAndWarehouseRulesTest, EventBonusesOfTheFirstQualifyingEffect) {
     EXPECT_EQ(bonus[static_cast<Kind>(3)], 15);
     EXPECT_EQ(SkillLogic::getSpecialUpEffectType({2, 1}, 50)[static_cast<Kind>(2)], 30);
     EXPECT_TRUE(SkillLogic::getSpecialUpEffectType({}, 50).empty());
+    effect(5, 1, 1040, "7000000000", "5"); // kind 4: a rate past the int's range
+    EXPECT_EQ(SkillLogic::getSpecialUpEffectType({5}, 50)[static_cast<Kind>(4)],
+              std::numeric_limits<int>::max());
     EXPECT_EQ(SkillLogic::splitApplyParam("3,,x,12,"), (std::vector<std::int64_t>{3, 0, 0, 12}));
 
     SkillLogic::EffectTable table{{3, {{1039, "5,7"}}}};
@@ -304,6 +308,18 @@ TEST_F(DeckAndWarehouseRulesTest, BuyingABoxAndFindingOneWithRoom) {
     keep(5, 3);
     keep(6, 3);
     EXPECT_FALSE(PrinceWarehouseLogic::hasAvaliableWarehouse());
+
+    // A capacity entry so large that the totals would overflow keeps them at the int's limits.
+    config("card_warehouse_capacity", "2000000000");
+    EXPECT_EQ(PrinceWarehouseLogic::calcTotalCapacity(), std::numeric_limits<int>::max());
+    config("card_warehouse_capacity", "-2147483648");
+    EXPECT_EQ(PrinceWarehouseLogic::getRemainCountByWarehouse(1), std::numeric_limits<int>::min());
+    MCard prince;
+    prince.cardId = 20001, prince.deckAssignType = 1;
+    MCardDao::updateEntity(prince);
+    TUserCard newcomer;
+    newcomer.userCardId = 9, newcomer.cardId = 20001;
+    EXPECT_FALSE(PrinceWarehouseLogic::hasEmptySpace({newcomer}, 1)) << "a full box has no place";
 }
 
 // Putting cards into a box: a prince takes a place; copies of a material join a stack of the box
