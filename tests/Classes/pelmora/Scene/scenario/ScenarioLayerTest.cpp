@@ -596,6 +596,13 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
     EXPECT_TRUE(r->getNodeVisible("_menuButton"));
     EXPECT_EQ(count("quest/story/finish"), 0) << "the back key never ends the story";
+
+    // A popup the key has no row for does not stop it: the next rows, here the menu, apply.
+    r->viewSingleButtonPopup("m", "ok", nullptr, "ScenarioEmptyUnitPopup");
+    frames(20);
+    ASSERT_NE(r->getCurrentPopup(), nullptr);
+    r->keyBackClicked(nullptr);
+    EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
 }
 
 // The story of a still design opens its menu at the top, clear of the still's balloon.
