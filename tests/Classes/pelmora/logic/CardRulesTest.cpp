@@ -448,7 +448,7 @@ TEST_F(CardRulesTest, LevelCapsForBreaksEvolutionAndTheLastStory) {
     huge.limitBreakLevelUpCount = std::numeric_limits<int>::max() / 2;
     MCardDao::updateEntity(huge);
     EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(130, 4), std::numeric_limits<int>::max());
-    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(130, -4), std::numeric_limits<int>::min() + 50);
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(130, -4), std::numeric_limits<int>::min());
 
     evolution(100, CharacterType::Sun, 110);
     struct EvoCase {
