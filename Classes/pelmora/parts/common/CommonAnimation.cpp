@@ -10,7 +10,9 @@
 
 namespace {
 
-// The layout reader adds ".ccbi" to a name without it; the row may name the file either way.
+// The layout reader adds ".ccbi" to a name without it, and the story rows name their layouts
+// without it: testing only the bare path would play none of their animations (a plainly
+// wrong result), so the name the reader will open counts as well.
 bool layoutFileExists(const std::string& path) {
     if (path.empty()) return false;
     auto* files = engine::FileUtils::getInstance();
