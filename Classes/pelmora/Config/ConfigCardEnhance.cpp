@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/TrainingSelection.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -243,6 +244,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
                 stack.setup(*first);
                 TUserCardDao::updateEntity(stack);
             } else if (TUserCardDao::isById(id)) {
+                CardStyleLogic::releaseStyleOf(id);
                 TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             }
         }

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
@@ -293,6 +294,7 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
     eachMap(result, "deleteTUserCardList", [](const ValueMap& e) {
         TUserCard row;
         row.setup(e);
+        CardStyleLogic::releaseStyleOf(row.userCardId);
         TUserCardDao::deleteEntity(row);
     });
     for (const Value& v : R::getDataVec(result, "gachaResultCardDtos"))
@@ -399,7 +401,9 @@ void ConfigGacha::setupNormalGacha(const ValueMap& reply) {
         if (type == 1) {
             eachMap(remove, "removeObjectList", [](const ValueMap& e) {
                 const std::int64_t id = parseId(R::getDataMap(e, "tUserCard"), "userCardId");
-                if (TUserCardDao::isById(id)) TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
+                if (!TUserCardDao::isById(id)) return;
+                CardStyleLogic::releaseStyleOf(id);
+                TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             });
         } else if (type == 2) {
             addItem(parseId(remove, "objectId"), -R::getDataCount(remove, "objectCount"));

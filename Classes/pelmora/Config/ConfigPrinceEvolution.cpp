@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -83,6 +84,7 @@ void ConfigPrinceEvolution::setup(const engine::ValueMap& reply) {
         if (row.getType() != engine::Value::Type::MAP) continue;
         TUserCard card;
         card.setup(row.asValueMap());
+        CardStyleLogic::releaseStyleOf(card.userCardId); // the stored row's outfit, not the reply's
         TUserCardDao::deleteEntity(card);
         if (TUserCardWarehouseStatusDao::isById(card.userCardId))
             TUserCardWarehouseStatusDao::deleteEntity(

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 const std::string& ConfigPrinceGoodbye::RequestTag = reqpath::ConfigPrinceGoodbye::RequestTag;
@@ -58,15 +59,9 @@ void ConfigPrinceGoodbye::setup(const engine::ValueMap& reply) {
                 continue;
             }
             if (!TUserCardDao::isById(userCardId)) continue;
-            const TUserCard card = TUserCardDao::selectById(userCardId);
             // The outfit it wore stays the player's, worn by nobody.
-            if (card.princeStyleId != 0 && TUserPrinceStyleDao::isById(accountId, card.princeStyleId)) {
-                TUserPrinceStyle style = TUserPrinceStyleDao::selectById(accountId, card.princeStyleId);
-                style.status = 2;
-                style.ownUserCardId = 0;
-                TUserPrinceStyleDao::updateEntity(style);
-            }
-            TUserCardDao::deleteEntity(card);
+            CardStyleLogic::releaseStyleOf(userCardId);
+            TUserCardDao::deleteEntity(TUserCardDao::selectById(userCardId));
         }
     }
     // A reply without the key keeps the gold: 0 would refuse every later gold check.

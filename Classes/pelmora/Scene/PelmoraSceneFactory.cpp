@@ -25,6 +25,9 @@ const PelmoraSceneFactory::Row* PelmoraSceneFactory::row(int type) {
 void PelmoraSceneFactory::registerScreen(int type, Builder builder, NoFadeFlag noFade) {
     screens()[type] = Screen{std::move(builder), std::move(noFade)};
 }
+engine::Layer* PelmoraSceneFactory::asLayer(engine::Node* node) {
+    return dynamic_cast<engine::Layer*>(node);
+}
 engine::Node* PelmoraSceneFactory::readLayout(PelmoraSceneManager& manager, const Row& row) {
     return manager.readSpriteBuilder(row.layoutPath);
 }

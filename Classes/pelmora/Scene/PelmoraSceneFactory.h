@@ -45,16 +45,19 @@ public:
     using NoFadeFlag = std::function<bool(SceneParameter* parameter)>;
     static void registerScreen(int type, Builder builder, NoFadeFlag noFade = nullptr);
     // The screen read from its row's layout; with a Parameter class it is handed the parameter
-    // as that class (null when it is another) before it enters.
+    // as that class (null when it is another) before it enters. A root of another layer class
+    // is what the layout gives: it opens, with no parameter handed over.
     template <class Layer, class Parameter = void> static void registerLayoutScreen(int type) {
         registerScreen(type, [](PelmoraSceneManager& manager, const Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<Layer*>(readLayout(manager, row));
+            engine::Node* root = readLayout(manager, row);
+            auto* layer = dynamic_cast<Layer*>(root);
             if constexpr (!std::is_void_v<Parameter>) {
                 if (layer) layer->setSceneParameter(dynamic_cast<Parameter*>(parameter));
             }
-            return static_cast<engine::Layer*>(layer);
+            return layer ? static_cast<engine::Layer*>(layer) : asLayer(root);
         });
     }
+    static engine::Layer* asLayer(engine::Node* node);
     static engine::Node* readLayout(PelmoraSceneManager& manager, const Row& row);
     static void unregisterScreen(int type);
     // Forgets every screen (tests, between cases).

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -47,7 +48,6 @@ constexpr int kTutorialExp = 310;
 constexpr std::int64_t kTutorialGold = 1000;
 constexpr int kTutorialBaseItem = 0;
 constexpr int kTutorialMaterialItem = 3;
-constexpr int kStyleReleased = 2;
 constexpr const char* kDoubleTapIntroKey = "PrinceTrainingTopLayer.doubleTapIntro";
 constexpr const char* kMemopiIntroFirstKey = "PrinceTrainingTopLayer.memopiIntroFirst";
 constexpr const char* kMemopiIntroSecondKey = "PrinceTrainingTopLayer.memopiIntroSecond";
@@ -95,16 +95,8 @@ TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materi
 
     for (std::int64_t id : materialUserCardIds) {
         if (!TUserCardDao::isById(id)) continue; // a second copy of a deleted stack
-        const TUserCard material = TUserCardDao::selectById(id);
-        if (material.princeStyleId != 0 &&
-            TUserPrinceStyleDao::isById(material.accountId, material.princeStyleId)) {
-            TUserPrinceStyle style =
-                TUserPrinceStyleDao::selectById(material.accountId, material.princeStyleId);
-            style.status = kStyleReleased;
-            style.ownUserCardId = 0;
-            TUserPrinceStyleDao::updateEntity(style);
-        }
-        TUserCardDao::deleteEntity(material);
+        CardStyleLogic::releaseStyleOf(id);
+        TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
     }
 
     TAccount account = TMyAccountDao::selectMyTAccount();

@@ -10,9 +10,17 @@
 
 namespace {
 
-// The row names the file itself: a path that is not a file plays nothing.
+// The layout reader adds ".ccbi" to a name without it, and the story rows name their layouts
+// without it: testing only the bare path would play none of their animations (a plainly
+// wrong result), so the name the reader will open counts as well.
 bool layoutFileExists(const std::string& path) {
-    return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
+    if (path.empty()) return false;
+    auto* files = engine::FileUtils::getInstance();
+    if (files->isFileExist(path)) return true;
+    const std::string ext = ".ccbi";
+    const bool hasExt =
+        path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
+    return !hasExt && files->isFileExist(path + ext);
 }
 
 } // namespace

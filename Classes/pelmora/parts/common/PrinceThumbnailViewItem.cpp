@@ -330,14 +330,21 @@ void PrinceThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
     out.add("userCardId", static_cast<int>(m_status.userCardId));
 }
 
+void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
+    ThumbnailViewItem::setRemoveReplaceIcon(s, kPrinceTexts);
+}
+
+void PrinceThumbnailViewItem::setMessage(const Status& s) {
+    ThumbnailViewItem::setMessage(s.samePrinceMessage, s.overCostMessage, kPrinceTexts);
+}
+
 void PrinceThumbnailViewItem::setStatus(const Status& s) {
-    static constexpr MarkTexts kTexts = {"01578", "01579", "01580", "01581"};
     setExtraMode(EXTRA_MODE_NONE);
     setPrince(s);
     applyPrinceStyle(s);
     setPrinceStatus(s);
     setIconMarks(s);
-    setListMarks(s, s.samePrinceMessage, kTexts);
+    setListMarks(s, s.samePrinceMessage, kPrinceTexts);
     // The leader badge goes over everything else.
     setSlotNo(s);
     m_status = s;

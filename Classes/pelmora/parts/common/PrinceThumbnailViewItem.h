@@ -61,6 +61,15 @@ public:
     void dumpProperties(engine::DumpWriter& out) const override;
 
     void setStatus(const Status& status);
+    // Two of setStatus's drawing steps on their own: the remove/replace plate and the
+    // message line.
+    void setRemoveReplaceIcon(const Status& status);
+    void setMessage(const Status& status);
+
+private:
+    static constexpr MarkTexts kPrinceTexts = {"01578", "01579", "01580", "01581"};
+
+public:
     const Status& getStatus() const { return m_status; }
 
     virtual void setPrince(const Status& s);

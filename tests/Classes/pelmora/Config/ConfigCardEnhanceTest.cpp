@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "tests/support/GameRequestFixture.h"
 
 namespace {
@@ -75,6 +76,17 @@ TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndR
     card(kBase, 1, 3);
     card(kA, 3);
     card(kB, 1);
+    { // kB wears outfit 31: consumed, the outfit stays the player's, worn by nobody
+        TUserCard worn = TUserCardDao::selectById(kB);
+        worn.princeStyleId = 31;
+        TUserCardDao::updateEntity(worn);
+        TUserPrinceStyle style;
+        style.accountId = PlatformUtils::getAccountId<long long>();
+        style.princeStyleId = 31;
+        style.status = 3;
+        style.ownUserCardId = kB;
+        TUserPrinceStyleDao::updateEntity(style);
+    }
     server->setReply(
         "card/enhance/exec",
         R"({"status":0,"result":{"successType":2,"gold":1200,)"
@@ -102,6 +114,10 @@ TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndR
     EXPECT_EQ(base.skillJson[0].skillLevel, 4);
     EXPECT_EQ(TUserCardDao::selectById(kA).cardCount, 1); // the stack lives on with its new count
     EXPECT_FALSE(TUserCardDao::isById(kB));               // left out of "removeList": used up
+    const TUserPrinceStyle& released =
+        TUserPrinceStyleDao::selectById(PlatformUtils::getAccountId<long long>(), 31);
+    EXPECT_EQ(released.status, 2);
+    EXPECT_EQ(released.ownUserCardId, 0);
     EXPECT_EQ(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold, 1200);
     const ConfigCardEnhance::Result& r = enhance->result;
     EXPECT_EQ(r.successType, 2);
