@@ -82,6 +82,8 @@ void ConfigStyleChange::setup(const engine::ValueMap& reply) {
         if (TUserPrinceStyleDao::isById(accountId, princeStyleId)) {
             const std::int64_t other =
                 TUserPrinceStyleDao::selectById(accountId, princeStyleId).ownUserCardId;
+            // Not the card itself (a style row out of step with its card): that would leave the
+            // card bare while the style says the card wears it.
             if (other != 0 && other != userCardId) wear(other, 0);
         }
         changeStyle(princeStyleId, 3, &userCardId);

@@ -217,23 +217,30 @@ void EmotionalPrince::reloadAsync(const std::function<void()>& callback) {
     _preloadFaceIds.push_back(_faceId);
     // Kept alive until the completion, even when the parent lets go meanwhile.
     retain();
+    // A second call before the first has finished shares its completion: each caller still
+    // hears once and each hold is let go, instead of the first caller never hearing.
+    _asyncCallbacks.push_back(callback);
     _asyncPending += 2;
-    auto half = [this, callback] {
+    auto half = [this] {
         if (--_asyncPending > 0) return;
-        finishAsync(callback);
+        finishAsync();
     };
     reloadFace(true, half);
     reloadBody(true, half);
 }
 
-void EmotionalPrince::finishAsync(const std::function<void()>& callback) {
+void EmotionalPrince::finishAsync() {
     setBodySprite(bodyFrameName());
     setFaceSprite(faceFrameName(_faceId, false));
     buildContent();
     _needsNewSheets = false;
-    if (callback) callback();
+    const std::vector<std::function<void()>> callbacks = std::move(_asyncCallbacks);
+    _asyncCallbacks.clear();
+    for (const std::function<void()>& callback : callbacks)
+        if (callback) callback();
     _resourceBinder->releaseAll();
-    release();
+    for (std::size_t i = 0; i < callbacks.size(); ++i)
+        release(); // the last one may free the picture: nothing of it is read afterwards
 }
 
 namespace {

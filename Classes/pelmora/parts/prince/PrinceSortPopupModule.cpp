@@ -44,6 +44,9 @@ PrinceSortPopupModule::~PrinceSortPopupModule() {
 }
 
 void PrinceSortPopupModule::openSortPopup(ConfigSortPrince* state, long warehouseId) {
+    // A second tap on the sort button would stack a second popup, and the first one's OK would
+    // then finish the second.
+    if (_sortPopup) return;
     PrinceSortPopup* popup = PrinceSortPopup::createFromFile(state, warehouseId);
     if (!popup || !m_layer) return;
     _sortPopup = popup;
@@ -128,7 +131,11 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
         return true;
     }
     if (_sortPopup) {
-        if (_keyBackApplies)
+        // Once OK has hidden it, its result waits for the next frame: removing it now would drop
+        // the player's confirmed change, so the result is taken at once.
+        if (!_sortPopup->isVisible())
+            onPrinceSortPopupCompleteClose();
+        else if (_keyBackApplies)
             closeApplying(_sortPopup.get());
         else
             removeSortPopup();

@@ -208,6 +208,9 @@ void PrinceTrainingListItem::touchEnded(engine::Touch* touch, engine::Event* eve
 }
 
 void PrinceTrainingListItem::touchCancelled(engine::Touch* touch, engine::Event* event) {
+    // A cancelled touch raises no release on the button, so nothing else would stop the
+    // long-press clock: it would report a long press with no finger down.
+    stopTicking();
     if (auto* button = getObjectAs<engine::ControlButton>("btn_select"))
         button->onTouchCancelled(touch, event);
 }

@@ -160,8 +160,12 @@ void PrinceWarehouseSlideView::onEnter() {
     auto arrow = [this](int step) {
         return [this, step](SwipeLeft*) {
             if (!_layerTouchEnable || !_pageView) return;
+            // A page past either end never turns, so no turn event would free the arrows again:
+            // such a tap (an arrow still shown before the first page is reported) is dropped.
+            const ssize_t target = _pageView->getCurPageIndex() + step;
+            if (target < 0 || target >= static_cast<ssize_t>(_pageView->getPages().size())) return;
             _layerTouchEnable = false;
-            _pageView->scrollToPage(_pageView->getCurPageIndex() + step);
+            _pageView->scrollToPage(target);
         };
     };
     if (_leftSwipe) _leftSwipe->callback = arrow(-1);

@@ -21,10 +21,6 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);
 }
 
-bool isForm(CharacterType type) {
-    const int t = static_cast<int>(type);
-    return t >= 1 && t <= 4;
-}
 } // namespace
 
 PrinceEvolutionPopup* PrinceEvolutionPopup::create() {
@@ -52,11 +48,8 @@ PrinceEvolutionPopup* PrinceEvolutionPopup::createPopup(CharacterType form, bool
 
 bool PrinceEvolutionPopup::initialize(IPrinceEvolutionPopupDelegate* d, std::vector<CharacterType> forms,
                                       bool limitBreak, int b) {
-    // Bad master data is refused with a log, never an abort.
-    bool valid = !forms.empty() && forms.size() <= 2;
-    for (CharacterType form : forms)
-        if (!isForm(form)) valid = false;
-    if (!valid) {
+    // A list of neither one nor two forms is refused with a log, never an abort.
+    if (forms.empty() || forms.size() > 2) {
         engine::log(engine::LogLevel::Error, "%s (%zu forms)", kFormsRefused, forms.size());
         return false;
     }

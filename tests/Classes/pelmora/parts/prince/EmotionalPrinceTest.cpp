@@ -314,6 +314,26 @@ TEST_F(EmotionalPrinceTest, AsyncReloadCallsBackOnceAndKeepsItselfMeanwhile) {
     p->release();
 }
 
+// A second reload asked before the first has answered: both callers hear once and the
+// picture lets go of both holds.
+TEST_F(EmotionalPrinceTest, TwoAsyncReloadsBeforeTheAnswerBothCallBack) {
+    int first = 0, second = 0;
+    EmotionalPrince* p = picture();
+    p->retain();
+    frames(1); // the creation's pending release is done
+    const unsigned before = p->getReferenceCount();
+    p->reloadAsync([&] { ++first; });
+    p->reloadAsync([&] { ++second; });
+    for (int i = 0; i < 500 && (first == 0 || second == 0); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(p->getReferenceCount(), before);
+    p->release();
+}
+
 TEST_F(EmotionalPrinceTest, FailingAsyncLoadStillCallsBack) {
     _root->write("images/prince/pri_10002_sps.plist", "not a sheet");
     int calls = 0;

@@ -160,3 +160,17 @@ TEST_F(PrinceEvolutionProfilePopupTest, MetBannerSkillsAndVoiceActor) {
 }
 
 } // namespace
+
+// Closed while its member's files are still on the way: the answer that arrives afterwards
+// finds the popup gone and must not touch its freed loader.
+TEST_F(PrinceEvolutionProfilePopupTest, APopupClosedWhileLoadingOutlivesTheAnswerSafely) {
+    PrinceEvolutionProfilePopup* popup = open(100);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getNodeVisible("loading"));
+    popup->removeFromParent();
+    // A second popup asked after it: once it is in, the first answer has come too.
+    PrinceEvolutionProfilePopup* later = open(200);
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(loaded(later));
+    frames(2);
+}

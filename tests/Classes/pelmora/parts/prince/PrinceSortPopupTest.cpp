@@ -362,3 +362,34 @@ TEST_F(PrinceSortPopupTest, TheEventFilterOffersTheCurrentEventsAndShowsTheChose
 }
 
 } // namespace
+
+// The back key in the frame between OK and the popup's close still applies the confirmed
+// change; a second tap on the sort button does not stack a second popup.
+TEST_F(PrinceSortPopupTest, TheBackKeyRightAfterOkKeepsTheChangeAndASecondOpenIsIgnored) {
+    auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+    scene->addChild(layer);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    int calls = 0;
+    module->openSortPopup(&state, 0);
+    PrinceSortPopup* popup = module->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    module->openSortPopup(&state, 0);
+    EXPECT_EQ(module->getSortPopup(), popup);
+    int shown = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<PrinceSortPopup*>(child)) ++shown;
+    EXPECT_EQ(shown, 1);
+    module->setCallbackOnChanged([&](const PrinceSortPopup*) {
+        ++calls;
+        return true;
+    });
+    press(popup->getFilterNode(), "_btnRare1");
+    press(popup, "_okButton");
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+    frames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+}

@@ -121,12 +121,15 @@ TEST_F(PrinceTrainingListItemTest, AClickIsAReleaseBeforeHalfASecondWithoutMovin
         int holdFrames;
         float move;
         const char* fired;
+        bool cancelled = false;
     };
     const Case cases[] = {
         {"released at 14 frames", 14, 0, "click"},
         {"held 15 frames (0.5 s)", 15, 0, "long"},
         {"moved 10", 3, 10, "click"},
         {"moved 11", 3, 11, ""},
+        // A cancelled touch is no long press half a second later.
+        {"cancelled at 3 frames", 3, 0, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,8 +143,11 @@ TEST_F(PrinceTrainingListItemTest, AClickIsAReleaseBeforeHalfASecondWithoutMovin
         engine::input::touchBegan(0, at.x, at.y);
         if (c.move > 0) engine::input::touchMoved(0, at.x + c.move, at.y);
         frames(c.holdFrames);
-        engine::input::touchEnded(0, at.x + c.move, at.y);
-        frames(1);
+        if (c.cancelled)
+            engine::input::touchCancelled(0, at.x + c.move, at.y);
+        else
+            engine::input::touchEnded(0, at.x + c.move, at.y);
+        frames(20);
         EXPECT_EQ(fired, c.fired);
         shown->removeFromParent();
     }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -154,3 +155,25 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
 }
 
 } // namespace
+
+// An arrow tap toward a page past the end (an arrow still shown before the first page report)
+// is dropped instead of locking both arrows for good; a tap during a turn waits for its end.
+TEST_F(PrinceWarehouseSlideViewTest, AnArrowPastTheEndLeavesTheArrowsWorking) {
+    auto* view =
+        dynamic_cast<PrinceWarehouseSlideView*>(PartsBase::loadUI("ccbi/parts/warehouse/SlideViewArrows"));
+    ASSERT_NE(view, nullptr);
+    scene->addChild(view);
+    view->pageSize = engine::Size(300, 300);
+    view->initParts();
+    auto* left = dynamic_cast<SwipeLeft*>(view->getChildByName("_ccbLeftSwipe"));
+    auto* right = dynamic_cast<SwipeLeft*>(view->getChildByName("_ccbRightSwipe"));
+    ASSERT_TRUE(left && right && left->callback && right->callback);
+    left->callback(left);
+    EXPECT_TRUE(view->isLayerTouchEnable());
+    right->callback(right);
+    EXPECT_FALSE(view->isLayerTouchEnable());
+    right->callback(right); // ignored while the turn runs
+    seconds(1.f);
+    EXPECT_TRUE(view->isLayerTouchEnable());
+    EXPECT_EQ(view->getPageView()->getCurPageIndex(), 1);
+}
