@@ -189,8 +189,7 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
     switch (record.dispType) {
     case CellQuestStory::DISP_QUEST:
         setImg("_img_bk", kFrameQuest);
-        // An empty image id names no picture: the icon stays as the layout has it.
-        if (!record.imageId.empty()) setImg("_img_quest_icon", "images/ui/" + record.imageId);
+        setImg("_img_quest_icon", "images/ui/" + record.imageId);
         setNodeVisible("node_lv", false);
         setNodeVisible("node_storyCount", false);
         setNodeVisible("node_chapter", true);
@@ -208,7 +207,7 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         break;
     case CellQuestStory::DISP_FREE_QUEST:
         setImg("_img_bk", kFrameFree);
-        if (!record.imageId.empty()) setImg("_img_quest_icon", "images/ui/" + record.imageId);
+        setImg("_img_quest_icon", "images/ui/" + record.imageId);
         setNodeVisible("node_lv", false);
         setNodeVisible("node_storyCount", false);
         setNodeVisible("node_chapter", false);
