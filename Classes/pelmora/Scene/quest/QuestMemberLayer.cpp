@@ -1046,7 +1046,10 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    if (getChildByName("pelmora-popup-QuestMemberAttrPopup")) return;
+    // The attribute popup is added to the screen's parent, not to the screen: looked for on the
+    // screen alone it was never found, and the key left the screen behind the open popup.
+    engine::Node* attrHolder = getParent() ? getParent() : this;
+    if (attrHolder->getChildByName(QuestMemberAttrPopup::kPopupName)) return;
     if (auto* restriction = dynamic_cast<QuestMemberRestrictionPopup*>(
             getChildByName(QuestMemberRestrictionPopup::kPopupName))) {
         restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);

@@ -380,6 +380,8 @@ TEST_F(PartyPartsTest, AnAttributeTheGroupRefusesOpensItsPopupWhoseButtonEditsTh
     auto* popup =
         dynamic_cast<QuestMemberAttrPopup*>(findByName(layer->getParent(), QuestMemberAttrPopup::kPopupName));
     ASSERT_NE(popup, nullptr);
+    layer->keyBackClicked(nullptr); // the back key does nothing while the popup is open
+    EXPECT_FALSE(layer->getIsMovePage());
     ASSERT_TRUE(popup->getCallbackOnRight());
     popup->getCallbackOnRight()(popup);
     ASSERT_FALSE(manager->types.empty());
