@@ -312,7 +312,8 @@ void DeckMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned int)
     deckUpdate->setDelegate(this);
     deckUpdate->setUserDeckList({editDeck});
     deckUpdate->editDeckNo = editDeck.deckNo;
-    deckUpdate->setEditType(ConfigDeckUpdate::Normal);
+    // A send refused at once answers nothing: the back key must not stay held.
+    if (!deckUpdate->setEditType(ConfigDeckUpdate::Normal)) _saving = false;
 }
 
 // Every send of the save, retries from the error popup included, holds the back key.

@@ -638,7 +638,8 @@ void DeckSelectAtOnceLayer::onClickedOkButton(engine::Ref*, unsigned int) {
     deckUpdate->init();
     deckUpdate->setDelegate(this);
     deckUpdate->setUserDeckList(editingDeckList);
-    deckUpdate->setEditType(ConfigDeckUpdate::EditAtOnce);
+    // A send refused at once answers nothing: the back key must not stay held.
+    if (!deckUpdate->setEditType(ConfigDeckUpdate::EditAtOnce)) _saveOnItsWay = false;
 }
 
 // Every send of the save, retries from the error popup included.

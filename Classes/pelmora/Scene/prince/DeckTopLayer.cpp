@@ -662,8 +662,8 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
     deckUpdate->editDeckNo = targetDeckNo;
     deckUpdate->setUserDeckList({deck});
     if (onSuccess) deckUpdate->setCallback([run = std::move(onSuccess)](const engine::ValueMap&) { run(); });
-    _saveOnItsWay = true;
-    deckUpdate->setEditType(ConfigDeckUpdate::Normal);
+    // A send refused at once answers nothing: the back key must not stay held.
+    _saveOnItsWay = deckUpdate->setEditType(ConfigDeckUpdate::Normal);
 }
 
 void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {

@@ -538,8 +538,8 @@ void SupporterEditLayer::sendEditSupportApi() {
     supportDeckUpdate->setDelegate(this);
     supportDeckUpdate->userCardIdList = supportUserCardIds;
     supportDeckUpdate->userMemoryPieceIdList = supportUserMemoryPieceIds;
-    _saveOnItsWay = true;
-    supportDeckUpdate->sendTo(reqpath::ConfigSupportDeckUpdate::exec, false, false);
+    // A send refused at once answers nothing: the back key must not stay held.
+    _saveOnItsWay = supportDeckUpdate->sendTo(reqpath::ConfigSupportDeckUpdate::exec, false, false);
 }
 
 void SupporterEditLayer::updateAttributeSupport() {

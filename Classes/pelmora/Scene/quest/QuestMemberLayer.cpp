@@ -400,8 +400,10 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
 }
 
 void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
+    // The controls are off from the quest start until the screen leaves: leaving for the deck
+    // editor then would lose the start's reply after the stamina was spent.
     auto onCurrentPage = [this](int deckNo) {
-        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
+        return deckNo == _shownDeckIndex + 1 && _controlsEnabled && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
     };
     cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
@@ -810,6 +812,7 @@ void QuestMemberLayer::sendApiBattleStart() {
 }
 
 void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "card/deck/exec") _deckSaveOnItsWay = false;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const bool isQuest = request == quest;
     if (isQuest && quest->sendResultDataErrorIfExist()) {
@@ -982,7 +985,10 @@ void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         {"tutorial/exec/finish", &QuestMemberLayer::tutorialFinishError},
     };
     if (replytable::dispatch(*this, kTutorial, apiPath)) return;
-    if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
+    if (apiPath == "card/deck/exec") {
+        _deckSaveOnItsWay = false;
+        hideLoadingLayer(0, 0);
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
     // The lesson goes on to its next guide though this step was not recorded.
@@ -1034,6 +1040,9 @@ void QuestMemberLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void QuestMemberLayer::keyBackClicked(engine::Event*) {
+    // Leaving while the automatic building's save is on its way would lose its answer: the
+    // server would hold the built deck and the stored deck the old one.
+    if (_deckSaveOnItsWay) return;
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
         const std::string& name = popup->getName();
         if (name == "OutOfQuestPlayableTimePopup") {

@@ -1199,8 +1199,11 @@ TEST_F(PartyPartsTest, AnAutomaticSaveOfTheMainDeckRebuildsTheHomePrincesWithout
         server->clearRequests();
         layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
                                     ConfigSortPrince::AutoEditType(1), CardAttr(0));
+        layer->keyBackClicked(nullptr); // the save is on its way: no leaving that would lose it
+        EXPECT_FALSE(layer->getIsMovePage());
         waitIdle();
         ASSERT_EQ(lastApiPath(), "card/deck/exec");
+        EXPECT_FALSE(layer->isDeckSaveOnItsWay());
         frames(5);
         EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.empty(), !favourite);
         layer->removeFromParent();
