@@ -347,6 +347,7 @@ void DeckEditLayerBase::transitionMemopiDetail(long userMemoryPieceId) {
 }
 
 void DeckEditLayerBase::keyBackClicked(engine::Event* event) {
+    if (_saveOnItsWay) return;
     if (deckedit::handleOpenPopupBackKey(this, connectionFailed, _screen.hidesPopupByBackKey)) return;
     if (closePopup()) return;
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))

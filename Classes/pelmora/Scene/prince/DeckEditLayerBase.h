@@ -136,6 +136,9 @@ protected:
     SortedMemopiContainer* memopiContainer = nullptr; // retained
     SortedCardContainer* cardContainer = nullptr;     // retained
     bool connectionFailed = false;
+    // The editor's save (or its retry) is on its way: the back key waits for its answer, as
+    // leaving would lose it and keep the old members in the tables while the server has the new.
+    bool _saveOnItsWay = false;
     int selectedSlotNo = 0;
     std::int64_t selectedUserCardId = 0;
     std::int64_t selectedUserMemoryPieceId = 0;

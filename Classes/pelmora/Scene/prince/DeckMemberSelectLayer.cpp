@@ -300,6 +300,7 @@ void DeckMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned int)
     setAllGlobalMenuEnable(false, false);
     play("11001");
     showLoadingConnect();
+    _saving = true;
     std::stable_sort(editDeck.deckCardList.begin(), editDeck.deckCardList.end(),
                      [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
     if (deckUpdate) {
@@ -311,12 +312,19 @@ void DeckMemberSelectLayer::onClickedOkButton(engine::Ref* sender, unsigned int)
     deckUpdate->setDelegate(this);
     deckUpdate->setUserDeckList({editDeck});
     deckUpdate->editDeckNo = editDeck.deckNo;
-    deckUpdate->setEditType(ConfigDeckUpdate::Normal);
+    // A send refused at once answers nothing: the back key must not stay held.
+    if (!deckUpdate->setEditType(ConfigDeckUpdate::Normal)) _saving = false;
+}
+
+// Every send of the save, retries from the error popup included, holds the back key.
+void DeckMemberSelectLayer::eventConnectionStart(std::string apiPath) {
+    if (apiPath == ConfigDeckUpdate::RequestTag) _saving = true;
 }
 
 void DeckMemberSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     if (apiPath != ConfigDeckUpdate::RequestTag) return;
+    _saving = false;
     TUserDeckDao::updateEntity(editDeck);
     const TUserDeck& stored = TUserDeckDao::selectById(editDeck.accountId, editDeck.deckNo);
     if (stored.mainDeckFlg == 1) {
@@ -335,6 +343,7 @@ void DeckMemberSelectLayer::changePreviousScene(float) {
 
 void DeckMemberSelectLayer::eventConnectionError(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
+    if (apiPath == ConfigDeckUpdate::RequestTag) _saving = false;
     const int result = deckUpdate ? deckUpdate->getResultCode() : 0;
     const int error = deckUpdate ? deckUpdate->getErrorCode() : 0;
     if (apiPath == ConfigDeckUpdate::RequestTag && result == 2 && error == kErrorDeckLocked) {
@@ -354,6 +363,7 @@ void DeckMemberSelectLayer::eventConnectionError(std::string apiPath, engine::Re
                 hidePopup(false);
                 if (auto* request = dynamic_cast<ConfigBase*>(retryNotifyRequest)) {
                     showLoadingConnect();
+                    _saving = true;
                     request->retryRequest();
                 }
             }),
@@ -413,7 +423,15 @@ bool DeckMemberSelectLayer::closePrinseSortPopup() {
 // --- leaving ---
 
 void DeckMemberSelectLayer::keyBackClicked(engine::Event* event) {
-    if (deckedit::handleOpenPopupBackKey(this, isConnectionError, true)) return;
+    // Leaving while the save is on its way would lose its reply: the server would hold the
+    // new deck and the stored deck the old one.
+    if (_saving) return;
+    const bool retries = isConnectionError && currentPopup && currentPopup->isOpen() &&
+                         dynamic_cast<ConfigBase*>(retryNotifyRequest);
+    if (deckedit::handleOpenPopupBackKey(this, isConnectionError, true)) {
+        if (retries) _saving = true;
+        return;
+    }
     if (deckedit::hideSortSearchPopup(this)) {
         if (sortPopup) sortPopup->setVisible(true);
         return;

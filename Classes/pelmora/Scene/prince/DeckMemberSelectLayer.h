@@ -41,6 +41,7 @@ public:
 
     void onEnter() override;
     void buildViews() override;
+    void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
@@ -81,6 +82,7 @@ public:
     engine::TableView* getListView() const { return listView; }
     SortedCardContainer* getCardContainer() const { return cardContainer; }
     bool getIsConnectionError() const { return isConnectionError; }
+    bool isSaving() const { return _saving; }
     using PartsBaseObj::getObject;
 
 private:
@@ -98,4 +100,5 @@ private:
     SortedCardContainer* cardContainer = nullptr;             // owned
     PrinceSortPopup* sortPopup = nullptr;                     // a child while open
     bool isConnectionError = false;
+    bool _saving = false; // a deck save (or its retry) is on its way
 };

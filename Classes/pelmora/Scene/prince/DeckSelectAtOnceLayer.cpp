@@ -627,6 +627,7 @@ void DeckSelectAtOnceLayer::onClickedOkButton(engine::Ref*, unsigned int) {
                          [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
     setAllGlobalMenuEnable(false, false);
     saving = true;
+    _saveOnItsWay = true;
     setBtnEnable("_okButton", false);
     if (deckUpdate) {
         if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
@@ -637,13 +638,20 @@ void DeckSelectAtOnceLayer::onClickedOkButton(engine::Ref*, unsigned int) {
     deckUpdate->init();
     deckUpdate->setDelegate(this);
     deckUpdate->setUserDeckList(editingDeckList);
-    deckUpdate->setEditType(ConfigDeckUpdate::EditAtOnce);
+    // A send refused at once answers nothing: the back key must not stay held.
+    if (!deckUpdate->setEditType(ConfigDeckUpdate::EditAtOnce)) _saveOnItsWay = false;
+}
+
+// Every send of the save, retries from the error popup included.
+void DeckSelectAtOnceLayer::eventConnectionStart(std::string apiPath) {
+    if (apiPath == ConfigDeckUpdate::RequestTag) _saveOnItsWay = true;
 }
 
 void DeckSelectAtOnceLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     connectionFailed = false;
     if (apiPath != ConfigDeckUpdate::RequestTag) return;
+    _saveOnItsWay = false;
     for (const TUserDeck& deck : editingDeckList)
         TUserDeckDao::updateEntity(deck);
     if (TUserFavoritePrinceDao::selectAll().first == TUserFavoritePrinceDao::selectAll().second)
@@ -663,6 +671,7 @@ void DeckSelectAtOnceLayer::eventConnectionError(std::string apiPath, engine::Re
     setAllGlobalMenuEnable(true, false);
     if (apiPath == ConfigDeckUpdate::RequestTag) {
         saving = false;
+        _saveOnItsWay = false;
         setButtonState();
     }
     if (apiPath == ConfigDeckUpdate::RequestTag && deckUpdate && deckUpdate->getResultCode() == 2 &&

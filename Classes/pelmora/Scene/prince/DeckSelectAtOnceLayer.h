@@ -52,6 +52,7 @@ public:
     const char* getTypeName() const override { return "DeckSelectAtOnceLayer"; }
 
     void onEnter() override;
+    void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

@@ -324,6 +324,9 @@ void DeckTopLayer::pressedBack(Caption*) {
 
 void DeckTopLayer::keyBackClicked(engine::Event*) {
     if (!tutorialFinished()) return;
+    // Leaving while a deck save is on its way would lose its reply: a failed main-deck save
+    // would keep the new flags in the tables, an automatic selection would never be stored.
+    if (_saveOnItsWay) return;
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         hidePopup(true);
         return;
@@ -660,7 +663,8 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
     deckUpdate->editDeckNo = targetDeckNo;
     deckUpdate->setUserDeckList({deck});
     if (onSuccess) deckUpdate->setCallback([run = std::move(onSuccess)](const engine::ValueMap&) { run(); });
-    deckUpdate->setEditType(ConfigDeckUpdate::Normal);
+    // A send refused at once answers nothing: the back key must not stay held.
+    _saveOnItsWay = deckUpdate->setEditType(ConfigDeckUpdate::Normal);
 }
 
 void DeckTopLayer::onClickedAssignMainButton(engine::Ref*, unsigned int) {
@@ -841,7 +845,13 @@ void DeckTopLayer::restoreAfterFailedSave() {
     mainDeckSavePending = false;
 }
 
+// Every send of a deck save, retries from the error popup included.
+void DeckTopLayer::eventConnectionStart(std::string apiPath) {
+    if (apiPath == "card/deck/exec") _saveOnItsWay = true;
+}
+
 void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "card/deck/exec") _saveOnItsWay = false;
     static const replytable::Row<DeckTopLayer, const std::string&, engine::Ref*> kReturning[] = {
         {"card/deck/exec", &DeckTopLayer::cardDeckExecReply},
     };
@@ -892,6 +902,7 @@ void DeckTopLayer::sectionTutorialStartReply() {
 }
 
 void DeckTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "card/deck/exec") _saveOnItsWay = false;
     static const replytable::Row<DeckTopLayer> kReturning[] = {
         {ConfigSectionTutorial::kStartPath, &DeckTopLayer::tutorialRequestEnded},
         {ConfigSectionTutorial::kFinishPath, &DeckTopLayer::tutorialRequestEnded},

@@ -59,6 +59,7 @@ public:
     void onExit() override;
     void onExitTransitionDidStart() override;
     void buildViews() override;
+    void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
@@ -155,6 +156,7 @@ private:
     ConfigDeckUpdate* deckUpdate = nullptr; // retained
     bool refreshLeaderAfterSave = false;
     bool mainDeckSavePending = false;
+    bool _saveOnItsWay = false;                           // a deck save (or its retry) is on its way
     std::vector<std::pair<int, int>> mainFlagsBeforeSave; // deckNo, mainDeckFlg before a main-deck save
     int requestedMainDeckNo = 0;                          // the main deck the held request asks for; 0 none
     bool deckChanged = false;

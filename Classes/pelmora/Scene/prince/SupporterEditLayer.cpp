@@ -538,7 +538,8 @@ void SupporterEditLayer::sendEditSupportApi() {
     supportDeckUpdate->setDelegate(this);
     supportDeckUpdate->userCardIdList = supportUserCardIds;
     supportDeckUpdate->userMemoryPieceIdList = supportUserMemoryPieceIds;
-    supportDeckUpdate->sendTo(reqpath::ConfigSupportDeckUpdate::exec, false, false);
+    // A send refused at once answers nothing: the back key must not stay held.
+    _saveOnItsWay = supportDeckUpdate->sendTo(reqpath::ConfigSupportDeckUpdate::exec, false, false);
 }
 
 void SupporterEditLayer::updateAttributeSupport() {
@@ -559,9 +560,15 @@ void SupporterEditLayer::updateAttributeSupport() {
     }
 }
 
+// Every send of the save, retries from the error popup included.
+void SupporterEditLayer::eventConnectionStart(std::string apiPath) {
+    if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) _saveOnItsWay = true;
+}
+
 void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     hideLoadingConnect();
     connectionFailed = false;
+    if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) _saveOnItsWay = false;
     static const replytable::Row<SupporterEditLayer> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &SupporterEditLayer::removeTutorialParts},
         {reqpath::ConfigSupportDeckUpdate::exec, &SupporterEditLayer::supportDeckUpdateReply},
@@ -582,6 +589,7 @@ void SupporterEditLayer::supportDeckUpdateReply() {
 void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingConnect();
     connectionFailed = true;
+    if (apiPath == reqpath::ConfigSupportDeckUpdate::exec) _saveOnItsWay = false;
     setAllGlobalMenuEnable(true, false);
     static const replytable::Row<SupporterEditLayer> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &SupporterEditLayer::tutorialFinishError},

@@ -100,6 +100,9 @@ void QuestFriendLayer::onEnterTransitionDidFinish() {
 }
 
 void QuestFriendLayer::onClickedRequestButton(engine::Ref*, unsigned int) {
+    // A second request on its way would answer twice, and each answer moves the result
+    // sequence on: the second one would skip the step after this screen.
+    if (_isRequesting) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     showLoadingConnect();
     _isRequesting = true;

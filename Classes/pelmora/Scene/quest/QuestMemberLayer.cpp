@@ -401,9 +401,10 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
 
 void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
     // While a turn is not over the shown index is still the old deck's: a tap then would open
-    // the editor on a deck that has already turned away.
+    // the editor on a deck that has already turned away. The controls are off from the quest start until the screen leaves: leaving for the deck
+    // editor then would lose the start's reply after the stamina was spent.
     auto onCurrentPage = [this](int deckNo) {
-        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
+        return deckNo == _shownDeckIndex + 1 && _controlsEnabled && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
     };
     cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
@@ -824,6 +825,7 @@ void QuestMemberLayer::sendApiBattleStart() {
 }
 
 void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "card/deck/exec") _deckSaveOnItsWay = false;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const bool isQuest = request == quest;
     if (isQuest && quest->sendResultDataErrorIfExist()) {
@@ -996,7 +998,10 @@ void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         {"tutorial/exec/finish", &QuestMemberLayer::tutorialFinishError},
     };
     if (replytable::dispatch(*this, kTutorial, apiPath)) return;
-    if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
+    if (apiPath == "card/deck/exec") {
+        _deckSaveOnItsWay = false;
+        hideLoadingLayer(0, 0);
+    }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     enableControll();
     // The lesson goes on to its next guide though this step was not recorded.
@@ -1048,6 +1053,9 @@ void QuestMemberLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void QuestMemberLayer::keyBackClicked(engine::Event*) {
+    // Leaving while the automatic building's save is on its way would lose its answer: the
+    // server would hold the built deck and the stored deck the old one.
+    if (_deckSaveOnItsWay) return;
     if (PelmoraPopupBase* popup = getCurrentPopup()) {
         const std::string& name = popup->getName();
         if (name == "OutOfQuestPlayableTimePopup") {
@@ -1060,7 +1068,10 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    if (getChildByName("pelmora-popup-QuestMemberAttrPopup")) return;
+    // The attribute popup is added to the screen's parent, not to the screen: looked for on the
+    // screen alone it was never found, and the key left the screen behind the open popup.
+    engine::Node* attrHolder = getParent() ? getParent() : this;
+    if (attrHolder->getChildByName(QuestMemberAttrPopup::kPopupName)) return;
     if (auto* restriction = dynamic_cast<QuestMemberRestrictionPopup*>(
             getChildByName(QuestMemberRestrictionPopup::kPopupName))) {
         restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);

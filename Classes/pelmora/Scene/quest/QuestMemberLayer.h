@@ -259,6 +259,7 @@ public:
     bool isControlsEnabled() const { return _controlsEnabled; }
     LoopPageView* getPageView() const { return _pageView; }
     const std::vector<QuestMemberTableCell*>& getDeckCells() const { return _cells; }
+    bool isDeckSaveOnItsWay() const { return _deckSaveOnItsWay; }
 
     static std::int64_t _selectedQuestId;
     static std::int64_t _selectedQuestGroupId;
@@ -349,4 +350,5 @@ private:
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCure; // made on the first orb recovery
     std::unique_ptr<PaidBalanceReload> _paidReload;  // the balances read again after a lost recovery
     bool _orbCurePending = false;                    // the recovery spends coins: one until its answer
+    bool _deckSaveOnItsWay = false;                  // the automatic building's save, until its answer
 };

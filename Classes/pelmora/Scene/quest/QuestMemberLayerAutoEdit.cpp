@@ -65,7 +65,8 @@ void QuestMemberLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
         displayMissionWarning(built);
         getResourcePreloader()->download(getFinishedDownloadCallback(), false, true);
     });
-    _deckUpdate->setEditType(ConfigDeckUpdate::Normal);
+    // A send refused at once answers nothing: the back key must not stay held.
+    _deckSaveOnItsWay = _deckUpdate->setEditType(ConfigDeckUpdate::Normal);
 }
 
 std::function<void()> QuestMemberLayer::getFinishedDownloadCallback() {

@@ -216,8 +216,9 @@ ThumbnailViewItemDelegate* QuestMemberLayer::createSupporterThumbnailDelegate() 
 }
 
 bool QuestMemberLayer::thumbnailTouchAllowed(const ThumbnailViewItem* item) const {
-    return !(_pageView && _pageView->isMovingPage()) && !_isPaging && isCurrentThumbnailItem(item) &&
-           !getIsMovePage();
+    // Not while the quest start is on its way (controls off): see the member cells' guard.
+    return _controlsEnabled && !(_pageView && _pageView->isMovingPage()) && !_isPaging &&
+           isCurrentThumbnailItem(item) && !getIsMovePage();
 }
 
 void QuestMemberLayer::changeSceneToPrinceDetail(long userCardId) {

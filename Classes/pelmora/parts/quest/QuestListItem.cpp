@@ -190,9 +190,7 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
     switch (record.dispType) {
     case CellQuestStory::DISP_QUEST:
         setImg("_img_bk", kFrameQuest);
-        // An empty image id names no picture: the icon stays as the layout has it.
-        if (!record.imageId.empty())
-            setImg("_img_quest_icon", resourcenames::join("images/ui/", record.imageId));
+        setQuestRowIcon();
         setNodeVisible("node_lv", false);
         setNodeVisible("node_storyCount", false);
         setNodeVisible("node_chapter", true);
@@ -210,8 +208,7 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         break;
     case CellQuestStory::DISP_FREE_QUEST:
         setImg("_img_bk", kFrameFree);
-        if (!record.imageId.empty())
-            setImg("_img_quest_icon", resourcenames::join("images/ui/", record.imageId));
+        setQuestRowIcon();
         setNodeVisible("node_lv", false);
         setNodeVisible("node_storyCount", false);
         setNodeVisible("node_chapter", false);
@@ -268,6 +265,16 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         setTutorialArrow();
     else if (engine::Node* arrow = getChildByName("guideArrow"))
         arrow->removeFromParentAndCleanup(true);
+}
+
+// The row's own icon, never the former row's of a reused cell. An empty image id names no
+// file: the icon shows as missing without asking the file system for the folder.
+void QuestListItem::setQuestRowIcon() {
+    if (!record.imageId.empty()) {
+        setImg("_img_quest_icon", resourcenames::join("images/ui/", record.imageId));
+        return;
+    }
+    if (auto* icon = getObjectAs<engine::Sprite>("_img_quest_icon")) icon->setMissingArt("images/ui/");
 }
 
 void QuestListItem::setChapterLabel() {

@@ -79,6 +79,7 @@ private:
     void setChapterLabel();
     // Story modes
     void setBackIconImg(const std::string& frame, const std::string& icon);
+    void setQuestRowIcon();
     void dispCardStoryInfo();
     void dispStoryInfo();
     void dispMainStoryInfo();

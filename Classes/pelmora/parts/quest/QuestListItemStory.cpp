@@ -183,8 +183,13 @@ void QuestListItem::dispSideStoryInfo() {
 }
 
 void QuestListItem::dispStoryOnlyInfo() {
-    const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
-    const MQuest first = quests.empty() ? MQuest() : quests.front();
+    // The row's quest is the group's first in table order (by quest id), not by sequence.
+    MQuest first;
+    for (auto [it, end] = MQuestDao::selectAll(); it != end; ++it)
+        if (it->second.questGroupId == record.questGroupId) {
+            first = it->second;
+            break;
+        }
     questId = first.questId;
     relatedStoryId = first.questBeforeStoryId;
     userCardId = 0;

@@ -104,10 +104,12 @@ QuestMapDetail* QuestMapDetail::create() {
 }
 
 QuestMapDetail::~QuestMapDetail() {
-    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    // Only our own delegate goes: the next screen takes the requests before this map is freed,
+    // and clearing its delegate would lose its replies.
     if (ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::peekInstance();
         bonus && bonus->getDelegate() == this)
         bonus->setDelegate(nullptr);
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);
     if (areaEffectStatusRequest) {
@@ -193,14 +195,6 @@ void QuestMapDetail::onEnter() {
     setupAreaAnimationExec();
     if (pendingIconButton) iconChangeAnimSetting(pendingIconButton, pendingIconArea, pendingIconImage);
     if (!isAreaAnimReserved) changeMapPosition(groupId, nextIconArea, false, false);
-    // The screen's entering focus-in is not in yet; the owner still hears the focus end when
-    // the focus-in would have, or the map would never unlock.
-    if (world2Type == 1)
-        scheduleOnce(
-            [this](float) {
-                if (callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(false);
-            },
-            kFocusInSeconds, "focusInEnd");
 }
 
 void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry) {

@@ -149,10 +149,12 @@ void QuestStaminaRecoverConfirmPopup::setRecoverMsgVisible(bool visible) {
     if (_recoverMsgLabel) _recoverMsgLabel->setVisible(visible);
 }
 
+// The owners close the popup from these callbacks; a tap while it closes would offer the
+// stone or item spending a second time.
 void QuestStaminaRecoverConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    if (okCallback) okCallback(this);
+    if (isOpen() && okCallback) okCallback(this);
 }
 
 void QuestStaminaRecoverConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
-    if (cancelCallback) cancelCallback(this);
+    if (isOpen() && cancelCallback) cancelCallback(this);
 }

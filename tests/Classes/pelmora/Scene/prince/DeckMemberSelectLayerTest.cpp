@@ -233,6 +233,8 @@ TEST_F(DeckMemberSelectLayerTest, SavingSendsTheDeckInSlotOrderStoresItAndGoesBa
     ASSERT_EQ(slotsOf(layer->getEditDeck()), (Slots{{3, 6103}, {1, 6101}, {2, 6102}}));
     server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
+    layer->keyBackClicked(nullptr); // ignored while the save is on its way
+    EXPECT_FALSE(layer->hasCaptionEndAction());
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
     EXPECT_NE(lastBody().find(R"("memberList":[{"userCardId":"6101","userMemoryPieceId":"0"},)"
@@ -274,9 +276,13 @@ TEST_F(DeckMemberSelectLayerTest, AfterAFailedSaveTheBackKeyRetriesInsteadOfLeav
     const auto sent = server->requests().size();
     server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
     layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->isSaving());
+    layer->keyBackClicked(nullptr); // the retry is on its way: no leaving
+    EXPECT_FALSE(layer->hasCaptionEndAction());
     waitIdle();
     EXPECT_EQ(server->requests().size(), sent + 1);
     EXPECT_EQ(slotsOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, 6101}, {2, 6102}}));
+    EXPECT_FALSE(layer->isSaving());
 }
 
 TEST_F(DeckMemberSelectLayerTest, TheTotalsFollowEachTapAndALongPressOpensThePrincesDetail) {

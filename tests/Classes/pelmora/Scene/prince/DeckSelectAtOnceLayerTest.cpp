@@ -391,6 +391,8 @@ TEST_F(DeckSelectAtOnceLayerTest, ASavedEditIsSentStoredAndTheScreenLeaves) {
     layer->callbackOnBaseMemberClick(nullptr, 2); // A and B change places
     server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
+    layer->keyBackClicked(nullptr); // the save is on its way: no leaving that would lose its reply
+    EXPECT_FALSE(layer->hasCaptionEndAction());
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
     EXPECT_EQ(

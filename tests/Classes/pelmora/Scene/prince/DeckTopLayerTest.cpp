@@ -315,6 +315,8 @@ TEST_F(DeckTopTest, AFailedMainDeckSavePutsTheOldMainDeckBackUntilARetrySucceeds
                      R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
                      R"("closeAble":true,"loginAble":false}})");
     layer->onClickedAssignMainButton(nullptr, 32);
+    layer->keyBackClicked(nullptr); // the save is on its way: leaving now would lose its answer
+    EXPECT_FALSE(layer->getIsMovePage());
     waitIdle();
     // The server kept deck 1 as the main deck; the table and the button say so again.
     EXPECT_EQ(stored(3).deckName, "Deck 3");

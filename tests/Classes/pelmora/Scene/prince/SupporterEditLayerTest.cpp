@@ -355,6 +355,8 @@ TEST_F(SupporterEditLayerTest, SavingSendsTheChangedSlotsStoresThemAndLeaves) {
     server->setReply(kPath, R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
     EXPECT_TRUE(layer->getIsSaving());
+    layer->keyBackClicked(nullptr); // the save is on its way: no leaving that would lose its reply
+    EXPECT_FALSE(layer->hasCaptionEndAction());
     waitIdle();
     EXPECT_EQ(lastApiPath(), kPath);
     EXPECT_EQ(

@@ -79,7 +79,8 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
 
         server->clearRequests();
         layer->onClickedRequestButton(nullptr, 32);
-        layer->onClickedCloseButton(nullptr, 32); // ignored while the request runs
+        layer->onClickedRequestButton(nullptr, 32); // a double tap sends once
+        layer->onClickedCloseButton(nullptr, 32);   // ignored while the request runs
         EXPECT_EQ(currentType(), SCENE_QUEST_FRIEND);
         if (c.popup) {
             ASSERT_TRUE(pumpUntil(

@@ -987,16 +987,17 @@ TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
         10s));
     engine::Node* cover = map->getChildByTag(static_cast<int>(QuestMapLayer::kWhiteCoverTag));
     ASSERT_NE(cover, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 10s));
-    EXPECT_EQ(cover->getOpacity(), 0);
-    // The zoom goes out to 1 and back in to the map zoom.
+    // The zoom goes out to 1 and back in to the map zoom; the map unlocks after the focus-in
+    // that follows it.
     float lowest = map->getScrollView()->getZoomScale();
-    EXPECT_TRUE(pumpUntil(
+    ASSERT_TRUE(pumpUntil(
         [&] {
             lowest = std::min(lowest, map->getScrollView()->getZoomScale());
-            return std::abs(map->getScrollView()->getZoomScale() - QuestMapLayer::kWorld2Zoom) < 0.01f;
+            return map->isTouchReady();
         },
-        3s));
+        10s));
+    EXPECT_EQ(cover->getOpacity(), 0);
+    EXPECT_LT(std::abs(map->getScrollView()->getZoomScale() - QuestMapLayer::kWorld2Zoom), 0.01f);
     EXPECT_LT(lowest, 1.2f);
     EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
     // The world's badge rewards are asked for once; their reply enables the reward button.

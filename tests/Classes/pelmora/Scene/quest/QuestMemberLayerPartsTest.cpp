@@ -383,6 +383,8 @@ TEST_F(PartyPartsTest, AnAttributeTheGroupRefusesOpensItsPopupWhoseButtonEditsTh
     auto* popup =
         dynamic_cast<QuestMemberAttrPopup*>(findByName(layer->getParent(), QuestMemberAttrPopup::kPopupName));
     ASSERT_NE(popup, nullptr);
+    layer->keyBackClicked(nullptr); // the back key does nothing while the popup is open
+    EXPECT_FALSE(layer->getIsMovePage());
     ASSERT_TRUE(popup->getCallbackOnRight());
     popup->getCallbackOnRight()(popup);
     ASSERT_FALSE(manager->types.empty());
@@ -1298,8 +1300,11 @@ TEST_F(PartyPartsTest, AnAutomaticSaveOfTheMainDeckRebuildsTheHomePrincesWithout
         server->clearRequests();
         layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
                                     ConfigSortPrince::AutoEditType(1), CardAttr(0));
+        layer->keyBackClicked(nullptr); // the save is on its way: no leaving that would lose it
+        EXPECT_FALSE(layer->getIsMovePage());
         waitIdle();
         ASSERT_EQ(lastApiPath(), "card/deck/exec");
+        EXPECT_FALSE(layer->isDeckSaveOnItsWay());
         frames(5);
         EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.empty(), !favourite);
         layer->removeFromParent();

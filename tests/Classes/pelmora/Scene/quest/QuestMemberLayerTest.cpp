@@ -348,6 +348,11 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     server->clearRequests();
     ASSERT_TRUE(tapAt(findNamed(party, "btn_start")));
     EXPECT_FALSE(party->isControlsEnabled());
+    // A member tapped while the start is on its way does not leave for the deck editor.
+    auto* member = findOfType<QuestMemberCell>(party);
+    ASSERT_NE(member, nullptr);
+    member->touched(false);
+    EXPECT_FALSE(party->getIsMovePage());
     ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
     EXPECT_EQ(paramOf(*server, "quest/play/start"), R"({"deckId":1,"questId":"1001"})");
     EXPECT_EQ(

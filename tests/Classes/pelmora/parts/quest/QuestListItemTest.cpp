@@ -117,6 +117,20 @@ TEST_F(QuestListItemTest, AReusedCellKeepsNothingOfItsFormerRow) {
     EXPECT_EQ(item->currentDispType, CellQuestStory::DISP_QUEST);
 }
 
+// A quest row's icon is always its own: a reused cell never shows the former row's icon.
+TEST_F(QuestListItemTest, AQuestRowIconNeverComesFromTheFormerRow) {
+    for (int type : {CellQuestStory::DISP_QUEST, CellQuestStory::DISP_FREE_QUEST}) {
+        CellQuestStory first = row(type);
+        first.imageId = "que_first.png";
+        fill(first);
+        engine::Node* icon = item->getObject("_img_quest_icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getMissingArt(), "images/ui/que_first.png");
+        fill(row(type)); // no image id
+        EXPECT_NE(icon->getMissingArt(), "images/ui/que_first.png") << type;
+    }
+}
+
 TEST_F(QuestListItemTest, TheCurrentQuestFollowsTheStatusesAndTheReplayFlag) {
     struct Case {
         const char* what;
@@ -410,6 +424,14 @@ TEST_F(QuestListItemStoryTest, StoryOnlyChapterAndMemoryStoryGreyOut) {
         EXPECT_FALSE(shown("_txtHpLabel"));
         EXPECT_EQ(item->displayedCost, 0);
     }
+    // The first quest by id, also when another quest of the group comes first in sequence.
+    MQuest early;
+    early.questId = 1005;
+    early.questGroupId = 101;
+    early.questSeqNo = 0;
+    MQuestDao::updateEntity(early);
+    fill(story(CellQuestStory::DISP_STORY_ONLY));
+    EXPECT_EQ(item->questId, 1001);
     CellQuestStory memory = story(CellQuestStory::DISP_MEMORY_STORY);
     memory.memoryPieceId = 77;
     fill(memory);

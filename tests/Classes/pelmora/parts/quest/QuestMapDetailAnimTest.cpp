@@ -607,6 +607,20 @@ TEST_F(QuestMapDetailAnimTest, World2OpeningScrollsThenPlaysAndFocusesTheNewArea
 
 namespace {
 
+// The screen runs the focus-in of a world-2 map; entering alone must not report its end, or the
+// screen would run its entry popups twice.
+TEST_F(QuestMapDetailAnimTest, World2EntryReportsTheFocusEndOnlyFromTheFocusIn) {
+    int ends = 0;
+    map->setCallbackFinishedEnteringAnim([&](bool) { ++ends; });
+    map->world2Type = 1;
+    enter();
+    seconds(1.0f);
+    EXPECT_EQ(ends, 0);
+    map->showAreaFocusIn(false, false);
+    seconds(1.0f);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(QuestMapDetailButtonTest, AnEffectThatHidesTheIconKeepsTheAreasNumber) {
     effect(2, 1, 0, ""); // the cleared effect hides area 12
     status(2, 1);

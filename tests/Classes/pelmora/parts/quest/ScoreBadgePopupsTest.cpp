@@ -139,7 +139,9 @@ TEST_F(ScoreBadgePopupsTest, OkAndTheBackKeyRunTheEndAndCallTheOwner) {
         else
             popup->btnEvent(popup->getObject("btn_ok"), 64);
         EXPECT_FALSE(popup->getBtnEnable("btn_ok"));
-        seconds(0.5f);
+        seconds(0.1f);
+        popup->keyBackClicked(); // a second press while it closes does nothing more
+        seconds(1.0f);
         EXPECT_EQ(closes, 1) << (backKey ? "back key" : "OK");
         popup->removeFromParent();
     }

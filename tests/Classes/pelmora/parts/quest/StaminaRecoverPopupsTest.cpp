@@ -155,6 +155,10 @@ TEST_F(StaminaRecoverPopupsTest, ConfirmPopupButtonsOnlyReportAndLeaveClosingToT
     EXPECT_EQ(calls, (std::vector<std::string>{"cancel", "ok"}));
     EXPECT_TRUE(popup->isOpen());
     popup->close();
+    // Taps on a closing popup report nothing: the owner's spending offer comes only once.
+    popup->onClickedOkButton(nullptr, 32);
+    popup->onClickedCancelButton(nullptr, 32);
+    EXPECT_EQ(calls.size(), 2u);
     seconds(0.5f);
     EXPECT_EQ(popup->getParent(), nullptr) << "it removes itself once closed";
 }
