@@ -401,8 +401,9 @@ void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& dec
 
 void QuestMemberLayer::setMemberCallbacks(QuestMemberTableCell* cell) {
     // While a turn is not over the shown index is still the old deck's: a tap then would open
-    // the editor on a deck that has already turned away. The controls are off from the quest start until the screen leaves: leaving for the deck
-    // editor then would lose the start's reply after the stamina was spent.
+    // the editor on a deck that has already turned away. The controls are off from the quest start until the
+    // screen leaves: leaving for the deck editor then would lose the start's reply after the stamina was
+    // spent.
     auto onCurrentPage = [this](int deckNo) {
         return deckNo == _shownDeckIndex + 1 && _controlsEnabled && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
