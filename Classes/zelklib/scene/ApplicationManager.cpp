@@ -33,6 +33,9 @@ ApplicationManager::~ApplicationManager() {
     for (SceneParameter* p : m_removedParameters)
         delete p;
     m_removedParameters.clear();
+    for (SceneParameter* p : m_waitingParameters)
+        delete p;
+    m_waitingParameters.clear();
     for (auto& [name, listeners] : m_eventListeners)
         for (ApplicationEventListener* l : listeners)
             l->release();
@@ -45,9 +48,11 @@ bool ApplicationManager::init() {
 void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
     if (!m_sceneManager) return;
     if (m_locked && m_waitManager) {
+        holdWaiting(info);
         m_waitManager->waitrunWithScene(info);
         return;
     }
+    takeWaiting(info);
     if (!m_sceneManager->runWithScene(info.sceneType, info.parameter)) return;
     m_sceneHistory.push_front(info);
 }
@@ -55,9 +60,11 @@ void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
 void ApplicationManager::pushSceneExec(const SceneBuildInfo& info) {
     if (!m_sceneManager) return;
     if (m_locked && m_waitManager) {
+        holdWaiting(info);
         m_waitManager->waitPushScene(info);
         return;
     }
+    takeWaiting(info);
     if (!m_sceneManager->pushScene(info.sceneType, info.parameter)) return;
     m_sceneHistory.push_front(info);
 }
@@ -75,9 +82,11 @@ void ApplicationManager::popSceneExec() {
 bool ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
     if (!m_sceneManager) return false;
     if (m_locked && m_waitManager) {
+        holdWaiting(info);
         m_waitManager->waitchangeScene(info);
         return true;
     }
+    takeWaiting(info);
     engine::Scene* scene = m_sceneManager->changeScene(info.sceneType, info.parameter);
     // The scene manager logged why and frees what it was given; the history stays.
     if (!scene) {
@@ -112,6 +121,17 @@ void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
             it = removeFromStack(it);
     }
     changeSceneExec(info);
+}
+
+void ApplicationManager::holdWaiting(const SceneBuildInfo& info) {
+    if (info.parameter && std::find(m_waitingParameters.begin(), m_waitingParameters.end(), info.parameter) ==
+                              m_waitingParameters.end())
+        m_waitingParameters.push_back(info.parameter);
+}
+
+void ApplicationManager::takeWaiting(const SceneBuildInfo& info) {
+    auto it = std::find(m_waitingParameters.begin(), m_waitingParameters.end(), info.parameter);
+    if (it != m_waitingParameters.end()) m_waitingParameters.erase(it);
 }
 
 bool ApplicationManager::holdsParameter(const SceneParameter* parameter) const {

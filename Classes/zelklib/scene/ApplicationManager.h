@@ -69,6 +69,7 @@ public:
     // Parameters removed from the history are deleted when this node next enters.
     void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
     std::size_t getRemovedParameterCount() const { return m_removedParameters.size(); }
+    std::size_t getWaitingParameterCount() const { return m_waitingParameters.size(); }
     // Whether the history, or its removals still to be deleted, hold the parameter.
     bool holdsParameter(const SceneParameter* parameter) const;
 
@@ -96,6 +97,10 @@ private:
     ApplicationManager();
     ~ApplicationManager();
     void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
+    // A change handed to the wait manager keeps its parameter here until it runs: a waiter that
+    // goes first (or drops it) would otherwise lose it.
+    void holdWaiting(const SceneBuildInfo& info);
+    void takeWaiting(const SceneBuildInfo& info);
 
     ISceneManager* m_sceneManager = nullptr;
     ICommandManager* m_commandManager = nullptr;
@@ -103,6 +108,7 @@ private:
     IWaitManager* m_waitManager = nullptr;
     std::list<SceneBuildInfo> m_sceneHistory; // newest first
     std::list<SceneParameter*> m_removedParameters;
+    std::vector<SceneParameter*> m_waitingParameters; // handed to the wait manager, not yet run
     std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
     bool m_locked = false;
     unsigned m_refusedChanges = 0;

@@ -169,6 +169,35 @@ TEST_F(ApplicationManagerTest, LockedChangesGoToTheWaitManager) {
     EXPECT_EQ(history(), (std::vector<int>{1, 2}));
 }
 
+// A locked change's parameter stays the manager's until the change runs: a waiter that drops the
+// change (or goes first) leaves it to be freed with the manager, never lost.
+TEST_F(ApplicationManagerTest, AWaitingChangeKeepsItsParameterUntilItRuns) {
+    RecordingWaitManager wait;
+    app->setWaitManager(&wait);
+    app->lock();
+    auto* ran = new CountedParameter();
+    const SceneBuildInfo later(7, ran);
+    app->changeSceneExec(later);
+    app->changeSceneExec(later); // asked again while still locked: held once
+    app->pushSceneExec({8, new CountedParameter()});
+    app->runWithSceneExec({9, new CountedParameter()});
+    EXPECT_EQ(app->getWaitingParameterCount(), 3u);
+    app->unLock();
+    app->changeSceneExec(later); // the waiter runs it: the history owns it now
+    EXPECT_EQ(app->getWaitingParameterCount(), 2u);
+    EXPECT_EQ(history(), (std::vector<int>{7}));
+    app->clearSceneHistory();
+    frames(2);
+    g_deleted = 0;
+    app->setSceneManager(nullptr);
+    app->setWaitManager(nullptr);
+    EXPECT_EQ(app->getRemovedParameterCount(), 1u); // the run one, left for the next change
+    ApplicationManager::destroyInstance();          // the two dropped ones go with it
+    EXPECT_EQ(g_deleted, 3);
+    app = ApplicationManager::getInstance();
+    app->setSceneManager(sceneManager);
+}
+
 TEST_F(ApplicationManagerTest, RemovedParametersLiveUntilTheNextChangedSceneEnters) {
     auto* pa = new CountedParameter();
     auto* pb = new CountedParameter();
