@@ -140,6 +140,11 @@ void PrinceBookItem::onTouchEndedButton(engine::Touch* touch, engine::Event* eve
 }
 
 void PrinceBookItem::onTouchCancelledButton(engine::Touch* touch, engine::Event* event) {
+    // A cancelled touch raises no release, so nothing else would stop the tap clock: it would
+    // report a long press (or a tap) with no finger down.
+    stopTapTimer();
+    _tapCount = 0;
+    _elapsed = 0;
     if (engine::ControlButton* button = selectButton()) button->onTouchCancelled(touch, event);
     if (_inPageView) {
         // Both containers end their drag as if the finger were lifted.

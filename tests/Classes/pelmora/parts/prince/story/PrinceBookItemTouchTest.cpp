@@ -50,6 +50,8 @@ protected:
                 continue; // a refused touch gets nothing more from the dispatcher
             } else if (step == "up") {
                 item->onTouchEndedButton(touch, nullptr);
+            } else if (step == "cancel") {
+                item->onTouchCancelledButton(touch, nullptr);
             } else if (step.rfind("move:", 0) == 0) {
                 touch->setTouchInfo(1, engine::Vec2(centre.x + std::stof(step.substr(5)), centre.y));
                 item->onTouchMovedButton(touch, nullptr);
@@ -82,6 +84,9 @@ TEST_F(PrinceBookItemTouchTest, EachGestureReportsOnceAndOnlyWhenTheFingerStayed
         {"double mode: two taps", true, {"down", "up", "wait:0.1", "down", "up", "wait:0.1"}, "double "},
         {"double mode: a hold", true, {"down", "wait:0.5", "up", "wait:1"}, "long "},
         {"double mode: a drag", true, {"down", "move:20", "up", "wait:1"}, ""},
+        // A cancelled touch is no gesture, however long the clock then runs.
+        {"a cancelled touch", false, {"down", "wait:0.1", "cancel", "wait:1"}, ""},
+        {"double mode: a cancelled touch", true, {"down", "wait:0.1", "cancel", "wait:1"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
