@@ -136,6 +136,8 @@ private:
     int _shownPageIndex = 0;
     int _newestPageIndex = 0;
     bool _isPageComplete = false;
+    bool _showingLine = false;   // inside showStoryTextLine from nextStoryText
+    bool _nextLineAsked = false; // the line shown asked for the next one
     bool _hasNextPageCode = false;
     bool _isEndReached = false;
     int _isEndTextRight = 1;

@@ -253,9 +253,21 @@ void MemopiScenarioLayer::dispStoryText(bool fromTop) {
 }
 
 void MemopiScenarioLayer::nextStoryText() {
-    if (_lineIndex + 1 >= static_cast<int>(_storyLines.size())) return;
-    _lineIndex += 1;
-    showStoryTextLine(_storyLines[static_cast<std::size_t>(_lineIndex)]);
+    // A line that goes straight on (an empty one, or a page not yet full) asks for the next one
+    // from inside its own showing: taken here as a loop, so a long run of such lines from the
+    // reply never grows the stack.
+    if (_showingLine) {
+        _nextLineAsked = true;
+        return;
+    }
+    do {
+        _nextLineAsked = false;
+        if (_lineIndex + 1 >= static_cast<int>(_storyLines.size())) return;
+        _lineIndex += 1;
+        _showingLine = true;
+        showStoryTextLine(_storyLines[static_cast<std::size_t>(_lineIndex)]);
+        _showingLine = false;
+    } while (_nextLineAsked);
 }
 
 void MemopiScenarioLayer::leftNextStoryText() {

@@ -300,6 +300,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"OtherParent", SCENE_PRINCE_TOP, false, SCENE_PRINCE_TOP, false, false}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
+// Typed, empty lines go straight on: a reply of thousands of them in a row is walked as a loop,
+// never as a call per line, and the next line with text waits for its tap as usual.
+TEST_F(MemopiScenarioLayerTest, AThousandsLongRunOfEmptyTypedLinesGoesStraightOn) {
+    const int kEmpty = 10000 - 3; // the reader keeps at most 10,000 lines
+    startWith(std::vector<Line>{{"a", ""}} + std::vector<Line>(kEmpty, Line{"", ""}) +
+                  std::vector<Line>{{"b", ""}, {"END", ""}},
+              true);
+    ASSERT_NE(openReading(), nullptr);
+    tapScreen();
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getLineIndex() == kEmpty + 1; }, 20s));
+    ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
+    EXPECT_EQ(reader()->getLineIndex(), kEmpty + 1);
+}
+
 TEST_F(MemopiScenarioLayerTest, TypedLinesWaitForATapEachAndTheLogPagesBackAndForward) {
     startWith(numbered(1, 12) + std::vector<Line>{{"x", ""}, {"END", ""}}, true);
     ASSERT_NE(openReading(), nullptr);
