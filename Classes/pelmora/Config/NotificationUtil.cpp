@@ -62,9 +62,11 @@ int localHour(std::int64_t t) {
     return tm.tm_hour;
 }
 
+// Targets come from master rows and replies: the difference and the minutes stay within their
+// types instead of overflowing.
 int minutesUntil(std::int64_t target) {
-    std::int64_t seconds = target - now();
-    return static_cast<int>(seconds <= 0 ? seconds / 60 : (seconds + 59) / 60);
+    const std::int64_t seconds = saturate::sub(target, now());
+    return saturate::clamp<int>(seconds <= 0 ? seconds / 60 : seconds / 60 + (seconds % 60 != 0));
 }
 } // namespace
 
@@ -288,7 +290,9 @@ void NotificationUtil::reserveRecentBonusTimes(const MLocalPush& row, const MPla
         if (!in(t)) break;
         if (t0 < t) {
             ++count;
-            int id = static_cast<int>(event.planEventId * 10 + count);
+            // The id keeps its old (narrowed) value; only the product is kept from overflowing.
+            int id =
+                static_cast<int>(saturate::add(saturate::mul<std::int64_t>(event.planEventId, 10), count));
             // The master text gets the hour; a text whose conversions do not fit stays as it is.
             std::string text = PelmoraFormat::format(row.message, localHour(t));
             reserveLocalNotification(id, text, minutesUntil(t));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,9 @@ protected:
         row.val = value;
         MAppConfigDao::updateEntity(row);
     }
-    void bonusEvent(const char* end) {
+    void bonusEvent(const char* end, std::int64_t planEventId = 500) {
         MPlanEvent e;
-        e.planEventId = 500;
+        e.planEventId = planEventId;
         e.planEventType = 3;
         e.bonusTimeType = 1;
         e.planEventStartDate = "2026-06-01 00:00:00";
@@ -78,7 +79,7 @@ protected:
         MPlanEventDao::updateEntity(e);
         TEventBonusEffectTime times;
         times.accountId = 10;
-        times.planEventId = 500;
+        times.planEventId = planEventId;
         times.firstTime = 19;
         times.secondTime = 12;
         TEventBonusEffectTimeDao::updateEntity(times);
@@ -120,6 +121,16 @@ TEST_F(NotificationTest, BonusTimesFiveMinutesAfterTheNextTwoStarts) {
     EXPECT_EQ(reserved[0].message, "Bonus from 19 o'clock");
     EXPECT_EQ(reserved[1].message, "Bonus from 12 o'clock");
     EXPECT_EQ(reserved[1].seconds, (23 * 60 + 55) * 60);
+}
+
+// A master event id so large that its notification id (id × 10 + n) would overflow still
+// reserves both times.
+TEST_F(NotificationTest, AHugeEventIdStillReservesItsTimes) {
+    bonusEvent("2026-06-30 00:00:00", std::numeric_limits<std::int64_t>::max() / 4);
+    nowSeconds = at("2026-06-10 12:03:00");
+    NotificationUtil::getInstance()->reserveLocalNotifications();
+    ASSERT_EQ(reserved.size(), 2u);
+    EXPECT_EQ(reserved[1].seconds, (7 * 60 + 2) * 60);
 }
 
 TEST_F(NotificationTest, NothingInsideTheEventLeavesTheStoredIds) {
