@@ -8,6 +8,7 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -96,7 +97,9 @@ void PrinceTendingBalancePopup::setBalanceLabels() {
     for (const After& after : {After{"labelBalanceEvolved1After", firstType, firstValue},
                                After{"labelBalanceEvolved2After", secondType, secondValue}}) {
         const bool moved = side != CharacterType::None && side == after.type;
-        setText(after.member, PelmoraFormat::format("%d", moved ? after.value + item.param : after.value));
+        // The item's master value and the balance are any ints: the preview stays at the int's limits.
+        setText(after.member,
+                PelmoraFormat::format("%d", moved ? saturate::add(after.value, item.param) : after.value));
         setTextColor(after.member, moved ? itemColour(item) : kUnchangedColour);
     }
 }

@@ -46,6 +46,7 @@ TEST_F(PrinceTendingPopupsTest, TheItemsSideMovesInItsColourAndTheOtherStays) {
         int itemType;
         std::string sunAfter, moonAfter;
         engine::Color3B sunColour, moonColour;
+        int param = 3;
     };
     const engine::Color3B unchanged(68, 34, 0), neutral(187, 136, 68);
     const engine::Color3B sun = CharacterTypeUtil::getTextColor(CharacterType::Sun);
@@ -54,11 +55,14 @@ TEST_F(PrinceTendingPopupsTest, TheItemsSideMovesInItsColourAndTheOtherStays) {
         {"sun item", 1, "13", "12", sun, unchanged},
         {"moon item", 2, "10", "15", unchanged, moon},
         {"neither", 5, "10", "12", unchanged, unchanged},
+        // A master value at the int's top: the preview stays there instead of wrapping.
+        {"sun item of the largest value", 1, "2147483647", "12", sun, unchanged, 2147483647},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PrinceTendingUsePopup* use = shown(PrinceTendingUsePopup::createPopup(
-            "Prince", CharacterType::Sun, 10, CharacterType::Moon, 12, item(c.itemType, 3), 1, nullptr));
+        PrinceTendingUsePopup* use =
+            shown(PrinceTendingUsePopup::createPopup("Prince", CharacterType::Sun, 10, CharacterType::Moon,
+                                                     12, item(c.itemType, c.param), 1, nullptr));
         ASSERT_NE(use, nullptr);
         EXPECT_EQ(use->getName(), "PrinceTendingUsePopup");
         EXPECT_EQ(use->getText("labelBalanceEvolved1Before"), "10");
