@@ -263,3 +263,14 @@ std::string ConfigSectionTutorial::getSceneTypeString(int sceneType, int option)
     }
     return "";
 }
+
+bool ConfigSectionTutorial::startOrShowSectionTutorial(int sceneType, PelmoraCoreLayer* layer,
+                                                       const std::function<void()>& showParts) {
+    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
+    if (!tutorials->checkShowSectionTutorial(sceneType, 0)) return false;
+    if (tutorials->notStartedSectionTutorial(sceneType, 0))
+        sendStartSectionTutorial(sceneType, layer, 0);
+    else if (showParts)
+        showParts();
+    return true;
+}

@@ -5,6 +5,7 @@
 // Screens send through the shared instance; the request goes 0.1 s after the call,
 // scheduled on the screen, and its reply reaches the screen's eventConnectionEnd.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -47,6 +48,10 @@ public:
     void sendFinishSectionTutorial(TutorialId id, PelmoraCoreLayer* layer);
     void sendFinishSectionTutorial(int id, PelmoraCoreLayer* layer);
     void sendFinishSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option);
+    // A screen's own section tutorial (option 0) on entering: sent the first time, its parts
+    // shown when it was started before; false when the screen has none to show now.
+    bool startOrShowSectionTutorial(int sceneType, PelmoraCoreLayer* layer,
+                                    const std::function<void()>& showParts);
 
     // The story unit that the section's overlay plays: from the tutorial table by id, or
     // from the app's story-unit file by screen. 0 means none.

@@ -84,7 +84,7 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
-    // The screen being built reads the current type; a screen that is not built gives it back.
+    // The screen being built reads the current type; a type the program does not hold gives it back.
     const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;

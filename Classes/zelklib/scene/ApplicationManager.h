@@ -39,7 +39,7 @@ public:
     void pushSceneExec(const SceneBuildInfo& info);
     void popSceneExec();
     // Whether the change is made, or held until the lock goes; false when the scene manager
-    // refused it (a screen that is not built, a change during a transition): nothing opens
+    // refused it (a screen the program does not hold, a change during a transition): nothing opens
     // and the screen on display stays, so a caller that waits for the new screen goes on.
     bool changeSceneExec(const SceneBuildInfo& info);
     // Counts the refused changes: a caller that runs an action which may change scene

@@ -178,14 +178,8 @@ void EventPuzzleMissionSelectLayer::onEnter() {
 void EventPuzzleMissionSelectLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    const int type = sceneType();
-    ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    if (!state->checkShowSectionTutorial(type, 0)) return;
-    if (state->notStartedSectionTutorial(type, 0)) {
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
-        return;
-    }
-    showSectionTutorial();
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(sceneType(), this,
+                                                                     [this] { showSectionTutorial(); });
 }
 
 void EventPuzzleMissionSelectLayer::showSectionTutorial() {

@@ -70,13 +70,8 @@ void ExchangeListLayerBase::onEnterTransitionDidFinish() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    const int type = currentSceneType(_shop.sceneType);
-    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
-    if (!tutorials->checkShowSectionTutorial(type, 0)) return;
-    if (tutorials->notStartedSectionTutorial(type, 0))
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
-    else
-        setSectionTutorialParts(0);
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentSceneType(_shop.sceneType), this,
+                                                                     [this] { setSectionTutorialParts(0); });
 }
 
 void ExchangeListLayerBase::setSectionTutorialParts(float) {

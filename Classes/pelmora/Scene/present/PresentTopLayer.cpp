@@ -86,13 +86,8 @@ void PresentTopLayer::onEnter() {
 
 void PresentTopLayer::onEnterTransitionDidFinish() {
     PresentBaseLayer::onEnterTransitionDidFinish();
-    const int type = currentSceneType();
-    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
-    if (!tutorials->checkShowSectionTutorial(type, 0)) return;
-    if (tutorials->notStartedSectionTutorial(type, 0))
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
-    else
-        setSectionTutorialParts(0);
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentSceneType(), this,
+                                                                     [this] { setSectionTutorialParts(0); });
 }
 
 void PresentTopLayer::setSectionTutorialParts(float) {

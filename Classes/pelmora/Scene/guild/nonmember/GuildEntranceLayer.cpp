@@ -100,15 +100,10 @@ void GuildEntranceLayer::onEnter() {
 void GuildEntranceLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    const int type = currentSceneType();
-    ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
-    if (tutorials->checkShowSectionTutorial(type, 0)) {
-        if (tutorials->notStartedSectionTutorial(type, 0))
-            ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(type, this, 0);
-        else
-            setSectionTutorialParts(0);
-    }
-    if (tutorials->isSectionTutorialFinished(SCENE_GUILD_ENTRANCE, 0)) DateBoundaryLogic::checkChangeDate();
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentSceneType(), this,
+                                                                     [this] { setSectionTutorialParts(0); });
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_GUILD_ENTRANCE, 0))
+        DateBoundaryLogic::checkChangeDate();
 }
 
 void GuildEntranceLayer::setSectionTutorialParts(float) {

@@ -135,7 +135,7 @@ void HideoutLayer::sendTop() {
 }
 
 void HideoutLayer::sendPointsAgain() {
-    // Only the reply store takes it: the room is not built again.
+    // Only the reply store takes it: the room stays as it is.
     HideoutApiRequest* request =
         HideoutApiRequest::create(HideoutApiRequest::ApiType::Top, HideoutApiRequest::LoadingType::None, {});
     if (!request) return;
