@@ -449,7 +449,13 @@ std::string FixtureServer::caPath() const {
 }
 
 std::string FixtureServer::serverTimeText() const {
-    return _options.serverTime.empty() ? localTimeText() : _options.serverTime;
+    if (!_options.serverTime.empty()) return _options.serverTime;
+    std::shared_ptr<const Scenario> scenario;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        scenario = _scenario;
+    }
+    return scenario && !scenario->serverTime().empty() ? scenario->serverTime() : localTimeText();
 }
 
 void FixtureServer::setScenario(const std::string& dir) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,17 @@ Scenario::Scenario(const std::string& dir) {
         if (!text) continue;
         cJSON* doc = cJSON_ParseWithLength(text->data(), text->size());
         const cJSON* base = cJSON_GetObjectItemCaseSensitive(doc, "base");
+        const cJSON* time = cJSON_GetObjectItemCaseSensitive(doc, "serverTime");
+        if (_serverTime.empty() && cJSON_IsString(time)) {
+            std::tm tm{};
+            const char* end = strptime(time->valuestring, "%Y-%m-%d %H:%M:%S", &tm);
+            if (end && *end == '\0')
+                _serverTime = time->valuestring;
+            else
+                engine::log(LogLevel::Warn,
+                            "fixture scenario %s: serverTime \"%s\" is not yyyy-mm-dd hh:mm:ss",
+                            folder.c_str(), time->valuestring);
+        }
         if (!cJSON_IsObject(doc)) {
             engine::log(LogLevel::Warn, "fixture scenario %s/scenario.json is not a JSON object",
                         folder.c_str());

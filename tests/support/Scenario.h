@@ -1,7 +1,8 @@
 #pragma once
 // A scenario folder of the fixture server (tests/fixtures/server/<name>/): game-server replies
 // under "api/", plain files under "files/", and an optional "scenario.json" naming a base
-// scenario ({"base": "startup"}) whose files are used where this one has none.
+// scenario ({"base": "startup"}) whose files are used where this one has none, and an optional
+// fixed "serverTime".
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     // The folders searched, this scenario first.
     const std::vector<std::string>& dirs() const { return _dirs; }
 
+    // The nearest "serverTime" of the chain's scenario.json files ("yyyy-mm-dd hh:mm:ss"): the
+    // clock of a road that depends on the time of day. Empty: the server's own setting.
+    const std::string& serverTime() const { return _serverTime; }
+
     // A relative path made of plain names only: no empty, "." or ".." component, no leading "/",
     // no backslash and no control byte. Everything a client names passes through this check.
     static bool isSafeRelativePath(const std::string& relative);
@@ -36,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> _dirs;
+    std::string _serverTime;
 };
 
 } // namespace fixture

@@ -467,6 +467,16 @@ TEST(FixtureServerOptionsTest, DigestAndServerTimeSettings) {
     EXPECT_EQ(perform(call).header("X-Other"), "00");
 }
 
+TEST(FixtureServerOptionsTest, AScenarioWithItsOwnClockKeepsItUnlessTheOptionsSetOne) {
+    testsupport::TempDir dir("pelmora-clock");
+    dir.write("s/scenario.json", R"({"serverTime": "2026-06-15 12:00:00"})");
+    FixtureServerOptions options;
+    options.scenarioDir = dir.path() + "/s";
+    EXPECT_EQ(FixtureServer(options).serverTimeText(), "2026-06-15 12:00:00");
+    options.serverTime = "2025-12-10 15:06:26";
+    EXPECT_EQ(FixtureServer(options).serverTimeText(), "2025-12-10 15:06:26");
+}
+
 TEST(FixtureServerOptionsTest, ServerTimeIsTheLocalTimeByDefault) {
     FixtureServerOptions options;
     options.scenarioDir = Scenario::path("startup");

@@ -81,5 +81,15 @@ TEST_F(ScenarioFolders, BrokenChainsKeepWhatCanBeRead) {
     EXPECT_TRUE(Scenario("").dirs().empty());
 }
 
+TEST_F(ScenarioFolders, TheNearestWellFormedServerTimeOfTheChainHolds) {
+    write("a/scenario.json", R"({"base": "b"})");
+    write("b/scenario.json", R"({"base": "c", "serverTime": "2026-06-15 12:00:00"})");
+    write("c/scenario.json", R"({"serverTime": "2020-01-01 00:00:00"})");
+    write("bad/scenario.json", R"({"base": "c", "serverTime": "noon"})");
+    EXPECT_EQ(Scenario(root + "/a").serverTime(), "2026-06-15 12:00:00");
+    EXPECT_EQ(Scenario(root + "/bad").serverTime(), "2020-01-01 00:00:00");
+    EXPECT_EQ(Scenario(root + "/missing").serverTime(), "");
+}
+
 } // namespace
 } // namespace fixture
