@@ -11,8 +11,6 @@
 #include <string>
 
 #include "engine/2d/Label.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -72,25 +70,15 @@ TEST_F(MissionHowToPlayPopupTest, WithoutADestinationOnlyTheBackButtonStandsAndA
 }
 
 TEST_F(MissionHowToPlayPopupTest, AMemberOfAnotherKindOrLeftOutIsReportedAndStaysEmpty) {
-    std::string doc = engine::FileUtils::getInstance()->getStringFromFile(
-        engine::FileUtils::getInstance()->fullPathForFilename(std::string(MissionHowToPlayPopup::kLayout) +
-                                                              ".ccbi"));
-    ASSERT_FALSE(doc.empty());
     // The reward picture given as a label; the scene label bound under another name.
-    const std::size_t img = doc.find("\"rewardImg\"");
-    ASSERT_NE(img, std::string::npos);
-    const std::size_t sprite = doc.rfind("\"Sprite\"", img);
-    ASSERT_NE(sprite, std::string::npos);
-    doc.replace(sprite, 8, "\"LabelTTF\"");
+    std::string doc = layoutWithMemberAs(MissionHowToPlayPopup::kLayout, "rewardImg", "LabelTTF");
+    ASSERT_FALSE(doc.empty());
     const std::size_t member = doc.find("\"member\"", doc.find("\"sceneLabel\""));
     const std::size_t scene = doc.find("\"sceneLabel\"", member);
     ASSERT_NE(scene, std::string::npos);
     doc.replace(scene, 12, "\"otherLabel\"");
     LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionHowToPlayPopup");
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    auto* popup =
-        dynamic_cast<MissionHowToPlayPopup*>(reader->readNodeGraphFromData(doc, nullptr, engine::Size::ZERO));
-    reader->release();
+    auto* popup = dynamic_cast<MissionHowToPlayPopup*>(readLayoutText(doc));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(asserts.lines().size(), 2u);
     EXPECT_EQ(popup->getMember("rewardImg"), nullptr) << "a label is no sprite";
