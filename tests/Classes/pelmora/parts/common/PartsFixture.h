@@ -31,6 +31,36 @@ private:
     int m_sink;
 };
 
+// The text of a layout found on the search path, with the node bound under `member`
+// given the class `kind`; empty when the file or the member is not there.
+inline std::string layoutWithMemberAs(const std::string& layout, const std::string& member,
+                                      const std::string& kind) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string doc = files->getStringFromFile(files->fullPathForFilename(layout + ".ccbi"));
+    const std::string name = "\"" + member + "\"";
+    for (std::size_t at = doc.find("\"member\""); at != std::string::npos;
+         at = doc.find("\"member\"", at + 1)) {
+        const std::size_t named = doc.find("\"name\"", at);
+        if (named == std::string::npos) break;
+        const std::size_t value = doc.find('"', doc.find(':', named));
+        if (doc.compare(value, name.size(), name) != 0) continue;
+        const std::size_t cls = doc.rfind("\"class\"", at);
+        if (cls == std::string::npos) break;
+        const std::size_t open = doc.find('"', doc.find(':', cls));
+        const std::size_t close = doc.find('"', open + 1);
+        doc.replace(open + 1, close - open - 1, kind);
+        return doc;
+    }
+    return {};
+}
+// Reads layout text as a file would be read.
+inline engine::Node* readLayoutText(const std::string& doc) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* node = reader->readNodeGraphFromData(doc, nullptr, engine::Size::ZERO);
+    reader->release();
+    return node;
+}
+
 class PartsFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -58,36 +88,6 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->addSearchPath(
             std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
-    }
-
-    // The text of a layout found on the search path, with the node bound under `member`
-    // given the class `kind`; empty when the file or the member is not there.
-    static std::string layoutWithMemberAs(const std::string& layout, const std::string& member,
-                                          const std::string& kind) {
-        auto* files = engine::FileUtils::getInstance();
-        std::string doc = files->getStringFromFile(files->fullPathForFilename(layout + ".ccbi"));
-        const std::string name = "\"" + member + "\"";
-        for (std::size_t at = doc.find("\"member\""); at != std::string::npos;
-             at = doc.find("\"member\"", at + 1)) {
-            const std::size_t named = doc.find("\"name\"", at);
-            if (named == std::string::npos) break;
-            const std::size_t value = doc.find('"', doc.find(':', named));
-            if (doc.compare(value, name.size(), name) != 0) continue;
-            const std::size_t cls = doc.rfind("\"class\"", at);
-            if (cls == std::string::npos) break;
-            const std::size_t open = doc.find('"', doc.find(':', cls));
-            const std::size_t close = doc.find('"', open + 1);
-            doc.replace(open + 1, close - open - 1, kind);
-            return doc;
-        }
-        return {};
-    }
-    // Reads layout text as a file would be read.
-    static engine::Node* readLayoutText(const std::string& doc) {
-        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-        engine::Node* node = reader->readNodeGraphFromData(doc, nullptr, engine::Size::ZERO);
-        reader->release();
-        return node;
     }
 
 private:
