@@ -107,3 +107,13 @@ protected:
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
 };
+
+// The same with the app's own layouts under resources/ on the search path.
+class AppLayoutPartsFixture : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+};

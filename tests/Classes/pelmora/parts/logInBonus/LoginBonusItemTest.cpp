@@ -11,14 +11,7 @@
 
 namespace {
 
-class LoginBonusItemTest : public CustomClassPartsFixture {
-protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    }
-};
+class LoginBonusItemTest : public AppLayoutPartsFixture {};
 
 TEST_F(LoginBonusItemTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
     struct Case {

@@ -16,13 +16,8 @@
 
 namespace {
 
-class MissionHowToPlayPopupTest : public CustomClassPartsFixture {
+class MissionHowToPlayPopupTest : public AppLayoutPartsFixture {
 protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    }
     static bool shown(MissionHowToPlayPopup* popup, const char* name) {
         engine::Node* node = popup->getMember(name);
         return node && node->isVisible();

@@ -15,13 +15,8 @@ namespace {
 
 constexpr const char* kLayout = "ccbi/parts/mission/MissionPassItem";
 
-class MissionPassItemTest : public CustomClassPartsFixture {
+class MissionPassItemTest : public AppLayoutPartsFixture {
 protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    }
     static void reward(std::int64_t id, int track, int type, int count) {
         MMissionPassReward row;
         row.missionPassRewardGroupId = 1;

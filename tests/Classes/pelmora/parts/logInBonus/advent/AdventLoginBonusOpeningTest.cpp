@@ -13,14 +13,7 @@ namespace {
 constexpr const char* kPlain = "ccbi/parts/loginbonus/advent/AdventLoginBonusOpening";
 constexpr const char* kSpecial = "ccbi/parts/loginbonus/advent/AdventLoginBonusOpening_Sp";
 
-class AdventLoginBonusOpeningTest : public CustomClassPartsFixture {
-protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    }
-};
+class AdventLoginBonusOpeningTest : public AppLayoutPartsFixture {};
 
 TEST_F(AdventLoginBonusOpeningTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
     struct Case {
