@@ -460,4 +460,20 @@ TEST_F(EventPuzzleMissionTopLayerTest, ANotStartedEventShowsTheStartDayInTheLoca
     tzset();
 }
 
+// A refused top leaves the screen empty under the error popup; the back key then closes it and
+// goes to the title, as after any failed top.
+TEST_F(EventPuzzleMissionTopLayerTest, TheBackKeyAfterARefusedTopGoesToTheTitle) {
+    server->setReply("event/disp/top", R"({"status":3,"result":{}})");
+    layer = dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(nullptr);
+    addToScene(layer);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
+}
+
 } // namespace
