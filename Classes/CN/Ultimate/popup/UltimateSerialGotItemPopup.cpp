@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 
 using engine::ValueMap;
@@ -20,11 +21,9 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 
-template <class T> bool keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
+template <class T> bool keep(engine::RefPtr<T>& slot, engine::Node* node, int line) {
     auto* typed = dynamic_cast<T*>(node);
-    if (!typed)
-        engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d (\"%s\")",
-                    UltimateSerialGotItemPopup::kSourcePath, "onAssignCCBMemberVariable", line, name);
+    if (!typed) layoutmembers::reportAssertion(UltimateSerialGotItemPopup::kSourcePath, line);
     slot = typed;
     return true; // the name is ours; a wrong kind leaves the member empty
 }
@@ -73,9 +72,9 @@ bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, con
                                                         engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_itemSprite") return keep(_itemSprite, node, name, __LINE__);
-    if (n == "_attrSprite") return keep(_attrSprite, node, name, __LINE__);
-    if (n == "_rarityStars") return keep(_rarityStars, node, name, __LINE__);
+    if (n == "_itemSprite") return keep(_itemSprite, node, __LINE__);
+    if (n == "_attrSprite") return keep(_attrSprite, node, __LINE__);
+    if (n == "_rarityStars") return keep(_rarityStars, node, __LINE__);
     return false;
 }
 
@@ -144,9 +143,9 @@ bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, 
     if (target == this && name) {
         const std::string n = name;
         for (int i = 0; i < kSlotCount; ++i)
-            if (n == "_itemNode" + std::to_string(i + 1)) return keep(_itemNode[i], node, name, __LINE__);
-        if (n == "_itemNames") return keep(_itemNames, node, name, __LINE__);
-        if (n == "titleLabel2") return keep(titleLabel2, node, name, __LINE__);
+            if (n == "_itemNode" + std::to_string(i + 1)) return keep(_itemNode[i], node, __LINE__);
+        if (n == "_itemNames") return keep(_itemNames, node, __LINE__);
+        if (n == "titleLabel2") return keep(titleLabel2, node, __LINE__);
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -198,6 +197,7 @@ template <class Item> void UltimateSerialGotItemPopup::fill(const std::vector<It
         if (i < n) {
             if (_itemNode[i]) {
                 _itemNode[i]->setItem(items[static_cast<std::size_t>(i)]);
+                // A slot hidden by an earlier, shorter list would otherwise hide a reward.
                 _itemNode[i]->setVisible(true);
             }
             const Item& item = items[static_cast<std::size_t>(i)];

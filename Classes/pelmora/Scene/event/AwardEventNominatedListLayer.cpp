@@ -294,17 +294,19 @@ void AwardEventNominatedListLayer::scroll(long page) {
 
 void AwardEventNominatedListLayer::setupPageButtons() {
     const auto current = [this] { return pageView ? static_cast<long>(pageView->getCurPageIndex()) : 0L; };
-    const auto bind = [this](const char* name, std::function<long()> target) {
-        if (auto* button = dynamic_cast<SwipeLeft*>(getObject(name)))
-            button->callback = [this, target](SwipeLeft*) { scroll(target()); };
+    // The previous buttons are left swipes, the next ones right swipes; another class is skipped.
+    const auto bind = [this](const char* name, bool next, std::function<long()> target) {
+        engine::Node* node = getObject(name);
+        auto* button = next ? dynamic_cast<SwipeRight*>(node) : dynamic_cast<SwipeLeft*>(node);
+        if (button) button->callback = [this, target](SwipeLeft*) { scroll(target()); };
     };
-    bind("_prevPageButton", [current] { return std::max(current() - 1, 0L); });
-    bind("_nextPageButton",
+    bind("_prevPageButton", false, [current] { return std::max(current() - 1, 0L); });
+    bind("_nextPageButton", true,
          [this, current] { return std::min(current() + 1, std::max(pageCount() - 1, 0L)); });
     for (const char* name : {"_fastPrevPageButton1", "_fastPrevPageButton2"})
-        bind(name, [] { return 0L; });
+        bind(name, false, [] { return 0L; });
     for (const char* name : {"_fastNextPageButton1", "_fastNextPageButton2"})
-        bind(name, [this] { return pageCount() - 1; });
+        bind(name, true, [this] { return pageCount() - 1; });
 }
 
 bool AwardEventNominatedListLayer::buttonsIdle() const {

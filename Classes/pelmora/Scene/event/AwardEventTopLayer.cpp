@@ -37,6 +37,7 @@
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
@@ -157,7 +158,8 @@ void AwardEventTopLayer::initViewTargetCardInfo() {
     if (eventInfo.term == kTermVoting && viewCardInfoList.empty())
         viewCardInfoList.push_back({kDefaultPrince, kDefaultPrince, false});
     isSwipeEnabled = viewCardInfoList.size() >= 2;
-    if (!viewCardInfoList.empty()) currentIndex = std::rand() % static_cast<int>(viewCardInfoList.size());
+    if (!viewCardInfoList.empty())
+        currentIndex = engine::random::rand() % static_cast<int>(viewCardInfoList.size());
 }
 
 void AwardEventTopLayer::onEnter() {

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Random.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -253,7 +254,7 @@ void EventCommonTopLayer::playPrinceVoiceAtRandom() {
         cardId = MEventCardDao::selectById(_escortCardId).cardId;
         kind = _escortStatus == 2 ? 36 : 34;
     } else {
-        cardId = _singlePrince || std::rand() % 2 == 0 ? _firstCardId : _secondCardId;
+        cardId = _singlePrince || engine::random::rand() % 2 == 0 ? _firstCardId : _secondCardId;
     }
     if (cardId <= 0) return;
     const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(cardId, static_cast<CardVoiceType>(kind));

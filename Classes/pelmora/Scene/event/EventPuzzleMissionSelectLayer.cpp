@@ -303,7 +303,8 @@ void EventPuzzleMissionSelectLayer::popupCompleteClose() {
     _changeFailed = false;
     // A retry is on its way: its reply goes on as usual.
     if (HttpRequestCommon::getInstance()->getInFlightCount() > 0) return;
-    // Given up: the choice stays on this screen and the buttons work again.
+    // Given up: the choice stays on this screen and the buttons work again (kept set, the
+    // frame button would stay dead until the screen is left).
     _confirmBusy = false;
     _pendingAutoMissionId = 0;
     _inputEnabled = true;

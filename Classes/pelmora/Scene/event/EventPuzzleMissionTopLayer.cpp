@@ -393,8 +393,10 @@ void EventPuzzleMissionTopLayer::addPrologueBtn() {
         date.erase(at, 4);
     std::tm parsed{};
     if (strptime(date.c_str(), "%Y-%m-%d %T%z", &parsed)) {
-        // The day of that instant where the player is.
-        const std::time_t instant = timegm(&parsed) - parsed.tm_gmtoff;
+        // The day of that instant where the player is. The offset is read first: timegm
+        // normalises the fields and sets it to 0.
+        const long offset = parsed.tm_gmtoff;
+        const std::time_t instant = timegm(&parsed) - offset;
         std::tm local{};
         if (localtime_r(&instant, &local)) parsed = local;
     } else if (!strptime(date.c_str(), "%Y-%m-%d %T", &parsed)) {

@@ -135,7 +135,6 @@ engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table,
 }
 
 void HelpListLayer::openEntry(const std::string& code) {
-    if (_captionEndAction) return; // already leaving
     ConfigHelp* help = ConfigHelp::getInstance();
     // An empty entry would change to scene 0: a code the table lacks leads nowhere.
     if (!help->enableCode(code)) {
@@ -152,7 +151,7 @@ void HelpListLayer::openEntry(const std::string& code) {
 }
 
 void HelpListLayer::leave(std::function<void()> action) {
-    if (_captionEndAction) return;
+    // A later way out replaces the one waiting for the caption.
     _captionEndAction = std::move(action);
     hideCaption();
     if (_tableView) _tableView->hideListItem();

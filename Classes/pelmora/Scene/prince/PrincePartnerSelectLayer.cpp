@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
@@ -54,11 +55,13 @@ void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
 }
 
-// Binds a member, retained; a node of the wrong kind (or none) is logged and leaves it empty.
-template <class T> bool bind(const char* name, const char* wanted, engine::Node* node, T*& member) {
+// Binds a member, retained; a node of the wrong kind (or none) writes the assertion line with
+// the binding's line and leaves it empty.
+template <class T>
+bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, int line = __builtin_LINE()) {
     if (std::strcmp(name, wanted) != 0) return false;
     T* typed = dynamic_cast<T*>(node);
-    if (!typed) engine::log(engine::LogLevel::Error, "assert: PrincePartnerSelectLayer member %s", wanted);
+    if (!typed) layoutmembers::reportAssertion("Classes/pelmora/Scene/prince/PrincePartnerSelectLayer", line);
     if (typed) typed->retain();
     if (member) member->release();
     member = typed;

@@ -6,45 +6,23 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
-#include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 
-template <class T> void AwardEventTopBtn::bind(T*& member, engine::Node* node, const char* name) {
-    auto* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(engine::LogLevel::Error, "%s:%s:%d: %s is missing or of another kind", __FILE__, __func__,
-                    __LINE__, name);
-        return;
-    }
-    if (typed == member) return;
-    typed->retain();
-    if (member) member->release();
-    member = typed;
-}
-
-AwardEventTopBtn::~AwardEventTopBtn() {
-    for (engine::Ref* held : std::initializer_list<engine::Ref*>{aboveBtnParts, belowBtnNode, txtSprite,
-                                                                 questBonusNode, effectLabel})
-        if (held) held->release();
+const layoutmembers::Contract* AwardEventTopBtn::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_aboveBtnParts", PartsBase),   LAYOUT_MEMBER("_belowBtnNode", engine::Node),
+        LAYOUT_MEMBER("_txtSprite", engine::Sprite),  LAYOUT_MEMBER("_questBonusNode", engine::Node),
+        LAYOUT_MEMBER("_effectLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventTopBtn", kMembers,
+                                                   true);
+    return &kContract;
 }
 
 bool AwardEventTopBtn::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string n = name;
-    if (n == "_aboveBtnParts")
-        bind(aboveBtnParts, node, name);
-    else if (n == "_belowBtnNode")
-        bind(belowBtnNode, node, name);
-    else if (n == "_txtSprite")
-        bind(txtSprite, node, name);
-    else if (n == "_questBonusNode")
-        bind(questBonusNode, node, name);
-    else if (n == "_effectLabel")
-        bind(effectLabel, node, name);
-    else
-        return false;
-    return true;
+    if (target != this) return false;
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 engine::SEL_CCControlHandler AwardEventTopBtn::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -58,8 +36,8 @@ engine::SEL_CCControlHandler AwardEventTopBtn::onResolveCCBCCControlSelector(eng
 
 void AwardEventTopBtn::onEnter() {
     PartsBase::onEnter();
-    if (aboveBtnParts)
-        aboveBtnParts->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) {
+    if (PartsBase* above = aboveParts())
+        above->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) {
             if (callbackAbove) callbackAbove();
         });
 }
@@ -69,20 +47,21 @@ void AwardEventTopBtn::onClickedQuestButton(engine::Ref*, unsigned int) {
 }
 
 void AwardEventTopBtn::setVisibleBelowButton(bool visible) {
-    if (belowBtnNode) belowBtnNode->setVisible(visible);
+    if (engine::Node* below = getObject("_belowBtnNode")) below->setVisible(visible);
 }
 
 void AwardEventTopBtn::setImageAboveButton(const std::string& buttonImagePath,
                                            const std::string& textImagePath) {
-    if (!aboveBtnParts) return;
-    if (auto* text = dynamic_cast<engine::Sprite*>(aboveBtnParts->getObject("_txtSprite"))) {
+    PartsBase* above = aboveParts();
+    if (!above) return;
+    if (auto* text = dynamic_cast<engine::Sprite*>(above->getObject("_txtSprite"))) {
         if (engine::Texture2D* texture = ImageManager::addTextureToCache(textImagePath)) {
             text->setTexture(texture);
             text->setTextureRect(
                 engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
         }
     }
-    auto* button = dynamic_cast<engine::ControlButton*>(aboveBtnParts->getObject("_btnNominate"));
+    auto* button = dynamic_cast<engine::ControlButton*>(above->getObject("_btnNominate"));
     engine::Texture2D* texture = ImageManager::addTextureToCache(buttonImagePath);
     if (!button || !texture) return;
     using S = engine::Control::State;
@@ -94,18 +73,20 @@ void AwardEventTopBtn::setImageAboveButton(const std::string& buttonImagePath,
 }
 
 void AwardEventTopBtn::setImageBelowButton(const std::string& path) {
-    if (!txtSprite) return;
-    if (engine::Texture2D* texture = ImageManager::addTextureToCache(path)) txtSprite->setTexture(texture);
+    auto* text = getObjectAs<engine::Sprite>("_txtSprite");
+    if (!text) return;
+    if (engine::Texture2D* texture = ImageManager::addTextureToCache(path)) text->setTexture(texture);
 }
 
 void AwardEventTopBtn::setQuestEffect(const std::string& text) {
-    if (effectLabel) effectLabel->setString(text);
-    if (questBonusNode) questBonusNode->setVisible(true);
+    if (auto* label = getObjectAs<engine::Label>("_effectLabel")) label->setString(text);
+    if (engine::Node* line = getObject("_questBonusNode")) line->setVisible(true);
 }
 
 void AwardEventTopBtn::setVoteButtonBadge(int count) {
-    if (!aboveBtnParts) return;
-    auto* badge = dynamic_cast<LabeledAttensionBadge*>(aboveBtnParts->getObject("_ccbRewardCountBadge"));
+    PartsBase* above = aboveParts();
+    if (!above) return;
+    auto* badge = dynamic_cast<LabeledAttensionBadge*>(above->getObject("_ccbRewardCountBadge"));
     if (!badge) return;
     if (count == 0) {
         badge->setVisible(false);

@@ -11,7 +11,6 @@ class AwardEventTopBtn : public PartsBase {
 public:
     using Callback = std::function<void()>;
     static AwardEventTopBtn* create() { return engine::createAutoreleased<AwardEventTopBtn>(); }
-    ~AwardEventTopBtn() override;
     const char* getTypeName() const override { return "AwardEventTopBtn"; }
 
     void onEnter() override;
@@ -30,14 +29,12 @@ public:
     void setVoteButtonBadge(int count);
     void onClickedQuestButton(engine::Ref* sender, unsigned int event);
 
-private:
-    template <class T> void bind(T*& member, engine::Node* node, const char* name);
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
-    PartsBase* aboveBtnParts = nullptr;   // retained
-    engine::Node* belowBtnNode = nullptr; // retained
-    engine::Sprite* txtSprite = nullptr;  // retained
-    engine::Node* questBonusNode = nullptr;
-    engine::Label* effectLabel = nullptr; // retained
+private:
+    PartsBase* aboveParts() const { return getObjectAs<PartsBase>("_aboveBtnParts"); }
+
     Callback callbackAbove;
     Callback callbackBelow;
 };

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
@@ -132,11 +133,11 @@ bool EventPuzzleMissionStartConfirm::onAssignCCBMemberVariable(engine::Ref* targ
                                              : n == "node_whole_event" ? &_wholeEvent
                                                                        : nullptr;
         if (slot) {
-            if (!node || (slot == &_missionLabel && !dynamic_cast<engine::Label*>(node)))
-                engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
-                            "onAssignCCBMemberVariable", __LINE__);
-            else
-                *slot = node;
+            const bool fits = node && (slot != &_missionLabel || dynamic_cast<engine::Label*>(node));
+            if (!fits)
+                layoutmembers::reportAssertion("Classes/pelmora/parts/event/EventPuzzleMissionStartConfirm",
+                                               __LINE__);
+            *slot = fits ? node : nullptr;
             return true;
         }
     }

@@ -1,6 +1,5 @@
 #include "Classes/pelmora/parts/event/RaffleEventTweetProcess.h"
 
-#include <random>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigRaffle.h"
@@ -22,6 +21,7 @@
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -224,8 +224,7 @@ std::string RaffleEventTweetProcess::getTweetMessage() const {
     for (; row != end; ++row)
         messages.emplace_back(row->second.message);
     if (messages.empty()) return defaultMessage = {};
-    static std::mt19937 random{std::random_device{}()};
-    defaultMessage = messages[std::uniform_int_distribution<std::size_t>(0, messages.size() - 1)(random)];
+    defaultMessage = messages[static_cast<std::size_t>(engine::random::rand()) % messages.size()];
     return defaultMessage;
 }
 

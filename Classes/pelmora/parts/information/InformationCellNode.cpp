@@ -77,7 +77,11 @@ void InformationCellNode::setCellSize(const InformationListItemDto& item) {
     setContentSize(size);
     if (engine::Node* content = getObject("_node_content")) {
         const float space = getObject("node_space") ? getObject("node_space")->getContentSize().height : 0.f;
-        content->setPositionY(size.height + space);
+        // Its place measured in the cell's own space, wherever the block hangs in the layout.
+        const engine::Vec2 at = content->getPosition();
+        engine::Node* parent = content->getParent();
+        const engine::Vec2 inCell = parent ? convertToNodeSpace(parent->convertToWorldSpace(at)) : at;
+        content->setPositionY(at.y - (inCell.y - size.height) + space);
     }
 }
 

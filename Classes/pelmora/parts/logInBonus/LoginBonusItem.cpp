@@ -1,8 +1,8 @@
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 
-#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 
 LoginBonusItem* LoginBonusItem::create() {
@@ -14,29 +14,33 @@ LoginBonusItem* LoginBonusItem::createFromCcb() {
     return dynamic_cast<LoginBonusItem*>(root);
 }
 
-LoginBonusItem::~LoginBonusItem() {
-    memberbinding::release(_itemSprite);
-    memberbinding::release(_itemEffectSprite);
-    memberbinding::release(_iconGetSprite);
-    memberbinding::release(_iconNextSprite);
-    memberbinding::release(_itemCountSprite);
-    memberbinding::release(_itemCountLabel);
+const layoutmembers::Contract* LoginBonusItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+        LAYOUT_MEMBER("_itemEffectSprite", engine::Sprite),
+        LAYOUT_MEMBER("_iconGetSprite", engine::Sprite),
+        LAYOUT_MEMBER("_iconNextSprite", engine::Sprite),
+        LAYOUT_MEMBER("_itemCountSprite", engine::Scale9Sprite),
+        LAYOUT_MEMBER("_itemCountLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/logInBonus/LoginBonusItem",
+                                                   kMembers, false);
+    return &kContract;
 }
 
-bool LoginBonusItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name) {
-        PELMORA_BIND_MEMBER("_itemSprite", _itemSprite)
-        PELMORA_BIND_MEMBER("_itemEffectSprite", _itemEffectSprite)
-        PELMORA_BIND_MEMBER("_iconGetSprite", _iconGetSprite)
-        PELMORA_BIND_MEMBER("_iconNextSprite", _iconNextSprite)
-        PELMORA_BIND_MEMBER("_itemCountSprite", _itemCountSprite)
-        PELMORA_BIND_MEMBER("_itemCountLabel", _itemCountLabel)
-    }
-    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+engine::Sprite* LoginBonusItem::getItemSprite() const {
+    return getObjectAs<engine::Sprite>("_itemSprite");
+}
+engine::Sprite* LoginBonusItem::getItemEffectSprite() const {
+    return getObjectAs<engine::Sprite>("_itemEffectSprite");
+}
+engine::Label* LoginBonusItem::getItemCountLabel() const {
+    return getObjectAs<engine::Label>("_itemCountLabel");
 }
 
 void LoginBonusItem::setData(const std::string& imagePath, int count, bool withEffect) {
-    if (_itemCountLabel) _itemCountLabel->setString("×" + longToStringWithComma(count, false));
+    if (engine::Label* label = getItemCountLabel())
+        label->setString("×" + longToStringWithComma(count, false));
     setItemGraph(imagePath, withEffect);
 }
 
@@ -65,19 +69,21 @@ void LoginBonusItem::frameSmallIcon(engine::Sprite* sprite, const std::string& i
 void LoginBonusItem::setItemGraph(const std::string& imagePath, bool withEffect) {
     engine::Texture2D* texture = ImageManager::addTextureToCache(imagePath);
     if (!texture) return;
+    engine::Sprite* item = getItemSprite();
+    engine::Sprite* effect = getItemEffectSprite();
     if (imagePath.find("_s") == std::string::npos) {
-        setImg(_itemSprite, texture);
-        setImg(_itemEffectSprite, texture);
+        setImg(item, texture);
+        setImg(effect, texture);
         return;
     }
-    if (_itemSprite) {
-        frameSmallIcon(_itemSprite, imagePath, 1.3f, 1.5f);
+    if (item) {
+        frameSmallIcon(item, imagePath, 1.3f, 1.5f);
         // The count stays above the framed icon.
-        const int z = _itemSprite->getLocalZOrder();
-        if (_itemCountSprite) _itemCountSprite->setLocalZOrder(z + 3);
-        if (_itemCountLabel) _itemCountLabel->setLocalZOrder(z + 4);
+        const int z = item->getLocalZOrder();
+        if (engine::Node* plate = getObject("_itemCountSprite")) plate->setLocalZOrder(z + 3);
+        if (engine::Label* label = getItemCountLabel()) label->setLocalZOrder(z + 4);
     }
-    if (withEffect && _itemEffectSprite) frameSmallIcon(_itemEffectSprite, imagePath, 1.3f, 1.5f);
+    if (withEffect && effect) frameSmallIcon(effect, imagePath, 1.3f, 1.5f);
 }
 
 void LoginBonusItem::runInAnimation() {

@@ -19,11 +19,8 @@ public:
     static LoginBonusItem* create();
     // Null when the layout cannot be read or its root is another class.
     static LoginBonusItem* createFromCcb();
-    ~LoginBonusItem() override;
     const char* getTypeName() const override { return "LoginBonusItem"; }
 
-    using PartsBase::onAssignCCBMemberVariable;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setData(const std::string& imagePath, int count, bool withEffect);
@@ -31,20 +28,15 @@ public:
     void runInAnimation();
     void runDefaultAnimation();
 
-    engine::Sprite* getItemSprite() const { return _itemSprite; }
-    engine::Sprite* getItemEffectSprite() const { return _itemEffectSprite; }
-    engine::Label* getItemCountLabel() const { return _itemCountLabel; }
+    engine::Sprite* getItemSprite() const;
+    engine::Sprite* getItemEffectSprite() const;
+    engine::Label* getItemCountLabel() const;
 
     // Draws a small icon ("_s") framed on the tab: the sprite takes the tab, the icon and
     // the frame go over it in its parent. Shared with the series wait view.
     static void frameSmallIcon(engine::Sprite* sprite, const std::string& imagePath, float iconScale,
                                float tabScale);
 
-private:
-    engine::Sprite* _itemSprite = nullptr;
-    engine::Sprite* _itemEffectSprite = nullptr;
-    engine::Sprite* _iconGetSprite = nullptr;
-    engine::Sprite* _iconNextSprite = nullptr;
-    engine::Node* _itemCountSprite = nullptr;
-    engine::Label* _itemCountLabel = nullptr;
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 };

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
 
-#include <array>
-
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
@@ -16,20 +14,6 @@
 
 namespace {
 constexpr int kPrinceStyle = 15;
-constexpr std::array<const char*, 14> kMembers = {"missionTitleLabel",
-                                                  "missionTitleLabelSub",
-                                                  "missionDetailLabel",
-                                                  "missionDetailLabelSub",
-                                                  "rewardNameLabel",
-                                                  "sceneLabel",
-                                                  "rewardImg",
-                                                  "nodeNextBtn",
-                                                  "backBtn",
-                                                  "backBtnLabel",
-                                                  "imgLabStyle",
-                                                  "node_mission_point",
-                                                  "missionPointLabel",
-                                                  "node_item"};
 } // namespace
 
 MissionHowToPlayPopup* MissionHowToPlayPopup::create() {
@@ -47,17 +31,37 @@ MissionHowToPlayPopup* MissionHowToPlayPopup::createPopup() {
     return popup;
 }
 
+const layoutmembers::Contract* MissionHowToPlayPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("missionTitleLabel", engine::Label),
+        LAYOUT_MEMBER("missionTitleLabelSub", engine::Label),
+        LAYOUT_MEMBER("missionDetailLabel", engine::Label),
+        LAYOUT_MEMBER("missionDetailLabelSub", engine::Label),
+        LAYOUT_MEMBER("rewardNameLabel", engine::Label),
+        LAYOUT_MEMBER("sceneLabel", engine::Label),
+        LAYOUT_MEMBER("rewardImg", engine::Sprite),
+        LAYOUT_MEMBER("nodeNextBtn", engine::Node),
+        LAYOUT_MEMBER("backBtn", engine::Node),
+        LAYOUT_MEMBER("backBtnLabel", engine::Node),
+        LAYOUT_MEMBER("imgLabStyle", engine::Sprite),
+        LAYOUT_MEMBER("node_mission_point", engine::Node),
+        LAYOUT_MEMBER("missionPointLabel", engine::Label),
+        LAYOUT_MEMBER("node_item", engine::Node),
+    };
+    // The popup's own members (background, base, frame) are the base's; no other name is bound.
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/mission/MissionHowToPlayPopup",
+                                                   kMembers, true);
+    return &kContract;
+}
+
 bool MissionHowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
-    const std::string n = name ? name : "";
-    for (const char* member : kMembers) {
-        if (n != member) continue;
-        if (!node)
-            engine::log(engine::LogLevel::Error, "MissionHowToPlayPopup: member %s is missing", member);
-        _members[n] = node;
-        return true;
-    }
-    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void MissionHowToPlayPopup::onMembersAssigned(engine::Ref* target) {
+    if (target == this) reportMissingMembers();
 }
 
 engine::SEL_CCControlHandler MissionHowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref*,
@@ -67,11 +71,6 @@ engine::SEL_CCControlHandler MissionHowToPlayPopup::onResolveCCBCCControlSelecto
         {"onClickedCancelButton", &MissionHowToPlayPopup::onClickedCancelButton},
     };
     return handlertable::find(kButtons, name);
-}
-
-engine::Node* MissionHowToPlayPopup::getMember(const std::string& name) const {
-    auto it = _members.find(name);
-    return it == _members.end() ? nullptr : it->second.get();
 }
 
 void MissionHowToPlayPopup::setLabel(const char* name, const std::string& text) {

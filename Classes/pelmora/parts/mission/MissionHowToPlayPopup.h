@@ -6,9 +6,10 @@
 #include <string>
 
 #include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class MissionHowToPlayPopup : public PelmoraPopupBase {
+class MissionHowToPlayPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void(MissionHowToPlayPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/mission/MissionHowToPlayPopup";
@@ -19,6 +20,8 @@ public:
     const char* getTypeName() const override { return "MissionHowToPlayPopup"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Reports the members its layout left out.
+    void onMembersAssigned(engine::Ref* target) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -34,11 +37,13 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    engine::Node* getMember(const std::string& name) const;
+    engine::Node* getMember(const std::string& name) const { return getObject(name); }
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void setLabel(const char* name, const std::string& text);
-    std::unordered_map<std::string, engine::RefPtr<engine::Node>> _members;
     bool _busy = false;
     Callback _onOk;
     Callback _onCancel;

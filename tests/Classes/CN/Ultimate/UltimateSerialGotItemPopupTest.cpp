@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
 namespace {
@@ -131,6 +132,20 @@ TEST_F(UltimateSerialGotItemPopupTest, TheRankShowsByRangeAndOkOnlyCallsTheOwner
     popup->onClickedOkButton(nullptr, 0);
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(popup->isOpen()) << "closing is the owner's business";
+}
+
+TEST_F(UltimateSerialGotItemPopupTest, AMemberOfAnotherKindIsReportedAndTheRestIsFilled) {
+    const std::string doc = layoutWithMemberAs(UltimateSerialGotItemPopup::kLayout, "_itemNames", "Sprite");
+    ASSERT_FALSE(doc.empty());
+    LogLines asserts("assertion failed: Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup function:");
+    auto* popup = dynamic_cast<UltimateSerialGotItemPopup*>(readLayoutText(doc));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(asserts.lines().size(), 1u);
+    scene->addChild(popup);
+    popup->setItemList(std::vector<Score>{Score{3, 1000, {}}});
+    popup->setRank_CN(12);
+    ASSERT_NE(label(popup, "titleLabel2"), nullptr);
+    EXPECT_TRUE(label(popup, "titleLabel2")->isVisible());
 }
 
 } // namespace

@@ -23,6 +23,13 @@ bool is(const char* name, const char* wanted) {
     return name && std::string(name) == wanted;
 }
 
+// Binds the member of that name under the popup's own source and returns from the caller.
+#define RAFFLE_BIND_MEMBER(memberName, field)                                                                \
+    if (std::string_view(name) == memberName) {                                                              \
+        memberbinding::bind(field, node, memberSource().c_str(), __LINE__);                                  \
+        return true;                                                                                         \
+    }
+
 } // namespace
 
 // RafflePopupBase
@@ -33,11 +40,15 @@ RafflePopupBase::~RafflePopupBase() {
     memberbinding::release(img_today);
 }
 
+std::string RafflePopupBase::memberSource() const {
+    return std::string("Classes/pelmora/parts/event/raffle/") + getTypeName();
+}
+
 bool RafflePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        PELMORA_BIND_MEMBER("txt_date", txt_date)
-        PELMORA_BIND_MEMBER("img_tomorrow", img_tomorrow)
-        PELMORA_BIND_MEMBER("img_today", img_today)
+        RAFFLE_BIND_MEMBER("txt_date", txt_date)
+        RAFFLE_BIND_MEMBER("img_tomorrow", img_tomorrow)
+        RAFFLE_BIND_MEMBER("img_today", img_today)
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -112,9 +123,9 @@ RaffleApplyCompPopup::~RaffleApplyCompPopup() {
 bool RaffleApplyCompPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (target == this && name) {
-        PELMORA_BIND_MEMBER("node_common", node_common)
-        PELMORA_BIND_MEMBER("node_twitter_notify", node_twitter_notify)
-        PELMORA_BIND_MEMBER("node_button", node_button)
+        RAFFLE_BIND_MEMBER("node_common", node_common)
+        RAFFLE_BIND_MEMBER("node_twitter_notify", node_twitter_notify)
+        RAFFLE_BIND_MEMBER("node_button", node_button)
     }
     return RafflePopupBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -194,11 +205,11 @@ RaffleResultPopup::~RaffleResultPopup() {
 
 bool RaffleResultPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        PELMORA_BIND_MEMBER("img_title_normal", img_title_normal)
-        PELMORA_BIND_MEMBER("img_title_double", img_title_double)
-        PELMORA_BIND_MEMBER("img_item", img_item)
-        PELMORA_BIND_MEMBER("txt_item", txt_item)
-        PELMORA_BIND_MEMBER("txt_receive_type", txt_receive_type)
+        RAFFLE_BIND_MEMBER("img_title_normal", img_title_normal)
+        RAFFLE_BIND_MEMBER("img_title_double", img_title_double)
+        RAFFLE_BIND_MEMBER("img_item", img_item)
+        RAFFLE_BIND_MEMBER("txt_item", txt_item)
+        RAFFLE_BIND_MEMBER("txt_receive_type", txt_receive_type)
     }
     return RafflePopupBase::onAssignCCBMemberVariable(target, name, node);
 }

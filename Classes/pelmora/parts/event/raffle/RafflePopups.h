@@ -23,6 +23,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
 protected:
+    // The source a member of another kind is reported under: the class's own path.
+    std::string memberSource() const;
     // "txt_date" and the tomorrow / today pictures for a result day.
     void showResultDay(const std::string& startDate, const char* tomorrowText, const char* todayText);
 

@@ -14,6 +14,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 
 namespace {
 constexpr int kDaySeconds = 86400;
@@ -35,6 +37,19 @@ std::string AdventOpeningBase::getDayChangeTimeString() {
 }
 
 // ---- the plain opening
+
+// Other names the layouts bind go to the name map unchecked.
+const layoutmembers::Contract* AdventLoginBonusOpening::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_baseNode", engine::Node),
+        LAYOUT_MEMBER("_targetRemainCountLabel", engine::Label),
+        LAYOUT_MEMBER("_dayChangeTimeLabel", engine::Label),
+        LAYOUT_MEMBER("_touchAddNode", engine::Node),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening", kMembers, false);
+    return &kContract;
+}
 
 int AdventLoginBonusOpening::getRemainTargetDays() const {
     return remainDays(currentEvent(), now());
@@ -70,6 +85,23 @@ void AdventLoginBonusOpening::doNext() {
 }
 
 // ---- the special opening
+
+const layoutmembers::Contract* AdventLoginBonusOpeningSpecial::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_baseNode", engine::Node),
+        LAYOUT_MEMBER("_titleSprite", engine::Sprite),
+        LAYOUT_MEMBER("_leftPrinceNode", engine::Node),
+        LAYOUT_MEMBER("_rightPrinceNode", engine::Node),
+        LAYOUT_MEMBER("_messageAreaNode", engine::Node),
+        LAYOUT_MEMBER("_msgWindowSprite", engine::Sprite),
+        LAYOUT_MEMBER("_changeTimeInfoNode", engine::Node),
+        LAYOUT_MEMBER("_dayChangeTimeLabel", engine::Label),
+        LAYOUT_MEMBER("_ccbTouchAnnounce", engine::Node),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpeningSpecial", kMembers, false);
+    return &kContract;
+}
 
 AdventLoginBonusOpeningSpecial::~AdventLoginBonusOpeningSpecial() {
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);

@@ -5,6 +5,8 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionTopLayer.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
+#include "engine/2d/Label.h"
 #include "engine/renderer/Image.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -402,6 +405,75 @@ TEST_F(EventPuzzleMissionTopLayerTest, ItsFilesInWhileTheHeadersAreNotLeaveNoCov
     *held = false;
     pumpUntil([&] { return preloader->isFinished(); }, 5s);
     server->setHandler("*", nullptr);
+}
+
+// The waiting button of an event not started yet reads the start's day where the player is:
+// a start given with its zone is moved into the local zone, one without a zone is local already.
+TEST_F(EventPuzzleMissionTopLayerTest, ANotStartedEventShowsTheStartDayInTheLocalZone) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    struct Case {
+        const char* zone;
+        const char* start;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"UTC0", "2026-03-05 00:30:00.000+0900", "3/4"}, {"JST-9", "2026-03-05 00:30:00.000+0900", "3/5"},
+        {"UTC0", "2026-03-31 23:30:00.000-0100", "4/1"}, {"JST-9", "2026-03-05 00:30:00", "3/5"},
+        {"UTC0", "2026-03-05 00:30:00", "3/5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.start);
+        setenv("TZ", c.zone, 1);
+        tzset();
+        MPlanEvent event = MPlanEventDao::selectById(kEvent);
+        event.planEventStartDate = c.start;
+        MPlanEventDao::updateEntity(event);
+        reply(kCollecting, 4);
+        const int sent = count("event/disp/top");
+        layer =
+            dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        layer->setSceneParameter(nullptr);
+        addToScene(layer);
+        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
+        auto* button = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
+        pumpUntil(
+            [&] {
+                return button && button->getObject("txt_event_waiting") &&
+                       !dynamic_cast<engine::Label*>(button->getObject("txt_event_waiting"))
+                            ->getString()
+                            .empty();
+            },
+            10s);
+        ASSERT_NE(button, nullptr);
+        auto* label = dynamic_cast<engine::Label*>(button->getObject("txt_event_waiting"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.shown);
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// A refused top leaves the screen empty under the error popup; the back key then closes it and
+// goes to the title, as after any failed top.
+TEST_F(EventPuzzleMissionTopLayerTest, TheBackKeyAfterARefusedTopGoesToTheTitle) {
+    server->setReply("event/disp/top", R"({"status":3,"result":{}})");
+    layer = dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(nullptr);
+    addToScene(layer);
+    ASSERT_TRUE(
+        pumpUntil([this] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+    EXPECT_TRUE(manager->types.empty());
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/QuestRankingDtos.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
@@ -56,6 +57,54 @@ TEST_F(EventResultStepsTest, TheCoinScreenRestsItsRateAndGoesOnOnce) {
     layer->keyBackClicked(nullptr);
     detail->invokeButtonEvent("btn_center");
     EXPECT_EQ(manager->types.size(), changes);
+}
+
+// The skill coin bonus as "× r.rr" of its percentage, "--" without one; a single stage shows its
+// coins in the base line instead of a list.
+TEST_F(EventResultStepsTest, TheCoinScreenWritesItsRateAndASingleStagesCoins) {
+    MItem coin;
+    coin.itemId = 7001;
+    coin.itemType = 6; // an event coin
+    MItemDao::updateEntity(coin);
+    struct Case {
+        int bonus; // the reply's skillCoinBonus
+        const char* rate;
+        std::vector<int> stageCoins;
+        bool listShown;
+        const char* base;
+    };
+    const Case cases[] = {
+        {20, "\xC3\x97 1.20", {12345}, false, "12,345"},
+        {5, "\xC3\x97 1.05", {100, 200}, true, nullptr},
+        {0, "--", {7}, false, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->skillCoinBonusRate = c.bonus;
+        quest->setEventCoinTotal(0);
+        quest->dropList.clear();
+        quest->dropIndexListByPlayIndex.clear();
+        for (int coins : c.stageCoins) {
+            quest->dropIndexListByPlayIndex.push_back({static_cast<int>(quest->dropList.size())});
+            quest->dropList.push_back(engine::Value(engine::ValueMap{
+                {"o", engine::Value(2)}, {"i", engine::Value(7001)}, {"c", engine::Value(coins)}}));
+        }
+        auto* layer = open<EventAnimCoinLayer>(EventAnimCoinLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        frames(5);
+        auto* detail = dynamic_cast<PartsBase*>(layer->getChildByName(EventAnimCoinLayer::kDetailName));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getText("txt_numUpEffect"), c.rate);
+        EXPECT_EQ(detail->getNodeVisible("node_base_point_area"), c.listShown);
+        if (c.base) {
+            EXPECT_EQ(detail->getText("txt_numBase"), c.base);
+        }
+        layer->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+    ConfigQuest::getInstance()->skillCoinBonusRate = 0;
 }
 
 TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {

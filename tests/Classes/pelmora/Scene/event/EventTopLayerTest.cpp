@@ -95,6 +95,24 @@ TEST_F(EventTopLayerTest, ThePageFollowsTheEventStatus) {
     EXPECT_FALSE(screen->getNodeVisible("node_base"));
 }
 
+// A refused top (a status other than 0) shows the error popup over an empty screen: no page,
+// no hand-over to the guild top or elsewhere, whatever the reply's result carries.
+TEST_F(EventTopLayerTest, ARefusedTopShowsTheErrorAndLeavesThePageEmpty) {
+    std::string refused = reply(0, 0);
+    refused.replace(refused.find(R"("status":0)"), 10, R"("status":3)");
+    manager->types.clear();
+    server->setReply(EventTopLayer::kApiPath, refused);
+    screen = openScreen<EventTopLayer>(EventTopLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    pumpUntil([this] { return screen->getCurrentPopup() && screen->getCurrentPopup()->isOpen(); }, 10s);
+    frames(30);
+    PelmoraPopupBase* popup = screen->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_FALSE(screen->getNodeVisible("node_base"));
+    EXPECT_TRUE(manager->types.empty()) << "no guild top for a refused reply";
+}
+
 TEST_F(EventTopLayerTest, AGuildPartForwardsToTheGuildTop) {
     ASSERT_NE(open(reply(0, 0)), nullptr);
     frames(20);

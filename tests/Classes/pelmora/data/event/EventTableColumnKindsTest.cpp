@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPuzzleBonusEffect.h"
+#include "Classes/pelmora/data/MPuzzleMission.h"
 #include "Classes/pelmora/data/event/MAwardEvent.h"
 #include "Classes/pelmora/data/event/MEventCard.h"
 #include "Classes/pelmora/data/event/MVotingTime.h"
@@ -109,6 +111,8 @@ const Readers kEventCard = readersOf<MEventCard>();
 const Readers kVotingTime = readersOf<MVotingTime>();
 const Readers kStill = readersOf<TPuzzleEventStillStatus>();
 const Readers kAward = readersOf<MAwardEvent>();
+const Readers kMission = readersOf<MPuzzleMission>();
+const Readers kBoost = readersOf<MPuzzleBonusEffect>();
 
 constexpr const char* kHeldPieces = R"({"ownedPiecesJson":{"l":[9]}})";
 
@@ -144,7 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"integer list without l: JSON empties, a map keeps", kStill, "ownedPiecesJson", kHeldPieces,
                  "{}", "{l:[]}", engine::Value(engine::ValueMap{{"other", 1}}), "{l:[9]}"},
         KindCase{"text fed a number reads empty", kAward, "votedBackgournd", nullptr, "5", "text ",
-                 std::nullopt, nullptr}));
+                 std::nullopt, nullptr},
+        KindCase{"mission limitation of digits", kMission, "limitationType", nullptr, "\"6\"", "int 6",
+                 engine::Value(6), "int 6"},
+        KindCase{"mission limitation parameter stays text", kMission, "limitationParam", nullptr, "\"3\"",
+                 "text 3", engine::Value("3"), "text 3"},
+        KindCase{"mission recording of digits", kMission, "recordingType", nullptr, "\"2\"", "int 2",
+                 engine::Value(2), "int 2"},
+        KindCase{"mission measurement of digits", kMission, "measurementItem", nullptr, "\"14\"", "int 14",
+                 engine::Value(14), "int 14"},
+        KindCase{"mission piece type of digits", kMission, "pieceType", nullptr, "\"10\"", "int 10",
+                 engine::Value(10), "int 10"},
+        KindCase{"boost effect of digits", kBoost, "effectType", nullptr, "\"3\"", "int 3", engine::Value(3),
+                 "int 3"},
+        KindCase{"boost cost of digits", kBoost, "costType", nullptr, "\"1\"", "int 1", engine::Value(1),
+                 "int 1"}));
 
 // A date-time column holds the seconds of its local text, from JSON and from a map alike.
 TEST(EventTableDateTimeColumn, HoldsTheSecondsOfItsLocalText) {

@@ -8,6 +8,8 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MCampaignTopCardDao.h"
 #include "Classes/pelmora/data/event/TPuzzleMissionStatusDao.h"
+#include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
+#include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
@@ -58,6 +60,19 @@ const Store kPuzzleMissionStatus{
         return std::to_string(r.puzzleMissionId) + ":" + std::to_string(r.progress);
     }),
     R"({"meta":["accountId","puzzleMissionId","progress"],"records":[["7",40,"5"]]})"};
+
+const Store kReadAwardStory{
+    "TReadAwardStory", resetOf<TReadAwardStoryDao>(),
+    rowsOf<TReadAwardStoryDao>([](const TReadAwardStory& r) {
+        return std::to_string(r.awardEventId) + ":" + std::to_string(r.seqNo);
+    }),
+    R"({"meta":["accountId","awardEventId","seqNo"],"records":[["7",5,1],["7",5,2]]})"};
+const Store kRafflePrizeStatus{
+    "TUserRafflePrizeStatus", resetOf<TUserRafflePrizeStatusDao>(),
+    rowsOf<TUserRafflePrizeStatusDao>([](const TUserRafflePrizeStatus& r) {
+        return std::to_string(r.rafflePrizeId) + ":" + std::to_string(r.rafflePrizeStatus);
+    }),
+    R"({"meta":["accountId","raffleBoxPartId","rafflePrizeId","rafflePrizeStatus"],"records":[["7","10","1","1"]]})"};
 
 struct LoadCase {
     const char* what;
@@ -135,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "1:9"},
         LoadCase{"update without meta empties", &kVotingStatus, true, false, R"({"records":[]})", ""},
         LoadCase{"update of a null table empties", &kVotingStatus, true, false, nullptr, ""},
+        LoadCase{"update on the read stories still empties", &kReadAwardStory, true, false,
+                 R"({"meta":["accountId","awardEventId","seqNo"],"records":[["7",6,1],["7",6,1]]})", "6:1"},
+        LoadCase{"delete on the read stories still empties and inserts", &kReadAwardStory, false, true,
+                 R"({"meta":["accountId","awardEventId","seqNo"],"records":[["7",5,3]]})", "5:3"},
+        LoadCase{"update on the prize states: emptied, the first of a key stays, statuses from digit text",
+                 &kRafflePrizeStatus, true, false,
+                 R"({"meta":["accountId","raffleBoxPartId","rafflePrizeId","rafflePrizeStatus"],
+                     "records":[["7","10","2","2"],["7","10","2","1"],["7","10","3",1]]})",
+                 "2:2,3:1"},
         LoadCase{
             "delete on an unregistered player table inserts", &kPuzzleMissionStatus, false, true,
             R"({"meta":["accountId","puzzleMissionId","progress"],"records":[["7",40,"8"],["7",41,"9"]]})",

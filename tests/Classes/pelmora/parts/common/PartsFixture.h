@@ -8,6 +8,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -29,6 +30,36 @@ private:
     std::vector<std::string> m_lines;
     int m_sink;
 };
+
+// The text of a layout found on the search path, with the node bound under `member`
+// given the class `kind`; empty when the file or the member is not there.
+inline std::string layoutWithMemberAs(const std::string& layout, const std::string& member,
+                                      const std::string& kind) {
+    auto* files = engine::FileUtils::getInstance();
+    std::string doc = files->getStringFromFile(files->fullPathForFilename(layout + ".ccbi"));
+    const std::string name = "\"" + member + "\"";
+    for (std::size_t at = doc.find("\"member\""); at != std::string::npos;
+         at = doc.find("\"member\"", at + 1)) {
+        const std::size_t named = doc.find("\"name\"", at);
+        if (named == std::string::npos) break;
+        const std::size_t value = doc.find('"', doc.find(':', named));
+        if (doc.compare(value, name.size(), name) != 0) continue;
+        const std::size_t cls = doc.rfind("\"class\"", at);
+        if (cls == std::string::npos) break;
+        const std::size_t open = doc.find('"', doc.find(':', cls));
+        const std::size_t close = doc.find('"', open + 1);
+        doc.replace(open + 1, close - open - 1, kind);
+        return doc;
+    }
+    return {};
+}
+// Reads layout text as a file would be read.
+inline engine::Node* readLayoutText(const std::string& doc) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* node = reader->readNodeGraphFromData(doc, nullptr, engine::Size::ZERO);
+    reader->release();
+    return node;
+}
 
 class PartsFixture : public EngineFixture {
 protected:
@@ -74,5 +105,15 @@ protected:
     void TearDown() override {
         PartsFixture::TearDown();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+};
+
+// The same with the app's own layouts under resources/ on the search path.
+class AppLayoutPartsFixture : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
     }
 };

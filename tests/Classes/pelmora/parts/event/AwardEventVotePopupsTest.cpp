@@ -28,6 +28,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -402,6 +403,21 @@ TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getString(), "x2");
     buttons->removeFromParent();
+}
+
+TEST_F(AwardEventVotePopupsTest, TopButtonsReportAMemberOfAnotherKindAndGoOnWithout) {
+    const std::string doc = layoutWithMemberAs("ccbi/parts/event/AwardEventTopBtn", "_effectLabel", "Node");
+    ASSERT_FALSE(doc.empty());
+    LogLines asserts("assertion failed: Classes/pelmora/parts/event/AwardEventTopBtn");
+    auto* buttons = dynamic_cast<AwardEventTopBtn*>(readLayoutText(doc));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(asserts.lines().size(), 1u);
+    EXPECT_EQ(buttons->getObject("_effectLabel"), nullptr);
+    EXPECT_EQ(buttons->getObject("btn_quest"), nullptr) << "a name the part does not bind";
+    buttons->setQuestEffect("x2");
+    engine::Node* bonus = buttons->getObject("_questBonusNode");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_TRUE(bonus->isVisible());
 }
 
 } // namespace

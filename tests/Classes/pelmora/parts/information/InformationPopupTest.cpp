@@ -8,6 +8,9 @@
 
 #include <cjson/cJSON.h>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -314,5 +317,50 @@ TEST_F(InformationPopupTest, EachDetailReplyIsKeptUnderTheNoticeOrGroupItAnswers
         EXPECT_EQ(detail()->getBody(), c.secondBody);
         ASSERT_TRUE(settle());
         EXPECT_EQ(sent("account/information/detail"), before + 2);
+    }
+}
+
+// Which notices a tab lists now: the tab's visible types, the display period with both ends
+// included, the hours after the player's game start, the display control and the hidden class.
+TEST_F(InformationPopupTest, ANoticeIsListedOnlyOnItsTabWithinItsPeriodAndHours) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-12-01 12:00:00");
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    TAccount account = TMyAccountDao::selectMyTAccount();
+    if (account.accountId == 0) account.accountId = PlatformUtils::getAccountId<long long>();
+    account.startGameDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - 10 * 3600);
+    TAccountDao::updateEntity(account);
+    struct Case {
+        const char* what;
+        int visibleType;
+        std::int64_t start, end;
+        int disableFromStart;
+        int informationClass;
+        bool information, malfunction; // listed on each tab
+    };
+    const Case cases[] = {
+        {"information only", 1, now - 60, now + 60, 0, 1, true, false},
+        {"malfunction only", 2, now - 60, now + 60, 0, 1, false, true},
+        {"both tabs", 3, now - 60, now + 60, 0, 1, true, true},
+        {"no tab", 0, now - 60, now + 60, 0, 1, false, false},
+        {"ends now: still listed", 3, now - 60, now, 0, 1, true, true},
+        {"starts a second ahead", 3, now + 1, now + 60, 0, 1, false, false},
+        {"ended a second ago", 3, now - 60, now - 1, 0, 1, false, false},
+        {"9 hours after the start: shown", 3, now - 60, now + 60, 9, 1, true, true},
+        {"11 hours after the start: not yet", 3, now - 60, now + 60, 11, 1, false, false},
+        {"class 5 is never listed", 3, now - 60, now + 60, 0, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InformationListItemDto item;
+        item.informationId = 1;
+        item.visibleType = c.visibleType;
+        item.startDate = c.start;
+        item.endDate = c.end;
+        item.disableFromStart = c.disableFromStart;
+        item.informationClass = c.informationClass;
+        popup->onClickedInformationTabButton(nullptr, 32);
+        EXPECT_EQ(popup->isDisplayableInfo(item), c.information) << "information tab";
+        popup->onClickedMalfunctionTabButton(nullptr, 32);
+        EXPECT_EQ(popup->isDisplayableInfo(item), c.malfunction) << "malfunction tab";
     }
 }

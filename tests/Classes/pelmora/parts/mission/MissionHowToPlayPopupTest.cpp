@@ -1,6 +1,8 @@
 // The mission detail from the app's layout: the long-title arrangement from its boundary on,
 // a mission without a destination shows only the back button in the middle, the back button
-// answers once while the destination button answers each press after the last returned.
+// answers once while the destination button answers each press after the last returned; a
+// layout whose reward picture is a label and which has no scene label reports both and fills
+// the rest.
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +16,8 @@
 
 namespace {
 
-class MissionHowToPlayPopupTest : public CustomClassPartsFixture {
+class MissionHowToPlayPopupTest : public AppLayoutPartsFixture {
 protected:
-    void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    }
     static bool shown(MissionHowToPlayPopup* popup, const char* name) {
         engine::Node* node = popup->getMember(name);
         return node && node->isVisible();
@@ -65,6 +62,27 @@ TEST_F(MissionHowToPlayPopupTest, WithoutADestinationOnlyTheBackButtonStandsAndA
     popup->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(ok, 2);
+}
+
+TEST_F(MissionHowToPlayPopupTest, AMemberOfAnotherKindOrLeftOutIsReportedAndStaysEmpty) {
+    // The reward picture given as a label; the scene label bound under another name.
+    std::string doc = layoutWithMemberAs(MissionHowToPlayPopup::kLayout, "rewardImg", "LabelTTF");
+    ASSERT_FALSE(doc.empty());
+    const std::size_t member = doc.find("\"member\"", doc.find("\"sceneLabel\""));
+    const std::size_t scene = doc.find("\"sceneLabel\"", member);
+    ASSERT_NE(scene, std::string::npos);
+    doc.replace(scene, 12, "\"otherLabel\"");
+    LogLines asserts("assertion failed: Classes/pelmora/parts/mission/MissionHowToPlayPopup");
+    auto* popup = dynamic_cast<MissionHowToPlayPopup*>(readLayoutText(doc));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(asserts.lines().size(), 2u);
+    EXPECT_EQ(popup->getMember("rewardImg"), nullptr) << "a label is no sprite";
+    EXPECT_EQ(popup->getMember("sceneLabel"), nullptr);
+    EXPECT_EQ(popup->getMember("otherLabel"), nullptr) << "a name the popup does not bind";
+    popup->setDispData("Daily", "d", "Ring", "images/none.png", "Go", static_cast<GameObjectType>(2), 5);
+    auto* reward = dynamic_cast<engine::Label*>(popup->getMember("rewardNameLabel"));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getString(), "Ring");
 }
 
 } // namespace

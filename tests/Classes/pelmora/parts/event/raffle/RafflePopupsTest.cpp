@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/event/raffle/EventRaffleCommentEditPopup.h"
 #include "Classes/pelmora/parts/event/raffle/EventRaffleTweetPopup.h"
 #include "Classes/pelmora/parts/event/raffle/EventRaffleTwitterLoginPopup.h"
@@ -12,6 +13,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
 
 namespace {
@@ -120,6 +122,39 @@ TEST_F(RafflePopupsTest, CompletionWithoutDoubleChanceShrinksAroundTheRest) {
     EXPECT_FALSE(find(done, "node_twitter_notify")->isVisible());
     EXPECT_FLOAT_EQ(find(done, "node_common")->getPositionY(), common - 70.f);
     EXPECT_FLOAT_EQ(find(done, "node_button")->getPositionY(), button + 70.f);
+}
+
+TEST_F(RafflePopupsTest, AMemberOfAnotherKindIsReportedUnderThePopupsOwnClass) {
+    struct Case {
+        const char* layout;
+        const char* member;
+        const char* kind;
+        const char* source;
+    };
+    const Case cases[] = {
+        {RaffleResultPopup::kLayout, "img_item", "LabelTTF", "RaffleResultPopup"},
+        {RaffleApplyCompPopup::kLayout, "txt_date", "Node", "RaffleApplyCompPopup"},
+        {RaffleApplyPopup::kLayout, "txt_date", "Sprite", "RaffleApplyPopup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string doc = layoutWithMemberAs(c.layout, c.member, c.kind);
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts("assertion failed");
+        auto* popup = dynamic_cast<RafflePopupBase*>(readLayoutText(doc));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(asserts.lines().size(), 1u);
+        EXPECT_NE(asserts.lines()[0].find(std::string("Classes/pelmora/parts/event/raffle/") + c.source +
+                                          " function:"),
+                  std::string::npos)
+            << asserts.lines()[0];
+    }
+    auto* result = dynamic_cast<RaffleResultPopup*>(
+        readLayoutText(layoutWithMemberAs(RaffleResultPopup::kLayout, "img_item", "LabelTTF")));
+    ASSERT_NE(result, nullptr);
+    result->setDispInfo("2026-12-01 10:00:00", "2026-12-02 10:00:00", 1, 3, 2, false, true, "");
+    EXPECT_EQ(textOf(result, "txt_receive_type"), CCINIParserManager::getInstance()->getCNLang("01913"))
+        << "the rest is filled";
 }
 
 } // namespace
