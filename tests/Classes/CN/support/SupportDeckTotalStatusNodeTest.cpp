@@ -16,6 +16,8 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
@@ -168,6 +170,57 @@ TEST_F(SupportTotalsTest, PanelsColourEachValueAgainstItsComparison) {
     EXPECT_EQ(colour(single, "_totalAttrAttackLabel[PASSION]"), green);
     EXPECT_EQ(colour(single, "_totalAttrAttackLabel[COOL]"), red);
     EXPECT_TRUE(single->getNodeVisible("_totalAttrAttackDownMark[COOL]"));
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// The single panel binds its 21 members only; a label name needs a label. A bad one is logged
+// with the panel's source and stays empty; its layout binds every one cleanly.
+TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
+    const std::string place =
+        "Classes/CN/support/SupportTotalStatusNode function:onAssignCCBMemberVariable line:";
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    struct Case {
+        const char* name;
+        engine::Node* node;
+        bool taken; // the answer
+        bool kept;  // the member holds the node
+        bool logged;
+    };
+    const Case cases[] = {
+        {"_totalHpLabel", engine::Label::create(), true, true, false},
+        {"_totalRecoveryLabel", engine::Sprite::create(), true, false, true},
+        {"_totalAttrAttackLabel[SEXY]", engine::Sprite::create(), true, false, true},
+        {"_totalHpUpMark", engine::Sprite::create(), true, true, false},
+        {"_totalAttrAttackDownMark[CUTE]", nullptr, true, false, true},
+        {"_totalAttrAttackLabel[GOLD]", engine::Label::create(), false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SupportTotalStatusNode* panel = SupportTotalStatusNode::create();
+        errors.clear();
+        EXPECT_EQ(panel->onAssignCCBMemberVariable(panel, c.name, c.node), c.taken);
+        EXPECT_EQ(panel->getObject(c.name) != nullptr, c.kept);
+        ASSERT_EQ(errors.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_NE(errors[0].find(place), std::string::npos) << errors[0];
+        }
+        // Another owner's member is not this panel's.
+        EXPECT_FALSE(panel->onAssignCCBMemberVariable(scene, "_totalHpDownMark", engine::Sprite::create()));
+    }
+    errors.clear();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* single = dynamic_cast<SupportTotalStatusNode*>(
+        PartsBase::loadUI("ccbi/cn/scene/support/SupportTotalStatusNode"));
+    engine::removeLogSink(sink);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getMemberMap().size(), 21u);
+    for (const std::string& line : errors)
+        EXPECT_EQ(line.find("SupportTotalStatusNode"), std::string::npos) << line;
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 

@@ -8,7 +8,10 @@
 
 #include "Classes/CN/support/SupportTopAssignedSlotNode.h"
 #include "Classes/CN/support/SupportTopMembersLayout.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
 
@@ -64,6 +67,53 @@ TEST_F(SupportTopMembersLayoutTest, ASlotStartsLarger) {
     EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
     made->scaleSprite(0.5f); // no picture bound yet: no effect
     EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
+}
+
+// A slot binds its six members only, the sprites and the memory piece only of their kind; a
+// bad one is logged with the slot's source and stays unbound.
+TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
+    const std::string place =
+        "Classes/CN/support/SupportTopAssignedSlotNode function:onAssignCCBMemberVariable line:";
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    struct Case {
+        const char* name;
+        engine::Node* node;
+        bool taken;
+        bool kept;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"_cardSprite", engine::Sprite::create(), true, true, false},
+        {"_cardSprite", engine::Node::create(), true, false, true},
+        {"leaderImage", engine::Node::create(), true, false, true},
+        {"memoryPiece", engine::Sprite::create(), true, false, true},
+        {"memoryPiece", MemopiThumbnailViewItem::create(), true, true, false},
+        {"_clipParent", engine::Node::create(), true, true, false},
+        {"levelNode", nullptr, true, false, true},
+        {"_gradientNode", engine::Sprite::create(), true, true, false},
+        {"txt_level", engine::Node::create(), false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
+        errors.clear();
+        EXPECT_EQ(slot->onAssignCCBMemberVariable(slot, c.name, c.node), c.taken);
+        EXPECT_EQ(slot->getObject(c.name) != nullptr, c.kept);
+        ASSERT_EQ(errors.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_NE(errors[0].find(place), std::string::npos) << errors[0];
+        }
+        EXPECT_FALSE(slot->onAssignCCBMemberVariable(layout, "levelNode", engine::Node::create()));
+    }
+    engine::removeLogSink(sink);
+    // With no sprite bound under "_cardSprite", the scale is still the slot's own.
+    SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
+    slot->onAssignCCBMemberVariable(slot, "_cardSprite", engine::Node::create());
+    slot->scaleSprite(0.5f);
+    EXPECT_FLOAT_EQ(slot->getSpriteScale(), 1.2f);
 }
 
 TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {
