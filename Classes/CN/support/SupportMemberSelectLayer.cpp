@@ -20,9 +20,9 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/2d/Label.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 
