@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
@@ -21,6 +24,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -234,6 +238,41 @@ TEST_F(HideoutDreamPopupsTest, DuringTheFirstVisitTheGetDreamDecisionIsOff) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
     EXPECT_EQ(ran, "cancelled");
+}
+
+// A trigger or caption member of another kind is reported in the member assertion's form,
+// under the class's own source, and left empty.
+TEST(HideoutMemberReports, AMistypedTriggerOrCaptionIsReportedUnderItsClass) {
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> make;
+        const char* member;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"give dream", [] { return HideoutGiveDreamPopup::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup"},
+        {"date start", [] { return HideoutDateStartConfirmPopup::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup"},
+        {"date top caption", [] { return HideoutDateTopLayer::create(); }, "_captionView",
+         "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> errors;
+        const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+        engine::Node* owner = c.make();
+        auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(owner);
+        ASSERT_NE(assigner, nullptr);
+        EXPECT_TRUE(assigner->onAssignCCBMemberVariable(owner, c.member, engine::Node::create()));
+        engine::removeLogSink(sink);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string(c.source) + " function:onAssignCCBMemberVariable line:"),
+                  std::string::npos)
+            << errors[0];
+    }
 }
 
 } // namespace
