@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
-#include "engine/base/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -33,18 +33,12 @@ TEST_F(QuestSupporterList_Ultimate2Test, ABadMemberIsReportedUnderTheScreensOwnS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> errors;
-        const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors.push_back(line);
-        });
+        ErrorLines errors;
         QuestSupporterList* screen = c.make();
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen, c.member, c.node));
-        engine::removeLogSink(sink);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(std::string(c.source) + " function:onAssignCCBMemberVariable line:"),
-                  std::string::npos)
-            << errors[0];
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], c.source)) << errors.lines[0];
     }
 }
 

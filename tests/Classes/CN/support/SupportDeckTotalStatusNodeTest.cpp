@@ -17,9 +17,9 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -178,10 +178,7 @@ TEST_F(SupportTotalsTest, PanelsColourEachValueAgainstItsComparison) {
 TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
     const std::string place =
         "Classes/CN/support/SupportTotalStatusNode function:onAssignCCBMemberVariable line:";
-    std::vector<std::string> errors;
-    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    ErrorLines errors;
     struct Case {
         const char* name;
         engine::Node* node;
@@ -200,26 +197,25 @@ TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SupportTotalStatusNode* panel = SupportTotalStatusNode::create();
-        errors.clear();
+        errors.lines.clear();
         EXPECT_EQ(panel->onAssignCCBMemberVariable(panel, c.name, c.node), c.taken);
         EXPECT_EQ(panel->getObject(c.name) != nullptr, c.kept);
-        ASSERT_EQ(errors.size(), c.logged ? 1u : 0u);
+        ASSERT_EQ(errors.lines.size(), c.logged ? 1u : 0u);
         if (c.logged) {
-            EXPECT_NE(errors[0].find(place), std::string::npos) << errors[0];
+            EXPECT_NE(errors.lines[0].find(place), std::string::npos) << errors.lines[0];
         }
         // Another owner's member is not this panel's.
         EXPECT_FALSE(panel->onAssignCCBMemberVariable(scene, "_totalHpDownMark", engine::Sprite::create()));
     }
-    errors.clear();
+    errors.lines.clear();
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
     LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     auto* single = dynamic_cast<SupportTotalStatusNode*>(
         PartsBase::loadUI("ccbi/cn/scene/support/SupportTotalStatusNode"));
-    engine::removeLogSink(sink);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->getMemberMap().size(), 21u);
-    for (const std::string& line : errors)
+    for (const std::string& line : errors.lines)
         EXPECT_EQ(line.find("SupportTotalStatusNode"), std::string::npos) << line;
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }

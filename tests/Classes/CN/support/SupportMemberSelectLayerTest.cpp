@@ -14,8 +14,8 @@
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "engine/2d/Sprite.h"
-#include "engine/base/Log.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -96,25 +96,21 @@ TEST_F(SupportMemberSelectLayerTest, AClickReplacesTheSlotsPrinceAndOkSendsItOnc
 // Its layout binds every member cleanly; a member of another kind is logged with the screen's
 // source and left empty.
 TEST_F(SupportMemberSelectLayerTest, AMemberOfAnotherKindIsLoggedAndLeftEmpty) {
-    std::vector<std::string> errors;
-    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    ErrorLines errors;
     ASSERT_NE(open(1), nullptr);
-    for (const std::string& line : errors)
+    for (const std::string& line : errors.lines)
         EXPECT_EQ(line.find("SupportMemberSelectLayer"), std::string::npos) << line;
     const char* const place =
         "Classes/CN/support/SupportMemberSelectLayer function:onAssignCCBMemberVariable line:";
     for (const char* name : {"_supportTotalStatusNode", "_memberCountLabel", "_sortButton"}) {
         SCOPED_TRACE(name);
         SupportMemberSelectLayer* fresh = SupportMemberSelectLayer::create();
-        errors.clear();
+        errors.lines.clear();
         EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh, name, engine::Sprite::create()));
         EXPECT_EQ(fresh->getObject(name), nullptr);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(place), std::string::npos) << errors[0];
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find(place), std::string::npos) << errors.lines[0];
     }
-    engine::removeLogSink(sink);
 }
 
 TEST_F(SupportMemberSelectLayerTest, OkWithoutAPrinceSendsNothing) {

@@ -11,9 +11,9 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -74,10 +74,7 @@ TEST_F(SupportTopMembersLayoutTest, ASlotStartsLarger) {
 TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
     const std::string place =
         "Classes/CN/support/SupportTopAssignedSlotNode function:onAssignCCBMemberVariable line:";
-    std::vector<std::string> errors;
-    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
+    ErrorLines errors;
     struct Case {
         const char* name;
         engine::Node* node;
@@ -99,16 +96,15 @@ TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
-        errors.clear();
+        errors.lines.clear();
         EXPECT_EQ(slot->onAssignCCBMemberVariable(slot, c.name, c.node), c.taken);
         EXPECT_EQ(slot->getObject(c.name) != nullptr, c.kept);
-        ASSERT_EQ(errors.size(), c.logged ? 1u : 0u);
+        ASSERT_EQ(errors.lines.size(), c.logged ? 1u : 0u);
         if (c.logged) {
-            EXPECT_NE(errors[0].find(place), std::string::npos) << errors[0];
+            EXPECT_NE(errors.lines[0].find(place), std::string::npos) << errors.lines[0];
         }
         EXPECT_FALSE(slot->onAssignCCBMemberVariable(layout, "levelNode", engine::Node::create()));
     }
-    engine::removeLogSink(sink);
     // With no sprite bound under "_cardSprite", the scale is still the slot's own.
     SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
     slot->onAssignCCBMemberVariable(slot, "_cardSprite", engine::Node::create());

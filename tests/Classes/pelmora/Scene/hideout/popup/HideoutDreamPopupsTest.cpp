@@ -24,8 +24,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -259,19 +259,13 @@ TEST(HideoutMemberReports, AMistypedTriggerOrCaptionIsReportedUnderItsClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> errors;
-        const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors.push_back(line);
-        });
+        ErrorLines errors;
         engine::Node* owner = c.make();
         auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(owner);
         ASSERT_NE(assigner, nullptr);
         EXPECT_TRUE(assigner->onAssignCCBMemberVariable(owner, c.member, engine::Node::create()));
-        engine::removeLogSink(sink);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(std::string(c.source) + " function:onAssignCCBMemberVariable line:"),
-                  std::string::npos)
-            << errors[0];
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], c.source)) << errors.lines[0];
     }
 }
 
