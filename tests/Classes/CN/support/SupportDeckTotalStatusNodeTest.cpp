@@ -20,6 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/MemberBinding.h"
 
 namespace {
 
@@ -176,38 +177,18 @@ TEST_F(SupportTotalsTest, PanelsColourEachValueAgainstItsComparison) {
 // The single panel binds its 21 members only; a label name needs a label. A bad one is logged
 // with the panel's source and stays empty; its layout binds every one cleanly.
 TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
-    const std::string place =
-        "Classes/CN/support/SupportTotalStatusNode function:onAssignCCBMemberVariable line:";
+    expectMemberBindings<SupportTotalStatusNode>(
+        [] { return SupportTotalStatusNode::create(); },
+        {
+            {"_totalHpLabel", engine::Label::create(), true, true, false},
+            {"_totalRecoveryLabel", engine::Sprite::create(), true, false, true},
+            {"_totalAttrAttackLabel[SEXY]", engine::Sprite::create(), true, false, true},
+            {"_totalHpUpMark", engine::Sprite::create(), true, true, false},
+            {"_totalAttrAttackDownMark[CUTE]", nullptr, true, false, true},
+            {"_totalAttrAttackLabel[GOLD]", engine::Label::create(), false, false, false},
+        },
+        "Classes/CN/support/SupportTotalStatusNode", scene);
     ErrorLines errors;
-    struct Case {
-        const char* name;
-        engine::Node* node;
-        bool taken; // the answer
-        bool kept;  // the member holds the node
-        bool logged;
-    };
-    const Case cases[] = {
-        {"_totalHpLabel", engine::Label::create(), true, true, false},
-        {"_totalRecoveryLabel", engine::Sprite::create(), true, false, true},
-        {"_totalAttrAttackLabel[SEXY]", engine::Sprite::create(), true, false, true},
-        {"_totalHpUpMark", engine::Sprite::create(), true, true, false},
-        {"_totalAttrAttackDownMark[CUTE]", nullptr, true, false, true},
-        {"_totalAttrAttackLabel[GOLD]", engine::Label::create(), false, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SupportTotalStatusNode* panel = SupportTotalStatusNode::create();
-        errors.lines.clear();
-        EXPECT_EQ(panel->onAssignCCBMemberVariable(panel, c.name, c.node), c.taken);
-        EXPECT_EQ(panel->getObject(c.name) != nullptr, c.kept);
-        ASSERT_EQ(errors.lines.size(), c.logged ? 1u : 0u);
-        if (c.logged) {
-            EXPECT_NE(errors.lines[0].find(place), std::string::npos) << errors.lines[0];
-        }
-        // Another owner's member is not this panel's.
-        EXPECT_FALSE(panel->onAssignCCBMemberVariable(scene, "_totalHpDownMark", engine::Sprite::create()));
-    }
-    errors.lines.clear();
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
     LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();

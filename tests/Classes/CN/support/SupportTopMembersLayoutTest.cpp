@@ -13,7 +13,7 @@
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/ErrorLines.h"
+#include "tests/support/MemberBinding.h"
 
 namespace {
 
@@ -72,39 +72,20 @@ TEST_F(SupportTopMembersLayoutTest, ASlotStartsLarger) {
 // A slot binds its six members only, the sprites and the memory piece only of their kind; a
 // bad one is logged with the slot's source and stays unbound.
 TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
-    const std::string place =
-        "Classes/CN/support/SupportTopAssignedSlotNode function:onAssignCCBMemberVariable line:";
-    ErrorLines errors;
-    struct Case {
-        const char* name;
-        engine::Node* node;
-        bool taken;
-        bool kept;
-        bool logged;
-    };
-    const Case cases[] = {
-        {"_cardSprite", engine::Sprite::create(), true, true, false},
-        {"_cardSprite", engine::Node::create(), true, false, true},
-        {"leaderImage", engine::Node::create(), true, false, true},
-        {"memoryPiece", engine::Sprite::create(), true, false, true},
-        {"memoryPiece", MemopiThumbnailViewItem::create(), true, true, false},
-        {"_clipParent", engine::Node::create(), true, true, false},
-        {"levelNode", nullptr, true, false, true},
-        {"_gradientNode", engine::Sprite::create(), true, true, false},
-        {"txt_level", engine::Node::create(), false, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
-        errors.lines.clear();
-        EXPECT_EQ(slot->onAssignCCBMemberVariable(slot, c.name, c.node), c.taken);
-        EXPECT_EQ(slot->getObject(c.name) != nullptr, c.kept);
-        ASSERT_EQ(errors.lines.size(), c.logged ? 1u : 0u);
-        if (c.logged) {
-            EXPECT_NE(errors.lines[0].find(place), std::string::npos) << errors.lines[0];
-        }
-        EXPECT_FALSE(slot->onAssignCCBMemberVariable(layout, "levelNode", engine::Node::create()));
-    }
+    expectMemberBindings<SupportTopAssignedSlotNode>(
+        [] { return SupportTopAssignedSlotNode::create(); },
+        {
+            {"_cardSprite", engine::Sprite::create(), true, true, false},
+            {"_cardSprite", engine::Node::create(), true, false, true},
+            {"leaderImage", engine::Node::create(), true, false, true},
+            {"memoryPiece", engine::Sprite::create(), true, false, true},
+            {"memoryPiece", MemopiThumbnailViewItem::create(), true, true, false},
+            {"_clipParent", engine::Node::create(), true, true, false},
+            {"levelNode", nullptr, true, false, true},
+            {"_gradientNode", engine::Sprite::create(), true, true, false},
+            {"txt_level", engine::Node::create(), false, false, false},
+        },
+        "Classes/CN/support/SupportTopAssignedSlotNode", layout);
     // With no sprite bound under "_cardSprite", the scale is still the slot's own.
     SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
     slot->onAssignCCBMemberVariable(slot, "_cardSprite", engine::Node::create());
