@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
@@ -256,6 +257,10 @@ TEST(HideoutMemberReports, AMistypedTriggerOrCaptionIsReportedUnderItsClass) {
          "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup"},
         {"date top caption", [] { return HideoutDateTopLayer::create(); }, "_captionView",
          "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer"},
+        {"date top trigger", [] { return HideoutDateTopLayer::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer"},
+        {"prince choice trigger", [] { return HideoutPrinceSelectLayer::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
