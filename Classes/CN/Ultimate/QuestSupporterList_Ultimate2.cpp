@@ -1,6 +1,7 @@
 #include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporter.h"
 
 QuestSupporterList_Ultimate2* QuestSupporterList_Ultimate2::create() {
     return engine::createAutoreleased<QuestSupporterList_Ultimate2>();
@@ -15,4 +16,10 @@ void QuestSupporterList_Ultimate2::onEnter() {
 int QuestSupporterList_Ultimate2::memberSceneType() const {
     return ConfigQuest::getInstance()->isPuzzleMission ? SCENE_PUZZLE_MISSION_MEMBER
                                                        : SCENE_QUEST_MEMBER_ULTIMATE;
+}
+
+bool QuestSupporterList_Ultimate2::listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const {
+    for (const ConfigSupporter* supporter : supporters)
+        if (supporter && supporter->isNpc && supporter->isOtherFriendList) return false;
+    return QuestSupporterList::listIsRestricted(supporters);
 }

@@ -14,4 +14,7 @@ public:
 protected:
     int memberSceneType() const override;
     int backSceneType() const override { return SCENE_SCORE_MODE_ULTIMATE_MAIN; }
+    // An NPC among the supporters that lets others join leaves the list its full height.
+    bool listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const override;
+    const char* memberSource() const override { return "Classes/CN/Ultimate/QuestSupporterList_Ultimate2"; }
 };

@@ -20,9 +20,11 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 ConfigSortPrince SupportMemberSelectLayer::g_configSupportSort = ConfigSortPrince(
     static_cast<ConfigSortPrince::SortType>(sortdefault::SupportMemberSelectLayer::prince.sortType),
@@ -44,13 +46,21 @@ SupportMemberSelectLayer::~SupportMemberSelectLayer() {
 bool SupportMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this || !name) return false;
-    const std::string n = name;
-    if (n == "_supportTotalStatusNode" && !dynamic_cast<SupportTotalStatusNode*>(node)) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                    "Classes/CN/support/SupportMemberSelectLayer", "onAssignCCBMemberVariable", __LINE__);
-        return true;
-    }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* SupportMemberSelectLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_headerArea", engine::Node),
+        LAYOUT_MEMBER("_princeListArea", engine::Node),
+        LAYOUT_MEMBER("_memberCountLabel", engine::Label),
+        LAYOUT_MEMBER("_supportTotalStatusNode", SupportTotalStatusNode),
+        LAYOUT_MEMBER("_okButton", engine::Control),
+        LAYOUT_MEMBER("_sortButton", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/support/SupportMemberSelectLayer", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler SupportMemberSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,

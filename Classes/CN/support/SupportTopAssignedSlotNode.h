@@ -15,10 +15,16 @@ public:
     static SupportTopAssignedSlotNode* createNode();
     const char* getTypeName() const override { return "SupportTopAssignedSlotNode"; }
     void onEnter() override;
+    // Only the slot's own six members, each of its kind.
+    using PartsBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     // Takes effect when the slot enters.
     void setUserCard(const TUserCard& card, const TUserMemoryPiece& piece,
                      ThumbnailViewItemDelegate* delegate, int slotNo) {
         setUserData(card, piece, delegate, slotNo);
     }
+
+protected:
+    const layoutmembers::Contract* memberContract() const override;
 };

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/support/TUserSupport.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "engine/2d/Label.h"
 
 SupportTotalStatusNode* SupportTotalStatusNode::create() {
     return engine::createAutoreleased<SupportTotalStatusNode>();
@@ -34,4 +35,33 @@ void SupportTotalStatusNode::refreshSupportHPAndRecovery(std::int64_t userCardId
     const TUserCard chosen = TUserCardDao::selectById(userCardId);
     showHp(chosen.hp, baseline.hp);
     showRecovery(chosen.recoveryPoint, baseline.recoveryPoint);
+}
+
+const layoutmembers::Contract* SupportTotalStatusNode::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_totalHpLabel", engine::Label),
+        LAYOUT_MEMBER("_totalHpUpMark", engine::Node),
+        LAYOUT_MEMBER("_totalHpDownMark", engine::Node),
+        LAYOUT_MEMBER("_totalRecoveryLabel", engine::Label),
+        LAYOUT_MEMBER("_totalRecoveryUpMark", engine::Node),
+        LAYOUT_MEMBER("_totalRecoveryDownMark", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackLabel[PASSION]", engine::Label),
+        LAYOUT_MEMBER("_totalAttrAttackLabel[COOL]", engine::Label),
+        LAYOUT_MEMBER("_totalAttrAttackLabel[GENTLE]", engine::Label),
+        LAYOUT_MEMBER("_totalAttrAttackLabel[CUTE]", engine::Label),
+        LAYOUT_MEMBER("_totalAttrAttackLabel[SEXY]", engine::Label),
+        LAYOUT_MEMBER("_totalAttrAttackUpMark[PASSION]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackUpMark[COOL]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackUpMark[GENTLE]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackUpMark[CUTE]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackUpMark[SEXY]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackDownMark[PASSION]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackDownMark[COOL]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackDownMark[GENTLE]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackDownMark[CUTE]", engine::Node),
+        LAYOUT_MEMBER("_totalAttrAttackDownMark[SEXY]", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/support/SupportTotalStatusNode", kMembers,
+                                                   true);
+    return &kContract;
 }

@@ -25,4 +25,8 @@ public:
     static SupportAttrAttack calcSupportAttrAttack(const TUserSupport& support);
     void refreshSupportAttack(const TUserSupport& support, const SupportAttrAttack& baseline);
     void refreshSupportHPAndRecovery(std::int64_t userCardId, std::int64_t baselineUserCardId);
+
+protected:
+    // Its 21 members only; the labels must be labels.
+    const layoutmembers::Contract* memberContract() const override;
 };

@@ -105,7 +105,11 @@ void ConfigTutorialInfo::registerBattleLoader(BattleLoader which) {
 }
 
 ConfigTutorialInfo* ConfigTutorialInfo::getInstance() {
-    if (!s_configTutorialInfo) s_configTutorialInfo = new ConfigTutorialInfo();
+    if (!s_configTutorialInfo) {
+        s_configTutorialInfo = new ConfigTutorialInfo();
+        s_configTutorialInfo->init();
+        s_configTutorialInfo->loadTutorialStoryText();
+    }
     return s_configTutorialInfo;
 }
 
@@ -115,13 +119,11 @@ void ConfigTutorialInfo::destroyInstance() {
 }
 
 void ConfigTutorialInfo::resetInstance() {
-    delete s_configTutorialInfo;
+    if (s_configTutorialInfo) s_configTutorialInfo->release();
     s_configTutorialInfo = nullptr;
 }
 
-ConfigTutorialInfo::ConfigTutorialInfo() : m_stepUnits(kStepCount) {
-    loadTutorialStoryText();
-}
+ConfigTutorialInfo::ConfigTutorialInfo() : m_stepUnits(kStepCount) {}
 
 void ConfigTutorialInfo::loadTutorialStoryText() {
     // The steps with messages take the file's elements in order; a missing or short file leaves
@@ -264,9 +266,8 @@ void ConfigTutorialInfo::setNextTutorialSceneData() {
                 {"sendPresentBoxFlg", engine::Value(false)},
             }));
         gacha->setGachaAnimData(cards);
-        // A prince the player already holds under that number is kept as it is.
         for (int i = 0; i < 2; ++i)
-            if (!TUserCardDao::isById(i + 2)) addTutorialPrinceData(i + 2, gachaCardId(i), 1, 0);
+            addTutorialPrinceData(i + 2, gachaCardId(i), 1, 0);
         break;
     }
     case 12:

@@ -7,8 +7,9 @@
 
 #include "Classes/pelmora/Config/ConfigTutorialTextLoad.h"
 #include "Classes/pelmora/data/MStoryText.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 
-class ConfigTutorialInfo {
+class ConfigTutorialInfo : public ConfigBase {
 public:
     static constexpr int kStepCount = 26;
     // One unit: the story lines shown together.
@@ -87,6 +88,11 @@ public:
     void setAlreadyRegist(bool regist) { m_alreadyRegist = regist; }
     long long getSelectPrinceCardId() const { return m_selectPrinceCardId; }
     void setSelectPrinceCardId(long long cardId) { m_selectPrinceCardId = cardId; }
+
+    // A state object: nothing is read from a reply and nothing sent.
+    ~ConfigTutorialInfo() override = default;
+    void setup(const engine::ValueMap&) override {}
+    engine::ValueMap putBack() override { return {}; }
 
 private:
     ConfigTutorialInfo();

@@ -44,7 +44,8 @@ void RestoreAccountLayer::restoreResult(float) {
     if (resultCode == kCodeSuccessRestore) {
         RestoreAccountResultLayerParameter parameter(false, lv, coin, nickname, accountId);
         PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
-        // The previous account stays at hand until the restored one has logged in.
+        // The previous account stays at hand until the restored one has logged in: erasing the
+        // settings first would lose it for good if that login fails.
         PlatformUtils::keepUserKeyBackup();
         engine::UserDefault::getInstance()->removeAllEntries();
         PlatformUtils::saveUserKeyData(accountId, PlatformUtils::getUUID());

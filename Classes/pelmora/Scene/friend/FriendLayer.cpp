@@ -427,35 +427,39 @@ void FriendLayer::createImgGray() {
 }
 
 void FriendLayer::btnFriend(engine::Ref* sender, unsigned int event) {
-    if (!released(sender, event) || _isConnecting) return;
+    if (_isConnecting || !dynamic_cast<engine::ControlButton*>(sender)) return;
+    // Any event of the tab button marks where a friend cell leads; only a release turns the tab.
     CNUserDefault::setIntegerForKey(kFavoriteKey, 1);
-    if (_friendTypeNow == FRIEND_TYPE_FRIEND) return;
+    if (!released(sender, event) || _friendTypeNow == FRIEND_TYPE_FRIEND) return;
     showTab(FRIEND_TYPE_FRIEND);
     pressedButton();
 }
 
 void FriendLayer::btnUnapproved(engine::Ref* sender, unsigned int event) {
-    if (!released(sender, event) || _isConnecting) return;
+    if (_isConnecting || !dynamic_cast<engine::ControlButton*>(sender)) return;
+    // Any event of the tab button marks where a friend cell leads; only a release turns the tab.
     CNUserDefault::setIntegerForKey(kFavoriteKey, 0);
-    if (_friendTypeNow == FRIEND_TYPE_UNAPPROVED) return;
+    if (!released(sender, event) || _friendTypeNow == FRIEND_TYPE_UNAPPROVED) return;
     showTab(FRIEND_TYPE_UNAPPROVED);
     pressedButton();
 }
 
 void FriendLayer::btnSearch(engine::Ref* sender, unsigned int event) {
-    if (!released(sender, event) || _isConnecting) return;
+    if (_isConnecting || !dynamic_cast<engine::ControlButton*>(sender)) return;
+    // Any event of the tab button marks where a friend cell leads; only a release turns the tab.
     CNUserDefault::setIntegerForKey(kFavoriteKey, 0);
-    if (_friendTypeNow == FRIEND_TYPE_SEARCH) return;
+    if (!released(sender, event) || _friendTypeNow == FRIEND_TYPE_SEARCH) return;
     showTab(FRIEND_TYPE_SEARCH);
     pressedButton();
 }
 
 void FriendLayer::btnSwitch(engine::Ref* sender, unsigned int event) {
     if (!released(sender, event) || _isConnecting) return;
-    play("11001");
     _dispType = _dispType == 1 ? 0 : 1;
-    // No cell reads the display type, so the list is not rebuilt: it stays as it is, where it is.
     setText("txt_switch", lang(_dispType == 1 ? "00517" : "00516"));
+    // The list is built again where it stood.
+    if (_tableView) setScrollOffsetY(_tableView->getScrollPosition());
+    pressedButton();
 }
 
 void FriendLayer::pressedButton() {
@@ -687,7 +691,7 @@ void FriendLayer::approachReply(const std::string& apiPath) {
 }
 
 void FriendLayer::switchReply(const std::string&) {
-    // Cleared on a refusal too: the switch stays usable.
+    // Cleared on a refusal too: left set, the switch would stay dead for the rest of the visit.
     _isSwitchChanging = false;
     if (_friendChangeSwitch && _friendChangeSwitch->getResultCode() == 0)
         CNUserDefault::setIntegerForKey(ConfigFriendList::kReceiveSwitchKey,
@@ -795,7 +799,7 @@ void FriendLayer::supporterFailed(const std::string&) {
     errorPopup("00198", "03097");
 }
 
-// A lost switch change leaves the switch usable again.
+// A lost switch change leaves the switch usable again, or it would stay dead for the visit.
 void FriendLayer::switchFailed() {
     _isSwitchChanging = false;
 }

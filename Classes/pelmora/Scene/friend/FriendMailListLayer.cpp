@@ -31,6 +31,9 @@ std::string lang(const char* id) {
 } // namespace
 
 namespace friendmail {
+// The picked address goes into a link: one holding "?", "&", "=", "#", "," or control
+// characters would add its own subject, body or recipients to it, so it is refused, and every
+// address is percent-encoded in the link.
 bool isAcceptableAddress(const std::string& address) {
     if (address.empty()) return false;
     for (unsigned char c : address)

@@ -999,6 +999,8 @@ void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         {"tutorial/exec/finish", &QuestMemberLayer::tutorialFinishError},
     };
     if (replytable::dispatch(*this, kTutorial, apiPath)) return;
+    // A failed deck save asks for the error popup once: asked twice, a second popup would stack
+    // on the first and its retry would send the same save again.
     if (apiPath == "card/deck/exec") {
         _deckSaveOnItsWay = false;
         hideLoadingLayer(0, 0);
@@ -1062,7 +1064,7 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         if (name == "OutOfQuestPlayableTimePopup") {
             leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
         } else if (name == "SupportUserCardChangedPopup" || name == "ResultDataErrorPopup") {
-            if (name == "SupportUserCardChangedPopup") playSe("11002");
+            // The button's own action plays the back sound: played here too, it sounded twice.
             popup->execSingleButtonPressed();
         } else {
             hidePopup(true);

@@ -75,11 +75,10 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 
-template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
+template <class T> bool bindRetained(T*& field, engine::Node* node, const char* source, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error,
-                    "assert: Classes/pelmora/Scene/quest/QuestSupporterList.cpp:%d %s", line, name);
+        layoutmembers::reportAssertion(source, line);
         return true;
     }
     typed->retain();
@@ -128,8 +127,9 @@ bool QuestSupporterList::onAssignCCBMemberVariable(engine::Ref* target, const ch
     if (!name) return false;
     if (target == this) {
         const std::string member = name;
-        if (member == "update_supporter_frame") return bindRetained(_updateFramePart, node, name, __LINE__);
-        if (member == "node_list") return bindRetained(_nodeList, node, name, __LINE__);
+        if (member == "update_supporter_frame")
+            return bindRetained(_updateFramePart, node, memberSource(), __LINE__);
+        if (member == "node_list") return bindRetained(_nodeList, node, memberSource(), __LINE__);
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
@@ -240,6 +240,11 @@ void QuestSupporterList::onEnter() {
     updateSelectTab();
 }
 
+bool QuestSupporterList::listIsRestricted(const std::vector<ConfigSupporter*>&) const {
+    return QuestSupporterLogic::isRestrictionMessageQuest(
+        static_cast<long>(ConfigQuest::getInstance()->questId));
+}
+
 std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
     // NPC supporters, then friends, then other players, each in the held order.
     return QuestSupporterLogic::getQuestSupporter(true);
@@ -249,9 +254,7 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const bool full = DefineFunc::getInstance()->isFullScreen();
     const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);
-    const float share = full                                                      ? 0.71f
-                        : QuestSupporterLogic::isRestrictionMessageQuest(questId) ? 0.66f
-                                                                                  : 0.69f;
+    const float share = full ? 0.71f : listIsRestricted(supporters) ? 0.66f : 0.69f;
     const engine::Size viewSize(win.width, win.height * share);
     const bool npcs = QuestNpcSupportLogic::isNpcSupporterExist(questId);
     _shown = supporters;

@@ -100,6 +100,10 @@ protected:
     // The party screen a choice leads to, and the screen the back button returns to.
     virtual int memberSceneType() const;
     virtual int backSceneType() const { return _beforeSceneId; }
+    // Whether the list is sized for a restriction message above it.
+    virtual bool listIsRestricted(const std::vector<ConfigSupporter*>& supporters) const;
+    // The source a bad layout member is reported under.
+    virtual const char* memberSource() const { return "Classes/pelmora/Scene/quest/QuestSupporterList"; }
 
 private:
     void supportListReply();

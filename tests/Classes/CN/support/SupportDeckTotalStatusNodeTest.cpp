@@ -16,8 +16,11 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
+#include "tests/support/MemberBinding.h"
 
 namespace {
 
@@ -168,6 +171,33 @@ TEST_F(SupportTotalsTest, PanelsColourEachValueAgainstItsComparison) {
     EXPECT_EQ(colour(single, "_totalAttrAttackLabel[PASSION]"), green);
     EXPECT_EQ(colour(single, "_totalAttrAttackLabel[COOL]"), red);
     EXPECT_TRUE(single->getNodeVisible("_totalAttrAttackDownMark[COOL]"));
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
+// The single panel binds its 21 members only; a label name needs a label. A bad one is logged
+// with the panel's source and stays empty; its layout binds every one cleanly.
+TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
+    expectMemberBindings<SupportTotalStatusNode>(
+        [] { return SupportTotalStatusNode::create(); },
+        {
+            {"_totalHpLabel", engine::Label::create(), true, true, false},
+            {"_totalRecoveryLabel", engine::Sprite::create(), true, false, true},
+            {"_totalAttrAttackLabel[SEXY]", engine::Sprite::create(), true, false, true},
+            {"_totalHpUpMark", engine::Sprite::create(), true, true, false},
+            {"_totalAttrAttackDownMark[CUTE]", nullptr, true, false, true},
+            {"_totalAttrAttackLabel[GOLD]", engine::Label::create(), false, false, false},
+        },
+        "Classes/CN/support/SupportTotalStatusNode", scene);
+    ErrorLines errors;
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* single = dynamic_cast<SupportTotalStatusNode*>(
+        PartsBase::loadUI("ccbi/cn/scene/support/SupportTotalStatusNode"));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getMemberMap().size(), 21u);
+    for (const std::string& line : errors.lines)
+        EXPECT_EQ(line.find("SupportTotalStatusNode"), std::string::npos) << line;
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 

@@ -13,7 +13,9 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -89,6 +91,26 @@ TEST_F(SupportMemberSelectLayerTest, AClickReplacesTheSlotsPrinceAndOkSendsItOnc
     waitIdle();
     EXPECT_EQ(sent(), 1);
     EXPECT_EQ(lastBody(), R"({"userCardId":"1002","userMemoryPieceId":"0"})");
+}
+
+// Its layout binds every member cleanly; a member of another kind is logged with the screen's
+// source and left empty.
+TEST_F(SupportMemberSelectLayerTest, AMemberOfAnotherKindIsLoggedAndLeftEmpty) {
+    ErrorLines errors;
+    ASSERT_NE(open(1), nullptr);
+    for (const std::string& line : errors.lines)
+        EXPECT_EQ(line.find("SupportMemberSelectLayer"), std::string::npos) << line;
+    const char* const place =
+        "Classes/CN/support/SupportMemberSelectLayer function:onAssignCCBMemberVariable line:";
+    for (const char* name : {"_supportTotalStatusNode", "_memberCountLabel", "_sortButton"}) {
+        SCOPED_TRACE(name);
+        SupportMemberSelectLayer* fresh = SupportMemberSelectLayer::create();
+        errors.lines.clear();
+        EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh, name, engine::Sprite::create()));
+        EXPECT_EQ(fresh->getObject(name), nullptr);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find(place), std::string::npos) << errors.lines[0];
+    }
 }
 
 TEST_F(SupportMemberSelectLayerTest, OkWithoutAPrinceSendsNothing) {

@@ -8,9 +8,12 @@
 
 #include "Classes/CN/support/SupportTopAssignedSlotNode.h"
 #include "Classes/CN/support/SupportTopMembersLayout.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MemberBinding.h"
 
 namespace {
 
@@ -64,6 +67,30 @@ TEST_F(SupportTopMembersLayoutTest, ASlotStartsLarger) {
     EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
     made->scaleSprite(0.5f); // no picture bound yet: no effect
     EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
+}
+
+// A slot binds its six members only, the sprites and the memory piece only of their kind; a
+// bad one is logged with the slot's source and stays unbound.
+TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
+    expectMemberBindings<SupportTopAssignedSlotNode>(
+        [] { return SupportTopAssignedSlotNode::create(); },
+        {
+            {"_cardSprite", engine::Sprite::create(), true, true, false},
+            {"_cardSprite", engine::Node::create(), true, false, true},
+            {"leaderImage", engine::Node::create(), true, false, true},
+            {"memoryPiece", engine::Sprite::create(), true, false, true},
+            {"memoryPiece", MemopiThumbnailViewItem::create(), true, true, false},
+            {"_clipParent", engine::Node::create(), true, true, false},
+            {"levelNode", nullptr, true, false, true},
+            {"_gradientNode", engine::Sprite::create(), true, true, false},
+            {"txt_level", engine::Node::create(), false, false, false},
+        },
+        "Classes/CN/support/SupportTopAssignedSlotNode", layout);
+    // With no sprite bound under "_cardSprite", the scale is still the slot's own.
+    SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
+    slot->onAssignCCBMemberVariable(slot, "_cardSprite", engine::Node::create());
+    slot->scaleSprite(0.5f);
+    EXPECT_FLOAT_EQ(slot->getSpriteScale(), 1.2f);
 }
 
 TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {

@@ -367,15 +367,15 @@ TEST_F(ConfigTutorialInfoTest, DestroyWaitsForTheForcedTutorialsEnd) {
 
 } // namespace
 
-TEST_F(ConfigTutorialInfoTest, TheScriptedGachaKeepsAPrinceTheDeviceAlreadyHolds) {
+TEST_F(ConfigTutorialInfoTest, TheScriptedGachaStoresItsTwoPrincesAfresh) {
     masterCard(86, 50, 500, 10);
     masterCard(84, 50, 500, 10);
     ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
-    info->addTutorialPrinceData(2, 86, 5, 40); // kept from an earlier run of this step
+    info->addTutorialPrinceData(2, 86, 5, 40); // left from an earlier run of this step
     info->setNextTutorialIndex(10);
     info->setNextTutorialSceneData();
-    EXPECT_EQ(TUserCardDao::selectById(2).cardLevel, 5);
-    EXPECT_EQ(TUserCardDao::selectById(2).totalExp, 40);
+    EXPECT_EQ(TUserCardDao::selectById(2).cardLevel, 1);
+    EXPECT_EQ(TUserCardDao::selectById(2).totalExp, 0);
     EXPECT_EQ(TUserCardDao::selectById(3).cardId, 84);
     EXPECT_EQ(TUserCardDao::selectById(3).cardLevel, 1);
     const engine::ValueVector& drawn = ConfigGacha::getInstance()->getResultList();

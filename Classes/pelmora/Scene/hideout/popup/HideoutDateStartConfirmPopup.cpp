@@ -26,8 +26,8 @@ bool HideoutDateStartConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error,
-                        "HideoutDateStartConfirmPopup: _triggerNode is not a trigger node");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup",
+                                           __LINE__);
         _triggerNode = trigger;
         return true;
     }

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
@@ -78,7 +79,8 @@ bool HideoutGiveDreamPopup::onAssignCCBMemberVariable(engine::Ref* target, const
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error, "HideoutGiveDreamPopup: _triggerNode is not a trigger node");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup",
+                                           __LINE__);
         _triggerNode = trigger;
         return true;
     }

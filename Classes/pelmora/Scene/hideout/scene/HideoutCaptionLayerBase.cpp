@@ -1,8 +1,9 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionLayerBase.h"
 
 #include <cstring>
+#include <string>
 
-#include "engine/base/Log.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 HideoutCaptionLayerBase::~HideoutCaptionLayerBase() {
     if (_captionView && _captionView->getDelegate() == this) _captionView->setDelegate(nullptr);
@@ -12,8 +13,10 @@ bool HideoutCaptionLayerBase::onAssignCCBMemberVariable(engine::Ref* target, con
                                                         engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_captionView") == 0) {
         auto* caption = dynamic_cast<HideoutCaption*>(node);
-        if (!caption)
-            engine::log(engine::LogLevel::Error, "%s: _captionView is not a HideoutCaption", getTypeName());
+        if (!caption) {
+            const std::string source = std::string("Classes/pelmora/Scene/hideout/scene/") + getTypeName();
+            layoutmembers::reportAssertion(source.c_str(), __LINE__);
+        }
         _captionView = caption;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionTopLayerBase.h"
 
 #include <cstring>
+#include <string>
 
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
@@ -8,6 +9,7 @@
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -19,8 +21,10 @@ bool HideoutCaptionTopLayerBase::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
-        if (!trigger)
-            engine::log(engine::LogLevel::Error, "%s: _triggerNode is not a trigger node", getTypeName());
+        if (!trigger) {
+            const std::string source = std::string("Classes/pelmora/Scene/hideout/scene/") + getTypeName();
+            layoutmembers::reportAssertion(source.c_str(), __LINE__);
+        }
         _triggerNode = trigger;
         return true;
     }

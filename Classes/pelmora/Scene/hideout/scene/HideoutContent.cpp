@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
 #include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -164,8 +165,8 @@ void HideoutContent::initFurnitureBed(const std::shared_ptr<HideoutSpineFurnitur
 }
 
 long long HideoutContent::fountainPoints(long long stored, long long accrued, long long limit) {
-    // A negative stored count from the server reads as none: it must not eat the points accrued since.
-    long long points = std::max(0LL, stored) + std::max(0LL, accrued);
+    // The sum stays at the limit of 64 bits rather than wrapping.
+    const long long points = std::max(0LL, saturate::add(stored, accrued));
     return std::min(points, limit);
 }
 

@@ -217,7 +217,7 @@ void HideoutDateHistoryLayer::displayDetailPopup(HideoutDateHistoryPageViewItem*
 
 void HideoutDateHistoryLayer::keyBackClicked(engine::Event* event) {
     if (!touchEnabled) return;
-    // An open detail popup takes the back key itself.
+    // An open detail popup takes the back key itself: the screen must not leave under it.
     for (engine::Node* child : getChildren())
         if (dynamic_cast<HideoutDateHistoryDetailPopup*>(child)) return;
     if (event) event->stopPropagation();

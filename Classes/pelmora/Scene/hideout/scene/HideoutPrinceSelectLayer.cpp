@@ -45,8 +45,8 @@ bool HideoutPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, co
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error,
-                        "HideoutPrinceSelectLayer: _triggerNode is not a trigger node");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer",
+                                           __LINE__);
         _triggerNode = trigger;
         return true;
     }

@@ -112,7 +112,7 @@ bool FavoritePrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, c
         }
         if (slot) {
             auto* item = dynamic_cast<PrinceBookItem*>(node);
-            if (!item) engine::log(engine::LogLevel::Error, "assert: %s.cpp:%d %s", kSource, __LINE__, name);
+            if (!item) layoutmembers::reportAssertion(kSource, __LINE__);
             if (item) item->retain();
             if (*slot) (*slot)->release();
             *slot = item;

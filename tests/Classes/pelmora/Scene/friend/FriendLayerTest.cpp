@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigFriendList.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
@@ -394,6 +395,28 @@ TEST_F(FriendLayerTest, AnApprovalKeepsTheScreenBusyUntilTheReloadedList) {
     closePopup(layer);
     layer->btnFriend(button.get(), PartsBase::kTouchUpInside);
     EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_FRIEND);
+}
+
+// The display switch turns its text and builds the list again where it stood; a tab button
+// marks where friend cells lead on any event, and only its release turns the tab.
+TEST_F(FriendLayerTest, TheSwitchRebuildsTheListAndATabTurnsOnlyOnARelease) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 10, "2026-12-02 10:00:00", 30)}, {}));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting() && layer->getTableView(); }, 10s));
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    const PelmoraTableView* before = layer->getTableView();
+    layer->btnSwitch(button.get(), PartsBase::kTouchUpInside);
+    EXPECT_EQ(FriendLayer::_dispType, 1);
+    EXPECT_EQ(layer->getText("txt_switch"), CCINIParserManager::getInstance()->getCNLang("00517"));
+    EXPECT_NE(layer->getTableView(), nullptr);
+    EXPECT_NE(layer->getTableView(), before) << "the list is built again";
+
+    CNUserDefault::setIntegerForKey(FriendLayer::kFavoriteKey, 1);
+    layer->btnSearch(button.get(), 1); // pressed down, not released
+    EXPECT_EQ(CNUserDefault::getIntegerForKey(FriendLayer::kFavoriteKey, 1), 0);
+    EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_FRIEND);
+    layer->btnSearch(button.get(), PartsBase::kTouchUpInside);
+    EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_SEARCH);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
@@ -14,6 +15,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -101,6 +103,53 @@ TEST_F(HideoutBadgeWorkTest, TheWalkIsPlayableWithinItsLimitOnly) {
     status.questPlayCount = 2;
     TQuestLimitStatusDao::updateEntity(status);
     EXPECT_FALSE(HideoutWork::isPlayableTakeWalkQuest());
+}
+
+// The story badge: the count of unread released stories, 99 at most; with none, "N" when the
+// opened stories differ from those stored; with neither it hides and keeps its label. The menu
+// badge shows for either.
+TEST_F(HideoutBadgeWorkTest, TheStoryBadgeCountsUnreadStoriesOrSaysNewList) {
+    PlatformUtils::set64AccoutId("100001");
+    const char* const listKey = "pelmora:hideout:story_list";
+    struct Case {
+        const char* name;
+        int unread;       // opened, released, unread stories
+        const char* list; // the stored story list; null: none stored
+        bool shown;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"120 unread", 120, nullptr, true, "99+"},
+        {"none unread, another list stored", 0, "7", true, "N"},
+        {"none unread, nothing stored", 0, nullptr, false, "keep"},
+        {"none unread, the same list stored", 0, "", false, "keep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MDearnessStoryRewardDao::getInstance()->resetEntities(nullptr, false, false);
+        for (int i = 1; i <= c.unread; ++i) {
+            MDearnessStoryReward row;
+            row.dearnessStoryRewardId = i;
+            row.storyId = 5000 + i;
+            row.openDate = "2000-01-01 00:00:00";
+            MDearnessStoryRewardDao::updateEntity(row);
+        }
+        auto* store = engine::UserDefault::getInstance();
+        if (c.list)
+            store->setStringForKey(listKey, c.list);
+        else
+            store->deleteValueForKey(listKey);
+        badge->setVisible(!c.shown);
+        badge->setLabelText("keep");
+        HideoutBadgeWork::updateStoryBadgeView(badge);
+        EXPECT_EQ(badge->isVisible(), c.shown);
+        EXPECT_EQ(label(), c.label);
+        badge->setVisible(!c.shown);
+        HideoutBadgeWork::updateMenuBadgeView(badge);
+        EXPECT_EQ(badge->isVisible(), c.shown);
+    }
+    engine::UserDefault::getInstance()->deleteValueForKey(listKey);
+    MDearnessStoryRewardDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
@@ -22,6 +26,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -234,6 +239,39 @@ TEST_F(HideoutDreamPopupsTest, DuringTheFirstVisitTheGetDreamDecisionIsOff) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(2)));
     EXPECT_EQ(ran, "cancelled");
+}
+
+// A trigger or caption member of another kind is reported in the member assertion's form,
+// under the class's own source, and left empty.
+TEST(HideoutMemberReports, AMistypedTriggerOrCaptionIsReportedUnderItsClass) {
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> make;
+        const char* member;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"give dream", [] { return HideoutGiveDreamPopup::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/popup/HideoutGiveDreamPopup"},
+        {"date start", [] { return HideoutDateStartConfirmPopup::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/popup/HideoutDateStartConfirmPopup"},
+        {"date top caption", [] { return HideoutDateTopLayer::create(); }, "_captionView",
+         "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer"},
+        {"date top trigger", [] { return HideoutDateTopLayer::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/scene/HideoutDateTopLayer"},
+        {"prince choice trigger", [] { return HideoutPrinceSelectLayer::create(); }, "_triggerNode",
+         "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorLines errors;
+        engine::Node* owner = c.make();
+        auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(owner);
+        ASSERT_NE(assigner, nullptr);
+        EXPECT_TRUE(assigner->onAssignCCBMemberVariable(owner, c.member, engine::Node::create()));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], c.source)) << errors.lines[0];
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -31,7 +32,10 @@ TEST(HideoutContentNamesTest, FountainShowsPointsWithinTheLimit) {
     EXPECT_EQ(HideoutContent::fountainPoints(40, 20, 100), 60);
     EXPECT_EQ(HideoutContent::fountainPoints(100, 0, 100), 100);
     EXPECT_EQ(HideoutContent::fountainPoints(90, 30, 100), 100);
-    EXPECT_EQ(HideoutContent::fountainPoints(-50, 10, 100), 10);
+    // The total is what is kept at least 0, not each part.
+    EXPECT_EQ(HideoutContent::fountainPoints(-50, 10, 100), 0);
+    EXPECT_EQ(HideoutContent::fountainPoints(-5, 10, 100), 5);
+    EXPECT_EQ(HideoutContent::fountainPoints(INT64_MAX, 10, 100), 100);
 }
 
 class HideoutContentTest : public EngineFixture {
