@@ -60,10 +60,6 @@ bool MissionHowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-void MissionHowToPlayPopup::onMembersAssigned(engine::Ref* target) {
-    if (target == this) reportMissingMembers();
-}
-
 engine::SEL_CCControlHandler MissionHowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* name) {
     static constexpr handlertable::Button<MissionHowToPlayPopup> kButtons[] = {

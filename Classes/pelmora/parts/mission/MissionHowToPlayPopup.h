@@ -21,7 +21,6 @@ public:
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Reports the members its layout left out.
-    void onMembersAssigned(engine::Ref* target) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
