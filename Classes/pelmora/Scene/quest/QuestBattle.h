@@ -1219,7 +1219,8 @@ protected:
     // board and gauge views
 public:
     RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
-    // The clipped board-effect node that setupRenderEffectNode wraps with the board backdrop.
+    // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
+    // board backdrop.
     void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
 
     // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
@@ -1249,7 +1250,7 @@ public:
     bool isRingSequenceRunning() const { return _ringSequenceRunning; }
 
 protected:
-    engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
+    engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
 
 public:
     // piece-status targets (quest server objects)

@@ -33,21 +33,26 @@ std::string backdropImage(int n) {
 } // namespace
 
 void QuestBattle::createBoardEffectNodes() {
-    if (!_boardEffectPlainNode) _boardEffectPlainNode = engine::Node::create();
-    if (_boardEffectClipNode || !_peaceLayer) return;
+    if (!_effectRoot) _effectRoot = engine::Node::create();
+    if (_pieceContainer) return;
+    auto* container = engine::Node::create();
+    container->setAnchorPoint(engine::Vec2(0.5f, 0));
+    container->setPosition(engine::Vec2::ZERO);
+    _pieceContainer = container;
+    if (!_peaceLayer) return; // ensurePieceBoard gives the pieces the battle itself
+    // Pieces outside the board's frame are not drawn.
     engine::Sprite* stencil = engine::Sprite::create(kBoardFrameImage);
-    if (!stencil) return;
+    engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
+    if (!clip) {
+        _peaceLayer->addChild(container, kBoardEffectZOrder);
+        return;
+    }
     stencil->setScale(kBoardFrameScale);
     stencil->setAnchorPoint(engine::Vec2(0.5f, 0));
-    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-    if (!clip) return;
     clip->setAlphaThreshold(0.01f);
-    engine::Node* effects = engine::Node::create();
-    effects->setAnchorPoint(engine::Vec2(0.5f, 0));
-    effects->setPosition(engine::Vec2::ZERO);
-    clip->addChild(effects);
+    clip->addChild(container);
     _peaceLayer->addChild(clip, kBoardEffectZOrder);
-    _boardEffectClipNode = effects;
+    _boardEffectClipNode = container;
 }
 
 void QuestBattle::saveBoardBasePositions() {

@@ -247,6 +247,7 @@ void QuestBattle::onExit() {
 }
 
 void QuestBattle::setupQuestView() {
+    if (!_feverBackLayer) return;
     setupDebugParam();
     _viewFlags.reset(3);
     _viewFlags.set(4);
@@ -264,7 +265,7 @@ void QuestBattle::setupQuestView() {
         _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
     }
     setupHeadUpDisplay();
-    createBoardEffectNodes();
+    ensurePieceBoard();
     setupRenderEffectNode();
     saveBoardBasePositions();
     if (isPuzzleMissionBattle()) {

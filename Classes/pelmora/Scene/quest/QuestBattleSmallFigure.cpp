@@ -200,12 +200,6 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
     }
     if (name == "PlayerNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMembers);
-        for (QuestPlayer* member : party) {
-            if (!member) continue;
-            // The old row's skill pieces go with their members.
-            if (engine::Node* meter = member->getSkillMeterNode()) meter->removeFromParent();
-            member->removeFromParent();
-        }
         if (_battleMemberLogicManager) _battleMemberLogicManager->clearMember();
         const std::vector<ConfigPlayer*> players =
             _config ? _config->getPlayerList() : std::vector<ConfigPlayer*>();
