@@ -215,7 +215,8 @@ void Director::stepFrames(int n) {
 void Director::drawScene() {
     // Time passes while the director is paused, as it does on a phone.
     clock::advance(_animationInterval);
-    _deltaTime = _paused ? 0.f : static_cast<float>(_animationInterval);
+    _deltaTime = _paused || _nextDeltaTimeZero ? 0.f : static_cast<float>(_animationInterval);
+    _nextDeltaTimeZero = false;
     if (!_paused) _scheduler->update(_deltaTime);
     if (_frameClearFunction) {
         _frameClearFunction();

@@ -50,6 +50,8 @@ public:
     void stepFrames(int n);
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return _animationInterval; }
+    // The next frame's time step is zero (once): a change of interval starts on a clean step.
+    void setNextDeltaTimeZero(bool zero) { _nextDeltaTimeZero = zero; }
     // Stop/start of the frame loop (background/foreground); a stopped loop's
     // mainLoop() still drains the queue but runs no frame.
     void stopAnimation();
@@ -122,6 +124,7 @@ private:
     bool _sendCleanupToScene = false;
 
     double _animationInterval = 1.0 / 30.0;
+    bool _nextDeltaTimeZero = false;
     float _deltaTime = 0.f;
     bool _invalid = false;
     bool _paused = false;

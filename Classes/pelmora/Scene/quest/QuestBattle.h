@@ -259,6 +259,8 @@ public:
     void restoreSetting() override;
     void changeScene(int sceneType);
     bool isExistNavigationBar() const;
+    // The figures' view scale: 0.85 with a navigation bar, else 1.
+    float unitViewScale() const { return isExistNavigationBar() ? 0.85f : 1.0f; }
     void setupRenderEffectNode();
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
@@ -678,7 +680,7 @@ protected:
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache
     engine::RefPtr<engine::Node> _princeBonusNode;
-    QuestMissionPlate* _missionPlate = nullptr; // a layout member inside the battle; not owned
+    engine::RefPtr<QuestMissionPlate> _missionPlate;
     engine::RefPtr<engine::LayerColor> _dimLayer;
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
@@ -1517,8 +1519,9 @@ public:
     // A puzzle-mission measure of pieces taken off the board, by kind and colour.
     void recordRemovedPeace(PeaceView* piece, int count);
     // Opens the mission erase record of a chain with its counts (chain count 0, no ids yet);
-    // its erase turn, or -1 outside a puzzle-mission battle.
-    int addPanelEraseRecord(const int* counts);
+    // its erase turn, or -1 outside a puzzle-mission battle. A chain keeps the records in
+    // ascending erase turns; a skill's erase sorts them highest first.
+    int addPanelEraseRecord(const int* counts, bool highestFirst = false);
     QuestPanelEraseData* findPanelEraseData(int eraseTurn);
     void createSkillStreakByFlick();
     // Streaks from a point to every skill gauge that has just become full.

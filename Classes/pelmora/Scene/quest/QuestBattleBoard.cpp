@@ -291,7 +291,6 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
                     std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
                     (_config && _config->hasBombWithEnhanced());
                 piece->changePeace(bomb, 0, enhanced);
-                piece->colorType = saved.colorType;
                 piece->applyBombEffect();
             }
         } else if (saved.kindDigit == 4) {

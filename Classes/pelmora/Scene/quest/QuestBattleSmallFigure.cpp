@@ -207,7 +207,7 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
         for (int i = 0; i < n && !players.empty() && _battleMemberLogicManager; ++i) {
             QuestPlayer* member = QuestPlayer::create(i, players.front());
             if (!member) continue;
-            member->setupView(_boardScale);
+            member->setupView(unitViewScale());
             layer->addChild(member);
             _battleMemberLogicManager->addMember(member);
         }
@@ -231,7 +231,7 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
             if (!monster) continue;
             monster->resetData();
             monster->setPositionIndex(i);
-            monster->setupView(_boardScale, true, 0, "", false);
+            monster->setupView(unitViewScale(), true, 0, "", false);
             layer->addChild(monster);
             _monsterList.push_back(monster);
         }

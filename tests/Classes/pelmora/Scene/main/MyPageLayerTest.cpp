@@ -298,6 +298,21 @@ TEST_F(MyPageLayerTest, TheLayerKeepsTheThemeOfTheMoment) {
     MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// A reply without its effect still leads to the effect screen, which hands back itself.
+TEST_F(MyPageLayerTest, ASpecialEffectReplyWithoutItsEffectStillOpensTheEffectScreen) {
+    startServer("startup");
+    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{}})");
+    recordScreen(SCENE_SPECIAL_EFFECT);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
+    MBanner banner;
+    banner.bannerId = 3;
+    banner.actionUrl = "SCENE_SPECIAL_EFFECT";
+    banner.actionParam = "12";
+    home()->onBannerTouched(banner);
+    EXPECT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+}
+
 TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
     startServer("startup");
     server->setReply(

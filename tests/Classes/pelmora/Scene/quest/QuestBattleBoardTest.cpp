@@ -115,11 +115,14 @@ TEST_F(QuestBattleBoardTest, SavedBoardComesBackWithIdsAndBombs) {
         ids.push_back(500 + i);
     battle->loadPuzzlePeaceFromData(text, ids, {501});
     ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
-    EXPECT_EQ(battle->serializePuzzlePeace(), text);
+    // A bomb takes the bomb's own colour, none, whatever colour it was saved with.
+    std::string restored = text;
+    restored[2] = '6';
+    EXPECT_EQ(battle->serializePuzzlePeace(), restored);
     PeaceView* bomb = at(0, 2);
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->kind, PIECE_KIND_BOMB);
-    EXPECT_EQ(bomb->colorType, 0);
+    EXPECT_EQ(bomb->colorType, PEACE_COLOR_NONE);
     EXPECT_TRUE(bomb->isEnhancedBomb());
     EXPECT_EQ(bomb->getID(), 501);
     EXPECT_EQ(at(6, 10)->getID(), 538);
