@@ -30,6 +30,9 @@ public:
     static void destroyInstance();
     // Whether a director exists, without making one.
     static bool hasInstance();
+    // Runs once when the director is destroyed, after its scenes and before its services go
+    // (for objects kept for the life of the process).
+    static void atDestroy(std::function<void()> callback);
 
     // --- scenes ---
     Scene* getRunningScene() const { return _runningScene; }

@@ -259,6 +259,8 @@ public:
     void restoreSetting() override;
     void changeScene(int sceneType);
     bool isExistNavigationBar() const;
+    // Prepares the information banner of the next turn.
+    void prepareBannerInfo();
     // The figures' view scale: 0.85 with a navigation bar, else 1.
     float unitViewScale() const { return isExistNavigationBar() ? 0.85f : 1.0f; }
     void setupRenderEffectNode();
@@ -791,6 +793,10 @@ protected:
     int _monsterDamageSum = 0;
     int _turnAttackPointTotal = 0;
     int _soulCount = 0;
+    // The ultimate score challenge's limit on the pause menu's openings.
+    bool _isPauseMenuLimited = false;
+    int _pauseMenuLeft = 3;
+    int _pendingCommandId = -1;
     int _selectColorType = PEACE_COLOR_NONE;
     int _selectKind = PIECE_KIND_NORMAL;
     float _displayFeverLevel = 0;
@@ -1366,6 +1372,14 @@ public:
     void saveBoardBasePositions();
     // The clipped board-effect node in the piece layer and the plain effect node beside it.
     void createBoardEffectNodes();
+    // Entry: every cut-in and part the battle will show is built once, so the first showing
+    // does not stall.
+    void warmUpCutIns();
+    void warmUpParts();
+    // The change actions of the tuning entries that act on the screen; false for the others.
+    bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
+    // The fever frame's sprites take the blend the tuning table gives.
+    void applyFeverFrameBlend();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
     // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.

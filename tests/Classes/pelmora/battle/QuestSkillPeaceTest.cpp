@@ -98,6 +98,26 @@ TEST_F(QuestSkillPeaceTest, TheAttackNumberEndsHiddenAfterItsTimeline) {
     EXPECT_EQ(ratings(), 0);
 }
 
+// The copy that flies to the score carries the points shown; the button's own number is
+// hidden and back at 0.
+TEST_F(QuestSkillPeaceTest, TheAttackNumbersCopyTakesThePointsAndTheButtonStartsAgain) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    PartsBase* number = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getLocalZOrder() == 805) number = dynamic_cast<PartsBase*>(child);
+    ASSERT_NE(number, nullptr);
+    number->setVisible(true); // as the tracing left it
+    piece->popAttackPointToFade(1, 800);
+    PartsBase* copy = piece->clonePartsAttackPoint();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_EQ(copy->getText("_txtNumber1"), "800");
+    EXPECT_EQ(copy->getText("_txtNumber2"), "800");
+    EXPECT_FALSE(number->isVisible());
+    EXPECT_EQ(number->getText("_txtNumber1"), "0");
+}
+
 // A button without its effect in the layout keeps its seal and lock overlays on itself, so
 // the turns that follow can still number, lift and delete them.
 TEST_F(QuestSkillPeaceTest, WithoutAnEffectTheOverlaysSitOnTheButton) {
