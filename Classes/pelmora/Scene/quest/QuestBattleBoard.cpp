@@ -74,7 +74,11 @@ void QuestBattle::ensurePieceBoard() {
         _pieceBoard = board;
     }
     if (!_pieceContainer) createBoardEffectNodes();
-    if (!_pieceContainer->getParent()) addChild(_pieceContainer.get());
+    if (!_pieceContainer->getParent()) {
+        constexpr int kPieceContainerZOrder = 18; // over the board layer
+        (_peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this))
+            ->addChild(_pieceContainer.get(), kPieceContainerZOrder);
+    }
 }
 
 // ---- geometry ----

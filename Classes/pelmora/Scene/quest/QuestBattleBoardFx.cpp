@@ -39,14 +39,12 @@ void QuestBattle::createBoardEffectNodes() {
     container->setAnchorPoint(engine::Vec2(0.5f, 0));
     container->setPosition(engine::Vec2::ZERO);
     _pieceContainer = container;
-    if (!_peaceLayer) return; // ensurePieceBoard gives the pieces the battle itself
-    // Pieces outside the board's frame are not drawn.
-    engine::Sprite* stencil = engine::Sprite::create(kBoardFrameImage);
+    // Pieces outside the board's frame are not drawn. Without the frame's picture no
+    // render-effect node will take the pieces to the backdrop's edge: ensurePieceBoard keeps
+    // them, unclipped, in the board frame.
+    engine::Sprite* stencil = _peaceLayer ? engine::Sprite::create(kBoardFrameImage) : nullptr;
     engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
-    if (!clip) {
-        _peaceLayer->addChild(container, kBoardEffectZOrder);
-        return;
-    }
+    if (!clip) return;
     stencil->setScale(kBoardFrameScale);
     stencil->setAnchorPoint(engine::Vec2(0.5f, 0));
     clip->setAlphaThreshold(0.01f);

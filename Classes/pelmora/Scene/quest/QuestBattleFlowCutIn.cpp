@@ -94,7 +94,9 @@ void QuestBattle::warmUpCutIns() {
         }
     }
     pass(QuestSkillMemopiCutIn::create(none));
-    if (ids.size() >= 2) {
+    // Only a layout the game holds is worth reading ahead.
+    if (ids.size() >= 2 &&
+        engine::FileUtils::getInstance()->isFileExist(QuestSkillRelationCutIn::layoutPath(2) + ".ccbi")) {
         if (QuestSkillRelationCutIn* cutIn = QuestSkillRelationCutIn::create(none)) {
             cutIn->setSkillInfo({ids[0], ids[1]}, {0, 0}, "", "");
             cutIn->setEnableSound(false);
