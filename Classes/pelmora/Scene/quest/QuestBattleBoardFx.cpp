@@ -40,8 +40,9 @@ void QuestBattle::createBoardEffectNodes() {
     container->setPosition(engine::Vec2::ZERO);
     _pieceContainer = container;
     // Pieces outside the board's frame are not drawn. Without the frame's picture no
-    // render-effect node will take the pieces to the backdrop's edge: ensurePieceBoard keeps
-    // them, unclipped, in the board frame.
+    // render-effect node will take the pieces to the backdrop's edge, and left in the piece
+    // layer they would sit half a board off it: ensurePieceBoard keeps them, unclipped, in
+    // the board frame.
     engine::Sprite* stencil = _peaceLayer ? engine::Sprite::create(kBoardFrameImage) : nullptr;
     engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
     if (!clip) return;
