@@ -31,6 +31,17 @@ bool Director::hasInstance() {
     return g_director != nullptr;
 }
 
+namespace {
+std::vector<std::function<void()>>& destroyCallbacks() {
+    static std::vector<std::function<void()>> callbacks;
+    return callbacks;
+}
+} // namespace
+
+void Director::atDestroy(std::function<void()> callback) {
+    if (callback) destroyCallbacks().push_back(std::move(callback));
+}
+
 void Director::destroyInstance() {
     if (!g_director) return;
     Director* d = g_director;
@@ -48,6 +59,10 @@ void Director::destroyInstance() {
     stack.swap(d->_scenesStack);
     for (Scene* s : stack)
         s->release();
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(destroyCallbacks());
+    for (const std::function<void()>& callback : callbacks)
+        callback();
     // Running actions hold their nodes (off-stage ones too): let them go.
     d->_actionManager->removeAllActions();
     // Let autoreleased objects go while the services still exist.
@@ -215,7 +230,8 @@ void Director::stepFrames(int n) {
 void Director::drawScene() {
     // Time passes while the director is paused, as it does on a phone.
     clock::advance(_animationInterval);
-    _deltaTime = _paused ? 0.f : static_cast<float>(_animationInterval);
+    _deltaTime = _paused || _nextDeltaTimeZero ? 0.f : static_cast<float>(_animationInterval);
+    _nextDeltaTimeZero = false;
     if (!_paused) _scheduler->update(_deltaTime);
     if (_frameClearFunction) {
         _frameClearFunction();

@@ -30,6 +30,9 @@ public:
     static void destroyInstance();
     // Whether a director exists, without making one.
     static bool hasInstance();
+    // Runs once when the director is destroyed, after its scenes and before its services go
+    // (for objects kept for the life of the process).
+    static void atDestroy(std::function<void()> callback);
 
     // --- scenes ---
     Scene* getRunningScene() const { return _runningScene; }
@@ -50,6 +53,8 @@ public:
     void stepFrames(int n);
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return _animationInterval; }
+    // The next frame's time step is zero (once): a change of interval starts on a clean step.
+    void setNextDeltaTimeZero(bool zero) { _nextDeltaTimeZero = zero; }
     // Stop/start of the frame loop (background/foreground); a stopped loop's
     // mainLoop() still drains the queue but runs no frame.
     void stopAnimation();
@@ -122,6 +127,7 @@ private:
     bool _sendCleanupToScene = false;
 
     double _animationInterval = 1.0 / 30.0;
+    bool _nextDeltaTimeZero = false;
     float _deltaTime = 0.f;
     bool _invalid = false;
     bool _paused = false;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 
 BattleMemberLogicManager::BattleMemberLogicManager()
@@ -22,6 +23,15 @@ BattleMemberLogicManager* BattleMemberLogicManager::createWithSaveData(const eng
         return nullptr;
     }
     return manager;
+}
+
+void BattleMemberLogicManager::clearMember() {
+    for (QuestPlayer* player : _memberList) {
+        if (!player) continue;
+        if (engine::Node* meter = player->getSkillMeterNode()) meter->removeFromParent();
+        player->removeFromParent();
+    }
+    _memberList.clear();
 }
 
 QuestPlayer* BattleMemberLogicManager::getMember(int playerIndex) const {

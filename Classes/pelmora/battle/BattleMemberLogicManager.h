@@ -22,8 +22,8 @@ public:
     virtual bool deserialize(const engine::ValueMap& map);
 
     void addMember(QuestPlayer* player) { _memberList.push_back(player); }
-    // Forgets the units; their views are removed by the party view's owner.
-    void clearMember() { _memberList.clear(); }
+    // Takes each unit and its skill meter off the scene and forgets them.
+    void clearMember();
     const std::vector<QuestPlayer*>& getMemberList() const { return _memberList; }
     // The member of that player index, or null.
     QuestPlayer* getMember(int playerIndex) const;

@@ -2,14 +2,28 @@
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
 
-PeaceBoardLayer* PeaceBoardLayer::create() {
+namespace {
+template <class Init> PeaceBoardLayer* make(const Init& init) {
     auto* layer = new PeaceBoardLayer();
-    if (!layer->init()) {
+    if (!init(*layer)) {
         delete layer;
         return nullptr;
     }
     layer->autorelease();
     return layer;
+}
+} // namespace
+
+PeaceBoardLayer* PeaceBoardLayer::create() {
+    return make([](PeaceBoardLayer& layer) { return layer.init(); });
+}
+
+PeaceBoardLayer* PeaceBoardLayer::create(const engine::Color4B& colour) {
+    return make([&colour](PeaceBoardLayer& layer) { return layer.initWithColor(colour); });
+}
+
+PeaceBoardLayer* PeaceBoardLayer::create(const engine::Color4B& colour, float width, float height) {
+    return make([&](PeaceBoardLayer& layer) { return layer.initWithColor(colour, width, height); });
 }
 
 PeaceBoardLayer* PeaceBoardLayer::createWithConfig(const ConfigPeaceBoard* config) {

@@ -16,6 +16,9 @@ public:
     };
 
     static PeaceBoardLayer* create();
+    // A coloured board layer (of the visible size, or of that size) with the default geometry.
+    static PeaceBoardLayer* create(const engine::Color4B& colour);
+    static PeaceBoardLayer* create(const engine::Color4B& colour, float width, float height);
     // The geometry copied from the board configuration; the defaults without one.
     static PeaceBoardLayer* createWithConfig(const ConfigPeaceBoard* config);
     PeaceBoardLayer();

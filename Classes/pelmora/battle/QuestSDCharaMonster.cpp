@@ -194,10 +194,15 @@ void QuestSDCharaMonster::doAttackAction(int, float delay, CallFunc done1, CallF
 }
 
 void QuestSDCharaMonster::doAttackNoAction(CallFunc done1, CallFunc done2, CallFunc done3) {
-    for (const CallFunc* f : {&done1, &done2, &done3}) {
-        if (!*f) return;
-        (*f)();
+    // Run as actions, after the caller has returned, in order up to the first one not given.
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (CallFunc* f : {&done1, &done2, &done3}) {
+        if (!*f) break;
+        steps.push_back(engine::CallFunc::create(std::move(*f)));
     }
+    if (steps.empty()) return;
+    (_bodyHolder ? _bodyHolder : static_cast<engine::Node*>(this))
+        ->runAction(engine::Sequence::create(steps));
 }
 
 void QuestSDCharaMonster::doKnockBackAction(CallFunc done) {

@@ -20,9 +20,21 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace {
+// Both labels of an attack number take the attribute's number font, when it has one.
+void applyAttributeFont(PartsBase* part, int attr) {
+    if (!part) return;
+    const auto font = DispUtils::s_fntPathMap.find(attr);
+    if (font == DispUtils::s_fntPathMap.end() || !engine::FileUtils::getInstance()->isFileExist(font->second))
+        return;
+    for (const char* name : {"_txtNumber1", "_txtNumber2"})
+        if (auto* label = dynamic_cast<engine::Label*>(part->getObject(name)))
+            label->setBMFontFilePath(font->second, engine::Vec2::ZERO);
+}
+
 constexpr const char* kTapStart = "ccbi/parts/quest/skilActivation/TapStart";
 constexpr const char* kTapAvailable = "ccbi/parts/quest/skilActivation/TapAvailable";
 constexpr const char* kSealLayout = "ccbi/parts/quest/skilActivation/skillSeal";
@@ -137,6 +149,7 @@ void QuestSkillPeace::setEffect(PartsBase* effect) {
         const float half = _gaugeFrame ? _gaugeFrame->getContentSize().height * 0.5f : 0.0f;
         placeBesideEffect(effect, this, _attackPointParts, 805, engine::Vec2(0, half));
         _attackPointParts->setVisible(false);
+        applyAttributeFont(_attackPointParts, _attr);
     }
     if ((_tapAvailableParts = DispUtils::PartsCreate(kTapAvailable))) {
         effect->addChild(_tapAvailableParts, 802);
@@ -348,12 +361,18 @@ PartsBase* QuestSkillPeace::clonePartsAttackPoint() {
     if (!_attackPointParts || !_attackPointParts->getParent()) return nullptr;
     PartsBase* clone = DispUtils::PartsCreate(kAttackNumber);
     if (!clone) return nullptr;
-    const std::string value = _attackPointParts->getText("_txtNumber1");
+    applyAttributeFont(clone, _attr);
+    const std::string value = std::to_string(_attackPointValue);
     clone->setText("_txtNumber1", value);
     clone->setText("_txtNumber2", value);
     clone->setPosition(_attackPointParts->getPosition());
     clone->setScale(_attackPointParts->getScale());
+    clone->setVisible(true);
     _attackPointParts->getParent()->addChild(clone, _attackPointParts->getLocalZOrder());
+    // The copy carries the points away; the button's own number starts again from 0.
+    _attackPointValue = 0;
+    popAttackPointValue(0);
+    _attackPointParts->setVisible(false);
     return clone;
 }
 

@@ -179,7 +179,17 @@ void RenderEffectNode::reset() {
 
 void RenderEffectNode::setTexNo(int) {
     if (_grayMap) return;
-    engine::Texture2D* map = engine::TextureCache::getInstance()->addImage(kGrayMapImage);
+    // The grey levels are the displacement amounts: the map is read at 32 bits whatever the
+    // default format of the screen that builds the node.
+    using Format = engine::Texture2D::PixelFormat;
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    if (engine::Texture2D* cached = cache->getTextureForKey(kGrayMapImage);
+        cached && cached->getPixelFormat() != Format::RGBA8888)
+        cache->removeTextureForKey(kGrayMapImage);
+    const Format previous = engine::Texture2D::getDefaultAlphaPixelFormat();
+    engine::Texture2D::setDefaultAlphaPixelFormat(Format::RGBA8888);
+    engine::Texture2D* map = cache->addImage(kGrayMapImage);
+    engine::Texture2D::setDefaultAlphaPixelFormat(previous);
     if (!map) return; // the shader runs without a grey map
     map->setAntiAliasTexParameters();
     map->retain();

@@ -52,8 +52,11 @@ SpecialEffectLayerParameter* SpecialEffectLogic::createLayerParameter(const engi
         engine::log(engine::LogLevel::Warn, "SpecialEffectLogic: special effect reply without its effect");
         return nullptr;
     }
-    const SpecialEffectLogic::SpecialEffect built =
-        SpecialEffectLogic::createSpecialEffect(effect->second.asValueMap());
+    return createHomeLayerParameter(effect->second.asValueMap());
+}
+
+SpecialEffectLayerParameter* SpecialEffectLogic::createHomeLayerParameter(const engine::ValueMap& effect) {
+    const SpecialEffect built = createSpecialEffect(effect);
     auto* parameter = new SpecialEffectLayerParameter();
     parameter->commonCcbFile = built.commonCcbFile;
     parameter->baseCcbFile = built.baseCcbFile;

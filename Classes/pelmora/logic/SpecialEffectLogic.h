@@ -30,6 +30,9 @@ public:
     // The special-effect screen's arguments from a reply of "event/banner/specialEffect",
     // back to the home screen at its end; null when the reply holds no complete effect.
     static SpecialEffectLayerParameter* createLayerParameter(const engine::ValueMap& reply);
+    // The screen's arguments from a "specialEffect" map, whatever it holds, back to the home
+    // screen at its end (the screen hands back when it cannot start).
+    static SpecialEffectLayerParameter* createHomeLayerParameter(const engine::ValueMap& effect);
 };
 
 // The special-effect screen's arguments; built here from the reply, so it sits with the rule.

@@ -24,6 +24,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -112,6 +113,7 @@ protected:
         for (int type = 0; type < 5; ++type)
             config->configPanelProbs.push_back({type, 2000});
         battle = QuestBattle::create();
+        battlescreen::bindFeverBackLayer(battle.get());
         battle->setConfig(config);
         scene->addChild(battle.get());
         frames(2);

@@ -120,6 +120,17 @@ TEST_F(DirectorTest, FrameClearFunctionReplacesTheDefaultClear) {
     EXPECT_EQ(d->getDefaultClearCount(), cleared + 2);
 }
 
+TEST_F(DirectorTest, AZeroStepIsTakenByTheNextFrameOnly) {
+    Director* d = Director::getInstance();
+    std::vector<float> steps;
+    scene->schedule([&](float dt) { steps.push_back(dt); }, "tick");
+    d->setNextDeltaTimeZero(true);
+    frames(2);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0], 0.f);
+    EXPECT_FLOAT_EQ(steps[1], static_cast<float>(d->getAnimationInterval()));
+}
+
 TEST_F(DirectorTest, StoppedLoopRunsNoFrameButDrainsTheQueue) {
     Director* d = Director::getInstance();
     int ticks = 0, queued = 0;

@@ -542,11 +542,12 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
     simpleApiRequest->addSendParam("specialEffectId", engine::Value(std::to_string(effectId)));
     ConfigCommonSimpleApi* request = simpleApiRequest;
     simpleApiRequest->setCallback([request](const engine::ValueMap&) {
-        // The presentation, back to the home screen at its end.
-        if (SpecialEffectLayerParameter* parameter =
-                SpecialEffectLogic::createLayerParameter(request->getResultValueMap()))
-            ApplicationManager::getInstance()->changeSceneExec(
-                SceneBuildInfo(SCENE_SPECIAL_EFFECT, parameter));
+        // The presentation, back to the home screen at its end; without its effect the
+        // screen hands back at once.
+        const engine::ValueMap result = PartsBaseObj::getDataMap(request->getResultValueMap(), "result");
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_SPECIAL_EFFECT,
+            SpecialEffectLogic::createHomeLayerParameter(PartsBaseObj::getDataMap(result, "specialEffect"))));
     });
     simpleApiRequest->sendTo(kApiSpecialEffect);
 }

@@ -50,13 +50,8 @@ BannerAction actionOf(const engine::ValueMap& action) {
         return BannerLogic::getBannerAction(url, PartsBaseObj::getDataStr(action, "actionParam"), 0);
     const engine::ValueMap effect = PartsBaseObj::getDataMap(action, "specialEffect");
     return BannerAction(BannerAction::SceneChange, [effect](PelmoraCoreLayer*) {
-        const SpecialEffectLogic::SpecialEffect built = SpecialEffectLogic::createSpecialEffect(effect);
-        auto* parameter = new SpecialEffectLayerParameter();
-        parameter->commonCcbFile = built.commonCcbFile;
-        parameter->baseCcbFile = built.baseCcbFile;
-        parameter->cardList = built.cardList;
-        parameter->returnKind = SpecialEffectLayerParameter::kReturnHome;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SPECIAL_EFFECT, parameter));
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_SPECIAL_EFFECT, SpecialEffectLogic::createHomeLayerParameter(effect)));
     });
 }
 

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -143,13 +144,15 @@ engine::NodeLoader* QuestBattle::getLoader() {
 }
 
 namespace {
-template <class T> bool bindTyped(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+// A missing member or one of another kind writes the engine's assertion line with the
+// binding's line and leaves the member empty.
+template <class T>
+bool bindTyped(engine::RefPtr<T>& slot, engine::Node* node, const char*, int line = __builtin_LINE()) {
     auto* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error,
-                    "QuestBattle: layout member %s is missing or of the wrong kind (%s:%d)", name, __FILE__,
-                    __LINE__);
-        return true; // the name is ours; the member stays empty
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/quest/QuestBattle", line);
+        slot = nullptr;
+        return true; // the name is ours
     }
     if (slot.get() != typed) slot = typed;
     return true;
@@ -272,10 +275,7 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
         if (member == "_partsTapWait" + std::to_string(i + 1))
             return bindTyped(*partsTapWaitSlot(i), node, name);
     }
-    if (member == "_missionPlate") {
-        _missionPlate = dynamic_cast<QuestMissionPlate*>(node);
-        return true;
-    }
+    if (member == "_missionPlate") return bindTyped(_missionPlate, node, name);
     return false;
 }
 
@@ -324,10 +324,6 @@ void QuestBattle::pressedAutoplay(engine::Ref*, unsigned int controlEvent) {
 }
 
 void QuestBattle::keyBackClicked(engine::Event* event) {
-    if (getCurrentPopup()) {
-        if (CanUseSysReturnBtn()) hidePopup(true);
-        return;
-    }
     keyBackClickedPopup(event);
 }
 
@@ -362,9 +358,8 @@ void QuestBattle::resumeInternal(float) {
 }
 
 void QuestBattle::changeAnimationInterval(double seconds) {
-    // The engine steps each frame by its interval, not by the clock, so no long first step
-    // follows the change and there is no time step to clear.
     engine::Director::getInstance()->setAnimationInterval(seconds);
+    engine::Director::getInstance()->setNextDeltaTimeZero(true);
 }
 
 void QuestBattle::restoreSetting() {

@@ -259,6 +259,10 @@ public:
     void restoreSetting() override;
     void changeScene(int sceneType);
     bool isExistNavigationBar() const;
+    // Prepares the information banner of the next turn.
+    void prepareBannerInfo();
+    // The figures' view scale: 0.85 with a navigation bar, else 1.
+    float unitViewScale() const { return isExistNavigationBar() ? 0.85f : 1.0f; }
     void setupRenderEffectNode();
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
@@ -678,7 +682,7 @@ protected:
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache
     engine::RefPtr<engine::Node> _princeBonusNode;
-    QuestMissionPlate* _missionPlate = nullptr; // a layout member inside the battle; not owned
+    engine::RefPtr<QuestMissionPlate> _missionPlate;
     engine::RefPtr<engine::LayerColor> _dimLayer;
     QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
     engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
@@ -789,6 +793,10 @@ protected:
     int _monsterDamageSum = 0;
     int _turnAttackPointTotal = 0;
     int _soulCount = 0;
+    // The ultimate score challenge's limit on the pause menu's openings.
+    bool _isPauseMenuLimited = false;
+    int _pauseMenuLeft = 3;
+    int _pendingCommandId = -1;
     int _selectColorType = PEACE_COLOR_NONE;
     int _selectKind = PIECE_KIND_NORMAL;
     float _displayFeverLevel = 0;
@@ -1219,7 +1227,8 @@ protected:
     // board and gauge views
 public:
     RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
-    // The clipped board-effect node that setupRenderEffectNode wraps with the board backdrop.
+    // The clipped board-effect node (the piece container) that setupRenderEffectNode wraps with the
+    // board backdrop.
     void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
 
     // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
@@ -1249,7 +1258,7 @@ public:
     bool isRingSequenceRunning() const { return _ringSequenceRunning; }
 
 protected:
-    engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
+    engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped
 
 public:
     // piece-status targets (quest server objects)
@@ -1363,6 +1372,14 @@ public:
     void saveBoardBasePositions();
     // The clipped board-effect node in the piece layer and the plain effect node beside it.
     void createBoardEffectNodes();
+    // Entry: every cut-in and part the battle will show is built once, so the first showing
+    // does not stall.
+    void warmUpCutIns();
+    void warmUpParts();
+    // The change actions of the tuning entries that act on the screen; false for the others.
+    bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
+    // The fever frame's sprites take the blend the tuning table gives.
+    void applyFeverFrameBlend();
     // The header, gauges and counters as a battle starts.
     void setupHeadUpDisplay();
     // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
@@ -1516,8 +1533,9 @@ public:
     // A puzzle-mission measure of pieces taken off the board, by kind and colour.
     void recordRemovedPeace(PeaceView* piece, int count);
     // Opens the mission erase record of a chain with its counts (chain count 0, no ids yet);
-    // its erase turn, or -1 outside a puzzle-mission battle.
-    int addPanelEraseRecord(const int* counts);
+    // its erase turn, or -1 outside a puzzle-mission battle. A chain keeps the records in
+    // ascending erase turns; a skill's erase sorts them highest first.
+    int addPanelEraseRecord(const int* counts, bool highestFirst = false);
     QuestPanelEraseData* findPanelEraseData(int eraseTurn);
     void createSkillStreakByFlick();
     // Streaks from a point to every skill gauge that has just become full.

@@ -151,11 +151,22 @@ constexpr SkillTargetKind kParalysisKind = 16;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
-    if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
+    if (!_battleMemberLogicManager) return;
+    destroyPlayerView();
+    for (int slot = 0; slot < 6; ++slot) {
+        engine::Node* mark = partsTapWaitSlot(slot)->get();
+        if (!mark) continue;
+        mark->setVisible(false);
+        mark->stopAllActions();
+        mark->setCascadeColorEnabled(true);
+        mark->setCascadeOpacityEnabled(true);
+        for (engine::Node* child : mark->getChildren())
+            child->setVisible(false);
+    }
     engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
     // Lower figures of the two triangles are drawn over the higher ones.
     constexpr int kSlotZOrder[6] = {8, 6, 10, 9, 7, 11};
-    const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
+    const float scale = unitViewScale();
     const std::int64_t questGroupId =
         _config ? _config->questGroupId : ConfigQuest::getInstance()->questGroupId;
     for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, scale)) {
@@ -229,7 +240,7 @@ void QuestBattle::setupMonsterView(int stage) {
     // Enemies transform only as the first stage's, or the barrier last battle's, come in.
     const bool transform =
         _stageCounter == 0 || (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle());
-    const float scale = isExistNavigationBar() ? 0.85f * _boardScale : _boardScale;
+    const float scale = unitViewScale();
     // The quest's type is not in this system's quest rows: the transformation follows the
     // first stage and the barrier last battle alone.
     questparty::MonsterForm form;
@@ -240,7 +251,7 @@ void QuestBattle::setupMonsterView(int stage) {
     form.showRemainTurn = isVisibleEnemyRemainTurn();
     _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, scale, transform, form);
     _targetMonsterList = _monsterList;
-    setupBossObjectView(_boardScale);
+    setupBossObjectView(scale);
     setupDefeatSDCharaMonsterBattle();
 }
 
@@ -1094,7 +1105,8 @@ void QuestBattle::entryPlayer(std::string eventName) {
         return;
     }
     for (size_t i = 0; i < players.size() && i < 6; ++i) {
-        const engine::Vec2 place = getGameObjectPosition(1, places[i].x, places[i].y) * _boardScale;
+        const engine::Vec2 place =
+            getGameObjectPosition(1, places[i].x * _boardScale, places[i].y * _boardScale);
         questparty::runInMember(
             this, players[i], place, width,
             [this, eventName] {

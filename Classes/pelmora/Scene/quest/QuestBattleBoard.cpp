@@ -20,6 +20,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Director.h"
 
 namespace {
 // The board-shown bit of the view flags.
@@ -65,13 +66,18 @@ void QuestBattle::ensurePieceBoard() {
         ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
         PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(puzzle ? puzzle->getBoard() : nullptr);
         if (!board) return;
+        constexpr int kPieceBoardZOrder = 14;
+        const float width = engine::Director::getInstance()->getVisibleSize().width;
+        board->setPosition(engine::Vec2(width / 2, board->boardHeight / 2 * _boardScale));
         engine::Node* frame = _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
-        frame->addChild(board);
+        frame->addChild(board, kPieceBoardZOrder);
         _pieceBoard = board;
     }
-    if (!_pieceContainer) {
-        _pieceContainer = engine::Node::create();
-        _pieceBoard->addChild(_pieceContainer.get());
+    if (!_pieceContainer) createBoardEffectNodes();
+    if (!_pieceContainer->getParent()) {
+        constexpr int kPieceContainerZOrder = 18; // over the board layer
+        (_peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this))
+            ->addChild(_pieceContainer.get(), kPieceContainerZOrder);
     }
 }
 
@@ -289,7 +295,6 @@ void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::
                     std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
                     (_config && _config->hasBombWithEnhanced());
                 piece->changePeace(bomb, 0, enhanced);
-                piece->colorType = saved.colorType;
                 piece->applyBombEffect();
             }
         } else if (saved.kindDigit == 4) {

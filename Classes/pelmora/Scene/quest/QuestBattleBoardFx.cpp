@@ -33,21 +33,25 @@ std::string backdropImage(int n) {
 } // namespace
 
 void QuestBattle::createBoardEffectNodes() {
-    if (!_boardEffectPlainNode) _boardEffectPlainNode = engine::Node::create();
-    if (_boardEffectClipNode || !_peaceLayer) return;
-    engine::Sprite* stencil = engine::Sprite::create(kBoardFrameImage);
-    if (!stencil) return;
+    if (!_effectRoot) _effectRoot = engine::Node::create();
+    if (_pieceContainer) return;
+    auto* container = engine::Node::create();
+    container->setAnchorPoint(engine::Vec2(0.5f, 0));
+    container->setPosition(engine::Vec2::ZERO);
+    _pieceContainer = container;
+    // Pieces outside the board's frame are not drawn. Without the frame's picture no
+    // render-effect node will take the pieces to the backdrop's edge, and left in the piece
+    // layer they would sit half a board off it: ensurePieceBoard keeps them, unclipped, in
+    // the board frame.
+    engine::Sprite* stencil = _peaceLayer ? engine::Sprite::create(kBoardFrameImage) : nullptr;
+    engine::ClippingNode* clip = stencil ? engine::ClippingNode::create(stencil) : nullptr;
+    if (!clip) return;
     stencil->setScale(kBoardFrameScale);
     stencil->setAnchorPoint(engine::Vec2(0.5f, 0));
-    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-    if (!clip) return;
     clip->setAlphaThreshold(0.01f);
-    engine::Node* effects = engine::Node::create();
-    effects->setAnchorPoint(engine::Vec2(0.5f, 0));
-    effects->setPosition(engine::Vec2::ZERO);
-    clip->addChild(effects);
+    clip->addChild(container);
     _peaceLayer->addChild(clip, kBoardEffectZOrder);
-    _boardEffectClipNode = effects;
+    _boardEffectClipNode = container;
 }
 
 void QuestBattle::saveBoardBasePositions() {

@@ -230,7 +230,7 @@ void QuestBattle::showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, 
         }
         return;
     }
-    engine::Node* layer = _boardEffectPlainNode.get();
+    engine::Node* layer = _effectRoot.get();
     if (!layer || !layer->getParent()) return; // the plain node is shown only inside the board's frame
     const engine::Vec2 origin = worldPositionOf(layer);
     for (PeaceView* piece : pieces) {

@@ -516,12 +516,8 @@ void QuestBattle::doResultJudge() {
                 _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
                 recordRemovedPeace(piece, 1);
             }
-            if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
-                const int colour = piece->colorType;
+            if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB))
                 changePeace(piece, bomb, _config && _config->hasBombWithEnhanced());
-                // A bomb keeps the colour of the piece it came from.
-                piece->colorType = colour;
-            }
             piece->setSwitchBombMode(false);
             piece->setSelected(false);
             if (engine::Sprite* ring = ImageManager::createSprite(kStreakRing)) {

@@ -36,15 +36,16 @@ void QuestBattle::recordRemovedPeace(PeaceView* piece, int count) {
     }
 }
 
-int QuestBattle::addPanelEraseRecord(const int* counts) {
+int QuestBattle::addPanelEraseRecord(const int* counts, bool highestFirst) {
     if (!isPuzzleMissionBattle()) return -1;
     QuestPanelEraseData record;
     record.eraseTurn = ++_panelEraseTurn;
     if (counts) std::copy(counts, counts + 6, record.erasedCount);
     _panelEraseDataList.push_back(std::move(record));
-    std::stable_sort(
-        _panelEraseDataList.begin(), _panelEraseDataList.end(),
-        [](const QuestPanelEraseData& a, const QuestPanelEraseData& b) { return a.eraseTurn < b.eraseTurn; });
+    std::stable_sort(_panelEraseDataList.begin(), _panelEraseDataList.end(),
+                     [highestFirst](const QuestPanelEraseData& a, const QuestPanelEraseData& b) {
+                         return highestFirst ? a.eraseTurn > b.eraseTurn : a.eraseTurn < b.eraseTurn;
+                     });
     return _panelEraseTurn;
 }
 

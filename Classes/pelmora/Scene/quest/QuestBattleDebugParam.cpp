@@ -6,7 +6,7 @@
 const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
     // clang-format off
     static const std::vector<DebugParamInfo> kEntries = {
-        {"dbgPrim", "0000.0128", [](const std::string&) { DebugPrimitive::getInstance()->clearAll(); }},
+        {"dbgPrim", "0000.0128", {}},
         {"MissionChainDraw_ON:1", "0", {}},
         {"PlayerStatus", "0", {}},
         {"MonsterStatus", "0", {}},
@@ -96,12 +96,36 @@ const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
 
 void QuestBattle::setupDebugParam() {
     _debugParam = DebugParam::getInstance();
-    // The party and enemy entries act on the screen at once when they are changed. The table
-    // never calls a change action and no tuning screen is built, so the other entries carry
-    // none beyond the debug drawing's clear.
-    static const char* const kLive[] = {"PlayerScale",    "PlayerNum", "Player1", "Player2",
-                                        "Player3",        "Player4",   "Player5", "Player6",
-                                        "PlayerBaseX.-X", "MonsterNum"};
+    // The entries whose change acts on the running battle at once (the table itself never
+    // calls them).
+    static const char* const kLive[] = {"dbgPrim",
+                                        "IntervalMax",
+                                        "MissionIntervalMax",
+                                        "IconFadeInD",
+                                        "IconStayD",
+                                        "IconFadeOutD",
+                                        "IconHideD",
+                                        "FeverLayerBlend",
+                                        "NumScoreScl",
+                                        "DispDist",
+                                        "MonsterScale",
+                                        "CountDownMove",
+                                        "ChangeAllColor 0-4",
+                                        "BackgroundId",
+                                        "Monster1",
+                                        "Monster2",
+                                        "Monster3",
+                                        "MonsterBaseX.-X",
+                                        "PlayerScale",
+                                        "PlayerNum",
+                                        "Player1",
+                                        "Player2",
+                                        "Player3",
+                                        "Player4",
+                                        "Player5",
+                                        "Player6",
+                                        "PlayerBaseX.-X",
+                                        "MonsterNum"};
     std::vector<DebugParamInfo> entries = defaultDebugParams();
     for (DebugParamInfo& entry : entries) {
         for (const char* name : kLive)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/2d/DrawNode.h"
+#include "engine/scene/Director.h"
 
 DebugPrimitive* DebugPrimitive::s_Shared = nullptr;
 
@@ -24,12 +25,16 @@ std::vector<engine::Vec2> circleVertices(const DebugPrimitive::CirclePrim& c, in
 } // namespace
 
 DebugPrimitive* DebugPrimitive::getInstance() {
-    // The layer it hangs on holds it; the engine's services it was made with go at shutdown,
-    // so the instance does not outlive its parent (the destructor forgets it).
+    // Kept, with its queued shapes, for the life of the process; let go when the engine
+    // shuts down, before the services it was made with.
     if (!s_Shared) {
         s_Shared = new DebugPrimitive();
         s_Shared->init();
-        s_Shared->autorelease();
+        engine::Director::atDestroy([] {
+            if (!s_Shared) return;
+            s_Shared->removeFromParentAndCleanup(true);
+            s_Shared->release();
+        });
     }
     return s_Shared;
 }

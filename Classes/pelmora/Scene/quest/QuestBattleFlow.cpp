@@ -22,6 +22,7 @@
 #include "Classes/pelmora/logic/PuzzleMissionLimitationLogic.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -57,6 +58,9 @@ void QuestBattle::onEnter() {
     quest->discardFlg = false;
     quest->setAutoplayCount(0);
     _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(quest->questId));
+    _isPauseMenuLimited = false;
+    _pauseMenuLeft = 3;
+    _pendingCommandId = -1;
     _touchBeganFlag = false;
     if (_startRing) {
         // The ring's "_visibleOnce" members belong to its first run only.
@@ -122,6 +126,26 @@ void QuestBattle::setupBattleModeHeader() {
         hide(_numScore.get());
     }
     setHideoutPieceNumVisible(canAppearHideoutPiece());
+    prepareBannerInfo();
+    warmUpCutIns();
+    warmUpParts();
+}
+
+void QuestBattle::prepareBannerInfo() {
+    // The next turn's information banner holds nothing this battle would show.
+}
+
+void QuestBattle::warmUpParts() {
+    for (const char* part :
+         {"ccbi/parts/quest/puzzleMission/PointStarting", "ccbi/parts/quest/puzzleMission/ChainEfe"})
+        if (PartsBase* loaded = DispUtils::PartsCreate(part)) DispUtils::PartsRemove(loaded);
+    if (isPuzzleMissionBattle() || isScoreModeBattle())
+        if (PartsBase* loaded = DispUtils::PartsCreate("ccbi/parts/quest/puzzleMission/PointLanding"))
+            DispUtils::PartsRemove(loaded);
+    for (QuestPlayer* unit : getPlayerList())
+        if (unit)
+            if (PartsBase* effect = showPlayerAttackEffect(unit->getAttackEffectId(), unit->getPlayerAttr()))
+                DispUtils::PartsRemove(effect);
 }
 
 void QuestBattle::holdSpecialBattleStart() {
@@ -247,6 +271,7 @@ void QuestBattle::onExit() {
 }
 
 void QuestBattle::setupQuestView() {
+    if (!_feverBackLayer) return;
     setupDebugParam();
     _viewFlags.reset(3);
     _viewFlags.set(4);
@@ -264,7 +289,7 @@ void QuestBattle::setupQuestView() {
         _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
     }
     setupHeadUpDisplay();
-    createBoardEffectNodes();
+    ensurePieceBoard();
     setupRenderEffectNode();
     saveBoardBasePositions();
     if (isPuzzleMissionBattle()) {
@@ -482,6 +507,7 @@ void QuestBattle::onTurnTimeUp() {
     // The turn is spent here, not in the turn result, which a resumed battle runs again.
     for (QuestMonster* monster : _monsterList)
         if (monster && monster->getHPValue() > 0) monster->decrementTurnCount();
+    prepareBannerInfo();
 }
 
 void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {

@@ -148,6 +148,15 @@ unsigned feverBlendFactor(int index) {
 }
 } // namespace
 
+void QuestBattle::applyFeverFrameBlend() {
+    if (!_feverFrame02) return;
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const engine::BlendFunc blend{feverBlendFactor(table->getUpper("FeverLayerBlend")),
+                                  feverBlendFactor(table->getLower("FeverLayerBlend"))};
+    for (engine::Node* child : _feverFrame02->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->setBlendFunc(blend);
+}
+
 void QuestBattle::startFeverMode() {
     if (_turnTimer) _turnTimer->startFever();
     // What the turn's length depends on: a fever lengthens it, after its cut-in.
@@ -161,11 +170,7 @@ void QuestBattle::startFeverMode() {
     if (_feverFrame02) {
         _feverFrame02->setVisible(true);
         _feverFrame02->runAction(feverPulse());
-        const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-        const engine::BlendFunc blend{feverBlendFactor(table->getUpper("FeverLayerBlend")),
-                                      feverBlendFactor(table->getLower("FeverLayerBlend"))};
-        for (engine::Node* child : _feverFrame02->getChildren())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) sprite->setBlendFunc(blend);
+        applyFeverFrameBlend();
     }
     if (_partsFeverFrame) {
         _partsFeverFrame->setVisible(true);

@@ -2,6 +2,7 @@
 // that no flow waits forever on a missing part.
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPlayer.h"
@@ -18,6 +19,8 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillLeaderCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
@@ -63,6 +66,59 @@ std::int64_t displayCardIdOf(const QuestPlayer* player) {
     return config->princeStyleId != 0 ? config->princeStyleId : config->cardId;
 }
 } // namespace
+
+void QuestBattle::warmUpCutIns() {
+    std::set<std::int64_t> shown; // ascending, each once
+    for (const QuestPlayer* player : getPlayerList())
+        if (player) shown.insert(displayCardIdOf(player));
+    const std::vector<std::int64_t> ids(shown.begin(), shown.end());
+    // Each is built, started and finished at once, and passes through the scene.
+    auto pass = [this](CutInLayer* cutIn) {
+        if (!cutIn) return;
+        engine::RefPtr<CutInLayer> keep(cutIn);
+        cutIn->start();
+        cutIn->finish();
+        addChild(cutIn);
+        cutIn->removeFromParentAndCleanup(true);
+    };
+    const auto none = [](int) {};
+    pass(QuestBossBattleStartCutIn::create(none));
+    if (!ids.empty()) {
+        for (QuestSkillLeaderCutIn* cutIn :
+             {QuestSkillLeaderCutIn::create(none),
+              static_cast<QuestSkillLeaderCutIn*>(QuestSkillFriendCutIn::create(none))}) {
+            if (!cutIn) continue;
+            cutIn->setSkillInfo(ids.front(), "", "");
+            cutIn->setEnableSound(false);
+            pass(cutIn);
+        }
+    }
+    pass(QuestSkillMemopiCutIn::create(none));
+    // Only a layout the game holds is worth reading ahead.
+    if (ids.size() >= 2 &&
+        engine::FileUtils::getInstance()->isFileExist(QuestSkillRelationCutIn::layoutPath(2) + ".ccbi")) {
+        if (QuestSkillRelationCutIn* cutIn = QuestSkillRelationCutIn::create(none)) {
+            cutIn->setSkillInfo({ids[0], ids[1]}, {0, 0}, "", "");
+            cutIn->setEnableSound(false);
+            pass(cutIn);
+        }
+    }
+    // The warm-up's skill name is never seen; the language file has no text for it.
+    const std::string label;
+    for (const std::int64_t id : ids) {
+        std::int64_t card = id;
+        for (const QuestPlayer* player : getPlayerList())
+            if (player && displayCardIdOf(player) == id) {
+                card = player->getCardId();
+                break;
+            }
+        if (QuestSkillPersonalCutIn* cutIn = QuestSkillPersonalCutIn::create(none)) {
+            cutIn->setSkillInfo(card, id, label.c_str());
+            cutIn->setEnableSound(false);
+            pass(cutIn);
+        }
+    }
+}
 
 void QuestBattle::addCutIn(CutInLayer* cutIn, int tag) {
     if (!cutIn) return; // the cut-in has already reported

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MTips.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/TipsLogic.h"
@@ -147,6 +148,9 @@ void QuestBattle::popupBattleMenu(bool retreatAllowed) {
     const ConfigQuest* quest = ConfigQuest::getInstance();
     menu->setScore(_config ? static_cast<long>(_config->scoreModeInfo.score) : 0);
     if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
+        // The quest state keeps the event's high score with the last mission result.
+        menu->setHiscore(
+            static_cast<long>(PartsBaseReader::getDataLL(quest->puzzleMissionResult, "eventHighScore")));
         menu->setPuzzleMission(_config ? _config->puzzleMissionId : 0,
                                _puzzleMissionLogic ? static_cast<long>(_puzzleMissionLogic->_progress) : 0);
         menu->setPuzzleMissionBoostItem(quest->getBonusEffectIdList());

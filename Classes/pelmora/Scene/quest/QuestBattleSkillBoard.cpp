@@ -403,7 +403,7 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
 }
 
 void QuestBattle::addSkillEraseRecord(QuestPanelEraseData& record) {
-    const int turn = addPanelEraseRecord(record.erasedCount);
+    const int turn = addPanelEraseRecord(record.erasedCount, true);
     if (QuestPanelEraseData* kept = findPanelEraseData(turn)) {
         kept->chainCount = _chainCounter;
         for (int c = 0; c < 6; ++c)
@@ -437,13 +437,14 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
     _soulCount = 0;
     const std::string cue = sound && *sound ? sound : "12030";
     const float step = (f - e) / static_cast<float>(cells.size());
-    const int turn = counted ? addPanelEraseRecord(nullptr) : -1;
+    const int turn = counted ? addPanelEraseRecord(nullptr, true) : -1;
     execDelay(e, [this, cells, step, e, cue, counted, player, turn] {
         flashWhiteLayer();
         int k = 0;
         for (const engine::Vec2& cell : cells) {
             if (!getPeaceFromMatrix(cell)) continue;
             execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player, turn] {
+                addRenderMask(cell); // stays for the rest of the battle
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 int counts[6] = {};

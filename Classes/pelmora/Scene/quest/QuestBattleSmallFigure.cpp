@@ -1,20 +1,30 @@
 // Enemies drawn as princes' small figures: they appear with an effect and leave with one;
 // and the tuning-table actions on the party and the enemies.
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
+#include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
+#include "Classes/pelmora/battle/RenderEffectNode.h"
+#include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Label.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 
 namespace {
 constexpr const char* kAppearEffect = "ccbi/parts/anim/questEffect/EnemyPrinceIn";
@@ -158,6 +168,50 @@ int entryOfSlot(int slot) {
 }
 } // namespace
 
+bool QuestBattle::onScreenDebugParamChanged(const std::string& name, const DebugParam& table) {
+    if (name == "dbgPrim") {
+        if (engine::Node* mark = _headerBar ? _headerBar->getChildByTag(999) : nullptr) {
+            mark->setVisible(true);
+            mark->setOpacity(static_cast<std::uint8_t>(std::clamp(table.getLower(name), 0, 255)));
+        }
+        DebugPrimitive::getInstance()->clearAll();
+    } else if (name == "IntervalMax" || name == "MissionIntervalMax") {
+        if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    } else if (name == "IconFadeInD" || name == "IconStayD" || name == "IconFadeOutD" ||
+               name == "IconHideD") {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            QuestSkillStatusIcon::kEventAnimChange);
+    } else if (name == "FeverLayerBlend") {
+        applyFeverFrameBlend();
+    } else if (name == "NumScoreScl") {
+        if (_numScore) _numScore->setScale(table.getAsFloat(name));
+    } else if (name == "DispDist") {
+        if (_renderEffectNode) _renderEffectNode->setDisplace(table.getAsFloat(name));
+    } else if (name == "MonsterScale") {
+        for (QuestMonster* monster : _monsterList)
+            if (monster) monster->setScale(table.getAsFloat(name));
+    } else if (name == "CountDownMove") {
+        if (table.getUpper(name) != 0)
+            resumeInternal(0);
+        else
+            pauseInternal();
+    } else if (name == "ChangeAllColor 0-4") {
+        ConfigPeaceLib* lib = getNormalPeaceLib(std::clamp(table.getUpper(name), 0, 4));
+        for (PeaceView* piece : std::vector<PeaceView*>(_peaceViewList))
+            if (piece && piece->kind == PIECE_KIND_NORMAL) changePeace(piece, lib, false);
+    } else if (name == "BackgroundId") {
+        char background[32];
+        std::snprintf(background, sizeof background, "bgq_%05d_%02d", table.getUpper(name),
+                      table.getLower(name));
+        setupBackground(background);
+    } else if (name == "Monster1" || name == "Monster2" || name == "Monster3" || name == "MonsterBaseX.-X") {
+        entryMonster(0.0f);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 engine::Vec2 QuestBattle::getTunedPlayerPlace(int slot) const {
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
     const int e = entryOfSlot(slot);
@@ -181,6 +235,7 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
         member->setPosition(at);
         member->setBasePos(at);
     };
+    if (onScreenDebugParamChanged(name, *table)) return;
     if (name == "PlayerScale") {
         const float scale = table->getAsFloat(name);
         for (QuestPlayer* member : party)
@@ -200,12 +255,6 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
     }
     if (name == "PlayerNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMembers);
-        for (QuestPlayer* member : party) {
-            if (!member) continue;
-            // The old row's skill pieces go with their members.
-            if (engine::Node* meter = member->getSkillMeterNode()) meter->removeFromParent();
-            member->removeFromParent();
-        }
         if (_battleMemberLogicManager) _battleMemberLogicManager->clearMember();
         const std::vector<ConfigPlayer*> players =
             _config ? _config->getPlayerList() : std::vector<ConfigPlayer*>();
@@ -213,7 +262,7 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
         for (int i = 0; i < n && !players.empty() && _battleMemberLogicManager; ++i) {
             QuestPlayer* member = QuestPlayer::create(i, players.front());
             if (!member) continue;
-            member->setupView(_boardScale);
+            member->setupView(unitViewScale());
             layer->addChild(member);
             _battleMemberLogicManager->addMember(member);
         }
@@ -237,7 +286,7 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
             if (!monster) continue;
             monster->resetData();
             monster->setPositionIndex(i);
-            monster->setupView(_boardScale, true, 0, "", false);
+            monster->setupView(unitViewScale(), true, 0, "", false);
             layer->addChild(monster);
             _monsterList.push_back(monster);
         }

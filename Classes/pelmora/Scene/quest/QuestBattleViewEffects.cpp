@@ -27,7 +27,7 @@ void QuestBattle::setupRenderEffectNode() {
     node->setPosition(home);
     node->setOrigPos(home);
     parent->addChild(node, z);
-    if (!_boardEffectPlainNode) _boardEffectPlainNode = engine::Node::create();
-    node->setNode(back.get(), _boardEffectPlainNode.get(), clip.get());
+    if (!_effectRoot) _effectRoot = engine::Node::create();
+    node->setNode(back.get(), _effectRoot.get(), clip.get());
     _renderEffectNode = node;
 }

@@ -3,10 +3,13 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/logic/SNSIntegrationLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
+#include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
 #include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
@@ -122,6 +125,29 @@ void TakeoverIntegratedLayer::showPanel(int sceneType) {
     _scrollView->addChild(panel);
     _scrollView->setContentOffset(_scrollView->minContainerOffset());
     _panel = panel;
+    if (row.sceneType == SCENE_TAKEOVER_INTEGRATED_SNS_BEFORE) offerSnsLink();
+}
+
+void TakeoverIntegratedLayer::offerSnsLink() {
+    constexpr int kEnvironmentWithoutSnsLink = 4;
+    if (ConfigEnvironment::getInstance()->getConnectedEnvironment() == kEnvironmentWithoutSnsLink) return;
+    if (!SNSIntegrationLogic::isValidSnsReward()) return;
+    SNSPleasePopup* popup = SNSPleasePopup::createPopup();
+    if (!popup) return;
+    auto leaveTo = [](int sceneType) {
+        return [sceneType](SNSPleasePopup* p) {
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+            p->close();
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+        };
+    };
+    popup->setCallBackOnOk(leaveTo(SCENE_SNS_INTEGRATION));
+    popup->setCallBackOnTerms(leaveTo(SCENE_SNS_INTEGRATION_TERMS));
+    popup->setCallBackOnCancel([](SNSPleasePopup* p) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        p->close();
+    });
+    viewCustomPopup(popup, "SNSPleasePopup");
 }
 
 void TakeoverIntegratedLayer::showCommonPopup(const char* name) {

@@ -46,6 +46,8 @@ public:
     TakeoverIntegratedNode* getPanel() const { return _panel; }
     // The named popups of the password setting panel.
     void showCommonPopup(const char* name);
+    // Before a link, the invitation to link an SNS account while its reward is on offer.
+    void offerSnsLink();
 
 private:
     int _sceneType = 0;

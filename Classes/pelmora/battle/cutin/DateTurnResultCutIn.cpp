@@ -1,6 +1,7 @@
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -48,23 +49,36 @@ void DateTurnResultCutIn::buildViews() {
         _pointNumber->setTextAlignment(1);
         _pointNumber->setNumber(_points);
         addChild(_pointNumber, 2);
-        _pointNumber->runAction(engine::Sequence::create(
-            engine::DelayTime::create(0.05f), engine::FadeTo::create(0.1f, 255),
-            engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.25f)),
-            engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { showResult(); }),
-            engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-                if (PelmoraOptionManager::getInstance()->getSkillCutIn()) playVoiceSelector();
-            }),
-            engine::Spawn::create(engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 1.5f)),
-            engine::CallFunc::create([this] {
-                removeEffectAction(_pointNumber);
-                _pointNumber = nullptr;
-            })));
+        _pointNumber->runAction(createPointNumberAction());
     } else {
         // Not added: it goes with the frame's pool. No points: the player's tap ends it.
         _pointNumber = nullptr;
     }
     PelmoraSoundManager::getInstance()->playSE("13025", false);
+}
+
+engine::FiniteTimeAction* DateTurnResultCutIn::createPointNumberAction() {
+    return engine::Sequence::create(
+        engine::DelayTime::create(0.05f), engine::FadeTo::create(0.1f, 255),
+        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.25f)), engine::DelayTime::create(0.3f),
+        engine::CallFunc::create([this] { showResult(); }), engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([this] {
+            if (PelmoraOptionManager::getInstance()->getSkillCutIn()) playVoiceSelector();
+        }),
+        engine::Spawn::create(engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 1.5f)),
+        engine::CallFunc::create([this] {
+            removeEffectAction(_pointNumber);
+            _pointNumber = nullptr;
+        }));
+}
+
+std::string DateTurnResultCutIn::getVoiceText(std::int64_t cardId, CardVoiceType type) {
+    return QuestTurnResultCutIn::getVoiceText(cardId, static_cast<int>(type));
+}
+
+void DateTurnResultCutIn::playPlayerVoice(std::int64_t cardId, CardVoiceType type) {
+    std::string file = QuestTurnResultCutIn::getVoiceFile(cardId, static_cast<int>(type));
+    if (!file.empty()) _voiceQueue.push_back(std::move(file));
 }
 
 void DateTurnResultCutIn::showResult() {

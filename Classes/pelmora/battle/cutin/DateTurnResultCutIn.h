@@ -1,6 +1,7 @@
 #pragma once
 // The end of the timed date puzzle: the points pop as a number, then the result layout,
 // which tells the date screen when to show the prince of the ending.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -8,6 +9,10 @@
 #include "Classes/zelklib/layer/CutInLayer.h"
 
 class HitImageNumber;
+enum class CardVoiceType : int;
+namespace engine {
+class FiniteTimeAction;
+}
 
 class DateTurnResultCutIn : public CutInLayer {
 public:
@@ -30,6 +35,13 @@ public:
     void showResult();
     void playVoiceSelector() {}
     void handleVoiceQueue(float dt);
+    // As the turn result cut-in's: a random voice row's text (with a voice file), or its cue
+    // queued for playing.
+    std::string getVoiceText(std::int64_t cardId, CardVoiceType type);
+    void playPlayerVoice(std::int64_t cardId, CardVoiceType type);
+    const std::deque<std::string>& getVoiceQueue() const { return _voiceQueue; }
+    // The points number's pop, result and fade.
+    engine::FiniteTimeAction* createPointNumberAction();
     HitImageNumber* getPointNumber() const { return _pointNumber; }
 
 private:

@@ -49,6 +49,10 @@ void QuestSkillLeaderCutIn::setSkillInfo(std::int64_t cardId, const std::string&
 }
 
 engine::Node* QuestSkillLeaderCutIn::createSkillLabel(const std::string& text, const engine::Vec2& position) {
+    return skillLabel(text, position);
+}
+
+engine::Node* QuestSkillLeaderCutIn::skillLabel(const std::string& text, const engine::Vec2& position) {
     // The class colours are never assigned: all three stay (0, 0, 0, 0).
     DispUtils::OutlineLabelParam param;
     param.textColor = engine::Color4B(0, 0, 0, 0);

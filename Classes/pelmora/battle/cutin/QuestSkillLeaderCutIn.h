@@ -19,6 +19,8 @@ public:
     void startAnimation() override;
     void setSkillInfo(std::int64_t cardId, const std::string& name, const std::string& description);
     engine::Node* createSkillLabel(const std::string& text, const engine::Vec2& position);
+    // The label itself: size 24, outline 2, the class colours, centred on position.
+    static engine::Node* skillLabel(const std::string& text, const engine::Vec2& position);
 
 protected:
     QuestSkillLeaderCutIn();

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 
+#include "Classes/pelmora/battle/cutin/QuestSkillLeaderCutIn.h"
+
 #include <cstdio>
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -45,15 +47,14 @@ void QuestSkillRelationCutIn::setSkillInfo(const std::vector<std::int64_t>& card
     _message = message;
 }
 
+engine::Node* QuestSkillRelationCutIn::createSkillLabel(const std::string& text,
+                                                        const engine::Vec2& position) {
+    return QuestSkillLeaderCutIn::skillLabel(text, position);
+}
+
 std::string QuestSkillRelationCutIn::layoutPath(std::size_t cards) {
     const std::size_t n = cards > 6 ? 6 : cards;
     return "ccbi/parts/quest/cooperationSkill/CooperationSkill_" + std::to_string(n);
-}
-
-void QuestSkillRelationCutIn::start() {
-    CutInLayer::start();
-    // With fewer than two princes there is no layout and only a tap would end it.
-    if (_cardIds.size() < 2) scheduleOnce([this](float) { finish(); }, 0.0f, "relationWithoutLayout");
 }
 
 void QuestSkillRelationCutIn::startAnimation() {

@@ -15,8 +15,9 @@ public:
     virtual bool getEnableSound() const { return _enableSound; }
     virtual void setEnableSound(bool on) { _enableSound = on; }
     void buildViews() override {}
-    void start() override;
     void startAnimation() override;
+    // The skill name's label as the leader's cut-in draws it (unused by the animation).
+    engine::Node* createSkillLabel(const std::string& text, const engine::Vec2& position);
     void setSkillInfo(const std::vector<std::int64_t>& cardIds, const std::vector<int>& attributes,
                       const std::string& name, const std::string& message);
     static std::string layoutPath(std::size_t cards);

@@ -1,5 +1,5 @@
 #pragma once
-// The turn-limit banner of a raid battle; ends 1.0 s after its timeline, at once without its layout.
+// The turn-limit banner of a raid battle; ends 1.0 s after its timeline, only by a tap without its layout.
 #include <functional>
 
 #include "Classes/pelmora/battle/cutin/QuestTextCutIn.h"
@@ -14,4 +14,5 @@ protected:
     QuestTurnOverCutIn();
     // Reports before it leaves.
     void leave() override;
+    void endWithoutLayout() override {}
 };

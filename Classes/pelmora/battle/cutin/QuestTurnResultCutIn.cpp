@@ -212,9 +212,13 @@ std::string QuestTurnResultCutIn::getVoiceText(std::int64_t cardId, int voiceTyp
     return row.voiceFileId.empty() ? std::string() : row.voiceText;
 }
 
+std::string QuestTurnResultCutIn::getVoiceFile(std::int64_t cardId, int voiceType) {
+    return CardVoiceLogic::findVoiceAtRandom(cardId, static_cast<CardVoiceType>(voiceType)).voiceFileId;
+}
+
 void QuestTurnResultCutIn::playPlayerVoice(std::int64_t cardId, int voiceType) {
-    const MVoice& row = CardVoiceLogic::findVoiceAtRandom(cardId, static_cast<CardVoiceType>(voiceType));
-    if (!row.voiceFileId.empty()) _voiceQueue.push_back(row.voiceFileId);
+    std::string file = getVoiceFile(cardId, voiceType);
+    if (!file.empty()) _voiceQueue.push_back(std::move(file));
 }
 
 void QuestTurnResultCutIn::playVoiceSelector() {

@@ -43,7 +43,10 @@ public:
     void timeUpActionHandle(engine::Node*);
     void removeEffectAction(engine::Node* node);
     void showGrade();
-    std::string getVoiceText(std::int64_t cardId, int voiceType);
+    // A random voice row's text, "" when the row has no voice file.
+    static std::string getVoiceText(std::int64_t cardId, int voiceType);
+    // A random voice row's file, "" when it has none.
+    static std::string getVoiceFile(std::int64_t cardId, int voiceType);
     void playPlayerVoice(std::int64_t cardId, int voiceType);
     void playVoiceSelector();
     void handleVoiceQueue(float dt);

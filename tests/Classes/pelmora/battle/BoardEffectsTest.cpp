@@ -13,11 +13,14 @@
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -139,6 +142,38 @@ TEST_F(BoardEffectsTest, WithoutItsPicturesTheNodeStillStandsButDrawsNoCopy) {
     engine::Director::getInstance()->drawFramePicture();
     // Without the frame's stencil the board is not shown at all.
     EXPECT_EQ(background->visits, 0);
+}
+
+// The grey map keeps its 256 grey levels under a screen that loads pictures at 16 bits, even
+// when the cache already holds a 16-bit copy of it.
+TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
+    testsupport::TempDir dir;
+    dir.write("pelmora/images/quest/.keep", "");
+    std::vector<unsigned char> rgba(8 * 8 * 4, 128);
+    engine::Image grey;
+    ASSERT_TRUE(grey.initWithRawData(rgba.data(), 8, 8));
+    ASSERT_TRUE(grey.saveToFile(dir.file(RenderEffectNode::kGrayMapImage)));
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->setSearchPaths({dir.path() + "/"});
+    using Format = engine::Texture2D::PixelFormat;
+    const Format oldFormat = engine::Texture2D::getDefaultAlphaPixelFormat();
+    engine::Texture2D::setDefaultAlphaPixelFormat(Format::RGBA4444);
+    for (const bool cachedAt16 : {false, true}) {
+        SCOPED_TRACE(cachedAt16);
+        engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kGrayMapImage);
+        if (cachedAt16) {
+            ASSERT_NE(engine::TextureCache::getInstance()->addImage(RenderEffectNode::kGrayMapImage),
+                      nullptr);
+        }
+        RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->getGrayMap(), nullptr);
+        EXPECT_EQ(node->getGrayMap()->getPixelFormat(), Format::RGBA8888);
+        EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), Format::RGBA4444);
+    }
+    engine::Texture2D::setDefaultAlphaPixelFormat(oldFormat);
+    files->setSearchPaths(oldPaths);
 }
 
 TEST_F(BoardEffectsTest, StreakFliesHitsOnceAndEndsAfterTheRing) {

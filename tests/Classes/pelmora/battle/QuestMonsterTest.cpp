@@ -314,6 +314,17 @@ TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     int done = 0;
     m->doDefeatedAction([&] { ++done; });
     EXPECT_EQ(done, 1);
+
+    // Without a motion the steps still come after the call, in order, up to the first missing.
+    order.clear();
+    m->doAttackNoAction([&] { order.push_back(1); }, [&] { order.push_back(2); }, nullptr);
+    EXPECT_TRUE(order.empty());
+    frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    order.clear();
+    m->doAttackNoAction([&] { order.push_back(1); }, nullptr, [&] { order.push_back(3); });
+    frames(2);
+    EXPECT_EQ(order, std::vector<int>{1});
 }
 
 TEST_F(QuestMonsterTest, ResistanceRowsGuardAgainstTheCondition) {

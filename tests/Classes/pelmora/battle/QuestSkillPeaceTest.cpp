@@ -47,6 +47,12 @@ protected:
         piece->setEffect(effect);
         return piece;
     }
+    // The button's attack number, beside its effect.
+    PartsBase* attackNumber() const {
+        for (engine::Node* child : scene->getChildren())
+            if (child->getLocalZOrder() == 805) return dynamic_cast<PartsBase*>(child);
+        return nullptr;
+    }
     int ratings() const {
         int n = 0;
         for (engine::Node* child : scene->getChildren()) {
@@ -81,9 +87,7 @@ TEST_F(QuestSkillPeaceTest, TheConfirmedAttackShowsARatingFromTheFourthChainOn) 
 TEST_F(QuestSkillPeaceTest, TheAttackNumberEndsHiddenAfterItsTimeline) {
     QuestSkillPeace* piece = button();
     ASSERT_NE(piece, nullptr);
-    PartsBase* number = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (child->getLocalZOrder() == 805) number = dynamic_cast<PartsBase*>(child);
+    PartsBase* number = attackNumber();
     ASSERT_NE(number, nullptr);
     number->setVisible(true); // as the tracing left it
     piece->popAttackPointToFade(1, 800);
@@ -96,6 +100,23 @@ TEST_F(QuestSkillPeaceTest, TheAttackNumberEndsHiddenAfterItsTimeline) {
     scene->addChild(bare);
     bare->popAttackPointToFade(12, 5);
     EXPECT_EQ(ratings(), 0);
+}
+
+// The copy that flies to the score carries the points shown; the button's own number is
+// hidden and back at 0.
+TEST_F(QuestSkillPeaceTest, TheAttackNumbersCopyTakesThePointsAndTheButtonStartsAgain) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    piece->popAttackPointToFade(1, 800);
+    PartsBase* copy = piece->clonePartsAttackPoint();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_EQ(copy->getText("_txtNumber1"), "800");
+    EXPECT_EQ(copy->getText("_txtNumber2"), "800");
+    PartsBase* own = attackNumber();
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_EQ(own->getText("_txtNumber1"), "0");
 }
 
 // A button without its effect in the layout keeps its seal and lock overlays on itself, so

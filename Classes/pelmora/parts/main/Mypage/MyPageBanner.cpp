@@ -52,11 +52,13 @@ template <class T> void drop(T*& slot) {
     slot = nullptr;
 }
 
+// The node's rectangle: its position in world space, its content size; the anchor point
+// plays no part.
 bool inside(engine::Node* node, engine::Touch* touch) {
     if (!node || !touch) return false;
-    const engine::Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    const engine::Vec2 origin =
+        node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    return engine::Rect(origin, node->getContentSize()).containsPoint(touch->getLocation());
 }
 
 // Today's local date at the given hour.

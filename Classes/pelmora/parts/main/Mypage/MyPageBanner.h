@@ -42,6 +42,8 @@ public:
 
     virtual std::function<void()> getCallbackOnImgLoaded() const { return m_imgLoaded; }
     virtual void setCallbackOnImgLoaded(std::function<void()> callback) { m_imgLoaded = std::move(callback); }
+    virtual std::function<void()> getCallbackOnMoveTouch() const { return m_moveTouch; }
+    virtual void setCallbackOnMoveTouch(std::function<void()> callback) { m_moveTouch = std::move(callback); }
     virtual bool getEnableTouch() const { return m_touchEnabled; }
     virtual void setEnableTouch(bool enable) { m_touchEnabled = enable; }
 
@@ -92,6 +94,7 @@ private:
     ScrollingUtil* m_scroll = nullptr; // owned
     BannerCallback m_bannerTouch;
     std::function<void()> m_imgLoaded;
+    std::function<void()> m_moveTouch;
     bool m_touchEnabled = true;
     EventBannerLoader* m_loader = nullptr; // owned
     State m_state = Closed;

@@ -101,6 +101,19 @@ protected:
         frames(2);
         return true;
     }
+    // The home screen with the special-effect banner 3 of effect 12 tapped, its reply given.
+    void tapSpecialEffectBanner(const char* reply) {
+        startServer("startup");
+        server->setReply("event/banner/specialEffect", reply);
+        recordScreen(SCENE_SPECIAL_EFFECT);
+        reachHome();
+        ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
+        MBanner banner;
+        banner.bannerId = 3;
+        banner.actionUrl = "SCENE_SPECIAL_EFFECT";
+        banner.actionParam = "12";
+        home()->onBannerTouched(banner);
+    }
 };
 
 TEST_F(MyPageLayerTest, EntryChainRunsItsRequestsThenUnlocksAndTheQuestButtonLeaves) {
@@ -298,19 +311,15 @@ TEST_F(MyPageLayerTest, TheLayerKeepsTheThemeOfTheMoment) {
     MTopBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// A reply without its effect still leads to the effect screen, which hands back itself.
+TEST_F(MyPageLayerTest, ASpecialEffectReplyWithoutItsEffectStillOpensTheEffectScreen) {
+    tapSpecialEffectBanner(R"({"status":0,"result":{}})");
+    EXPECT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+}
+
 TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
-    startServer("startup");
-    server->setReply(
-        "event/banner/specialEffect",
+    tapSpecialEffectBanner(
         R"({"status":0,"result":{"specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[{"cardId":5,"voiceId":"7","voiceText":"hi"}]}}})");
-    recordScreen(SCENE_SPECIAL_EFFECT);
-    reachHome();
-    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
-    MBanner banner;
-    banner.bannerId = 3;
-    banner.actionUrl = "SCENE_SPECIAL_EFFECT";
-    banner.actionParam = "12";
-    home()->onBannerTouched(banner);
     ASSERT_TRUE(reach(SCENE_SPECIAL_EFFECT));
     std::optional<std::string> sent;
     for (const fixture::RecordedRequest& r : server->requests())

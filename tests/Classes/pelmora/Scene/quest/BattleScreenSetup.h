@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -25,6 +26,14 @@ inline void prepare(const char* accountId) {
     PelmoraSaveDataManager::destroyInstance();
     DebugParam::destroyInstance();
     ConfigQuest::destroyInstance();
+}
+
+// A battle made without its layout builds its view only once the fever backdrop, the layout
+// member its view is built around, is bound.
+inline void bindFeverBackLayer(QuestBattle* battle) {
+    engine::Node* back = engine::Node::create();
+    battle->addChild(back);
+    battle->onAssignCCBMemberVariable(battle, "_feverBackLayer", back);
 }
 
 } // namespace battlescreen

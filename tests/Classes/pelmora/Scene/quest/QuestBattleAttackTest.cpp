@@ -39,6 +39,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
+#include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -140,6 +141,7 @@ protected:
         for (int type = 0; type < 5; ++type)
             config->configPanelProbs.push_back({type, 2000});
         battle = QuestBattle::create();
+        battlescreen::bindFeverBackLayer(battle.get());
         battle->setConfig(config);
         scene->addChild(battle.get());
         frames(2);
@@ -267,6 +269,7 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     battle->removeFromParent();
 
     battle = QuestBattle::create();
+    battlescreen::bindFeverBackLayer(battle.get());
     battle->setConfig(config);
     scene->addChild(battle.get());
     frames(2);
@@ -311,6 +314,7 @@ TEST_F(QuestBattleAttackTest, ANewBattlesFilePlacesThePartyAtOnce) {
     battle->setKeepSaveDataOnExit(true);
     battle->removeFromParent();
     battle = QuestBattle::create();
+    battlescreen::bindFeverBackLayer(battle.get());
     battle->setConfig(config);
     scene->addChild(battle.get());
     frames(240); // long enough for a run-in the file's reading might have started

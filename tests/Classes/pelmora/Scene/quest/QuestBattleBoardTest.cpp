@@ -2,12 +2,15 @@
 // saved board read back, chains traced by touch positions, and the refill after them.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -115,11 +118,14 @@ TEST_F(QuestBattleBoardTest, SavedBoardComesBackWithIdsAndBombs) {
         ids.push_back(500 + i);
     battle->loadPuzzlePeaceFromData(text, ids, {501});
     ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
-    EXPECT_EQ(battle->serializePuzzlePeace(), text);
+    // A bomb takes the bomb's own colour, none, whatever colour it was saved with.
+    std::string restored = text;
+    restored[2] = '6';
+    EXPECT_EQ(battle->serializePuzzlePeace(), restored);
     PeaceView* bomb = at(0, 2);
     ASSERT_NE(bomb, nullptr);
     EXPECT_EQ(bomb->kind, PIECE_KIND_BOMB);
-    EXPECT_EQ(bomb->colorType, 0);
+    EXPECT_EQ(bomb->colorType, PEACE_COLOR_NONE);
     EXPECT_TRUE(bomb->isEnhancedBomb());
     EXPECT_EQ(bomb->getID(), 501);
     EXPECT_EQ(at(6, 10)->getID(), 538);
@@ -219,6 +225,32 @@ TEST_F(QuestBattleBoardTest, SavedBombsAreEnhancedByTheListOrByTheSkill) {
         EXPECT_EQ(at(0, 2)->isEnhancedBomb(), c.enhanced);
     }
     config->skillCorrect[0].clear();
+}
+
+// A resumed board shows each normal piece's skill status as the configuration holds it.
+TEST_F(QuestBattleBoardTest, ResumedPiecesShowTheirSkillStatus) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/pelmora/");
+    const std::map<int, ConfigPeaceSkillStatus::SkillStatus> marked = {
+        {501, ConfigPeaceSkillStatus::Strengthening},
+        {502, ConfigPeaceSkillStatus::Heart},
+        {503, ConfigPeaceSkillStatus::Poison}};
+    for (const auto& [id, status] : marked)
+        config->configPeaceSkillStatus.applySkillStatus(id, status, 5000, SKILL_SLOT_ACTIVE, true, 0, 0);
+    std::vector<int> ids;
+    for (int i = 0; i < 39; ++i)
+        ids.push_back(500 + i);
+    battle->loadPuzzlePeaceFromData(boardText(*board), ids, {});
+    ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
+    for (const PeaceView* piece : battle->getPeaceViewList()) {
+        SCOPED_TRACE(piece->getID());
+        EXPECT_EQ(piece->getSkillStatusEffect() != nullptr, marked.count(piece->getID()) == 1);
+    }
+    config->configPeaceSkillStatus = ConfigPeaceSkillStatus();
+    battle->loadPuzzlePeaceFromData("", {}, {});
+    engine::NodeLoaderLibrary::destroyInstance();
 }
 
 // A skill's changed piece chances last a number of refills; the refill that ends them

@@ -49,6 +49,21 @@ TEST_F(DebugPrimitiveTest, OneInstanceInitialisedOnceAndHungOnOneLayer) {
     overlay->setCircleSegments(32);
 }
 
+// The overlay outlives the layer it hung on, its queued shapes with it.
+TEST_F(DebugPrimitiveTest, TheOverlayAndItsShapesOutliveTheLayerItHungOn) {
+    DebugPrimitive* overlay = DebugPrimitive::getInstance();
+    {
+        engine::RefPtr<engine::Layer> layer(engine::Layer::create());
+        scene->addChild(layer.get());
+        overlay->setParent(layer.get());
+        overlay->addLine(engine::Vec2(0, 0), engine::Vec2(5, 5), kRed);
+        layer->removeFromParent();
+    }
+    frames(1);
+    EXPECT_EQ(DebugPrimitive::getInstance(), overlay);
+    EXPECT_EQ(drawnKinds(overlay), std::vector<Kind>{Kind::LINE});
+}
+
 TEST_F(DebugPrimitiveTest, FilledShapesGoUnderOutlinesLinesAndPoints) {
     DebugPrimitive* overlay = DebugPrimitive::getInstance();
     overlay->addPoint(engine::Vec2(1, 1), kRed);

@@ -433,6 +433,23 @@ TEST_F(QuestBattleSkillTest, CountedSkillErasesBringTheRecoveryOfTheirHeartPiece
     }
 }
 
+// In a puzzle mission a skill's erase sorts the erase records highest turn first.
+TEST_F(QuestBattleSkillTest, MissionSkillErasesSortTheRecordsHighestTurnFirst) {
+    config->isPuzzleMission = true;
+    int done = 0;
+    for (const int row : {5, 7}) {
+        ASSERT_NE(battle->getPeaceFromCell(3, row), nullptr);
+        battle->applySkillEraseFastPeace(0, {engine::Vec2(3, static_cast<float>(row))}, nullptr, true,
+                                         leader(), [&done] { ++done; });
+    }
+    const auto& records = battle->getPanelEraseDataList();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].eraseTurn, 2);
+    EXPECT_EQ(records[1].eraseTurn, 1);
+    frames(200);
+    EXPECT_EQ(done, 2);
+}
+
 TEST_F(QuestBattleSkillTest, ChangeGuardBlocksARecolourAndLosesOneCount) {
     config->setChangeGuard(83, 595, 0, 2);
     ASSERT_TRUE(config->hasChangeGuard(83, -1));

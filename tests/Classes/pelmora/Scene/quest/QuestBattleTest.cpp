@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -55,6 +56,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
@@ -69,6 +71,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/Classes/zelklib/sound/SoundFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
@@ -132,9 +135,11 @@ struct TestBattle : QuestBattle {
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
     using QuestBattle::_dimLayer;
+    using QuestBattle::_feverBackLayer;
     using QuestBattle::_maxChain;
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
+    using QuestBattle::_pieceContainer;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
     using QuestBattle::presentTapClosingPart;
@@ -241,6 +246,7 @@ protected:
     // A new battle on the stage; its entry writes the resume file.
     TestBattle* enter() {
         battle = TestBattle::create();
+        battlescreen::bindFeverBackLayer(battle);
         scene->addChild(battle);
         frames(1);
         return battle;
@@ -873,13 +879,57 @@ TEST_F(QuestBattleTest, TheShuffleHoldsTheTurnUntilTheNewBoardIsIn) {
     EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE), nullptr);
 }
 
+// The board's view: the board layer sits in the board frame, the pieces are drawn through
+// the frame picture's clip in the piece layer; a battle without its fever backdrop builds
+// no view at all.
+TEST_F(QuestBattleTest, TheBoardsPiecesAreClippedByTheFrameInThePieceLayer) {
+    battle = TestBattle::create();
+    scene->addChild(battle);
+    frames(1);
+    EXPECT_EQ(battle->_dimLayer, nullptr);
+    battle->removeFromParent();
+    battle = nullptr;
+    frames(1);
+
+    const char* kFrame = "images/ui/quest_00018.png"; // not among the test resources
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, kFrame), nullptr);
+    battle = TestBattle::create();
+    battlescreen::bindFeverBackLayer(battle);
+    engine::Node* frame = engine::Node::create();
+    engine::Node* layer = engine::Node::create();
+    battle->addChild(frame);
+    battle->addChild(layer);
+    battle->onAssignCCBMemberVariable(battle, "_peaceBoard", frame);
+    battle->onAssignCCBMemberVariable(battle, "_peaceLayer", layer);
+    scene->addChild(battle);
+    frames(1);
+    engine::TextureCache::getInstance()->removeTextureForKey(kFrame);
+
+    PeaceBoardLayer* board = battle->getPieceBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getParent(), frame);
+    EXPECT_EQ(board->getLocalZOrder(), 14);
+    const float scale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
+    EXPECT_EQ(board->getPosition(), engine::Vec2(engine::Director::getInstance()->getVisibleSize().width / 2,
+                                                 board->boardHeight / 2 * scale));
+    ASSERT_NE(battle->_pieceContainer, nullptr);
+    auto* clip = dynamic_cast<engine::ClippingNode*>(battle->_pieceContainer->getParent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), layer);
+    EXPECT_EQ(clip->getLocalZOrder(), 18);
+    EXPECT_EQ(battle->_pieceContainer->getAnchorPoint(), engine::Vec2(0.5f, 0));
+}
+
 // A fever brings its rising decoration once and takes it away when it ends; starting a
 // running fever or ending a stopped one changes nothing.
 TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
     enter();
     auto decorations = [this] {
         std::vector<QuestFeverDeco*> found;
-        for (engine::Node* child : battle->getChildren())
+        for (engine::Node* child : battle->_feverBackLayer->getChildren())
             if (auto* deco = dynamic_cast<QuestFeverDeco*>(child)) found.push_back(deco);
         return found;
     };

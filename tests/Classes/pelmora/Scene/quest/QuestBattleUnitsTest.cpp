@@ -68,6 +68,7 @@ public:
         _monsterList.push_back(monster);
     }
     void giveScoreLabel(engine::Label* label) { _numScore = label; }
+    void setBoardScale(float scale) { _boardScale = scale; }
     void setChain(int n) { _chainCounter = n; }
     void erasedIds(int colour, std::vector<int> ids) { _erasedPeaceIdList[colour] = std::move(ids); }
     void addRecord(int turn, int chain) {
@@ -413,6 +414,7 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
         const char* value;
         size_t members;
     } cases[] = {{"0009.0000", 6}, {"0000.0000", 0}, {"0002.0000", 2}};
+    std::vector<engine::RefPtr<QuestPlayer>> before;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         tune("PlayerNum", c.value);
@@ -420,6 +422,10 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
         ASSERT_EQ(battle->getPlayerList().size(), c.members);
         for (QuestPlayer* p : battle->getPlayerList())
             EXPECT_EQ(p->getConfig(), first);
+        for (const engine::RefPtr<QuestPlayer>& old : before)
+            EXPECT_EQ(old->getParent(), nullptr); // the old row left the field
+        const std::vector<QuestPlayer*> party = battle->getPlayerList();
+        before.assign(party.begin(), party.end());
     }
 
     ConfigMonster* enemy = monsterData();
@@ -454,7 +460,8 @@ TEST_F(QuestBattleUnitsTest, APlaceEntryMovesOnlyTheMemberOfItsSlot) {
 }
 
 // The run-in places: fixed on short screens and with a navigation bar, from the tuning
-// table on every other screen ("Player2" feeds slot 0, "Player1" slot 1).
+// table on every other screen ("Player2" feeds slot 0, "Player1" slot 1); the place is
+// scaled by the board scale before it is taken from the right edge.
 TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
     for (int i = 0; i < 2; ++i)
         battle->addPrince(princeData(100, 10, 10));
@@ -474,19 +481,30 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
         {"navigation bar", 568, 48, {255, 740}, {195, 800}},
         {"short screen with a bar", 480, 48, {255, 710}, {195, 760}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        view->setDesignResolutionSize(design.width, c.height, policy);
-        engine::JniRegistry::getInstance()->clear();
-        const float hidden = c.hiddenHeight;
-        engine::JniRegistry::getInstance()->registerStaticMethod(
-            "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
-            [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
-        battle->entryPlayer("PartyIn");
-        const std::vector<QuestPlayer*> party = battle->getPlayerList();
-        EXPECT_EQ(party[0]->getBasePos(), battle->getGameObjectPosition(1, c.slot0.x, c.slot0.y));
-        EXPECT_EQ(party[1]->getBasePos(), battle->getGameObjectPosition(1, c.slot1.x, c.slot1.y));
-    }
+    for (const float scale : {1.0f, 0.5f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(scale);
+            battle->setBoardScale(scale);
+            view->setDesignResolutionSize(design.width, c.height, policy);
+            engine::JniRegistry::getInstance()->clear();
+            const float hidden = c.hiddenHeight;
+            engine::JniRegistry::getInstance()->registerStaticMethod(
+                "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
+                [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
+            battle->entryPlayer("PartyIn");
+            const std::vector<QuestPlayer*> party = battle->getPlayerList();
+            EXPECT_EQ(party[0]->getBasePos(),
+                      battle->getGameObjectPosition(1, c.slot0.x * scale, c.slot0.y * scale));
+            EXPECT_EQ(party[1]->getBasePos(),
+                      battle->getGameObjectPosition(1, c.slot1.x * scale, c.slot1.y * scale));
+            // The tuning table's own action puts a member where the run-in did.
+            if (c.height == 568 && c.hiddenHeight == 0) {
+                const engine::Vec2 ranIn = party[0]->getBasePos();
+                battle->onDebugParamChanged("Player2");
+                EXPECT_EQ(party[0]->getBasePos(), ranIn);
+            }
+        }
     engine::JniRegistry::getInstance()->clear();
     view->setDesignResolutionSize(design.width, design.height, policy);
 }

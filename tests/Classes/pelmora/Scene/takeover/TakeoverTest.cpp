@@ -12,6 +12,8 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/SNSIntegration/SNSPleasePopup.h"
+#include "Classes/pelmora/parts/SNSIntegration/SNSTopNode.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
@@ -318,4 +320,46 @@ TEST_F(TakeoverTest, EachPanelHasItsCaptionAndTheIssuedOneLeavesForTheTop) {
     EXPECT_TRUE(pumpUntil(
         [&] { return host() && dynamic_cast<TakeoverTopNode*>(host()->getPanel()) != nullptr && idle(); },
         10s));
+}
+
+// Before a link, the transfer screen invites the player to link while the link's reward is
+// on offer; the invitation's OK goes to the linking screen.
+TEST_F(TakeoverTest, TheLinkPanelInvitesToLinkWhileItsRewardIsOnOffer) {
+    startServer("takeover");
+    struct Case {
+        const char* what;
+        const char* status;
+        bool invited;
+    };
+    const Case cases[] = {
+        // the invitation last: its OK leaves the screen
+        {"reward taken",
+         R"({"status":0,"result":{"isActivateIntegrate":true,"isReceiveReward":true,)"
+         R"("integrateSnsRewardDtoList":[{"o":1,"c":100,"i":0}]}})",
+         false},
+        {"no reward listed",
+         R"({"status":0,"result":{"isActivateIntegrate":true,"isReceiveReward":false,)"
+         R"("integrateSnsRewardDtoList":[]}})",
+         false},
+        {"reward on offer",
+         R"({"status":0,"result":{"isActivateIntegrate":true,"isReceiveReward":false,)"
+         R"("integrateSnsRewardDtoList":[{"o":1,"c":100,"i":0}]}})",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("account/change-device/status", c.status);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        ASSERT_NE(waitForPanel<SNSTopBeforeNode>(), nullptr);
+        auto* invitation = dynamic_cast<SNSPleasePopup*>(host()->getCurrentPopup());
+        ASSERT_EQ(invitation != nullptr, c.invited);
+        if (!invitation) continue;
+        invitation->onClickedOkButton(nullptr, 32);
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                const auto& history = app->getSceneHistory();
+                return !history.empty() && history.front().sceneType == SCENE_SNS_INTEGRATION;
+            },
+            10s));
+    }
 }

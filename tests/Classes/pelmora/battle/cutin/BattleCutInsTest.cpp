@@ -57,7 +57,8 @@ const std::vector<Kind>& kinds() {
         {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
         {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
         {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
-        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 0.2, 0.2},
+        // Its layout is not among the game's files: only a tap ends it.
+        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, -1, -1},
         {"QuestSkillLeaderCutIn",
          [](auto d) {
              auto* c = QuestSkillLeaderCutIn::create(d);
@@ -66,8 +67,8 @@ const std::vector<Kind>& kinds() {
          },
          1.65, 0.15},
         {"QuestSkillFriendCutIn", [](auto d) { return QuestSkillFriendCutIn::create(d); }, 1.65, 0.15},
-        {"QuestSkillRelationCutIn one prince", [](auto d) { return QuestSkillRelationCutIn::create(d); },
-         0.15, 0.15},
+        {"QuestSkillRelationCutIn one prince", [](auto d) { return QuestSkillRelationCutIn::create(d); }, -1,
+         -1},
         {"QuestSkillRelationCutIn two princes",
          [](auto d) {
              auto* c = QuestSkillRelationCutIn::create(d);

@@ -222,6 +222,28 @@ TEST_F(MyPageBannerTest, ATapReportsThePageShownAndADragReportsNothing) {
     EXPECT_TRUE(tapped.empty());
 }
 
+// The tap's rectangle starts at the node's position in world space whatever the node's
+// anchor point.
+TEST_F(MyPageBannerTest, TheTapRectangleStartsAtTheNodesPositionWhateverItsAnchor) {
+    MyPageBanner* part = strip({1});
+    ASSERT_NE(part, nullptr);
+    // Both tap nodes centred on their position: drawn from (−100, −50) to (100, 50) around it.
+    for (const char* name : {"node_touch_banner", "node_banner"}) {
+        engine::Node* node = engine::Node::create();
+        node->setContentSize(engine::Size(200, 100));
+        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        node->setPosition(engine::Vec2(10, 10));
+        part->addChild(node);
+        part->onAssignCCBMemberVariable(part, name, node);
+    }
+    const engine::Vec2 origin = part->convertToWorldSpace(engine::Vec2(10, 10));
+    engine::input::tap(origin.x + 190, origin.y + 90); // not drawn there, but in the rectangle
+    EXPECT_EQ(tapped, std::vector<int>{1});
+    tapped.clear();
+    engine::input::tap(origin.x - 10, origin.y - 10); // drawn there, but below the position
+    EXPECT_TRUE(tapped.empty());
+}
+
 TEST_F(MyPageBannerTest, NoPicturesOrNoBanners) {
     MyPageBanner* part = strip({3});
     ASSERT_NE(part, nullptr);
