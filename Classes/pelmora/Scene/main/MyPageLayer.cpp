@@ -177,11 +177,6 @@ MyPageLayer::~MyPageLayer() {
     dropRetained(princeBackEffectNode);
     dropRetained(princeFrontEffectNode);
     dropRetained(heartParticleNode);
-    if (styleChangeRequest) {
-        styleChangeRequest->setDelegate(nullptr);
-        styleChangeRequest->release();
-        styleChangeRequest = nullptr;
-    }
     if (simpleApiRequest) {
         simpleApiRequest->setDelegate(nullptr);
         simpleApiRequest->release();
@@ -200,6 +195,14 @@ MyPageLayer::~MyPageLayer() {
     ConfigSectionTutorial::clearDelegate(this);
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     ConfigPlayMovieGet::destroyInstance();
+    if (styleChangeRequest) {
+        styleChangeRequest->setDelegate(nullptr);
+        styleChangeRequest->release();
+        styleChangeRequest = nullptr;
+    }
+    if (ConfigMyPageShopSale::getInstance()->getDelegate() == this)
+        ConfigMyPageShopSale::getInstance()->setDelegate(nullptr);
+    unschedule(kShopTopSaleSchedule);
     PelmoraPurchaseManager::forgetCalledClass(this);
     delete scrollingUtil;
     scrollingUtil = nullptr;
@@ -230,7 +233,7 @@ void MyPageLayer::onEnter() {
     setAllGlobalMenuEnable(false, false);
     showStatusBar(true, 0.5f, 0.2f, nullptr, true);
     destroyUnusedInstance();
-    // The time-slot greeting is checked below, once updateTimeSlot has chosen the slot.
+    updateTimeSlotVoice();
     if (engine::Node* banner = getObject("node_mypage_banner"))
         banner->setPositionX(banner->getPositionX() - kBannerShift);
     if (uiManager) {
@@ -244,7 +247,6 @@ void MyPageLayer::onEnter() {
     setupAsyncFunctions();
     executeNextAsyncFunction();
     updateTimeSlot();
-    updateTimeSlotVoice();
     createEmotionalPrinces();
     updatePrinceEffect(true);
     createMessageLabel();
@@ -304,13 +306,12 @@ void MyPageLayer::destroyUnusedInstance() {
     ConfigPrinceStory::destroyInstance();
     ConfigPrinceEnhance_old::getInstance()->clearUnusedData();
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
-    // Nothing of the evolution screen is kept past the visit.
-    ConfigPrinceEvolution::destroyInstance();
+    ConfigPrinceEvolution::getInstance()->clearUnusedData();
     ConfigTutorialInfo::destroyInstance();
     ConfigSectionTutorial::destroyInstance();
-    ConfigTicketExchange::destroyInstance();
     ConfigTutorialState::destroyInstance();
     ConfigDeckSaveTemporary::destroyInstance();
+    ConfigTicketExchange::destroyInstance();
     ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
@@ -319,7 +320,8 @@ void MyPageLayer::startPreloadResource() {
         if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
             cover();
     shownUserCardIds = findShownUserCardIdList();
-    if (shownUserCardIds.size() <= 1) { // nothing to swipe to
+    // Also with no prince at all: the index below would divide by zero.
+    if (shownUserCardIds.size() <= 1) {
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
         shownIndex = 0;
