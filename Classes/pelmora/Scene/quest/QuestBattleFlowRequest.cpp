@@ -63,9 +63,10 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // The event points the battle earned go with its finish, as they do with a retire.
+    // A finished ranking battle reports the point total the server gave at its start; a
+    // retire reports what was earned up to it.
     if (_config && _config->isRankingEventBattle()) {
-        quest->setPoint(_config->getRankingPoint());
+        quest->setPoint(quest->getPointTotalFromServer());
         quest->setPointBase(_config->getRankingPointBase());
     } else {
         setScoreAttackResult(quest);

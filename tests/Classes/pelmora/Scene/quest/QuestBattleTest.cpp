@@ -1115,6 +1115,29 @@ TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased)
     }
 }
 
+TEST_F(QuestBattleServerTest, ARankingFinishReportsTheServersPointTotalAndNoScore) {
+    enter();
+    auto config = std::make_shared<ConfigQuestBattle>();
+    config->isRankingEvent = true;
+    config->isScoreAttack = true; // a ranking battle sends only its points
+    battle->setConfig(config);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setPointTotalFromServer(480);
+    quest->setTotalScore(0);
+    battle->sendToBattleFinish();
+    EXPECT_EQ(quest->getPoint(), 480);
+    EXPECT_EQ(quest->getTotalScore(), 0);
+    pumpUntil(
+        [] {
+            return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                   HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+        },
+        10s);
+    battle->removeFromParent();
+    battle = nullptr;
+    frames(2);
+}
+
 TEST_F(QuestBattleServerTest, FinishTransportFailureKeepsTheWonBattle) {
     fixture::Fault fail;
     fail.httpStatus = 500;
