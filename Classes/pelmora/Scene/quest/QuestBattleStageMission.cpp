@@ -113,7 +113,8 @@ void QuestBattle::doPuzzleMissionResult() {
                 const float chain = _config->chainCoefficient(_chainCounter);
                 const float panel = _config->panelCoefficient({static_cast<int>(bombs.size())});
                 for (QuestPlayer* p : getPlayerList())
-                    if (p) bonus += chain * panel * p->getAttackPoint(_chainCounter, static_cast<int>(hpRate));
+                    if (p)
+                        bonus += chain * panel * p->getAttackPoint(_chainCounter, static_cast<int>(hpRate));
             }
             showPuzzleMissionBonus(bombs, static_cast<std::int64_t>(bonus));
             applySkillEraseBombPeace(0.1f, "13006", true, next);
