@@ -63,10 +63,11 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // A finished ranking battle reports the point total the server gave at its start; a
-    // retire reports what was earned up to it.
+    // The points the battle earned (its drops with the rates applied) go with its finish, as
+    // with a retire: the total the server gave at the start knows nothing of this battle, and
+    // sending it would drop what the player earned.
     if (_config && _config->isRankingEventBattle()) {
-        quest->setPoint(quest->getPointTotalFromServer());
+        quest->setPoint(_config->getRankingPoint());
         quest->setPointBase(_config->getRankingPointBase());
     } else {
         setScoreAttackResult(quest);
