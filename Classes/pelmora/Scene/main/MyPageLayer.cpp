@@ -61,6 +61,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -82,11 +83,9 @@
 namespace {
 
 // Keeps one reference on the bound node and drops the one it replaces.
-template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed, const char* name) {
+template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed) {
     T* next = typed ? dynamic_cast<T*>(node) : static_cast<T*>(node);
-    if (!next)
-        engine::log(engine::LogLevel::Error, "Assertion failed: %s:%d member %s missing or of another class",
-                    MyPageLayer::kSource, __LINE__, name);
+    if (!next) layoutmembers::reportAssertion(MyPageLayer::kSource, __LINE__);
     if (next == slot) return true;
     if (next) next->retain();
     if (slot) slot->release();
@@ -212,15 +211,14 @@ bool MyPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
     if (!name) return false;
     if (target == this) {
         const std::string member = name;
-        if (member == "_nodeMyPageUis") return bindRetained(uiManager, node, true, name);
-        if (member == "node_swipe_right") return bindRetained(swipeRightPart, node, true, name);
-        if (member == "node_swipe_left") return bindRetained(swipeLeftPart, node, true, name);
-        if (member == "mypage_change_prince_effect") return bindRetained(changeEffectPart, node, true, name);
-        if (member == "node_cutin") return bindRetained(cutinNode, node, false, name);
-        if (member == "node_prince_back_effect") return bindRetained(princeBackEffectNode, node, false, name);
-        if (member == "node_prince_front_effect")
-            return bindRetained(princeFrontEffectNode, node, false, name);
-        if (member == "node_heart_particle") return bindRetained(heartParticleNode, node, false, name);
+        if (member == "_nodeMyPageUis") return bindRetained(uiManager, node, true);
+        if (member == "node_swipe_right") return bindRetained(swipeRightPart, node, true);
+        if (member == "node_swipe_left") return bindRetained(swipeLeftPart, node, true);
+        if (member == "mypage_change_prince_effect") return bindRetained(changeEffectPart, node, true);
+        if (member == "node_cutin") return bindRetained(cutinNode, node, false);
+        if (member == "node_prince_back_effect") return bindRetained(princeBackEffectNode, node, false);
+        if (member == "node_prince_front_effect") return bindRetained(princeFrontEffectNode, node, false);
+        if (member == "node_heart_particle") return bindRetained(heartParticleNode, node, false);
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
