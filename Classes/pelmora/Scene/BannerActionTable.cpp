@@ -168,7 +168,6 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
         ConfigTicketExchange* request = ConfigTicketExchange::getInstance();
         request->setExchangeGroupId(static_cast<long>(exchangeGroupId));
         request->setSelectAttr(CardAttr::Passion);
-        request->returnSceneType = currentSceneType();
         NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string& path) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
             if (const int code = request->getResultCode();
@@ -191,6 +190,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
                     engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
                 return;
             }
+            request->returnSceneType = currentSceneType();
             changeTo(SCENE_TICKET_EXCHANGE);
             self->target = nullptr;
             request->setDelegate(nullptr);
