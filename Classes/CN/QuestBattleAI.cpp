@@ -19,16 +19,10 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-// The prince's battle skill: the last card skill of the specific division.
+// The prince's battle skill, as its configuration keeps it.
 SkillData specificSkillOf(const QuestPlayer* prince) {
-    SkillData skill;
     const ConfigPlayer* config = prince ? prince->getConfig() : nullptr;
-    if (!config) return skill;
-    for (const engine::Value& v : config->skills) {
-        SkillData candidate = SkillData::createWithSaveData(v.asValueMap());
-        if (candidate.skillDivision == 1) skill = std::move(candidate);
-    }
-    return skill;
+    return config ? config->specificSkill : SkillData();
 }
 
 engine::Vec2 boardPositionOf(const PeaceView* piece) {

@@ -17,8 +17,11 @@ void ConfigItemView::setup(const engine::ValueMap& reply) {
     const engine::ValueMap& result = it->second.asValueMap();
     for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "removeItemList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
+        // An entry without its row would store a made-up row of item 0 for account 0.
+        auto item = entry.asValueMap().find("tUserItem");
+        if (item == entry.asValueMap().end() || item->second.getType() != engine::Value::Type::MAP) continue;
         TUserItem row;
-        row.setup(PartsBaseReader::getDataMap(entry.asValueMap(), "tUserItem"));
+        row.setup(item->second.asValueMap());
         TUserItemDao::updateEntity(row);
     }
     for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "mItemList")) {

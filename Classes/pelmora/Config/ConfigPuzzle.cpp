@@ -17,7 +17,6 @@ void ConfigPeacePattern::setup(const ValueMap& map) {
     url = u == map.end() ? std::string() : u->second.asString();
     texture = nullptr;
     spriteFrame = nullptr;
-    spriteFrameLooked = false;
 }
 
 ValueMap ConfigPeacePattern::putBack() const {
@@ -76,10 +75,9 @@ engine::SpriteFrame* ConfigPeaceLib::queryImageBySpriteFrame(int index) const {
     if (index < 0 || index >= static_cast<int>(patterns.size())) return nullptr;
     ConfigPeacePattern& p = patterns[static_cast<std::size_t>(index)];
     if (p.url.empty()) return nullptr;
-    if (!p.spriteFrameLooked) {
+    // A miss is asked again: a sheet loaded later then supplies the frame.
+    if (!p.spriteFrame)
         p.spriteFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(p.frameName());
-        p.spriteFrameLooked = true;
-    }
     return p.spriteFrame.get();
 }
 

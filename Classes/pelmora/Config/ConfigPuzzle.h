@@ -13,7 +13,7 @@
 
 class ConfigPeaceBoard;
 
-// One picture of a piece, with the texture and sprite frame looked up for it once.
+// One picture of a piece, with the texture and sprite frame kept once they are found.
 class ConfigPeacePattern {
 public:
     ConfigPeacePattern() = default;
@@ -24,7 +24,6 @@ public:
     // Filled by the library on first use; held so a cache purge cannot leave them dangling.
     engine::RefPtr<engine::Texture2D> texture;
     engine::RefPtr<engine::SpriteFrame> spriteFrame;
-    bool spriteFrameLooked = false; // a missing frame is looked up once, too
 
     // Empties the caches, so the next look-up loads the new path.
     void setup(const engine::ValueMap& map);

@@ -122,18 +122,6 @@ NetworkHandleDelegate* attach(PelmoraCoreLayer* layer, bool withWaitTarget,
     return delegate;
 }
 
-// One plain request object per path for the requests whose own objects are not in yet;
-// they live as long as the process, as the singletons they stand in for would.
-ConfigCommonSimpleApi* plainRequest(const char* path) {
-    static auto* requests = new std::vector<std::pair<std::string, ConfigCommonSimpleApi*>>();
-    for (auto& [p, request] : *requests)
-        if (p == path) return request;
-    auto* request = new ConfigCommonSimpleApi();
-    request->init();
-    requests->emplace_back(path, request);
-    return request;
-}
-
 // A completion that owns the request it was made for (the creator's reference is handed
 // over): a reply drops it with the completion, and a failed one goes when the next request
 // action replaces the completion, so it stays for the error popup's retry and never leaks.
@@ -180,12 +168,12 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
         ConfigTicketExchange* request = ConfigTicketExchange::getInstance();
         request->setExchangeGroupId(static_cast<long>(exchangeGroupId));
         request->setSelectAttr(CardAttr::Passion);
-        request->returnSceneType = currentSceneType();
         NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string& path) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
             if (const int code = request->getResultCode();
                 code != 0 && code != ConfigTicketExchange::kResultPeriodOver) {
-                // Any other refusal: the common error popup; the group's list is empty.
+                // Any other refusal: the common error popup. Opening the exchange on it would
+                // report a refused request as a success, with an empty list.
                 if (auto* screen = dynamic_cast<PelmoraCoreLayer*>(self->target)) {
                     BannerLogic::closeInformationPopup(screen);
                     screen->eventConnectionError(path, request);
@@ -202,6 +190,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
                     engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
                 return;
             }
+            request->returnSceneType = currentSceneType();
             changeTo(SCENE_TICKET_EXCHANGE);
             self->target = nullptr;
             request->setDelegate(nullptr);
@@ -244,17 +233,25 @@ BannerAction specialEffect(const std::string& effectId) {
     return BannerAction(BannerAction::SceneChange, [effectId](PelmoraCoreLayer* layer) {
         // A second tap while the first request is on its way sends nothing.
         if (NetworkHandleDelegate::s_instance && NetworkHandleDelegate::s_instance->busy) return;
-        ConfigCommonSimpleApi* request = plainRequest(kApiSpecialEffect);
-        request->clearSendParam();
+        auto* request = new ConfigCommonSimpleApi();
+        request->init();
         request->addSendParam("specialEffectId", engine::Value(effectId));
-        NetworkHandleDelegate* delegate = attach(layer, false, [request](const std::string&) {
+        // The completion owns the request (the creator's reference is handed over): a reply
+        // with its result drops it, a failed one goes when the next action replaces the completion.
+        engine::RefPtr<ConfigCommonSimpleApi> held(request);
+        request->release();
+        NetworkHandleDelegate* delegate = attach(layer, false, [held](const std::string&) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+            // Cleared on every reply: a reply without a result would otherwise refuse every
+            // later special effect until the process ends.
             self->busy = false;
-            SpecialEffectLayerParameter* parameter =
-                SpecialEffectLogic::createLayerParameter(request->getResultValueMap());
-            if (!parameter) return;
+            const engine::ValueMap reply = held->getResultValueMap();
+            if (reply.find("result") == reply.end()) return;
             self->target = nullptr;
-            changeTo(SCENE_SPECIAL_EFFECT, parameter);
+            SpecialEffectLayerParameter* parameter = SpecialEffectLogic::createLayerParameter(reply);
+            held->setDelegate(nullptr);
+            self->completion = nullptr; // the delayed call keeps this one alive until it returns
+            if (parameter) changeTo(SCENE_SPECIAL_EFFECT, parameter);
         });
         delegate->busy = true;
         send(request, delegate, kApiSpecialEffect);

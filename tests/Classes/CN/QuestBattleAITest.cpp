@@ -140,6 +140,7 @@ protected:
         skill.name = "skill" + std::to_string(index);
         skill.skillDivision = 1;
         config->skills.emplace_back(skill.serialize());
+        config->specificSkill = skill; // as the configuration keeps its battle skill
         configs.push_back(config);
         QuestPlayer* p = QuestPlayer::create(index, config);
         p->setSkillValue(full ? 1.0f : 0.0f);

@@ -61,6 +61,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -82,11 +83,9 @@
 namespace {
 
 // Keeps one reference on the bound node and drops the one it replaces.
-template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed, const char* name) {
+template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed) {
     T* next = typed ? dynamic_cast<T*>(node) : static_cast<T*>(node);
-    if (!next)
-        engine::log(engine::LogLevel::Error, "Assertion failed: %s:%d member %s missing or of another class",
-                    MyPageLayer::kSource, __LINE__, name);
+    if (!next) layoutmembers::reportAssertion(MyPageLayer::kSource, __LINE__);
     if (next == slot) return true;
     if (next) next->retain();
     if (slot) slot->release();
@@ -177,11 +176,6 @@ MyPageLayer::~MyPageLayer() {
     dropRetained(princeBackEffectNode);
     dropRetained(princeFrontEffectNode);
     dropRetained(heartParticleNode);
-    if (styleChangeRequest) {
-        styleChangeRequest->setDelegate(nullptr);
-        styleChangeRequest->release();
-        styleChangeRequest = nullptr;
-    }
     if (simpleApiRequest) {
         simpleApiRequest->setDelegate(nullptr);
         simpleApiRequest->release();
@@ -200,6 +194,14 @@ MyPageLayer::~MyPageLayer() {
     ConfigSectionTutorial::clearDelegate(this);
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     ConfigPlayMovieGet::destroyInstance();
+    if (styleChangeRequest) {
+        styleChangeRequest->setDelegate(nullptr);
+        styleChangeRequest->release();
+        styleChangeRequest = nullptr;
+    }
+    if (ConfigMyPageShopSale::getInstance()->getDelegate() == this)
+        ConfigMyPageShopSale::getInstance()->setDelegate(nullptr);
+    unschedule(kShopTopSaleSchedule);
     PelmoraPurchaseManager::forgetCalledClass(this);
     delete scrollingUtil;
     scrollingUtil = nullptr;
@@ -209,15 +211,14 @@ bool MyPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
     if (!name) return false;
     if (target == this) {
         const std::string member = name;
-        if (member == "_nodeMyPageUis") return bindRetained(uiManager, node, true, name);
-        if (member == "node_swipe_right") return bindRetained(swipeRightPart, node, true, name);
-        if (member == "node_swipe_left") return bindRetained(swipeLeftPart, node, true, name);
-        if (member == "mypage_change_prince_effect") return bindRetained(changeEffectPart, node, true, name);
-        if (member == "node_cutin") return bindRetained(cutinNode, node, false, name);
-        if (member == "node_prince_back_effect") return bindRetained(princeBackEffectNode, node, false, name);
-        if (member == "node_prince_front_effect")
-            return bindRetained(princeFrontEffectNode, node, false, name);
-        if (member == "node_heart_particle") return bindRetained(heartParticleNode, node, false, name);
+        if (member == "_nodeMyPageUis") return bindRetained(uiManager, node, true);
+        if (member == "node_swipe_right") return bindRetained(swipeRightPart, node, true);
+        if (member == "node_swipe_left") return bindRetained(swipeLeftPart, node, true);
+        if (member == "mypage_change_prince_effect") return bindRetained(changeEffectPart, node, true);
+        if (member == "node_cutin") return bindRetained(cutinNode, node, false);
+        if (member == "node_prince_back_effect") return bindRetained(princeBackEffectNode, node, false);
+        if (member == "node_prince_front_effect") return bindRetained(princeFrontEffectNode, node, false);
+        if (member == "node_heart_particle") return bindRetained(heartParticleNode, node, false);
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
@@ -230,7 +231,7 @@ void MyPageLayer::onEnter() {
     setAllGlobalMenuEnable(false, false);
     showStatusBar(true, 0.5f, 0.2f, nullptr, true);
     destroyUnusedInstance();
-    // The time-slot greeting is checked below, once updateTimeSlot has chosen the slot.
+    updateTimeSlotVoice();
     if (engine::Node* banner = getObject("node_mypage_banner"))
         banner->setPositionX(banner->getPositionX() - kBannerShift);
     if (uiManager) {
@@ -244,7 +245,6 @@ void MyPageLayer::onEnter() {
     setupAsyncFunctions();
     executeNextAsyncFunction();
     updateTimeSlot();
-    updateTimeSlotVoice();
     createEmotionalPrinces();
     updatePrinceEffect(true);
     createMessageLabel();
@@ -304,13 +304,12 @@ void MyPageLayer::destroyUnusedInstance() {
     ConfigPrinceStory::destroyInstance();
     ConfigPrinceEnhance_old::getInstance()->clearUnusedData();
     ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
-    // Nothing of the evolution screen is kept past the visit.
-    ConfigPrinceEvolution::destroyInstance();
+    ConfigPrinceEvolution::getInstance()->clearUnusedData();
     ConfigTutorialInfo::destroyInstance();
     ConfigSectionTutorial::destroyInstance();
-    ConfigTicketExchange::destroyInstance();
     ConfigTutorialState::destroyInstance();
     ConfigDeckSaveTemporary::destroyInstance();
+    ConfigTicketExchange::destroyInstance();
     ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
@@ -319,7 +318,8 @@ void MyPageLayer::startPreloadResource() {
         if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
             cover();
     shownUserCardIds = findShownUserCardIdList();
-    if (shownUserCardIds.size() <= 1) { // nothing to swipe to
+    // Also with no prince at all: the index below would divide by zero.
+    if (shownUserCardIds.size() <= 1) {
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
         shownIndex = 0;

@@ -157,7 +157,9 @@ bool QuestBattleController::initModel(int sceneType) {
 
 bool QuestBattleController::initView(int sceneType) {
     if (!isBattleScene(sceneType)) return false;
-    const char* layout = GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle()
+    // The tutorial battles read the ordinary layout whatever the gathering-dream flag says.
+    const bool questScene = sceneType == SCENE_QUEST_TOP || sceneType == SCENE_QUEST_BATTLE;
+    const char* layout = questScene && GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle()
                              ? GatheringDreamQuestBattle::kLayout
                              : kBattleLayout;
     engine::Node* root = viewReader()(layout);

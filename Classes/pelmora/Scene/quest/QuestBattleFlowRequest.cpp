@@ -63,7 +63,9 @@ void QuestBattle::finishRequestCommon(int apiType) {
 void QuestBattle::sendToBattleFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->setDelegate(this);
-    // The event points the battle earned go with its finish, as they do with a retire.
+    // The points the battle earned (its drops with the rates applied) go with its finish, as
+    // with a retire: the total the server gave at the start knows nothing of this battle, and
+    // sending it would drop what the player earned.
     if (_config && _config->isRankingEventBattle()) {
         quest->setPoint(_config->getRankingPoint());
         quest->setPointBase(_config->getRankingPointBase());

@@ -92,7 +92,7 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
                 if (soul->getTag() == 0) return;
                 keep->applyDispSkillRatio(false);
                 if (!keep->hasSkillTargetKind(kNoPausePose)) {
-                    if (keep->getCurrentMotion() != QuestPlayer::kMotionPose) keep->doPauseMotion();
+                    if (keep->getCurrentMotion() != QuestPlayer::kMotionAttack) keep->doPauseMotion();
                     popQuestPlayerAttackPoint(keep.get());
                 }
                 soul->setTag(0);

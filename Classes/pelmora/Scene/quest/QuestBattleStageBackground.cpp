@@ -2,8 +2,10 @@
 // background shown during fever.
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/QuestBackgroundLayer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/zelklib/display/ImageManager.h"
@@ -69,8 +71,13 @@ void QuestBattle::setupFeverBackground() {
     if (!layer) return;
     engine::Director* director = engine::Director::getInstance();
     layer->setMoveDirection(ParallaxLayer::kMoveUp);
-    ConfigPeaceBoard board;
-    const float y = board.boardHeight / director->getContentScaleFactor();
+    // The board geometry of this battle (its puzzle setting), in view units.
+    const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+    const ConfigPeaceBoard* geometry = puzzle ? puzzle->getBoard() : nullptr;
+    const float height = _pieceBoard ? _pieceBoard->boardHeight
+                         : geometry  ? geometry->boardHeight
+                                     : ConfigPeaceBoard().boardHeight;
+    const float y = height * _boardScale;
     layer->addChildLayer("pelmora/images/quest/q021_fever_bg_bg.png", 0, 2, engine::Vec2(0, 0.75f),
                          engine::Vec2(0, y), ParallaxLayer::kMoveUp);
     layer->addChildLayer("pelmora/images/quest/q021_fever_bg.png", 0, 2, engine::Vec2(0, 1),

@@ -44,10 +44,10 @@ void PublisherLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     setEventConnectionCallback([this] { playTitleCall(); },
                                [this](std::string, engine::Ref*) { playTitleCall(); });
-    ConfigTerms* terms = ConfigTerms::getInstance();
-    terms->setDelegate(this);
+    if (!_terms) _terms = ConfigTerms::getInstance();
+    _terms->setDelegate(this);
     // Without a terms address nothing can be asked; that counts as a failure, which goes on.
-    if (ConfigTerms::API_TERMS_VERSION().empty() || !terms->sendToTermVersion()) {
+    if (ConfigTerms::API_TERMS_VERSION().empty() || !_terms->sendToTermVersion()) {
         auto end = std::move(_endCallback);
         _errorCallback = nullptr;
         if (end) end();
@@ -55,8 +55,10 @@ void PublisherLayer::onEnter() {
 }
 
 void PublisherLayer::onExit() {
-    if (ConfigTerms::getInstance()->getDelegate() == this) ConfigTerms::getInstance()->setDelegate(nullptr);
+    if (_terms && _terms->getDelegate() == this) _terms->setDelegate(nullptr);
     PelmoraCoreLayer::onExit();
+    // Only our own listener: dropping every "ROTATED" listener would also drop the one a rotated
+    // scene change of another layer waits on, and that change would never happen.
     if (_rotatedListener) {
         getEventDispatcher()->removeEventListener(_rotatedListener);
         _rotatedListener = nullptr;

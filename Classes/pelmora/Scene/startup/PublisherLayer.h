@@ -9,6 +9,8 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/StockLoaders.h"
 
+class ConfigTerms;
+
 namespace engine {
 class EventListenerCustom;
 }
@@ -44,6 +46,7 @@ public:
 private:
     engine::Node* _skipButton = nullptr;
     bool _isChangingScene = false;
+    ConfigTerms* _terms = nullptr; // not owned
     std::function<void()> _endCallback;
     std::function<void(std::string, engine::Ref*)> _errorCallback;
     engine::EventListenerCustom* _rotatedListener = nullptr;

@@ -167,9 +167,8 @@ void QuestSkillMonsterCutIn::startAnimation() {
         PartsBase* part = loadPart("ccbi/parts/quest/avility/AbilityBoss");
         if (part && part->getObject("_skillName")) {
             const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-            const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-            if (engine::Node* label = createSkillLabel(
-                    _skillText, origin + engine::Vec2(size.width * 0.5f, size.height * 0.5f + 20))) {
+            if (engine::Node* label =
+                    createSkillLabel(_skillText, engine::Vec2(size.width * 0.5f, size.height * 0.5f + 20))) {
                 label->setScale(1, 0);
                 addChild(label);
                 label->runAction(engine::Sequence::create(

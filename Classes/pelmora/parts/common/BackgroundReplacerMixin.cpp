@@ -6,12 +6,14 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Sprite.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+constexpr const char* kSource = "Classes/pelmora/parts/common/BackgroundReplacerMixin";
+
 template <class T> void hold(T*& slot, T* node) {
     if (slot == node) return;
     if (node) node->retain();
@@ -33,14 +35,14 @@ bool BackgroundReplacerMixin::onAssignCCBMemberVariable(engine::Ref* target, con
         if (sprite)
             hold(backgroundSprite, sprite);
         else
-            engine::log(engine::LogLevel::Error, "assert: _backgroundSprite is not a sprite");
+            layoutmembers::reportAssertion(kSource, __LINE__);
         return true;
     }
     if (std::strcmp(memberName, "_backgroundEffectBase") == 0) {
         if (node)
             hold(backgroundEffectBase, node);
         else
-            engine::log(engine::LogLevel::Error, "assert: _backgroundEffectBase is missing");
+            layoutmembers::reportAssertion(kSource, __LINE__);
         return true;
     }
     return false;

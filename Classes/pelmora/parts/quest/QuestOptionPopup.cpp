@@ -3,8 +3,8 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Scale9Sprite.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ControlSlider.h"
 
@@ -53,6 +53,24 @@ engine::SEL_CCControlHandler QuestOptionPopup::onResolveCCBCCControlSelector(eng
     return handlertable::find(kButtons, name);
 }
 
+const layoutmembers::Contract* QuestOptionPopup::memberContract() const {
+    // The sliders are placeholders the real sliders replace: any node.
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("sliderBgm", engine::Node),
+        LAYOUT_MEMBER("sliderSe", engine::Node),
+        LAYOUT_MEMBER("sliderVoice", engine::Node),
+        LAYOUT_MEMBER("buttonCutinOn", engine::ControlButton),
+        LAYOUT_MEMBER("buttonCutinOff", engine::ControlButton),
+        LAYOUT_MEMBER("buttonAnimationSpeedNormal", engine::ControlButton),
+        LAYOUT_MEMBER("buttonAnimationSpeedFast", engine::ControlButton),
+        LAYOUT_MEMBER("buttonKeepScreenOff", engine::ControlButton),
+        LAYOUT_MEMBER("buttonKeepScreenOn", engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/quest/QuestOptionPopup", kMembers,
+                                                   false);
+    return &kContract;
+}
+
 void QuestOptionPopup::onNodeLoaded() {
     optionManager = PelmoraOptionManager::getInstance();
     using Handler = void (QuestOptionPopup::*)(engine::Ref*, unsigned int);
@@ -60,10 +78,7 @@ void QuestOptionPopup::onNodeLoaded() {
                                  &QuestOptionPopup::changeVoiceVolume};
     for (int i = 0; i < 3; ++i) {
         engine::Node* placeholder = getObject(kSliderNames[i]);
-        if (!placeholder || !placeholder->getParent()) {
-            engine::log(engine::LogLevel::Error, "QuestOptionPopup: no %s in the layout", kSliderNames[i]);
-            continue;
-        }
+        if (!placeholder || !placeholder->getParent()) continue; // the binder has reported it
         engine::ControlSlider* slider = engine::ControlSlider::create(
             "images/ui/gag_00002.png", "images/ui/gag_00014.png", "images/ui/btn_00060.png");
         if (!slider) continue;

@@ -63,6 +63,7 @@ void TakeoverIntegratedNode::sendTo(ConfigTakeoverIssue::SendType type) {
     _isSending = true;
     ConfigTakeoverIssue* issue = ConfigTakeoverIssue::getInstance();
     issue->setDelegate(this);
+    // A request that never left gets no reply: kept set, it would block every later send.
     if (!issue->sendTo(type)) _isSending = false;
 }
 

@@ -16,6 +16,8 @@
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 
 using engine::Value;
@@ -167,9 +169,16 @@ TEST(QuestServerRecords, PiecePicturesByIndex) {
     lib.setup(ValueMap{{"patterns", Value(ValueVector{pattern(3, "other.png")})}});
     ASSERT_EQ(lib.patterns.size(), 1u);
     EXPECT_EQ(lib.queryImagePath(0), "other.png");
-    lib.patterns[0].spriteFrameLooked = true;
+    // A frame missing at the first look-up is found once its sheet is in the cache.
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_EQ(lib.queryImageBySpriteFrame(0), nullptr);
+    engine::SpriteFrame* frame = engine::SpriteFrame::create("other.png", engine::Rect(0, 0, 4, 4));
+    frames->addSpriteFrame(frame, "other.png");
+    EXPECT_EQ(lib.queryImageBySpriteFrame(0), frame);
     lib.patterns[0].setup(pattern(3, "again.png").asValueMap());
-    EXPECT_FALSE(lib.patterns[0].spriteFrameLooked); // the next look-up reads the new path
+    EXPECT_EQ(lib.patterns[0].spriteFrame, nullptr); // the next look-up reads the new path
+    EXPECT_EQ(lib.queryImageBySpriteFrame(0), nullptr);
+    frames->removeSpriteFrameByName("other.png");
 }
 
 TEST(QuestServerRecords, PuzzleSettingAndQuestListKeepOrSkipAsTheirMapsSay) {

@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -539,6 +540,32 @@ TEST_F(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
         layer->retain();
         layer->release();
     }
+}
+
+// Named members of the wrong class stay empty with the engine's assertion line; plain nodes
+// and the names the layer does not bind go where they belong.
+TEST_F(MyPageEntryQueueTest, MembersOfTheWrongClassStayEmptyAndAreReported) {
+    MyPageLayer* layer = MyPageLayer::create();
+    ASSERT_NE(layer, nullptr);
+    layer->retain();
+    std::vector<std::string> asserts;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("assertion failed") != std::string::npos) asserts.push_back(line);
+    });
+    engine::Node* plain = engine::Node::create();
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_nodeMyPageUis", plain));
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "node_swipe_right", plain));
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "node_cutin", plain));
+    layer->onAssignCCBMemberVariable(layer, "node_mypage_banner", plain);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(layer->getUiManager(), nullptr);
+    EXPECT_EQ(layer->swipeRightPart, nullptr);
+    EXPECT_EQ(layer->cutinNode, plain);
+    EXPECT_EQ(layer->getObject("node_mypage_banner"), plain);
+    ASSERT_EQ(asserts.size(), 2u);
+    for (const std::string& line : asserts)
+        EXPECT_NE(line.find(MyPageLayer::kSource), std::string::npos) << line;
+    layer->release();
 }
 
 TEST_F(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {

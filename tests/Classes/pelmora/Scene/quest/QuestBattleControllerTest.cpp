@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -265,6 +266,28 @@ TEST_F(QuestBattleControllerTest, RefusedScenesAndMissingView) {
     EXPECT_TRUE(layouts.empty());
     QuestBattleController::setViewReader([](const char*) -> engine::Node* { return nullptr; });
     EXPECT_EQ(QuestBattleController::create(SCENE_QUEST_BATTLE), nullptr);
+}
+
+TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQuest) {
+    struct Case {
+        int sceneType;
+        bool dreamQuest;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {SCENE_QUEST_TOP, true, QuestBattleController::kGatheringDreamLayout},
+        {SCENE_QUEST_BATTLE, true, QuestBattleController::kGatheringDreamLayout},
+        {SCENE_TUTORIAL_QUEST_BATTLE, true, QuestBattleController::kBattleLayout},
+        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true, QuestBattleController::kBattleLayout},
+        {SCENE_QUEST_BATTLE, false, QuestBattleController::kBattleLayout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneType);
+        ConfigQuest::getInstance()->questId = c.dreamQuest ? GatheringDreamQuestBattleWork::kQuestId : 1;
+        layouts.clear();
+        ASSERT_NE(open(c.sceneType), nullptr);
+        EXPECT_EQ(layouts, std::vector<std::string>{c.layout});
+    }
 }
 
 TEST_F(QuestBattleControllerTest, EventsReachTheViewAndLeavingRestoresIt) {

@@ -206,12 +206,7 @@ protected:
     void TearDown() override {
         if (battle) battle->removeFromParent();
         battle = nullptr;
-        pumpUntil(
-            [] {
-                return HttpRequestCommon::getInstance()->queueSize() == 0 &&
-                       HttpRequestCommon::getInstance()->getInFlightCount() == 0;
-            },
-            std::chrono::seconds(5));
+        drainRequests(std::chrono::seconds(5));
         server->stop();
         HttpRequestCommon::destroyInstance();
         TimeSyncLogic::getInstance()->resetForTesting();
@@ -292,6 +287,16 @@ protected:
     // follows the frames) holds; no frame runs while a reply is on its way.
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
         return testsupport::runFramesUntil(done, testsupport::framesIn(bound.count() / 1000.0));
+    }
+
+    // Frames until no request is queued or on its way.
+    void drainRequests(std::chrono::milliseconds bound) {
+        pumpUntil(
+            [] {
+                return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                       HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+            },
+            bound);
     }
 
     std::unique_ptr<fixture::FixtureServer> server;
@@ -844,12 +849,7 @@ TEST_F(QuestBattleTest, APuzzleMissionCountsTheBattleAndItsFinishSendsWhatItAdde
     EXPECT_EQ(saved.at("puzzleMissionState").asValueMap().at("progress").asString(), "6");
     battle->sendToPuzzleMissionFinish();
     EXPECT_EQ(quest->finishProgress, 2);
-    pumpUntil(
-        [] {
-            return HttpRequestCommon::getInstance()->queueSize() == 0 &&
-                   HttpRequestCommon::getInstance()->getInFlightCount() == 0;
-        },
-        std::chrono::seconds(10));
+    drainRequests(std::chrono::seconds(10));
     MPuzzleMissionDao::destroyInstance();
 }
 
@@ -1153,16 +1153,30 @@ TEST_F(QuestBattleServerTest, ModeFinishesReportTheSkillsUsedAndThePiecesErased)
             EXPECT_STREQ(skills->valuestring, "3");
             EXPECT_STREQ(pieces->valuestring, "41");
         }
-        pumpUntil(
-            [] {
-                return HttpRequestCommon::getInstance()->queueSize() == 0 &&
-                       HttpRequestCommon::getInstance()->getInFlightCount() == 0;
-            },
-            10s);
+        drainRequests(10s);
         battle->removeFromParent();
         battle = nullptr;
         frames(2);
     }
+}
+
+TEST_F(QuestBattleServerTest, ARankingFinishReportsTheEarnedPointsAndNoScore) {
+    enter();
+    auto config = std::make_shared<ConfigQuestBattle>();
+    config->isRankingEvent = true;
+    config->isScoreAttack = true; // a ranking battle sends only its points
+    config->setRankingPoint(1200);
+    battle->setConfig(config);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setPointTotalFromServer(480);
+    quest->setTotalScore(0);
+    battle->sendToBattleFinish();
+    EXPECT_EQ(quest->getPoint(), 1200);
+    EXPECT_EQ(quest->getTotalScore(), 0);
+    drainRequests(10s);
+    battle->removeFromParent();
+    battle = nullptr;
+    frames(2);
 }
 
 TEST_F(QuestBattleServerTest, FinishTransportFailureKeepsTheWonBattle) {
