@@ -193,17 +193,11 @@ TEST_F(WorldMapLayerTest, WithTheSecondMapReachedThePageArrowsTurnThePages) {
     account.registerStatus = 1;
     TAccountDao::updateEntity(account);
     country(1, 1, 1, 1, true);
-    MQuestGroup second;
-    second.questGroupId = 901;
-    second.areaId = 10;
+    openGroups(1, 1, 901); // a group of the second map's road, cleared once
+    MQuestGroup second = MQuestGroupDao::selectById(901);
     second.questRootId = 9;
-    second.playableStartDate = "2000-01-01 00:00:00";
-    second.playableEndDate = "2037-12-31 23:59:59";
     MQuestGroupDao::updateEntity(second);
-    TQuestGroupStatus cleared;
-    cleared.accountId = kAccount;
-    cleared.questGroupId = 901;
-    cleared.playStatus = 2;
+    TQuestGroupStatus cleared = TQuestGroupStatusDao::selectById(kAccount, 901);
     cleared.clearQuestCount = 1;
     TQuestGroupStatusDao::updateEntity(cleared);
     WorldMapLayer::s_currentMapNo = 0;
