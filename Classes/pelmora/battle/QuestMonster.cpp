@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
@@ -516,8 +517,10 @@ bool QuestMonster::createBackEffectObject(int zOrder, int kind) {
     PartsBase* part = nullptr;
     bool placed = true;
     if (_config && !_config->getSpecialBackEffectFile().empty()) {
-        part = scaledEffectPart(
-            ConfigMonster::getSpecialBackEffectFilePath() + _config->getSpecialBackEffectFile(), width);
+        // The file name comes from the monster's data: one that leaves its folder loads nothing.
+        part = scaledEffectPart(resourcenames::join(ConfigMonster::getSpecialBackEffectFilePath(),
+                                                    _config->getSpecialBackEffectFile()),
+                                width);
     } else if (kind == 2) {
         part = scaledEffectPart("ccbi/parts/anim/questEffect/PrinceMonsterBack", width);
     } else if (kind == 3) {
@@ -544,8 +547,8 @@ bool QuestMonster::createBackEffectObject(int zOrder, int kind) {
 bool QuestMonster::createFrontEffectObject(int zOrder, int) {
     if (!_config || _config->getSpecialFrontEffectFile().empty()) return false;
     if (_frontEffect) _frontEffect->removeFromParent();
-    _frontEffect = scaledEffectPart(ConfigMonster::getSpecialFrontEffectFilePath() +
-                                        _config->getSpecialFrontEffectFile(),
+    _frontEffect = scaledEffectPart(resourcenames::join(ConfigMonster::getSpecialFrontEffectFilePath(),
+                                                        _config->getSpecialFrontEffectFile()),
                                     getMonsterObjectContentSize().width * getBaseScale());
     if (!_frontEffect) return false;
     _frontEffect->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -824,10 +827,10 @@ void QuestMonster::addTurnResistanceEffect(engine::Node* node, CallFunc done) {
 }
 
 void QuestMonster::setupTransformationAnim(const std::string& file, int& zOrder) {
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/%s", "ccbi/parts/anim/questEffect/princeTransformedMonsterIn",
-                  file.c_str());
-    PartsBase* part = DispUtils::PartsCreate(path);
+    // The file name comes from the monster's data: one that leaves its folder loads nothing.
+    const std::string path =
+        resourcenames::join("ccbi/parts/anim/questEffect/princeTransformedMonsterIn/", file);
+    PartsBase* part = path.empty() ? nullptr : DispUtils::PartsCreate(path.c_str());
     engine::Node* body = getBody();
     if (!body || !part) return;
     _transformParts = part;

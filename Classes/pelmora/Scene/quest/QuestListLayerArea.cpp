@@ -220,7 +220,9 @@ bool QuestListLayer::showSuddenQuestCutin() {
         return false;
     }
     cutin->setName("SuddenQuestCutIn");
-    engine::RefPtr<PartsBase> held(cutin);
+    // Not a counted reference: the part's own callbacks holding one kept it alive for good once
+    // it left the screen. A part holds itself while its callback runs.
+    PartsBase* held = cutin;
     cutin->setAnimCallback([this, held](const char*) {
         held->setNodeVisible("_touchNode", true);
         held->setCallbackOnClickBtn([this, held](PartsBase*, engine::Ref*, unsigned int event) {
@@ -251,7 +253,7 @@ void QuestListLayer::dispSuddenQuestPopup() {
         if (event != PartsBase::kTouchUpInside || part->getTag() == 1) return;
         part->setTag(1);
         playSE("11001");
-        engine::RefPtr<PartsBase> held(part);
+        PartsBase* held = part; // as the cut-in's: not a reference the part's callback keeps
         part->setAnimCallback([this, held](const char* name) {
             if (!name || std::string(name) != "end") return;
             dispPopup();

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -26,8 +27,10 @@ engine::Color4B colourOf(const char* rg, const char* ba) {
                            byte(t->getLower(ba)));
 }
 
+// The skill's effect name comes from its data: one that leaves the folder loads nothing, and the
+// cut-in ends at once.
 std::string layoutUnder(const char* dir, const std::string& name) {
-    return std::string(dir) + "/" + name;
+    return name.empty() ? std::string() : resourcenames::join(dir, name);
 }
 } // namespace
 
@@ -136,7 +139,7 @@ void QuestSkillMonsterCutIn::startAnimation() {
         break;
     }
     case 2:
-        if (PartsBase* part = loadPart(layoutUnder("ccbi/parts/quest/enemySkillCutin", _skillEffect))) {
+        if (PartsBase* part = loadPart(layoutUnder("ccbi/parts/quest/enemySkillCutin/", _skillEffect))) {
             part->setImg("img_prince", _cutInImageId);
             part->setImg("img_prince2", _cutInImageId);
             part->setText("txt_serif", _skillText);
@@ -161,7 +164,7 @@ void QuestSkillMonsterCutIn::startAnimation() {
         }
         break;
     case 5:
-        loadPart(layoutUnder("ccbi/parts/quest/enemySkillCutin", _skillEffect));
+        loadPart(layoutUnder("ccbi/parts/quest/enemySkillCutin/", _skillEffect));
         break;
     default: {
         PartsBase* part = loadPart("ccbi/parts/quest/avility/AbilityBoss");

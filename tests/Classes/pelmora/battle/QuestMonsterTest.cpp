@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -402,4 +403,50 @@ TEST_F(QuestMonsterTest, AResistedAddTurnShowsTheConditionRowsErrorEffectAtTheEn
     engine::NodeLoaderLibrary::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     files->setSearchPaths(oldPaths);
+}
+
+// Layout names from a monster's data (its transformation, its auras) are read inside their own
+// folders under resources/: a plain name loads, one that climbs out or is absolute loads nothing.
+class QuestMonsterDataLayoutTest : public BattleLayoutFixture {
+protected:
+    void SetUp() override {
+        BattleLayoutFixture::SetUp();
+        ASSERT_NE(registerPicture("images/monsters/ch_default.png", 40, 60), nullptr); // the figure
+    }
+};
+
+TEST_F(QuestMonsterDataLayoutTest, LayoutNamesFromTheDataStayInTheirFolders) {
+    const struct {
+        const char* transformation;
+        const char* back;
+        const char* front;
+        bool loads;
+    } cases[] = {
+        {"Transformation_Section2_Chapter12_fllayg2", "SpecialMonsterBackEffect_001",
+         "SpecialMonsterFrontEffect_001", true},
+        {"../princeTransformedMonsterIn/Transformation_Section2_Chapter12_fllayg2",
+         "../specialMonsterBackEffect/SpecialMonsterBackEffect_001",
+         "../specialMonsterFrontEffect/SpecialMonsterFrontEffect_001", false},
+        {"/Transformation_Section2_Chapter12_fllayg2", "/SpecialMonsterBackEffect_001",
+         "/SpecialMonsterFrontEffect_001", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transformation);
+        auto* config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_monsterImageId = "no_such_monster";
+        config->_specialBackEffectFile = c.back;
+        config->_specialFrontEffectFile = c.front;
+        QuestMonster* m = QuestMonster::create(config);
+        ASSERT_NE(m, nullptr);
+        m->resetData();
+        m->setupView(1.0f, true, 0, c.transformation, true);
+        scene->addChild(m);
+        EXPECT_EQ(m->getTransformParts() != nullptr, c.loads);
+        EXPECT_EQ(m->getBackEffect() != nullptr, c.loads);
+        EXPECT_EQ(m->createFrontEffectObject(2, 0), c.loads);
+        m->removeFromParent();
+        config->release();
+    }
 }

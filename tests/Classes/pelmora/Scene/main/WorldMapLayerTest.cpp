@@ -185,6 +185,47 @@ TEST_F(WorldMapLayerTest, AGreyCountryTakesNoTapAndTheMapStaysUsable) {
     ConfigQuest::destroyInstance();
 }
 
+// Past the second map's first clear the map has two pages and its page arrows: the right one
+// on the first page turns to the second, where the left one shows and turns back.
+TEST_F(WorldMapLayerTest, WithTheSecondMapReachedThePageArrowsTurnThePages) {
+    TAccount account; // past the first-run tutorial, whose guide takes every other tap
+    account.accountId = kAccount;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    country(1, 1, 1, 1, true);
+    openGroups(1, 1, 901); // a group of the second map's road, cleared once
+    MQuestGroup second = MQuestGroupDao::selectById(901);
+    second.questRootId = 9;
+    MQuestGroupDao::updateEntity(second);
+    TQuestGroupStatus cleared = TQuestGroupStatusDao::selectById(kAccount, 901);
+    cleared.clearQuestCount = 1;
+    TQuestGroupStatusDao::updateEntity(cleared);
+    WorldMapLayer::s_currentMapNo = 0;
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto arrow = [&](const char* name) {
+        return dynamic_cast<engine::ControlButton*>(findNamed(scene, name));
+    };
+    auto tapArrow = [&](engine::ControlButton* b) {
+        const engine::Size size = b->getContentSize();
+        const engine::Vec2 c = b->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::input::tap(c.x, c.y);
+    };
+    engine::ControlButton* right = arrow("arrow_right");
+    engine::ControlButton* left = arrow("arrow_left");
+    ASSERT_NE(right, nullptr) << "the arrow's layout gives the map its button";
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return right->isVisible() && !left->isVisible(); }, 5s));
+    tapArrow(right);
+    ASSERT_TRUE(pumpUntil([&] { return WorldMapLayer::s_currentMapNo == 1 && layer->isTouchEnabled(); }, 5s));
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_FALSE(right->isVisible());
+    tapArrow(left);
+    ASSERT_TRUE(pumpUntil([&] { return WorldMapLayer::s_currentMapNo == 0 && layer->isTouchEnabled(); }, 5s));
+    EXPECT_TRUE(right->isVisible());
+}
+
 TEST_F(WorldMapLayerTest, EffectsOfClearedTriggerQuestsDecorateTheMapAndTheCountry) {
     country(1, 1, 1, 1, true);
     country(2, 2, 1, 1, true);

@@ -704,7 +704,7 @@ TEST_F(QuestBattleSkillTest, EnemyChangeGuardIsShortenedByThePartysReduction) {
     raise._effectApplyParamList = {3};
     int done = 0;
     battle->execGuardSkill(SKILL_SLOT_ACTIVE, enemy(), raise, false, [&done] { ++done; });
-    frames(30);
+    frames(150); // the raise's circle, then the reduction's: a second each
     EXPECT_EQ(done, 1);
     // Stored as 4 (one extra turn in the enemy's turn), then lowered by 3 and the extra one.
     EXPECT_EQ(config->getChangeGuardCount(83), 0);

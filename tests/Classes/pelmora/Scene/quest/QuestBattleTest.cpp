@@ -698,7 +698,7 @@ TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
-TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
+TEST_F(QuestBattleTest, CutInsWithTheirArtOrSwitchedOffStillEnd) {
     struct Case {
         const char* what;
         int id;
@@ -710,9 +710,9 @@ TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
         {"leader skill, cut-ins off", QuestBattle::CUTIN_LEADER_SKILL, false, true, false},
         {"leader skill, cut-ins on", QuestBattle::CUTIN_LEADER_SKILL, true, false, true},
         {"memory-piece skills, cut-ins off", QuestBattle::CUTIN_MEMOPI_SKILL, false, true, false},
-        {"boss battle text without its layout", 10016, true, false, false},
-        {"mission end without its layout", 10021, true, true, false},
-        {"boost items without their layout", QuestBattle::CUTIN_BOOST_ITEM, true, false, false},
+        {"boss battle text, after 0.2 s", 10016, true, false, false},
+        {"mission end: its text plays out", 10021, true, false, true},
+        {"boost items, after 0.2 s", QuestBattle::CUTIN_BOOST_ITEM, true, false, false},
         {"fever: its banner slides through first", QuestBattle::CUTIN_FEVER, true, false, false},
     };
     for (const Case& c : cases) {

@@ -44,6 +44,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -58,6 +59,8 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
@@ -407,12 +410,41 @@ TEST_F(QuestMapLayerTest, TheBackKeyOnTheLastEpisodesNoticeGoesOnWithTheArrival)
     EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
 }
 
-TEST_F(QuestMapLayerTest, ASuddenQuestWhoseCutInCannotLoadLeavesTheQueueGoing) {
+TEST_F(QuestMapLayerTest, ASuddenQuestCutInPlaysThenItsTouchAndItsPopupLetTheQueueGoOn) {
     reachAreaMap();
     ConfigQuest::getInstance()->hasSuddenQuest = true;
-    QuestListLayer* list = reachQuestList();
-    ASSERT_NE(list, nullptr) << "the queue must reach its end";
+    ConfigQuest::getInstance()->suddenPlayableMin = 30;
+    ConfigQuest::getInstance()->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    auto dumpHas = [](const std::string& text) {
+        return engine::dumpRunningScene().find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return dumpHas("SuddenQuestCutIn"); }, 10s));
     EXPECT_FALSE(ConfigQuest::getInstance()->hasSuddenQuest) << "the appearance is taken once";
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    ASSERT_NE(list, nullptr);
+    // The touch shows only once the cut-in has played; a tap before that does nothing.
+    engine::Node* touch = findNamed(engine::Director::getInstance()->getRunningScene(), "_touchNode");
+    ASSERT_NE(touch, nullptr);
+    EXPECT_FALSE(touch->isVisible());
+    EXPECT_TRUE(tapNode("_touchButton"));
+    EXPECT_FALSE(dumpHas("SuddenQuestPopup"));
+    ASSERT_TRUE(pumpUntil([&] { return touch->isVisible(); }, 5s)) << "the cut-in's timeline must end";
+    EXPECT_FALSE(list->_isPopupQueueDone) << "the queue waits on the cut-in";
+    EXPECT_TRUE(tapNode("_touchButton"));
+    ASSERT_TRUE(pumpUntil([&] { return dumpHas("SuddenQuestPopup"); }, 5s));
+    EXPECT_FALSE(dumpHas("SuddenQuestCutIn"));
+    auto* popup = dynamic_cast<PartsBase*>(list->getChildByName("SuddenQuestPopup"));
+    ASSERT_NE(popup, nullptr);
+    auto* limit = dynamic_cast<engine::Label*>(popup->getObject("txt_info_limit"));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_NE(limit->getString().find("30"), std::string::npos) << limit->getString();
+    EXPECT_TRUE(tapNode("btn_center"));
+    ASSERT_TRUE(pumpUntil([&] { return list->_isPopupQueueDone; }, 5s))
+        << "the popup's end lets the queue go on";
+    EXPECT_FALSE(dumpHas("SuddenQuestPopup"));
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
 }
 
 TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {

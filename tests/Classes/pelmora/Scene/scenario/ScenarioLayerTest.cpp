@@ -140,8 +140,8 @@ TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
 }
 
 // The story before a date (the running date's pre-date story at stage 0) opens with its
-// window hidden behind the door, here without the door's layout: on white at once, and it
-// plays on. Only that story at that stage counts.
+// window hidden behind the door: the door opens, and the story plays on. Only that story at
+// that stage counts.
 TEST_F(ScenarioLayerTest, TheStoryBeforeADateOpensOnWhiteWithItsWindowHidden) {
     startRoad();
     TAccountDateStatus date;
@@ -155,7 +155,8 @@ TEST_F(ScenarioLayerTest, TheStoryBeforeADateOpensOnWhiteWithItsWindowHidden) {
     ASSERT_TRUE(reader()->isBeforeDateStory());
     const LoadingLayerModule* loading = reader()->getLoadingLayerModule();
     ASSERT_NE(loading, nullptr);
-    EXPECT_NE(dynamic_cast<PelmoraLoadingConnect*>(loading->getLoadingPart()), nullptr);
+    ASSERT_NE(loading->getLoadingPart(), nullptr) << "the door";
+    EXPECT_EQ(dynamic_cast<PelmoraLoadingConnect*>(loading->getLoadingPart()), nullptr);
     EXPECT_FALSE(reader()->getNodeVisible("_textPlayNode"));
     ASSERT_TRUE(pumpUntil([&] { return reader()->isLinePresented() && reader()->isTouchEnabled(); }, 20s));
     EXPECT_EQ(text(), "a");

@@ -57,8 +57,7 @@ const std::vector<Kind>& kinds() {
         {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
         {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
         {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
-        // Its layout is not among the game's files: only a tap ends it.
-        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, -1, -1},
+        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 2.2, 0.2},
         {"QuestSkillLeaderCutIn",
          [](auto d) {
              auto* c = QuestSkillLeaderCutIn::create(d);
@@ -75,7 +74,7 @@ const std::vector<Kind>& kinds() {
              c->setSkillInfo({10001, 10002}, {1}, "together", "go");
              return c;
          },
-         0.15, 0.15},
+         2.17, 0.15},
         {"QuestSkillMemopiCutIn",
          [](auto d) {
              auto* c = QuestSkillMemopiCutIn::create(d);
@@ -89,6 +88,20 @@ const std::vector<Kind>& kinds() {
          [](auto d) {
              auto* c = QuestSkillMonsterCutIn::create(d);
              c->setSkillEffect("no_such_effect");
+             return c;
+         },
+         0.15, 0.15},
+        {"QuestSkillMonsterCutIn layout named by its data",
+         [](auto d) {
+             auto* c = QuestSkillMonsterCutIn::create(d);
+             c->setSkillEffect("EnemySkillCutin_001");
+             return c;
+         },
+         1.75, 0.15},
+        {"QuestSkillMonsterCutIn name leaving its folder",
+         [](auto d) {
+             auto* c = QuestSkillMonsterCutIn::create(d);
+             c->setSkillEffect("../enemySkillCutin/EnemySkillCutin_001");
              return c;
          },
          0.15, 0.15},
