@@ -162,9 +162,11 @@ TEST_F(DataManagerTest, RefusalsAndSkippedRowsAreLogged) {
     EXPECT_TRUE(master()->setTableData(
         R"({"master":{"MMasterVersion":{"meta":["versionId","versionCode"],"records":[[1,1],{"versionId":2},[3,1e12]]}}})",
         "master", false));
-    EXPECT_TRUE(logged("table MMasterVersion: row 2 skipped: not a list"));
+    // The object row is a row: its members are its cells, and nothing is said of it.
+    EXPECT_FALSE(logged("row 2"));
     EXPECT_TRUE(logged("table MMasterVersion: row 3: versionCode 1e+12 is out of range; kept as 2147483647"));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 2u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 3u);
+    EXPECT_TRUE(MMasterVersionDao::isById(2));
     EXPECT_EQ(MMasterVersionDao::selectById(3).versionCode, 2147483647);
     engine::removeLogSink(sink);
 }
