@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"no records", R"({"meta": ["accountId"]})", false, ""},
         LoadCase{"no meta", R"({"records": [[1]]})", false, ""},
         LoadCase{"row that is not a list: a row at its defaults",
-                 R"({"meta": ["accountId"], "records": [3, [4]]})", false, "0:4:"},
+                 R"({"meta": ["accountId"], "records": [3, [4]]})", false, "0: 4:"},
         LoadCase{"last meta and records win",
                  R"({"meta": ["nickname"], "records": [["n"]], "meta": ["accountId", "nickname"],
                      "records": [[8, "m"]]})",

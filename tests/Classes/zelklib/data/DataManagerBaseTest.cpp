@@ -485,10 +485,10 @@ TEST(DataManagerStreaming, SideBySideLinesKeepTheSerialOrder) {
     registry.registRepository("TFast", TFastRowDao::getInstance());
     registry.registRepository("TPadA", TPadRowDao::getInstance());
     registry.registRepository("TPadB", TPadRowDao::getInstance());
-    // A pad with a row that is no list, which its reader says and skips.
+    // A pad with a row whose id is out of range, which its reader says and keeps at the limit.
     const auto padWithSkip = [](int firstId, std::size_t bytes) {
         std::string t = padTable(firstId, bytes);
-        return t.insert(t.size() - 2, R"(,{"id":0})");
+        return t.insert(t.size() - 2, R"(,[1e30])");
     };
     const std::string padA = padWithSkip(1, 300u << 10), padB = padWithSkip(100000, 900u << 10);
     const std::string refused = R"({"meta":["id"],"records":7})";
