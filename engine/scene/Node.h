@@ -100,7 +100,8 @@ public:
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
 
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return _contentSize; }
+    // Virtual: a node that shows a scrolled or composed area answers that area's size.
+    virtual const Size& getContentSize() const { return _contentSize; }
 
     virtual void setScale(float scale);
     virtual void setScale(float scaleX, float scaleY);

@@ -122,7 +122,7 @@ public:
     Rect getViewRect() const;
 
     // The container's content size (the scrolled area); the node's own content size is the view size.
-    const Size& getContentSize() const;
+    const Size& getContentSize() const override;
     void setContentSize(const Size& size) override;
 
     // Touch entry points: the view's own listener calls them, and so may other

@@ -5,7 +5,9 @@
 #include <cjson/cJSON.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
@@ -13,6 +15,7 @@
 #include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/zelklib/data/WholeNumber.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Data.h"
@@ -43,53 +46,18 @@ void ConfigMasterData::storeMasterAllVersion(const std::string& text) {
     engine::UserDefault::getInstance()->flush();
 }
 
-namespace {
-// A version the client can send back: a non-negative whole number, or its decimal text.
-bool readMasterAllVersion(const engine::Value& v, std::int64_t& out, std::string& text) {
-    using T = engine::Value::Type;
-    switch (v.getType()) {
-    case T::BYTE:
-    case T::INTEGER:
-    case T::INT64:
-        out = v.asInt64();
-        break;
-    case T::FLOAT:
-    case T::DOUBLE: {
-        const double d = v.asDouble();
-        if (!(d >= 0 && d < 9.0e18) || d != static_cast<double>(static_cast<std::int64_t>(d))) return false;
-        out = static_cast<std::int64_t>(d);
-        break;
-    }
-    case T::STRING: {
-        const std::string& s = v.asString();
-        if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        out = std::stoll(s);
-        break;
-    }
-    default:
-        return false;
-    }
-    if (out < 0) return false;
-    text = std::to_string(static_cast<long long>(out));
-    return true;
-}
-} // namespace
-
 void ConfigMasterData::setup(const engine::ValueMap& reply) {
     using engine::LogLevel;
     _isError = false;
     auto result = reply.find("result");
     auto server = reply.find("serverMasterAllVersion");
-    std::int64_t serverVersion = 0;
-    std::string versionText;
-    if (server != reply.end() && !readMasterAllVersion(server->second, serverVersion, versionText)) {
-        engine::log(LogLevel::Error,
-                    "master data: \"serverMasterAllVersion\" \"%s\" is no version; reply refused",
-                    server->second.asString().c_str());
-        _isError = true;
-        return;
-    }
+    // The server's version as a whole number (a text or a fraction read as one, kept within
+    // 64 bits); a negative one leaves the kept version at 0 and the tables still load.
+    const std::int64_t serverVersion = server == reply.end()
+                                           ? 0
+                                           : gamedata::wholeOf(server->second, INT64_MIN, INT64_MAX,
+                                                               "master data", "serverMasterAllVersion");
+    const std::string versionText = std::to_string(static_cast<long long>(serverVersion));
     const bool savedCopyCurrent = result == reply.end() && server != reply.end();
     PelmoraSaveMasterAllDataManager* saved = PelmoraSaveMasterAllDataManager::getInstance();
 

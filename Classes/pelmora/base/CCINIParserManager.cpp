@@ -1,7 +1,6 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 
 #include <cstdarg>
-#include <set>
 
 #include "Classes/pelmora/base/CCINIParser.h"
 #include "engine/base/Log.h"
@@ -9,15 +8,6 @@
 
 namespace {
 CCINIParserManager* s_instance = nullptr;
-
-// A key the table lacks shows as itself; it is logged the first time only (screens look
-// their texts up on every refresh).
-void noteMissingKey(const std::string& key, CCINIParser* parser) {
-    static std::set<std::string> logged;
-    if (parser->entries().count(key) || !logged.insert(key).second) return;
-    engine::log(engine::LogLevel::Warn, "CCINIParserManager::getCNLang: no text for key %s in %s",
-                key.c_str(), CCINIParserManager::kLanguageFile);
-}
 } // namespace
 
 CCINIParserManager* CCINIParserManager::getInstance() {
@@ -60,7 +50,6 @@ std::string CCINIParserManager::getCNLang(std::string key) {
                     "CCINIParserManager::getCNLang m_objINIFileParserCN = NULL! strKey = %s", key.c_str());
         return key;
     }
-    noteMissingKey(key, parser);
     return parser->getObjectByKey(std::move(key));
 }
 
@@ -71,7 +60,6 @@ std::string CCINIParserManager::getCNLang(std::string key, const char* count, ..
                     "CCINIParserManager::getCNLang m_objINIFileParserCN = NULL! strKey = %s", key.c_str());
         return key;
     }
-    noteMissingKey(key, parser);
     va_list arguments;
     va_start(arguments, count);
     std::string result = parser->getObjectByKey(std::move(key), count, arguments);

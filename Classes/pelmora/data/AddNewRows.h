@@ -21,10 +21,7 @@ template <class Rows> void addNewRows(Rows& rows, const cJSON* table) {
     std::size_t number = 0;
     for (const cJSON* row = records->child; row; row = row->next) {
         ++number;
-        if ((row->type & 0xFF) != cJSON_Array) {
-            logSkippedRow(table->string, number, "not a list");
-            continue;
-        }
+        // As a full load reads it: any row's children are its cells, none gives the defaults.
         Record r;
         r.setupFromFieldArray(columns, row);
         rows.insertIfAbsent(std::move(r));

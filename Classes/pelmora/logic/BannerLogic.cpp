@@ -8,8 +8,8 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
-#include "Classes/pelmora/data/MBannerDao.h"
-#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MBannerCustomDao.h"
+#include "Classes/pelmora/data/MBannerGroupCustomDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/MShopItemUnitConditionDao.h"
 #include "Classes/pelmora/data/MShopItemUnitDao.h"
@@ -48,21 +48,14 @@ std::int64_t now() {
 }
 
 std::vector<MBannerGroup> groupsOf(BannerPlaceType place) {
-    std::vector<MBannerGroup> groups;
-    auto [it, end] = MBannerGroupDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.bannerPlace == static_cast<int>(place)) groups.push_back(it->second);
+    std::vector<MBannerGroup> groups = MBannerGroupCustomDao::selectByBannerPlace(place).collectTo();
     std::stable_sort(groups.begin(), groups.end(),
                      [](const MBannerGroup& a, const MBannerGroup& b) { return a.sortOrder < b.sortOrder; });
     return groups;
 }
 
 std::vector<MBanner> bannersOf(int bannerGroupId) {
-    std::vector<MBanner> banners;
-    auto [it, end] = MBannerDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.bannerGroupId == bannerGroupId) banners.push_back(it->second);
-    return banners;
+    return MBannerCustomDao::selectByBannerGroupId(bannerGroupId).collectTo();
 }
 
 // Whether a banner may be shown at `time` (date window, hours after the account's start,

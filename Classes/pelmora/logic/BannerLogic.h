@@ -7,29 +7,10 @@
 
 #include "Classes/pelmora/constants/GachaKinds.h"
 
+#include "Classes/pelmora/data/BannerPlaceType.h"
 #include "Classes/pelmora/data/MBanner.h"
 
 #include "Classes/pelmora/logic/BannerAction.h"
-
-// Where a banner group is shown (the "bannerPlace" of a group row).
-enum BannerPlaceType : int {
-    BANNER_PLACE_GUILD_TOP = 1,
-    BANNER_PLACE_GUILD_ENTRANCE = 2,
-    BANNER_PLACE_INFORMATION = 3,
-    BANNER_PLACE_GACHA_PRINCE = 6,
-    BANNER_PLACE_GACHA_FRIEND = 7,
-    BANNER_PLACE_QUEST_MAP = 8,
-    BANNER_PLACE_QUEST_MAP_EVENT_MAP = 9,
-    BANNER_PLACE_QUEST_MAP_EVENT_MENU = 10,
-    BANNER_PLACE_KEYQUEST_LIST = 11,
-    BANNER_PLACE_WEB_ANIMATION = 13,
-    BANNER_PLACE_MYPAGE = 15,
-    BANNER_PLACE_EVENT_TOP = 16,
-    BANNER_PLACE_GACHA_EXCHANGE = 17,
-    BANNER_PLACE_QUEST_MAP_SPECIAL = 18,
-    BANNER_PLACE_MYPAGE_SECOND = 20,
-    BANNER_PLACE_MISSION_PASS = 21,
-};
 
 class BannerLogic {
 public:

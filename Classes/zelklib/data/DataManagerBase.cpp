@@ -175,17 +175,10 @@ public:
     ~StreamedRows() override { dropOwned(); }
 
     bool next(std::vector<const cJSON*>& values) override {
-        for (;;) {
-            int r = nextRow(values);
-            if (r == 1) return true;
-            if (r == 0) {
-                values.clear();
-                _handed = nullptr;
-                return false;
-            }
-            // A row that is not a list: read over, said, skipped.
-            gamedata::logSkippedRow(_name.c_str(), _row, "not a list");
-        }
+        if (nextRow(values) == 1) return true;
+        values.clear();
+        _handed = nullptr;
+        return false;
     }
     bool failed() const override { return _failed; }
     const char* tableName() const override { return _name.c_str(); }
@@ -235,10 +228,19 @@ private:
         _count = 0;
         ++_row;
         if (p >= end || *p != '[') {
-            p = readValue(slot(), p, end);
+            // A row that is not a list: an object's members are its cells in member order; a
+            // number, a text or none has none (a record at its defaults).
+            Slot& whole = slot();
+            p = readValue(whole, p, end);
             if (!p) return fail();
             _p = p;
-            return -1;
+            values.clear();
+            const cJSON* row = whole.owned ? whole.owned : &whole.item;
+            if ((row->type & 0xFF) == cJSON_Object)
+                for (const cJSON* v = row->child; v; v = v->next)
+                    values.push_back(v);
+            _handed = nullptr;
+            return 1;
         }
         p = skipBlanks(p + 1, end);
         // The slots in locals while the row is read: the members would be reloaded after

@@ -243,10 +243,8 @@ void TableLoads<Dao, std::void_t<typename Dao::GameDataDao>>::resetEntities(Dao&
     std::size_t number = 0;
     for (const cJSON* row = records->child; row; row = row->next) {
         ++number;
-        if ((row->type & 0xFF) != cJSON_Array) {
-            logSkippedRow(name, number, "not a list");
-            continue;
-        }
+        // Any row's children are its cells (an object's members in member order); a number,
+        // a text or none has no children and gives a record at its defaults.
         Record r;
         std::size_t i = 0;
         for (const cJSON* v = row->child; v && i < columns.size(); v = v->next, ++i) {

@@ -1,5 +1,6 @@
 // The native entries the Java side's platform library calls. Everything that reaches
 // game objects is copied and handed to the main thread first.
+#include <mutex>
 #include <string>
 
 #include "Classes/zelklib/platform/MailView.h"
@@ -80,6 +81,13 @@ jstring Java_com_kolvex_zelklib_AppBillingUtil_getNativeUserId(JNIEnv*, jclass) 
 }
 
 jstring Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising(JNIEnv*, jclass) {
+    // A build without the key hands the purchase checker an empty one: say so, once.
+    static std::once_flag warned;
+    if (sizeof(PELMORA_STORE_PUBLIC_KEY) <= 1)
+        std::call_once(warned, [] {
+            engine::log(engine::LogLevel::Warn,
+                        "store public key: none in this build; purchases cannot be verified");
+        });
     return JniHelper::newStringUTF(PELMORA_STORE_PUBLIC_KEY);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/StringUtils.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -39,9 +40,6 @@ using engine::LogLevel;
 #endif
 #ifndef PELMORA_HEADER_SCRAMBLE_OFFSET
 #define PELMORA_HEADER_SCRAMBLE_OFFSET 3
-#endif
-#ifndef PELMORA_DEVICE_DPI
-#define PELMORA_DEVICE_DPI 160.0f
 #endif
 
 const char* const USERID_FILENAME = "001.bin";
@@ -755,7 +753,7 @@ bool PlatformUtils::isALittleDistance(engine::Touch* touch, const engine::Vec2& 
     float scale = 1.0f;
     if (auto* view = engine::Director::getInstance()->getOpenGLView())
         scale = (view->getScaleX() + view->getScaleY()) / 2.0f;
-    return std::fabs(d * scale / PELMORA_DEVICE_DPI) < 0.1f;
+    return std::fabs(d * scale / static_cast<float>(engine::Device::getDPI())) < 0.1f;
 }
 
 // ---- digest

@@ -155,9 +155,10 @@ void PelmoraTableView::hideListItem() {
 
 void PelmoraTableView::setListItemVisible(bool visible) {
     for (TableViewCell* cell : _cellsUsed) {
-        // The row's part: the layout-file node that UI parts derive from.
+        // The row's part: its first child that is a UI part; other layout nodes stay.
         for (Node* child : cell->getChildren()) {
-            if (dynamic_cast<CoreCCBNode*>(child)) {
+            auto* node = dynamic_cast<CoreCCBNode*>(child);
+            if (node && node->isPartsBase()) {
                 child->setVisible(visible);
                 break;
             }

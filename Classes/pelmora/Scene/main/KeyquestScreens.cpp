@@ -14,15 +14,20 @@
 
 namespace {
 
-// The screen's layout with the screen class at its root; null (logged) otherwise.
-template <class Screen> Screen* readScreen(const char* path) {
+// The screen's layout: its root gets the parameter when it is the screen class; a root of
+// another layer class opens as it is, without the parameter (logged); none opens nothing.
+template <class Screen, class Parameter>
+engine::Layer* readScreen(const char* path, SceneParameter* parameter) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root =
         reader->readNodeGraphFromFile(path, nullptr, engine::Director::getInstance()->getWinSize());
     reader->release();
-    auto* screen = dynamic_cast<Screen*>(root);
-    if (!screen) engine::log(engine::LogLevel::Error, "%s has no screen layer at its root", path);
-    return screen;
+    if (auto* screen = dynamic_cast<Screen*>(root)) {
+        screen->setSceneParameter(dynamic_cast<Parameter*>(parameter));
+        return screen;
+    }
+    if (root) engine::log(engine::LogLevel::Error, "%s has no screen layer at its root", path);
+    return PelmoraSceneFactory::asLayer(root);
 }
 
 } // namespace
@@ -31,9 +36,7 @@ void registerKeyquestScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_KEYQUEST_AREA,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            KeyquestAreaLayer* layer = readScreen<KeyquestAreaLayer>(row.layoutPath);
-            if (layer) layer->setSceneParameter(dynamic_cast<KeyquestAreaLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return readScreen<KeyquestAreaLayer, KeyquestAreaLayerParameter>(row.layoutPath, parameter);
         });
     PelmoraSceneFactory::registerScreen(SCENE_KEYQUEST_QUEST_LIST, [](PelmoraSceneManager&,
                                                                       const PelmoraSceneFactory::Row& row,
@@ -45,9 +48,7 @@ void registerKeyquestScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_QUEST_WORLDMAP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            WorldMapLayer* layer = readScreen<WorldMapLayer>(row.layoutPath);
-            if (layer) layer->setSceneParameter(dynamic_cast<WorldMapLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return readScreen<WorldMapLayer, WorldMapLayerParameter>(row.layoutPath, parameter);
         },
         // A switch between the worlds shows the map without a fade.
         [](SceneParameter* parameter) {
@@ -58,9 +59,7 @@ void registerKeyquestScreens() {
         PelmoraSceneFactory::registerScreen(
             type,
             [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-                World2MapLayer* layer = readScreen<World2MapLayer>(row.layoutPath);
-                if (layer) layer->setSceneParameter(dynamic_cast<World2MapLayerParameter*>(parameter));
-                return static_cast<engine::Layer*>(layer);
+                return readScreen<World2MapLayer, World2MapLayerParameter>(row.layoutPath, parameter);
             },
             [](SceneParameter* parameter) {
                 auto* map = dynamic_cast<World2MapLayerParameter*>(parameter);

@@ -3,10 +3,14 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerStoryListScreens() {
     auto storyList = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+        LayoutClassLoaderLibrary::getInstance()->changeRegisterCustomClassLoader(
+            "NewStoryListLayer", BaseNodeLoader<NewStoryListLayer>::loader());
         NewStoryListLayer* layer = NewStoryListLayer::createWithSpriteBuilderFile(row.layoutPath);
         if (layer) layer->setSceneParameter(dynamic_cast<NewStoryListLayerParameter*>(p));
         return static_cast<engine::Layer*>(layer);

@@ -8,9 +8,11 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigPrinceEnhance_old.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
@@ -21,6 +23,7 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -30,15 +33,19 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/logic/CardEpisodeLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ReplyTable.h"
@@ -384,6 +391,8 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
         auto* item =
             dynamic_cast<PrinceTrainingListItem*>(getObject("thumbnailMaterial" + std::to_string(n)));
         if (!item) continue;
+        item->setCallbackOnClick(
+            [this](PrinceTrainingListItem* clicked) { showMaterialGuidePopup(clicked); });
         if (n > static_cast<int>(target.materialInfos.size())) {
             item->setVisible(false);
             continue;
@@ -511,6 +520,40 @@ void PrinceEvolutionShowLayer::showBasicPopup(const std::string& title, const st
                               if (action) action();
                           }),
                           "", _color3BMain);
+}
+
+void PrinceEvolutionShowLayer::showMaterialGuidePopup(PrinceTrainingListItem* item) {
+    const std::int64_t cardId = item ? item->getCardId() : 0;
+    if (!MCardDao::isById(cardId)) return;
+    const MCard& card = MCardDao::selectById(cardId);
+    viewDoubleButtonPopup(card.name, card.backgroundStory, lang("10503"), engine::CallFunc::create([this] {
+                              play("11002");
+                              hidePopup(false);
+                          }),
+                          PelmoraAppConfig::getAsString(APP_CONFIG_MATERIAL_AREA_GUIDE_LABEL, ""),
+                          engine::CallFunc::create([this] {
+                              play("11001");
+                              hidePopup(false);
+                              openMaterialArea();
+                          }),
+                          "", _color3BMain);
+}
+
+void PrinceEvolutionShowLayer::openMaterialArea() {
+    ApplicationManager* manager = ApplicationManager::getInstance();
+    if (PelmoraAppConfig::getAsString(APP_CONFIG_MATERIAL_AREA_GUIDE_ACTION, "") == "KEYQUEST_AREA" &&
+        MKeyquestAreaDao::countAll() > 0) {
+        const int first = MKeyquestAreaDao::selectAll().first->second.keyquestAreaId;
+        manager->changeSceneExec(SceneBuildInfo(
+            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(first, SCENE_PRINCE_EVOLUTION_SHOW, 0)));
+        return;
+    }
+    const MArea& area = MAreaDao::selectById(1);
+    ConfigQuest::getInstance()->selectAreaId = area.areaId;
+    ConfigQuest::getInstance()->areaGroupId = area.areaGroupId;
+    QuestMapDetail::areaIdList.push_back(area);
+    manager->changeSceneExec(
+        SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_PRINCE_EVOLUTION_SHOW, 0, false)));
 }
 
 void PrinceEvolutionShowLayer::showMaterialShotagePopup(EvolutionMaterialStatus status) {

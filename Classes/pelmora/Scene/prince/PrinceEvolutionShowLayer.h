@@ -17,6 +17,7 @@
 class ConfigBeginnerLesson;
 class MStoryTextLoader;
 class PrinceEvolutionShowLayerParameter;
+class PrinceTrainingListItem;
 
 // The material status of one copy, or of a whole target (the worst of its copies).
 enum class EvolutionMaterialStatus : int { Usable = 0, Protected = 1, Missing = 2 };
@@ -144,6 +145,9 @@ private:
     void showBasicPopup(const std::string& title, const std::string& message, const std::string& actionLabel,
                         std::function<void()> action);
     void showMaterialShotagePopup(EvolutionMaterialStatus status);
+    // A material's guide: its card's story, and a way to the area that drops it.
+    void showMaterialGuidePopup(PrinceTrainingListItem* item);
+    void openMaterialArea();
     void showMoneyShotagePopup();
     void showLimitedStoryDetailPopup();
     void openEvolutionPopup(CharacterType type, bool bothForms);

@@ -47,6 +47,7 @@
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
+#include "Classes/pelmora/parts/quest/TiesStoryEmergencePopup.h"
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 
 namespace {
@@ -94,8 +95,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SupporterListTab", SupporterListTab),
     ROW(BaseNode, "DateQuestView", DateQuestView),
     ROW(BaseNode, "StaminaRecoverPopup", StaminaRecoverPopup),
-    PENDING("TiesStoryEmergencePopup"),
-    PENDING("TiesStoryEmergencePopup"),
+    ROW(Named, "TiesStoryEmergencePopup", TiesStoryEmergencePopupLoader),
+    ROW(Named, "TiesStoryEmergencePopup", TiesStoryEmergencePopupLoader),
     ROW(BaseNode, "QuestTabParts", QuestTabParts),
     ROW(BaseNode, "ScoreAttackDetailPopup", ScoreAttackDetailPopup),
     ROW(BaseNode, "ScoreAttackRewardCell", ScoreAttackRewardCell),

@@ -4,6 +4,8 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerQuestMapScreens() {
@@ -20,6 +22,8 @@ void registerQuestMapScreens() {
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_QUEST_LIST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
+            LayoutClassLoaderLibrary::getInstance()->changeRegisterCustomClassLoader(
+                "QuestListLayer", BaseNodeLoader<QuestListLayer>::loader());
             QuestListLayer* layer = QuestListLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<QuestListLayerParameter*>(p));
             return static_cast<engine::Layer*>(layer);

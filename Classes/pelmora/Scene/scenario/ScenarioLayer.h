@@ -378,4 +378,4 @@ private:
     void questPlayFinishReply(engine::Ref* request);
 };
 
-PELMORA_NAMED_NODE_LOADER(ScenarioLayerLoader, ScenarioLayer, engine::LayerLoader);
+PELMORA_NAMED_NODE_LOADER(ScenarioLayerLoader, ScenarioLayer, engine::NodeLoader);

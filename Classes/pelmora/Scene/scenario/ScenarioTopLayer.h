@@ -71,4 +71,4 @@ private:
     bool _isLeaving = false;
 };
 
-PELMORA_NAMED_NODE_LOADER(ScenarioTopLayerLoader, ScenarioTopLayer, engine::LayerLoader);
+PELMORA_NAMED_NODE_LOADER(ScenarioTopLayerLoader, ScenarioTopLayer, engine::NodeLoader);

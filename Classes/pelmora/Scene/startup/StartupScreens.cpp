@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
@@ -37,15 +38,11 @@ void registerStartupScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_RESOURCE_DOWNLOAD,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            // The layout names the picker's root class; this scene's root is the download layer.
-            engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
-            engine::RefPtr<engine::NodeLoader> picker = library->getNodeLoader("PrincePicker");
-            library->replaceNodeLoader("PrincePicker", BaseNodeLoader<ResourceDownloadLayer>::loader());
+            // The layout names the picker's root class; from now on that name builds the
+            // download layer.
+            LayoutClassLoaderLibrary::getInstance()->changeRegisterCustomClassLoader(
+                "PrincePicker", BaseNodeLoader<ResourceDownloadLayer>::loader());
             auto* layer = dynamic_cast<ResourceDownloadLayer*>(manager.readSpriteBuilder(row.layoutPath));
-            if (picker)
-                library->replaceNodeLoader("PrincePicker", picker.get());
-            else
-                library->unregisterNodeLoader("PrincePicker");
             if (layer) layer->setSceneParameter(dynamic_cast<ResourceDownloadLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });

@@ -82,4 +82,4 @@ private:
     TermsPopupBase* _termsPopup = nullptr; // retained
 };
 
-PELMORA_NAMED_NODE_LOADER(TermsLayerLoader, TermsLayer, engine::LayerLoader);
+PELMORA_NAMED_NODE_LOADER(TermsLayerLoader, TermsLayer, engine::NodeLoader);

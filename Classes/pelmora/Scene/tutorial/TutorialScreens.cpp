@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/tutorial/TutorialQuestBattle.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 
 namespace {
@@ -9,10 +10,10 @@ void registerBattleLoader(ConfigTutorialInfo::BattleLoader which) {
     engine::NodeLoader* loader = nullptr;
     switch (which) {
     case ConfigTutorialInfo::BattleLoader::First:
-        loader = TutorialQuestBattleLoader::loader();
+        loader = BaseNodeLoader<TutorialQuestBattle>::loader();
         break;
     case ConfigTutorialInfo::BattleLoader::Second:
-        loader = TutorialSecondQuestBattleLoader::loader();
+        loader = BaseNodeLoader<TutorialSecondQuestBattle>::loader();
         break;
     case ConfigTutorialInfo::BattleLoader::Ordinary:
         loader = QuestBattleLoader::loader();

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/webAnim/WebAnimationTopLayer.h"
 #include "Classes/pelmora/Scene/webAnim/WebMovieLayer.h"
 #include "Classes/pelmora/loader/LayoutClassRowMacros.h"
+#include "Classes/pelmora/parts/webAnim/BlendModeBase.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimIntroPopup.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
@@ -23,7 +24,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "WebAnimCell", WebAnimCell),
     ROW(BaseNode, "WebAnimIntroPopup", WebAnimIntroPopup),
     ROW(BaseNode, "WebAnimPlayMoviePopup", WebAnimPlayMoviePopup),
-    PENDING("BlendModeBase"),
+    ROW(BaseNode, "BlendModeBase", BlendModeBase),
 };
 // clang-format on
 

@@ -25,7 +25,7 @@ public:
     bool initWithViewSize(const engine::Size& viewSize);
 
     // The full height of all rows, not the node's own size.
-    const engine::Size& getContentSize() const;
+    const engine::Size& getContentSize() const override;
     void setVisible(bool visible) override;
     void onExit() override { Node::onExit(); }
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;

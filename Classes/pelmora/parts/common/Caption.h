@@ -7,7 +7,7 @@
 
 #include "Classes/zelklib/layer/CCBInterfaceHandler.h"
 #include "Classes/zelklib/layer/CoreLayer.h"
-#include "engine/layout/NodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 
 class Caption;
 namespace engine {
@@ -81,7 +81,7 @@ private:
     engine::Sprite* m_captionTitleImg = nullptr;                  // retained
 };
 
-class CaptionLoader : public engine::NodeLoader {
+class CaptionLoader : public engine::LayerLoader {
 public:
     static CaptionLoader* loader();
     engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override;

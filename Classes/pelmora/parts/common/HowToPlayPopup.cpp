@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -18,47 +19,30 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-enum class Kind { Node, Sprite, Button, Label };
-struct MemberSpec {
-    const char* name;
-    Kind kind;
+// Each member with its kind; a row's line is the one the assertion names.
+constexpr layoutmembers::Member kMembers[] = {
+    LAYOUT_MEMBER("img_howtoplay", engine::Sprite),
+    LAYOUT_MEMBER("node_char", engine::Node),
+    LAYOUT_MEMBER("node_btn", engine::Node),
+    LAYOUT_MEMBER("node_btn_center", engine::Node),
+    LAYOUT_MEMBER("node_next_btn", engine::Node),
+    LAYOUT_MEMBER("node_ok_btn", engine::Node),
+    LAYOUT_MEMBER("node_ok_center_btn", engine::Node),
+    LAYOUT_MEMBER("node_banner_action_btn", engine::Node),
+    LAYOUT_MEMBER("node_control_point_upper", engine::Node),
+    LAYOUT_MEMBER("node_control_point_lower", engine::Node),
+    LAYOUT_MEMBER("btn_next", engine::ControlButton),
+    LAYOUT_MEMBER("btn_next_center", engine::ControlButton),
+    LAYOUT_MEMBER("btn_back", engine::ControlButton),
+    LAYOUT_MEMBER("btn_ok", engine::ControlButton),
+    LAYOUT_MEMBER("btn_ok_center", engine::ControlButton),
+    LAYOUT_MEMBER("btn_banner_action", engine::ControlButton),
+    LAYOUT_MEMBER("txt_banner_action", engine::Label),
 };
-constexpr MemberSpec kMembers[] = {
-    {"img_howtoplay", Kind::Sprite},
-    {"node_char", Kind::Node},
-    {"node_btn", Kind::Node},
-    {"node_btn_center", Kind::Node},
-    {"node_next_btn", Kind::Node},
-    {"node_ok_btn", Kind::Node},
-    {"node_ok_center_btn", Kind::Node},
-    {"node_banner_action_btn", Kind::Node},
-    {"node_control_point_upper", Kind::Node},
-    {"node_control_point_lower", Kind::Node},
-    {"btn_next", Kind::Button},
-    {"btn_next_center", Kind::Button},
-    {"btn_back", Kind::Button},
-    {"btn_ok", Kind::Button},
-    {"btn_ok_center", Kind::Button},
-    {"btn_banner_action", Kind::Button},
-    {"txt_banner_action", Kind::Label},
-};
+constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/common/HowToPlayPopup", kMembers, false);
 constexpr const char* kButtons[] = {"btn_next", "btn_next_center", "btn_back",
                                     "btn_ok",   "btn_ok_center",   "btn_banner_action"};
 const engine::Color4B kTextColour(palette::PartsBaseObj::_color3BMain, 255);
-
-bool ofKind(engine::Node* node, Kind kind) {
-    switch (kind) {
-    case Kind::Node:
-        return node != nullptr;
-    case Kind::Sprite:
-        return dynamic_cast<engine::Sprite*>(node) != nullptr;
-    case Kind::Button:
-        return dynamic_cast<engine::ControlButton*>(node) != nullptr;
-    case Kind::Label:
-        return dynamic_cast<engine::Label*>(node) != nullptr;
-    }
-    return false;
-}
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
@@ -129,24 +113,21 @@ HowToPlayPopup::~HowToPlayPopup() {
 }
 
 bool HowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name)
-        for (const MemberSpec& spec : kMembers) {
-            if (std::string(name) != spec.name) continue;
-            engine::Node* kept = ofKind(node, spec.kind) ? node : nullptr;
-            if (!kept)
-                engine::log(engine::LogLevel::Error, "%s function:%s member:%s",
-                            "Classes/pelmora/parts/common/HowToPlayPopup", "onAssignCCBMemberVariable", name);
-            auto it = std::find_if(m_members.begin(), m_members.end(),
-                                   [&](const auto& m) { return m.first == spec.name; });
-            if (kept) kept->retain();
-            if (it == m_members.end()) {
-                m_members.emplace_back(spec.name, kept);
-            } else {
-                if (it->second) it->second->release();
-                it->second = kept;
-            }
-            return true;
+    const layoutmembers::Member* member = target == this && name ? kContract.find(name) : nullptr;
+    if (member) {
+        engine::Node* kept = kContract.accepts(*member, node) ? node : nullptr;
+        if (!kept) kContract.report(*member);
+        auto it = std::find_if(m_members.begin(), m_members.end(),
+                               [&](const auto& m) { return m.first == member->name; });
+        if (kept) kept->retain();
+        if (it == m_members.end()) {
+            m_members.emplace_back(member->name, kept);
+        } else {
+            if (it->second) it->second->release();
+            it->second = kept;
         }
+        return true;
+    }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 

@@ -28,6 +28,24 @@ constexpr const char* kUserNamePlaceholder = "${USER_NAME}";
 constexpr float kBlinkDuration = 6.5f;
 constexpr int kBlinks = 10;
 
+constexpr const char* kSource = "Classes/pelmora/parts/common/MessageWnd";
+// One member a line: each row's line is the one its assertion names.
+// clang-format off
+constexpr layoutmembers::Member kMembers[] = {
+    LAYOUT_MEMBER("_naviCharaNode", engine::Node),
+    LAYOUT_MEMBER("_windowBaseNode", engine::Node),
+    LAYOUT_MEMBER("_windowFrameSprite", engine::Sprite),
+    LAYOUT_MEMBER("_logButtonNode", engine::Node),
+    LAYOUT_MEMBER("_logButton", engine::ControlButton),
+    LAYOUT_MEMBER("_charaNameNode", engine::Node),
+    LAYOUT_MEMBER("_charaNameLabel", engine::Label),
+    LAYOUT_MEMBER("_messageAreaNode", engine::Node),
+    LAYOUT_MEMBER("_nextSprite", engine::Sprite),
+    LAYOUT_MEMBER("_nextButtonImage", engine::Sprite),
+};
+// clang-format on
+constexpr layoutmembers::Contract kContract(kSource, kMembers, true);
+
 // The name the player chose; empty before an account row is loaded.
 std::string playerName() {
     auto [it, end] = TAccountDao::selectAll();
@@ -66,6 +84,8 @@ MessageWnd::~MessageWnd() {
 
 bool MessageWnd::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name) return false;
+    if (const layoutmembers::Member* member = kContract.find(name))
+        m_offeredMembers |= 1u << (member - kMembers);
     PELMORA_BIND_MEMBER("_naviCharaNode", _naviCharaNode)
     PELMORA_BIND_MEMBER("_windowBaseNode", _windowBaseNode)
     PELMORA_BIND_MEMBER("_windowFrameSprite", _windowFrameSprite)
@@ -79,6 +99,14 @@ bool MessageWnd::onAssignCCBMemberVariable(engine::Ref*, const char* name, engin
     return false;
 }
 
+void MessageWnd::reportMissingMembers() const {
+    // A member offered as none or of another kind was reported when it was bound.
+    kContract.reportMissing([this](const char* name) {
+        const layoutmembers::Member* member = kContract.find(name);
+        return member && (m_offeredMembers & (1u << (member - kMembers))) != 0;
+    });
+}
+
 void MessageWnd::initializeParts(const std::string& text, std::int64_t charaId, MsgWndPosType) {
     if (!m_messageLabel) createMessageLabel();
     if (charaId > 0) setCharaNameLabel(static_cast<long>(charaId));
@@ -86,7 +114,7 @@ void MessageWnd::initializeParts(const std::string& text, std::int64_t charaId, 
 }
 
 void MessageWnd::createMessageLabel() {
-    if (!_messageAreaNode) return; // logged when the layout was bound
+    if (!_messageAreaNode) return; // logged when the layout was read
     const engine::Size area = _messageAreaNode->getContentSize();
     m_messageLabel = TutorialCustomCharByChar::createWithSysData(
         "", kFont, kFontSize, kTextColour, area,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 
 namespace engine {
 class ControlButton;
@@ -15,7 +16,7 @@ class Sprite;
 } // namespace engine
 class TutorialCustomCharByChar;
 
-class MessageWnd : public CoreCCBNode {
+class MessageWnd : public CoreCCBNode, public layoutmembers::Checked {
 public:
     // Where the overlay puts the window: 0 a tenth of the window height up, 1 a third
     // up, anything else at the bottom. The window itself does not use it.
@@ -32,6 +33,8 @@ public:
     const char* getTypeName() const override { return "MessageWnd"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is logged once the file is read.
+    void reportMissingMembers() const override;
 
     virtual void initializeParts(const std::string& text, std::int64_t charaId, MsgWndPosType posType);
 
@@ -63,6 +66,7 @@ private:
     engine::Sprite* _nextSprite = nullptr;
     engine::Sprite* _nextButtonImage = nullptr;
 
+    unsigned m_offeredMembers = 0; // one bit per member the layout offered, in table order
     TutorialCustomCharByChar* m_messageLabel = nullptr; // a child of the message area
     MessageFinishCallback m_messageFinishCallback;
 };

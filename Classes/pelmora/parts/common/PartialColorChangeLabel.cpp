@@ -122,6 +122,14 @@ void PartialColorChangeLabel::createColorChangedSprite() {
             ++i;
             continue;
         }
+        // From the second position on, a full line starts a new one before whatever stands
+        // here (a tag, or a pair's second half, too).
+        if (i > 0 && W > 0 && x + F > W) {
+            y -= H;
+            ++lines;
+            drawnInLine = 0;
+            x = 0.f;
+        }
         if (c == u'<') {
             const std::size_t close = text.find(u'>', i + 1);
             if (close != std::u16string::npos) {
@@ -139,17 +147,11 @@ void PartialColorChangeLabel::createColorChangedSprite() {
                 continue;
             }
         }
-        // Wrap only before a character that is drawn, so that tags and pair halves never
-        // open an empty line.
+        // A high surrogate takes its pair's second unit with it; that unit then comes up as a
+        // position of its own and draws nothing.
         const std::size_t units = isHighSurrogate(c) && i + 1 < text.size() ? 2 : 1;
         std::string utf8;
         if (engine::StringUtils::UTF16ToUTF8(text.substr(i, units), utf8)) {
-            if (i > 0 && W > 0 && x + F > W && drawnInLine > 0) {
-                y -= H;
-                ++lines;
-                drawnInLine = 0;
-                x = 0.f;
-            }
             auto* texture = new engine::Texture2D();
             engine::Sprite* sprite = nullptr;
             if (texture->initWithString(utf8.c_str(), working))
@@ -165,9 +167,7 @@ void PartialColorChangeLabel::createColorChangedSprite() {
                 widestCount = std::max(widestCount, ++drawnInLine);
             }
         }
-        // A unit that is not a whole character (a lone surrogate) draws nothing; a
-        // broken pair is walked one unit at a time.
-        i += (units == 2 && utf8.empty()) ? 1 : units;
+        ++i;
     }
 
     // An empty text has no line at all.

@@ -162,6 +162,7 @@ public:
     PartsBase() = default;
     ~PartsBase() override;
     const char* getTypeName() const override { return "PartsBase"; }
+    bool isPartsBase() const override { return true; }
 
     void onEnter() override;
     void onExit() override;

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/MoviePicture.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/zelklib/movie/MovieManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -158,8 +159,16 @@ void PelmoraMovieNode::createLoading() {
         }
         setLoadingOrientation(orientation, orientation);
     }
-    // The connecting cover (style 1) is the loading module's part; this node shows
-    // none until that part is available.
+    if (loadingStyle == LOADING_CONNECT && !connectCover) {
+        auto* cover = dynamic_cast<PelmoraLoadingConnect*>(PartsBase::loadUI(PelmoraLoadingConnect::kLayout));
+        if (cover) {
+            cover->setBackGroundColor(engine::Color4B(0, 0, 0, 128));
+            cover->setTouchEnableFlg(false);
+            connectCover = cover;
+            addChild(cover, kZLoading);
+            setLoadingOrientation(orientation, orientation);
+        }
+    }
 }
 
 void PelmoraMovieNode::setLoadingVisible(bool visible) {
@@ -172,7 +181,7 @@ void PelmoraMovieNode::setLoadingVisible(bool visible) {
 void PelmoraMovieNode::setLoadingOrientation(int oldOrientation, int newOrientation) {
     const float angle = static_cast<float>(newOrientation * 90);
     if (connectCover) {
-        if (engine::Node* base = connectCover->getChildByName("node_base")) {
+        if (engine::Node* base = connectCover->getObject("node_base")) {
             if (oldOrientation == newOrientation)
                 base->setRotation(angle);
             else

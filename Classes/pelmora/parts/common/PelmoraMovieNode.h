@@ -62,6 +62,7 @@ public:
     PelmoraMoviePlayer* getPlayer() const { return player; }
     engine::Sprite* getMovieSprite() const { return movieSprite; }
     LoadingProgressBar* getProgressBar() const { return progressBar; }
+    PartsBase* getConnectCover() const { return connectCover; }
     engine::Sprite* getDownloadIcon() const { return downloadIcon; }
 
     std::function<void(PelmoraMovieNode*)> onTap;

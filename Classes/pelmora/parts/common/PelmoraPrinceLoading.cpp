@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/LoadingShuffle.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
@@ -25,24 +26,15 @@
 
 namespace {
 
-// Holds the node in the field; the node held before is let go.
-template <class T> bool bindMember(T*& field, engine::Node* node, const char* name) {
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d member:%s", __FILE__,
-                    "onAssignCCBMemberVariable", __LINE__, name);
-        return false;
-    }
-    typed->retain();
-    if (field) field->release();
-    field = typed;
-    return true;
-}
+constexpr const char* kSource = "Classes/pelmora/parts/common/PelmoraPrinceLoading";
 
-template <class T> void releaseMember(T*& field) {
-    if (field) field->release();
-    field = nullptr;
-}
+// A null or mistyped node is reported and leaves the member empty; the node held before
+// is let go either way.
+#define PRINCE_LOADING_MEMBER(memberName, field)                                                             \
+    if (n == memberName) {                                                                                   \
+        memberbinding::bind(field, node, kSource, __LINE__);                                                 \
+        return true;                                                                                         \
+    }
 
 } // namespace
 
@@ -55,14 +47,14 @@ PelmoraPrinceLoading::PelmoraPrinceLoading() : m_preloader(new ResourcePreloader
 PelmoraPrinceLoading::~PelmoraPrinceLoading() {
     // Dropping the preloader cancels its download, so its callback never runs on a dead part.
     m_preloader->release();
-    releaseMember(_princeNameLabel);
-    releaseMember(_cvNameLabel);
-    releaseMember(_tipsLabel);
-    releaseMember(_princeSprite);
-    releaseMember(_targetMaskNode);
-    releaseMember(_maskSprite);
-    releaseMember(_addNode);
-    releaseMember(_baseNode);
+    memberbinding::release(_princeNameLabel);
+    memberbinding::release(_cvNameLabel);
+    memberbinding::release(_tipsLabel);
+    memberbinding::release(_princeSprite);
+    memberbinding::release(_targetMaskNode);
+    memberbinding::release(_maskSprite);
+    memberbinding::release(_addNode);
+    memberbinding::release(_baseNode);
 }
 
 PelmoraPrinceLoading* PelmoraPrinceLoading::createFromFile() {
@@ -108,14 +100,14 @@ bool PelmoraPrinceLoading::onAssignCCBMemberVariable(engine::Ref* target, const 
                                                      engine::Node* node) {
     if (target == this && name) {
         const std::string n(name);
-        if (n == "_princeNameLabel") return bindMember(_princeNameLabel, node, name);
-        if (n == "_cvNameLabel") return bindMember(_cvNameLabel, node, name);
-        if (n == "_tipsLabel") return bindMember(_tipsLabel, node, name);
-        if (n == "_princeSprite") return bindMember(_princeSprite, node, name);
-        if (n == "_targetMaskNode") return bindMember(_targetMaskNode, node, name);
-        if (n == "_maskSprite") return bindMember(_maskSprite, node, name);
-        if (n == "_addNode") return bindMember(_addNode, node, name);
-        if (n == "_baseNode") return bindMember(_baseNode, node, name);
+        PRINCE_LOADING_MEMBER("_princeNameLabel", _princeNameLabel)
+        PRINCE_LOADING_MEMBER("_cvNameLabel", _cvNameLabel)
+        PRINCE_LOADING_MEMBER("_tipsLabel", _tipsLabel)
+        PRINCE_LOADING_MEMBER("_princeSprite", _princeSprite)
+        PRINCE_LOADING_MEMBER("_targetMaskNode", _targetMaskNode)
+        PRINCE_LOADING_MEMBER("_maskSprite", _maskSprite)
+        PRINCE_LOADING_MEMBER("_addNode", _addNode)
+        PRINCE_LOADING_MEMBER("_baseNode", _baseNode)
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }

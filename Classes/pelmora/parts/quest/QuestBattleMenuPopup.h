@@ -78,4 +78,4 @@ private:
     std::vector<std::pair<std::string, engine::Node*>> _members; // retained
 };
 
-PELMORA_NAMED_NODE_LOADER(QuestBattleMenuPopupLoader, QuestBattleMenuPopup, engine::LayerLoader);
+PELMORA_NAMED_NODE_LOADER(QuestBattleMenuPopupLoader, QuestBattleMenuPopup, engine::NodeLoader);

@@ -61,4 +61,4 @@ private:
     int _result = RESULT_NONE;
 };
 
-PELMORA_NAMED_NODE_LOADER(QuestSkillConfirmPopupLoader, QuestSkillConfirmPopup, engine::LayerLoader);
+PELMORA_NAMED_NODE_LOADER(QuestSkillConfirmPopupLoader, QuestSkillConfirmPopup, engine::NodeLoader);

@@ -206,16 +206,6 @@ TEST_F(MasterDataTest, RepliesThatCannotBeUsed) {
         {"a table whose meta is not a list",
          R"({"result":)" + quoted(R"({"master":{"MMasterVersion":{"meta":7,"records":[[2]]}}})") + "}"},
         {"master that is not an object", R"({"result":)" + quoted(R"({"master":[1]})") + "}"},
-        // A version the client could not ask for again: the reply is damaged.
-        {"negative version",
-         R"({"serverMasterAllVersion":-4,"result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
-        {"negative version text",
-         R"({"serverMasterAllVersion":"-4","result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
-        {"version text that is no number",
-         R"({"serverMasterAllVersion":"4a","result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
-        {"fractional version",
-         R"({"serverMasterAllVersion":4.5,"result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
-        {"negative version without result", R"({"serverMasterAllVersion":-1})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,12 +221,28 @@ TEST_F(MasterDataTest, VersionZeroOrNegativeWritesNoFile) {
     EXPECT_FALSE(apply(R"({"serverMasterAllVersion":0,"result":)" + group + "}", false, 9));
     EXPECT_EQ(setting(), "0");
     EXPECT_FALSE(fs::exists(savedFile()));
-    // A negative version is refused with its reply: nothing stored, nothing loaded.
-    EXPECT_TRUE(
-        apply(R"({"serverMasterAllVersion":-4,"result":)" + quoted(versionsGroup(R"([5,"e",5])")) + "}"));
-    EXPECT_EQ(setting(), "0");
-    EXPECT_FALSE(MMasterVersionDao::isById(5));
-    EXPECT_FALSE(fs::exists(savedFile()));
+    // A negative version, as a number or a text, keeps 0 and writes no file; the tables load
+    // and the setting holds the server's number.
+    struct Case {
+        const char* version;
+        const char* setting;
+    };
+    const Case cases[] = {{"-4", "-4"}, {"\"-7\"", "-7"}, {"-9223372036854775808", "-9223372036854775808"}};
+    int id = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string row = "[" + std::to_string(id) + ",\"e\"," + std::to_string(id) + "]";
+        EXPECT_FALSE(apply(std::string(R"({"serverMasterAllVersion":)") + c.version + R"(,"result":)" +
+                           quoted(versionsGroup(row)) + "}"));
+        EXPECT_EQ(setting(), c.setting);
+        EXPECT_TRUE(MMasterVersionDao::isById(id++));
+        EXPECT_FALSE(fs::exists(savedFile()));
+    }
+    // A fraction or a text with a tail is read as its whole number.
+    EXPECT_FALSE(
+        apply(R"({"serverMasterAllVersion":"12ab","result":)" + quoted(versionsGroup(R"([8,"h",8])")) + "}"));
+    EXPECT_EQ(setting(), "12");
+    EXPECT_TRUE(fs::exists(savedFile()));
     engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
     m->release();
     m->setMasterAllVer(-3);

@@ -177,9 +177,16 @@ TEST_F(ConfigQuestPlayTest, PlayStartReplyChangesOnlyTheRowsThePlayerHas) {
     owned.itemId = 5;
     owned.num = 9;
     TUserItemDao::updateEntity(owned);
+    TQuestStatus questRow;
+    questRow.accountId = 42;
+    questRow.questId = 5001;
+    questRow.playStatus = 2;
+    questRow.battlePlayingFlg = 1;
+    TQuestStatusDao::updateEntity(questRow);
 
     reply(ConfigQuest::PLAY_START, R"({
         "playStatus": 1,
+        "questStatus": {"questId": "5001", "playStatus": 1, "battlePlayingFlg": 0},
         "questGroupStatus": {"questGroupId": "101", "clearQuestCount": 3, "playableEndDate": "2030-01-01 00:00:00"},
         "areaStatus": {"areaId": "1", "playStatus": 1},
         "userCardStoryStatus": {"userCardId": "9000000001", "cardStorySeqNo": 2, "playStatus": 1},
@@ -193,15 +200,20 @@ TEST_F(ConfigQuestPlayTest, PlayStartReplyChangesOnlyTheRowsThePlayerHas) {
     EXPECT_EQ(TUserCardStoryStatusDao::selectById(card.userCardId, card.cardId, 2).playStatus, 1);
     EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 4); // replaced, not added
     EXPECT_EQ(TQuestGroupStatusDao::selectById(42, 202).playStatus, 4);
+    // Only the quest's play status changes; its other columns stay.
+    EXPECT_EQ(TQuestStatusDao::selectById(42, 5001).playStatus, 1);
+    EXPECT_EQ(TQuestStatusDao::selectById(42, 5001).battlePlayingFlg, 1);
 
     // The same statuses for rows the player lacks create nothing.
     const std::size_t groups = TQuestGroupStatusDao::countAll();
     reply(ConfigQuest::PLAY_START, R"({
         "questGroupStatus": {"questGroupId": "303", "clearQuestCount": 1},
+        "questStatus": {"questId": "6001", "playStatus": 1},
         "areaStatus": {"areaId": "7", "playStatus": 1},
         "healResultDto": {"itemId": 6, "count": 4}})");
     EXPECT_EQ(TQuestGroupStatusDao::countAll(), groups);
     EXPECT_FALSE(TAreaStatusDao::isById(42, 7));
+    EXPECT_FALSE(TQuestStatusDao::isById(42, 6001));
     EXPECT_FALSE(TUserItemDao::isById(42, 6));
 }
 

@@ -1,9 +1,12 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace {
@@ -74,7 +77,12 @@ TEST_F(SettingsTest, TypedStoreRemovesOneKeyAndFlushes) {
     s->removeDataForKey("k");
     s->removeDataForKey("never-written");
     EXPECT_FALSE(s->getBoolForKey("k"));
-    // The removal was flushed: a fresh store from the file agrees.
+    // The removal is on disk before the store goes (its teardown would save it anyway).
+    std::ifstream file(engine::UserDefault::getXMLFilePath());
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("keep"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("key=\"k\""), std::string::npos) << saved;
+    // A fresh store from the file agrees.
     PelmoraUserDefault::destroyInstance();
     EXPECT_FALSE(PelmoraUserDefault::getInstance()->getBoolForKey("k"));
     EXPECT_TRUE(PelmoraUserDefault::getInstance()->getBoolForKey("keep"));

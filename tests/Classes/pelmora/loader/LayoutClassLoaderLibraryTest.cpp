@@ -170,7 +170,7 @@ TEST_F(LayoutClassLoaderLibraryTest, NamesListedTwiceResolveToTheirFirstRow) {
     const Doubled kDoubled[] = {
         {"PrinceGalleryItem", LayoutLoaderKind::BaseNode, "PrinceGalleryItem"},
         {"TermsLayer", LayoutLoaderKind::Named, "TermsLayerLoader"},
-        {"TiesStoryEmergencePopup", LayoutLoaderKind::Pending, nullptr},
+        {"TiesStoryEmergencePopup", LayoutLoaderKind::Named, "TiesStoryEmergencePopupLoader"},
     };
     auto rows = layoutClassTable();
     std::map<std::string, std::vector<const LayoutClassRow*>> rowsOf;

@@ -207,8 +207,6 @@ TEST_F(GameDataLogicTest, AFailedMasterApplyIsAnErrorAndKeepsTheTables) {
     } cases[] = {
         {"result of the wrong kind", R"({"status":0,"serverMasterAllVersion":1,"result":{"master":{}}})"},
         {"result that is not JSON", R"({"status":0,"serverMasterAllVersion":1,"result":"{\"master\":"})"},
-        {"negative version",
-         R"({"status":0,"serverMasterAllVersion":-3,"result":"{\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\"],\"records\":[[9]]}}}"})"},
         {"a table whose records are not a list",
          R"({"status":0,"result":"{\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\"],\"records\":9}}}"})"},
     };

@@ -67,20 +67,18 @@ TEST_F(LanguageText, Lookups) {
     EXPECT_EQ("99999", m->getCNLang("99999", "1", "A"));
 }
 
-// A key the table lacks shows as itself and is logged once, whichever lookup asked.
-TEST_F(LanguageText, MissingKeyIsLoggedOnce) {
+// A key the table lacks shows as itself, whichever lookup asked, and nothing is logged.
+TEST_F(LanguageText, AnAbsentKeyAnswersItselfQuietly) {
     std::vector<std::string> lines;
     const int sink = engine::addLogSink([&lines](engine::LogLevel, const std::string& line) {
-        if (line.find("no text for key") != std::string::npos) lines.push_back(line);
+        if (line.find("98765") != std::string::npos) lines.push_back(line);
     });
     auto* m = CCINIParserManager::getInstance();
     EXPECT_EQ("98765", m->getCNLang("98765"));
     EXPECT_EQ("98765", m->getCNLang("98765", "1", "A"));
-    EXPECT_EQ("98765", m->getCNLang("98765"));
     EXPECT_EQ("Hello", m->getCNLang("02368"));
     engine::removeLogSink(sink);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("98765"), std::string::npos);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(LanguageText, Placeholders) {

@@ -162,9 +162,11 @@ TEST_F(DataManagerTest, RefusalsAndSkippedRowsAreLogged) {
     EXPECT_TRUE(master()->setTableData(
         R"({"master":{"MMasterVersion":{"meta":["versionId","versionCode"],"records":[[1,1],{"versionId":2},[3,1e12]]}}})",
         "master", false));
-    EXPECT_TRUE(logged("table MMasterVersion: row 2 skipped: not a list"));
+    // The object row is a row: its members are its cells, and nothing is said of it.
+    EXPECT_FALSE(logged("row 2"));
     EXPECT_TRUE(logged("table MMasterVersion: row 3: versionCode 1e+12 is out of range; kept as 2147483647"));
-    EXPECT_EQ(MMasterVersionDao::countAll(), 2u);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 3u);
+    EXPECT_TRUE(MMasterVersionDao::isById(2));
     EXPECT_EQ(MMasterVersionDao::selectById(3).versionCode, 2147483647);
     engine::removeLogSink(sink);
 }
@@ -483,10 +485,10 @@ TEST(DataManagerStreaming, SideBySideLinesKeepTheSerialOrder) {
     registry.registRepository("TFast", TFastRowDao::getInstance());
     registry.registRepository("TPadA", TPadRowDao::getInstance());
     registry.registRepository("TPadB", TPadRowDao::getInstance());
-    // A pad with a row that is no list, which its reader says and skips.
+    // A pad with a row whose id is out of range, which its reader says and keeps at the limit.
     const auto padWithSkip = [](int firstId, std::size_t bytes) {
         std::string t = padTable(firstId, bytes);
-        return t.insert(t.size() - 2, R"(,{"id":0})");
+        return t.insert(t.size() - 2, R"(,[1e30])");
     };
     const std::string padA = padWithSkip(1, 300u << 10), padB = padWithSkip(100000, 900u << 10);
     const std::string refused = R"({"meta":["id"],"records":7})";

@@ -121,10 +121,12 @@ TEST(GameDataDao, ResetEntitiesRoads) {
          false, false, "8::9 "},
         {"wrong kinds read as defaults; true is 1 in an int", "", table(R"(["12",34,true])"), false, false,
          "0::1 "},
-        {"rows that are not lists are skipped", "", table(R"(5,[4,"d",2],{"versionId":6},"x")"), false, false,
-         "4:d:2 "},
-        {"a skipped row leaves an update's rows alone", R"([3,"x",0])", table(R"([7,"m",1],null)"), true,
-         false, "3:x:0 7:m:1 "},
+        // An object's members are its cells in member order; a scalar row is a record at its
+        // defaults, kept under the default key while that is free (a later "x" is its second).
+        {"rows that are not lists", "", table(R"(5,[4,"d",2],{"versionId":6},"x")"), false, false,
+         "0::0 4:d:2 6::0 "},
+        {"an update takes a scalar row as the default row", R"([3,"x",0])", table(R"([7,"m",1],null)"), true,
+         false, "0::0 3:x:0 7:m:1 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "Classes/zelklib/utils/RandomUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "tests/support/FakeJava.h"
@@ -288,28 +289,32 @@ TEST(PlatformTextHelpers, RandomInRange) {
 
 namespace {
 
-// A tap stays a tap within a tenth of an inch, whatever the screen's density.
+// A tap stays a tap within a tenth of an inch, whatever the screen's density and scale.
 TEST(PlatformTouch, LittleDistanceInInches) {
-    constexpr float kDpi = 160.0f; // the device density the build assumes
-    for (float frameScale : {1.0f, 2.0f, 3.0f}) {
-        auto* view = engine::GLView::create("touch");
-        view->setFrameSize(640 * frameScale, 960 * frameScale);
-        view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::EXACT_FIT);
-        engine::Director::getInstance()->setOpenGLView(view);
-        float pixelsPerUnit = (view->getScaleX() + view->getScaleY()) / 2;
-        auto* touch = new engine::Touch();
-        engine::Vec2 startGl(100, 500);
-        touch->setTouchInfo(0, startGl);
-        engine::Vec2 startView = touch->getLocationInView();
-        for (auto [inches, expected] : {std::pair{0.25f, false}, std::pair{0.05f, true}}) {
-            float units = inches * kDpi / pixelsPerUnit;
-            touch->setTouchInfo(0, engine::Vec2(startGl.x + units, startGl.y));
-            EXPECT_EQ(expected, PlatformUtils::isALittleDistance(touch, startView))
-                << frameScale << " " << inches;
+    for (int dpi : {160, 480}) {
+        engine::Device::setDPI(dpi);
+        for (float frameScale : {1.0f, 2.0f, 3.0f}) {
+            auto* view = engine::GLView::create("touch");
+            view->setFrameSize(640 * frameScale, 960 * frameScale);
+            view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::EXACT_FIT);
+            engine::Director::getInstance()->setOpenGLView(view);
+            float pixelsPerUnit = (view->getScaleX() + view->getScaleY()) / 2;
+            auto* touch = new engine::Touch();
+            engine::Vec2 startGl(100, 500);
+            touch->setTouchInfo(0, startGl);
+            engine::Vec2 startView = touch->getLocationInView();
+            for (auto [inches, expected] : {std::pair{0.25f, false}, std::pair{0.05f, true}}) {
+                float units = inches * static_cast<float>(dpi) / pixelsPerUnit;
+                touch->setTouchInfo(0, engine::Vec2(startGl.x + units, startGl.y));
+                EXPECT_EQ(expected, PlatformUtils::isALittleDistance(touch, startView))
+                    << dpi << " " << frameScale << " " << inches;
+            }
+            touch->release();
+            engine::Director::destroyInstance();
         }
-        touch->release();
-        engine::Director::destroyInstance();
     }
+    engine::Device::setDPI(0);
+    EXPECT_EQ(engine::Device::getDPI(), engine::Device::kDefaultDPI);
 }
 
 } // namespace

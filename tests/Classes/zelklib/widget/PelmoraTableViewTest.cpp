@@ -9,13 +9,21 @@
 
 namespace {
 
+// A row's UI part, as the game's part base answers.
+struct PartNode : CoreCCBNode {
+    static PartNode* create() { return engine::createAutoreleased<PartNode>(); }
+    bool isPartsBase() const override { return true; }
+};
+
 struct Rows {
     PelmoraTableViewDataSource source;
     int made = 0;
-    explicit Rows(ssize_t count, engine::Size size = engine::Size(320, 40), bool withContent = true) {
+    // withPart: a plain layout node first, then the row's part.
+    explicit Rows(ssize_t count, engine::Size size = engine::Size(320, 40), bool withContent = true,
+                  bool withPart = false) {
         source.cellCountCallback = [count](engine::TableView*) { return count; };
         source.cellSizeCallback = [size](engine::TableView*, ssize_t) { return size; };
-        source.cellAtIndexCallback = [this, size, withContent](engine::TableView* table, ssize_t) {
+        source.cellAtIndexCallback = [this, size, withContent, withPart](engine::TableView* table, ssize_t) {
             ++made;
             engine::TableViewCell* cell = table->dequeueCell();
             if (!cell) {
@@ -25,6 +33,7 @@ struct Rows {
                     row->setContentSize(engine::Size(200, size.height));
                     cell->addChild(row);
                 }
+                if (withPart) cell->addChild(PartNode::create());
             }
             return cell;
         };
@@ -117,10 +126,18 @@ TEST_F(PelmoraTableViewTest, RowsWithoutContentAreSkipped) {
     table->showListItem();
     EXPECT_FALSE(table->isListItemMoving());
     table->setListItemVisible(false); // nothing to hide, nothing breaks
-    Rows parts(2);
+    // Only the first UI part of a row is shown or hidden; a layout node before it is left.
+    Rows parts(2, engine::Size(320, 40), true, true);
     PelmoraTableView* other = vertical(parts);
     other->setListItemVisible(false);
-    EXPECT_FALSE(other->cellAtIndex(0)->getChildren().front()->isVisible());
+    for (ssize_t i = 0; i < 2; ++i) {
+        const auto& children = other->cellAtIndex(i)->getChildren();
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_TRUE(children.at(0)->isVisible());
+        EXPECT_FALSE(children.at(1)->isVisible());
+    }
+    other->setListItemVisible(true);
+    EXPECT_TRUE(other->cellAtIndex(0)->getChildren().at(1)->isVisible());
 }
 
 TEST_F(PelmoraTableViewTest, EmptyCallbacksGiveNoRows) {

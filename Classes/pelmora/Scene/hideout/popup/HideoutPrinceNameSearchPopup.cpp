@@ -5,6 +5,7 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/AbstractPrinceNameSelectItem.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
@@ -14,10 +15,8 @@ HideoutPrinceNameSearchPopup* HideoutPrinceNameSearchPopup::create() {
 
 HideoutPrinceNameSearchPopup* HideoutPrinceNameSearchPopup::createFromCcb() {
     // The shared layout names the abstract class: read it as this one.
-    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
-    library->unregisterNodeLoader("AbstractPrinceNameSearchPopup");
-    library->registerNodeLoader("AbstractPrinceNameSearchPopup",
-                                BaseNodeLoader<HideoutPrinceNameSearchPopup>::loader());
+    LayoutClassLoaderLibrary::getInstance()->changeRegisterCustomClassLoader(
+        "AbstractPrinceNameSearchPopup", BaseNodeLoader<HideoutPrinceNameSearchPopup>::loader());
     return dynamic_cast<HideoutPrinceNameSearchPopup*>(PartsBase::loadUI(kLayout));
 }
 

@@ -2,6 +2,14 @@
 // checks in their order, and the evolution screen end to end against the fixture server (one
 // request per confirmation, only its own reply opens the animation).
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionShowLayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 
 #include <cstdint>
 #include <string>
@@ -387,6 +395,90 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
     addToScene(anim);
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
     anim->removeFromParent();
+}
+
+// A material's thumbnail tells the card's story and leads to the key-quest areas when the
+// app config says so and there are any, else to the quest list of area 1.
+TEST_F(PrinceEvolutionTest, AMaterialsGuideLeadsToTheKeyQuestAreasOrToAreaOne) {
+    MCard material = MCardDao::selectById(kSacrificeCard);
+    material.backgroundStory = "where it grows";
+    MCardDao::updateEntity(material);
+    auto config = [](const char* name, const char* val) {
+        MAppConfig row;
+        row.name = name;
+        row.val = val;
+        MAppConfigDao::updateEntity(row);
+    };
+    config("material_area_guide_label", "Go");
+    MArea one;
+    one.areaId = 1;
+    one.areaGroupId = 4;
+    MAreaDao::updateEntity(one);
+    for (int areaId : {7, 3}) {
+        MKeyquestArea area;
+        area.keyquestAreaId = areaId;
+        MKeyquestAreaDao::updateEntity(area);
+    }
+    struct Case {
+        const char* action;
+        bool withAreas;
+        int scene;
+    } cases[] = {
+        {"KEYQUEST_AREA", true, SCENE_KEYQUEST_AREA},
+        {"KEYQUEST_AREA", false, SCENE_QUEST_LIST},
+        {"QUEST", true, SCENE_QUEST_LIST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.withAreas ? " with areas" : " without areas"));
+        config("material_area_guide_action", c.action);
+        if (!c.withAreas) MKeyquestAreaDao::getInstance()->resetEntities(nullptr, false, false);
+        QuestMapDetail::areaIdList.clear();
+        ConfigQuest::getInstance()->selectAreaId = 0;
+        auto* keyquest = new screenrecord::RecordingSceneManager<KeyquestAreaLayerParameter>();
+        auto* questList = new screenrecord::RecordingSceneManager<QuestListLayerParameter>();
+        ASSERT_NE(open(), nullptr);
+        auto* item = dynamic_cast<PrinceTrainingListItem*>(layer->getObject("thumbnailMaterial1"));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->getCallbackOnClick());
+        // A card without a master row opens nothing.
+        item->setCardId(999999);
+        item->getCallbackOnClick()(item);
+        EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+        item->setCardId(kSacrificeCard);
+        item->getCallbackOnClick()(item);
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        frames(30);
+        EXPECT_EQ(layer->getCurrentPopup()->getTexts(),
+                  (std::vector<std::string>{"P10031", "where it grows"}));
+        EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels(),
+                  (std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10503"), "Go"}));
+        ApplicationManager::getInstance()->setSceneManager(
+            c.scene == SCENE_KEYQUEST_AREA ? static_cast<PelmoraSceneManager*>(keyquest) : questList);
+        layer->getCurrentPopup()->pressButton(1);
+        frames(30);
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        if (c.scene == SCENE_KEYQUEST_AREA) {
+            ASSERT_EQ(keyquest->types, std::vector<int>{SCENE_KEYQUEST_AREA});
+            EXPECT_EQ(keyquest->last.keyquestAreaId, 3); // the lowest id
+            EXPECT_EQ(keyquest->last.previousSceneId, SCENE_PRINCE_EVOLUTION_SHOW);
+            EXPECT_TRUE(QuestMapDetail::areaIdList.empty());
+        } else {
+            ASSERT_EQ(questList->types, std::vector<int>{SCENE_QUEST_LIST});
+            EXPECT_EQ(questList->last.beforeSceneId, SCENE_PRINCE_EVOLUTION_SHOW);
+            EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
+            ASSERT_EQ(QuestMapDetail::areaIdList.size(), 1u);
+            EXPECT_EQ(QuestMapDetail::areaIdList.back().areaGroupId, 4);
+        }
+        keyquest->release();
+        questList->release();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    MAreaDao::getInstance()->resetEntities(nullptr, false, false);
+    MKeyquestAreaDao::getInstance()->resetEntities(nullptr, false, false);
+    QuestMapDetail::areaIdList.clear();
 }
 
 TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo) {

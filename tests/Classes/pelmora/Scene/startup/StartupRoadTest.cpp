@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "file-magic-pro/MD5.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -308,6 +310,10 @@ TEST_F(DownloadSceneTest, TwoFilesThenTheTitleLogsInAgainWithoutDataLoads) {
     openTitle();
     tapAndLogIn();
     ASSERT_TRUE(reach(SCENE_RESOURCE_DOWNLOAD));
+    // From now on the picker's layout class builds the download layer.
+    engine::NodeLoader* picker = engine::NodeLoaderLibrary::getInstance()->getNodeLoader("PrincePicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_NE(dynamic_cast<ResourceDownloadLayer*>(picker->createNode(nullptr, nullptr)), nullptr);
     // The confirmation waits for the player; nothing is fetched before it.
     ASSERT_TRUE(
         pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));

@@ -131,11 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"delete without records changes nothing", &kPlanEvent, false, true, kNoRecords,
                  "1:a/h,2:b/h"},
         LoadCase{
-            "a row that is no list is skipped and the load goes on", &kPlanEvent, false, false,
+            "a row that is no list is a row: a scalar the default one, an object by its members", &kPlanEvent,
+            false, false,
             R"({"meta":["planEventId","planEventName"],"records":[[3,"c"],7,{"planEventId":5},[4,"d"]]})",
-            "3:c/,4:d/"},
+            "0:/,3:c/,4:d/,5:/"},
         LoadCase{"rows before a bad one stay: a load is no transaction", &kPlanEvent, true, false,
-                 R"({"meta":["planEventId","planEventName"],"records":[[1,"y"],"bad"]})", "1:y/,2:b/h"}));
+                 R"({"meta":["planEventId","planEventName"],"records":[[1,"y"],"bad"]})", "0:/,1:y/,2:b/h"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Player, EventTableLoadModes,
@@ -177,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"meta":["campaignCardId"],"records":[[3]]})", ""},
                       LoadCase{"update without meta changes nothing", &kCampaignTopCard, true, false,
                                R"({"records":[[5,1]]})", "3:10"},
-                      LoadCase{"update skips a row that is no list", &kCampaignTopCard, true, false,
-                               R"({"meta":["campaignCardId","cardId"],"records":[5,[6,1]]})", "3:10,6:1"}));
+                      LoadCase{"update takes a scalar row as the default row", &kCampaignTopCard, true, false,
+                               R"({"meta":["campaignCardId","cardId"],"records":[5,[6,1]]})",
+                               "0:0,3:10,6:1"}));
 
 // A single row written by a reply handler replaces its row whole, also in the tables whose
 // loads never replace.

@@ -51,6 +51,9 @@ TEST_F(AbstractListboxViewTest, RowsComeFromTheLoaderAndTapsReportTheirIndex) {
     EXPECT_EQ(rows[0]->getName(), "row0");
     EXPECT_EQ(rows[0]->getAnchorPoint(), engine::Vec2(0.5f, 0));
     EXPECT_TRUE(list->isNeedScrollBar());
+    // Whoever holds the list as a plain node measures all its rows too.
+    const engine::Node* asNode = list;
+    EXPECT_EQ(asNode->getContentSize().height, 400.f);
     ASSERT_NE(list->getScrollBar(), nullptr);
     engine::input::tap(100, 160); // the second row from the top
     EXPECT_EQ(log, (std::vector<std::string>{"touched 1"}));

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -267,7 +268,13 @@ TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
         lines = logged.lines();
     }
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(lines.size(), 2u); // the picture and the centred OK are of the wrong kind
+    ASSERT_EQ(lines.size(), 2u); // the picture and the centred OK are of the wrong kind
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::regex_search(line, std::regex("assertion failed: Classes/pelmora/parts/common/"
+                                                       "HowToPlayPopup function:onAssignCCBMemberVariable "
+                                                       "line:[0-9]+$")))
+            << line;
+    EXPECT_NE(lines[0], lines[1]); // each member names its own line
     EXPECT_TRUE(popup->isOpen());
     popup->onClickedNextButton(nullptr, 32);
     EXPECT_EQ(popup->getPageIndex(), 1);

@@ -595,3 +595,28 @@ TEST_F(LoadingLayerTest, AnUnreadableLayoutLeavesNoPartAndHidesStillStoreTheirCa
 }
 
 } // namespace
+
+TEST_F(LoadingLayerTest, APrinceMemberOfTheWrongKindIsReportedAndLeavesTheMemberEmpty) {
+    auto* prince = PelmoraPrinceLoading::create();
+    prince->retain();
+    auto* sprite = engine::Sprite::create();
+    sprite->retain();
+    EXPECT_TRUE(prince->onAssignCCBMemberVariable(prince, "_princeSprite", sprite));
+    EXPECT_EQ(prince->getPrinceSprite(), sprite);
+    const unsigned held = sprite->getReferenceCount();
+    std::vector<std::string> lines;
+    {
+        const LogLines logged("Classes/pelmora/parts/common/PelmoraPrinceLoading");
+        // A label under a sprite's name, then none at all: each is reported and the member is empty.
+        prince->onAssignCCBMemberVariable(prince, "_princeSprite", engine::Label::create());
+        EXPECT_EQ(prince->getPrinceSprite(), nullptr);
+        EXPECT_EQ(sprite->getReferenceCount(), held - 1); // the node held before is let go
+        prince->onAssignCCBMemberVariable(prince, "_princeSprite", nullptr);
+        lines = logged.lines();
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("function:onAssignCCBMemberVariable line:"), std::string::npos) << lines[0];
+    EXPECT_EQ(prince->getPrinceSprite(), nullptr);
+    sprite->release();
+    prince->release();
+}

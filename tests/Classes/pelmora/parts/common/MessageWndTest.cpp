@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -200,6 +201,25 @@ TEST_F(MessageWndTest, ColourMarksColourTheirRunsAndAreNotShown) {
     EXPECT_EQ(colourOf(2), engine::Color3B(193, 14, 1));
     EXPECT_EQ(colourOf(3), engine::Color3B(60, 38, 0));
     EXPECT_EQ(colourOf(4), engine::Color3B(228, 124, 157));
+}
+
+TEST_F(MessageWndTest, EachMemberLeftOutOrOfTheWrongKindIsLoggedAndTheWindowStillOpens) {
+    useLayoutsWithoutMembers();
+    std::vector<std::string> lines;
+    MessageWnd* wnd = nullptr;
+    {
+        const LogLines logged("Classes/pelmora/parts/common/MessageWnd");
+        wnd = open();
+        lines = logged.lines();
+    }
+    ASSERT_NE(wnd, nullptr);
+    // The label given as a sprite when it is bound; the message area and the next mark, which
+    // the layout leaves out, once it is read.
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& l : lines)
+        EXPECT_NE(l.find("function:onAssignCCBMemberVariable line:"), std::string::npos) << l;
+    wnd->initializeParts("hello", 0, MessageWnd::MSG_WND_POS_LOW);
+    EXPECT_EQ(wnd->getMessageLabel(), nullptr);
 }
 
 TEST(TutorialCustomCharByCharMarks, StripsKnownMarksOnly) {

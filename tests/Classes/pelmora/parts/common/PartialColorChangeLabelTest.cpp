@@ -89,9 +89,12 @@ TEST_F(PartialColorChangeLabelTest, MarkupColoursExactlyItsRanges) {
         {"each row centred on its own", "a\nbcd", 100, C, "a:d@40,24 b:d@20,0 c:d@40,0 d:d@60,0", 100, 48},
         {"multi-byte text", "日本<RED>語", 0, L, "日:d@0,0 本:d@20,0 語:R@40,0", 60, 24},
         {"a surrogate pair is one cell", "a😀<RED>b", 0, L, "a:d@0,0 😀:d@20,0 b:R@40,0", 60, 24},
-        {"a pair ending a full row opens no line", "ab😀", 60, L, "a:d@0,0 b:d@20,0 😀:d@40,0", 60, 24},
+        // A full row breaks before every position that follows, also a pair's second half or a
+        // tag: such a line may stay empty.
+        {"a pair ending a full row opens a line", "ab😀", 60, L, "a:d@0,24 b:d@20,24 😀:d@40,24", 60, 48},
         {"a pair wraps whole", "abc😀", 60, L, "a:d@0,24 b:d@20,24 c:d@40,24 😀:d@0,0", 60, 48},
-        {"a tag ending a full row opens no line", "abc<RED>", 60, L, "a:d@0,0 b:d@20,0 c:d@40,0", 60, 24},
+        {"a tag ending a full row opens a line", "abc<RED>", 60, L, "a:d@0,24 b:d@20,24 c:d@40,24", 60, 48},
+        {"a leading line feed in a label narrower than a cell", "\nab", 10, L, "a:d@0,24 b:d@0,0", 10, 72},
         {"empty text", "", 0, L, "", 0, 0},
         {"empty text keeps its width", "", 100, L, "", 100, 0},
     };

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraMovieNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
@@ -34,6 +36,8 @@ protected:
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("LoadingProgressBar",
                                                                      LoadingProgressBarLoader::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "PelmoraLoadingConnect", BaseNodeLoader<PelmoraLoadingConnect>::loader());
     }
     void TearDown() override {
         if (node) node->removeFromParent();
@@ -131,6 +135,32 @@ TEST_F(MovieNodeTest, LoadingDisplayByStyleAndOrientation) {
     node->setLoadingVisible(true);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE(icon->isVisible());
+}
+
+TEST_F(MovieNodeTest, TheConnectingCoverIsAHalfDarkTouchBlockerMadeOnce) {
+    addNode();
+    node->setLoadingStyle(PelmoraMovieNode::LOADING_CONNECT);
+    node->setScreenOrientation(1);
+    node->createLoading();
+    PartsBase* cover = node->getConnectCover();
+    ASSERT_NE(cover, nullptr);
+    ASSERT_NE(dynamic_cast<PelmoraLoadingConnect*>(cover), nullptr);
+    EXPECT_EQ(cover->getParent(), node);
+    EXPECT_EQ(101, cover->getLocalZOrder());
+    engine::Node* background = cover->getObject("background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(128, background->getOpacity());
+    EXPECT_EQ(engine::Color3B(0, 0, 0), background->getColor());
+    EXPECT_TRUE(cover->getObject("_btnDummy")->isVisible()); // touches stop at the cover
+    ASSERT_NE(cover->getObject("node_base"), nullptr);
+    EXPECT_FLOAT_EQ(90.f, cover->getObject("node_base")->getRotation());
+    EXPECT_EQ(nullptr, node->getProgressBar());
+    node->createLoading();
+    EXPECT_EQ(cover, node->getConnectCover());
+    node->setLoadingVisible(false);
+    EXPECT_FALSE(cover->isVisible());
+    node->setLoadingVisible(true);
+    EXPECT_TRUE(cover->isVisible());
 }
 
 TEST_F(MovieNodeTest, ATapSkipsOnlyWhileTheFingerStays) {
