@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -75,11 +76,10 @@ std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
 
-template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
+template <class T> bool bindRetained(T*& field, engine::Node* node, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error,
-                    "assert: Classes/pelmora/Scene/quest/QuestSupporterList.cpp:%d %s", line, name);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/quest/QuestSupporterList", line);
         return true;
     }
     typed->retain();
@@ -128,8 +128,8 @@ bool QuestSupporterList::onAssignCCBMemberVariable(engine::Ref* target, const ch
     if (!name) return false;
     if (target == this) {
         const std::string member = name;
-        if (member == "update_supporter_frame") return bindRetained(_updateFramePart, node, name, __LINE__);
-        if (member == "node_list") return bindRetained(_nodeList, node, name, __LINE__);
+        if (member == "update_supporter_frame") return bindRetained(_updateFramePart, node, __LINE__);
+        if (member == "node_list") return bindRetained(_nodeList, node, __LINE__);
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
@@ -634,7 +634,7 @@ void QuestSupporterList::onTouchEnded(engine::Touch* touch, engine::Event*) {
 
 void QuestSupporterList::runSupporterUpdateFrameAnimation(engine::Touch* touch) {
     const engine::Vec2 at = touch->getLocation();
-    if (!listContains(at) || _isUpdateFrameDisabled || !_updateFramePart) return;
+    if (!listContains(at) || !_updateFramePart) return;
     if (_touchStartPos.y - at.y > kPullDistance && !_isUpdateFrameShown) {
         _isUpdateFrameShown = true;
         _updateFramePart->runAnimationsForSequenceNamed("show", 0);
@@ -715,7 +715,7 @@ void QuestSupporterList::notifyCaptionEndComplete(Caption*) {
 }
 
 void QuestSupporterList::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         if (popup->getName() == kUpdateConfirmPopup) {
             playSe("11002");
             _isButtonEnable = true;
