@@ -519,7 +519,9 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
         std::stable_sort(cards.begin(), cards.end(),
                          [](const TUserCard& a, const TUserCard& b) { return a.userCardId < b.userCardId; });
         _sortedCardContainer->setCardList(cards);
+        return;
     }
+    setSortButtonColorByFiltering();
 }
 
 void PrinceTrainingTopLayer::createCardThumbnailView() {
@@ -576,6 +578,7 @@ void PrinceTrainingTopLayer::createSortedMemopiContainer() {
     saved.loadSaveData();
     if (!_sortedMemopiContainer->applySortAndFilterByEnabledConfig(saved, defaults))
         saved.overwriteAndSave(defaults);
+    setSortButtonColorByFiltering();
 }
 
 namespace {
@@ -1815,13 +1818,14 @@ void PrinceTrainingTopLayer::drawButtons() {
     const bool clearable = s.base > 0 || hasMaterial;
     setBtnEnableWithColor("btn_clear", clearable, clearable ? _color3BWhite : _color3BGray);
     setTextColor("txt_clear", clearable ? _color3BWhite : _color3BGray);
-    bool filtered = false;
-    if (s_isPrinceMode)
-        filtered = _sortedCardContainer &&
-                   _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
-    else
-        filtered = _sortedMemopiContainer &&
-                   _sortedMemopiContainer->getViewIndexList().size() < _sortedMemopiContainer->size();
+    setSortButtonColorByFiltering();
+}
+
+void PrinceTrainingTopLayer::setSortButtonColorByFiltering() {
+    if (!_sortedCardContainer || !_sortedMemopiContainer) return;
+    const bool filtered =
+        s_isPrinceMode ? _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount()
+                       : _sortedMemopiContainer->getViewIndexList().size() < _sortedMemopiContainer->size();
     setBtnimg("btn_sort", filtered ? "images/ui/btn_00253.png" : "images/ui/btn_00254.png");
 }
 
