@@ -10,15 +10,18 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 
@@ -95,6 +98,50 @@ TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
     EXPECT_NE(layer->getEmotionalPrinces()[1], nullptr);
     EXPECT_EQ(layer->getEmotionalPrinces()[2], nullptr);
     EXPECT_EQ(layer->getFavoritePrince().themeName, "Hers");
+}
+
+TEST_F(OtherFavoritePrinceTest, BackToTheQuestListsKeepsTheirSupportersForTheNextVisit) {
+    const struct Case {
+        int previous;
+        bool kept; // the supporter list is shown again without a fetch
+    } cases[] = {
+        {SCENE_QUEST_LIST, true},
+        {SCENE_KEYQUEST_QUEST_LIST, true},
+        {SCENE_PRINCE_TOP, false},
+    };
+    // Stands the previous screen in the history without building it.
+    struct HistoryRecorder : screenfixture::RecordingSceneManager {
+        engine::Scene* pushScene(int, SceneParameter*) override {
+            return engine::Director::getInstance()->getRunningScene();
+        }
+    };
+    engine::RefPtr<HistoryRecorder> history(engine::createAutoreleased<HistoryRecorder>());
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setSceneManager(history.get());
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.previous);
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_OTHER_FAVORITE_PRINCE, nullptr));
+        list->_intervalApplies = true;
+        ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(list->_intervalApplies, !c.kept);
+        if (c.kept) {
+            ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 3s));
+            EXPECT_EQ(history->types.back(), c.previous);
+            auto* parameter = dynamic_cast<QuestListLayerParameter*>(history->parameters.back().get());
+            ASSERT_NE(parameter, nullptr) << "the quest list reopens on its supporters";
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        history->types.clear();
+        history->parameters.clear();
+    }
+    app->clearSceneHistory();
+    app->setSceneManager(manager);
+    list->_intervalApplies = true;
 }
 
 TEST_F(OtherFavoritePrinceTest, ASlotCountPastItsBoundSizesNoTurntableOfBillions) {
