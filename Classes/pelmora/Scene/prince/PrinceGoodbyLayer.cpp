@@ -226,15 +226,9 @@ void PrinceGoodbyLayer::createView() {
 }
 
 void PrinceGoodbyLayer::createTableView() {
-    const std::vector<TUserCard> cards = TUserCardCustomDao::selectOutOfWarehouse();
-    _cardContainer->setCardList(cards);
-    _memberCount = static_cast<int>(cards.size());
-    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
-        g_configSort.overwriteAndSave(s_defaultConfigSort);
-    putLessonPrinceFirst();
+    _memberCount = static_cast<int>(TUserCardCustomDao::selectOutOfWarehouse().size());
+    reloadPrinces();
     setText("_sortLabel", lang("00910"));
-    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
-    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
     if (!_tableView)
         _tableView = princebookgrid::createTable(getObject("node_scroll"), getObject("node_base"),
                                                  getObject("node_baseScroll"), this, this);
@@ -249,6 +243,16 @@ void PrinceGoodbyLayer::createTableView() {
     setGoodbyeButtonStatus();
     setClearButtonStatus();
     setupScrollBar();
+}
+
+void PrinceGoodbyLayer::reloadPrinces() {
+    _cardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
+    if (isGuidingLesson()) g_configSort.resetAndSave();
+    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
+        g_configSort.overwriteAndSave(s_defaultConfigSort);
+    putLessonPrinceFirst();
+    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
+    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
 }
 
 void PrinceGoodbyLayer::updateView() {
@@ -418,6 +422,7 @@ void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
     _isPrinceTapped = true;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
     if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
+    reloadPrinces();
     bool added = false;
     auto it = s_goodbyeCards.find(card.userCardId);
     if (it == s_goodbyeCards.end()) {
@@ -691,7 +696,6 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     if (PrinceGoodbyePopup* confirmation = findGoodbyePopup()) {
@@ -708,6 +712,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
         return;
     }
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (princedetailpopup::keyBackSkillPopup(this)) return;
     // As its close button: a lock set in it is taken in before it goes.
     if (auto* popup =

@@ -106,6 +106,8 @@ public:
 
     // A tap on a listed prince: choose it, one more copy, or release a prince card.
     void tapPrince(const TUserCard& card);
+    // The princes outside the warehouse again under the list's sort (the lesson's first).
+    void reloadPrinces();
     // All copies of a stacked prince, or none of them.
     void doubleTapPrince(const TUserCard& card);
     // Every built item that shows no chosen copy, filled again.
