@@ -324,9 +324,16 @@ engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* ta
     return cell;
 }
 
+// The engine's list counts as dragging from the moment a finger is down on it, and the item
+// reports its tap before the list hears the finger lift: that alone would drop every plain tap
+// and every long press. A drag is a finger that moved the list.
+bool PrinceGoodbyLayer::isListDragged() const {
+    return _tableView && _tableView->isDragging() && _tableView->isTouchMoved();
+}
+
 void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
     if (!tapped || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
-    if (_tableView && _tableView->isDragging()) return;
+    if (isListDragged()) return;
     play("11001");
     PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(tapped->getTUserCard());
     if (!popup) return;
@@ -418,7 +425,7 @@ void PrinceGoodbyLayer::updateUnselectedPrinceBookItem() {
 
 void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
     if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
-    if (_tableView && _tableView->isDragging()) return;
+    if (isListDragged()) return;
     _isPrinceTapped = true;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
     if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
@@ -446,7 +453,7 @@ void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
 
 void PrinceGoodbyLayer::doubleTapPrince(const TUserCard& tapped) {
     if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
-    if (_tableView && _tableView->isDragging()) return;
+    if (isListDragged()) return;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
     if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
     auto it = s_goodbyeCards.find(card.userCardId);

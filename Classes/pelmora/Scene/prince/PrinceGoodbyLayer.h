@@ -110,6 +110,7 @@ public:
     void reloadPrinces();
     // All copies of a stacked prince, or none of them.
     void doubleTapPrince(const TUserCard& card);
+    bool isListDragged() const;
     // Every built item that shows no chosen copy, filled again.
     void updateUnselectedPrinceBookItem();
     void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);

@@ -470,21 +470,12 @@ TEST_F(PrinceDetailTest, BackToTheSupportersKeepsTheirListForTheNextVisit) {
         {SCENE_SELECT_SUPPORTER, true},
         {SCENE_PRINCE_TOP, false},
     };
-    // Stands the previous screens in the history without building them.
-    struct HistoryRecorder : screenfixture::RecordingSceneManager {
-        engine::Scene* pushScene(int, SceneParameter*) override {
-            return engine::Director::getInstance()->getRunningScene();
-        }
-    };
-    engine::RefPtr<HistoryRecorder> history(engine::createAutoreleased<HistoryRecorder>());
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
     ApplicationManager* app = ApplicationManager::getInstance();
-    app->setSceneManager(history.get());
     ConfigSupporterList* list = ConfigSupporterList::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.previous);
-        app->clearSceneHistory();
-        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
-        app->pushSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
+        history->standIn(c.previous, SCENE_PRINCE_DETAIL);
         list->_intervalApplies = true;
         ASSERT_NE(open(0, 1001), nullptr);
         waitIdle();

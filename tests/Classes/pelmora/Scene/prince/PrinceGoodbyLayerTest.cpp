@@ -27,6 +27,8 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -192,6 +194,33 @@ TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
             return pumpUntil(done, bound);
         },
         [&] { layer->keyBackClicked(nullptr); });
+}
+
+// By a finger on the list: a plain tap chooses the prince and a held one opens its detail, though
+// the list counts as dragged from the moment the finger is down.
+TEST_F(PrinceGoodbyLayerTest, AFingerOnTheListTapsAndHoldsPrinces) {
+    ASSERT_NE(open(&parameter), nullptr);
+    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2001);
+    ASSERT_NE(item, nullptr);
+    engine::Node* button = princedetailchecks::findNamed(item, "btn_select");
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::clock::useSteppedTime(1000);
+    engine::input::touchBegan(0, at.x, at.y);
+    engine::input::touchEnded(0, at.x, at.y);
+    frames(2);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 1u) << "a plain tap chooses";
+
+    engine::input::touchBegan(0, at.x, at.y);
+    for (int i = 0; i < 15; ++i) { // past the half-second hold, a frame at a time
+        engine::clock::advance(0.05);
+        frames(1);
+    }
+    EXPECT_NE(princedetailchecks::detailPopup(layer), nullptr) << "a held finger opens the detail";
+    engine::input::touchEnded(0, at.x, at.y);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 1u) << "and the hold chooses nothing";
+    engine::clock::useWallTime();
 }
 
 // A prince locked in its detail is one the player keeps: it leaves the farewell at once.

@@ -109,21 +109,12 @@ TEST_F(OtherFavoritePrinceTest, BackToTheQuestListsKeepsTheirSupportersForTheNex
         {SCENE_KEYQUEST_QUEST_LIST, true},
         {SCENE_PRINCE_TOP, false},
     };
-    // Stands the previous screen in the history without building it.
-    struct HistoryRecorder : screenfixture::RecordingSceneManager {
-        engine::Scene* pushScene(int, SceneParameter*) override {
-            return engine::Director::getInstance()->getRunningScene();
-        }
-    };
-    engine::RefPtr<HistoryRecorder> history(engine::createAutoreleased<HistoryRecorder>());
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
     ApplicationManager* app = ApplicationManager::getInstance();
-    app->setSceneManager(history.get());
     ConfigSupporterList* list = ConfigSupporterList::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.previous);
-        app->clearSceneHistory();
-        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
-        app->pushSceneExec(SceneBuildInfo(SCENE_OTHER_FAVORITE_PRINCE, nullptr));
+        history->standIn(c.previous, SCENE_OTHER_FAVORITE_PRINCE);
         list->_intervalApplies = true;
         ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
         layer->pressedBack(nullptr);
