@@ -509,18 +509,19 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
     _sortedCardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
     });
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        // The tutorial's list: level first, highest first, the deck's members ahead.
+        saved.resetAndSave();
+        saved.setSortType(ConfigSortPrince::SortType::Level);
+        saved.setSelectAsc(false);
+        saved.setSelectHighPriorityMembar(true);
+        saved.setSelectGrowLimit(false);
+        _sortedCardContainer->applySortAndFilterByConfig(saved);
+        return;
+    }
     const ConfigSortPrince defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
     if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults))
         saved.overwriteAndSave(defaults);
-    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
-        // The tutorial's princes stand in their own order, so its guide finds the prince it
-        // trains first and the material last.
-        std::vector<TUserCard> cards = _sortedCardContainer->getAllUserCards();
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const TUserCard& a, const TUserCard& b) { return a.userCardId < b.userCardId; });
-        _sortedCardContainer->setCardList(cards);
-        return;
-    }
     setSortButtonColorByFiltering();
 }
 
