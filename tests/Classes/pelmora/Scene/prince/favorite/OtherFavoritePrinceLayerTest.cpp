@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 
 namespace {
@@ -101,38 +102,23 @@ TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
 }
 
 TEST_F(OtherFavoritePrinceTest, BackToTheQuestListsKeepsTheirSupportersForTheNextVisit) {
-    const struct Case {
-        int previous;
-        bool kept; // the supporter list is shown again without a fetch
-    } cases[] = {
-        {SCENE_QUEST_LIST, true},
-        {SCENE_KEYQUEST_QUEST_LIST, true},
-        {SCENE_PRINCE_TOP, false},
-    };
-    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
-    ApplicationManager* app = ApplicationManager::getInstance();
-    ConfigSupporterList* list = ConfigSupporterList::getInstance();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.previous);
-        history->standIn(c.previous, SCENE_OTHER_FAVORITE_PRINCE);
-        list->_intervalApplies = true;
-        ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
-        layer->pressedBack(nullptr);
-        EXPECT_EQ(list->_intervalApplies, !c.kept);
-        if (c.kept) {
-            ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 3s));
-            EXPECT_EQ(history->types.back(), c.previous);
-            auto* parameter = dynamic_cast<QuestListLayerParameter*>(history->parameters.back().get());
-            ASSERT_NE(parameter, nullptr) << "the quest list reopens on its supporters";
-        }
-        layer->removeFromParent();
-        layer = nullptr;
-        history->types.clear();
-        history->parameters.clear();
-    }
-    app->clearSceneHistory();
-    app->setSceneManager(manager);
-    list->_intervalApplies = true;
+    supporterkeep::check(
+        SCENE_OTHER_FAVORITE_PRINCE,
+        {{SCENE_QUEST_LIST, true}, {SCENE_KEYQUEST_QUEST_LIST, true}, {SCENE_PRINCE_TOP, false}}, manager,
+        [&] {
+            ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+            layer->pressedBack(nullptr);
+        },
+        [&](const supporterkeep::Case& c, screenfixture::HistoryRecorder& history) {
+            if (c.kept) {
+                ASSERT_TRUE(pumpUntil([&] { return !history.types.empty(); }, 3s));
+                EXPECT_EQ(history.types.back(), c.previous);
+                auto* parameter = dynamic_cast<QuestListLayerParameter*>(history.parameters.back().get());
+                EXPECT_NE(parameter, nullptr) << "the quest list reopens on its supporters";
+            }
+            if (layer) layer->removeFromParent();
+            layer = nullptr;
+        });
 }
 
 TEST_F(OtherFavoritePrinceTest, ASlotCountPastItsBoundSizesNoTurntableOfBillions) {
