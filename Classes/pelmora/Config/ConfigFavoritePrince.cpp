@@ -118,8 +118,8 @@ void ConfigOtherFavoritePrince::setup(const engine::ValueMap& reply) {
     if (has(result, "themeName"))
         userFavoritePrince.themeName = PartsBaseReader::getDataStr(result, "themeName");
     // The reply's list replaces the last one: the same request object read twice would
-    // otherwise place every prince twice.
-    userFavoritePrince.cardJson.clear();
+    // otherwise place every prince twice. A reply without a list keeps it.
+    if (has(result, "princeList")) userFavoritePrince.cardJson.clear();
     for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "princeList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& e = entry.asValueMap();

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -154,7 +155,7 @@ std::vector<TUserCardStoryStatusInfo> NewStoryListLayer::getStoryStatusInfoList(
 bool NewStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (!name || !boundMembers().count(name)) return false;
     if (!node) {
-        engine::log(engine::LogLevel::Error, "onAssignCCBMemberVariable: %s has no node", name);
+        layoutmembers::reportAssertion("Classes/pelmora/Scene/main/NewStoryListLayer", __LINE__);
         return false;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
@@ -505,8 +506,7 @@ engine::Size NewStoryListLayer::tableCellSizeForIndex(engine::TableView*, ssize_
     if (idx == 0 && !_princeRows.empty()) {
         const CellQuestStory& first = _princeRows.front();
         bool tall = CardLogic::isCardLevelPossibleForEvo(first.userCardId);
-        if (!tall && MCardStoryDao::isById(first.cardId, first.cardStorySeqNo) &&
-            MCardStoryDao::selectById(first.cardId, first.cardStorySeqNo).cardStorySubType != 3)
+        if (!tall && MCardStoryDao::selectById(first.cardId, first.cardStorySeqNo).cardStorySubType != 3)
             tall = CardLogic::isCardLevelPossibleForLastStory(first.userCardId);
         if (tall) return engine::Size(298, 124);
     }

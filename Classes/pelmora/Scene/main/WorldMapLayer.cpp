@@ -366,11 +366,10 @@ void WorldMapLayer::setDispData() {
     }
 
     if (s_currentMapNo == -1) s_currentMapNo = lastOpenMapNo;
-    if (!_hasSecondMap) {
-        if (s_currentMapNo == 1) s_currentMapNo = 0;
-    } else {
-        // A guided lesson opens on the first page.
-        if (s_currentMapNo > 0 && nowGuidingLesson()) s_currentMapNo = 0;
+    if (!_hasSecondMap && s_currentMapNo == 1) s_currentMapNo = 0;
+    // A guided lesson opens on the first page.
+    if (s_currentMapNo > 0 && nowGuidingLesson()) s_currentMapNo = 0;
+    if (_hasSecondMap) {
         for (const char* member : {"node_arrow_left", "node_arrow_right"}) {
             engine::Node* holder = getObject(member);
             if (!holder) continue;

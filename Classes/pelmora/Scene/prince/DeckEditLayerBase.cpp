@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -105,10 +106,10 @@ void DeckEditLayerBase::showGrids() {
 }
 
 template <class SlotParts>
-bool DeckEditLayerBase::bindSlotParts(SlotParts*& slot, engine::Node* node, const char* error) {
+bool DeckEditLayerBase::bindSlotParts(SlotParts*& slot, engine::Node* node, const char* source, int line) {
     auto* parts = dynamic_cast<SlotParts*>(node);
     if (!parts) {
-        engine::log(engine::LogLevel::Error, "%s", error);
+        layoutmembers::reportAssertion(source, line);
         return false;
     }
     parts->retain();
@@ -117,9 +118,9 @@ bool DeckEditLayerBase::bindSlotParts(SlotParts*& slot, engine::Node* node, cons
     return true;
 }
 template bool DeckEditLayerBase::bindSlotParts<DeckSelectAtOnceBase>(DeckSelectAtOnceBase*&, engine::Node*,
-                                                                     const char*);
+                                                                     const char*, int);
 template bool DeckEditLayerBase::bindSlotParts<SupporterEditList>(SupporterEditList*&, engine::Node*,
-                                                                  const char*);
+                                                                  const char*, int);
 
 engine::SEL_CCControlHandler DeckEditLayerBase::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {

@@ -89,8 +89,9 @@ protected:
     static std::string lang(const char* id);
 
     // Binds the slot parts the layout names: retained, the previous one released; a node of
-    // another type is logged as error and refused.
-    template <class SlotParts> bool bindSlotParts(SlotParts*& slot, engine::Node* node, const char* error);
+    // another type writes the layout assertion (source, line) and is refused.
+    template <class SlotParts>
+    bool bindSlotParts(SlotParts*& slot, engine::Node* node, const char* source, int line);
     // Both lists from their saved sorts (the defaults when a saved one leaves nothing), the
     // members the comparators rank first; and the prince count against the limit.
     void loadLists(std::function<int(const TUserCard&, const TUserCard&)> princeRank,

@@ -13,6 +13,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
@@ -45,11 +49,25 @@ bool isFiltered(const SortedMemopiContainer* pieces) {
     return pieces && pieces->getViewIndexList().size() != pieces->getAllIndexList().size();
 }
 
+namespace {
+template <class Popup> PartsBase* popupOfKind(engine::Node* node) {
+    return dynamic_cast<Popup*>(node);
+}
+} // namespace
+
 bool hideSortSearchPopup(engine::Node* screen) {
-    for (const char* name :
-         {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
-          "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"}) {
-        auto* popup = dynamic_cast<PartsBase*>(screen->getChildByName(name));
+    // A child of one of these names but of another class is not the popup.
+    static constexpr struct {
+        const char* name;
+        PartsBase* (*kind)(engine::Node*);
+    } kPopups[] = {
+        {"pelmora-popup-PrinceSelectPopup", &popupOfKind<PrinceGallerySelectPopup>},
+        {"pelmora-popup-PrinceNameSearchPopup", &popupOfKind<PrinceNameSearchPopup>},
+        {"pelmora-popup-EventSkillSearchPopup", &popupOfKind<EventSkillSearchPopup>},
+        {"pelmora-popup-PrinceCountrySearchPopup", &popupOfKind<PrinceCountrySearchPopup>},
+    };
+    for (const auto& entry : kPopups) {
+        PartsBase* popup = entry.kind(screen->getChildByName(entry.name));
         if (!popup) continue;
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
         popup->hide(0);

@@ -116,9 +116,8 @@ void DeckSelectAtOnceLayer::setSceneParameter(DeckSelectAtOnceLayerParameter* p)
 
 bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (name && std::string(name) == "_ccbBaseDeckParts")
-        return bindSlotParts(ccbBaseDeckParts, node,
-                             "assertion failed: Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer:122: "
-                             "\"_ccbBaseDeckParts\" is not a DeckSelectAtOnceBase");
+        return bindSlotParts(ccbBaseDeckParts, node, "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer",
+                             __LINE__);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
@@ -806,6 +805,8 @@ void DeckSelectAtOnceLayer::showMemopiSkillPopup(long userMemoryPieceId) {
 }
 
 void DeckSelectAtOnceLayer::backupParameter() {
+    // The shown deck first: a prince tap sets its leader flags after the last copy into the
+    // list, and the detail screen's return would bring the deck back without them.
     updateEditingDeckList(currentDeck);
     saveEditingDeckList();
     if (!parameter) return;

@@ -127,6 +127,9 @@ DeckTopLayer::~DeckTopLayer() {
     if (pagingDisplay) pagingDisplay->release();
     if (pageDelegate) pageDelegate->release();
     ConfigSectionTutorial::clearDelegate(this);
+    // The members' files still on their way are no longer wanted.
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (preloader->isBusy()) preloader->cancelAll();
 }
 
 void DeckTopLayer::setSceneParameter(DeckTopLayerParameter* parameter) {
@@ -136,17 +139,23 @@ void DeckTopLayer::setSceneParameter(DeckTopLayerParameter* parameter) {
 bool DeckTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (!name) return false;
     if (target == this && std::strcmp(name, "_supportSetNode") == 0) {
-        if (!node) {
-            engine::log(engine::LogLevel::Error,
-                        "assert: Classes/pelmora/Scene/prince/DeckTopLayer.cpp:%d _supportSetNode", __LINE__);
-            return true;
-        }
-        node->retain();
+        // Held by the screen; the name map takes it too, which writes the assertion for a
+        // layout that binds no node there.
+        if (node) node->retain();
         if (supportSetNode) supportSetNode->release();
         supportSetNode = node;
-        return true;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+// A layout without the support-set node is reported once it is read.
+const layoutmembers::Contract* DeckTopLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_supportSetNode", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/prince/DeckTopLayer", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler DeckTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -406,6 +415,8 @@ void DeckTopLayer::buildMemberDisplay() {
     pagingDisplay = engine::createAutoreleased<DeckTopPagingDisplay>();
     if (!pagingDisplay) return;
     pagingDisplay->retain();
+    // An index past the decks (a deck gone since the parameter was written) would show no deck
+    // and every save would miss its row: the nearest deck is shown instead.
     if (!userDecks.empty())
         sceneParameter->deckIndex =
             std::clamp(sceneParameter->deckIndex, 0, static_cast<int>(userDecks.size()) - 1);

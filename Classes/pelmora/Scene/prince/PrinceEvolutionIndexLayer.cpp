@@ -40,6 +40,7 @@
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Event.h"
@@ -107,8 +108,9 @@ bool PrinceEvolutionIndexLayer::isEnableEvolution(const TUserCard& card) {
              MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(card.cardId, t)) {
             hasRows = true;
             int available = 0;
+            // Copy counts of the player's rows: their sum stays at the int's top.
             for (const TUserCard& copy : getMaterialData(row.sacrificeCardId, 0))
-                available += copy.cardCount;
+                saturate::addTo(available, copy.cardCount);
             if (row.sacrificeCount > available) materialsMet = false;
         }
         if (!hasRows || !materialsMet) continue;
@@ -387,8 +389,8 @@ engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::Table
         item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
         item->setDispDataTuserCard(card, nullptr, table);
         item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
-        item->setEvolutionStatus(CardLogic::isBattleMember(card), CardLogic::isCardLevelPossibleForEvo(card),
-                                 false, false);
+        // The light says the prince can evolve now: level, gold, stories and materials.
+        item->setEvolutionStatus(CardLogic::isBattleMember(card), isEnableEvolution(card), false, false);
         item->setButtonEnable(true);
     }
     return cell;

@@ -268,8 +268,8 @@ void PrinceEvolutionShowLayer::onEnter() {
         changeScene(type);
         return true;
     };
-    showGlobalMainMenu(true, 0, 0, onMenu);
-    showStatusBar(false, 0, 0.2f, onMenu, true);
+    showGlobalMainMenu(true, 0.4f, 0.2f, onMenu);
+    showStatusBar(true, 0.5f, 0.2f, onMenu, true);
     setCaption(SCENE_PRINCE_EVOLUTION_SHOW, true, this);
 
     _targets.clear();

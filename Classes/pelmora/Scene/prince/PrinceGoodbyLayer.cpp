@@ -48,6 +48,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -55,6 +56,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
 
 namespace {
 void play(const char* cue) {
@@ -224,15 +226,9 @@ void PrinceGoodbyLayer::createView() {
 }
 
 void PrinceGoodbyLayer::createTableView() {
-    const std::vector<TUserCard> cards = TUserCardCustomDao::selectOutOfWarehouse();
-    _cardContainer->setCardList(cards);
-    _memberCount = static_cast<int>(cards.size());
-    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
-        g_configSort.overwriteAndSave(s_defaultConfigSort);
-    putLessonPrinceFirst();
+    _memberCount = static_cast<int>(TUserCardCustomDao::selectOutOfWarehouse().size());
+    reloadPrinces();
     setText("_sortLabel", lang("00910"));
-    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
-    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
     if (!_tableView)
         _tableView = princebookgrid::createTable(getObject("node_scroll"), getObject("node_base"),
                                                  getObject("node_baseScroll"), this, this);
@@ -247,6 +243,16 @@ void PrinceGoodbyLayer::createTableView() {
     setGoodbyeButtonStatus();
     setClearButtonStatus();
     setupScrollBar();
+}
+
+void PrinceGoodbyLayer::reloadPrinces() {
+    _cardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
+    if (isGuidingLesson()) g_configSort.resetAndSave();
+    if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
+        g_configSort.overwriteAndSave(s_defaultConfigSort);
+    putLessonPrinceFirst();
+    const bool all = _cardContainer->getCardCount() == _cardContainer->getCardAllCount();
+    setBtnimg("_sortButton", all ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
 }
 
 void PrinceGoodbyLayer::updateView() {
@@ -318,9 +324,16 @@ engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* ta
     return cell;
 }
 
+// The engine's list counts as dragging from the moment a finger is down on it, and the item
+// reports its tap before the list hears the finger lift: that alone would drop every plain tap
+// and every long press. A drag is a finger that moved the list.
+bool PrinceGoodbyLayer::isListDragged() const {
+    return _tableView && _tableView->isDragging() && _tableView->isTouchMoved();
+}
+
 void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
     if (!tapped || getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
-    if (_tableView && _tableView->isDragging()) return;
+    if (isListDragged()) return;
     play("11001");
     PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(tapped->getTUserCard());
     if (!popup) return;
@@ -368,35 +381,98 @@ void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
     item->setDispDataTuserCard(card, nullptr, _tableView);
     item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
     if (princegoodbye::isBlocked(card)) s_goodbyeCards.erase(card.userCardId);
-    int chosenTotal = 0;
-    for (const auto& [userCardId, count] : s_goodbyeCards)
-        chosenTotal += count;
     auto chosen = s_goodbyeCards.find(card.userCardId);
-    item->setGoodbyStatus(static_cast<long>(card.userCardId), card.protectionExists == 1,
-                          CardLogic::isBattleMember(card), CardLogic::isProfilePrince(card),
-                          FavoritePrinceLogic::isFavoritePrince(card.userCardId),
-                          chosen != s_goodbyeCards.end(), chosenTotal >= kMaxEntries,
-                          chosen != s_goodbyeCards.end() ? chosen->second : 0);
+    // The limit counts entries, not copies: a stack of many copies is one entry.
+    item->setGoodbyStatus(
+        static_cast<long>(card.userCardId), card.protectionExists == 1, CardLogic::isBattleMember(card),
+        CardLogic::isProfilePrince(card), FavoritePrinceLogic::isFavoritePrince(card.userCardId),
+        chosen != s_goodbyeCards.end(), s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries),
+        chosen != s_goodbyeCards.end() ? chosen->second : 0);
+    item->setDoubleTapEnable(false);
+    if (MCardDao::selectById(card.cardId).deckAssignType != kPrinceDeckAssignType) {
+        item->setDoubleTapEnable(true);
+        item->setCallbackOnDoubleClick([this](PrinceBookItem* tapped) {
+            if (tapped) doubleTapPrince(tapped->getTUserCard());
+        });
+    }
+}
+
+void PrinceGoodbyLayer::refillAfterChoice(std::int64_t userCardId, bool refillUnchosen) {
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.01f), engine::CallFunc::create([this, userCardId, refillUnchosen] {
+            if (_tableView)
+                for (engine::Node* node : _tableView->getContainer()->getChildren())
+                    if (auto* cell = dynamic_cast<engine::TableViewCell*>(node))
+                        for (int i = 0; i < kItemsPerRow; ++i)
+                            if (PrinceBookItem* item = princebookgrid::itemAt(cell, i);
+                                item && item->isVisible() && item->getTUserCard().userCardId == userCardId)
+                                fillItem(item, static_cast<long>(cell->getIdx()) * kItemsPerRow + i);
+            if (refillUnchosen) updateUnselectedPrinceBookItem();
+            updateView();
+        }),
+        nullptr));
+}
+
+void PrinceGoodbyLayer::updateUnselectedPrinceBookItem() {
+    if (!_tableView) return;
+    for (engine::Node* node : _tableView->getContainer()->getChildren())
+        if (auto* cell = dynamic_cast<engine::TableViewCell*>(node))
+            for (int i = 0; i < kItemsPerRow; ++i)
+                if (PrinceBookItem* item = princebookgrid::itemAt(cell, i);
+                    item && item->getSelectedCount() == 0)
+                    fillItem(item, static_cast<long>(cell->getIdx()) * kItemsPerRow + i);
 }
 
 void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
     if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
+    if (isListDragged()) return;
     _isPrinceTapped = true;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
     if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
+    reloadPrinces();
+    bool added = false;
     auto it = s_goodbyeCards.find(card.userCardId);
     if (it == s_goodbyeCards.end()) {
         if (s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries)) return;
         play("11001");
         s_goodbyeCards[card.userCardId] = 1;
+        added = true;
     } else if (MCardDao::selectById(card.cardId).deckAssignType == kPrinceDeckAssignType) {
         play("11002");
         s_goodbyeCards.erase(it);
     } else if (it->second < card.cardCount) {
         play("11001");
         ++it->second;
+        added = true;
     }
-    updateView();
+    const std::size_t n = s_goodbyeCards.size();
+    refillAfterChoice(card.userCardId, (added && n == static_cast<std::size_t>(kMaxEntries)) ||
+                                           (!added && n == static_cast<std::size_t>(kMaxEntries) - 1));
+    setupBeginnerLesson();
+}
+
+void PrinceGoodbyLayer::doubleTapPrince(const TUserCard& tapped) {
+    if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
+    if (isListDragged()) return;
+    const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
+    if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
+    auto it = s_goodbyeCards.find(card.userCardId);
+    const bool wasChosen = it != s_goodbyeCards.end();
+    if (!wasChosen && s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries)) return;
+    bool released = false;
+    if (wasChosen && it->second >= card.cardCount) {
+        play("11002");
+        s_goodbyeCards.erase(it);
+        released = true;
+    } else {
+        play("11001");
+        s_goodbyeCards[card.userCardId] = card.cardCount;
+    }
+    const std::size_t n = s_goodbyeCards.size();
+    refillAfterChoice(card.userCardId,
+                      (released && n == static_cast<std::size_t>(kMaxEntries) - 1) ||
+                          (!released && !wasChosen && n == static_cast<std::size_t>(kMaxEntries)));
+    _isPrinceTapped = true;
     setupBeginnerLesson();
 }
 
@@ -627,7 +703,6 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     if (PrinceGoodbyePopup* confirmation = findGoodbyePopup()) {
@@ -644,6 +719,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
         return;
     }
+    if (princeguides::closeDistributionPopup(this, kDistributionName, kDistributionReceivedName)) return;
     if (princedetailpopup::keyBackSkillPopup(this)) return;
     // As its close button: a lock set in it is taken in before it goes.
     if (auto* popup =

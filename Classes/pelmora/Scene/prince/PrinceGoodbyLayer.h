@@ -106,6 +106,13 @@ public:
 
     // A tap on a listed prince: choose it, one more copy, or release a prince card.
     void tapPrince(const TUserCard& card);
+    // The princes outside the warehouse again under the list's sort (the lesson's first).
+    void reloadPrinces();
+    // All copies of a stacked prince, or none of them.
+    void doubleTapPrince(const TUserCard& card);
+    bool isListDragged() const;
+    // Every built item that shows no chosen copy, filled again.
+    void updateUnselectedPrinceBookItem();
     void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
@@ -133,6 +140,9 @@ private:
     void refreshAfterSale();
     void showRingPopup();
     void fillItem(PrinceBookItem* item, long index);
+    // After a choice: the prince's item a moment later, every unchosen one too when the
+    // selection crossed the entry limit, then the totals.
+    void refillAfterChoice(std::int64_t userCardId, bool refillUnchosen);
     void showDetailPopup(PrinceBookItem* item);
     // The detail popup's close: a lock set there takes the prince out of the selection.
     void afterDetailPopupClosed(std::int64_t userCardId);

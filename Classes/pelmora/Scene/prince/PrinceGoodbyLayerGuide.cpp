@@ -37,12 +37,11 @@ bool PrinceGoodbyLayer::isGuidingLesson() const {
 
 void PrinceGoodbyLayer::putLessonPrinceFirst() {
     if (!isGuidingLesson() || lessons()->getItemGrantStatus() != 1) return;
-    g_configSort.resetAndSave();
-    _cardContainer->applySortAndFilterByConfig(g_configSort);
+    // Every copy of the lesson's prince leads, the others follow in the shown order.
     std::vector<TUserCard> first;
     std::vector<TUserCard> rest;
     for (const TUserCard& card : _cardContainer->getAllUserCards())
-        (first.empty() && card.cardId == lessonPrince() ? first : rest).push_back(card);
+        (card.cardId == lessonPrince() ? first : rest).push_back(card);
     first.insert(first.end(), rest.begin(), rest.end());
     _cardContainer->setCardList(first);
 }

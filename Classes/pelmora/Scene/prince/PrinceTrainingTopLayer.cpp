@@ -509,17 +509,20 @@ void PrinceTrainingTopLayer::createSortedCardContainer() {
     _sortedCardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a) ? 1 : 0) - (CardLogic::isBattleMember(b) ? 1 : 0);
     });
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        // The tutorial's list: level first, highest first, the deck's members ahead.
+        saved.resetAndSave();
+        saved.setSortType(ConfigSortPrince::SortType::Level);
+        saved.setSelectAsc(false);
+        saved.setSelectHighPriorityMembar(true);
+        saved.setSelectGrowLimit(false);
+        _sortedCardContainer->applySortAndFilterByConfig(saved);
+        return;
+    }
     const ConfigSortPrince defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
     if (!_sortedCardContainer->applySortAndFilterByEnabledConfig(saved, defaults))
         saved.overwriteAndSave(defaults);
-    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
-        // The tutorial's princes stand in their own order, so its guide finds the prince it
-        // trains first and the material last.
-        std::vector<TUserCard> cards = _sortedCardContainer->getAllUserCards();
-        std::stable_sort(cards.begin(), cards.end(),
-                         [](const TUserCard& a, const TUserCard& b) { return a.userCardId < b.userCardId; });
-        _sortedCardContainer->setCardList(cards);
-    }
+    setSortButtonColorByFiltering();
 }
 
 void PrinceTrainingTopLayer::createCardThumbnailView() {
@@ -576,6 +579,7 @@ void PrinceTrainingTopLayer::createSortedMemopiContainer() {
     saved.loadSaveData();
     if (!_sortedMemopiContainer->applySortAndFilterByEnabledConfig(saved, defaults))
         saved.overwriteAndSave(defaults);
+    setSortButtonColorByFiltering();
 }
 
 namespace {
@@ -1815,13 +1819,14 @@ void PrinceTrainingTopLayer::drawButtons() {
     const bool clearable = s.base > 0 || hasMaterial;
     setBtnEnableWithColor("btn_clear", clearable, clearable ? _color3BWhite : _color3BGray);
     setTextColor("txt_clear", clearable ? _color3BWhite : _color3BGray);
-    bool filtered = false;
-    if (s_isPrinceMode)
-        filtered = _sortedCardContainer &&
-                   _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount();
-    else
-        filtered = _sortedMemopiContainer &&
-                   _sortedMemopiContainer->getViewIndexList().size() < _sortedMemopiContainer->size();
+    setSortButtonColorByFiltering();
+}
+
+void PrinceTrainingTopLayer::setSortButtonColorByFiltering() {
+    if (!_sortedCardContainer || !_sortedMemopiContainer) return;
+    const bool filtered =
+        s_isPrinceMode ? _sortedCardContainer->getCardCount() != _sortedCardContainer->getCardAllCount()
+                       : _sortedMemopiContainer->getViewIndexList().size() < _sortedMemopiContainer->size();
     setBtnimg("btn_sort", filtered ? "images/ui/btn_00253.png" : "images/ui/btn_00254.png");
 }
 

@@ -280,6 +280,7 @@ public:
 
     // --- drawing ---
     void redraw();
+    void setSortButtonColorByFiltering();
     void drawButtons();
     void drawInfoText();
     void drawBaseInfo();

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
@@ -184,7 +185,8 @@ Kind kindOf(const std::string& layout) {
 std::string expToNextLevel(std::int64_t cardId, int cardLevel, int maxCardLevel, int afterLevel,
                            std::int64_t afterExp) {
     const int levelUpId = MCardDao::selectById(cardId).levelUpId;
-    const int total = MCardLevelUpExpDao::selectById(levelUpId, afterLevel + 1).totalExp;
+    // The level comes from the reply: the next one stays at the int's top.
+    const int total = MCardLevelUpExpDao::selectById(levelUpId, saturate::add(afterLevel, 1)).totalExp;
     if (cardLevel < maxCardLevel && total != 0) return comma(total - afterExp);
     return "--";
 }

@@ -52,6 +52,8 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+constexpr const char* kSource = "Classes/pelmora/Scene/prince/SupporterEditLayer";
+
 std::int64_t accountId() {
     return PlatformUtils::getAccountId<long long>();
 }
@@ -102,8 +104,7 @@ SupporterEditLayer::~SupporterEditLayer() {
 
 bool SupporterEditLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (name && std::string(name) == "supporter_edit_list")
-        return bindSlotParts(supporterEditList, node,
-                             "SupporterEditLayer: \"supporter_edit_list\" is not a SupporterEditList");
+        return bindSlotParts(supporterEditList, node, kSource, __LINE__);
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 

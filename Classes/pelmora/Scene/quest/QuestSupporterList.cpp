@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -637,7 +638,7 @@ void QuestSupporterList::onTouchEnded(engine::Touch* touch, engine::Event*) {
 
 void QuestSupporterList::runSupporterUpdateFrameAnimation(engine::Touch* touch) {
     const engine::Vec2 at = touch->getLocation();
-    if (!listContains(at) || _isUpdateFrameDisabled || !_updateFramePart) return;
+    if (!listContains(at) || !_updateFramePart) return;
     if (_touchStartPos.y - at.y > kPullDistance && !_isUpdateFrameShown) {
         _isUpdateFrameShown = true;
         _updateFramePart->runAnimationsForSequenceNamed("show", 0);
@@ -718,7 +719,7 @@ void QuestSupporterList::notifyCaptionEndComplete(Caption*) {
 }
 
 void QuestSupporterList::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         if (popup->getName() == kUpdateConfirmPopup) {
             playSe("11002");
             _isButtonEnable = true;

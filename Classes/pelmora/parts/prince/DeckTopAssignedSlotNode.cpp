@@ -28,6 +28,17 @@ DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() {
     if (_delegate) _delegate->release();
 }
 
+const layoutmembers::Contract* DeckTopAssignedSlotNode::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_cardSprite", engine::Sprite),          LAYOUT_MEMBER("_clipParent", engine::Node),
+        LAYOUT_MEMBER("memoryPiece", MemopiThumbnailViewItem), LAYOUT_MEMBER("levelNode", engine::Node),
+        LAYOUT_MEMBER("leaderImage", engine::Sprite),          LAYOUT_MEMBER("_gradientNode", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/prince/DeckTopAssignedSlotNode",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 void DeckTopAssignedSlotNode::setUserData(const TUserCard& card, const TUserMemoryPiece& piece,
                                           ThumbnailViewItemDelegate* delegate, int slotNo) {
     _userCard = card;

@@ -58,6 +58,9 @@ protected:
     // The scale a slot starts from, whether or not its picture is bound yet.
     explicit DeckTopAssignedSlotNode(float spriteScale) : _spriteScale(spriteScale) {}
 
+    // The slot's six members of their kinds; a missing or mistyped one is reported.
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     std::string picturePath() const;
     void showEmptyThumbnail();

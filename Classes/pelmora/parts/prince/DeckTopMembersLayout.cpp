@@ -177,4 +177,7 @@ void DeckTopMembersLayout::onTouchEnded(engine::Touch* touch, engine::Event* eve
 
 void DeckTopMembersLayout::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
     engine::Layout::onTouchCancelled(touch, event);
+    // A cancelled touch has no finger left to hold: the half-second check would otherwise
+    // still report a long tap and open a popup nobody asked for.
+    unschedule(kLongPressKey);
 }

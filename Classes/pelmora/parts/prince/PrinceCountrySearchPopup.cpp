@@ -26,17 +26,44 @@ void PrinceCountrySearchPopup::setTextbox() {
     setNodeVisible("customNode", true);
 }
 
-void PrinceCountrySearchPopup::answer() {
-    bool listed = false;
-    for (const auto& entry : _countries)
-        if (entry.second == _selected) listed = true;
-    if (_callbackOnClick) _callbackOnClick(_selected, listed);
+int PrinceCountrySearchPopup::getItemListIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < _countries.size(); ++i)
+        if (_countries[i].second == name) return static_cast<int>(i);
+    return -1;
 }
 
-void PrinceCountrySearchPopup::pressButton(const std::string&) {
+std::string PrinceCountrySearchPopup::getKanaName(const std::string& name) const {
+    for (const auto& [kana, country] : _countries)
+        if (country == name) return kana;
+    return name;
+}
+
+void PrinceCountrySearchPopup::answer() {
+    if (_callbackOnClick) _callbackOnClick(_selected, getItemListIndex(_selected) >= 0);
+}
+
+void PrinceCountrySearchPopup::filter() {
     const std::string typed = typedKeyword();
     _rows.clear();
-    for (const auto& [kana, country] : _countries)
-        if (PrinceNameSearchPopup::isMatchRowAndPrefix({}, kana, country, typed)) _rows.push_back(country);
+    for (const auto& entry : _countries)
+        if (PrinceNameSearchPopup::isMatchRowAndPrefix({}, getKanaName(entry.second), entry.second, typed))
+            _rows.push_back(entry.second);
+    refleshTableView();
+}
+
+void PrinceCountrySearchPopup::refleshTableView() {
+    _selected.clear();
     rebuild();
+}
+
+void PrinceCountrySearchPopup::pressButton(const std::string& name) {
+    if (name == "_btnReset") {
+        // Every country again; the typed text stays.
+        _rows.clear();
+        for (const auto& entry : _countries)
+            _rows.push_back(entry.second);
+        refleshTableView();
+        return;
+    }
+    filter();
 }

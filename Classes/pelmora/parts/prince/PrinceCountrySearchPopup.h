@@ -26,10 +26,20 @@ public:
 
     const std::vector<std::string>& getDispNames() const { return _rows; }
     const std::string& getSelectedName() const { return _selected; }
+    // The name's place among all countries; -1 when it is not one of them.
+    int getItemListIndex(const std::string& name) const;
+    // The reading of a country's name; the name itself when no country has it.
+    std::string getKanaName(const std::string& name) const;
+    // The names that begin with the typed text, or whose reading begins with its plain form.
+    void filter();
+    // The list built again with nothing marked.
+    void refleshTableView();
 
 private:
     void answer() override;
-    bool handlesButton(const std::string& name) const override { return name == "btn_filter_ok"; }
+    bool handlesButton(const std::string& name) const override {
+        return name == "btn_filter_ok" || name == "_btnReset";
+    }
     void pressButton(const std::string& name) override;
 
     std::vector<std::pair<std::string, std::string>> _countries; // reading, name

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceFullPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/base/Log.h"
@@ -97,7 +98,7 @@ bool PrinceEvolutionProfilePopup::onAssignCCBMemberVariable(engine::Ref* target,
                                                                                       : nullptr;
         if (member || std::strcmp(name, "rarity") == 0) {
             if (!node) {
-                engine::log(engine::LogLevel::Error, "assert: %s: no %s", kSource, name);
+                layoutmembers::reportAssertion(kSource, __LINE__);
                 return true;
             }
             if (member) {
@@ -105,7 +106,7 @@ bool PrinceEvolutionProfilePopup::onAssignCCBMemberVariable(engine::Ref* target,
             } else if (auto* stars = dynamic_cast<PrinceRarityStars*>(node)) {
                 rarity = stars;
             } else {
-                engine::log(engine::LogLevel::Error, "assert: %s: rarity is not rarity stars", kSource);
+                layoutmembers::reportAssertion(kSource, __LINE__);
                 return true;
             }
         }
@@ -130,9 +131,8 @@ engine::SEL_CCControlHandler PrinceEvolutionProfilePopup::onResolveCCBCCControlS
 void PrinceEvolutionProfilePopup::onNodeLoaded() {
     for (const char* member : {"bgSkill", "bgStory", "bannerBgNotMet"})
         setNodeOpacity(member, 128);
-    if (!layerPrince || !faceCenter || !loading || !rarity)
-        engine::log(engine::LogLevel::Error, "assert: %s: a picture, loading or rarity member is missing",
-                    kSource);
+    // A layout that leaves a member out never offers it: reported here.
+    if (!layerPrince || !faceCenter || !loading || !rarity) layoutmembers::reportAssertion(kSource, __LINE__);
 }
 
 void PrinceEvolutionProfilePopup::onTouchedOutOfFrame() {

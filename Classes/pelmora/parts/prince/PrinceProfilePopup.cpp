@@ -5,6 +5,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -13,11 +14,10 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
-template <class T> bool keep(engine::Node* node, T*& member) {
+template <class T> bool keep(engine::Node* node, T*& member, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "assert: Classes/pelmora/parts/prince/PrinceProfilePopup.cpp:%d",
-                    __LINE__);
+        layoutmembers::reportAssertion("Classes/pelmora/parts/prince/PrinceProfilePopup", line);
         return true;
     }
     typed->retain();
@@ -52,9 +52,9 @@ PrinceProfilePopup::~PrinceProfilePopup() {
 bool PrinceProfilePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (target == this && name) {
-        if (std::strcmp(name, "_profileArea") == 0) return keep(node, _profileArea);
-        if (std::strcmp(name, "_profileLabel") == 0) return keep(node, _profileLabel);
-        if (std::strcmp(name, "_imgBg") == 0) return keep(node, _imgBg);
+        if (std::strcmp(name, "_profileArea") == 0) return keep(node, _profileArea, __LINE__);
+        if (std::strcmp(name, "_profileLabel") == 0) return keep(node, _profileLabel, __LINE__);
+        if (std::strcmp(name, "_imgBg") == 0) return keep(node, _imgBg, __LINE__);
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -73,6 +73,7 @@ engine::SEL_CCControlHandler PrinceProfilePopup::onResolveCCBCCControlSelector(e
 void PrinceProfilePopup::setProfileText(const std::string& text) {
     if (!_profileArea || !_profileLabel) return;
     _profileArea->removeAllChildren();
+    _scrollBar = nullptr;
     if (_profileLabel->getParent()) _profileLabel->removeFromParent();
     _profileLabel->setString(TextLabelUtil::convertLineBreakedString(_profileLabel, text, false));
     const engine::Size area = _profileArea->getContentSize();
@@ -93,11 +94,17 @@ void PrinceProfilePopup::setProfileText(const std::string& text) {
     scroll->setContentSize(label);
     // The text's top shows first.
     scroll->setContentOffset(scroll->minContainerOffset(), false);
+    scroll->setDelegate(this);
     _profileArea->addChild(scroll);
     if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFileWithInit(scroll)) {
         bar->setPosition(scroll->getPosition() + engine::Vec2(area.width + 5, 0));
         _profileArea->addChild(bar);
+        _scrollBar = bar;
     }
+}
+
+void PrinceProfilePopup::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }
 
 void PrinceProfilePopup::requestClose() {

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/ui/ScrollView.h"
 
+class SpriteBuilderScrollBar;
 namespace engine {
 class Label;
 class Scale9Sprite;
 } // namespace engine
 
-class PrinceProfilePopup : public PelmoraPopupBase {
+class PrinceProfilePopup : public PelmoraPopupBase, public engine::ScrollViewDelegate {
 public:
     using Callback = std::function<void(PrinceProfilePopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceProfilePopup";
@@ -36,6 +38,9 @@ public:
     void keyBackClicked();
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     bool isScrolled() const { return _scrolled; }
+    // The scroll bar follows the text.
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
     void requestClose();
@@ -44,5 +49,6 @@ private:
     engine::Label* _profileLabel = nullptr; // retained
     engine::Scale9Sprite* _imgBg = nullptr; // retained
     bool _scrolled = false;
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "_profileArea" for a tall text
     Callback _callbackOnClose;
 };

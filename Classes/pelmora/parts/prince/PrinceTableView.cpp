@@ -51,14 +51,14 @@ bool PrinceTableView::initWithSize(const engine::Size& size) {
     return true;
 }
 
-void PrinceTableView::setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state) {
+bool PrinceTableView::setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state) {
     _container->setCardList(cards);
-    _container->applySortAndFilterByConfig(state);
+    return _container->applySortAndFilterByConfig(state);
 }
 
-void PrinceTableView::setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state) {
+bool PrinceTableView::setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state) {
     _container->setCardList(cards);
-    _container->applySortAndFilterByConfig(state);
+    return _container->applySortAndFilterByConfig(state);
 }
 
 bool PrinceTableView::applySortAndFilterByEnabledConfig(const ConfigSortPrince& state,
@@ -89,9 +89,13 @@ void PrinceTableView::setupScrollBar(float distance) {
             if (_scrollBar) {
                 addChild(_scrollBar);
                 _scrollBar->init(_table, 0);
+                // Beside the rows, 5 points in from their right edge.
+                _scrollBar->setPosition(engine::Vec2(_table->getPositionX() + getContentSize().width - 5,
+                                                     _table->getPositionY()));
             }
         }
     } else if (_scrollBar) {
+        _scrollBar->removeAllChildren();
         _scrollBar->removeFromParent();
         _scrollBar = nullptr;
     }
@@ -153,8 +157,8 @@ void PrinceTableView::onLongTapCard(PrinceBookItem* item) {
     if (_onLongClick) _onLongClick(item);
 }
 
-engine::Size PrinceTableView::tableCellSizeForIndex(engine::TableView* table, ssize_t) {
-    return engine::Size(table ? table->getViewSize().width : getContentSize().width, kRowHeight);
+engine::Size PrinceTableView::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return engine::Size(kRowWidth, kRowHeight);
 }
 
 ssize_t PrinceTableView::numberOfCellsInTableView(engine::TableView*) {
@@ -164,27 +168,39 @@ ssize_t PrinceTableView::numberOfCellsInTableView(engine::TableView*) {
 
 engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     engine::TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildren();
-    else
+    if (cell) {
+        cell->setPosition(engine::Vec2::ZERO);
+    } else {
         cell = engine::TableViewCell::create();
-    const std::vector<TUserCard>& cards = getShownCards();
-    const float width = table->getViewSize().width / kItemsPerRow;
+        for (int c = 0; c < kItemsPerRow; ++c) {
+            PrinceBookItem* item = PrinceBookItem::createFromFile();
+            if (!item) continue;
+            item->setTag(kFirstItemTag + c);
+            item->setCallbackOnClick(
+                [this](PrinceBookItem* tapped) { onTapCard(tapped->getTUserCard(), tapped); });
+            item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongTapCard(tapped); });
+            cell->addChild(item);
+        }
+    }
+    const float contentWidth = table->getContainer()->getContentSize().width;
     for (int c = 0; c < kItemsPerRow; ++c) {
-        const std::size_t i = static_cast<std::size_t>(idx) * kItemsPerRow + static_cast<std::size_t>(c);
-        if (idx < 0 || i >= cards.size()) break;
-        PrinceBookItem* item = PrinceBookItem::createFromFile();
-        if (!item) break;
-        item->setPositionX(width * c + (width - item->getContentSize().width) / 2);
-        item->setDispDataTuserCard(cards[i], nullptr, table);
+        auto* item = dynamic_cast<PrinceBookItem*>(cell->getChildByTag(kFirstItemTag + c));
+        if (!item) continue;
+        const long index = static_cast<long>(idx) * kItemsPerRow + c;
+        if (idx < 0 || index >= getCardCount()) {
+            item->setVisible(false);
+            continue;
+        }
+        const TUserCard card = _container->getUserCard(index);
+        item->setDispDataTuserCard(card, nullptr, table);
         // The value of the sort key under the icon, and the outfit the prince wears.
         item->updateCardInfo(static_cast<int>(_container->getCurrentSortType()));
         item->applyPrinceStyle();
-        item->setCallbackOnClick(
-            [this](PrinceBookItem* tapped) { onTapCard(tapped->getTUserCard(), tapped); });
-        item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongTapCard(tapped); });
-        if (_onDisplayItem) _onDisplayItem(this, item, cards[i]);
-        cell->addChild(item);
+        if (_onDisplayItem) _onDisplayItem(this, item, card);
+        // Five icons 5 points apart, centred on the rows.
+        const float step = item->getContentSize().width + 5;
+        item->setPositionX(3 + c * step + contentWidth / 2 - 2.5f * step);
+        item->setVisible(true);
     }
     return cell;
 }

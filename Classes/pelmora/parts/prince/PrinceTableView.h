@@ -19,7 +19,9 @@ class PrinceTableView : public engine::Node,
                         public engine::TableViewDelegate {
 public:
     static constexpr int kItemsPerRow = 5;
-    static constexpr float kRowHeight = 70.f;
+    static constexpr float kRowWidth = 275.f;
+    static constexpr float kRowHeight = 55.f;
+    static constexpr int kFirstItemTag = 100; // the icons of a row: 100 to 104
     using ItemCallback = std::function<void(PrinceBookItem*)>;
     using DisplayCallback = std::function<void(PrinceTableView*, PrinceBookItem*, const TUserCard&)>;
     using EnableCallback = std::function<bool(PrinceTableView*, const TUserCard&)>;
@@ -34,8 +36,9 @@ public:
     void setCallbackOnDisplayItem(DisplayCallback f) { _onDisplayItem = std::move(f); }
     void setCallbackOnCardEnable(EnableCallback f) { _onCardEnable = std::move(f); }
 
-    void setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state);
-    void setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state);
+    // The cards under the state; false when its filters leave none (every card is shown then).
+    bool setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state);
+    bool setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state);
     // The state, or the fallback when the state's filters leave no card (answering false).
     bool applySortAndFilterByEnabledConfig(const ConfigSortPrince& state, const ConfigSortPrince& fallback);
     void reloadData();

@@ -120,6 +120,7 @@ void PrinceTendingListItem::onExit() {
 
 bool PrinceTendingListItem::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
     auto* button = getObjectAs<engine::ControlButton>("btn_select");
+    // A row with no button (nothing held, nothing on sale) would otherwise still be pressed.
     if (!button || !button->isVisible() || !getNodeVisible("node_select")) return false;
     const bool taken = button->onTouchBegan(touch, event);
     if (taken && tableView) tableView->onTouchBegan(touch, event);

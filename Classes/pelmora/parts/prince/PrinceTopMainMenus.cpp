@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
 const engine::Color3B PrinceTopMainMenus::kLimitReachedColour(255, 131, 138);
@@ -45,6 +46,20 @@ void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
     run(_onGoodbye);
 }
 
+const layoutmembers::Contract* PrinceTopMainMenus::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER(kCountLabel, engine::Label),
+        LAYOUT_MEMBER(kListButton, engine::ControlButton),
+        LAYOUT_MEMBER(kDeckButton, engine::ControlButton),
+        LAYOUT_MEMBER(kTrainingButton, engine::ControlButton),
+        LAYOUT_MEMBER(kGoodbyeButton, engine::ControlButton),
+        LAYOUT_MEMBER(kEvolutionButton, engine::ControlButton),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/prince/PrinceTopMainMenus",
+                                                   kMembers, true);
+    return &kContract;
+}
+
 void PrinceTopMainMenus::setCardCount(int count, int limit) {
     setText(kCountLabel, PelmoraFormat::format("%d/%d", count, limit));
     if (count >= limit) setTextColor(kCountLabel, kLimitReachedColour);
@@ -54,6 +69,8 @@ engine::Rect PrinceTopMainMenus::worldRect(const char* member) const {
     engine::Node* button = getObject(member);
     if (!button || !button->getParent()) return engine::Rect();
     const engine::Size size = button->getContentSize();
+    // Every button, training included, goes through its own parent: a training button placed
+    // below a holder node would otherwise get its arrow at a place it is not.
     const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
     return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
 }

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
 
@@ -27,6 +28,27 @@ public:
     }
     std::vector<int> types;
     std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
+// Stands the screens pushed into the history without building them: the running scene stays.
+class HistoryRecorder : public RecordingSceneManager {
+public:
+    // A recorder made the application's scene manager.
+    static engine::RefPtr<HistoryRecorder> install() {
+        engine::RefPtr<HistoryRecorder> recorder(engine::createAutoreleased<HistoryRecorder>());
+        ApplicationManager::getInstance()->setSceneManager(recorder.get());
+        return recorder;
+    }
+    engine::Scene* pushScene(int, SceneParameter*) override {
+        return engine::Director::getInstance()->getRunningScene();
+    }
+    // The history emptied, then `previous` and `screen` stood in it.
+    void standIn(int previous, int screen) const {
+        ApplicationManager* app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(previous, nullptr));
+        app->pushSceneExec(SceneBuildInfo(screen, nullptr));
+    }
 };
 
 class ScreenRequestTest : public requestfixture::GameRequestTest {

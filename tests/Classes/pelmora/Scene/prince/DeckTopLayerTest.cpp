@@ -7,6 +7,8 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Input.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -705,6 +707,40 @@ TEST_F(DeckTopPageTest, PointsMapToSlotsAsTheRowCountsThem) {
     const std::pair<float, int> cases[] = {{10, 1}, {200, 2}, {250, 3}, {320, 4}, {400, 5}, {630, 5}};
     for (const auto& [x, slot] : cases)
         EXPECT_EQ(page->pointToSlotNo(engine::Vec2(x, 100)), slot) << x;
+}
+
+TEST_F(DeckTopPageTest, AHeldSlotIsALongTapOnceAndACancelledTouchIsNone) {
+    struct Case {
+        const char* name;
+        bool cancel;
+        int longTaps;
+        int taps;
+    };
+    const Case cases[] = {
+        {"held then released", false, 1, 0},
+        {"held then cancelled", true, 0, 0},
+    };
+    engine::clock::useSteppedTime(1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckTopMembersLayout* page = DeckTopMembersLayout::create();
+        page->setContentSize(engine::Size(640, 240));
+        page->setTouchEnabled(true);
+        page->setUserDeck(TUserDeck(), nullptr);
+        engine::Director::getInstance()->getRunningScene()->addChild(page);
+        int longTaps = 0, taps = 0;
+        page->setCallbackOnLongTapped([&longTaps](int, int) { ++longTaps; });
+        page->setCallbackOnSelected([&taps](int, int) { ++taps; });
+        engine::input::touchBegan(0, 320, 120);
+        if (c.cancel) engine::input::touchCancelled(0, 320, 120);
+        engine::clock::advance(0.6);
+        frames(2); // the half-second check runs once the hold is over
+        if (!c.cancel) engine::input::touchEnded(0, 320, 120);
+        EXPECT_EQ(longTaps, c.longTaps);
+        EXPECT_EQ(taps, c.taps);
+        page->removeFromParent();
+    }
+    engine::clock::useWallTime();
 }
 
 // --- the totals node ---

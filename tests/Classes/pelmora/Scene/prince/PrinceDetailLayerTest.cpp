@@ -50,6 +50,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -460,41 +461,19 @@ TEST_F(PrinceDetailTest, BackFollowsThePreviousScreen) {
 }
 
 TEST_F(PrinceDetailTest, BackToTheSupportersKeepsTheirListForTheNextVisit) {
-    struct Case {
-        int previous;
-        bool kept; // the supporter list is shown again without a new fetch
-    };
-    const Case cases[] = {
-        {SCENE_QUEST_LIST, true},
-        {SCENE_KEYQUEST_QUEST_LIST, true},
-        {SCENE_SELECT_SUPPORTER, true},
-        {SCENE_PRINCE_TOP, false},
-    };
-    // Stands the previous screens in the history without building them.
-    struct HistoryRecorder : screenfixture::RecordingSceneManager {
-        engine::Scene* pushScene(int, SceneParameter*) override {
-            return engine::Director::getInstance()->getRunningScene();
-        }
-    };
-    engine::RefPtr<HistoryRecorder> history(engine::createAutoreleased<HistoryRecorder>());
-    ApplicationManager* app = ApplicationManager::getInstance();
-    app->setSceneManager(history.get());
-    ConfigSupporterList* list = ConfigSupporterList::getInstance();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.previous);
-        app->clearSceneHistory();
-        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
-        app->pushSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
-        list->_intervalApplies = true;
-        ASSERT_NE(open(0, 1001), nullptr);
-        waitIdle();
-        layer->pressedBack(nullptr);
-        EXPECT_EQ(list->_intervalApplies, !c.kept);
-        close();
-    }
-    app->clearSceneHistory();
-    app->setSceneManager(manager);
-    list->_intervalApplies = true;
+    supporterkeep::check(
+        SCENE_PRINCE_DETAIL,
+        {{SCENE_QUEST_LIST, true},
+         {SCENE_KEYQUEST_QUEST_LIST, true},
+         {SCENE_SELECT_SUPPORTER, true},
+         {SCENE_PRINCE_TOP, false}},
+        manager,
+        [&] {
+            ASSERT_NE(open(0, 1001), nullptr);
+            waitIdle();
+            layer->pressedBack(nullptr);
+        },
+        [&](const supporterkeep::Case&, screenfixture::HistoryRecorder&) { close(); });
 }
 
 // --- the outfit tab ---

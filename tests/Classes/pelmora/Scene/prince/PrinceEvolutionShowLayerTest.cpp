@@ -231,6 +231,33 @@ TEST_F(PrinceEvolutionTest, ReadinessOfAPrince) {
     EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
 }
 
+// The index lights a prince exactly when it can evolve now, not merely at its level cap.
+TEST_F(PrinceEvolutionTest, TheIndexLightsOnlyAPrinceThatCanEvolveNow) {
+    const struct Case {
+        const char* name;
+        int gold;
+        bool lit;
+    } cases[] = {
+        {"everything met", 5000, true},
+        {"at its cap but short of gold", 999, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gold(c.gold);
+        auto* index =
+            dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
+        ASSERT_NE(index, nullptr);
+        addToScene(index);
+        frames(1);
+        PrinceBookItem* item = princedetailchecks::gridItem(index, kBase);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->getObject("ccb_light"), nullptr);
+        EXPECT_EQ(item->getObject("ccb_light")->isVisible(), c.lit);
+        index->removeFromParent();
+        frames(2);
+    }
+}
+
 // The index's long press: the detail's skill and close buttons answer, and a lock set in the
 // detail shows on the grid once it closes.
 TEST_F(PrinceEvolutionTest, TheIndexsDetailPopupAnswersAndItsLockShowsOnTheGrid) {

@@ -27,6 +27,8 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -136,6 +138,7 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u) << "a prince card's second tap releases it";
     layer->tapPrince(TUserCardDao::selectById(2003));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2003), 0u) << "locked";
+    frames(2); // the items and totals follow a moment later
     EXPECT_EQ(layer->getSaleTotalGold(), 30);
     EXPECT_EQ(layer->getSaleTotalRing(), 15);
     EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
@@ -145,6 +148,42 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
         PrinceGoodbyLayer::s_goodbyeCards[id] = 1;
     layer->tapPrince(TUserCardDao::selectById(2001));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 0u);
+}
+
+TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCount) {
+    ASSERT_NE(open(&parameter), nullptr);
+    const TUserCard stack = TUserCardDao::selectById(2002);
+    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2002);
+    ASSERT_NE(item, nullptr);
+    layer->tapPrince(stack);
+    frames(2);
+    EXPECT_EQ(item->getSelectedCount(), 1) << "the item shows the tap";
+    layer->doubleTapPrince(stack);
+    frames(2);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 3) << "every copy";
+    EXPECT_EQ(item->getSelectedCount(), 3);
+    EXPECT_EQ(layer->getSaleTotalGold(), 30);
+    layer->doubleTapPrince(stack);
+    frames(2);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 0u) << "all copies chosen: released";
+    EXPECT_EQ(item->getSelectedCount(), 0);
+    EXPECT_EQ(layer->getSaleTotalGold(), 0);
+}
+
+TEST_F(PrinceGoodbyLayerTest, TheEntryLimitCountsPrincesNotCopies) {
+    // One stack of many copies is one entry: the other princes stay choosable.
+    owned(2004, 90001, 150, 1);
+    ASSERT_NE(open(&parameter), nullptr);
+    layer->doubleTapPrince(TUserCardDao::selectById(2004));
+    frames(2);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2004], 150);
+    layer->tapPrince(TUserCardDao::selectById(2001));
+    frames(2);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 1u);
+    PrinceBookItem* other = princedetailchecks::gridItem(layer, 2002);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->getObject("node_mask"), nullptr);
+    EXPECT_FALSE(other->getObject("node_mask")->isVisible()) << "not masked by 151 copies";
 }
 
 TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
@@ -157,6 +196,33 @@ TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
         [&] { layer->keyBackClicked(nullptr); });
 }
 
+// By a finger on the list: a plain tap chooses the prince and a held one opens its detail, though
+// the list counts as dragged from the moment the finger is down.
+TEST_F(PrinceGoodbyLayerTest, AFingerOnTheListTapsAndHoldsPrinces) {
+    ASSERT_NE(open(&parameter), nullptr);
+    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2001);
+    ASSERT_NE(item, nullptr);
+    engine::Node* button = princedetailchecks::findNamed(item, "btn_select");
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::clock::useSteppedTime(1000);
+    engine::input::touchBegan(0, at.x, at.y);
+    engine::input::touchEnded(0, at.x, at.y);
+    frames(2);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 1u) << "a plain tap chooses";
+
+    engine::input::touchBegan(0, at.x, at.y);
+    for (int i = 0; i < 15; ++i) { // past the half-second hold, a frame at a time
+        engine::clock::advance(0.05);
+        frames(1);
+    }
+    EXPECT_NE(princedetailchecks::detailPopup(layer), nullptr) << "a held finger opens the detail";
+    engine::input::touchEnded(0, at.x, at.y);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2001), 1u) << "and the hold chooses nothing";
+    engine::clock::useWallTime();
+}
+
 // A prince locked in its detail is one the player keeps: it leaves the farewell at once.
 TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals) {
     server->setReply("card/detail/protect", R"({"status":0,"result":{}})");
@@ -164,6 +230,7 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     layer->tapPrince(TUserCardDao::selectById(2001));
     layer->tapPrince(TUserCardDao::selectById(2002));
     layer->tapPrince(TUserCardDao::selectById(2002));
+    frames(2); // the totals follow the taps a moment later
     ASSERT_EQ(layer->getSaleTotalGold(), 120);
     ASSERT_EQ(layer->getSaleTotalRing(), 12);
     PrinceSimpleDetailPopup* detail = princedetailchecks::longPress(layer, 2002);
@@ -187,6 +254,7 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     // The back key on the detail is its close: a lock set there is taken in as well.
     ASSERT_TRUE(pumpUntil([&] { return princedetailchecks::detailPopup(layer) == nullptr; }, 3s));
     layer->tapPrince(TUserCardDao::selectById(2001));
+    frames(2);
     ASSERT_EQ(layer->getSaleTotalGold(), 100);
     detail = princedetailchecks::longPress(layer, 2001);
     ASSERT_NE(detail, nullptr);

@@ -842,9 +842,11 @@ protected:
         TAccountDao::updateEntity(account);
         lessonMaster(kLessonPrince, 10);
         lessonMaster(kLessonMaterial, 10);
-        owned(1, kLessonPrince, 1, 2);
-        owned(2, kBaseCard, 1);
-        owned(3, kBaseCard, 1);
+        // The tutorial's list runs by level, highest first: the lesson's prince leads, its
+        // material comes last.
+        owned(1, kLessonPrince, 1, 3);
+        owned(2, kBaseCard, 1, 2);
+        owned(3, kBaseCard, 1, 2);
         owned(4, kLessonMaterial, 1);
         ConfigTutorialInfo::getInstance()->setNextTutorialIndex(22); // row 21 on screen
     }

@@ -3,6 +3,7 @@
 // the first grid cell, loading (stored rows and the kept edit), and the save end to end
 // against the fixture server with its reply, its refusal and the back key's retry.
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -518,6 +519,21 @@ TEST_F(SupporterEditLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheBack
             pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
         EXPECT_FALSE(layer->hasCaptionEndAction());
     }
+}
+
+TEST_F(SupporterEditLayerTest, TheBackKeyTakesASearchPopupOnlyOfItsOwnClass) {
+    ASSERT_NE(open(), nullptr);
+    // A part that merely bears a search popup's name is none: the back key goes on to the next row.
+    PartsBase* impostor = PartsBase::create();
+    impostor->setName("pelmora-popup-PrinceSelectPopup");
+    layer->addChild(impostor);
+    layer->showMemopiSkillPopup(static_cast<long>(kPieceA));
+    ASSERT_NE(layer->getChildByName(MemopiSkillPopup::kNodeName), nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
+    EXPECT_TRUE(impostor->isVisible()) << "not hidden as a search popup";
+    EXPECT_FALSE(layer->hasCaptionEndAction());
 }
 
 TEST_F(SupporterEditLayerTest, AMemoryPiecesShortDetailGivesWayToItsSkillsOrClosesByTheBackKey) {

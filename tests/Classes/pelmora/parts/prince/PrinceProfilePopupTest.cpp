@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/events/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
@@ -37,6 +41,22 @@ TEST_F(PrinceProfilePopupTest, OnlyATallTextScrolls) {
     popup = show(tall);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isScrolled());
+
+    // Scrolling the text to its end moves the knob from the top to the bottom of the track.
+    SpriteBuilderScrollBar* bar = popup->getScrollBar();
+    engine::ScrollView* view = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) view = scroll;
+            if (!view) find(child);
+        }
+    };
+    find(popup);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(bar->getKnob()->getPositionY(), bar->getKnobTopY());
+    view->setContentOffset(view->maxContainerOffset(), false);
+    EXPECT_FLOAT_EQ(bar->getKnob()->getPositionY(), bar->getKnobBottomY());
 }
 
 TEST_F(PrinceProfilePopupTest, TheOwnerClosesItFromOutsideTheFrameOrTheButtons) {

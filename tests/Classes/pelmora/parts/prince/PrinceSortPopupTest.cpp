@@ -21,6 +21,7 @@
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -311,6 +312,46 @@ TEST_F(PrinceSortPopupTest, TheCountryPopupMarksTheCurrentCountryOnlyWhenItIsLis
         EXPECT_EQ(found, c.found);
         popup->removeFromParent();
     }
+}
+
+TEST_F(PrinceSortPopupTest, TheCountryFilterMatchesANameOrItsReadingAtTheStartAndResetListsAllUnmarked) {
+    PrinceCountrySearchPopup* popup = PrinceCountrySearchPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    popup->setDispData({{"kita", "Nordmark"}, {"ostoria", "Ostoria"}, {"sudo", "Sudland"}}, "Nordmark");
+    std::string answered = "unanswered";
+    bool found = true;
+    popup->setCallbackOnClick([&](std::string name, bool listed) {
+        answered = name;
+        found = listed;
+    });
+    scene->addChild(popup);
+    auto* field = dynamic_cast<engine::EditBox*>(popup->getObject("input_field"));
+    ASSERT_NE(field, nullptr);
+    struct Step {
+        const char* typed;
+        const char* button;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        {"Ost", "btn_filter_ok", {"Ostoria"}}, // by the name
+        {"ki", "btn_filter_ok", {"Nordmark"}}, // by the reading
+        {"land", "btn_filter_ok", {}},         // never in the middle
+        {"land", "_btnReset", {"Nordmark", "Ostoria", "Sudland"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.typed) + " " + step.button);
+        field->setText(step.typed);
+        press(popup, step.button);
+        EXPECT_EQ(popup->getDispNames(), step.shown);
+        EXPECT_EQ(popup->getSelectedName(), "") << "a new list marks nothing";
+        EXPECT_EQ(popup->getNodeVisible("node_info"), step.shown.empty());
+    }
+    EXPECT_EQ(popup->getItemListIndex("Sudland"), 2);
+    EXPECT_EQ(popup->getItemListIndex("Westmark"), -1);
+    EXPECT_EQ(popup->getKanaName("Westmark"), "Westmark");
+    press(popup, "_btnOk");
+    EXPECT_EQ(answered, "");
+    EXPECT_FALSE(found);
 }
 
 MPlanEvent planEvent(std::int64_t id, int type, const char* showStart, const char* end, const char* name) {

@@ -91,9 +91,14 @@ TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
         engine::TableViewCell* row = view->getTableView()->cellAtIndex(0);
         ASSERT_NE(row, nullptr);
         int icons = 0;
+        int hidden = 0;
         for (engine::Node* child : row->getChildren()) {
             auto* item = dynamic_cast<PrinceBookItem*>(child);
             if (!item) continue;
+            if (!item->isVisible()) {
+                ++hidden;
+                continue;
+            }
             ++icons;
             const TUserCard& card = item->getTUserCard();
             SCOPED_TRACE(card.userCardId);
@@ -103,6 +108,7 @@ TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
             EXPECT_EQ(item->getNodeVisible("img_style"), card.princeStyleId != 0) << "the outfit mark";
         }
         EXPECT_EQ(icons, 3);
+        EXPECT_EQ(hidden, 2) << "a row keeps its five icons and hides the ones past the list";
         view->removeFromParent();
     }
 }

@@ -144,7 +144,7 @@ TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox)
     int seen = 0;
     for (engine::Node* child : row->getChildren()) {
         auto* item = dynamic_cast<PrinceBookItem*>(child);
-        if (!item) continue;
+        if (!item || !item->isVisible()) continue; // a row hides its icons past the list
         ++seen;
         const bool chosen = item->getTUserCard().userCardId == 5000000001LL;
         SCOPED_TRACE(item->getTUserCard().userCardId);

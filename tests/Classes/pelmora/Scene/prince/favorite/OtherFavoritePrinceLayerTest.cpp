@@ -10,16 +10,20 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 
 namespace {
@@ -95,6 +99,26 @@ TEST_F(OtherFavoritePrinceTest, TheSetArrivesInItsSlotsAndTheKeyIsCleared) {
     EXPECT_NE(layer->getEmotionalPrinces()[1], nullptr);
     EXPECT_EQ(layer->getEmotionalPrinces()[2], nullptr);
     EXPECT_EQ(layer->getFavoritePrince().themeName, "Hers");
+}
+
+TEST_F(OtherFavoritePrinceTest, BackToTheQuestListsKeepsTheirSupportersForTheNextVisit) {
+    supporterkeep::check(
+        SCENE_OTHER_FAVORITE_PRINCE,
+        {{SCENE_QUEST_LIST, true}, {SCENE_KEYQUEST_QUEST_LIST, true}, {SCENE_PRINCE_TOP, false}}, manager,
+        [&] {
+            ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+            layer->pressedBack(nullptr);
+        },
+        [&](const supporterkeep::Case& c, screenfixture::HistoryRecorder& history) {
+            if (c.kept) {
+                ASSERT_TRUE(pumpUntil([&] { return !history.types.empty(); }, 3s));
+                EXPECT_EQ(history.types.back(), c.previous);
+                auto* parameter = dynamic_cast<QuestListLayerParameter*>(history.parameters.back().get());
+                EXPECT_NE(parameter, nullptr) << "the quest list reopens on its supporters";
+            }
+            if (layer) layer->removeFromParent();
+            layer = nullptr;
+        });
 }
 
 TEST_F(OtherFavoritePrinceTest, ASlotCountPastItsBoundSizesNoTurntableOfBillions) {
