@@ -72,8 +72,29 @@ GachaSelectLayer::~GachaSelectLayer() {
 }
 
 bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* GachaSelectLayer::memberContract() const {
+    // The lines are those the log has always named for each member.
+    using layoutmembers::isKind;
+    static constexpr layoutmembers::Member kMembers[] = {
+        {"ring_anim_ccb", &isKind<GachaSelectRingAnim>, 112},
+        {"select_button_1", &isKind<GachaSelectButton>, 113},
+        {"select_button_2", &isKind<GachaSelectButton>, 114},
+        {"select_button_3", &isKind<GachaSelectButton>, 115},
+        {"select_button_4", &isKind<GachaSelectButton>, 116},
+        {"select_button_5", &isKind<GachaSelectButton>, 117},
+        {"big_crystal", &isKind<GachaSelectBigCrystal>, 118},
+        {"confirm_button_node", &isKind<engine::Node>, 119},
+        {"confirm_button", &isKind<BlackBannerButton>, 120},
+        {"prince_info_node", &isKind<engine::Node>, 121},
+        {"prince_info", &isKind<PrinceInfo>, 122},
+        {"quake_node", &isKind<engine::Node>, 123},
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/Gacha/GachaSelectLayer", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
