@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/platform/FileUtils.h"
@@ -100,6 +101,8 @@ TEST_F(ShopPartMembersTest, AMemberOfAnotherKindIsReportedWithTheClassesSourceAn
          [] { return ShopCoinPackBuyItems::create(); }},
         {ShopCoinListPopup::kLayout, "Classes/pelmora/parts/shop/ShopCoinListPopup", "txt_amount",
          byName("txt_amount"), [] { return ShopCoinListPopup::create(); }},
+        {ShopLimitedItemConfirmPopup::kLayout, "Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
+         "_coin", byName("_coin"), [] { return ShopLimitedItemConfirmPopup::create(); }},
         {ConfirmExpandCardLimitPopup::kLayout, "Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup",
          "_text2_2",
          [](engine::Node* part) -> engine::Node* {
