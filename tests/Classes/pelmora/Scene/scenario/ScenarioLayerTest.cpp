@@ -36,6 +36,7 @@
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
@@ -603,6 +604,22 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     ASSERT_NE(r->getCurrentPopup(), nullptr);
     r->keyBackClicked(nullptr);
     EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
+}
+
+// The support prince's change notice takes the key: its button is pressed, no menu opens.
+TEST_F(ScenarioLayerTest, TheBackKeyPressesTheSupportChangeNotice) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    int pressed = 0;
+    r->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([&pressed] { ++pressed; }),
+                             "SupportUserCardChangedPopup");
+    frames(20);
+    ASSERT_NE(r->getCurrentPopup(), nullptr);
+    r->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
 }
 
 // The story of a still design opens its menu at the top, clear of the still's balloon.
