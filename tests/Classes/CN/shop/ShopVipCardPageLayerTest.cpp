@@ -154,9 +154,12 @@ TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupBeforeAMessageFoun
     engine::Node* holder = engine::Node::create();
     scene->addChild(holder);
     int messagePressed = 0;
-    ASSERT_NE(
-        CommonSingleButtonPopup::showOn(holder, "msg", [&](CommonSingleButtonPopup*) { ++messagePressed; }),
-        nullptr);
+    ASSERT_NE(CommonSingleButtonPopup::showOn(holder, "msg",
+                                              [&](CommonSingleButtonPopup* shown) {
+                                                  ++messagePressed;
+                                                  if (shown) shown->close();
+                                              }),
+              nullptr);
     layer->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([] {}), "Closes");
     seconds(0.5f);
     layer->keyBackClicked(nullptr);
@@ -166,6 +169,8 @@ TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupBeforeAMessageFoun
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(messagePressed, 1) << "then the message, wherever it is in the tree";
     EXPECT_TRUE(scenes.changes.empty());
+    holder->removeFromParent();
+    layer->removeFromParent();
 }
 
 TEST_F(ShopVipCardPageLayerTest, ABuyHandsTheCardsSaleIdOnAlsoWithoutASaleRow) {
