@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 
 #include <functional>
-#include <random>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -26,6 +25,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 
@@ -178,8 +178,7 @@ void GachaSelectLayer::setupRingEffect() {
     for (const auto& candidate : ConfigGacha::getInstance()->getSelectCardDtoList())
         high = high || MCardDao::selectById(candidate.cardId).rare > 4;
     if (!high) return;
-    std::mt19937 generator(std::random_device{}());
-    const int r = std::uniform_int_distribution<int>(1, 100)(generator);
+    const int r = engine::random::shared().draw(1, 100);
     if (r <= PelmoraAppConfig::getAsInt(APP_CONFIG_GACHA_SELECT_RAINBOW_EFFECT_PROBABILITY, 0))
         _ringEffectRarity = 1;
 }
