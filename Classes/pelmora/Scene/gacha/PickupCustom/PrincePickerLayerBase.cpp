@@ -417,7 +417,9 @@ void PrincePickerLayerBase::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         playSE("11002");
         const bool warning = popup->getName() == kWarningName;
-        hidePopup(_screen.pickupBackKey);
+        // Both pickers close it as the back key may: a popup that refuses the key (a connection
+        // error waiting for its answer) would otherwise go unanswered and leave its request open.
+        hidePopup(true);
         if (warning) setBtnEnable("btn_ok", true);
         return;
     }

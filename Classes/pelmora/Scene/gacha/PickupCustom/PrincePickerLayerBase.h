@@ -46,10 +46,9 @@ public:
         int sceneType;
         const char* searchButton;
         std::string registerPath;
-        // The pickup picker: its back key closes its popup as the back key does and a skill
-        // popup next, and a skill popup keeps a profile from opening. The dream picker's back
-        // key closes its popup whatever it allows and sounds its own cue before the
-        // reselection confirmation closes.
+        // The pickup picker: its back key closes a skill popup after its own popup, and a skill
+        // popup keeps a profile from opening. The dream picker's back key sounds its own cue
+        // before the reselection confirmation closes.
         bool pickupBackKey = false;
     };
 
