@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinRows.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/scene/Director.h"
@@ -115,7 +116,7 @@ void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noIte
     }
     // One order per tap: the button stays off until the purchase has ended.
     setBtnEnable("_buyButton", false);
-    ShopCoinRows::startPurchase(*item, false);
+    ShopCoinRows::startPurchase(*item, false, true);
 }
 
 void ShopCardPageBase::endPurchase() {
@@ -179,14 +180,13 @@ void ShopCardPageBase::notifyCaptionEndComplete(Caption*) {
 }
 
 void ShopCardPageBase::keyBackClicked(engine::Event*) {
-    // The one-button message sits above the screen's own popup, so it answers first.
-    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
     // The screen's own popup is closed as the back key closes it everywhere: a popup that
     // may not be closed that way stays, and none has its button pressed for it.
     if (currentPopup && currentPopup->isOpen()) {
         hidePopup(true);
         return;
     }
+    if (shopgate::pressMessageUnderTop(this)) return;
     // While paying the page stays: leaving would drop the purchase's view mid-way.
     if (_grayedOut) return;
     pressedBack(caption);

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -355,11 +356,8 @@ void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
         currentPopup->execSingleButtonPressed();
         return;
     }
-    engine::Node* root = this;
-    while (root->getParent())
-        root = root->getParent();
     if (auto* age =
-            dynamic_cast<PelmoraPopupBase*>(root->getChildByName("pelmora-popup-ShopAgeLimitConfirmPopup"))) {
+            dynamic_cast<PelmoraPopupBase*>(shopgate::findUnderTop(this, shopgate::kAgeLimitConfirmName))) {
         // While it closes (answered, or a key before) it has gone back already or sent its
         // answer: the key is taken and goes back no further.
         if (age->getState() != PelmoraPopupBase::kOpen) return;
@@ -368,7 +366,7 @@ void ShopPrinceFundPageLayer::keyBackClicked(engine::Event*) {
         ApplicationManager::getInstance()->changePreviousScene();
         return;
     }
-    if (CommonSingleButtonPopup::pressOkOf(getParent() ? getParent() : this)) return;
+    if (shopgate::pressMessageUnderTop(this)) return;
     if (_help && _help->isOpen()) {
         _help->closePopup();
         return;

@@ -289,10 +289,13 @@ void ShopVipCardLayer::notifyCaptionEndComplete(Caption*) {
 
 void ShopVipCardLayer::keyBackClicked(engine::Event*) {
     ApplicationManager* app = ApplicationManager::getInstance();
-    if (shopgate::closeOnBackKey(this, [app] {
-            app->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
-            app->deletePreviousScene();
-        }))
+    if (shopgate::closeOnBackKey(
+            this,
+            [app] {
+                app->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                app->deletePreviousScene();
+            },
+            true))
         return;
     if (auto* info = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
         info && info->isOpen()) {

@@ -14,6 +14,9 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/ui/ControlButton.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -55,15 +58,29 @@ void ShopVipCardPageLayer::setSceneParameter(ShopVipCardPageLayerParameter* para
 
 bool ShopVipCardPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    if (target != this || !name || !node) return false;
-    static const char* const kMembers[] = {"_receiveButtonLabel", "_buyButtonLabel",     "_remainDayLabel",
-                                           "_receiveButton",      "_buyButton",          "img_banner",
-                                           "node_banner",         "shopMonthCardBanner", "_itemAmountLabel",
-                                           "_itemNumberLabel",    "_itemNameLabel",      "_itemNumberTxt",
-                                           "_itemTrendLabel",     "_itemTrendLabel1",    "_img_coin"};
-    for (const char* member : kMembers)
-        if (std::string(name) == member) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    return false;
+    return target == this && name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* ShopVipCardPageLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_receiveButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_buyButtonLabel", engine::Label),
+        LAYOUT_MEMBER("_remainDayLabel", engine::Label),
+        LAYOUT_MEMBER("_receiveButton", engine::ControlButton),
+        LAYOUT_MEMBER("_buyButton", engine::ControlButton),
+        LAYOUT_MEMBER("img_banner", engine::Sprite),
+        LAYOUT_MEMBER("node_banner", engine::Node),
+        LAYOUT_MEMBER("shopMonthCardBanner", engine::Node),
+        LAYOUT_MEMBER("_itemAmountLabel", engine::Label),
+        LAYOUT_MEMBER("_itemNumberLabel", engine::Label),
+        LAYOUT_MEMBER("_itemNameLabel", engine::Label),
+        LAYOUT_MEMBER("_itemNumberTxt", engine::Label),
+        LAYOUT_MEMBER("_itemTrendLabel", engine::Label),
+        LAYOUT_MEMBER("_itemTrendLabel1", engine::Label),
+        LAYOUT_MEMBER("_img_coin", engine::Sprite),
+    };
+    static const layoutmembers::Contract kContract("Classes/CN/shop/ShopVipCardPageLayer", kMembers, true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ShopVipCardPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -75,15 +75,18 @@ public:
         return iterator(r.second, r.second, this);
     }
 
-    std::size_t count() const {
-        std::size_t n = 0;
+    long count() const {
+        long n = 0;
         for (auto it = begin(), e = end(); it != e; ++it)
             ++n;
         return n;
     }
 
+    // A vector is counted first and filled in a second pass with room for exactly that many.
     template <class Container = std::vector<Record>> Container collectTo() const {
         Container out;
+        if constexpr (std::is_same_v<Container, std::vector<Record>>)
+            out.reserve(static_cast<std::size_t>(count()));
         for (const Record& r : *this)
             out.insert(out.end(), r);
         return out;

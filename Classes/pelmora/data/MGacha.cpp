@@ -19,8 +19,7 @@ const RecordSchema<MGacha>& MGacha::schema() {
         column<&MGacha::headerImageId>("headerImageId"),
         column<&MGacha::eventImageId>("eventImageId"),
         column<&MGacha::backgroundImageId>("backgroundImageId"),
-        // A JSON object passes it by too, not only a table row: nothing reads the flag.
-        mapOnlyTextColumn<&MGacha::testerOnly>("testerOnly"),
+        objectOnlyTextColumn<&MGacha::testerOnly>("testerOnly"),
         column<&MGacha::eventPopStartDate>("eventPopStartDate"),
         column<&MGacha::eventPopEndDate>("eventPopEndDate"),
         textColumn<&MGacha::beginnerFlg>("beginnerFlg"),

@@ -1,12 +1,10 @@
 #pragma once
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TAccount.h"
 
-// The signed-in player's row of the account table.
-class TMyAccountDao : public TAccountDao {
+// The signed-in player's row of the account table; it keeps no rows of its own.
+class TMyAccountDao {
 public:
-    // The table holds the signed-in player's row only: its first row, else the null row.
-    static const TAccount& selectMyTAccount() {
-        auto [it, end] = selectAll();
-        return it == end ? NullObject : it->second;
-    }
+    // The row of the platform's account id; before the platform knows the id (0) or when the
+    // table lacks the row, the null row, with the miss logged.
+    static const TAccount& selectMyTAccount();
 };

@@ -15,11 +15,11 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> timeValueCol
     return dateColumn<Member>(name);
 }
 
-// An int32 column that only value maps fill: the JSON readers pass it by, so a row
-// of table JSON keeps its default whatever the cell holds.
+// An int32 column of decimal text that table JSON never fills: a row of table JSON keeps
+// its default whatever the cell holds, while a JSON object or a value map sets it.
 template <auto Member>
-RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> mapOnlyTextColumn(const char* name) {
-    using R = typename gamedata::MemberOf<decltype(Member)>::Record;
-    return {name, [](R&, const cJSON*) {}, [](R& r, const engine::Value& v) { r.*Member = v.asInt(); },
-            [](const R& r) { return engine::Value(r.*Member); }};
+RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> objectOnlyTextColumn(const char* name) {
+    auto column = textColumn<Member>(name);
+    column.notInTables = true;
+    return column;
 }

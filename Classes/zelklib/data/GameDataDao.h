@@ -113,8 +113,11 @@ protected:
     static std::vector<int> columnsOf(const cJSON* meta) {
         const auto& schema = Record::schema();
         std::vector<int> columns;
-        for (const cJSON* c = meta ? meta->child : nullptr; c; c = c->next)
-            columns.push_back(gamedata::isJsonString(c) ? schema.indexOf(c->valuestring) : -1);
+        for (const cJSON* c = meta ? meta->child : nullptr; c; c = c->next) {
+            int f = gamedata::isJsonString(c) ? schema.indexOf(c->valuestring) : -1;
+            if (f >= 0 && schema.at(static_cast<std::size_t>(f)).notInTables) f = -1;
+            columns.push_back(f);
+        }
         return columns;
     }
     // The row unless its key has one already (the first row of a key wins).

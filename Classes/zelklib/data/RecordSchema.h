@@ -314,6 +314,8 @@ template <class R> struct RecordColumn {
     gamedata::ColumnKind kind = gamedata::ColumnKind::Other;
     // A quantity: never below 0 (amountColumn).
     bool amount = false;
+    // Table JSON never fills it: the column mapping and the row reader take it for no column.
+    bool notInTables = false;
 };
 
 // A column read straight into a data member.
@@ -393,7 +395,7 @@ public:
         std::size_t i = 0;
         for (const cJSON* v = row->child; v && i < columns.size(); v = v->next, ++i) {
             int f = columns[i];
-            if (f < 0 || (v->type & 0xFF) == cJSON_NULL) continue;
+            if (f < 0 || (v->type & 0xFF) == cJSON_NULL || _columns[f].notInTables) continue;
             _columns[f].fromJson(r, v);
         }
     }

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/gacha/GachaAnimLayer.h"
 
 #include <algorithm>
-#include <random>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -44,6 +43,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/TextureCache.h"
@@ -157,8 +157,8 @@ const std::vector<std::string>& GachaAnimLayer::memoryWallBackgroundList() {
 void GachaAnimLayer::fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed) {
     if (tiles.size() >= kMemoryWallTiles) return;
     std::vector<std::string> backgrounds = memoryWallBackgroundList();
-    std::mt19937 engine(seed);
-    std::shuffle(backgrounds.begin(), backgrounds.end(), engine);
+    engine::Random random(seed);
+    random.shuffle(backgrounds);
     for (std::size_t i = 0; i < backgrounds.size() && tiles.size() < kMemoryWallTiles; ++i)
         tiles.push_back({1, backgrounds[i], 1.05f});
 }
@@ -172,12 +172,11 @@ void GachaAnimLayer::collectMemoryWall(int mode) {
         _memopiAnimInfoList.push_back({0, MemopiResourceManager::getInstance()->getMemopiImagePath(id),
                                        piece.rare == 5 ? 1.0f : 0.77f});
     }
-    if (mode == 15 || mode == 16) fillMemoryWall(_memopiAnimInfoList, std::random_device{}());
+    if (mode == 15 || mode == 16) fillMemoryWall(_memopiAnimInfoList, engine::random::shared().next());
 }
 
 void GachaAnimLayer::buildMemoryWall(PartsBase* opening) {
-    std::mt19937 engine(std::random_device{}());
-    std::shuffle(_memopiAnimInfoList.begin(), _memopiAnimInfoList.end(), engine);
+    engine::random::shared().shuffle(_memopiAnimInfoList);
     for (std::size_t k = 1; k <= kMemoryWallTiles && k <= _memopiAnimInfoList.size(); ++k) {
         const MemopiAnimInfo& tile = _memopiAnimInfoList[k - 1];
         const std::string piece = PelmoraFormat::format("img_mp_%03d", static_cast<int>(k));

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/gacha/GachaSelectLayer.h"
 
 #include <functional>
-#include <random>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -26,6 +25,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 
@@ -72,8 +72,29 @@ GachaSelectLayer::~GachaSelectLayer() {
 }
 
 bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* GachaSelectLayer::memberContract() const {
+    // The lines are those the log has always named for each member.
+    using layoutmembers::isKind;
+    static constexpr layoutmembers::Member kMembers[] = {
+        {"ring_anim_ccb", &isKind<GachaSelectRingAnim>, 112},
+        {"select_button_1", &isKind<GachaSelectButton>, 113},
+        {"select_button_2", &isKind<GachaSelectButton>, 114},
+        {"select_button_3", &isKind<GachaSelectButton>, 115},
+        {"select_button_4", &isKind<GachaSelectButton>, 116},
+        {"select_button_5", &isKind<GachaSelectButton>, 117},
+        {"big_crystal", &isKind<GachaSelectBigCrystal>, 118},
+        {"confirm_button_node", &isKind<engine::Node>, 119},
+        {"confirm_button", &isKind<BlackBannerButton>, 120},
+        {"prince_info_node", &isKind<engine::Node>, 121},
+        {"prince_info", &isKind<PrinceInfo>, 122},
+        {"quake_node", &isKind<engine::Node>, 123},
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/Gacha/GachaSelectLayer", kMembers,
+                                                   false);
+    return &kContract;
 }
 
 engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
@@ -157,8 +178,7 @@ void GachaSelectLayer::setupRingEffect() {
     for (const auto& candidate : ConfigGacha::getInstance()->getSelectCardDtoList())
         high = high || MCardDao::selectById(candidate.cardId).rare > 4;
     if (!high) return;
-    std::mt19937 generator(std::random_device{}());
-    const int r = std::uniform_int_distribution<int>(1, 100)(generator);
+    const int r = engine::random::shared().draw(1, 100);
     if (r <= PelmoraAppConfig::getAsInt(APP_CONFIG_GACHA_SELECT_RAINBOW_EFFECT_PROBABILITY, 0))
         _ringEffectRarity = 1;
 }

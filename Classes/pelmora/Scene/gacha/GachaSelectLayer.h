@@ -32,6 +32,7 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    const layoutmembers::Contract* memberContract() const override;
     void completedAnimationSequenceNamed(const char* name) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;

@@ -210,14 +210,9 @@ void ShopCoinLayer::onImagesReady() {
 }
 
 void ShopCoinLayer::setShowItemList() {
-    _rows.build(*this, false, 0);
-    if (_gateOn) filterPaymentItemByLimit();
-}
-
-void ShopCoinLayer::filterPaymentItemByLimit() {
-    const int limit = PaymentSalesLogic::getPaymentLimitAmount();
-    for (ShopCoinBase::Items* list : {&_rows.beginner, &_rows.pack, &_rows.normal})
-        ShopCoinBase::filterPaymentItemByLimit(*list, limit);
+    // The items above the month's limit go before the sale terms are summed: an unlisted
+    // item's sale chooses no banner.
+    _rows.build(*this, _gateOn, _gateOn ? PaymentSalesLogic::getPaymentLimitAmount() : 0);
 }
 
 void ShopCoinLayer::setUpMinorUserNode() {

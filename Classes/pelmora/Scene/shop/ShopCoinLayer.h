@@ -95,7 +95,6 @@ public:
     void setCallbackMinorInfoBtn(std::function<void()> callback) { _minorInfoCallback = std::move(callback); }
 
     void setShowItemList();
-    void filterPaymentItemByLimit();
     void createTableView();
     void showList();
     void hideList();

@@ -141,12 +141,25 @@ engine::Size ShopLimitedItemLayer::tableCellSizeForIndex(engine::TableView*, ssi
     return engine::Size(320, height);
 }
 
+void ShopLimitedItemLayer::forgetLimitedCell(engine::TableViewCell* cell) {
+    auto* part = cell ? dynamic_cast<ShopLimitedItemNormalCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    if (part)
+        _limitedCells.erase(std::remove(_limitedCells.begin(), _limitedCells.end(), part),
+                            _limitedCells.end());
+}
+
+void ShopLimitedItemLayer::tableCellWillRecycle(engine::TableView*, engine::TableViewCell* cell) {
+    forgetLimitedCell(cell);
+}
+
 engine::TableViewCell* ShopLimitedItemLayer::tableCellAtIndex(engine::TableView* table, ssize_t row) {
     engine::TableViewCell* cell = table->dequeueCell();
-    if (cell)
+    if (cell) {
+        forgetLimitedCell(cell);
         cell->removeAllChildren();
-    else
+    } else {
         cell = engine::TableViewCell::create();
+    }
     const float half = table->getContentSize().width / 2;
     const ssize_t count = static_cast<ssize_t>(itemList.size());
     auto title = [&](const char* layout) {
@@ -182,6 +195,7 @@ engine::TableViewCell* ShopLimitedItemLayer::tableCellAtIndex(engine::TableView*
     part->setTag(kCellTag);
     part->setPosition(engine::Vec2(half, part->getContentSize().height / 2));
     cell->addChild(part);
+    _limitedCells.push_back(part);
     part->setItemLabel(unit);
     part->setCallbackOnClickedBtnBuy([this, index](ShopLimitedItemNormalCell*) { buyLimitedItem(index); });
     return cell;
@@ -328,6 +342,8 @@ void ShopLimitedItemLayer::listReply() {
 
 void ShopLimitedItemLayer::shopBuyItemReply() {
     reloadSetDispData();
+    for (ShopLimitedItemNormalCell* part : _limitedCells)
+        part->updateUserItemCount();
     showCoins();
     if (limitItemIndex >= 0 && limitRemainedCount <= 1 &&
         limitItemIndex < static_cast<int>(itemList.size())) {

@@ -365,10 +365,17 @@ void ShopTopLayer::keyBackClicked(engine::Event* event) {
     if (auto* expand = ExpandCardLimit::findOn(this); expand && expand->keyBackClicked(event)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    // A popup closes as its own buttons close it; another node just goes.
+    auto close = [](engine::Node* node) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(node))
+            popup->close();
+        else
+            node->removeFromParent();
+    };
     engine::Node* root = engine::Director::getInstance()->getRunningScene();
     if (root) {
         if (engine::Node* popup = root->getChildByName("pelmora-popup")) {
-            popup->removeFromParent();
+            close(popup);
             return;
         }
     }
@@ -376,7 +383,7 @@ void ShopTopLayer::keyBackClicked(engine::Event* event) {
     if (!staminaPopup && root) staminaPopup = root->getChildByName("pelmora-popup-CommonRemindPopup");
     if (staminaPopup) {
         playSE("11002");
-        staminaPopup->removeFromParent();
+        close(staminaPopup);
         return;
     }
     pressedBack(caption);

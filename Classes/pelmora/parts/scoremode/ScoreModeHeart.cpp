@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/logic/RecoveryLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
@@ -54,7 +55,7 @@ bool ScoreModeHeart::refreshOrb() {
     account.lastOrbModSec = static_cast<int>(carry);
     account.lastOrbRecoveryTime = DateUtil::format("%Y-%m-%d %H:%M:%S", last);
     // The null row (nobody signed in) is never written back as a player.
-    if (account.accountId != 0) TMyAccountDao::updateEntity(account);
+    if (account.accountId != 0) TAccountDao::updateEntity(account);
 
     for (int i = 1; i <= kMaxHearts; ++i)
         setNodeVisible("img_heart" + std::to_string(i), i <= count);

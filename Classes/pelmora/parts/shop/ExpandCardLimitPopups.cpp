@@ -15,6 +15,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
@@ -154,6 +155,17 @@ ConfirmExpandCardLimitPopup* ConfirmExpandCardLimitPopup::createPopup() {
 void ConfirmExpandCardLimitPopup::setDispData(int coins, int cardLimitAfter) {
     setText("_text1_2", std::to_string(coins));
     setText("_text2_2", std::to_string(cardLimitAfter - cardLimit()));
+}
+
+const layoutmembers::Contract* ConfirmExpandCardLimitPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_text1_1", engine::Label), LAYOUT_MEMBER("_text1_2", engine::Label),
+        LAYOUT_MEMBER("_text1_3", engine::Label), LAYOUT_MEMBER("_text2_1", engine::Label),
+        LAYOUT_MEMBER("_text2_2", engine::Label), LAYOUT_MEMBER("_text2_3", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup",
+                                                   kMembers, false);
+    return &kContract;
 }
 
 // ---- the limit at its maximum

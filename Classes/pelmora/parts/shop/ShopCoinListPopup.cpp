@@ -32,6 +32,8 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
@@ -76,8 +78,30 @@ ShopCoinListPopup::~ShopCoinListPopup() {
 
 bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    if (target != this || !name || !node) return false;
+    if (target != this || !name) return false;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* ShopCoinListPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_saleTimeLabel", engine::Label),
+        LAYOUT_MEMBER("_saleCountLabel", engine::Label),
+        LAYOUT_MEMBER("node_saleInfo", engine::Node),
+        LAYOUT_MEMBER("node_scroll", engine::Node),
+        LAYOUT_MEMBER("node_position", engine::Node),
+        LAYOUT_MEMBER("_btnMinorInfo", engine::ControlButton),
+        LAYOUT_MEMBER("_baseWindowSprite", engine::Sprite),
+        LAYOUT_MEMBER("_btnBack", engine::ControlButton),
+        LAYOUT_MEMBER("node_amount", engine::Node),
+        LAYOUT_MEMBER("txt_amount", engine::Label),
+        LAYOUT_MEMBER("_imgBarTop", engine::Node),
+        LAYOUT_MEMBER("node_minor_info", engine::Node),
+        LAYOUT_MEMBER("txt_minor_info", engine::Label),
+        LAYOUT_MEMBER("_btnBack_label", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopCoinListPopup", kMembers,
+                                                   true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ShopCoinListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -301,12 +325,10 @@ void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
                        put->getRewardList());
     popup->setCallbackOnOkButton([this, popup, paid] {
         playSE("11001");
-        // With an alert the pack stays beneath it until the alert's OK.
-        shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, paid,
-                              [this, popup] {
-                                  popup->close();
-                                  endPurchase();
-                              });
+        // With an alert the pack popup stays open beneath it; without, it closes.
+        shopgate::openAlertOr(
+            gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, paid,
+            [this] { endPurchase(); }, [popup] { popup->close(); });
     });
     popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
     addChild(popup, kPackPopupZOrder);

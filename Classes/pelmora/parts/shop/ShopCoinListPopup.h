@@ -110,6 +110,9 @@ public:
     bool isGrayedOut() const { return _grayedOut; }
     const ShopCoinRows& getRows() const { return _rows; }
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     void onStatusReply();
     void onImagesReady();

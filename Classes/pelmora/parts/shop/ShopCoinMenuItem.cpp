@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
@@ -81,4 +82,19 @@ void ShopCoinMenuItem::setButtonEnable(bool enable) {
 
 void ShopCoinMenuItem::onClickedBtnBuy(engine::Ref*, unsigned int) {
     if (_onBuy) _onBuy(this);
+}
+
+const layoutmembers::Contract* ShopCoinMenuItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_buyButton", engine::ControlButton), LAYOUT_MEMBER("img_bk", engine::Sprite),
+        LAYOUT_MEMBER("_itemNameLabel", engine::Label),     LAYOUT_MEMBER("_itemNumberLabel", engine::Label),
+        LAYOUT_MEMBER("_itemAmountLabel", engine::Label),   LAYOUT_MEMBER("_itemTrendLabel", engine::Label),
+        LAYOUT_MEMBER("_saleIcon", engine::Sprite),         LAYOUT_MEMBER("_beginnerSaleNode", engine::Node),
+        LAYOUT_MEMBER("_beginnerIcon", engine::Sprite),     LAYOUT_MEMBER("_nodeRemainCount", engine::Node),
+        LAYOUT_MEMBER("_remainCount", engine::Label),       LAYOUT_MEMBER("_remainTime", engine::Label),
+        LAYOUT_MEMBER("_nodeBuyButton", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopCoinMenuItem", kMembers,
+                                                   true);
+    return &kContract;
 }

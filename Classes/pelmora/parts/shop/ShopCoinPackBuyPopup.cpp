@@ -40,11 +40,19 @@ ShopCoinPackBuyPopup* ShopCoinPackBuyPopup::createFromFile() {
 
 bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    const std::string n = name ? name : "";
-    if (node && (n == "_txtPackName" || n == "_txtCoinNum" || n == "_nodeTop" || n == "_nodeCenter" ||
-                 n == "_nodeBottom"))
-        return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* ShopCoinPackBuyPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_txtPackName", engine::Label), LAYOUT_MEMBER("_txtCoinNum", engine::Label),
+        LAYOUT_MEMBER("_nodeTop", engine::Node),      LAYOUT_MEMBER("_nodeCenter", engine::Node),
+        LAYOUT_MEMBER("_nodeBottom", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopCoinPackBuyPopup",
+                                                   kMembers, true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler ShopCoinPackBuyPopup::onResolveCCBCCControlSelector(engine::Ref*,
@@ -98,20 +106,31 @@ ShopCoinPackBuyItems* ShopCoinPackBuyItems::createFromFile() {
     return dynamic_cast<ShopCoinPackBuyItems*>(PartsBase::loadUI(kLayout));
 }
 
+namespace {
+constexpr layoutmembers::Member kItemMembers[] = {
+    LAYOUT_MEMBER("_txtName", engine::Label),
+    LAYOUT_MEMBER("_txtNum", engine::Label),
+};
+const layoutmembers::Contract kItemContract("Classes/pelmora/parts/shop/ShopCoinPackBuyItems", kItemMembers,
+                                            true);
+} // namespace
+
 bool ShopCoinPackBuyItems::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    const std::string n = name ? name : "";
-    auto* label = dynamic_cast<engine::Label*>(node);
-    if (n == "_txtName") {
-        if (!label) engine::log(engine::LogLevel::Error, "ShopCoinPackBuyItems: _txtName is no label");
-        _txtName = label;
-        return true;
-    }
-    if (n == "_txtNum") {
-        if (!label) engine::log(engine::LogLevel::Error, "ShopCoinPackBuyItems: _txtNum is no label");
-        _txtNum = label;
-        return true;
-    }
-    return false;
+    const layoutmembers::Member* member = name ? kItemContract.find(name) : nullptr;
+    if (!member) return false;
+    auto* label = kItemContract.accepts(*member, node) ? static_cast<engine::Label*>(node) : nullptr;
+    if (!label) kItemContract.report(*member);
+    const auto index = static_cast<unsigned>(member - kItemMembers);
+    _offered |= 1u << index;
+    (index == 0 ? _txtName : _txtNum) = label;
+    return true;
+}
+
+void ShopCoinPackBuyItems::reportMissingMembers() const {
+    // A member given wrong was reported as it came.
+    kItemContract.reportMissing([this](const char* name) {
+        return (_offered & (1u << static_cast<unsigned>(kItemContract.find(name) - kItemMembers))) != 0;
+    });
 }
 
 void ShopCoinPackBuyItems::setDispData(int type, long id, long count) {

@@ -28,13 +28,16 @@ public:
     void invokeClickOkButton() { onClickedOkButton(nullptr, PartsBase::kTouchUpInside); }
     using PartsBaseObj::getObject;
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     std::function<void()> _onOk;
     bool _okTaken = false; // the OK has been handed to the opener
 };
 
 // One reward row: the object's name, and its count with the unit.
-class ShopCoinPackBuyItems : public CoreCCBNode {
+class ShopCoinPackBuyItems : public CoreCCBNode, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinPackBuyItems";
     static ShopCoinPackBuyItems* create();
@@ -44,10 +47,12 @@ public:
     void setDispData(int type, long id, long count);
     engine::Label* nameLabel() const { return _txtName.get(); }
     engine::Label* numLabel() const { return _txtNum.get(); }
+    void reportMissingMembers() const override;
 
 private:
     engine::RefPtr<engine::Label> _txtName;
     engine::RefPtr<engine::Label> _txtNum;
+    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
 };
 
 // The fixed row a mission-pass pack adds; all it shows is in its layout.

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/shop/ShopCells.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -128,4 +129,22 @@ void ShopCoinPackItemCell::onClickedBtnBuy(engine::Ref*, unsigned int) {
 
 void ShopCoinPackItemCell::onClickedBtnIntro(engine::Ref*, unsigned int) {
     if (_onIntro) _onIntro(this);
+}
+
+const layoutmembers::Contract* ShopCoinPackItemCell::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_bannerImg", engine::Sprite),
+        LAYOUT_MEMBER("_buyLimitedLabel", engine::Label),
+        LAYOUT_MEMBER("_buyLimitedBkImg", engine::Sprite),
+        LAYOUT_MEMBER("_itemPriceLabel", engine::Label),
+        LAYOUT_MEMBER("_buyLimitedCountLabel", engine::Label),
+        LAYOUT_MEMBER("node_btn_buy", engine::Node),
+        LAYOUT_MEMBER("node_intro_btn", engine::Node),
+        LAYOUT_MEMBER("_buyButton", engine::ControlButton),
+        LAYOUT_MEMBER("btn_txt_buy", engine::Label),
+        LAYOUT_MEMBER("_itemLimitLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopCoinPackItemCell",
+                                                   kMembers, true);
+    return &kContract;
 }

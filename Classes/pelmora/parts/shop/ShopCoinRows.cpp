@@ -243,7 +243,7 @@ void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, b
     }
 }
 
-void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
+void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId, bool anySaleId) {
     SendPayment payment;
     payment.paymentItemId = sendItemId ? item.paymentItemId : 0;
     payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
@@ -264,7 +264,7 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId) {
         return;
     }
     // An item without a sale clears the sale of an earlier purchase, so that sale's count stays.
-    manager->setSaleId(MSaleDao::isById(item.saleId) ? item.saleId : 0);
+    manager->setSaleId(anySaleId || MSaleDao::isById(item.saleId) ? item.saleId : 0);
     manager->setSendPayment(payment);
     manager->setSendItem({item.num, item.bonusNum});
     manager->sendSalesPurchaseStart(0);

@@ -57,7 +57,8 @@ public:
     static void setBuyButtonsEnabled(engine::TableView* table, bool enable, bool allRows);
     // Hands the item to the purchase manager and starts the purchase.
     // The month card sends its order without the payment item id (sendItemId false).
-    static void startPurchase(const MPaymentItem& item, bool sendItemId = true);
+    // `anySaleId`: the item's sale id goes to the manager as it is, also one without a sale row.
+    static void startPurchase(const MPaymentItem& item, bool sendItemId = true, bool anySaleId = false);
 
     ShopCoinBase::Items beginner, pack, normal;
     int saleTermCount = 0;

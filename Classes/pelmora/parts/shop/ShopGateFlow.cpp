@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 
+#include <vector>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -82,11 +84,13 @@ void openRefusal(const Host& host, int remaining, bool closeOnDetail) {
     refusal->setRemainAmountLabel(remaining);
 }
 
-void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next) {
+void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next,
+                 const std::function<void()>& withoutAlert) {
     ShopPaymentAlertPopup* alert = nullptr;
     if (gateOn && PaymentLimitLogic::isShowAlertPopup() && PaymentLimitLogic::isAboveThreshold(month, amount))
         alert = ShopPaymentAlertPopup::createFromFile();
     if (!alert) {
+        if (withoutAlert) withoutAlert();
         if (next) next();
         return;
     }
@@ -121,15 +125,41 @@ void openAgeConfirmation(engine::Node* view, std::function<void(int)> send,
     popup->show(view);
 }
 
-bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAlert) {
+engine::Node* findUnderTop(engine::Node* from, const char* name) {
+    if (!from || !name) return nullptr;
+    engine::Node* top = from;
+    while (top->getParent())
+        top = top->getParent();
+    std::vector<engine::Node*> pending{top};
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        for (engine::Node* child : node->getChildren()) {
+            if (child->getName() == name) return child;
+            pending.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+bool pressMessageUnderTop(engine::Node* from) {
+    auto* message =
+        dynamic_cast<CommonSingleButtonPopup*>(findUnderTop(from, CommonSingleButtonPopup::kNodeName));
+    if (!message) return false;
+    message->invokeClickOkButton();
+    return true;
+}
+
+bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAlert, bool wholeTree) {
     if (!view) return false;
-    if (CommonSingleButtonPopup::pressOkOf(view->getParent() ? view->getParent() : view)) return true;
     if (PelmoraPopupBase* current = view->getCurrentPopup(); current && current->isOpen()) {
         current->execSingleButtonPressed();
         return true;
     }
     engine::Node* root = view->getParent() ? view->getParent() : view;
-    if (auto* age = dynamic_cast<PelmoraPopupBase*>(root->getChildByName(kAgeLimitConfirmName))) {
+    engine::Node* ageNode =
+        wholeTree ? findUnderTop(view, kAgeLimitConfirmName) : root->getChildByName(kAgeLimitConfirmName);
+    if (auto* age = dynamic_cast<PelmoraPopupBase*>(ageNode)) {
         // While it closes it has been answered (its answer may be buying) or gone back already:
         // the key is taken and leaves nothing.
         if (age->getState() != PelmoraPopupBase::kOpen) return true;
@@ -137,6 +167,7 @@ bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAl
         ApplicationManager::getInstance()->changePreviousScene();
         return true;
     }
+    if (wholeTree ? pressMessageUnderTop(view) : CommonSingleButtonPopup::pressOkOf(root)) return true;
     for (const char* name : {kCreditLimitName, kUnablePaymentName}) {
         if (auto* popup = dynamic_cast<PelmoraPopupBase*>(view->getChildByName(name))) {
             closeSound(popup);

@@ -39,8 +39,9 @@ void openBirthRegistration(const Host& host, const char* invalidText, const char
 // asked.
 void openRefusal(const Host& host, int remaining, bool closeOnDetail);
 // The alert when the purchase takes the month's total past the next step (switch on, alert on);
-// its OK, or no alert at all, runs `next`.
-void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next);
+// its OK, or no alert at all, runs `next`; `withoutAlert` runs first only when no alert opens.
+void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::function<void()> next,
+                 const std::function<void()>& withoutAlert = nullptr);
 
 // The age confirmation at the root of the view's tree: yes sends the answer 2, no the answer 1
 // (`send` registers it without waiting), and both close it; its detail goes to `detail`.
@@ -48,9 +49,15 @@ constexpr int kAgeCheckAccepted = 2, kAgeCheckDeclined = 1;
 void openAgeConfirmation(engine::Node* view, std::function<void(int answer)> send,
                          std::function<void(ShopAgeLimitConfirmPopup*)> detail);
 
-// The back key over a coin-selling view's popups, the first that is open: its message, the age
-// confirmation (then back), the refusals, the alert (cancelled, then `afterAlert`), the birth
-// confirmation and registration. False when none is open.
-bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAlert);
+// The back key over a coin-selling view's popups, the first that is open: the view's own popup,
+// the age confirmation (then back), the one-button message, the refusals, the alert (cancelled,
+// then `afterAlert`), the birth confirmation and registration. The age confirmation and the
+// message are children of the view's parent, or with `wholeTree` anywhere in the view's tree.
+// False when none is open.
+bool closeOnBackKey(PelmoraCoreLayer* view, const std::function<void()>& afterAlert, bool wholeTree = false);
+// The node of that name anywhere under the topmost ancestor of `from`.
+engine::Node* findUnderTop(engine::Node* from, const char* name);
+// Presses the one-button message found anywhere under the topmost ancestor; false when none.
+bool pressMessageUnderTop(engine::Node* from);
 
 } // namespace shopgate

@@ -8,8 +8,7 @@
 
 bool ShopGatePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 ShopGatePopup* ShopGatePopup::readPopup(const char* layout) {

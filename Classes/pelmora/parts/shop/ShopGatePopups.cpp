@@ -11,6 +11,8 @@
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/StringUtils.h"
 
 namespace {
@@ -254,4 +256,63 @@ void ShopAgeLimitConfirmPopup::show(engine::Node* node) {
     while (node->getParent())
         node = node->getParent();
     node->addChild(this);
+}
+
+// --- members ---
+
+// Only the listed names are a popup's own; the frame's go to the popup base.
+
+const layoutmembers::Contract* ShopBirthYearMonthRegisterPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_minAgeBandLabel", engine::Label),
+        LAYOUT_MEMBER("_midAgeBandLabel", engine::Label),
+        LAYOUT_MEMBER("_yearEditField", engine::EditBox),
+        LAYOUT_MEMBER("_monthEditField", engine::EditBox),
+    };
+    static const layoutmembers::Contract kContract(
+        "Classes/pelmora/parts/shop/ShopBirthYearMonthRegisterPopup", kMembers, true);
+    return &kContract;
+}
+
+const layoutmembers::Contract* ShopBirthConfirmationPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_yearLabel", engine::Label),
+        LAYOUT_MEMBER("_monthLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopBirthConfirmationPopup",
+                                                   kMembers, true);
+    return &kContract;
+}
+
+const layoutmembers::Contract* ShopUnablePaymentPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_limitAmountLabel", engine::Label),
+        LAYOUT_MEMBER("_remainAmountLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopUnablePaymentPopup",
+                                                   kMembers, true);
+    return &kContract;
+}
+
+const layoutmembers::Contract* ShopCreditLimitPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_minAgeBandLabel", engine::Label),
+        LAYOUT_MEMBER("_midAgeBandLabel", engine::Label),
+        LAYOUT_MEMBER("_yearLabel", engine::Label),
+        LAYOUT_MEMBER("_monthLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopCreditLimitPopup",
+                                                   kMembers, true);
+    return &kContract;
+}
+
+const layoutmembers::Contract* ShopPaymentAlertPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_limitAmountLabel", engine::Label),
+        LAYOUT_MEMBER("_totalAmountLabel", engine::Label),
+        LAYOUT_MEMBER("_checkSprite", engine::Sprite),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopPaymentAlertPopup",
+                                                   kMembers, true);
+    return &kContract;
 }

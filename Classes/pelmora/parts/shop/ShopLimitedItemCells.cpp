@@ -160,7 +160,8 @@ void ShopLimitedItemNormalCell::setItemLabel(const ConfigSalesShopList::ShopLimi
     if (TextLabelUtil::utf8StrLength(info.itemUnitText.c_str()) > 40)
         if (auto* label = getObjectAs<engine::Label>("_itemDetailLabel")) {
             const float size = label->getSystemFontSize();
-            label->setSystemFontSize(static_cast<float>(static_cast<int>(size - 2)));
+            label->setTTFConfig(engine::TTFConfig(label->getSystemFontName(),
+                                                  static_cast<float>(static_cast<int>(size - 2))));
             label->setLineHeight(size * 2);
         }
     setText("_itemDetailLabel", info.itemUnitText);
@@ -221,4 +222,21 @@ void ShopLimitedItemMenuItem::setItemLabel(ConfigSalesShopList::ShopLimitedItemI
     setNodeVisible("_buyLimitedCountNode", false);
     setNodeVisible("_buyLimitedNode", false);
     if (!_info.conditions.empty()) _conditions.build(_info.conditions);
+}
+
+const layoutmembers::Contract* ShopLimitedItemMenuItem::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+        LAYOUT_MEMBER("_itemNameLabel", engine::Label),
+        LAYOUT_MEMBER("_saleIcon", engine::Sprite),
+        LAYOUT_MEMBER("_itemDetailLabel", engine::Label),
+        LAYOUT_MEMBER("_itemNumberLabel", engine::Label),
+        LAYOUT_MEMBER("_buyLimitedNode", engine::Node),
+        LAYOUT_MEMBER("_buyLimitedLabel", engine::Label),
+        LAYOUT_MEMBER("_buyLimitedCountNode", engine::Node),
+        LAYOUT_MEMBER("_buyLimitedCountLabel", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopLimitedItemMenuItem",
+                                                   kMembers, true);
+    return &kContract;
 }

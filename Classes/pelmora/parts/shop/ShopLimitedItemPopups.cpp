@@ -3,6 +3,8 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
@@ -43,6 +45,18 @@ void ShopLimitedItemConfirmPopup::setDispData(const std::string& name, int price
     if (!picture.empty())
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture))
             setImg("_img_item", texture);
+}
+
+const layoutmembers::Contract* ShopLimitedItemConfirmPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_title1_1", engine::Label), LAYOUT_MEMBER("txt_title1_2", engine::Label),
+        LAYOUT_MEMBER("txt_title1_3", engine::Label), LAYOUT_MEMBER("_coin", engine::Label),
+        LAYOUT_MEMBER("_img_item", engine::Sprite),   LAYOUT_MEMBER("_imgPrinceFrame", engine::Node),
+        LAYOUT_MEMBER("_nodePrinceBg", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
+                                                   kMembers, true);
+    return &kContract;
 }
 
 ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::create() {

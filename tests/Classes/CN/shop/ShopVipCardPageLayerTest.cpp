@@ -146,6 +146,49 @@ TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupWithoutPressingItA
     }
 }
 
+TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupBeforeAMessageFoundAnywhereInTheTree) {
+    const engine::Value offer = card(7, 5);
+    ShopVipCardPageLayer* layer = open(&offer);
+    ASSERT_NE(layer, nullptr);
+    // A message that is no child of the page's parent, but deeper in the scene.
+    engine::Node* holder = engine::Node::create();
+    scene->addChild(holder);
+    int messagePressed = 0;
+    ASSERT_NE(CommonSingleButtonPopup::showOn(holder, "msg",
+                                              [&](CommonSingleButtonPopup* shown) {
+                                                  ++messagePressed;
+                                                  if (shown) shown->close();
+                                              }),
+              nullptr);
+    layer->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([] {}), "Closes");
+    seconds(0.5f);
+    layer->keyBackClicked(nullptr);
+    seconds(0.5f);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "the page's popup first";
+    EXPECT_EQ(messagePressed, 0);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(messagePressed, 1) << "then the message, wherever it is in the tree";
+    EXPECT_TRUE(scenes.changes.empty());
+    holder->removeFromParent();
+    layer->removeFromParent();
+}
+
+TEST_F(ShopVipCardPageLayerTest, ABuyHandsTheCardsSaleIdOnAlsoWithoutASaleRow) {
+    engine::Value offer = card(7, 5);
+    offer.asValueMap()["paymentItemDto"].asValueMap()["saleId"] = engine::Value(4321);
+    MAppConfig pay;
+    pay.name = "cn_pay";
+    pay.val = "1"; // the purchase goes on to the store, holding its sale
+    MAppConfigDao::updateEntity(pay);
+    ShopVipCardPageLayer* layer = open(&offer);
+    ASSERT_NE(layer, nullptr);
+    PelmoraPurchaseManager::getInstance()->setSaleId(0);
+    layer->onClickedBtnBuy(nullptr, 32);
+    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 4321);
+    layer->removeFromParent();
+    PelmoraPurchaseManager::destroyInstance(); // the purchase is left waiting for the store
+}
+
 TEST_F(ShopVipCardPageLayerTest, AnUnconfirmedRegistrationIsNeverShownAsBought) {
     const engine::Value offer = card(7, 5);
     ShopVipCardPageLayer* layer = open(&offer);

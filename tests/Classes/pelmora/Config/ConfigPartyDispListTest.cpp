@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::string party(long long id, int type, long long minutes, bool isNew) {
 class ConfigPartyDispListTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
         TAccount a;
         a.accountId = kMe;
         a.freeGachaPoint = 100;
@@ -32,6 +34,7 @@ protected:
         list = new ConfigPartyDispList();
     }
     void TearDown() override {
+        PlatformUtils::set64AccoutId("");
         list->release();
         engine::AutoreleasePool::getInstance()->clear();
     }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Ref.h"
 
@@ -19,12 +20,16 @@ constexpr std::int64_t kPast53 = (1LL << 53) + 1;
 class ConfigPartyRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PlatformUtils::set64AccoutId(std::to_string(kMe));
         TAccount a;
         a.accountId = kMe;
         a.freeGachaPoint = 100;
         TAccountDao::updateEntity(a);
     }
-    void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+    void TearDown() override {
+        PlatformUtils::set64AccoutId("");
+        engine::AutoreleasePool::getInstance()->clear();
+    }
     static int coins() { return TMyAccountDao::selectMyTAccount().freeGachaPoint; }
     template <class T> static T* make() {
         T* request = new T();

@@ -333,6 +333,29 @@ TEST_F(ShopCoinBaseTest, TheGateGreysWhatPassesTheMonthAndDropsWhatPassesTheLimi
     }
 }
 
+// An item above the month's limit is dropped before the sale terms are summed: its sale
+// picks no banner for the items that stay.
+TEST_F(ShopCoinBaseTest, TheSaleTermsCountOnlyTheItemsLeftUnderTheLimit) {
+    item(1, 2, 0, 1, 0, 0, 1, 100);
+    item(2, 2, 60, 2, 0, 0, 1, 5000);
+    sale(60, 5);
+    MSale withTerm = MSaleDao::selectById(60);
+    withTerm.showTerm = 1;
+    MSaleDao::updateEntity(withTerm);
+    const struct {
+        bool gate;
+        std::size_t listed;
+        int terms;
+    } cases[] = {{false, 2u, 1}, {true, 1u, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gate);
+        ShopCoinRows rows(ShopCoinRows::Look{"", false, true, false});
+        rows.build(shop, c.gate, 3000);
+        EXPECT_EQ(rows.normal.size(), c.listed);
+        EXPECT_EQ(rows.saleTermCount, c.terms);
+    }
+}
+
 TEST_F(ShopCoinBaseTest, TheMonthBeginsAtLocalMidnightOfItsFirstDay) {
     at("2026-03-31 23:30:00");
     EXPECT_EQ(ShopCoinBase::getBeginMonthDate(), DateUtil::timeValueOf("2026-03-01 00:00:00"));

@@ -60,6 +60,18 @@ TEST_F(CollectionFilterTest, YieldsPassingRowsInKeyOrder) {
         EXPECT_EQ(view.count(), c.expected.size()) << c.name;
     }
     EXPECT_EQ(ids(collectionOf<MStoryDao>()), (std::vector<std::int64_t>{10, 20, 30, 40}));
+
+    // A vector is counted, then filled: each condition runs twice per row; a list once.
+    int calls = 0;
+    auto counted = collectionOf<MStoryDao>().filter([&calls](const MStory& s) {
+        ++calls;
+        return s.storyType == 1;
+    });
+    EXPECT_EQ(counted.collectTo().capacity(), 2u);
+    EXPECT_EQ(calls, 8);
+    calls = 0;
+    EXPECT_EQ(counted.collectTo<std::list<MStory>>().size(), 2u);
+    EXPECT_EQ(calls, 4);
 }
 
 TEST_F(CollectionFilterTest, ChainedConditionsIntersectAndOuterSeesOnlyKeptRows) {

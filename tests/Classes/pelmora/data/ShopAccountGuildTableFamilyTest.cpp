@@ -1,6 +1,7 @@
 // Every shop, account and guild table: registration, null records, column names,
 // the map round trip, the column kinds (with the account table as the worked table),
 // load flags, composite keys and the tables that differ from the pattern.
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,6 +62,7 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 
@@ -505,10 +507,20 @@ TEST(ShopAccountGuildTableFamily, AccountWritesItsLongColumnsAsTextAndLogsAMissO
     EXPECT_EQ(0, TAccountDao::selectById(7).accountId);
     EXPECT_FALSE(TUserItemDao::isById(7, 1));
     EXPECT_EQ(0, TUserItemDao::selectById(7, 1).num);
+    // The signed-in player's row is the one of the platform's account id, never another row.
+    PlatformUtils::set64AccoutId(""); // not known yet
+    EXPECT_EQ(0, TMyAccountDao::selectMyTAccount().accountId);
+    PlatformUtils::set64AccoutId("43");
+    EXPECT_EQ(0, TMyAccountDao::selectMyTAccount().accountId) << "the table holds another player's row";
+    PlatformUtils::set64AccoutId("42");
+    EXPECT_EQ(5, TMyAccountDao::selectMyTAccount().stamina);
 
     engine::removeLogSink(sink);
     engine::setLogLevel(level);
-    EXPECT_EQ((std::vector<std::string>{"TAccountDao::selectById NullObject accountId = 7"}), lines);
+    EXPECT_EQ((std::vector<std::string>{"TAccountDao::selectById NullObject accountId = 7",
+                                        "TAccountDao::selectById NullObject accountId = 0",
+                                        "TAccountDao::selectById NullObject accountId = 43"}),
+              lines);
 
     // A reply map of the stamina columns changes those two only.
     TAccount row = TMyAccountDao::selectMyTAccount();
@@ -641,6 +653,12 @@ TEST(ShopAccountGuildTableFamily, GachaTesterFlagComesFromValueMapsOnly) {
     load<MGachaDao>(R"({"meta": ["gachaId", "testerOnly"], "records": [["9007199254740993", "1"]]})", true,
                     false);
     EXPECT_EQ(0, MGachaDao::selectById(9007199254740993LL).testerOnly);
+    // A JSON object (a reply's row) carries it, as decimal text.
+    cJSON* object = cJSON_Parse(R"({"gachaId": 5, "testerOnly": "1"})");
+    MGacha fromObject;
+    fromObject.setup(object);
+    cJSON_Delete(object);
+    EXPECT_EQ(1, fromObject.testerOnly);
     cardtest::clear<MGachaDao>();
 }
 

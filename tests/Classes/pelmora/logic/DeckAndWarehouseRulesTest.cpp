@@ -36,8 +36,15 @@ namespace {
 
 class DeckAndWarehouseRulesTest : public ::testing::Test {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
+    // The player of the tests' account rows.
+    void SetUp() override {
+        clear();
+        PlatformUtils::set64AccoutId("1");
+    }
+    void TearDown() override {
+        clear();
+        PlatformUtils::set64AccoutId("");
+    }
     static void clear() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);

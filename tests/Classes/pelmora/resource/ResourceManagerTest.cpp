@@ -5,11 +5,13 @@
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 
@@ -23,7 +25,8 @@ protected:
     void SetUp() override {
         ResourceTest::SetUp();
         restest::clearTable<MAppConfigDao>();
-        restest::clearTable<TMyAccountDao>();
+        restest::clearTable<TAccountDao>();
+        PlatformUtils::set64AccoutId("1"); // the player of the tests' account rows
         MemopiResourceManager::destroyInstance();
         engine::UserDefault::destroyInstance();
         setConfig(APP_CONFIG_PRINCE_RESOURCE_LIMIT_LOW, "1");
@@ -31,7 +34,8 @@ protected:
     }
     void TearDown() override {
         restest::clearTable<MAppConfigDao>();
-        restest::clearTable<TMyAccountDao>();
+        restest::clearTable<TAccountDao>();
+        PlatformUtils::set64AccoutId("");
         MemopiResourceManager::destroyInstance();
         ResourceTest::TearDown();
     }
@@ -89,13 +93,13 @@ TEST_F(ResourceManagerTest, TheHighLimitsFromACapacityOf300) {
     TAccount me;
     me.accountId = 1;
     me.cardLimit = 300;
-    TMyAccountDao::updateEntity(me);
+    TAccountDao::updateEntity(me);
     ResourceManager manager;
     bool changed = false;
     manager.adjustCardResource(changed);
     EXPECT_FALSE(changed);
     me.cardLimit = 299;
-    TMyAccountDao::updateEntity(me);
+    TAccountDao::updateEntity(me);
     manager.adjustCardResource(changed);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(onDisk(500, CRM::CPK));
@@ -110,7 +114,7 @@ TEST_F(ResourceManagerTest, WarehousesRaiseTheCapacityWithoutOverflow) {
     TAccount me;
     me.accountId = 1;
     me.cardLimit = 299;
-    TMyAccountDao::updateEntity(me);
+    TAccountDao::updateEntity(me);
     for (int house : {1, 2}) {
         TUserCardWarehouse w;
         w.accountId = 1;

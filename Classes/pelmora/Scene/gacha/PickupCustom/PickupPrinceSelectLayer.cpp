@@ -52,8 +52,8 @@ PickupPrinceSelectLayer* PickupPrinceSelectLayer::createWithSpriteBuilderFile(co
 }
 
 PickupPrinceSelectLayer::PickupPrinceSelectLayer()
-    : PrincePickerLayerBase(
-          {SCENE_PICKUP_PRINCE_SELECT, "btn_serch", reqpath::PickupPrinceSelectLayer::registerCustom}) {}
+    : PrincePickerLayerBase({SCENE_PICKUP_PRINCE_SELECT, "btn_serch",
+                             reqpath::PickupPrinceSelectLayer::registerCustom, true}) {}
 
 int PickupPrinceSelectLayer::slotCount() const {
     const MPickupCustomGacha row =

@@ -11,7 +11,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
-#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -114,19 +115,21 @@ engine::TableViewCell* PickupResultPrinceSelectLayer::tableCellAtIndex(engine::T
 
 bool PickupResultPrinceSelectLayer::isBusy() const {
     if (_nextSceneFunc) return true;
-    return dynamic_cast<PrinceEvolutionProfilePopup*>(
-               getChildByName(PrinceEvolutionProfilePopup::getPopupName())) != nullptr;
+    return dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName)) != nullptr ||
+           dynamic_cast<ProfilePopup*>(getChildByName(kProfilePopupName)) != nullptr;
 }
 
 void PickupResultPrinceSelectLayer::openProfile(std::int64_t cardId) {
     if (isBusy()) return;
-    PrinceEvolutionProfilePopup* popup = PrinceEvolutionProfilePopup::createFromId(static_cast<long>(cardId));
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    ProfilePopup* popup = ProfilePopup::createFromFile();
     if (!popup) {
         engine::log(engine::LogLevel::Error, "PickupResultPrinceSelectLayer: no profile for card %lld",
                     static_cast<long long>(cardId));
         return;
     }
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    popup->setName(kProfilePopupName);
+    popup->setupDispData(cardId, kSkillPopupName);
     addChild(popup, kPopupZOrder);
     popup->open();
 }
@@ -213,8 +216,6 @@ void PickupResultPrinceSelectLayer::keyBackClicked(engine::Event*) {
         hidePopup(true);
         return;
     }
-    // The profile closes on its own back key.
-    if (getChildByName(PrinceEvolutionProfilePopup::getPopupName())) return;
     if (auto* confirm = dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kConfirmName));
         confirm && !confirm->isClosed()) {
         confirm->close();

@@ -22,6 +22,8 @@ class PickupResultPrinceSelectLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/PickupCustom/PickupResultPrinceSelectLayer";
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr const char* kProfilePopupName = "popup-prince-profile";
+    static constexpr const char* kSkillPopupName = "popup-skill-detail";
     static constexpr int kCellTag = PickupPrinceCell::kCellTag;
     static constexpr const char* kConfirmName = "pickup-custom-gacha-select";
 

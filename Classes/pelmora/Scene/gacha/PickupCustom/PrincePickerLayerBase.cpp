@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaPopupRules.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -178,8 +179,9 @@ void PrincePickerLayerBase::tableCellTouched(engine::TableView*, engine::TableVi
 
 void PrincePickerLayerBase::openProfile(std::int64_t cardId) {
     if (_leaveAction) return;
-    // One profile at a time.
-    if (dynamic_cast<PrinceEvolutionProfilePopup*>(
+    // One profile at a time; the pickup picker opens none over a skill popup either.
+    if ((_screen.pickupBackKey && dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName))) ||
+        dynamic_cast<PrinceEvolutionProfilePopup*>(
             getChildByName(PrinceEvolutionProfilePopup::getPopupName())))
         return;
     PrinceEvolutionProfilePopup* popup = PrinceEvolutionProfilePopup::createFromId(static_cast<long>(cardId));
@@ -415,12 +417,22 @@ void PrincePickerLayerBase::keyBackClicked(engine::Event*) {
     if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         playSE("11002");
         const bool warning = popup->getName() == kWarningName;
+        // Both pickers close it as the back key may: a popup that refuses the key (a connection
+        // error waiting for its answer) would otherwise go unanswered and leave its request open.
         hidePopup(true);
         if (warning) setBtnEnable("btn_ok", true);
         return;
     }
+    if (_screen.pickupBackKey) {
+        if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName))) {
+            playSE("11002");
+            skill->close();
+            return;
+        }
+    }
     if (auto* reset = dynamic_cast<PickupCustomGachaPopup*>(getChildByName(kResetConfirmName));
         reset && !reset->isClosed()) {
+        if (!_screen.pickupBackKey) playSE("11002");
         reset->close();
         return;
     }

@@ -37,6 +37,7 @@ public:
     static constexpr const char* kWarningName = "prince-select-warning-popup";
     static constexpr const char* kRulesName = "GachaPopupRules";
     static constexpr const char* kSearchName = "popup-search";
+    static constexpr const char* kSkillPopupName = "popup-skill-detail";
     static constexpr const char* kOkImage = "images/ui/btn_00041.png";
     static constexpr const char* kOkChangedImage = "images/ui/btn_00004.png";
 
@@ -45,6 +46,10 @@ public:
         int sceneType;
         const char* searchButton;
         std::string registerPath;
+        // The pickup picker: its back key closes a skill popup after its own popup, and a skill
+        // popup keeps a profile from opening. The dream picker's back key sounds its own cue
+        // before the reselection confirmation closes.
+        bool pickupBackKey = false;
     };
 
     ~PrincePickerLayerBase() override;

@@ -2,6 +2,9 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 
 PrinceNewStoryPopup* PrinceNewStoryPopup::createFromFile() {
@@ -19,6 +22,22 @@ bool PrinceNewStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
                                                     engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+const layoutmembers::Contract* PrinceNewStoryPopup::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_story_title", engine::Label),
+        LAYOUT_MEMBER("txt_story_summary", engine::Label),
+        LAYOUT_MEMBER("txt_story_count", engine::Label),
+        LAYOUT_MEMBER("img_prince", engine::Sprite),
+        LAYOUT_MEMBER("img_story_count", engine::Scale9Sprite),
+        LAYOUT_MEMBER("node_new", engine::Node),
+        LAYOUT_MEMBER("node_title_scenario", engine::Node),
+        LAYOUT_MEMBER("node_title_training", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/prince/story/PrinceNewStoryPopup",
+                                                   kMembers, true);
+    return &kContract;
 }
 
 engine::SEL_CCControlHandler PrinceNewStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -30,6 +30,9 @@ public:
     void onClickedReadNow(engine::Ref* sender, unsigned int event);
     void onClickedReadAfter(engine::Ref* sender, unsigned int event);
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     Callback onOk;
     Callback onCancel;

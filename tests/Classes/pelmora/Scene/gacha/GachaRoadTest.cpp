@@ -57,7 +57,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
-#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
@@ -1148,6 +1148,17 @@ TEST_F(GachaPickupResultTest, TheChoiceIsConfirmedSentOnceAndThePrinceIsDrawnInM
     layer->pressedBack(nullptr);
     frames(10);
     EXPECT_EQ(topLayer<PickupResultPrinceSelectLayer>(), layer);
+    // A candidate's info opens the prince profile, one at a time.
+    layer->openProfile(20003);
+    auto* profile =
+        dynamic_cast<ProfilePopup*>(layer->getChildByName(PickupResultPrinceSelectLayer::kProfilePopupName));
+    ASSERT_NE(profile, nullptr);
+    layer->openProfile(20004);
+    int profiles = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getName() == PickupResultPrinceSelectLayer::kProfilePopupName) ++profiles;
+    EXPECT_EQ(profiles, 1);
+    profile->removeFromParent();
     touch(layer, 1);
     PickupCustomGachaPopup* confirm = confirmOf(layer);
     ASSERT_NE(confirm, nullptr);
@@ -1161,7 +1172,7 @@ TEST_F(GachaPickupResultTest, TheChoiceIsConfirmedSentOnceAndThePrinceIsDrawnInM
     EXPECT_EQ(confirmCount(layer), confirm->getParent() == layer ? 1 : 0);
     layer->keyBackClicked(nullptr);
     layer->openProfile(20003);
-    EXPECT_EQ(layer->getChildByName(PrinceEvolutionProfilePopup::getPopupName()), nullptr);
+    EXPECT_EQ(layer->getChildByName(PickupResultPrinceSelectLayer::kProfilePopupName), nullptr);
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(count(kDecide), 1);

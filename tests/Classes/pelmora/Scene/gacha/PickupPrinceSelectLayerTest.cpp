@@ -15,6 +15,8 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceCell.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceEvolutionProfilePopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
@@ -240,6 +242,26 @@ TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAn
     EXPECT_EQ(body.at("princeList").asValueVector().size(), 3u);
     EXPECT_TRUE(reset->isClosed()) << "the second tap reaches a closing popup";
     EXPECT_TRUE(layer->isLeaving());
+}
+
+// A skill popup over the picker: the back key closes it and leaves the screen alone, and no
+// profile opens over it.
+TEST_F(PickupPrinceSelectLayerTest, TheBackKeyClosesASkillPopupAndNoProfileOpensOverIt) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    PrinceSkillPopup* skill = PrinceSkillPopup::createPopup();
+    ASSERT_NE(skill, nullptr);
+    skill->setName(PickupPrinceSelectLayer::kSkillPopupName);
+    layer->addChild(skill);
+    skill->open();
+    seconds(1);
+    layer->openProfile(51);
+    EXPECT_EQ(layer->getChildByName(PrinceEvolutionProfilePopup::getPopupName()), nullptr);
+    engine::RefPtr<PrinceSkillPopup> keep(skill);
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(skill->isOpen()) << "the key closes the skill popup";
+    seconds(2);
+    EXPECT_TRUE(scenes.changes.empty()) << "and leaves the screen alone";
 }
 
 TEST_F(PickupPrinceSelectLayerTest, BackKeyClosesTheRulesFirstThenLeavesOnce) {

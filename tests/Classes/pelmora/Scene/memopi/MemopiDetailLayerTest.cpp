@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -42,7 +43,7 @@ protected:
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         TAccount me;
         me.accountId = kAccount;
-        TMyAccountDao::updateEntity(me);
+        TAccountDao::updateEntity(me);
         piece(kNoStory, 0);
         piece(kDanglingStory, 777); // a story id without its row
         piece(kLocked, 501);
@@ -72,7 +73,7 @@ protected:
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         MStoryDao::getInstance()->resetEntities(nullptr, false, false);
         TStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
-        TMyAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
         ScreenRequestTest::TearDown();
     }
     static void piece(std::int64_t id, std::int64_t storyId) {

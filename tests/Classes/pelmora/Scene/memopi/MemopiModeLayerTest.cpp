@@ -14,6 +14,7 @@
 
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -51,7 +52,7 @@ protected:
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         TAccount me;
         me.accountId = kAccount;
-        TMyAccountDao::updateEntity(me);
+        TAccountDao::updateEntity(me);
         // Seven normal pieces (enough to swap), three high ones (not enough).
         for (std::int64_t id = 101; id <= 107; ++id)
             piece(id, 4);
@@ -63,7 +64,7 @@ protected:
         close();
         MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
-        TMyAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
         ScreenRequestTest::TearDown();
     }
     static void piece(std::int64_t id, int rare) {

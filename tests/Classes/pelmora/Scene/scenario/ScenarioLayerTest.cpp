@@ -11,9 +11,13 @@
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceMainDetailLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -36,6 +40,7 @@
 #include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
@@ -604,6 +609,68 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     ASSERT_NE(r->getCurrentPopup(), nullptr);
     r->keyBackClicked(nullptr);
     EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
+}
+
+// The support prince's change notice takes the key: its button is pressed, no menu opens.
+TEST_F(ScenarioLayerTest, TheBackKeyPressesTheSupportChangeNotice) {
+    startRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    int pressed = 0;
+    r->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([&pressed] { ++pressed; }),
+                             "SupportUserCardChangedPopup");
+    frames(20);
+    ASSERT_NE(r->getCurrentPopup(), nullptr);
+    r->keyBackClicked(nullptr);
+    frames(20);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
+}
+
+// A story-only quest that closes chapter zero of the third part: the newly-opened-group flag is
+// cleared whether that chapter is cleared or not, and the chapter title gets no user card.
+TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) {
+    startRoad();
+    constexpr std::int64_t kQuest = 4501, kGroup = 450, kRoot = 45;
+    MQuestRoot root;
+    root.questRootId = kRoot;
+    root.seqNo = 0;
+    root.partNo = 3;
+    MQuestRootDao::updateEntity(root);
+    MQuestGroup group;
+    group.questGroupId = kGroup;
+    group.questGroupType = 17;
+    group.questRootId = kRoot;
+    MQuestGroupDao::updateEntity(group);
+    MQuest quest;
+    quest.questId = kQuest;
+    quest.questGroupId = kGroup;
+    quest.questBeforeStoryId = kStory;
+    MQuestDao::updateEntity(quest);
+    ScenarioTopLayerParameter title;
+    bool titled = false;
+    recordScreen(SCENE_SCENARIO, [&](SceneParameter* p) {
+        if (auto* t = dynamic_cast<ScenarioTopLayerParameter*>(p)) {
+            title = *t;
+            titled = true;
+        }
+    });
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->questId = kQuest;
+    parameter->storyId = kStory;
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->newAreaPopupFlag = 1;
+    config->setStoryOnlyStoryId(kStory);
+    reader()->eventConnectionEnd("quest/play/finish", nullptr);
+    EXPECT_EQ(config->newAreaPopupFlag, 0);
+    ASSERT_TRUE(pumpUntil([&] { return titled; }, 10s));
+    EXPECT_EQ(title.userCardId, 0);
+    EXPECT_EQ(title.questId, kQuest);
+    EXPECT_TRUE(title.isStoryOnlyQuest);
 }
 
 // The story of a still design opens its menu at the top, clear of the still's balloon.

@@ -3,10 +3,22 @@
 // stores, and the confirmation's padding.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
+#include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
+#include "engine/2d/Sprite.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
 
@@ -35,6 +47,87 @@ TEST(ShopGatePopupsTest, TheRegistrationTakesOnlyABirthMonthAlreadyOver) {
     EXPECT_EQ(popup->getMonth(), 5);
     EXPECT_FALSE(popup->isValidateInputText("2026", "7", now));
     EXPECT_EQ(popup->getInputBirth(), "200805") << "a refusal keeps the earlier input";
+}
+
+class ShopPartMembersTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    }
+};
+
+// Each shop popup and cell binds its listed members only by their kind: the shipped layout
+// binds all of them without a report, and a node of another kind is reported with the
+// class's own source and kept out.
+TEST_F(ShopPartMembersTest, AMemberOfAnotherKindIsReportedWithTheClassesSourceAndLeftEmpty) {
+    struct Case {
+        const char* layout;
+        const char* source;
+        const char* member; // a label member, offered a sprite
+        std::function<engine::Node*(engine::Node*)> labelOf;
+        std::function<engine::Node*()> make;
+    };
+    const auto byName = [](const char* name) {
+        return [name](engine::Node* part) -> engine::Node* {
+            auto* members = dynamic_cast<PartsBaseObj*>(part);
+            return members ? members->getObject(name) : nullptr;
+        };
+    };
+    const Case cases[] = {
+        {ShopBirthYearMonthRegisterPopup::kLayout,
+         "Classes/pelmora/parts/shop/ShopBirthYearMonthRegisterPopup", "_minAgeBandLabel",
+         byName("_minAgeBandLabel"), [] { return ShopBirthYearMonthRegisterPopup::create(); }},
+        {ShopBirthConfirmationPopup::kLayout, "Classes/pelmora/parts/shop/ShopBirthConfirmationPopup",
+         "_yearLabel", byName("_yearLabel"), [] { return ShopBirthConfirmationPopup::create(); }},
+        {ShopUnablePaymentPopup::kLayout, "Classes/pelmora/parts/shop/ShopUnablePaymentPopup",
+         "_remainAmountLabel", byName("_remainAmountLabel"), [] { return ShopUnablePaymentPopup::create(); }},
+        {ShopCreditLimitPopup::kLayout, "Classes/pelmora/parts/shop/ShopCreditLimitPopup", "_monthLabel",
+         byName("_monthLabel"), [] { return ShopCreditLimitPopup::create(); }},
+        {ShopPaymentAlertPopup::kLayout, "Classes/pelmora/parts/shop/ShopPaymentAlertPopup",
+         "_totalAmountLabel", byName("_totalAmountLabel"), [] { return ShopPaymentAlertPopup::create(); }},
+        {ShopCoinMenuItem::kLayout, "Classes/pelmora/parts/shop/ShopCoinMenuItem", "_itemNameLabel",
+         byName("_itemNameLabel"), [] { return ShopCoinMenuItem::create(); }},
+        {ShopCoinPackItemCell::kLayout, "Classes/pelmora/parts/shop/ShopCoinPackItemCell", "btn_txt_buy",
+         byName("btn_txt_buy"), [] { return ShopCoinPackItemCell::create(); }},
+        {ShopCoinPackBuyPopup::kLayout, "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup", "_txtCoinNum",
+         byName("_txtCoinNum"), [] { return ShopCoinPackBuyPopup::create(); }},
+        {ShopCoinPackBuyItems::kLayout, "Classes/pelmora/parts/shop/ShopCoinPackBuyItems", "_txtNum",
+         [](engine::Node* part) -> engine::Node* {
+             auto* row = dynamic_cast<ShopCoinPackBuyItems*>(part);
+             return row ? row->numLabel() : nullptr;
+         },
+         [] { return ShopCoinPackBuyItems::create(); }},
+        {ShopCoinListPopup::kLayout, "Classes/pelmora/parts/shop/ShopCoinListPopup", "txt_amount",
+         byName("txt_amount"), [] { return ShopCoinListPopup::create(); }},
+        {ShopLimitedItemConfirmPopup::kLayout, "Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
+         "_coin", byName("_coin"), [] { return ShopLimitedItemConfirmPopup::create(); }},
+        {ConfirmExpandCardLimitPopup::kLayout, "Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup",
+         "_text2_2",
+         [](engine::Node* part) -> engine::Node* {
+             auto* popup = dynamic_cast<ConfirmExpandCardLimitPopup*>(part);
+             return popup ? popup->getObject("_text2_2") : nullptr;
+         },
+         [] { return ConfirmExpandCardLimitPopup::create(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        LogLines asserts("assertion failed: ");
+        engine::Node* part = PartsBase::loadUI(c.layout);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
+        ASSERT_NE(c.labelOf(part), nullptr) << "bound from the layout";
+
+        // A new part of the same class, offered a sprite under the label's name.
+        engine::Node* fresh = c.make();
+        auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(fresh);
+        ASSERT_NE(assigner, nullptr);
+        LogLines wrong(std::string(c.source) + " function:onAssignCCBMemberVariable line:");
+        assigner->onAssignCCBMemberVariable(fresh, c.member, engine::Sprite::create());
+        EXPECT_EQ(wrong.lines().size(), 1u);
+        EXPECT_EQ(c.labelOf(fresh), nullptr);
+    }
 }
 
 } // namespace

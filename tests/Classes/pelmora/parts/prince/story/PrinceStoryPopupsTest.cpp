@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/prince/story/PrincePreEvoStoryClearedPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryListPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryPopup.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -101,6 +102,22 @@ TEST_F(PrinceStoryPopupsTest, TheNewStoryPopupShowsItsHeadingByOriginAndOnlyRuns
     EXPECT_EQ(now, 1);
     EXPECT_EQ(later, 1);
     EXPECT_TRUE(popup->isOpen()) << "closing is the opener's business";
+}
+
+TEST_F(PrinceStoryPopupsTest, TheNewStoryPopupReportsAMemberOfAnotherKindAndLeavesItEmpty) {
+    {
+        LogLines asserts("assertion failed: ");
+        ASSERT_NE(PrinceNewStoryPopup::createFromFile(), nullptr);
+        EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
+    }
+    // The count's background is a nine-slice sprite; a plain sprite is not taken.
+    auto* popup = engine::createAutoreleased<PrinceNewStoryPopup>();
+    LogLines wrong(
+        "Classes/pelmora/parts/prince/story/PrinceNewStoryPopup function:onAssignCCBMemberVariable");
+    popup->onAssignCCBMemberVariable(popup, "img_story_count", engine::Sprite::create());
+    EXPECT_EQ(wrong.lines().size(), 1u);
+    EXPECT_EQ(popup->getObject("img_story_count"), nullptr);
+    popup->setDispData(10001, "S2", "sum", "2 of 3", false, false);
 }
 
 TEST_F(PrinceStoryPopupsTest, AStoryPartButtonPressedInsideOrOutsideRunsOnceAndTheEndRemovesThePart) {
