@@ -57,7 +57,8 @@ const std::vector<Kind>& kinds() {
         {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
         {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
         {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
-        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 2.2, 0.2},
+        // Without its layout it cannot end itself: only a tap ends it.
+        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 2.2, -1},
         {"QuestSkillLeaderCutIn",
          [](auto d) {
              auto* c = QuestSkillLeaderCutIn::create(d);
