@@ -315,7 +315,7 @@ engine::TableViewCell* PrinceGoodbyLayer::tableCellAtIndex(engine::TableView* ta
     engine::TableViewCell* cell = princebookgrid::row(
         table,
         [this](PrinceBookItem* tapped) {
-            if (tapped) tapPrince(tapped->getTUserCard());
+            if (tapped) tapPrince(tapped->getTUserCard(), tapped);
         },
         [this](PrinceBookItem* tapped) { showDetailPopup(tapped); });
     for (int i = 0; i < kItemsPerRow; ++i)
@@ -423,13 +423,16 @@ void PrinceGoodbyLayer::updateUnselectedPrinceBookItem() {
                     fillItem(item, static_cast<long>(cell->getIdx()) * kItemsPerRow + i);
 }
 
-void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped) {
+void PrinceGoodbyLayer::tapPrince(const TUserCard& tapped, PrinceBookItem* item) {
     if (_isSaleConnecting || getIsMovePage() || !_isLessonTextIdle) return;
     if (isListDragged()) return;
     _isPrinceTapped = true;
     const TUserCard card = TUserCardDao::selectById(tapped.userCardId);
+    const bool freeAgain = item && item->takeFreeAgain();
+    // Even a freed prince is checked again: a profile prince freed in the popup must not go.
     if (!TUserCardDao::isById(tapped.userCardId) || princegoodbye::isBlocked(card)) return;
     reloadPrinces();
+    if (freeAgain) s_goodbyeCards.erase(card.userCardId);
     bool added = false;
     auto it = s_goodbyeCards.find(card.userCardId);
     if (it == s_goodbyeCards.end()) {

@@ -104,8 +104,9 @@ public:
     void setupScrollBar();
     void saveScrollPosition();
 
-    // A tap on a listed prince: choose it, one more copy, or release a prince card.
-    void tapPrince(const TUserCard& card);
+    // A tap on a listed prince: choose it, one more copy, or release a prince card. A tapped
+    // item whose detail popup just freed its prince chooses it afresh with one copy.
+    void tapPrince(const TUserCard& card, PrinceBookItem* item = nullptr);
     // The princes outside the warehouse again under the list's sort (the lesson's first).
     void reloadPrinces();
     // All copies of a stacked prince, or none of them.

@@ -142,8 +142,11 @@ public:
                          bool selected, bool selectionFull, int selectedCount);
     // The lock mark from the card table as it is now.
     void updateLockStatus_wemdolq();
-    // The same, and the mask of a card that may not go.
+    // The same, and the mask of a card that may not go; a card free to go again (not locked,
+    // in no deck, no favourite, not the supporter) sets the free-again flag, any other clears it.
     void updateLockStatusEx_wemdolq();
+    // The free-again flag, cleared by reading it (the farewell screen's next tap).
+    bool takeFreeAgain();
     void setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo, bool masked,
                             ImprovedPageView* pageView, bool inPageView);
     // The evolution list: the light of a prince that can evolve now, its one mark, mask and lock.
@@ -187,6 +190,7 @@ private:
     int _tapCount = 0;
     bool _releasedAfterFirstTap = false;
     bool _doubleTapEnable = false;
+    bool _freeAgain = false;
     bool _callScrollTouchBegan = false;
     int _lockedAxis = 0; // 0 sideways (the page view), 1 up and down (the table view)
     Callback _onDoubleClick;

@@ -400,6 +400,7 @@ void PrinceBookItem::updateLockStatus_wemdolq() {
 
 void PrinceBookItem::updateLockStatusEx_wemdolq() {
     reloadCard();
+    _freeAgain = false;
     if (_card.protectionExists == 1) {
         setLockedIconVisible(true);
         setMaskVisible(true);
@@ -408,8 +409,16 @@ void PrinceBookItem::updateLockStatusEx_wemdolq() {
     setLockedIconVisible(false);
     const long id = static_cast<long>(_card.userCardId);
     // A prince that may not go stays masked without its lock.
-    setMaskVisible(isBattleMembers() || FavoritePrinceLogic::isFavoritePrince(id) ||
-                   CardSupporterLogic::isCurrentSupporterCard(id));
+    const bool kept = isBattleMembers() || FavoritePrinceLogic::isFavoritePrince(id) ||
+                      CardSupporterLogic::isCurrentSupporterCard(id);
+    setMaskVisible(kept);
+    _freeAgain = !kept;
+}
+
+bool PrinceBookItem::takeFreeAgain() {
+    const bool was = _freeAgain;
+    _freeAgain = false;
+    return was;
 }
 
 void PrinceBookItem::setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo,

@@ -170,6 +170,26 @@ TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCo
     EXPECT_EQ(layer->getSaleTotalGold(), 0);
 }
 
+TEST_F(PrinceGoodbyLayerTest, APrinceFreedInItsDetailPopupIsChosenAfreshWithOneCopy) {
+    ASSERT_NE(open(&parameter), nullptr);
+    const TUserCard stack = TUserCardDao::selectById(2002);
+    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2002);
+    ASSERT_NE(item, nullptr);
+    for (int i = 0; i < 3; ++i)
+        layer->tapPrince(stack, item);
+    ASSERT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 3);
+    item->updateLockStatusEx_wemdolq(); // the detail popup closed on a prince free to go
+    layer->tapPrince(stack, item);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 1) << "chosen afresh";
+    layer->tapPrince(stack, item);
+    EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 2) << "the flag went with the first tap";
+    // A locked prince gets no flag: its tap is refused as before.
+    PrinceBookItem* locked = princedetailchecks::gridItem(layer, 2003);
+    ASSERT_NE(locked, nullptr);
+    locked->updateLockStatusEx_wemdolq();
+    EXPECT_FALSE(locked->takeFreeAgain());
+}
+
 TEST_F(PrinceGoodbyLayerTest, TheEntryLimitCountsPrincesNotCopies) {
     // One stack of many copies is one entry: the other princes stay choosable.
     owned(2004, 90001, 150, 1);
