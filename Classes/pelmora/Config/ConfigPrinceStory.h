@@ -19,11 +19,11 @@ public:
     static void destroyInstance();
 
     void setSearchParamPrince(const SearchParameter& p) { _searchParamPrince = p; }
-    const SearchParameter& getSearchParamPrince() const { return _searchParamPrince; }
+    SearchParameter getSearchParamPrince() const { return _searchParamPrince; }
     void setSearchParamStoryPrinceChoice(const SearchParameter& p) { _searchParamStoryPrinceChoice = p; }
-    const SearchParameter& getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
+    SearchParameter getSearchParamStoryPrinceChoice() const { return _searchParamStoryPrinceChoice; }
     void setSearchParamGallery(const SearchParameter& p) { _searchParamGallery = p; }
-    const SearchParameter& getSearchParamGallery() const { return _searchParamGallery; }
+    SearchParameter getSearchParamGallery() const { return _searchParamGallery; }
     // Every kept search back to no conditions and the first page, and no general story kind.
     void clearParam();
     // Only the reader's prince choice search; the reader clears it after a choice.
@@ -73,8 +73,8 @@ public:
     enum StoryType { STORY_TYPE_ONEDAY_PRINCE = 6, STORY_TYPE_AREA = 7 };
     void setGeneralStoryType(int type) { _generalStoryType = type; }
     int getGeneralStoryType() const { return _generalStoryType; }
-    void setDataindex(int index) { _dataIndex = index; }
-    int getDataindex() const { return _dataIndex; }
+    void setDataindex(std::int64_t index) { _dataIndex = index; }
+    std::int64_t getDataindex() const { return _dataIndex; }
 
     // A chapter: quest groups whose first carries the chapter's quest root.
     using QuestGroupChapter = std::vector<MQuestGroup>;
@@ -133,7 +133,7 @@ private:
     int _useCount = 0;
     std::vector<CorrelativeStory> _newCorrelativeStoryList;
     std::vector<MCorrelationStoryGroup> _groupList;
-    int _dataIndex = 0;
+    std::int64_t _dataIndex = 0;
     int _generalStoryType = 0;
     std::vector<QuestGroupChapter> _mainList;
     std::vector<QuestGroupChapter> _freeList;

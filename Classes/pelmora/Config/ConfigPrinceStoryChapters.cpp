@@ -131,9 +131,8 @@ void ConfigPrinceStory::createAreaStoryData() {
     auto [it, end] = MQuestGroupDao::selectAll();
     for (; it != end; ++it)
         if (isAreaGroupType(it->second.questGroupType)) groups.push_back(it->second);
-    std::sort(groups.begin(), groups.end(), [](const MQuestGroup& a, const MQuestGroup& b) {
-        return a.areaId != b.areaId ? a.areaId < b.areaId : a.questGroupId < b.questGroupId;
-    });
+    std::sort(groups.begin(), groups.end(), questGroupIdCompare);
+    std::stable_sort(groups.begin(), groups.end(), areaIdCompare);
     // Buckets in the order their area group first appears; a missing area reads as group 0.
     std::vector<std::int64_t> bucketGroups;
     for (const MQuestGroup& g : groups) {
@@ -153,9 +152,7 @@ void ConfigPrinceStory::createOnedayPrinceStoryData() {
     auto [it, end] = MQuestGroupDao::selectAll();
     for (; it != end; ++it)
         if (it->second.questGroupType == kOnedayPrinceGroupType) _onedayList.push_back(it->second);
-    std::stable_sort(_onedayList.begin(), _onedayList.end(), [](const MQuestGroup& a, const MQuestGroup& b) {
-        return a.questGroupId < b.questGroupId;
-    });
+    std::stable_sort(_onedayList.begin(), _onedayList.end(), questGroupIdCompare);
 }
 
 std::vector<std::vector<ConfigPrinceStory::ReadStory>> ConfigPrinceStory::getOnedayPrinceStoryList() {

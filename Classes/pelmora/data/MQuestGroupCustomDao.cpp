@@ -25,3 +25,11 @@ std::vector<MQuestGroup> MQuestGroupCustomDao::selectByRootId(std::int64_t quest
     });
     return out;
 }
+
+bool questGroupIdCompare(const MQuestGroup& a, const MQuestGroup& b) {
+    return a.questGroupId < b.questGroupId;
+}
+
+bool areaIdCompare(const MQuestGroup& a, const MQuestGroup& b) {
+    return a.areaId < b.areaId;
+}

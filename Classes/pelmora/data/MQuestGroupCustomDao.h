@@ -12,3 +12,7 @@ public:
     // The groups of one quest root in table order, stably sorted by questRootSeqNo.
     static std::vector<MQuestGroup> selectByRootId(std::int64_t questRootId);
 };
+
+// Orders of quest groups: true when a's questGroupId, respectively areaId, is the smaller.
+bool questGroupIdCompare(const MQuestGroup& a, const MQuestGroup& b);
+bool areaIdCompare(const MQuestGroup& a, const MQuestGroup& b);

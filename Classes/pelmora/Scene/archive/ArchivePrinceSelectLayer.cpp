@@ -246,7 +246,8 @@ void ArchivePrinceSelectLayer::setupPageInfo() {
 }
 
 void ArchivePrinceSelectLayer::orderChange(ViewState view) {
-    // Each view sorts by its own order (the order arrows show the current view's).
+    // Each view sorts by its own order: sorting every view by the current one's would list the
+    // other views against the order their arrows show once the player switches tabs.
     const bool descending = s_orderStates[view] == DESCENDING;
     if (view == PRINCE) {
         sortBy(_cardList, descending, [](const MCard& c) -> const std::string& { return c.kanaName; });

@@ -558,6 +558,7 @@ void GachaLayer::setButtonInit() {
     ConfigGacha* gacha = ConfigGacha::getInstance();
     _gachaMode = gacha->getGachaMode();
     _returnGachaId = gacha->getReturnGachaId();
+    _focusScrollDistance = 0;
     setButtonStatus();
     ConfigGachaList* list = ConfigGachaList::getInstance();
     setNewIconOfTab(list->getPrinceGachaNewFlag(), "node_newPrince");
@@ -935,13 +936,8 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
                               "pelmora-popup-Time-Expired");
         return;
     }
-    const ValueMap& top = firstOf(list.front());
-    const MGacha& row = MGachaDao::selectById(idOf(top, "gachaId"));
-    std::string path;
-    if (!R::getDataStr(top, "stepUpBackgroundImageId").empty())
-        path = resourcenames::join("images/backgrounds/", R::getDataStr(top, "stepUpBackgroundImageId"));
-    else if (!row.backgroundImageId.empty())
-        path = resourcenames::join("images/backgrounds/", row.backgroundImageId);
+    const auto [gachaId, path] = getGachaTopData(list);
+    const MGacha& row = MGachaDao::selectById(gachaId);
     if (!path.empty()) {
         setImg("img_event_bk", path);
         setNodeVisible("img_event_bk", true);
@@ -977,13 +973,28 @@ void GachaLayer::setupGachaData(const ValueVector& list) {
         sound->playBGM("00002", true);
 }
 
+std::pair<std::int64_t, std::string> GachaLayer::getGachaTopData(const ValueVector& list) {
+    if (list.empty()) return {0, std::string()};
+    const ValueMap& top = firstOf(list.front());
+    const std::int64_t gachaId = idOf(top, "gachaId");
+    const std::string& stepUp = R::getDataStr(top, "stepUpBackgroundImageId");
+    if (!stepUp.empty()) return {gachaId, resourcenames::join("images/backgrounds/", stepUp)};
+    const MGacha& row = MGachaDao::selectById(gachaId);
+    if (!row.backgroundImageId.empty())
+        return {gachaId, resourcenames::join("images/backgrounds/", row.backgroundImageId)};
+    return {gachaId, std::string()};
+}
+
 bool GachaLayer::dispPopup() {
-    // Each closed notice asks again, so the expiry check follows the last one.
-    if (auto* notice = MissionClearNotification::findOn(this);
-        notice &&
-        notice->showNotificationPopup(MissionClearNotification::MEET_PRINCE, [this] { dispPopup(); }))
-        return true;
+    if (showMeetPopup()) return true;
     return showEventExpiredPopup();
+}
+
+// Each closed notice asks again, so the expiry check follows the last one.
+bool GachaLayer::showMeetPopup() {
+    MissionClearNotification* notice = MissionClearNotification::findOn(this);
+    return notice &&
+           notice->showNotificationPopup(MissionClearNotification::MEET_PRINCE, [this] { dispPopup(); });
 }
 
 bool GachaLayer::showEventExpiredPopup() {
@@ -1034,7 +1045,7 @@ void GachaLayer::showExchangeSelectPopup() {
 
 void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!_isButtonEnabled || _isSectionTutorial || _isTabLoading || _isGachaRequesting || !_isReady) return;
-    auto* button = dynamic_cast<engine::Control*>(sender);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     playSE("11001");
     const std::string name = button->getName();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/data/LimitExchangeTicketDao.h"
@@ -95,6 +96,7 @@ public:
     // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
     void setupPickupFaceAnchors();
     bool dispPopup();
+    bool showMeetPopup();
     bool showEventExpiredPopup();
     void showExchangeSelectPopup();
     void setInformationPopup(int informationId, std::function<void()> onClosed);
@@ -102,6 +104,8 @@ public:
     // The gacha list of a tab (0 prince, 1 memory piece, 2 event, 3 friend point).
     static const engine::ValueVector& listOf(int mode);
     static bool isContainBeginnerGacha(const engine::ValueVector& list);
+    // The first gacha of the list's first group: its id and its background picture's path (may be empty).
+    static std::pair<std::int64_t, std::string> getGachaTopData(const engine::ValueVector& list);
 
     // The guides after a list build: a lesson on this tab first, else the tab's introduction.
     void chooseGuide();

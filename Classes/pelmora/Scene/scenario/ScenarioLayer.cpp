@@ -446,7 +446,8 @@ void ScenarioLayer::startPlayScenario() {
     _currentTextIndex = 0;
     if (checkStartStoryAnimation(_shownSeqNo)) {
         _storyAnimationState = 1;
-        // The unit's first line comes after the animation, not past it.
+        // The unit's first line comes after the animation, not past it: stepping on from
+        // index 0 would log that line without ever showing it to the player.
         _firstLineAfterAnimation = true;
     } else if (!_storyTexts.empty()) {
         showStoryTextLine(_storyTexts.front());

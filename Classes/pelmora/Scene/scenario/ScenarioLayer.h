@@ -235,7 +235,11 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void changeScene(int sceneType);
     bool showNextPrinceStoryPopup();
+    bool createNextPrinceStoryPopup(std::int64_t cardId, int cardStorySeqNo, bool isNew);
     void showEscortEventClearPopup();
+    bool showEscortEventSelectPrincePopup(std::function<void()> action);
+    bool showEscortEventAllClearPopup(std::function<void()> action);
+    bool showEscortFollowUpPopup(const char* layout, std::function<void()> action);
     // The story is the one that closes its quest's group (the before-story of a story-only
     // chapter, else the after-story of the group's last quest).
     bool isShowClearEffect() const;

@@ -1117,6 +1117,11 @@ bool ScenarioLayer::showNextPrinceStoryPopup() {
         offerSeq = m + 1;
         isNew = TUserCardStoryStatusDao::selectById(userCardId, w, m + 1).playStatus == 0;
     }
+    return createNextPrinceStoryPopup(offerCard, offerSeq, isNew);
+}
+
+// False when the popup's layout cannot be read: the story's end then goes on without it.
+bool ScenarioLayer::createNextPrinceStoryPopup(std::int64_t offerCard, int offerSeq, bool isNew) {
     const MCardStory next = MCardStoryDao::isById(offerCard, offerSeq)
                                 ? MCardStoryDao::selectById(offerCard, offerSeq)
                                 : MCardStory();
@@ -1448,26 +1453,37 @@ void ScenarioLayer::showEscortEventClearPopup() {
             // still.
             auto goOn = [this] { QuestResultSequenceManager::getInstance()->resumeSequence(this); };
             const int status = ConfigQuest::getInstance()->getUpdateEscortStatus();
-            const char* layout = status == 1   ? "ccbi/parts/event/escort/EscortEventAllClearPopup"
-                                 : status == 0 ? "ccbi/parts/event/escort/EscortEventSelectPrincePopup"
-                                               : nullptr;
             ScenarioLayer* reader = this;
             removeLater(held);
-            auto* next = layout ? dynamic_cast<PartsBase*>(PartsBase::loadUI(layout)) : nullptr;
-            if (!next) {
-                goOn();
-                return;
-            }
-            auto done = std::make_shared<bool>(false);
-            next->setCallbackOnClickBtn([goOn, done](PartsBase*, engine::Ref*, unsigned int) {
-                if (*done) return;
-                *done = true;
-                sound("11001");
-                goOn();
-            });
-            reader->addChild(next, kPopupZOrder);
+            const bool shown = status == 1   ? reader->showEscortEventAllClearPopup(goOn)
+                               : status == 0 ? reader->showEscortEventSelectPrincePopup(goOn)
+                                             : false;
+            if (!shown) goOn();
         });
     });
     ConfigEvent::getInstance()->setEventCardId(0);
     getParent()->addChild(popup, kPopupZOrder);
+}
+
+bool ScenarioLayer::showEscortEventSelectPrincePopup(std::function<void()> action) {
+    return showEscortFollowUpPopup("ccbi/parts/event/escort/EscortEventSelectPrincePopup", std::move(action));
+}
+
+bool ScenarioLayer::showEscortEventAllClearPopup(std::function<void()> action) {
+    return showEscortFollowUpPopup("ccbi/parts/event/escort/EscortEventAllClearPopup", std::move(action));
+}
+
+// Any button of the popup runs the action, once; false when the layout cannot be read.
+bool ScenarioLayer::showEscortFollowUpPopup(const char* layout, std::function<void()> action) {
+    auto* next = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
+    if (!next) return false;
+    auto done = std::make_shared<bool>(false);
+    next->setCallbackOnClickBtn([action, done](PartsBase*, engine::Ref*, unsigned int) {
+        if (*done) return;
+        *done = true;
+        sound("11001");
+        if (action) action();
+    });
+    addChild(next, kPopupZOrder);
+    return true;
 }

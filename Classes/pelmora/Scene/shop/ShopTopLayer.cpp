@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
+#include "Classes/pelmora/Config/ConfigShop.h"
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -226,9 +227,9 @@ std::string ShopTopLayer::remainTimeText(long long secondsLeft, bool second) {
 }
 
 void ShopTopLayer::showSaleIcons() {
-    // The shop's sale check answers yes: the two marks stay hidden.
-    setMember("_saleIconToCoinShop", false);
-    setMember("_saleIconToItemShop", false);
+    const bool saleNow = ConfigShop::getInstance()->isSaleNow();
+    setMember("_saleIconToCoinShop", !saleNow);
+    setMember("_saleIconToItemShop", !saleNow);
     if (!findBeginnerItem()) {
         setMember("_salesIconBeginner", false);
         setMember("_salesIconBeginner2", false);

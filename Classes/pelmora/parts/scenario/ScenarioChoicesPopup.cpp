@@ -204,7 +204,7 @@ void ScenarioChoicesPopup::addDateSpotLabel(engine::Node* holder, int k, std::in
 }
 
 void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::Node*>(sender);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || _isBusy) return;
     if (event == kTouchUpInside || event == kTouchUpOutside) {
         _isBusy = true;

@@ -179,8 +179,8 @@ int PrinceCorrelativeDetailLayer::heldKeyItems() {
 void PrinceCorrelativeDetailLayer::startPreloadResource() {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     const auto& groups = config->getMCorrelationStoryGroupList();
-    const int index = config->getDataindex();
-    if (index < 0 || index >= static_cast<int>(groups.size())) return;
+    const std::int64_t index = config->getDataindex();
+    if (index < 0 || index >= static_cast<std::int64_t>(groups.size())) return;
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(groups[static_cast<std::size_t>(index)].keyCardId), 1, false);
     preloader->download([] {}, true, true);
@@ -216,11 +216,11 @@ void PrinceCorrelativeDetailLayer::onEnter() {
 void PrinceCorrelativeDetailLayer::buildHeader() {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     const auto& groups = config->getMCorrelationStoryGroupList();
-    const int index = config->getDataindex();
+    const std::int64_t index = config->getDataindex();
     // A data index off the list shows an empty group: no stories, nothing to touch.
-    if (index < 0 || index >= static_cast<int>(groups.size())) {
-        engine::log(engine::LogLevel::Error, "PrinceCorrelativeDetailLayer: group %d of %d", index,
-                    static_cast<int>(groups.size()));
+    if (index < 0 || index >= static_cast<std::int64_t>(groups.size())) {
+        engine::log(engine::LogLevel::Error, "PrinceCorrelativeDetailLayer: group %lld of %d",
+                    static_cast<long long>(index), static_cast<int>(groups.size()));
         dispKeyCount();
         return;
     }

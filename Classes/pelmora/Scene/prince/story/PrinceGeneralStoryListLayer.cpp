@@ -68,7 +68,7 @@ CellQuestStory PrinceGeneralStoryListLayer::cellOf(const Entry& entry, int dispT
 
 void PrinceGeneralStoryListLayer::enterList() {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
-    _dataIndex = config->getDataindex();
+    _dataIndex = static_cast<int>(config->getDataindex());
     _kind = config->getGeneralStoryType();
     _entries = createStoryList(_kind, _dataIndex);
     setCaption(SCENE_LAST, true, this);

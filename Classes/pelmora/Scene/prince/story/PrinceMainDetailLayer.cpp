@@ -189,7 +189,7 @@ PrinceMainDetailLayer::createPlayableStoryList(const std::vector<MQuestGroup>& g
 }
 
 void PrinceMainDetailLayer::buildRows() {
-    _dataIndex = ConfigPrinceStory::getInstance()->getDataindex();
+    _dataIndex = static_cast<int>(ConfigPrinceStory::getInstance()->getDataindex());
     std::vector<MQuestGroup> firstChapterFree;
     _chapterGroups = chooseChapterGroups(_sceneType, parameter(), _dataIndex, firstChapterFree);
     _chapterRows.clear();

@@ -1150,7 +1150,10 @@ void GachaPrinceNormal::restartAnimation() {
     if (_isAnimatedHeader) {
         _pageCount = 0;
         runBannerAnimation();
-        if (_staticHeader) restartPart(_staticHeader, nullptr);
+        // The pages play through runBannerAnimation; the header only listens to its timelines again.
+        if (_staticHeader)
+            if (engine::LayoutAnimationManager* manager = _staticHeader->getAnimationManager())
+                manager->setDelegate(_staticHeader);
         for (engine::Node* node : _bannerPageNodes) {
             if (auto* part = dynamic_cast<PartsBase*>(node)) {
                 if (engine::LayoutAnimationManager* manager = part->getAnimationManager())

@@ -477,6 +477,7 @@ void PrinceBookItem::setEvolutionStatus(bool member, bool light, bool mask, bool
 
 void PrinceBookItem::setSupportStatus(long supporterUserCardId) {
     disappearParts();
+    _dispType = DISP_TYPE_NORMAL;
     if (supporterUserCardId != _card.userCardId) return;
     _dispType = DISP_TYPE_SELECTED;
     setMaskVisible(true);

@@ -502,6 +502,34 @@ TEST_F(GachaTabListTest, ThePrinceTabTellsTheHomeScreenThatABeginnerGachaIsOffer
     EXPECT_TRUE(ConfigMypage::getInstance()->getIsBeginnerGachaExist());
 }
 
+// The tab's background: the first gacha's step-up picture, else its master row's, else none.
+TEST_F(GachaTabListTest, TheTopGachaTakesItsStepUpBackgroundBeforeItsOwn) {
+    MGacha row = MGachaDao::selectById(1101);
+    row.gachaId = 1101;
+    row.backgroundImageId = "bgg_00010.jpg";
+    MGachaDao::updateEntity(row);
+    auto listOf = [](const char* id, const char* stepUp) {
+        engine::ValueMap gacha{{"gachaId", engine::Value(id)}};
+        if (*stepUp) gacha["stepUpBackgroundImageId"] = engine::Value(stepUp);
+        return engine::ValueVector{engine::Value(engine::ValueVector{engine::Value(gacha)})};
+    };
+    struct Case {
+        const char* id;
+        const char* stepUp;
+        std::int64_t gachaId;
+        const char* path;
+    } cases[] = {{"1101", "bgg_00020.jpg", 1101, "images/backgrounds/bgg_00020.jpg"},
+                 {"1101", "", 1101, "images/backgrounds/bgg_00010.jpg"},
+                 {"999", "", 999, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto [gachaId, path] = GachaLayer::getGachaTopData(listOf(c.id, c.stepUp));
+        EXPECT_EQ(gachaId, c.gachaId);
+        EXPECT_EQ(path, c.path);
+    }
+    EXPECT_EQ(GachaLayer::getGachaTopData({}).first, 0);
+}
+
 // A gacha with its own effect shows it behind and in front of the list instead of the default.
 TEST_F(GachaTabListTest, AGachasOwnEffectReplacesTheDefaultOne) {
     GachaLayer* top = openTop("gacha-shop", [&] {

@@ -341,10 +341,10 @@ TEST_F(PrinceGeneralStoryListLayerTest, ClearingTheKeptSearchesResetsEachAsTheRe
     EXPECT_EQ(config->getGeneralStoryType(), ConfigPrinceStory::STORY_TYPE_AREA);
 
     config->clearParam();
-    for (const SearchParameter* p : {&config->getSearchParamPrince(), &config->getSearchParamGallery()}) {
-        EXPECT_EQ(p->pageIndex, 0);
-        EXPECT_EQ(p->rarityCondition.label, CardSelectLogic::kRarityCaption);
-        EXPECT_TRUE(!p->rarityCondition.predicate || p->rarityCondition.predicate(MCard()));
+    for (const SearchParameter& p : {config->getSearchParamPrince(), config->getSearchParamGallery()}) {
+        EXPECT_EQ(p.pageIndex, 0);
+        EXPECT_EQ(p.rarityCondition.label, CardSelectLogic::kRarityCaption);
+        EXPECT_TRUE(!p.rarityCondition.predicate || p.rarityCondition.predicate(MCard()));
     }
     EXPECT_EQ(config->getGeneralStoryType(), 0);
 }

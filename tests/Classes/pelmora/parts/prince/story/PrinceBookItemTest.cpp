@@ -348,6 +348,9 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardShowsItsNewM
     item->setSupportStatus(7);
     EXPECT_EQ(shown(), (Marks{"node_mask", "node_select"}));
     EXPECT_EQ(item->getDispType(), PrinceBookItem::DISP_TYPE_SELECTED);
+    item->setSupportStatus(8); // another supporter: the reused tile is a plain choice again
+    EXPECT_EQ(shown(), Marks{});
+    EXPECT_EQ(item->getDispType(), PrinceBookItem::DISP_TYPE_NORMAL);
     item->setAllInVisible();
     EXPECT_EQ(shown(), Marks{});
     EXPECT_FALSE(visible("ccb_prince"));
