@@ -66,6 +66,8 @@ void ConfigLogin::setup(const engine::ValueMap& reply) {
     std::string accountIdText = std::to_string(id);
     PlatformUtils::saveUserKeyData(accountIdText, PlatformUtils::getUUID());
     PlatformUtils::loadUserKeyData();
+    // The login is accepted: the previous key file kept aside (so a refused login cannot
+    // lose the account) has served its turn.
     PlatformUtils::dropUserKeyBackup();
     PlatformUtils::set64AccoutId(accountIdText);
 

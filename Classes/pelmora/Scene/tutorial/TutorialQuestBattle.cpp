@@ -374,7 +374,7 @@ void TutorialQuestBattleCommon::onTouchEnded(engine::Touch* touch, engine::Event
     QuestBattle::onTouchEnded(touch, event);
 }
 
-void TutorialQuestBattleCommon::prepareTrace() {
+void TutorialQuestBattleCommon::createGuideFinger() {
     const tutorial::GuideRow* row = currentGuideRow();
     if (!row || getGuideWait() != GuideWait::Trace || _boardSetRow == _guideRow || _movingPeaceCount > 0 ||
         !isBoardAtRest())
@@ -402,7 +402,7 @@ void TutorialQuestBattleCommon::nameGuidePieces(const std::vector<PeaceView*>& p
 }
 
 void TutorialQuestBattleCommon::render(float dt) {
-    prepareTrace();
+    createGuideFinger();
     // The turn's clock stands while the guide waits for its trace.
     if (_guideStarted && getQuestMode() == QUEST_MODE_PLAYER_TURN && getGuideWait() == GuideWait::Trace)
         return;

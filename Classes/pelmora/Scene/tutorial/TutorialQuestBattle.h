@@ -82,7 +82,7 @@ private:
     void resetTutorialParts();
     void setTutorialBoard(const tutorial::GuideRow& row);
     // Sets the board for the step's trace once its pieces are at rest.
-    void prepareTrace();
+    void createGuideFinger();
     void nameGuidePieces(const std::vector<PeaceView*>& pieces);
     void onGuideTap();
     void goToRow(int row);

@@ -40,8 +40,6 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -750,9 +748,7 @@ void PelmoraCoreLayer::showLoadGameDataError() {
 void PelmoraCoreLayer::showPurchaseLoading() {
     engine::Node* cover = getChildByTag(kPurchaseCoverTag);
     if (!cover) {
-        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-        cover = reader->readNodeGraphFromFile(kPurchaseCoverLayout);
-        reader->release();
+        cover = PartsBase::loadUI(kPurchaseCoverLayout);
         if (!cover) return;
         cover->setTag(kPurchaseCoverTag);
         addChild(cover, kPurchaseCoverZOrder);

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
 #include "Classes/pelmora/parts/common/HomeModeAnimation.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -104,12 +105,9 @@ engine::SEL_CCControlHandler PelmoraStatusBar::onResolveCCBCCControlSelector(eng
 bool PelmoraStatusBar::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     if (name && std::string(name) == "ccb_HeaderPullDown") {
         auto* pullDown = dynamic_cast<HeaderPullDown*>(node);
-        if (!pullDown) {
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
-                        "onAssignCCBMemberVariable", __LINE__);
-            return true;
-        }
-        pullDown->retain();
+        if (!pullDown)
+            layoutmembers::reportAssertion("Classes/pelmora/parts/common/PelmoraStatusBar", __LINE__);
+        if (pullDown) pullDown->retain();
         if (m_pullDown) m_pullDown->release();
         m_pullDown = pullDown;
         return true;

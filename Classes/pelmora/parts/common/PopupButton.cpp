@@ -14,9 +14,12 @@
 namespace {
 bool g_keepCallbacks = false;
 
-void assertLine(int line) {
-    layoutmembers::reportAssertion("Classes/pelmora/parts/common/PopupButton", line);
-}
+// The lines are the ones the engine's assertion names for this class's binder.
+constexpr layoutmembers::Member kMembers[] = {
+    {"button", &layoutmembers::isKind<engine::ControlButton>, 58},
+    {"caption", &layoutmembers::isKind<engine::Label>, 59},
+};
+constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/common/PopupButton", kMembers, false);
 
 constexpr engine::Control::State kStates[] = {
     engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED, engine::Control::State::DISABLED,
@@ -70,20 +73,24 @@ engine::SEL_CCControlHandler PopupButton::onResolveCCBCCControlSelector(engine::
 
 bool PopupButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    const std::string n = name;
-    if (n == "button") {
-        auto* button = dynamic_cast<engine::ControlButton*>(node);
-        if (!button) assertLine(58);
-        keep(m_button, button);
-        return true;
-    }
-    if (n == "caption") {
-        auto* label = dynamic_cast<engine::Label*>(node);
-        if (!label) assertLine(59);
-        keep(m_caption, label);
-        return true;
-    }
-    return false;
+    const layoutmembers::Member* member = kContract.find(name);
+    if (!member) return false;
+    m_offeredMembers |= 1u << (member - kMembers);
+    const bool accepted = kContract.accepts(*member, node);
+    if (!accepted) kContract.report(*member);
+    if (member == &kMembers[0])
+        keep(m_button, accepted ? static_cast<engine::ControlButton*>(node) : nullptr);
+    else
+        keep(m_caption, accepted ? static_cast<engine::Label*>(node) : nullptr);
+    return true;
+}
+
+void PopupButton::reportMissingMembers() const {
+    // A member offered as none or of another kind was reported when it was bound.
+    kContract.reportMissing([this](const char* name) {
+        const layoutmembers::Member* member = kContract.find(name);
+        return member && (m_offeredMembers & (1u << (member - kMembers))) != 0;
+    });
 }
 
 void PopupButton::setButtonImage(std::string path) {

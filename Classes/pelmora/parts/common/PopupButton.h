@@ -5,6 +5,7 @@
 // actions alive through the shared keep flag.
 #include <string>
 
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,8 @@ class Label;
 
 class PopupButton : public engine::Node,
                     public engine::LayoutMemberVariableAssigner,
-                    public engine::LayoutSelectorResolver {
+                    public engine::LayoutSelectorResolver,
+                    public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/PopupButton";
 
@@ -37,6 +39,8 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
+    void onMembersAssigned(engine::Ref* target) override { layoutmembers::checkAfterLoad(target); }
+    void reportMissingMembers() const override;
 
     void setButtonImage(std::string path);
     void setString(std::string text);
@@ -66,6 +70,7 @@ private:
     engine::CallFunc* m_callback = nullptr;    // retained; dropped once run
     bool m_enabled = false;
     engine::CallFunc* m_keptCallback = nullptr; // retained
+    unsigned m_offeredMembers = 0;              // the members the layout named, one bit each
 };
 
 class PopupButtonLoader : public engine::NodeLoader {

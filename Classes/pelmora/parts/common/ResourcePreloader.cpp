@@ -285,6 +285,10 @@ void ResourcePreloader::registerKeyQuestImages(
         if (!path.empty()) queueImage("", "", path);
 }
 
+void ResourcePreloader::registerEventImages() {
+    registerEventImages(static_cast<long>(ConfigEvent::getInstance()->getEventId()));
+}
+
 void ResourcePreloader::registerEventImages(long planEventId) {
     const MPlanEvent& event = MPlanEventDao::selectById(planEventId);
     if (!event.backgroundImgFile.empty())

@@ -270,6 +270,33 @@ TEST_F(PelmoraStatusBarTest, TheRankButtonOpensThePullDown) {
     EXPECT_FALSE(bar->getIsMovePage());
 }
 
+TEST_F(PelmoraStatusBarTest, APullDownOfAnotherKindIsReportedAndLeavesTheRankButtonIdle) {
+    const std::string doc =
+        layoutWithMemberAs(PelmoraCoreLayer::kStatusBarLayout, "ccb_HeaderPullDown", "Node");
+    ASSERT_FALSE(doc.empty());
+    std::vector<std::string> lines;
+    PelmoraStatusBar* bar = nullptr;
+    {
+        const LogLines logged("onAssignCCBMemberVariable");
+        bar = dynamic_cast<PelmoraStatusBar*>(readLayoutText(doc));
+        lines = logged.lines();
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("assertion failed: Classes/pelmora/parts/common/PelmoraStatusBar "
+                            "function:onAssignCCBMemberVariable line:"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(bar->getHeaderPullDown(), nullptr);
+    scene->addChild(bar);
+    bar->setEnableTouchRankButton(true);
+    frames(1);
+    sounds();
+    bar->pressedRankButton(nullptr, 32); // touch up inside
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_FALSE(bar->getIsMovePage());
+}
+
 TEST_F(PelmoraStatusBarTest, TitleMode) {
     for (auto [id, need] : {std::pair{1, 0LL}, {2, 300LL}, {3, 1000LL}}) {
         MTitle t;

@@ -178,7 +178,8 @@ TEST_F(PopupItemsTest, TextLinesGrowWithTheirText) {
               engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height));
 }
 
-TEST_F(PopupItemsTest, MembersOfTheWrongKindStayEmptyAndTheirOperationsDoNothing) {
+TEST_F(PopupItemsTest, MembersOfTheWrongKindOrLeftOutStayEmptyAndTheirOperationsDoNothing) {
+    // The button is of another kind, the caption is not in the layout at all.
     useLayoutsWithoutMembers();
     std::vector<std::string> lines;
     PopupItemButtonGroup* group = row();
