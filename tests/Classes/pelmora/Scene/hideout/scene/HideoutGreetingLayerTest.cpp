@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -83,6 +85,91 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
     frames(3);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(HideoutGreetingLayerTest, GoodMorningIsSentOnlyWhileThePrinceIsAwakeAndMayBeGreeted) {
+    struct Case {
+        const char* what;
+        bool row;
+        int sleepStatus;
+        int goodMorningFlg;
+        int sent;
+    } cases[] = {
+        {"no hideout state", false, 0, 0, 0},
+        {"asleep", true, 1, 1, 0},
+        {"already greeted", true, 0, 0, 0},
+        {"awake and not greeted", true, 0, 1, 1},
+    };
+    const char* const kPath = "hideout/information/goodMorning";
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearRequests();
+        TAccountHideoutDao::destroyInstance();
+        if (c.row) {
+            TAccountHideout state;
+            state.accountId = PlatformUtils::getAccountId<long long>();
+            state.sleepStatus = c.sleepStatus;
+            state.goodMorningFlg = c.goodMorningFlg;
+            TAccountHideoutDao::updateEntity(state);
+        }
+        engine::RefPtr<HideoutGreetingLayer> layer(
+            HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodMorning));
+        ASSERT_NE(layer.get(), nullptr);
+        int finished = 0;
+        layer->finishCallback = [&] { ++finished; };
+        addToScene(layer.get());
+        frames(2);
+        layer->pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
+        layer->completedAnimationSequenceNamed("good_morning_effect");
+        ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
+        waitIdle();
+        frames(3);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(count(kPath), c.sent);
+        EXPECT_EQ(layer->getParent(), nullptr);
+    }
+}
+
+TEST_F(HideoutGreetingLayerTest, TheBackKeyIsTheGreetingsOwnAnswerUntilAButtonIsTaken) {
+    using Type = HideoutGreetingLayer::Type;
+    struct Case {
+        const char* what;
+        Type type;
+        bool decided;
+        int cancelled;
+        bool inputAfter;
+    } cases[] = {
+        {"good morning", Type::GoodMorning, false, 0, false}, // the key says good morning
+        {"good night", Type::GoodNight, false, 1, true},      // the key cancels
+        {"good morning taken", Type::GoodMorning, true, 0, false},
+        {"good night taken", Type::GoodNight, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RefPtr<HideoutGreetingLayer> layer(HideoutGreetingLayer::createFromCcb(c.type));
+        ASSERT_NE(layer.get(), nullptr);
+        int finished = 0, cancelled = 0;
+        layer->finishCallback = [&] { ++finished; };
+        layer->cancelCallback = [&] { ++cancelled; };
+        addToScene(layer.get());
+        frames(2);
+        if (c.decided) {
+            if (c.type == Type::GoodMorning)
+                layer->pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
+            else
+                layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
+        }
+        layer->keyBackClicked(nullptr);
+        frames(3);
+        EXPECT_EQ(cancelled, c.cancelled);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(layer->isInputEnabled(), c.inputAfter);
+        EXPECT_EQ(layer->getParent() == nullptr, c.cancelled == 1);
+        if (layer->getParent()) layer->removeFromParent();
+        frames(2);
+    }
+    EXPECT_TRUE(server->apiPaths().empty());
 }
 
 } // namespace
