@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "engine/anim/AnimationState.h"
@@ -230,6 +231,45 @@ TEST_F(CharacterControllerTest, AsleepHeIsHiddenAndWithoutASkeletonThereIsNoPrin
     controller->startAction();
     EXPECT_FALSE(controller->getView()->isVisible());
     EXPECT_EQ(controller->getModel()->getState(), S::NONE);
+}
+
+// What the visit brought comes first, one at a time: a changed prince, then the date promise,
+// each end clearing only its own mark; an unfinished first-visit lesson keeps him still even
+// with a present waiting.
+TEST_F(CharacterControllerTest, TheVisitsOwnActionsComeFirstOneAtATime) {
+    ASSERT_TRUE(make());
+    HideoutCharacterModel& model = *controller->getModel();
+    auto end = [](const char* name) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            std::string(HideoutCharacterView::kEventPrefix) + name);
+    };
+    model._isPrinceChanged = true;
+    model._isDateAskEnd = true;
+    controller->startAction();
+    EXPECT_EQ(model.getState(), S::PRINCE_CHANGED);
+    end("PrinceChangedActionEnd");
+    EXPECT_FALSE(model._isPrinceChanged);
+    EXPECT_TRUE(model._isDateAskEnd);
+    EXPECT_EQ(model.getState(), S::PROMISE);
+    end("PromiseActionEnd");
+    EXPECT_FALSE(model._isDateAskEnd);
+    EXPECT_NE(model.getState(), S::PROMISE);
+
+    model._isDateEnd = true;
+    controller->startAction();
+    EXPECT_EQ(model.getState(), S::DATE_END);
+    end("DateEndActionEnd");
+    EXPECT_FALSE(model._isDateEnd);
+    EXPECT_NE(model.getState(), S::DATE_END);
+
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.presentReceiveFlg = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    MTutorial lesson;
+    lesson.tutorialId = 144;
+    MTutorialDao::updateEntity(lesson);
+    controller->startAction();
+    EXPECT_EQ(model.getState(), S::SUSPEND);
 }
 
 } // namespace
