@@ -105,8 +105,8 @@ protected:
         return true;
     }
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
-    void send(engine::EventTouch::EventCode code, engine::Vec2 at) {
-        touch.setTouchInfo(0, at);
+    void send(engine::EventTouch::EventCode code, engine::Vec2 at, int id = 0) {
+        touch.setTouchInfo(id, at);
         std::vector<engine::Touch*> touches{&touch};
         engine::EventTouch event;
         event.setTouches(touches);
@@ -270,6 +270,53 @@ TEST_F(CharacterControllerTest, TheVisitsOwnActionsComeFirstOneAtATime) {
     MTutorialDao::updateEntity(lesson);
     controller->startAction();
     EXPECT_EQ(model.getState(), S::SUSPEND);
+}
+
+// Touches he does not take, and touches that end another way: a second finger, a sleeping
+// prince, a move past 1 % of the window; a cancel ends a long tap but is no tap.
+TEST_F(CharacterControllerTest, TouchesHeRefusesAndTouchesThatAreCancelled) {
+    using Code = engine::EventTouch::EventCode;
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    const engine::Vec2 at = princeCentre();
+    struct Case {
+        const char* what;
+        int id;
+        engine::Vec2 moveBy; // before the 0.2 s of a long tap
+        bool held;           // past 0.2 s before the end
+        Code endedBy;
+        int tapped, longTapStart, longTapEnd;
+    };
+    const Case cases[] = {
+        {"a second finger", 1, {0, 0}, true, Code::ENDED, 0, 0, 0},
+        {"a move past the threshold", 0, {20, 0}, true, Code::ENDED, 0, 0, 0},
+        {"a move within it", 0, {1, 0}, false, Code::ENDED, 1, 0, 0},
+        {"a plain tap cancelled", 0, {0, 0}, false, Code::CANCELLED, 0, 0, 0},
+        {"a long tap cancelled", 0, {0, 0}, true, Code::CANCELLED, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        send(Code::BEGAN, at, c.id);
+        if (c.moveBy != engine::Vec2(0, 0)) send(Code::MOVED, at + c.moveBy, c.id);
+        if (c.held) frames(8);
+        send(c.endedBy, at + c.moveBy, c.id);
+        EXPECT_EQ(events["Tapped"], c.tapped);
+        EXPECT_EQ(events["LongTapStart"], c.longTapStart);
+        EXPECT_EQ(events["LongTapEnd"], c.longTapEnd);
+        frames(60); // whatever began settles
+    }
+
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.sleepStatus = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    events.clear();
+    send(Code::BEGAN, at);
+    frames(8);
+    send(Code::ENDED, at);
+    EXPECT_EQ(events["Tapped"] + events["LongTapStart"], 0) << "asleep he takes no touch";
 }
 
 } // namespace
