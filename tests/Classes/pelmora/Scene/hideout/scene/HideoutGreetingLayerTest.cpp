@@ -21,7 +21,21 @@ namespace {
 using namespace std::chrono_literals;
 using GreetingTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
-class HideoutGreetingLayerTest : public GreetingTestBase {};
+class HideoutGreetingLayerTest : public GreetingTestBase {
+protected:
+    // The greeting over the scene, its ends counted afresh.
+    engine::RefPtr<HideoutGreetingLayer> show(HideoutGreetingLayer::Type type) {
+        engine::RefPtr<HideoutGreetingLayer> layer(HideoutGreetingLayer::createFromCcb(type));
+        finished = cancelled = 0;
+        if (!layer) return layer;
+        layer->finishCallback = [this] { ++finished; };
+        layer->cancelCallback = [this] { ++cancelled; };
+        addToScene(layer.get());
+        frames(2);
+        return layer;
+    }
+    int finished = 0, cancelled = 0;
+};
 
 TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     struct Case {
@@ -35,14 +49,8 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->setReply(kPath, c.reply);
-        engine::RefPtr<HideoutGreetingLayer> layer(
-            HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight));
+        engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodNight);
         ASSERT_NE(layer.get(), nullptr);
-        int finished = 0, cancelled = 0;
-        layer->finishCallback = [&] { ++finished; };
-        layer->cancelCallback = [&] { ++cancelled; };
-        addToScene(layer.get());
-        frames(2);
         const int before = count(kPath);
         layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
         EXPECT_FALSE(layer->isInputEnabled());
@@ -73,13 +81,8 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     }
     // Taken: the end is handed over once.
     server->setReply(kPath, R"({"status":0,"result":{}})");
-    engine::RefPtr<HideoutGreetingLayer> layer(
-        HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight));
+    engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodNight);
     ASSERT_NE(layer.get(), nullptr);
-    int finished = 0;
-    layer->finishCallback = [&] { ++finished; };
-    addToScene(layer.get());
-    frames(2);
     layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
     layer->completedAnimationSequenceNamed("good_night_effect");
     ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
@@ -113,13 +116,8 @@ TEST_F(HideoutGreetingLayerTest, GoodMorningIsSentOnlyWhileThePrinceIsAwakeAndMa
             state.goodMorningFlg = c.goodMorningFlg;
             TAccountHideoutDao::updateEntity(state);
         }
-        engine::RefPtr<HideoutGreetingLayer> layer(
-            HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodMorning));
+        engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodMorning);
         ASSERT_NE(layer.get(), nullptr);
-        int finished = 0;
-        layer->finishCallback = [&] { ++finished; };
-        addToScene(layer.get());
-        frames(2);
         layer->pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
         layer->completedAnimationSequenceNamed("good_morning_effect");
         ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
@@ -147,13 +145,8 @@ TEST_F(HideoutGreetingLayerTest, TheBackKeyIsTheGreetingsOwnAnswerUntilAButtonIs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::RefPtr<HideoutGreetingLayer> layer(HideoutGreetingLayer::createFromCcb(c.type));
+        engine::RefPtr<HideoutGreetingLayer> layer = show(c.type);
         ASSERT_NE(layer.get(), nullptr);
-        int finished = 0, cancelled = 0;
-        layer->finishCallback = [&] { ++finished; };
-        layer->cancelCallback = [&] { ++cancelled; };
-        addToScene(layer.get());
-        frames(2);
         if (c.decided) {
             if (c.type == Type::GoodMorning)
                 layer->pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
