@@ -142,4 +142,36 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTh
     EXPECT_EQ(manager->types.back(), SCENE_ULTIMATE_EXCHANGE);
 }
 
+TEST_F(ScoreModeTopLayer_UltimateScreen, ARefusedRewardFreesTheScreenAndMayBeAskedAgain) {
+    server->setScenario(fixture::Scenario::path("ultimate-reward"));
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.result = R"({"errorCode":10,"errorMsg":"busy","closeAble":true})";
+    refused.count = 1;
+    server->setFault("scoremodeultimate/present/receive", refused);
+    season();
+    ASSERT_NE(open(), nullptr);
+    top->awardItemBtn(nullptr, 0);
+    EXPECT_TRUE(top->getIsMovePage());
+    PelmoraPopupBase* error = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            error = top->getCurrentPopup();
+            return error && error->isOpen();
+        },
+        5s));
+    EXPECT_FALSE(top->getIsMovePage());
+    EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName), nullptr);
+    ASSERT_FALSE(error->getButtonLabels().empty());
+    error->pressButton(error->getButtonLabels().size() - 1);
+    frames(30);
+    EXPECT_EQ(count("scoremodeultimate/present/receive"), 1);
+
+    top->awardItemBtn(nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName) != nullptr; }, 5s));
+    EXPECT_EQ(count("scoremodeultimate/present/receive"), 2);
+    EXPECT_FALSE(top->getIsMovePage());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // doing nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "Classes/CN/support/SupportDeckTotalStatusNode.h"
@@ -12,6 +13,8 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -74,6 +77,36 @@ TEST_F(SupportTopLayerTest, SlotsLeadToTheEditorOnceOrTellWhyNot) {
     EXPECT_EQ(parameter->slotNo, 1);
     EXPECT_TRUE(parameter->isTabSpecified);
     EXPECT_TRUE(parameter->isPrinceTab);
+}
+
+TEST_F(SupportTopLayerTest, AListThatIsRefusedOrLostBuildsNoSlotsAndUncovers) {
+    struct Case {
+        const char* what;
+        fixture::Fault fault;
+    };
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.result = R"({"errorCode":10,"closeAble":true})";
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    const Case cases[] = {{"refused", refused}, {"lost", lost}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setFault("card/support/list", c.fault);
+        layer = openScreen<SupportTopLayer>(SupportTopLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); },
+                              std::chrono::seconds(10)));
+        frames(30);
+        EXPECT_EQ(layer->getMembersLayout(), nullptr);
+        EXPECT_FALSE(layer->getObject("_deckTotalStatusNode")->isVisible());
+        ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
+        EXPECT_EQ(layer->getLoadingLayerModule()->getLoadingPart(), nullptr) << "the cover is down";
+        EXPECT_TRUE(manager->types.empty());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 } // namespace

@@ -194,6 +194,47 @@ TEST(HideoutReplyStoreTest, RowsAreWrittenOneByOne) {
     PlatformUtils::resetForTests();
 }
 
+// The single prince row is stored after the list, and replaces the prince in all his columns:
+// its values win over the list's, and a column it leaves out goes back to its default.
+TEST(HideoutReplyStoreTest, TheSinglePrinceRowComesAfterTheListAndReplacesHimWhole) {
+    auto prince = [](int level, std::int64_t clothes) {
+        ValueMap row{
+            {"accountId", Value(100001)}, {"characterId", Value("c001")}, {"dearnessLevel", Value(level)}};
+        if (clothes) row["hideoutClothesId"] = Value(static_cast<long long>(clothes));
+        return Value(row);
+    };
+    struct Case {
+        const char* name;
+        ValueMap reply;
+        int level;
+        std::int64_t clothes;
+    };
+    const Case cases[] = {
+        {"list and row",
+         {{"tAccountHideoutPrince", prince(7, 0)},
+          {"tAccountHideoutPrinceList", Value(ValueVector{prince(2, 5)})}},
+         7,
+         0},
+        {"row only", {{"tAccountHideoutPrince", prince(3, 0)}}, 3, 0},
+        {"list only", {{"tAccountHideoutPrinceList", Value(ValueVector{prince(2, 5)})}}, 2, 5},
+    };
+    PlatformUtils::set64AccoutId("100001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccountHideoutPrince stored;
+        stored.accountId = 100001;
+        stored.characterId = "c001";
+        stored.dearnessLevel = 9;
+        stored.hideoutClothesId = 9;
+        TAccountHideoutPrinceDao::updateEntity(stored);
+        HideoutApiResponseManager::getInstance()->setInfo(c.reply);
+        const TAccountHideoutPrince got = TAccountHideoutPrinceDao::selectById(100001, "c001");
+        EXPECT_EQ(got.dearnessLevel, c.level);
+        EXPECT_EQ(got.hideoutClothesId, c.clothes);
+    }
+    PlatformUtils::resetForTests();
+}
+
 TEST(HideoutReplyStoreTest, RewardsAndDateMemories) {
     auto dto = HideoutRewardDto::createWithSaveData(
         {{"objectType", Value("42")}, {"objectId", Value(4294967297LL)}, {"needDearnessLevel", Value(3)}});

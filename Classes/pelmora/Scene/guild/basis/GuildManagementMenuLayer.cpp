@@ -199,8 +199,11 @@ void GuildManagementMenuLayer::viewGoneFromGuildPopup(const char* message, const
 }
 
 void GuildManagementMenuLayer::leaveToEntrance(bool slideOut) {
-    // The entrance's own refresh finds that the player is out of the guild.
-    leave([] { changeTo(SCENE_GUILD_ENTRANCE); }, slideOut);
+    // Not refused while another request is on its way, as the other ways out are: the
+    // popup has gone, and the player would stay on the menu of a guild he is no longer in,
+    // whose back leads to the guild top. The entrance's own refresh finds him out of it.
+    leaveByCaption([] { changeTo(SCENE_GUILD_ENTRANCE); });
+    if (slideOut) slideListsOut();
 }
 
 void GuildManagementMenuLayer::keyBackClicked(engine::Event*) {

@@ -202,6 +202,17 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     ASSERT_NE(layer->getSearchPage(), nullptr);
     engine::EditBox* box = layer->getSearchPage()->getInputBox();
     ASSERT_NE(box, nullptr);
+    // The search button is dead until something is typed, and again once the box is emptied.
+    auto* searchButton =
+        dynamic_cast<engine::ControlButton*>(layer->getSearchPage()->getObject("btn_search"));
+    ASSERT_NE(searchButton, nullptr);
+    EXPECT_FALSE(searchButton->isEnabled());
+    for (const char* typed : {"1", "", "42"}) {
+        SCOPED_TRACE(typed);
+        box->setText(typed);
+        layer->getSearchPage()->editBoxEditingDidEnd(box);
+        EXPECT_EQ(searchButton->isEnabled(), *typed != '\0');
+    }
     struct Case {
         const char* text;
         const char* message;

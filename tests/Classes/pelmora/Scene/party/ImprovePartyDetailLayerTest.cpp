@@ -15,6 +15,8 @@
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -203,6 +205,39 @@ TEST_F(ImprovePartyDetailLayerTest, TheHostsMessageIsStoredOnSuccess) {
     EXPECT_EQ(count("party/list/update-partymessage"), 1);
     EXPECT_EQ(lastBody(), R"({"partyMessage":"New message","welcomePartyId":"9002"})");
     EXPECT_EQ(ConfigPartyDetail::getInstance()->getStrDetailTile(), "New message");
+}
+
+// Typing in the box: the text is cleaned as it changes, OK only for a text left after the
+// cleaning, and the end of editing shows the cleaned text in the label and empties the box.
+TEST_F(ImprovePartyDetailLayerTest, TheTypedCommentIsCleanedAsItChanges) {
+    ASSERT_NE(open(1, 1, 5400), nullptr);
+    layer->onClickedCommentButton(nullptr, 32);
+    frames(10);
+    auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    ASSERT_NE(edit, nullptr);
+    auto* box = dynamic_cast<engine::EditBox*>(edit->getObject("_contentEditbox"));
+    auto* ok = dynamic_cast<engine::ControlButton*>(edit->getObject("_okButton"));
+    engine::Node* label = edit->getObject("_contentLabel");
+    ASSERT_TRUE(box && ok && label);
+    struct Case {
+        const char* typed;
+        const char* message;
+        bool ok;
+    } cases[] = {{"\u2606\u2606", "", false}, {"a(b)\u2606&", "ab", true}, {"hello", "hello", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->editBoxEditingDidBegin(box);
+        EXPECT_FALSE(label->isVisible());
+        box->setText(c.typed);
+        edit->editBoxTextChanged(box, c.typed);
+        EXPECT_EQ(edit->getMessage(), c.message);
+        EXPECT_EQ(ok->isEnabled(), c.ok);
+        edit->editBoxEditingDidEnd(box);
+        EXPECT_EQ(edit->getMessage(), c.message);
+        EXPECT_EQ(ok->isEnabled(), c.ok);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(box->getText(), "");
+    }
 }
 
 TEST(ImprovePartyEditCommentText, CountsUtf16Units) {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/TAccountHideoutRewardDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/pelmora/data/hideout/HideoutTableFixture.h"
@@ -27,6 +28,7 @@ std::vector<hideouttest::Table> tables() {
         table<TAccountHideoutDao>("TAccountHideout", true),
         table<TAccountHideoutClothesDao>("TAccountHideoutClothes", true),
         table<TAccountHideoutPresentDao>("TAccountHideoutPresent", true),
+        table<TAccountHideoutPrinceDao>("TAccountHideoutPrince", true),
         table<TAccountHideoutRewardDao>("TAccountHideoutReward", true),
         table<TAccountDateDao>("TAccountDate", true),
         table<TAccountDateStatusDao>("TAccountDateStatus", true),

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "engine/anim/AnimationState.h"
@@ -104,8 +105,8 @@ protected:
         return true;
     }
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
-    void send(engine::EventTouch::EventCode code, engine::Vec2 at) {
-        touch.setTouchInfo(0, at);
+    void send(engine::EventTouch::EventCode code, engine::Vec2 at, int id = 0) {
+        touch.setTouchInfo(id, at);
         std::vector<engine::Touch*> touches{&touch};
         engine::EventTouch event;
         event.setTouches(touches);
@@ -230,6 +231,92 @@ TEST_F(CharacterControllerTest, AsleepHeIsHiddenAndWithoutASkeletonThereIsNoPrin
     controller->startAction();
     EXPECT_FALSE(controller->getView()->isVisible());
     EXPECT_EQ(controller->getModel()->getState(), S::NONE);
+}
+
+// What the visit brought comes first, one at a time: a changed prince, then the date promise,
+// each end clearing only its own mark; an unfinished first-visit lesson keeps him still even
+// with a present waiting.
+TEST_F(CharacterControllerTest, TheVisitsOwnActionsComeFirstOneAtATime) {
+    ASSERT_TRUE(make());
+    HideoutCharacterModel& model = *controller->getModel();
+    auto end = [](const char* name) {
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            std::string(HideoutCharacterView::kEventPrefix) + name);
+    };
+    model._isPrinceChanged = true;
+    model._isDateAskEnd = true;
+    controller->startAction();
+    EXPECT_EQ(model.getState(), S::PRINCE_CHANGED);
+    end("PrinceChangedActionEnd");
+    EXPECT_FALSE(model._isPrinceChanged);
+    EXPECT_TRUE(model._isDateAskEnd);
+    EXPECT_EQ(model.getState(), S::PROMISE);
+    end("PromiseActionEnd");
+    EXPECT_FALSE(model._isDateAskEnd);
+    EXPECT_NE(model.getState(), S::PROMISE);
+
+    model._isDateEnd = true;
+    controller->startAction();
+    EXPECT_EQ(model.getState(), S::DATE_END);
+    end("DateEndActionEnd");
+    EXPECT_FALSE(model._isDateEnd);
+    EXPECT_NE(model.getState(), S::DATE_END);
+
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.presentReceiveFlg = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    MTutorial lesson;
+    lesson.tutorialId = 144;
+    MTutorialDao::updateEntity(lesson);
+    controller->startAction();
+    EXPECT_EQ(model.getState(), S::SUSPEND);
+}
+
+// Touches he does not take, and touches that end another way: a second finger, a sleeping
+// prince, a move past 1 % of the window; a cancel ends a long tap but is no tap.
+TEST_F(CharacterControllerTest, TouchesHeRefusesAndTouchesThatAreCancelled) {
+    using Code = engine::EventTouch::EventCode;
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    const engine::Vec2 at = princeCentre();
+    struct Case {
+        const char* what;
+        int id;
+        engine::Vec2 moveBy; // before the 0.2 s of a long tap
+        bool held;           // past 0.2 s before the end
+        Code endedBy;
+        int tapped, longTapStart, longTapEnd;
+    };
+    const Case cases[] = {
+        {"a second finger", 1, {0, 0}, true, Code::ENDED, 0, 0, 0},
+        {"a move past the threshold", 0, {20, 0}, true, Code::ENDED, 0, 0, 0},
+        {"a move within it", 0, {1, 0}, false, Code::ENDED, 1, 0, 0},
+        {"a plain tap cancelled", 0, {0, 0}, false, Code::CANCELLED, 0, 0, 0},
+        {"a long tap cancelled", 0, {0, 0}, true, Code::CANCELLED, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        send(Code::BEGAN, at, c.id);
+        if (c.moveBy != engine::Vec2(0, 0)) send(Code::MOVED, at + c.moveBy, c.id);
+        if (c.held) frames(8);
+        send(c.endedBy, at + c.moveBy, c.id);
+        EXPECT_EQ(events["Tapped"], c.tapped);
+        EXPECT_EQ(events["LongTapStart"], c.longTapStart);
+        EXPECT_EQ(events["LongTapEnd"], c.longTapEnd);
+        frames(60); // whatever began settles
+    }
+
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.sleepStatus = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    events.clear();
+    send(Code::BEGAN, at);
+    frames(8);
+    send(Code::ENDED, at);
+    EXPECT_EQ(events["Tapped"] + events["LongTapStart"], 0) << "asleep he takes no touch";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/data/MFacilityVisitCardDao.h"
@@ -22,7 +23,10 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 
 namespace {
 
@@ -116,6 +120,68 @@ TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
     layer->getModel()->addMaterial(45);
     layer->getAddButton(5)->onClickedAddButton(nullptr, 32); // all that is left
     EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 50);
+}
+
+// The redraw of the amount: no amount is no investment, an amount over two levels shows the
+// higher one, a facility at its top level takes nothing more.
+TEST_F(FacilityInvestLayerTest, TheRedrawFollowsTheAmountAndTheTopLevel) {
+    TUserItem item;
+    item.accountId = 100001;
+    item.itemId = 9101;
+    item.num = 1234567;
+    TUserItemDao::updateEntity(item);
+    ASSERT_NE(open(), nullptr);
+    auto label = [&](const char* name) {
+        return dynamic_cast<engine::Label*>(guildscreen::find(layer, name));
+    };
+    auto scaleOf = [&](const char* name) { return guildscreen::find(layer, name)->getScaleX(); };
+    auto* invest = dynamic_cast<engine::ControlButton*>(guildscreen::find(layer, "_investButton"));
+    ASSERT_NE(invest, nullptr);
+    ASSERT_NE(label("_afterLevelLabel"), nullptr);
+    EXPECT_EQ(label("_maxInvestPointLabel")->getString(), "/1,234,567");
+
+    struct Case {
+        int amount;
+        std::string afterLevel;
+        bool green;
+        float afterGauge;
+        std::string remain;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {0, "--", false, 0.f, "10", false},
+        {5, "0", false, 0.5f, "5", true},
+        {150, "2", true, 1.f, "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        layer->getModel()->clear();
+        if (c.amount) layer->getModel()->addMaterial(c.amount);
+        EXPECT_EQ(label("_afterLevelLabel")->getString(), c.afterLevel);
+        EXPECT_EQ(label("_afterLevelLabel")->getColor() == PartsBaseObj::_color3BGreen, c.green);
+        EXPECT_FLOAT_EQ(scaleOf("_afterGaugeImage"), c.afterGauge);
+        EXPECT_EQ(label("_remainPointLabel")->getString(), c.remain);
+        EXPECT_EQ(invest->isEnabled(), c.enabled);
+    }
+
+    // At the top level nothing more can be invested.
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    std::string top = kGuild;
+    const std::string bottom = R"("facilityLevel":0,"investPoint":0)";
+    top.replace(top.find(bottom), bottom.size(), R"("facilityLevel":2,"investPoint":100)");
+    ConfigGuildInclusive state;
+    state.setup(CCJSONConverter::getInstance()->dictionaryFrom(top.c_str()));
+    ASSERT_NE(open(), nullptr);
+    layer->getModel()->addMaterial(10);
+    invest = dynamic_cast<engine::ControlButton*>(guildscreen::find(layer, "_investButton"));
+    ASSERT_NE(invest, nullptr);
+    EXPECT_FALSE(invest->isEnabled());
+    EXPECT_EQ(label("_investButtonLabel")->getString(),
+              CCINIParserManager::getInstance()->getCNLang("00563"));
+    EXPECT_FLOAT_EQ(scaleOf("_beforeGaugeImage"), 1.f);
+    EXPECT_FLOAT_EQ(scaleOf("_afterGaugeImage"), 1.f);
 }
 
 // The app closed on the screen: the screen goes without onExit, its model before its add

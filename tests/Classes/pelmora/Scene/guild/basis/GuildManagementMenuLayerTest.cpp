@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
@@ -186,6 +187,35 @@ TEST_F(GuildManagementMenuLayerTest, ARefusedLeaveKeepsTheMenuAndMayBeTriedAgain
     }
     EXPECT_TRUE(manager->types.empty());
     EXPECT_EQ(labels(), (std::vector<std::string>{"Facilities", "Leave the guild"}));
+}
+
+TEST_F(GuildManagementMenuLayerTest, AfterLeavingAnotherRequestOnItsWayDoesNotHoldTheWayToTheEntrance) {
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(1500);
+    server->setFault("guild/organize/refresh", slow);
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        server->clearRequests();
+        manager->types.clear();
+        loadGuild(guild(0, 2, false));
+        ASSERT_NE(open(), nullptr);
+        touchRow("Leave the guild");
+        press(1);
+        answered();
+        PelmoraPopupBase* done = ownPopup();
+        ASSERT_NE(done, nullptr);
+        ASSERT_EQ(done->getName(), GuildManagementMenuLayer::kLeftPopupName);
+        engine::RefPtr<ConfigGuildLeave> other(engine::createAutoreleased<ConfigGuildLeave>());
+        other->sendTo("guild/organize/refresh", false, false);
+        untilSent();
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            done->pressButton(0);
+        pumpToSceneChange();
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
+        waitIdle();
+    }
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -19,7 +21,21 @@ namespace {
 using namespace std::chrono_literals;
 using GreetingTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
-class HideoutGreetingLayerTest : public GreetingTestBase {};
+class HideoutGreetingLayerTest : public GreetingTestBase {
+protected:
+    // The greeting over the scene, its ends counted afresh.
+    engine::RefPtr<HideoutGreetingLayer> show(HideoutGreetingLayer::Type type) {
+        engine::RefPtr<HideoutGreetingLayer> layer(HideoutGreetingLayer::createFromCcb(type));
+        finished = cancelled = 0;
+        if (!layer) return layer;
+        layer->finishCallback = [this] { ++finished; };
+        layer->cancelCallback = [this] { ++cancelled; };
+        addToScene(layer.get());
+        frames(2);
+        return layer;
+    }
+    int finished = 0, cancelled = 0;
+};
 
 TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     struct Case {
@@ -33,14 +49,8 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->setReply(kPath, c.reply);
-        engine::RefPtr<HideoutGreetingLayer> layer(
-            HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight));
+        engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodNight);
         ASSERT_NE(layer.get(), nullptr);
-        int finished = 0, cancelled = 0;
-        layer->finishCallback = [&] { ++finished; };
-        layer->cancelCallback = [&] { ++cancelled; };
-        addToScene(layer.get());
-        frames(2);
         const int before = count(kPath);
         layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
         EXPECT_FALSE(layer->isInputEnabled());
@@ -71,18 +81,88 @@ TEST_F(HideoutGreetingLayerTest, AGreetingThatWasNotTakenGivesTheOverlayBack) {
     }
     // Taken: the end is handed over once.
     server->setReply(kPath, R"({"status":0,"result":{}})");
-    engine::RefPtr<HideoutGreetingLayer> layer(
-        HideoutGreetingLayer::createFromCcb(HideoutGreetingLayer::Type::GoodNight));
+    engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodNight);
     ASSERT_NE(layer.get(), nullptr);
-    int finished = 0;
-    layer->finishCallback = [&] { ++finished; };
-    addToScene(layer.get());
-    frames(2);
     layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
     layer->completedAnimationSequenceNamed("good_night_effect");
     ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
     frames(3);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(HideoutGreetingLayerTest, GoodMorningIsSentOnlyWhileThePrinceIsAwakeAndMayBeGreeted) {
+    struct Case {
+        const char* what;
+        bool row;
+        int sleepStatus;
+        int goodMorningFlg;
+        int sent;
+    } cases[] = {
+        {"no hideout state", false, 0, 0, 0},
+        {"asleep", true, 1, 1, 0},
+        {"already greeted", true, 0, 0, 0},
+        {"awake and not greeted", true, 0, 1, 1},
+    };
+    const char* const kPath = "hideout/information/goodMorning";
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearRequests();
+        TAccountHideoutDao::destroyInstance();
+        if (c.row) {
+            TAccountHideout state;
+            state.accountId = PlatformUtils::getAccountId<long long>();
+            state.sleepStatus = c.sleepStatus;
+            state.goodMorningFlg = c.goodMorningFlg;
+            TAccountHideoutDao::updateEntity(state);
+        }
+        engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodMorning);
+        ASSERT_NE(layer.get(), nullptr);
+        layer->pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
+        layer->completedAnimationSequenceNamed("good_morning_effect");
+        ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, 5s));
+        waitIdle();
+        frames(3);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(count(kPath), c.sent);
+        EXPECT_EQ(layer->getParent(), nullptr);
+    }
+}
+
+TEST_F(HideoutGreetingLayerTest, TheBackKeyIsTheGreetingsOwnAnswerUntilAButtonIsTaken) {
+    using Type = HideoutGreetingLayer::Type;
+    struct Case {
+        const char* what;
+        Type type;
+        bool decided;
+        int cancelled;
+        bool inputAfter;
+    } cases[] = {
+        {"good morning", Type::GoodMorning, false, 0, false}, // the key says good morning
+        {"good night", Type::GoodNight, false, 1, true},      // the key cancels
+        {"good morning taken", Type::GoodMorning, true, 0, false},
+        {"good night taken", Type::GoodNight, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RefPtr<HideoutGreetingLayer> layer = show(c.type);
+        ASSERT_NE(layer.get(), nullptr);
+        if (c.decided) {
+            if (c.type == Type::GoodMorning)
+                layer->pressedGoodMorning(nullptr, PartsBase::kTouchUpInside);
+            else
+                layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
+        }
+        layer->keyBackClicked(nullptr);
+        frames(3);
+        EXPECT_EQ(cancelled, c.cancelled);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(layer->isInputEnabled(), c.inputAfter);
+        EXPECT_EQ(layer->getParent() == nullptr, c.cancelled == 1);
+        if (layer->getParent()) layer->removeFromParent();
+        frames(2);
+    }
+    EXPECT_TRUE(server->apiPaths().empty());
 }
 
 } // namespace

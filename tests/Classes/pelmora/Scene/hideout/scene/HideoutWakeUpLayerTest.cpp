@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -35,6 +36,39 @@ TEST_F(HideoutWakeUpLayerTest, OneGoodMorningAndTheEndAfterItsReply) {
     frames(3);
     EXPECT_EQ(count("hideout/information/goodMorning"), 1);
     EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+TEST_F(HideoutWakeUpLayerTest, ARefusedGoodMorningKeepsTheOverlayAndMayBeSentAgain) {
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.result = R"({"errorCode":10,"errorMsg":"late","closeAble":true})";
+    refused.count = 1;
+    server->setFault("hideout/information/goodMorning", refused);
+    server->setReply("hideout/information/goodMorning", R"({"status":0,"result":{}})");
+    engine::RefPtr<HideoutWakeUpLayer> layer(HideoutWakeUpLayer::createFromCcb());
+    ASSERT_NE(layer.get(), nullptr);
+    int finished = 0;
+    layer->finishCallback = [&] { ++finished; };
+    addToScene(layer.get());
+    frames(2);
+    layer->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    PelmoraPopupBase* error = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            error = layer->getCurrentPopup();
+            return error && error->isOpen();
+        },
+        std::chrono::seconds(5)));
+    EXPECT_EQ(finished, 0);
+    EXPECT_NE(layer->getParent(), nullptr);
+    ASSERT_EQ(error->getButtonLabels().size(), 1u);
+    error->pressButton(0);
+    frames(30);
+    EXPECT_EQ(count("hideout/information/goodMorning"), 1) << "the refusal is not sent again by itself";
+    layer->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(count("hideout/information/goodMorning"), 2);
     EXPECT_EQ(layer->getParent(), nullptr);
 }
 
