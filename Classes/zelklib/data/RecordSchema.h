@@ -225,10 +225,11 @@ void readValue(E& f, const engine::Value& v) {
     readValue(i, v);
     f = static_cast<E>(i);
 }
+// A map without "l" leaves the list as it was; with "l" (even empty) it replaces it.
 inline void readValue(std::vector<int>& f, const engine::Value& v) {
-    f.clear();
     auto it = v.asValueMap().find("l");
     if (it == v.asValueMap().end()) return;
+    f.clear();
     for (const auto& e : it->second.asValueVector()) {
         int i = 0;
         readValue(i, e);
@@ -237,9 +238,9 @@ inline void readValue(std::vector<int>& f, const engine::Value& v) {
 }
 template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
 void readValue(std::vector<S>& f, const engine::Value& v) {
-    f.clear();
     auto it = v.asValueMap().find("l");
     if (it == v.asValueMap().end()) return;
+    f.clear();
     for (const auto& e : it->second.asValueVector()) {
         S s;
         S::schema().setup(s, e.asValueMap());
