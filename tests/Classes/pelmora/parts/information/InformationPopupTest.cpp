@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
