@@ -24,6 +24,9 @@
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -318,3 +321,57 @@ TEST_F(MissionTopLayerTest, AMissionAlreadyReceivedElsewhereShowsTheNoticeAndFre
 }
 
 } // namespace
+
+namespace {
+
+// An open popup under `name` that leaves the screen once it has closed, as the screen's own do.
+PelmoraPopupBase* openStandIn(engine::Node* parent, const std::string& name) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(reader->readNodeGraphFromFile("ccbi/parts/common/PelmoraPopupBase"));
+    reader->release();
+    if (!popup) return nullptr;
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] {
+                           popup->retain();
+                           popup->autorelease();
+                           popup->removeFromParent();
+                       }));
+    popup->setName(name);
+    parent->addChild(popup, 10);
+    popup->open();
+    return popup;
+}
+
+} // namespace
+
+// The back key takes one thing at a time, the topmost first: the screen's message, the
+// detail, the receive confirmation, the introduction, and only then leaves; while the screen
+// is busy it does nothing.
+TEST_F(MissionTopLayerTest, TheBackKeyClosesOnePopupAtATimeInItsOrderThenLeaves) {
+    ASSERT_NE(open(), nullptr);
+    const std::string order[] = {MissionTopLayer::kDetailPopupName, MissionTopLayer::kReceivePopupName,
+                                 MissionTopLayer::kIntroPopupName};
+    for (const std::string& name : {order[2], order[1], order[0]})
+        ASSERT_NE(openStandIn(layer, name), nullptr) << name;
+    layer->viewSingleButtonPopup("message", "OK", nullptr, "MissionTopMessage");
+    frames(30);
+    manager->types.clear();
+    ASSERT_TRUE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "the message first";
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i]);
+        for (std::size_t j = i; j < std::size(order); ++j)
+            ASSERT_NE(layer->getChildByName(order[j]), nullptr) << order[j] << " closed too early";
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(layer->getChildByName(order[i]), nullptr);
+        EXPECT_TRUE(manager->types.empty());
+    }
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.front(), SCENE_TOP_PAGE);
+}
