@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 
 #include <chrono>
+#include <functional>
 
 #include <cjson/cJSON.h>
 
@@ -292,3 +293,50 @@ TEST_F(JewelExchangeLayerTest, ARefusedTopEndsTheTermAndItsButtonGoesHome) {
 }
 
 } // namespace
+
+namespace {
+
+int childrenNamed(engine::Node* parent, const std::string& name) {
+    int n = 0;
+    for (engine::Node* child : parent->getChildren())
+        n += child->getName() == name;
+    return n;
+}
+
+} // namespace
+
+// The jewel's detail and a set's contents: a second tap while one is open opens nothing more,
+// the screen stays busy until it has closed, and the back key closes it and frees the screen.
+TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFreesTheScreen) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10) + "," + prize(12, 2, 2002, 10), ""));
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> tap;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"jewel detail", [&] { s->openJewelDetailPopup(kJewel); }, JewelExchangeLayer::kJewelDetail},
+        {"set contents", [&] { s->onClickedSetInfo(cell(s, 0, 0)); }, JewelExchangeLayer::kSetInfo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(s->isBusy());
+        c.tap();
+        frames(5);
+        c.tap();
+        s->openJewelDetailPopup(kJewel);
+        frames(20);
+        EXPECT_EQ(childrenNamed(s, c.popup), 1);
+        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kJewelDetail) +
+                      childrenNamed(s, JewelExchangeLayer::kSetInfo),
+                  1)
+            << "nothing else opened meanwhile";
+        EXPECT_TRUE(s->isBusy());
+        s->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+        frames(20);
+        EXPECT_EQ(childrenNamed(s, c.popup), 0);
+        EXPECT_EQ(count("event/exchange-event/exchange"), 0);
+    }
+}
