@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cjson/cJSON.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -374,4 +377,37 @@ TEST_F(MissionTopLayerTest, TheBackKeyClosesOnePopupAtATimeInItsOrderThenLeaves)
     frames(30);
     ASSERT_FALSE(manager->types.empty());
     EXPECT_EQ(manager->types.front(), SCENE_TOP_PAGE);
+}
+
+// A new group opened from the list: its missions at the second level with the arrow, one
+// confirmation naming the list and the group; the arrow leads back to the groups.
+TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL);
+    ASSERT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
+    EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* group = table->cellAtIndex(0);
+    ASSERT_NE(group, nullptr);
+    layer->tableCellTouched(table, group);
+    frames(10);
+    EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelGroupMissions);
+    EXPECT_TRUE(layer->getNodeVisible("_swipeNode"));
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1); // the group's one mission
+    ASSERT_EQ(sent("mission/information/confirmStableMission"), 1u);
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath != "mission/information/confirmStableMission") continue;
+        const cJSON* type = cJSON_GetObjectItemCaseSensitive(r.param.get(), "targetType");
+        const cJSON* id = cJSON_GetObjectItemCaseSensitive(r.param.get(), "missionGroupId");
+        ASSERT_TRUE(cJSON_IsNumber(type) && cJSON_IsNumber(id));
+        EXPECT_EQ(type->valueint, MISSION_LIST_NORMAL);
+        EXPECT_EQ(id->valueint, 11);
+    }
+    auto* arrow = dynamic_cast<SwipeLeft*>(layer->getObject("_swipeLeft"));
+    ASSERT_TRUE(arrow && arrow->callback);
+    arrow->callback(arrow);
+    frames(10);
+    EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
+    EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
 }
