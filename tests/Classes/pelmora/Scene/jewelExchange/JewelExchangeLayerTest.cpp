@@ -18,12 +18,13 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
-#include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts//common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCellBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
@@ -339,4 +340,28 @@ TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFree
         EXPECT_EQ(childrenNamed(s, c.popup), 0);
         EXPECT_EQ(count("event/exchange-event/exchange"), 0);
     }
+}
+
+// A prince's details with its skill popup on top: the back key closes the skill popup first,
+// then the details, and the screen is free again.
+TEST_F(JewelExchangeLayerTest, TheBackKeyClosesThePrincesSkillThenItsDetails) {
+    JewelExchangeLayer* s = open(top(prize(11, 1, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    s->onClickedPrinceDetail(cell(s, 0, 0));
+    frames(20);
+    auto* profile = popup<ProfilePopup>(s, JewelExchangeLayer::kProfile);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(s->isBusy());
+    profile->skillDetailPopupShow();
+    frames(20);
+    ASSERT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceSkill), 1);
+    s->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return childrenNamed(s, JewelExchangeLayer::kPrinceSkill) == 0; }, 5s))
+        << "the skill popup leaves once closed";
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 1) << "the details stay";
+    EXPECT_TRUE(s->isBusy());
+    s->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+    frames(20);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 0);
 }
