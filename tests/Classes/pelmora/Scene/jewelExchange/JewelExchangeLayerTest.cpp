@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts//common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCellBase.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
 #include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -364,4 +366,29 @@ TEST_F(JewelExchangeLayerTest, TheBackKeyClosesThePrincesSkillThenItsDetails) {
     ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
     frames(20);
     EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 0);
+}
+
+// A memory piece's detail: an id the master does not know opens nothing; a known one opens the
+// detail, whose skill button puts the skill popup in its place; neither makes the screen busy.
+TEST_F(JewelExchangeLayerTest, AMemoryPiecesDetailOpensOnlyForAKnownPieceAndGivesWayToItsSkill) {
+    JewelExchangeLayer* s = open(top(prize(11, 16, 3001, 10) + "," + prize(12, 16, 3002, 10), ""));
+    ASSERT_NE(s, nullptr);
+    MMemoryPiece known;
+    known.memoryPieceId = 3002;
+    MMemoryPieceDao::updateEntity(known);
+    s->onClickedMemopiDetail(cell(s, 0, 0));
+    frames(10);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiDetail), 0) << "unknown piece";
+    s->onClickedMemopiDetail(cell(s, 0, 1));
+    frames(20);
+    auto* detail = popup<MemopiSimpleDetailPopup>(s, JewelExchangeLayer::kMemopiDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(s->isBusy());
+    ASSERT_TRUE(detail->callbackOnSkillDetail);
+    detail->callbackOnSkillDetail(detail);
+    frames(10);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiDetail), 0);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiSkill), 1);
+    EXPECT_FALSE(s->isBusy());
+    MMemoryPieceDao::destroyInstance();
 }
