@@ -395,6 +395,8 @@ TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
     EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelGroupMissions);
     EXPECT_TRUE(layer->getNodeVisible("_swipeNode"));
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1); // the group's one mission
+    pumpUntil([&] { return sent("mission/information/confirmStableMission") > 0; }, 5s);
+    waitIdle();
     ASSERT_EQ(sent("mission/information/confirmStableMission"), 1u);
     for (const fixture::RecordedRequest& r : server->requests()) {
         if (r.apiPath != "mission/information/confirmStableMission") continue;
