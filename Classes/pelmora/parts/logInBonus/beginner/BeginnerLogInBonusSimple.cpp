@@ -47,16 +47,23 @@ void BeginnerLogInBonusSimple::createPopup() {
     }
     _popup = popup;
     popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] {
+    // The popup stays on the screen when the part goes first: its actions reach the part only
+    // while the part lives.
+    std::weak_ptr<int> alive = _alive;
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, alive, popup] {
+                           // We may hold the last reference: it lives to the frame's end.
+                           popup->retain();
+                           popup->autorelease();
                            popup->removeAllChildren();
                            popup->removeFromParentAndCleanup(true);
+                           if (!alive.expired() && _popup.get() == popup) _popup = nullptr;
                        }));
     popup->addItemString(buildMessage(), _color3BMain, kFont, 12);
     PopupCustomBtnSetting button;
     button.label = CCINIParserManager::getInstance()->getCNLang("02136");
-    button.action = engine::CallFunc::create([this] {
+    button.action = engine::CallFunc::create([this, alive] {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
-        if (_callback) _callback->execute();
+        if (!alive.expired() && _callback) _callback->execute();
     });
     popup->addItemButtonGroupSettingsDefault(button);
     popup->setName(kPopupName);

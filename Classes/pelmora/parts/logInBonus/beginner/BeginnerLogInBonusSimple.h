@@ -1,6 +1,8 @@
 #pragma once
 // The beginner login bonus after the tenth login day: only a text popup with the day count
 // and the rewards, whose button runs the screen's action.
+#include <memory>
+
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
@@ -18,6 +20,7 @@ public:
     void onEnter() override;
     // Retains the action.
     void setCallback(engine::CallFunc* action);
+    // The popup while it is shown; empty before and once it has closed.
     PelmoraPopupBase* getPopup() const { return _popup.get(); }
     // The popup's text: the day count and one line per reward.
     std::string buildMessage() const;
@@ -27,4 +30,5 @@ private:
 
     engine::RefPtr<PelmoraPopupBase> _popup; // also a child of our parent while shown
     engine::RefPtr<engine::CallFunc> _callback;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0); // the popup's actions check it
 };

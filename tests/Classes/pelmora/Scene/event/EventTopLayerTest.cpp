@@ -8,14 +8,20 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventScreens.h"
 #include "Classes/pelmora/Scene/event/EventTopStory.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ControlButton.h"
@@ -190,6 +196,122 @@ TEST_F(EventTopLayerTest, TheBackKeyPassesOverAPopupInItsTimelineAndLeaves) {
         screen->keyBackClicked(nullptr);
         frames(60);
         EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+        close();
+    }
+}
+
+// Each way out of the running page, pressed twice: one change to its screen, with what that
+// screen is given. The event button goes to the event's area group, else its key quest, else
+// its start area's quest list.
+TEST_F(EventTopLayerTest, EachButtonLeavesOnceForItsScreen) {
+    auto press = [this](const char* name) {
+        return [this, name] {
+            auto* button = dynamic_cast<engine::ControlButton*>(screen->getObject(name));
+            ASSERT_NE(button, nullptr) << name;
+            screen->btnEvent(button, PartsBase::kTouchUpInside);
+        };
+    };
+    auto eventButton = [this] {
+        auto* part = dynamic_cast<PartsBase*>(screen->getObject("ccb_eventBtn"));
+        ASSERT_NE(part, nullptr);
+        part->invokeButtonEvent("btn_event_quest");
+    };
+    auto withKeyquest = [] {
+        MKeyquest keyquest;
+        keyquest.keyquestId = 77;
+        MKeyquestDao::updateEntity(keyquest);
+        MPlanEvent row = MPlanEventDao::selectById(5001);
+        row.playKeyquestId = 77;
+        MPlanEventDao::updateEntity(row);
+    };
+    auto withAreaGroup = [] {
+        MAreaGroup group;
+        group.areaGroupId = 88;
+        group.planEventId = 5001;
+        MAreaGroupDao::updateEntity(group);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> prepare, press;
+        int to;
+    };
+    const Case cases[] = {
+        {"ranking", [] {}, press("btn_ranking"), SCENE_EVENT_RANKING},
+        {"reward list", [] {}, press("btn_reward"), SCENE_EVENT_COMMUNITY_REWARD},
+        {"gacha", [] {}, press("btn_gacha"), SCENE_GACHA_TOP},
+        {"event quests: start area", [] {}, eventButton, SCENE_QUEST_LIST},
+        {"event quests: key quest", withKeyquest, eventButton, SCENE_KEYQUEST_QUEST_LIST},
+        {"event quests: area group first", withAreaGroup, eventButton, SCENE_QUEST_MAP_DETAIL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        ConfigGacha::getInstance()->setGachaMode(GachaKinds::GACHA_MODE_EVENT);
+        ASSERT_NE(open(reply(0, 5)), nullptr);
+        ASSERT_TRUE(manager->types.empty());
+        c.press();
+        c.press();
+        frames(60);
+        ASSERT_EQ(manager->types, std::vector<int>{c.to});
+        if (c.to == SCENE_GACHA_TOP) {
+            auto* parameter = dynamic_cast<GachaLayerParameter*>(manager->parameters.back().get());
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(parameter->backSceneType, SCENE_EVENT_TOP);
+            EXPECT_EQ(ConfigGacha::getInstance()->getGachaMode(), GachaKinds::GACHA_MODE_PRINCE);
+        }
+        if (c.to == SCENE_QUEST_MAP_DETAIL) {
+            EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 88);
+        }
+        if (c.to == SCENE_KEYQUEST_QUEST_LIST) {
+            EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 77);
+        }
+        close();
+    }
+}
+
+// A fixed ranking event with more rewards: two take the second and third places, three close
+// up by half a step each, five fill only the four slots; an added reward brings its notice.
+TEST_F(EventTopLayerTest, TheFixedPageSpacesItsRewardsAndNamesAnAddedOne) {
+    ASSERT_NE(open(reply(0, 5)), nullptr);
+    std::map<std::string, float> x;
+    std::map<std::string, float> y;
+    for (const char* m : {"node_item1", "node_item2", "node_item3", "ccb_reward4"}) {
+        x[m] = screen->getNodePositionX(m);
+        y[m] = screen->getNodePosition(m).y;
+    }
+    close();
+    ASSERT_NE(x["node_item1"], x["node_item2"]);
+    ASSERT_NE(x["node_item2"], x["node_item3"]);
+    auto rewards = [](int n) {
+        std::string list = R"(,"addRewardFlg":true,"rewardResultDtoList":[)";
+        for (int i = 0; i < n; ++i)
+            list += std::string(i ? "," : "") + R"({"objectType":2,"objectId":"1","count":)" +
+                    std::to_string(i + 1) + "}";
+        return list + "]";
+    };
+    struct Case {
+        int n;
+        float item1, item2;
+        bool item3, slot4;
+    };
+    const Case cases[] = {
+        {2, x["node_item2"], x["node_item3"], false, false},
+        {3, (x["node_item1"] + x["node_item2"]) / 2, (x["node_item2"] + x["node_item3"]) / 2, true, false},
+        {5, x["node_item1"], x["node_item2"], true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        ASSERT_NE(open(reply(2, 5, rewards(c.n))), nullptr);
+        EXPECT_FLOAT_EQ(screen->getNodePositionX("node_item1"), c.item1);
+        EXPECT_FLOAT_EQ(screen->getNodePositionX("node_item2"), c.item2);
+        if (c.n == 2) {
+            EXPECT_FLOAT_EQ(screen->getNodePosition("node_item1").y, y["node_item2"]);
+        }
+        EXPECT_EQ(screen->getNodeVisible("node_item3"), c.item3);
+        EXPECT_EQ(screen->getNodeVisible("ccb_reward4"), c.slot4);
+        engine::Node* notice = screen->getParent()->getChildByName(EventTopLayer::kResultNotifyPopupName);
+        EXPECT_NE(notice, nullptr) << "a ranking event names its added reward";
+        if (notice) notice->removeFromParent();
         close();
     }
 }

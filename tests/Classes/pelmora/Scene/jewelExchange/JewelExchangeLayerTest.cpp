@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 
 #include <chrono>
+#include <functional>
 
 #include <cjson/cJSON.h>
 
@@ -17,13 +18,16 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
-#include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts//common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeCellBase.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
+#include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -292,3 +296,99 @@ TEST_F(JewelExchangeLayerTest, ARefusedTopEndsTheTermAndItsButtonGoesHome) {
 }
 
 } // namespace
+
+namespace {
+
+int childrenNamed(engine::Node* parent, const std::string& name) {
+    int n = 0;
+    for (engine::Node* child : parent->getChildren())
+        n += child->getName() == name;
+    return n;
+}
+
+} // namespace
+
+// The jewel's detail and a set's contents: a second tap while one is open opens nothing more,
+// the screen stays busy until it has closed, and the back key closes it and frees the screen.
+TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFreesTheScreen) {
+    JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10) + "," + prize(12, 2, 2002, 10), ""));
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> tap;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"jewel detail", [&] { s->openJewelDetailPopup(kJewel); }, JewelExchangeLayer::kJewelDetail},
+        {"set contents", [&] { s->onClickedSetInfo(cell(s, 0, 0)); }, JewelExchangeLayer::kSetInfo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(s->isBusy());
+        c.tap();
+        frames(5);
+        c.tap();
+        s->openJewelDetailPopup(kJewel);
+        frames(20);
+        EXPECT_EQ(childrenNamed(s, c.popup), 1);
+        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kJewelDetail) +
+                      childrenNamed(s, JewelExchangeLayer::kSetInfo),
+                  1)
+            << "nothing else opened meanwhile";
+        EXPECT_TRUE(s->isBusy());
+        s->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+        frames(20);
+        EXPECT_EQ(childrenNamed(s, c.popup), 0);
+        EXPECT_EQ(count("event/exchange-event/exchange"), 0);
+    }
+}
+
+// A prince's details with its skill popup on top: the back key closes the skill popup first,
+// then the details, and the screen is free again.
+TEST_F(JewelExchangeLayerTest, TheBackKeyClosesThePrincesSkillThenItsDetails) {
+    JewelExchangeLayer* s = open(top(prize(11, 1, 2001, 10), ""));
+    ASSERT_NE(s, nullptr);
+    s->onClickedPrinceDetail(cell(s, 0, 0));
+    frames(20);
+    auto* profile = popup<ProfilePopup>(s, JewelExchangeLayer::kProfile);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(s->isBusy());
+    profile->skillDetailPopupShow();
+    frames(20);
+    ASSERT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceSkill), 1);
+    s->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return childrenNamed(s, JewelExchangeLayer::kPrinceSkill) == 0; }, 5s))
+        << "the skill popup leaves once closed";
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 1) << "the details stay";
+    EXPECT_TRUE(s->isBusy());
+    s->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+    frames(20);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 0);
+}
+
+// A memory piece's detail: an id the master does not know opens nothing; a known one opens the
+// detail, whose skill button puts the skill popup in its place; neither makes the screen busy.
+TEST_F(JewelExchangeLayerTest, AMemoryPiecesDetailOpensOnlyForAKnownPieceAndGivesWayToItsSkill) {
+    JewelExchangeLayer* s = open(top(prize(11, 16, 3001, 10) + "," + prize(12, 16, 3002, 10), ""));
+    ASSERT_NE(s, nullptr);
+    MMemoryPiece known;
+    known.memoryPieceId = 3002;
+    MMemoryPieceDao::updateEntity(known);
+    s->onClickedMemopiDetail(cell(s, 0, 0));
+    frames(10);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiDetail), 0) << "unknown piece";
+    s->onClickedMemopiDetail(cell(s, 0, 1));
+    frames(20);
+    auto* detail = popup<MemopiSimpleDetailPopup>(s, JewelExchangeLayer::kMemopiDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(s->isBusy());
+    ASSERT_TRUE(detail->callbackOnSkillDetail);
+    detail->callbackOnSkillDetail(detail);
+    frames(10);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiDetail), 0);
+    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiSkill), 1);
+    EXPECT_FALSE(s->isBusy());
+    MMemoryPieceDao::destroyInstance();
+}

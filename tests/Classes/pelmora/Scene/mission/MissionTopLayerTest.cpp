@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cjson/cJSON.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -20,10 +22,14 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/mission/MissionListCell.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -318,3 +324,92 @@ TEST_F(MissionTopLayerTest, AMissionAlreadyReceivedElsewhereShowsTheNoticeAndFre
 }
 
 } // namespace
+
+namespace {
+
+// An open popup under `name` that leaves the screen once it has closed, as the screen's own do.
+PelmoraPopupBase* openStandIn(engine::Node* parent, const std::string& name) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(reader->readNodeGraphFromFile("ccbi/parts/common/PelmoraPopupBase"));
+    reader->release();
+    if (!popup) return nullptr;
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] {
+                           popup->retain();
+                           popup->autorelease();
+                           popup->removeFromParent();
+                       }));
+    popup->setName(name);
+    parent->addChild(popup, 10);
+    popup->open();
+    return popup;
+}
+
+} // namespace
+
+// The back key takes one thing at a time, the topmost first: the screen's message, the
+// detail, the receive confirmation, the introduction, and only then leaves; while the screen
+// is busy it does nothing.
+TEST_F(MissionTopLayerTest, TheBackKeyClosesOnePopupAtATimeInItsOrderThenLeaves) {
+    ASSERT_NE(open(), nullptr);
+    const std::string order[] = {MissionTopLayer::kDetailPopupName, MissionTopLayer::kReceivePopupName,
+                                 MissionTopLayer::kIntroPopupName};
+    for (const std::string& name : {order[2], order[1], order[0]})
+        ASSERT_NE(openStandIn(layer, name), nullptr) << name;
+    layer->viewSingleButtonPopup("message", "OK", nullptr, "MissionTopMessage");
+    frames(30);
+    manager->types.clear();
+    ASSERT_TRUE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "the message first";
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i]);
+        for (std::size_t j = i; j < std::size(order); ++j)
+            ASSERT_NE(layer->getChildByName(order[j]), nullptr) << order[j] << " closed too early";
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(layer->getChildByName(order[i]), nullptr);
+        EXPECT_TRUE(manager->types.empty());
+    }
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    ASSERT_FALSE(manager->types.empty());
+    EXPECT_EQ(manager->types.front(), SCENE_TOP_PAGE);
+}
+
+// A new group opened from the list: its missions at the second level with the arrow, one
+// confirmation naming the list and the group; the arrow leads back to the groups.
+TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL);
+    ASSERT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
+    EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* group = table->cellAtIndex(0);
+    ASSERT_NE(group, nullptr);
+    layer->tableCellTouched(table, group);
+    frames(10);
+    EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelGroupMissions);
+    EXPECT_TRUE(layer->getNodeVisible("_swipeNode"));
+    EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1); // the group's one mission
+    pumpUntil([&] { return sent("mission/information/confirmStableMission") > 0; }, 5s);
+    waitIdle();
+    ASSERT_EQ(sent("mission/information/confirmStableMission"), 1u);
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath != "mission/information/confirmStableMission") continue;
+        const cJSON* type = cJSON_GetObjectItemCaseSensitive(r.param.get(), "targetType");
+        const cJSON* id = cJSON_GetObjectItemCaseSensitive(r.param.get(), "missionGroupId");
+        ASSERT_TRUE(cJSON_IsNumber(type) && cJSON_IsNumber(id));
+        EXPECT_EQ(type->valueint, MISSION_LIST_NORMAL);
+        EXPECT_EQ(id->valueint, 11);
+    }
+    auto* arrow = dynamic_cast<SwipeLeft*>(layer->getObject("_swipeLeft"));
+    ASSERT_TRUE(arrow && arrow->callback);
+    arrow->callback(arrow);
+    frames(10);
+    EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
+    EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -14,6 +16,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/Input.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -334,6 +337,52 @@ TEST_F(JewelExchangePopupsTest, AnEmptySetResultShowsAnEmptyListAndItsOkStillAns
     popup->onClickedOk(nullptr, PartsBase::kTouchUpInside);
     popup->keyBackClicked();
     EXPECT_EQ(oks, 2) << "no guard: the caller closes it";
+}
+
+} // namespace
+
+namespace {
+
+// A tap outside the frame closes a set's contents but not a set's result, which only its OK
+// or the back key answer (the player must see what was granted).
+TEST_F(JewelExchangePopupsTest, ATapOutsideClosesTheSetsContentsButNotItsResult) {
+    struct Case {
+        const char* what;
+        std::function<PelmoraPopupBase*(int&)> make;
+        int closes;
+    };
+    const Case cases[] = {
+        {"contents",
+         [](int& n) -> PelmoraPopupBase* {
+             JewelExchangeSetInfoPopup* p = JewelExchangeSetInfoPopup::createPopup();
+             if (p) p->setCallbackOnClose([&n](JewelExchangeSetListPopup*) { ++n; });
+             return p;
+         },
+         1},
+        {"result",
+         [](int& n) -> PelmoraPopupBase* {
+             JewelExchangeSetResultPopup* p = JewelExchangeSetResultPopup::createPopup();
+             if (p) {
+                 p->setDispInfo();
+                 p->setCallbackOnOk([&n](JewelExchangeSetListPopup*) { ++n; });
+             }
+             return p;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int closes = 0;
+        PelmoraPopupBase* popup = c.make(closes);
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        popup->open();
+        frames(30);
+        engine::input::tap(2, 2); // a corner, outside any popup frame
+        frames(2);
+        EXPECT_EQ(closes, c.closes);
+        popup->removeFromParent();
+    }
 }
 
 } // namespace
