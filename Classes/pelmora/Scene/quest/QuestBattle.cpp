@@ -144,139 +144,133 @@ engine::NodeLoader* QuestBattle::getLoader() {
 }
 
 namespace {
-// A missing member or one of another kind writes the engine's assertion line with the
-// binding's line and leaves the member empty.
-template <class T>
-bool bindTyped(engine::RefPtr<T>& slot, engine::Node* node, const char*, int line = __builtin_LINE()) {
-    auto* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        layoutmembers::reportAssertion("Classes/pelmora/Scene/quest/QuestBattle", line);
-        slot = nullptr;
-        return true; // the name is ours
-    }
-    if (slot.get() != typed) slot = typed;
-    return true;
-}
+template <class> struct RefElement;
+template <class T> struct RefElement<engine::RefPtr<T>> { using type = T; };
 } // namespace
 
+// One row per bound member: its name and kind (the type the member holds) for the shared
+// member table, and how the node is stored.
+struct QuestBattle::MemberRow {
+    layoutmembers::Member member;
+    void (*assign)(QuestBattle&, engine::Node*);
+};
+
+#define QUEST_BATTLE_MEMBER(slot)                                                                            \
+    MemberRow {                                                                                              \
+        layoutmembers::Member{#slot, &layoutmembers::isKind<RefElement<decltype(QuestBattle::slot)>::type>,  \
+                              __LINE__},                                                                     \
+            [](QuestBattle& battle, engine::Node* node) {                                                    \
+                battle.slot = static_cast<RefElement<decltype(QuestBattle::slot)>::type*>(node);             \
+            }                                                                                                \
+    }
+
+const QuestBattle::MemberRow* QuestBattle::memberRows(std::size_t* count) {
+    static const MemberRow kRows[] = {
+        QUEST_BATTLE_MEMBER(_questBackLayer),
+        QUEST_BATTLE_MEMBER(_feverBackLayer),
+        QUEST_BATTLE_MEMBER(_monsterLayer),
+        QUEST_BATTLE_MEMBER(_playerLayer),
+        QUEST_BATTLE_MEMBER(_puzzleLayer),
+        QUEST_BATTLE_MEMBER(_puzzleBack),
+        QUEST_BATTLE_MEMBER(_peaceBoard),
+        QUEST_BATTLE_MEMBER(_feverFrame02),
+        QUEST_BATTLE_MEMBER(_puzzleHeader),
+        QUEST_BATTLE_MEMBER(_peaceLayer),
+        QUEST_BATTLE_MEMBER(_puzzleEffect),
+        QUEST_BATTLE_MEMBER(_playerHPBarBody),
+        QUEST_BATTLE_MEMBER(_crownContainer),
+        QUEST_BATTLE_MEMBER(_effectLayer),
+        QUEST_BATTLE_MEMBER(_cutInLayer),
+        QUEST_BATTLE_MEMBER(_auto_play),
+        QUEST_BATTLE_MEMBER(_auto_play_tips),
+        QUEST_BATTLE_MEMBER(_headerBar),
+        QUEST_BATTLE_MEMBER(_countDownBackLayer),
+        QUEST_BATTLE_MEMBER(_missionPlateBase),
+        QUEST_BATTLE_MEMBER(_noMissionPlateBase),
+        QUEST_BATTLE_MEMBER(_princeTouchLayer),
+        QUEST_BATTLE_MEMBER(_guardSkillFrameLeft),
+        QUEST_BATTLE_MEMBER(_guardSkillFrameRight),
+        QUEST_BATTLE_MEMBER(_frameSideTop),
+        QUEST_BATTLE_MEMBER(_frameSideLeft),
+        QUEST_BATTLE_MEMBER(_frameSideRight),
+        QUEST_BATTLE_MEMBER(_frameEdgeLeft),
+        QUEST_BATTLE_MEMBER(_frameEdgeRight),
+        QUEST_BATTLE_MEMBER(_hideoutPieceCountNode),
+        QUEST_BATTLE_MEMBER(_playerHPBarMeter),
+        QUEST_BATTLE_MEMBER(_playerHPBarMeterRecovery),
+        QUEST_BATTLE_MEMBER(_playerHPBarMeterRecoveryPred),
+        QUEST_BATTLE_MEMBER(_playerHPBarMeterDamage),
+        QUEST_BATTLE_MEMBER(_feverMeter),
+        QUEST_BATTLE_MEMBER(_puzzleBoardDim),
+        QUEST_BATTLE_MEMBER(iconAutoFast),
+        QUEST_BATTLE_MEMBER(iconAutoLock),
+        QUEST_BATTLE_MEMBER(_itemBoxIcon),
+        QUEST_BATTLE_MEMBER(_feverTextSprite),
+        QUEST_BATTLE_MEMBER(_hideoutPieceCountMax),
+        QUEST_BATTLE_MEMBER(_hideoutPieceIcon),
+        QUEST_BATTLE_MEMBER(_playerHPText),
+        QUEST_BATTLE_MEMBER(_numItemBox),
+        QUEST_BATTLE_MEMBER(_stageStatus),
+        QUEST_BATTLE_MEMBER(_numScore),
+        QUEST_BATTLE_MEMBER(_hideoutPieceCountLabel),
+        QUEST_BATTLE_MEMBER(_menuButton),
+        QUEST_BATTLE_MEMBER(buttonAuto),
+        QUEST_BATTLE_MEMBER(buttonAutoSkill),
+        QUEST_BATTLE_MEMBER(_speedButton),
+        QUEST_BATTLE_MEMBER(_autoplayButton),
+        QUEST_BATTLE_MEMBER(_partsFeverFrame),
+        QUEST_BATTLE_MEMBER(_startRing),
+        QUEST_BATTLE_MEMBER(_playerHPMeterBase),
+        QUEST_BATTLE_MEMBER(_alertBackLayer),
+        QUEST_BATTLE_MEMBER(_skillPeace1),
+        QUEST_BATTLE_MEMBER(_skillPeace2),
+        QUEST_BATTLE_MEMBER(_skillPeace3),
+        QUEST_BATTLE_MEMBER(_skillPeace4),
+        QUEST_BATTLE_MEMBER(_skillPeace5),
+        QUEST_BATTLE_MEMBER(_skillPeace6),
+        QUEST_BATTLE_MEMBER(_partsTapWait1),
+        QUEST_BATTLE_MEMBER(_partsTapWait2),
+        QUEST_BATTLE_MEMBER(_partsTapWait3),
+        QUEST_BATTLE_MEMBER(_partsTapWait4),
+        QUEST_BATTLE_MEMBER(_partsTapWait5),
+        QUEST_BATTLE_MEMBER(_partsTapWait6),
+        QUEST_BATTLE_MEMBER(_missionPlate),
+    };
+    *count = std::size(kRows);
+    return kRows;
+}
+#undef QUEST_BATTLE_MEMBER
+
+const layoutmembers::Contract* QuestBattle::memberContract() {
+    static const auto kMembers = [] {
+        std::size_t count = 0;
+        const MemberRow* rows = memberRows(&count);
+        std::vector<layoutmembers::Member> members;
+        for (std::size_t i = 0; i < count; ++i)
+            members.push_back(rows[i].member);
+        return members;
+    }();
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/quest/QuestBattle", kMembers.data(),
+                                                   kMembers.size(), true);
+    return &kContract;
+}
+
+// A member given as none or as a node of another kind writes the engine's assertion line
+// and stays empty; the battle goes on without it.
 bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    const std::string member = name;
-    struct NodeRow {
-        const char* name;
-        engine::RefPtr<engine::Node> QuestBattle::*slot;
-    };
-    static const NodeRow kNodes[] = {
-        {"_questBackLayer", &QuestBattle::_questBackLayer},
-        {"_feverBackLayer", &QuestBattle::_feverBackLayer},
-        {"_monsterLayer", &QuestBattle::_monsterLayer},
-        {"_playerLayer", &QuestBattle::_playerLayer},
-        {"_puzzleLayer", &QuestBattle::_puzzleLayer},
-        {"_puzzleBack", &QuestBattle::_puzzleBack},
-        {"_peaceBoard", &QuestBattle::_peaceBoard},
-        {"_feverFrame02", &QuestBattle::_feverFrame02},
-        {"_puzzleHeader", &QuestBattle::_puzzleHeader},
-        {"_peaceLayer", &QuestBattle::_peaceLayer},
-        {"_puzzleEffect", &QuestBattle::_puzzleEffect},
-        {"_playerHPBarBody", &QuestBattle::_playerHPBarBody},
-        {"_crownContainer", &QuestBattle::_crownContainer},
-        {"_effectLayer", &QuestBattle::_effectLayer},
-        {"_cutInLayer", &QuestBattle::_cutInLayer},
-        {"_auto_play", &QuestBattle::_auto_play},
-        {"_auto_play_tips", &QuestBattle::_auto_play_tips},
-        {"_headerBar", &QuestBattle::_headerBar},
-        {"_countDownBackLayer", &QuestBattle::_countDownBackLayer},
-        {"_missionPlateBase", &QuestBattle::_missionPlateBase},
-        {"_noMissionPlateBase", &QuestBattle::_noMissionPlateBase},
-        {"_princeTouchLayer", &QuestBattle::_princeTouchLayer},
-        {"_guardSkillFrameLeft", &QuestBattle::_guardSkillFrameLeft},
-        {"_guardSkillFrameRight", &QuestBattle::_guardSkillFrameRight},
-        {"_frameSideTop", &QuestBattle::_frameSideTop},
-        {"_frameSideLeft", &QuestBattle::_frameSideLeft},
-        {"_frameSideRight", &QuestBattle::_frameSideRight},
-        {"_frameEdgeLeft", &QuestBattle::_frameEdgeLeft},
-        {"_frameEdgeRight", &QuestBattle::_frameEdgeRight},
-        {"_hideoutPieceCountNode", &QuestBattle::_hideoutPieceCountNode},
-    };
-    for (const NodeRow& row : kNodes) {
-        if (member != row.name) continue;
-        if (!node) return bindTyped(this->*row.slot, node, name);
-        if ((this->*row.slot).get() != node) this->*row.slot = node;
-        return true;
-    }
-    struct SpriteRow {
-        const char* name;
-        engine::RefPtr<engine::Sprite> QuestBattle::*slot;
-    };
-    static const SpriteRow kSprites[] = {
-        {"_playerHPBarMeter", &QuestBattle::_playerHPBarMeter},
-        {"_playerHPBarMeterRecovery", &QuestBattle::_playerHPBarMeterRecovery},
-        {"_playerHPBarMeterRecoveryPred", &QuestBattle::_playerHPBarMeterRecoveryPred},
-        {"_playerHPBarMeterDamage", &QuestBattle::_playerHPBarMeterDamage},
-        {"_feverMeter", &QuestBattle::_feverMeter},
-        {"_puzzleBoardDim", &QuestBattle::_puzzleBoardDim},
-        {"iconAutoFast", &QuestBattle::iconAutoFast},
-        {"iconAutoLock", &QuestBattle::iconAutoLock},
-        {"_itemBoxIcon", &QuestBattle::_itemBoxIcon},
-        {"_feverTextSprite", &QuestBattle::_feverTextSprite},
-        {"_hideoutPieceCountMax", &QuestBattle::_hideoutPieceCountMax},
-        {"_hideoutPieceIcon", &QuestBattle::_hideoutPieceIcon},
-    };
-    for (const SpriteRow& row : kSprites)
-        if (member == row.name) return bindTyped(this->*row.slot, node, name);
-    struct LabelRow {
-        const char* name;
-        engine::RefPtr<engine::Label> QuestBattle::*slot;
-    };
-    static const LabelRow kLabels[] = {
-        {"_playerHPText", &QuestBattle::_playerHPText},
-        {"_numItemBox", &QuestBattle::_numItemBox},
-        {"_stageStatus", &QuestBattle::_stageStatus},
-        {"_numScore", &QuestBattle::_numScore},
-        {"_hideoutPieceCountLabel", &QuestBattle::_hideoutPieceCountLabel},
-    };
-    for (const LabelRow& row : kLabels)
-        if (member == row.name) return bindTyped(this->*row.slot, node, name);
-    struct ButtonRow {
-        const char* name;
-        engine::RefPtr<engine::ControlButton> QuestBattle::*slot;
-    };
-    static const ButtonRow kButtons[] = {
-        {"_menuButton", &QuestBattle::_menuButton},         {"buttonAuto", &QuestBattle::buttonAuto},
-        {"buttonAutoSkill", &QuestBattle::buttonAutoSkill}, {"_speedButton", &QuestBattle::_speedButton},
-        {"_autoplayButton", &QuestBattle::_autoplayButton},
-    };
-    for (const ButtonRow& row : kButtons) {
-        if (member != row.name) continue;
-        bindTyped(this->*row.slot, node, name);
-        if (row.slot == &QuestBattle::_autoplayButton && _autoplayButton)
-            _autoplayButton->addTargetWithActionForControlEvents(
-                this, cccontrol_selector(QuestBattle::pressedAutoplay), kTouchUpInside);
-        return true;
-    }
-    struct PartsRow {
-        const char* name;
-        engine::RefPtr<PartsBase> QuestBattle::*slot;
-    };
-    static const PartsRow kParts[] = {
-        {"_partsFeverFrame", &QuestBattle::_partsFeverFrame},
-        {"_startRing", &QuestBattle::_startRing},
-    };
-    for (const PartsRow& row : kParts)
-        if (member == row.name) return bindTyped(this->*row.slot, node, name);
-    if (member == "_playerHPMeterBase") return bindTyped(_playerHPMeterBase, node, name);
-    if (member == "_alertBackLayer") return bindTyped(_alertBackLayer, node, name);
-    for (int i = 0; i < 6; ++i) {
-        if (member == "_skillPeace" + std::to_string(i + 1)) {
-            engine::RefPtr<engine::Node>& slot = *skillPeaceSlot(i);
-            if (node && slot.get() != node) slot = node;
-            return true;
-        }
-        if (member == "_partsTapWait" + std::to_string(i + 1))
-            return bindTyped(*partsTapWaitSlot(i), node, name);
-    }
-    if (member == "_missionPlate") return bindTyped(_missionPlate, node, name);
-    return false;
+    const layoutmembers::Contract* contract = memberContract();
+    const layoutmembers::Member* member = contract->find(name);
+    if (!member) return false;
+    const bool taken = contract->accepts(*member, node);
+    if (!taken) contract->report(*member);
+    std::size_t count = 0;
+    const MemberRow& row = memberRows(&count)[member - contract->members];
+    row.assign(*this, taken ? node : nullptr);
+    if (taken && member->name == std::string_view("_autoplayButton"))
+        _autoplayButton->addTargetWithActionForControlEvents(
+            this, cccontrol_selector(QuestBattle::pressedAutoplay), kTouchUpInside);
+    return true;
 }
 
 engine::SEL_CCControlHandler QuestBattle::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -30,6 +30,9 @@
 #include "engine/math/Geometry.h"
 
 class AutoBattleController;
+namespace layoutmembers {
+struct Contract;
+}
 namespace QuestSkill {
 struct SkillCorrectInfo;
 }
@@ -179,6 +182,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // The members the battle's layouts bind, each with its kind.
+    static const layoutmembers::Contract* memberContract();
     engine::NodeLoader* getLoader() override;
     void eventConnectionMaintenance(engine::ValueMap reply) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
@@ -675,6 +680,8 @@ protected:
     engine::RefPtr<PartsBase> _partsTapWait1, _partsTapWait2, _partsTapWait3, _partsTapWait4, _partsTapWait5,
         _partsTapWait6;
     // Slot index 0-5; null past the six.
+    struct MemberRow;
+    static const MemberRow* memberRows(std::size_t* count);
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;

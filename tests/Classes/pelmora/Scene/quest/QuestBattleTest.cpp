@@ -57,6 +57,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
@@ -74,6 +75,7 @@
 #include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/Classes/zelklib/sound/SoundFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
@@ -309,7 +311,8 @@ protected:
 TEST_F(QuestBattleTest, LayoutReadsIntoTheBattleWithEveryMemberTaken) {
     std::vector<std::string> complaints;
     int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("member") != std::string::npos || line.find("selector") != std::string::npos)
+        if (line.find("member") != std::string::npos || line.find("selector") != std::string::npos ||
+            line.find("assertion failed") != std::string::npos)
             complaints.push_back(line);
     });
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
@@ -318,6 +321,48 @@ TEST_F(QuestBattleTest, LayoutReadsIntoTheBattleWithEveryMemberTaken) {
     engine::removeLogSink(sink);
     ASSERT_NE(dynamic_cast<QuestBattle*>(root), nullptr);
     EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+TEST_F(QuestBattleTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    button->setContentSize(engine::Size(40, 30));
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    holder->addChild(button.get());
+    struct Case {
+        const char* name;
+        engine::Node* node;
+        bool taken;
+        bool logged;
+        bool buttonKept; // the menu button is the one bound first
+    };
+    const Case cases[] = {
+        {"_menuButton", button.get(), true, false, true},
+        {"_menuButton", engine::Node::create(), true, true, false},
+        {"_menuButton", nullptr, true, true, false},
+        {"_playerHPText", engine::Sprite::create(), true, true, true},
+        {"_missionPlate", engine::Node::create(), true, true, true},
+        {"_skillPeace1", engine::Node::create(), true, false, true},
+        {"_peaceBoard", nullptr, true, true, true},
+        {"_noSuchMember", engine::Node::create(), false, false, true},
+    };
+    ErrorLines errors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBattle* owner = TestBattle::create();
+        owner->retain();
+        ASSERT_TRUE(owner->onAssignCCBMemberVariable(owner, "_menuButton", button.get()));
+        errors.lines.clear();
+        EXPECT_EQ(owner->onAssignCCBMemberVariable(owner, c.name, c.node), c.taken);
+        ASSERT_EQ(errors.lines.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(
+                ErrorLines::isMemberReport(errors.lines[0], "Classes/pelmora/Scene/quest/QuestBattle"))
+                << errors.lines[0];
+        }
+        EXPECT_EQ(owner->getMenuButtonRect().size.width > 0, c.buttonKept);
+        EXPECT_FALSE(owner->onAssignCCBMemberVariable(button.get(), c.name, c.node));
+        owner->release();
+    }
 }
 
 TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
