@@ -672,7 +672,7 @@ bool QuestMemberLayer::showBoostItemSelectPopup() {
     popup->setDispData();
     popup->callbackOnStart = [this](EventPuzzleMissionBoostItemSelectPopup* shown) {
         ConfigQuest::getInstance()->setBonusEffectIdList(shown->getSelectedBonusEffectIdList());
-        if (getObject("btn_start")) battleStart();
+        if (dynamic_cast<engine::ControlButton*>(getObject("btn_start"))) battleStart();
     };
     addChild(popup, 2147483646);
     return true;
