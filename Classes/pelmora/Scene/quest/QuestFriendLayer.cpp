@@ -125,6 +125,13 @@ void QuestFriendLayer::gotoNextScene() {
     QuestResultSequenceManager::getInstance()->resumeSequence(this);
 }
 
+// Every send of the request, a retry from the error popup included: a failure frees the close
+// button, so a retry must hold it again, or a close during it and the retry's reply would
+// both move the result sequence on.
+void QuestFriendLayer::eventConnectionStart(std::string apiPath) {
+    if (apiPath == ConfigFriendApproach::API_PATH) _isRequesting = true;
+}
+
 void QuestFriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     _isRequesting = false;
     hideLoadingConnect();

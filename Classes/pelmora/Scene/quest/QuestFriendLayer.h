@@ -20,6 +20,7 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;

@@ -351,12 +351,14 @@ void QuestMemberLayer::createTableView() {
     for (const TUserDeck& deck : _deckList) {
         engine::Layout* page = engine::Layout::create();
         page->setContentSize(pageSize);
-        if (QuestMemberTableCell* cell = createQuestMemberCell(deck, questGroupId)) {
+        QuestMemberTableCell* cell = createQuestMemberCell(deck, questGroupId);
+        if (cell) {
             cell->setPositionY(-_memberCellOffset);
             cell->setTag(kCellTag);
             page->addChild(cell);
-            _cells.push_back(cell);
         }
+        // A page whose cell did not load keeps its place empty, so cell i stays deck i's.
+        _cells.push_back(cell);
         _pageView->addPage(page);
     }
     if (_deckList.empty()) return; // no deck: an empty party that cannot start
@@ -672,7 +674,7 @@ bool QuestMemberLayer::showBoostItemSelectPopup() {
     popup->setDispData();
     popup->callbackOnStart = [this](EventPuzzleMissionBoostItemSelectPopup* shown) {
         ConfigQuest::getInstance()->setBonusEffectIdList(shown->getSelectedBonusEffectIdList());
-        if (getObject("btn_start")) battleStart();
+        if (dynamic_cast<engine::ControlButton*>(getObject("btn_start"))) battleStart();
     };
     addChild(popup, 2147483646);
     return true;

@@ -39,7 +39,7 @@ void QuestMemberLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
     if (target == ConfigSortPrince::EditTarget::None || !shownDeck()) return;
     showLoadingConnectLayerWithBand(engine::Color4B(0, 0, 0, 0), 0, 0);
     const int deckNo = _shownDeckIndex + 1;
-    const TUserDeck built = DeckStatusLogic::getAutoSelectDeck(deckNo, target, type, attr, true);
+    const TUserDeck built = DeckStatusLogic::getAutoSelectDeck(deckNo, target, type, attr, false);
     if (_deckUpdate) {
         if (_deckUpdate->getDelegate() == this) _deckUpdate->setDelegate(nullptr);
         _deckUpdate->release();

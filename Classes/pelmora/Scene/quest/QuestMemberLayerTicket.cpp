@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kPopupZOrder = 2147483646;
 const engine::Color3B kTicketCostColour(0, 221, 102);
-const engine::Color3B kEngineGrey(166, 166, 166);
 
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -110,7 +109,7 @@ void QuestMemberLayer::setViewRepetitionTicketUseCount() {
                                    {"img_repetition_ticket_minus", minus},
                                    {"btn_repetition_ticket_plus", plus},
                                    {"img_repetition_ticket_plus", plus}})
-        setNodeColor(name, on ? PartsBaseObj::_color3BWhite : kEngineGrey);
+        setNodeColor(name, on ? PartsBaseObj::_color3BWhite : engine::Color3B::GRAY);
     setBtnEnable("btn_repetition_ticket_minus", minus);
     setBtnEnable("btn_repetition_ticket_plus", plus);
 }

@@ -55,6 +55,7 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
+#include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -1182,6 +1183,27 @@ TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "scoremode/orb/recovery"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "puzzlemission/play/start"), 0);
+}
+
+// The boost choice starts empty and its start takes the chosen boosts (none here) into the
+// quest before the battle start goes out.
+TEST_F(PartyPartsTest, TheBoostChoiceStoresItsSelectionAndStartsTheBattle) {
+    fillDeck({{1, 3}});
+    ASSERT_NE(open(), nullptr);
+    ConfigQuest::getInstance()->setBonusEffectIdList({5});
+    ASSERT_TRUE(layer->showBoostItemSelectPopup());
+    EXPECT_TRUE(ConfigQuest::getInstance()->getBonusEffectIdList().empty());
+    auto* boost = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
+        layer->getChildByName(EventPuzzleMissionBoostItemSelectPopup::kNodeName));
+    ASSERT_NE(boost, nullptr);
+    ASSERT_TRUE(boost->callbackOnStart);
+    ConfigQuest::getInstance()->setBonusEffectIdList({5});
+    server->clearRequests();
+    boost->callbackOnStart(boost);
+    EXPECT_TRUE(ConfigQuest::getInstance()->getBonusEffectIdList().empty());
+    ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 3s)) << "no start was sent";
+    const std::string first = server->apiPaths().front();
+    EXPECT_TRUE(first == "quest/play/support" || first == "quest/play/start") << first;
 }
 
 // The puzzle-mission panel follows the still status of the event being played.

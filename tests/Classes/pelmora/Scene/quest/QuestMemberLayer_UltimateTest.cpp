@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
@@ -220,6 +221,46 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyIsTheAreaGroupOutsideAKeyQuest
     challenge->release();
     EXPECT_EQ(ordinary->areaMusicKey(), "9001");
     EXPECT_EQ(challenge->areaMusicKey(), "77");
+}
+
+// Without a cleared area change the key comes from the area group's effects: only a music
+// effect (range 3) whose trigger quest is cleared counts, the highest priority first, and
+// only when it changes the music.
+TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyFollowsTheAreaGroupsMusicEffect) {
+    ConfigQuest::getInstance()->areaGroupId = 77;
+    auto effect = [](int id, int range, int priority, std::int64_t trigger, int bgmChange) {
+        MAreaGroupEffect e;
+        e.areaGroupEffectId = id;
+        e.areaGroupEffectRange = range;
+        e.targetAreaGroupId = 77;
+        e.triggerQuestId = trigger;
+        e.targetPriority = priority;
+        e.effectStartDate = "2000-01-01 00:00:00";
+        e.effectEndDate = "2099-01-01 00:00:00";
+        e.areaGroupBgmChange = bgmChange;
+        MAreaGroupEffectDao::updateEntity(e);
+    };
+    for (std::int64_t questId : {9101, 9102, 9103}) {
+        TQuestStatus cleared;
+        cleared.accountId = PlatformUtils::getAccountId<long long>();
+        cleared.questId = questId;
+        cleared.playStatus = 2;
+        TQuestStatusDao::updateEntity(cleared);
+    }
+    effect(1, 2, 9, 9101, 1); // not a music effect, however high
+    effect(2, 3, 1, 9103, 1);
+    effect(3, 3, 5, 9102, 1);
+    effect(4, 3, 7, 9104, 1); // its trigger quest is not cleared
+    struct Ordinary : QuestMemberLayer {
+        using QuestMemberLayer::areaMusicKey;
+    };
+    engine::RefPtr<Ordinary> layer(new Ordinary());
+    layer->release();
+    EXPECT_EQ(layer->areaMusicKey(), "9102");
+    effect(3, 3, 5, 9102, 0);
+    engine::RefPtr<Ordinary> plain(new Ordinary());
+    plain->release();
+    EXPECT_EQ(plain->areaMusicKey(), "77") << "the chosen effect keeps the music";
 }
 
 TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {
