@@ -9,12 +9,11 @@
 ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
 
 namespace {
-// A refusal received nothing: the ids of the reply before must not count again. The pass
-// screen reads no status: the refusal is shown as an error.
+// A refusal's result is read as a success's (setup empties the ids of the reply before
+// first). The pass screen reads no status: the refusal is shown as an error.
 [[maybe_unused]] const bool kReadsRefusalConfigMissionPassReceive =
-    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
-        if (auto* self = dynamic_cast<ConfigMissionPassReceive*>(&request))
-            self->receivedRewardIdList.clear();
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
+        if (auto* self = dynamic_cast<ConfigMissionPassReceive*>(&request)) self->setup(reply);
         return false;
     });
 } // namespace

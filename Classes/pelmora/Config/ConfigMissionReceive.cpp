@@ -11,13 +11,14 @@
 ConfigMissionReceive::~ConfigMissionReceive() = default;
 
 namespace {
-// A refusal grants nothing: the rewards of the reply before must not be shown again. The
-// mission screen reads 84 (received elsewhere); any other refusal is shown as an error.
+// A refusal's result is read as a success's (setup empties the rewards of the reply before
+// first). The mission screen reads 84 (received elsewhere); any other refusal is shown as
+// an error.
 [[maybe_unused]] const bool kReadsRefusalConfigMissionReceive =
-    refusalreaders::add([](ConfigBase& request, const engine::ValueMap&) {
+    refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigMissionReceive*>(&request);
         if (!self) return false;
-        self->rewardList.clear();
+        self->setup(reply);
         return request.ConfigBase::getResultCode() == ConfigMissionReceive::kStatusReceivedElsewhere;
     });
 } // namespace

@@ -387,7 +387,7 @@ TEST_F(GameRequestTest, BaseLayerReportsActionHistoryWithoutListener) {
                               PelmoraSceneManager::getPelmoraSceneTypeToString(0) + R"("})");
 }
 
-// A refused receive grants nothing: the rewards of the reply before it are not shown again.
+// A refused receive shows no rewards of the reply before it; what it carries itself is read.
 TEST_F(GameRequestTest, ARefusedMissionReceiveLeavesNoRewardsOfTheReplyBefore) {
     auto mission = make<ConfigMissionReceive>();
     server->setReply(ConfigMissionReceive::API_RECEIVE,
@@ -401,6 +401,15 @@ TEST_F(GameRequestTest, ARefusedMissionReceiveLeavesNoRewardsOfTheReplyBefore) {
     EXPECT_EQ(mission->getResultCode(), 85);
     EXPECT_TRUE(mission->rewardList.empty());
     EXPECT_EQ(mission->totalMissionPoint, 30);
+    // What a refusal does carry is read as a success's result: the first reward, the total.
+    server->setReply(ConfigMissionReceive::API_RECEIVE,
+                     R"({"status":84,"result":{"rewardList":[{"title":"b"},{"title":"c"}],)"
+                     R"("totalMissionPoint":40}})");
+    ASSERT_TRUE(mission->sendTo(ConfigMissionReceive::API_RECEIVE));
+    waitIdle();
+    EXPECT_EQ(mission->getResultCode(), 84);
+    EXPECT_EQ(mission->rewardList.size(), 1u);
+    EXPECT_EQ(mission->totalMissionPoint, 40);
 
     auto pass = make<ConfigMissionPassReceive>();
     server->setReply(ConfigMissionPassReceive::API_RECEIVE,
@@ -412,6 +421,11 @@ TEST_F(GameRequestTest, ARefusedMissionReceiveLeavesNoRewardsOfTheReplyBefore) {
     ASSERT_TRUE(pass->sendTo(ConfigMissionPassReceive::API_RECEIVE));
     waitIdle();
     EXPECT_TRUE(pass->receivedRewardIdList.empty());
+    server->setReply(ConfigMissionPassReceive::API_RECEIVE,
+                     R"({"status":85,"result":{"missionPassRewardIdList":["7"]}})");
+    ASSERT_TRUE(pass->sendTo(ConfigMissionPassReceive::API_RECEIVE));
+    waitIdle();
+    EXPECT_EQ(pass->receivedRewardIdList, std::vector<std::int64_t>{7});
 }
 
 } // namespace
