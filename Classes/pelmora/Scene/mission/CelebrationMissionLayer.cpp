@@ -567,6 +567,8 @@ void CelebrationMissionLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* pu
     popup->setDispData(MPackDao::selectById(put->packId), coins.addCoin + coins.addFCoin,
                        put->getRewardList());
     popup->setCallbackOnOkButton([this, popup] {
+        // Once: a second press while it closes would rebuild the screen again.
+        popup->setCallbackOnOkButton(nullptr);
         playSE("11001");
         restoreMenus();
         popup->close();

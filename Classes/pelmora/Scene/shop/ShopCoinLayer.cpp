@@ -394,6 +394,8 @@ void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
     const int paid = PelmoraPurchaseManager::getInstance()->getSendPayment().paymentMoney;
     popup->setDispData(pack, put->boughtCoin + put->boughtFCoin, put->getRewardList());
     popup->setCallbackOnOkButton([this, popup, pack, paid] {
+        // Once: a second press while it closes would raise the alert or the next popup again.
+        popup->setCallbackOnOkButton(nullptr);
         playSE("11001");
         popup->close();
         showPaymentAlertOr(paid, [this, pack] { showNextScenePopup(pack); });

@@ -324,6 +324,8 @@ void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
     popup->setDispData(MPackDao::selectById(put->packId), put->boughtCoin + put->boughtFCoin,
                        put->getRewardList());
     popup->setCallbackOnOkButton([this, popup, paid] {
+        // Once: a second press would raise the alert or end the purchase again.
+        popup->setCallbackOnOkButton(nullptr);
         playSE("11001");
         // With an alert the pack popup stays open beneath it; without, it closes.
         shopgate::openAlertOr(

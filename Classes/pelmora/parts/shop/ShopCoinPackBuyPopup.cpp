@@ -90,11 +90,9 @@ void ShopCoinPackBuyPopup::setDispData(const MPack& pack, int coinCount, const e
 }
 
 void ShopCoinPackBuyPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    // Once: every opener closes the popup and moves on from its OK (a rebuild, an alert, the
-    // next screen), and a second press while it closes would do that again.
-    if (_okTaken || !_onOk) return;
-    _okTaken = true;
-    std::function<void()> onOk = _onOk;
+    // Every press: the opener decides whether a second one still means anything.
+    if (!_onOk) return;
+    std::function<void()> onOk = _onOk; // the callback may replace itself
     onOk();
 }
 

@@ -33,7 +33,6 @@ protected:
 
 private:
     std::function<void()> _onOk;
-    bool _okTaken = false; // the OK has been handed to the opener
 };
 
 // One reward row: the object's name, and its count with the unit.

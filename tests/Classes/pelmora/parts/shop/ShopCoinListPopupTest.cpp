@@ -74,6 +74,7 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
         engine::RefPtr<ShopCoinPackBuyPopup> keep(pack);
         frames(20);
         pack->invokeClickOkButton();
+        pack->invokeClickOkButton(); // a second press: the list takes its OK once
         frames(20);
         auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(list->getChildByName(shopgate::kPaymentAlertName));
         EXPECT_EQ(alert != nullptr, c.alert);
