@@ -82,6 +82,35 @@ bool ImprovePartyDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, con
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+// The screen's members; the binder refuses other names and reports a member of another kind.
+const layoutmembers::Contract* ImprovePartyDetailLayer::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_princeNode", engine::Node),
+        LAYOUT_MEMBER("_princeInfoButton", engine::ControlButton),
+        LAYOUT_MEMBER("_hostCommentNode", engine::Node),
+        LAYOUT_MEMBER("_hostCommentLabel", engine::Label),
+        LAYOUT_MEMBER("_inviteCommentNode", engine::Node),
+        LAYOUT_MEMBER("_inviteCommentLabel", engine::Label),
+        LAYOUT_MEMBER("_hostNameLabel", engine::Label),
+        LAYOUT_MEMBER("_celebrationNode", engine::Node),
+        LAYOUT_MEMBER("_celebrationCountLabel", engine::Label),
+        LAYOUT_MEMBER("_commentNode", engine::Node),
+        LAYOUT_MEMBER("_commentCountLabel", engine::Label),
+        LAYOUT_MEMBER("_remainingTimeLabel", engine::Label),
+        LAYOUT_MEMBER("_princeCommentLabel", engine::Label),
+        LAYOUT_MEMBER("_princeNameLabel", engine::Label),
+        LAYOUT_MEMBER("_commentButtonNode", engine::Node),
+        LAYOUT_MEMBER("_alreadyCommentNode", engine::Node),
+        LAYOUT_MEMBER("_descLabel", engine::Label),
+        LAYOUT_MEMBER("_commonListboxNode", engine::Node),
+        LAYOUT_MEMBER("_notCommentListboxNode", engine::Node),
+        LAYOUT_MEMBER("_alreadyCommentListboxNode", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/party/ImprovePartyDetailLayer",
+                                                   kMembers, true);
+    return &kContract;
+}
+
 engine::SEL_CCControlHandler ImprovePartyDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {
     static constexpr handlertable::Button<ImprovePartyDetailLayer> kButtons[] = {

@@ -15,6 +15,8 @@
 #include "Classes/pelmora/parts/party/ImprovePartyCommentParts.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -299,6 +301,30 @@ TEST_F(ImprovePartyDetailLayerTest, ACommentRowMarksTheOwnCelebrationAndGreysARe
         EXPECT_EQ(greyDate, c.retired) << c.name;
         EXPECT_EQ(cell->getObject("_princeSprite")->getColor() == grey, c.retired) << c.name;
     }
+}
+
+// The shipped layout binds the screen's members without a report; another name is refused,
+// and a member of another kind is reported with the screen's source and left empty.
+TEST_F(ImprovePartyDetailLayerTest, TheLayoutBindsTheListedMembersOnlyAndByKind) {
+    std::vector<std::string> asserts, wrong;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("assertion failed: ") != std::string::npos) asserts.push_back(line);
+        if (line.find(
+                "Classes/pelmora/Scene/party/ImprovePartyDetailLayer function:onAssignCCBMemberVariable") !=
+            std::string::npos)
+            wrong.push_back(line);
+    });
+    ASSERT_NE(open(0, 0, 3600), nullptr);
+    EXPECT_TRUE(asserts.empty()) << asserts.front();
+    EXPECT_NE(layer->getObject("_descLabel"), nullptr);
+
+    engine::RefPtr<ImprovePartyDetailLayer> fresh(ImprovePartyDetailLayer::create());
+    EXPECT_FALSE(fresh->onAssignCCBMemberVariable(fresh.get(), "_stranger", engine::Node::create()));
+    EXPECT_EQ(fresh->getObject("_stranger"), nullptr);
+    fresh->onAssignCCBMemberVariable(fresh.get(), "_descLabel", engine::Sprite::create());
+    EXPECT_EQ(wrong.size(), 1u);
+    EXPECT_EQ(fresh->getObject("_descLabel"), nullptr);
+    engine::removeLogSink(sink);
 }
 
 TEST(ImprovePartyCommentCell, PictureCardFallsBack) {
