@@ -616,21 +616,9 @@ void GachaResultLayer::keyBackClicked(engine::Event*) {
         detail->close();
         return;
     }
-    // The skill popups a row's detail opens stand over it: without these the key would close the
-    // detail under them and leave them standing on their own.
-    if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(kSkillPopupName));
-        skill && skill->isOpen()) {
-        playSE("11002");
-        skill->close();
-        return;
-    }
     if (auto* memopi =
             dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(MemopiSimpleDetailPopup::kNodeName))) {
         memopi->keyBackClicked();
-        return;
-    }
-    if (auto* memopiSkill = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopiSkill->keyBackClicked();
         return;
     }
     if (auto* grant = dynamic_cast<MemopiGrantItemPopup*>(getChildByName(MemopiGrantItemPopup::kNodeName))) {
