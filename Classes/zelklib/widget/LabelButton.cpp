@@ -16,9 +16,13 @@ LabelButton* LabelButton::create(const char* text, bool isDefault, engine::Ref* 
 
 bool LabelButton::initWithData(const char* text, bool isDefault, engine::Ref* target,
                                const std::function<void(engine::Ref*)>& callback) {
-    m_background = engine::Sprite::create(isDefault ? "pop_default_btn.png" : "pop_regular_btn.png");
+    const char* image = isDefault ? "pop_default_btn.png" : "pop_regular_btn.png";
+    m_background = engine::Sprite::create(image);
     if (!m_background) return false;
-    if (!initWithNormalSprite(m_background, nullptr, nullptr, callback)) return false;
+    // The same picture for every state: one sprite each, as a node has one parent.
+    if (!initWithNormalSprite(m_background, engine::Sprite::create(image), engine::Sprite::create(image),
+                              callback))
+        return false;
     const engine::Size size = m_background->getContentSize();
     // No font file is named: the system font draws the text.
     m_label = engine::Label::createWithSystemFont(
