@@ -22,19 +22,18 @@ struct Names {
     std::string movie;
     std::string archive;
 };
-Names namesOf(const std::pair<std::string, std::string>& pair) {
-    Names n;
+// False when the file's name (master text) would reach outside the cache.
+bool namesOf(const std::pair<std::string, std::string>& pair, Names& n) {
+    const std::string& file = pair.second.empty() ? pair.first : pair.second;
+    if (!SafePathJoin::join(PelmoraDownloader::getCachePath(), file, n.local)) return false;
+    n.remote = PelmoraDownloader::getServerUrl() + file;
     if (!pair.second.empty()) {
-        n.local = PelmoraDownloader::getCachePath() + pair.second;
-        n.remote = PelmoraDownloader::getServerUrl() + pair.second;
         n.movie = pair.first;
         n.archive = n.local;
     } else {
-        n.local = PelmoraDownloader::getCachePath() + pair.first;
-        n.remote = PelmoraDownloader::getServerUrl() + pair.first;
         n.movie = n.local;
     }
-    return n;
+    return true;
 }
 PelmoraSoundManager* sound() {
     return PelmoraSoundManager::getInstance();
@@ -86,8 +85,8 @@ void PelmoraMoviePlayer::addFile(const std::string& movie, const std::string& ar
 }
 
 void PelmoraMoviePlayer::giveToPlayer(const std::pair<std::string, std::string>& pair) {
-    Names n = namesOf(pair);
-    if (moviePlayer) moviePlayer->addFile(n.movie, n.archive);
+    Names n;
+    if (moviePlayer && namesOf(pair, n)) moviePlayer->addFile(n.movie, n.archive);
 }
 
 void PelmoraMoviePlayer::feed() {
@@ -96,7 +95,14 @@ void PelmoraMoviePlayer::feed() {
         download = DownloadRecord{};
         if (pendingFiles.empty()) return;
         std::pair<std::string, std::string> pair = pendingFiles.front();
-        Names n = namesOf(pair);
+        Names n;
+        if (!namesOf(pair, n)) {
+            // Neither fetched nor played: a name that reaches outside the cache is dropped.
+            engine::log(engine::LogLevel::Warn, "movie file name refused, skipped: %s",
+                        (pair.second.empty() ? pair.first : pair.second).c_str());
+            pendingFiles.pop_front();
+            continue;
+        }
         if (engine::FileUtils::getInstance()->isFileExist(n.local)) {
             giveToPlayer(pair);
             pendingFiles.pop_front();

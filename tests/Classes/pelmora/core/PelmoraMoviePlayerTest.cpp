@@ -107,4 +107,34 @@ TEST_F(MoviePlayerTest, AMissingFileIsFetchedBeforeThePlayerGetsIt) {
     manager.finalize();
 }
 
+// Names come from the story master: one that reaches outside the cache is neither fetched
+// nor played, and the files behind it still go.
+TEST_F(MoviePlayerTest, AFileNameOutsideTheCacheIsSkipped) {
+    const std::string cmd = fltest::toolPath("movie") + " make '" + path("served/volatile/m.usm") +
+                            "' --width 8 --height 4 --fps 10 --frames 3 --pattern >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    MovieManager manager;
+    manager.initialize();
+    {
+        PelmoraMoviePlayer player;
+        player.initialize(&manager);
+        for (const char* name : {"../m.usm", "/tmp/m.usm"}) {
+            SCOPED_TRACE(name);
+            player.addFile(name);
+            EXPECT_FALSE(player.isWaitingDownload());
+            EXPECT_EQ(player.getDownloadRecord().name, "");
+            player.addFile("x.usm", name);
+            EXPECT_FALSE(player.isWaitingDownload());
+        }
+        EXPECT_FALSE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "../m.usm"));
+        player.addFile("m.usm");
+        EXPECT_EQ(player.getDownloadRecord().name, "m.usm");
+        ASSERT_TRUE(pumpUntil([&] { return !player.isWaitingDownload(); }));
+        EXPECT_EQ(player.getPlayingFile(), PelmoraDownloader::getCachePath() + "m.usm");
+        player.finalize();
+    }
+    manager.update();
+    manager.finalize();
+}
+
 } // namespace
