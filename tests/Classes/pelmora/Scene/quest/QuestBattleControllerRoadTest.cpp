@@ -213,6 +213,36 @@ TEST_F(QuestBattleControllerRoadTest, QueuedResumeFileHasTheSynchronousBytes) {
     EXPECT_GT(compared, 0);
 }
 
+// The twelfth chapter's last boss counts its last stage past the end before it writes the
+// quest clear: resumed there, its enemies are those of the stage before, not none.
+TEST_F(QuestBattleControllerRoadTest, ATwelfthChapterClearResumesWithTheEnemiesOfItsLastStage) {
+    MQuest q = MQuestDao::selectById(1001);
+    q.directionType = 100; // the twelfth chapter's last boss battle
+    MQuestDao::updateEntity(q);
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    QuestBattle* view = battle();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getMonsterList().size(), 1u);
+    ValueMap saved = view->serializeForData(RESTORE_PHASE_QUEST_CLEAR);
+    saved["stageCounter"] = Value(1); // one stage, counted past
+    controller->removeFromParent();
+    controller = nullptr;
+    frames(1);
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(saved),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    view = battle();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_EQ(view->getStageCounter(), 1);
+    ASSERT_EQ(view->getMonsterList().size(), 1u);
+}
+
 // The resume file's text of a fixed state, pinned to the byte: the key order follows the
 // maps' insert history, which a reader of old files and the server's copies rely on.
 TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
