@@ -35,6 +35,12 @@ protected:
         PlatformUtils::resetForTests();
         FileLayerTest::TearDown();
     }
+    // A three-frame movie on the server's volatile folder.
+    bool serveMovie(const std::string& name) {
+        const std::string cmd = fltest::toolPath("movie") + " make '" + path("served/volatile/" + name) +
+                                "' --width 8 --height 4 --fps 10 --frames 3 --pattern >/dev/null 2>&1";
+        return std::system(cmd.c_str()) == 0;
+    }
     std::unique_ptr<fixture::FixtureServer> server;
 };
 
@@ -83,9 +89,7 @@ TEST_F(MoviePlayerTest, StoryMovieFilesAndTheirRemoval) {
 }
 
 TEST_F(MoviePlayerTest, AMissingFileIsFetchedBeforeThePlayerGetsIt) {
-    const std::string cmd = fltest::toolPath("movie") + " make '" + path("served/volatile/m.usm") +
-                            "' --width 8 --height 4 --fps 10 --frames 3 --pattern >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(serveMovie("m.usm"));
     MovieManager manager;
     manager.initialize();
     {
@@ -110,9 +114,7 @@ TEST_F(MoviePlayerTest, AMissingFileIsFetchedBeforeThePlayerGetsIt) {
 // Names come from the story master: one that reaches outside the cache is neither fetched
 // nor played, and the files behind it still go.
 TEST_F(MoviePlayerTest, AFileNameOutsideTheCacheIsSkipped) {
-    const std::string cmd = fltest::toolPath("movie") + " make '" + path("served/volatile/m.usm") +
-                            "' --width 8 --height 4 --fps 10 --frames 3 --pattern >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(serveMovie("m.usm"));
     MovieManager manager;
     manager.initialize();
     {
