@@ -117,10 +117,27 @@ struct RecordingSceneManager : SceneManager {
     engine::Scene* pushScene(int t, SceneParameter* p) override { return changeScene(t, p); }
 };
 
+// The battle's record as the battle controller hands it over, its facts taken from the
+// quest state a case has set: the quest and its group (continue, undefeatable, quit flags),
+// score or puzzle mode, ranking event and score attack.
+std::shared_ptr<ConfigQuestBattle> battleRecord() {
+    auto config = std::make_shared<ConfigQuestBattle>();
+    config->setupQuestSetting();
+    config->setupScoreMode();
+    config->setupRankingEvent();
+    config->setupPuzzleMission();
+    config->setupScoreAttack();
+    return config;
+}
+
 // The battle with its sends recorded instead of reaching the network, and its
-// protected state in reach.
+// protected state in reach; it enters with the record of the quest state.
 struct TestBattle : QuestBattle {
-    static TestBattle* create() { return engine::createAutoreleased<TestBattle>(); }
+    static TestBattle* create() {
+        auto* battle = engine::createAutoreleased<TestBattle>();
+        battle->setConfig(battleRecord());
+        return battle;
+    }
     std::vector<std::string> sent;
     int menus = 0;
     bool realPopups = false;
@@ -553,10 +570,14 @@ TEST_F(QuestBattleTest, TouchesAreRefusedWhilePaused) {
 }
 
 TEST_F(QuestBattleTest, ResumeFileReadOnEntryAndKeptOrDeletedOnExit) {
-    // A file of a lost battle: entry restores its counters instead of starting anew.
-    engine::ValueMap data{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(0.5f)},
-                          {"stageCounter", engine::Value(1)}, {"goldNum", engine::Value(30)},
-                          {"itemNum", engine::Value(2)},      {"cn_ai", engine::Value(3)}};
+    // A file of a lost battle (its record and its counters): entry restores the counters
+    // instead of starting anew.
+    engine::ValueMap data = battleRecord()->putBack();
+    const engine::ValueMap counters{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(0.5f)},
+                                    {"stageCounter", engine::Value(1)}, {"goldNum", engine::Value(30)},
+                                    {"itemNum", engine::Value(2)},      {"cn_ai", engine::Value(3)}};
+    for (const auto& [key, value] : counters)
+        data[key] = value;
     ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
               PelmoraSaveDataManager::RESULT_SUCCESS);
     enter();
@@ -590,6 +611,23 @@ TEST_F(QuestBattleTest, ResumeFileReadOnEntryAndKeptOrDeletedOnExit) {
         battle = nullptr;
         EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), c.fileAfter);
     }
+}
+
+// A scene without its battle record stays a bare layer: no view, no turn timer, and the
+// resume file of the battle the player left is not overwritten.
+TEST_F(QuestBattleTest, ABattleWithoutItsRecordEntersAsABareLayer) {
+    engine::ValueMap data = battleRecord()->putBack();
+    data["restorePhase"] = engine::Value(4);
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+    battle = TestBattle::create();
+    battle->setConfig(nullptr);
+    battlescreen::bindFeverBackLayer(battle);
+    scene->addChild(battle);
+    frames(2);
+    EXPECT_EQ(battle->_dimLayer, nullptr);
+    EXPECT_EQ(battle->_turnTimer, nullptr);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
 TEST_F(QuestBattleTest, AnUnreadableResumeFileStartsANewBattle) {
@@ -1519,6 +1557,8 @@ TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
         quest->isPuzzleMission = c.puzzleMission;
         quest->isScoreMode = c.scoreMode;
         quest->repetitionTicketUseCount = c.tickets;
+        battle->getConfig()->setupPuzzleMission();
+        battle->getConfig()->setupScoreMode();
         int cancels = 0;
         battle->popupRetireConfirm([&] { ++cancels; });
         PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
