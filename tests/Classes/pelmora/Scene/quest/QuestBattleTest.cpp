@@ -57,6 +57,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -1491,6 +1492,41 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+}
+
+// The menu's high score: the week's best of the battle record, or in a puzzle mission the
+// event's best kept with the last mission result (a count past 32 bits; none kept shows 0).
+TEST_F(QuestBattleServerTest, TheMenusHighScoreFollowsTheBattleMode) {
+    struct Case {
+        const char* what;
+        bool puzzleMission;
+        engine::ValueMap missionResult;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"normal: the week's best", false, {{"eventHighScore", engine::Value(9)}}, "1,234"},
+        {"puzzle mission: the event's best",
+         true,
+         {{"eventHighScore", engine::Value(static_cast<std::int64_t>(5000000000LL))}},
+         "5,000,000,000"},
+        {"puzzle mission without a kept best", true, {}, "0"},
+    };
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->getConfig()->scoreModeInfo.weeklyHiscore = 1234;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->getConfig()->isPuzzleMission = c.puzzleMission;
+        ConfigQuest::getInstance()->puzzleMissionResult = c.missionResult;
+        battle->pressedMenu(nullptr, 32);
+        ASSERT_NE(menu(), nullptr);
+        auto* shown = dynamic_cast<engine::Label*>(menu()->getMember("_hiscoreNum"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getString(), c.shown);
+        menu()->pressedResume(nullptr, 32);
+        ASSERT_EQ(menu(), nullptr);
+    }
 }
 
 TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTheMenu) {
