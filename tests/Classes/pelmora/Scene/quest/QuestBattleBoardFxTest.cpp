@@ -101,6 +101,19 @@ protected:
         battle->addChild(battle->_puzzleBoardDim.get());
         battle->saveBoardBasePositions();
     }
+    // The shipped board filled with pieces of the five colours, equally likely.
+    PeaceBoardLayer* fillNewBoard() {
+        config->setupPuzzleLib();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        engine::Node* container = engine::Node::create();
+        board->addChild(container);
+        scene->addChild(board);
+        battle->setupPieceBoard(board, container);
+        battle->setupPuzzlePeace();
+        return board;
+    }
     bool allHome() const {
         return render->getPosition().equals(engine::Vec2(100, 200)) &&
                battle->_peaceBoard->getPosition().equals(engine::Vec2(10, 20)) &&
@@ -196,15 +209,7 @@ TEST_F(QuestBattleBoardFxTest, ARingReachesTheBottomByItsColumnsParity) {
 }
 
 TEST_F(QuestBattleBoardFxTest, TheBottomRowsAreSearchedOncePerTurn) {
-    config->setupPuzzleLib();
-    for (int type = 0; type < 5; ++type)
-        config->configPanelProbs.push_back({type, 2000});
-    PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
-    engine::Node* container = engine::Node::create();
-    board->addChild(container);
-    scene->addChild(board);
-    battle->setupPieceBoard(board, container);
-    battle->setupPuzzlePeace();
+    PeaceBoardLayer* board = fillNewBoard();
     EXPECT_EQ(battle->checkRingReachBottomWithRow(), nullptr);
     // A ring in the lowest row of an odd column.
     PeaceView* ring = nullptr;
@@ -341,15 +346,7 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
     battle->_renderEffectNode = render;
     battle->_puzzleBoardDim = fakeSprite("dim");
     battle->addChild(battle->_puzzleBoardDim.get());
-    config->setupPuzzleLib();
-    for (int type = 0; type < 5; ++type)
-        config->configPanelProbs.push_back({type, 2000});
-    PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
-    engine::Node* container = engine::Node::create();
-    board->addChild(container);
-    battle->addChild(board);
-    battle->setupPieceBoard(board, container);
-    battle->setupPuzzlePeace();
+    PeaceBoardLayer* board = fillNewBoard();
     std::vector<engine::Vec2> cells;
     for (const PeaceBoardLayer::Cell& c : board->columnWalk())
         if (cells.size() < 4) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
