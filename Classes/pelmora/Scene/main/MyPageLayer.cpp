@@ -318,15 +318,16 @@ void MyPageLayer::startPreloadResource() {
         if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
             cover();
     shownUserCardIds = findShownUserCardIdList();
-    // Also with no prince at all: the index below would divide by zero.
+    // Also with no prince at all: the swipe hint would point at nobody.
     if (shownUserCardIds.size() <= 1) {
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
-        shownIndex = 0;
-    } else {
-        shownIndex =
-            static_cast<int>(static_cast<unsigned>(engine::random::rand()) % shownUserCardIds.size());
     }
+    // With no prince at all there is nothing to draw from (the remainder would divide by zero).
+    shownIndex =
+        shownUserCardIds.empty()
+            ? 0
+            : static_cast<int>(static_cast<unsigned>(engine::random::rand()) % shownUserCardIds.size());
     // The pictures are built from these sheets as the screen enters.
     ResourcePreloader* preloader = getResourcePreloader();
     for (std::int64_t userCardId : shownUserCardIds)

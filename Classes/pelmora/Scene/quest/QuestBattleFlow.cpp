@@ -54,6 +54,8 @@ constexpr const char* kLoseModeKey = "QuestBattle::setLoseMode";
 
 void QuestBattle::onEnter() {
     PelmoraCoreLayer::onEnter();
+    // Without a battle record there is nothing to build: the scene stays a bare layer.
+    if (!_config) return;
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->discardFlg = false;
     quest->setAutoplayCount(0);

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -33,6 +34,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -637,17 +639,40 @@ TEST_F(MyPageEntryQueueTest, TheQuestRewardEffectShowsTheFirstRewardAndGoesOnWhe
     ConfigQuestRoadBonus::destroyInstance();
 }
 
-// No prince to show (no favourite, no main deck) and one prince: no swipe, index 0.
-TEST_F(MyPageEntryQueueTest, NoneOrOneShownPrinceDisablesTheSwipe) {
-    for (std::size_t count : {0u, 1u}) {
+// The princes of the favourite set: none, one or three. The shown one is drawn from the
+// shared generator whenever there is one to draw (with none there is nothing to draw
+// from); swiping is on only with more than one.
+TEST_F(MyPageEntryQueueTest, TheShownPrinceIsDrawnAndOneOrNoneDisablesTheSwipe) {
+    struct Case {
+        std::size_t count;
+        bool swipe;
+        int draws;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{1, false, 1}, Case{3, true, 1}}) {
+        SCOPED_TRACE(c.count);
+        TUserFavoritePrince favourite;
+        favourite.accountId = 1;
+        favourite.seqNo = 1;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            TUserFavoritePrinceCard card;
+            card.userCardId = static_cast<std::int64_t>(7 + i);
+            favourite.cardJson.push_back(card);
+        }
+        TUserFavoritePrinceDao::updateEntity(favourite);
+        engine::random::seed(7);
+        const int first = engine::random::rand();
+        const int after = c.draws ? engine::random::rand() : first;
         MyPageLayer* layer = MyPageLayer::create();
         layer->retain();
-        layer->shownUserCardIds.assign(count, 7);
+        engine::random::seed(7);
         layer->startPreloadResource();
-        EXPECT_FALSE(layer->swipeEnabled) << count;
-        EXPECT_EQ(layer->shownIndex, 0) << count;
+        EXPECT_EQ(layer->shownUserCardIds.size(), c.count);
+        EXPECT_EQ(layer->swipeEnabled, c.swipe);
+        EXPECT_EQ(layer->shownIndex, c.count ? static_cast<int>(static_cast<unsigned>(first) % c.count) : 0);
+        EXPECT_EQ(engine::random::rand(), after);
         layer->release();
     }
+    TUserFavoritePrinceDao::destroyInstance();
 }
 
 // The area stories that just opened: by area group, then by id, the first of each group a

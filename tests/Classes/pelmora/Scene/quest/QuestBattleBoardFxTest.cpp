@@ -101,6 +101,19 @@ protected:
         battle->addChild(battle->_puzzleBoardDim.get());
         battle->saveBoardBasePositions();
     }
+    // The shipped board filled with pieces of the five colours, equally likely.
+    PeaceBoardLayer* fillNewBoard() {
+        config->setupPuzzleLib();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        engine::Node* container = engine::Node::create();
+        board->addChild(container);
+        scene->addChild(board);
+        battle->setupPieceBoard(board, container);
+        battle->setupPuzzlePeace();
+        return board;
+    }
     bool allHome() const {
         return render->getPosition().equals(engine::Vec2(100, 200)) &&
                battle->_peaceBoard->getPosition().equals(engine::Vec2(10, 20)) &&
@@ -196,15 +209,7 @@ TEST_F(QuestBattleBoardFxTest, ARingReachesTheBottomByItsColumnsParity) {
 }
 
 TEST_F(QuestBattleBoardFxTest, TheBottomRowsAreSearchedOncePerTurn) {
-    config->setupPuzzleLib();
-    for (int type = 0; type < 5; ++type)
-        config->configPanelProbs.push_back({type, 2000});
-    PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
-    engine::Node* container = engine::Node::create();
-    board->addChild(container);
-    scene->addChild(board);
-    battle->setupPieceBoard(board, container);
-    battle->setupPuzzlePeace();
+    PeaceBoardLayer* board = fillNewBoard();
     EXPECT_EQ(battle->checkRingReachBottomWithRow(), nullptr);
     // A ring in the lowest row of an odd column.
     PeaceView* ring = nullptr;
@@ -326,4 +331,53 @@ TEST_F(QuestBattleBoardFxTest, ScreenPartsGoBackOnTopOfAGuideInTheirOwnOrder) {
     ASSERT_GE(order.size(), expected.size());
     const std::vector<engine::Node*> last(order.end() - static_cast<long>(expected.size()), order.end());
     EXPECT_EQ(last, expected);
+}
+
+// The fast erase with the default tuning: from 0.5 s on one piece goes every 0.5 s, each
+// under a render mask that stays; the gap is filled at 3.0 s and done comes at 3.2 s.
+TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskThatStays) {
+    fakeImage(RenderEffectNode::kMaskHolderImage);
+    fakeImage(RenderEffectNode::kMaskImage);
+    render = RenderEffectNode::create(0, "stencil", 1.0f);
+    ASSERT_NE(render, nullptr);
+    render->setNode(nullptr, nullptr, nullptr);
+    ASSERT_NE(render->getMaskHolder(), nullptr);
+    battle->addChild(render);
+    battle->_renderEffectNode = render;
+    battle->_puzzleBoardDim = fakeSprite("dim");
+    battle->addChild(battle->_puzzleBoardDim.get());
+    PeaceBoardLayer* board = fillNewBoard();
+    std::vector<engine::Vec2> cells;
+    for (const PeaceBoardLayer::Cell& c : board->columnWalk())
+        if (cells.size() < 4) cells.emplace_back(static_cast<float>(c.x), static_cast<float>(c.y));
+    auto taken = [&] {
+        std::size_t n = 0;
+        for (const engine::Vec2& cell : cells) {
+            const PeaceView* piece =
+                battle->getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+            if (!piece || piece->erasing) ++n;
+        }
+        return n;
+    };
+    int done = 0;
+    battle->applySkillEraseFastPeace(0, cells, nullptr, false, nullptr, [&done] { ++done; });
+    struct Moment {
+        float at; // seconds since the call
+        std::size_t masks, taken;
+        int done;
+    };
+    const Moment moments[] = {{0.45f, 0, 0, 0}, {0.55f, 1, 1, 0}, {1.05f, 2, 2, 0}, {1.55f, 3, 3, 0},
+                              {2.05f, 4, 4, 0}, {2.95f, 4, 4, 0}, {3.15f, 4, 0, 0}, {3.3f, 4, 0, 1}};
+    float now = 0;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        const double interval = engine::Director::getInstance()->getAnimationInterval();
+        frames(static_cast<int>((m.at - now) / interval + 0.5));
+        now = m.at;
+        EXPECT_EQ(render->getMaskHolder()->getChildrenCount(), m.masks);
+        EXPECT_EQ(taken(), m.taken);
+        EXPECT_EQ(done, m.done);
+    }
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
+    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }

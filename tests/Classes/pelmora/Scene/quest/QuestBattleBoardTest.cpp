@@ -110,6 +110,37 @@ TEST_F(QuestBattleBoardTest, NoPieceChancesGiveNoBoardAndNoEndlessShuffle) {
     EXPECT_TRUE(battle->checkAvailablePeace());
 }
 
+// The tuning entry that recolours the board: every normal piece takes the entry's colour,
+// held to the five piece colours; a bomb keeps its kind and its own colour.
+TEST_F(QuestBattleBoardTest, TheRecolourTuningTurnsEveryNormalPieceAndLeavesTheBomb) {
+    struct Case {
+        const char* value;
+        char colour;
+    };
+    for (const Case c : {Case{"0002.0000", '2'}, Case{"0009.0000", '4'}, Case{"0000.0000", '0'}}) {
+        SCOPED_TRACE(c.value);
+        std::string text = boardText(*board);
+        text[3] = '2'; // (0, 2) a bomb
+        battle->loadPuzzlePeaceFromData(text, {}, {});
+        std::vector<DebugParamInfo> entries = QuestBattle::defaultDebugParams();
+        entries.push_back({"ChangeAllColor 0-4", c.value, {}});
+        DebugParam::getInstance()->setup(nullptr, entries, 0, 0);
+        ASSERT_TRUE(battle->onScreenDebugParamChanged("ChangeAllColor 0-4", *DebugParam::getInstance()));
+        const std::string after = battle->serializePuzzlePeace();
+        ASSERT_EQ(after.size(), 78u);
+        for (std::size_t cell = 0; cell < 39; ++cell) {
+            SCOPED_TRACE(cell);
+            if (cell == 1) {
+                EXPECT_EQ(after.substr(2, 2), "62"); // the bomb: colour none, kind bomb
+                continue;
+            }
+            EXPECT_EQ(after[2 * cell], c.colour);
+            EXPECT_EQ(after[2 * cell + 1], '0');
+        }
+    }
+    DebugParam::destroyInstance();
+}
+
 TEST_F(QuestBattleBoardTest, SavedBoardComesBackWithIdsAndBombs) {
     std::string text = boardText(*board);
     text[3] = '2'; // (0, 2) becomes a bomb

@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/Input.h"
@@ -228,6 +229,18 @@ public:
     std::shared_ptr<ConfigQuestBattle> config;
     engine::RefPtr<QuestBattle> battle;
 };
+
+// Entering the battle passes each cut-in of the party once through the scene so that its
+// first showing does not stall; none of them is left over the board.
+TEST_F(QuestBattleSkillTest, TheWarmedUpCutInsLeaveNothingOnTheScene) {
+    std::function<int(engine::Node*)> cutIns = [&cutIns](engine::Node* node) {
+        int n = dynamic_cast<CutInLayer*>(node) ? 1 : 0;
+        for (engine::Node* child : node->getChildren())
+            n += cutIns(child);
+        return n;
+    };
+    EXPECT_EQ(cutIns(scene), 0);
+}
 
 // Each effect type's change to units and battle state; every effect completes exactly once.
 TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {

@@ -57,6 +57,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -117,10 +118,27 @@ struct RecordingSceneManager : SceneManager {
     engine::Scene* pushScene(int t, SceneParameter* p) override { return changeScene(t, p); }
 };
 
+// The battle's record as the battle controller hands it over, its facts taken from the
+// quest state a case has set: the quest and its group (continue, undefeatable, quit flags),
+// score or puzzle mode, ranking event and score attack.
+std::shared_ptr<ConfigQuestBattle> battleRecord() {
+    auto config = std::make_shared<ConfigQuestBattle>();
+    config->setupQuestSetting();
+    config->setupScoreMode();
+    config->setupRankingEvent();
+    config->setupPuzzleMission();
+    config->setupScoreAttack();
+    return config;
+}
+
 // The battle with its sends recorded instead of reaching the network, and its
-// protected state in reach.
+// protected state in reach; it enters with the record of the quest state.
 struct TestBattle : QuestBattle {
-    static TestBattle* create() { return engine::createAutoreleased<TestBattle>(); }
+    static TestBattle* create() {
+        auto* battle = engine::createAutoreleased<TestBattle>();
+        battle->setConfig(battleRecord());
+        return battle;
+    }
     std::vector<std::string> sent;
     int menus = 0;
     bool realPopups = false;
@@ -553,10 +571,14 @@ TEST_F(QuestBattleTest, TouchesAreRefusedWhilePaused) {
 }
 
 TEST_F(QuestBattleTest, ResumeFileReadOnEntryAndKeptOrDeletedOnExit) {
-    // A file of a lost battle: entry restores its counters instead of starting anew.
-    engine::ValueMap data{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(0.5f)},
-                          {"stageCounter", engine::Value(1)}, {"goldNum", engine::Value(30)},
-                          {"itemNum", engine::Value(2)},      {"cn_ai", engine::Value(3)}};
+    // A file of a lost battle (its record and its counters): entry restores the counters
+    // instead of starting anew.
+    engine::ValueMap data = battleRecord()->putBack();
+    const engine::ValueMap counters{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(0.5f)},
+                                    {"stageCounter", engine::Value(1)}, {"goldNum", engine::Value(30)},
+                                    {"itemNum", engine::Value(2)},      {"cn_ai", engine::Value(3)}};
+    for (const auto& [key, value] : counters)
+        data[key] = value;
     ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
               PelmoraSaveDataManager::RESULT_SUCCESS);
     enter();
@@ -590,6 +612,23 @@ TEST_F(QuestBattleTest, ResumeFileReadOnEntryAndKeptOrDeletedOnExit) {
         battle = nullptr;
         EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), c.fileAfter);
     }
+}
+
+// A scene without its battle record stays a bare layer: no view, no turn timer, and the
+// resume file of the battle the player left is not overwritten.
+TEST_F(QuestBattleTest, ABattleWithoutItsRecordEntersAsABareLayer) {
+    engine::ValueMap data = battleRecord()->putBack();
+    data["restorePhase"] = engine::Value(4);
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+    battle = TestBattle::create();
+    battle->setConfig(nullptr);
+    battlescreen::bindFeverBackLayer(battle);
+    scene->addChild(battle);
+    frames(2);
+    EXPECT_EQ(battle->_dimLayer, nullptr);
+    EXPECT_EQ(battle->_turnTimer, nullptr);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
 TEST_F(QuestBattleTest, AnUnreadableResumeFileStartsANewBattle) {
@@ -1455,6 +1494,41 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
 }
 
+// The menu's high score: the week's best of the battle record, or in a puzzle mission the
+// event's best kept with the last mission result (a count past 32 bits; none kept shows 0).
+TEST_F(QuestBattleServerTest, TheMenusHighScoreFollowsTheBattleMode) {
+    struct Case {
+        const char* what;
+        bool puzzleMission;
+        engine::ValueMap missionResult;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"normal: the week's best", false, {{"eventHighScore", engine::Value(9)}}, "1,234"},
+        {"puzzle mission: the event's best",
+         true,
+         {{"eventHighScore", engine::Value(static_cast<std::int64_t>(5000000000LL))}},
+         "5,000,000,000"},
+        {"puzzle mission without a kept best", true, {}, "0"},
+    };
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->getConfig()->scoreModeInfo.weeklyHiscore = 1234;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->getConfig()->isPuzzleMission = c.puzzleMission;
+        ConfigQuest::getInstance()->puzzleMissionResult = c.missionResult;
+        battle->pressedMenu(nullptr, 32);
+        ASSERT_NE(menu(), nullptr);
+        auto* shown = dynamic_cast<engine::Label*>(menu()->getMember("_hiscoreNum"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getString(), c.shown);
+        menu()->pressedResume(nullptr, 32);
+        ASSERT_EQ(menu(), nullptr);
+    }
+}
+
 TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTheMenu) {
     enter();
     battle->realPopups = true;
@@ -1519,6 +1593,8 @@ TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
         quest->isPuzzleMission = c.puzzleMission;
         quest->isScoreMode = c.scoreMode;
         quest->repetitionTicketUseCount = c.tickets;
+        battle->getConfig()->setupPuzzleMission();
+        battle->getConfig()->setupScoreMode();
         int cancels = 0;
         battle->popupRetireConfirm([&] { ++cancels; });
         PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
