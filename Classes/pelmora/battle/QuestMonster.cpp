@@ -813,12 +813,15 @@ void QuestMonster::setupViewWithCondition() {
 void QuestMonster::addTurnResistanceEffect(engine::Node* node, CallFunc done) {
     const MMonsterAbnormalConditionEffect& row =
         MMonsterAbnormalConditionEffectDao::selectById(1, kAbnormalConditionAddTurn);
-    if (!node || row.errorEffectCcb.empty()) {
-        if (node) engine::log(engine::LogLevel::Warn, "QuestMonster: no add-turn resistance effect row");
+    // The row names a whole layout path: one outside the layout folder loads nothing.
+    const std::string layout = resourcenames::inside(resourcenames::kLayoutFolder, row.errorEffectCcb);
+    if (!node || layout.empty()) {
+        if (node && row.errorEffectCcb.empty())
+            engine::log(engine::LogLevel::Warn, "QuestMonster: no add-turn resistance effect row");
         if (done) done();
         return;
     }
-    PartsBase* part = DispUtils::PartsLoadUI(node, row.errorEffectCcb.c_str(), [done](PartsBase*) {
+    PartsBase* part = DispUtils::PartsLoadUI(node, layout.c_str(), [done](PartsBase*) {
         if (done) done();
     });
     if (!part) return; // its end ran at once

@@ -14,4 +14,15 @@ std::string join(const std::string& folder, const std::string& name) {
     return {};
 }
 
+std::string inside(const std::string& folder, const std::string& path) {
+    if (path.empty()) return {};
+    std::string joined;
+    if (path.compare(0, folder.size(), folder) == 0 &&
+        SafePathJoin::join(folder, path.substr(folder.size()), joined))
+        return joined;
+    engine::log(engine::LogLevel::Error, "resource path outside %s refused, nothing loaded: %s",
+                folder.c_str(), path.c_str());
+    return {};
+}
+
 } // namespace resourcenames

@@ -10,4 +10,12 @@ namespace resourcenames {
 // plain relative name. folder ends with "/".
 std::string join(const std::string& folder, const std::string& name);
 
+// The folder every layout lies under.
+inline constexpr const char* kLayoutFolder = "ccbi/";
+
+// A whole path named by a reply or a table row that must lie under folder: the path when it
+// does; "" when it is empty, and "" with an error line when it names a place outside the
+// folder (another folder, a "..", an absolute path, a backslash).
+std::string inside(const std::string& folder, const std::string& path);
+
 } // namespace resourcenames

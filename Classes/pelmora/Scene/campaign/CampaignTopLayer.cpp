@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
@@ -39,7 +40,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
-#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ CampaignTopLayer::~CampaignTopLayer() {
 }
 
 bool CampaignTopLayer::isReadableLayout(const std::string& path) {
-    return SafePathJoin::isSafeRelativeName(path);
+    return !resourcenames::inside(resourcenames::kLayoutFolder, path).empty();
 }
 
 void CampaignTopLayer::setSceneParameter(CampaignTopLayerParameter* parameter) {
@@ -227,11 +227,12 @@ void CampaignTopLayer::dispData() {
     setImg(std::string("img_bg"), campaign.backgroundImage);
     setImg(std::string("prince_img"), campaign.princeImage);
     engine::Node* effectNode = getObject("background_effect");
-    // The effect is a layout; a name that could leave the resources reads as a missing file.
-    if (!campaign.effectImage.empty() && effectNode && isReadableLayout(campaign.effectImage) &&
-        engine::FileUtils::getInstance()->isFileExist(campaign.effectImage))
-        if (engine::Node* effect = PartsBase::loadUI(campaign.effectImage.c_str()))
-            effectNode->addChild(effect);
+    // The effect is a layout named by the campaign's data: one outside the layout folder loads
+    // nothing.
+    const std::string effectLayout =
+        resourcenames::inside(resourcenames::kLayoutFolder, campaign.effectImage);
+    if (!effectLayout.empty() && effectNode && engine::FileUtils::getInstance()->isFileExist(effectLayout))
+        if (engine::Node* effect = PartsBase::loadUI(effectLayout.c_str())) effectNode->addChild(effect);
     setNodeVisible("node_base", true);
     setupDispPrince(campaign);
     showQuestSendItemPopup();

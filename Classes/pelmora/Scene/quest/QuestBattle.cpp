@@ -155,14 +155,17 @@ struct QuestBattle::MemberRow {
     void (*assign)(QuestBattle&, engine::Node*);
 };
 
-#define QUEST_BATTLE_MEMBER(slot)                                                                            \
+#define QUEST_BATTLE_ROW(slot, optional)                                                                     \
     MemberRow {                                                                                              \
         layoutmembers::Member{#slot, &layoutmembers::isKind<RefElement<decltype(QuestBattle::slot)>::type>,  \
-                              __LINE__},                                                                     \
+                              __LINE__, optional},                                                           \
             [](QuestBattle& battle, engine::Node* node) {                                                    \
                 battle.slot = static_cast<RefElement<decltype(QuestBattle::slot)>::type*>(node);             \
             }                                                                                                \
     }
+#define QUEST_BATTLE_MEMBER(slot) QUEST_BATTLE_ROW(slot, false)
+// A part the battle's layouts may lack: nothing reads it, or only where it is there.
+#define QUEST_BATTLE_OPTIONAL_MEMBER(slot) QUEST_BATTLE_ROW(slot, true)
 
 const QuestBattle::MemberRow* QuestBattle::memberRows(std::size_t* count) {
     static const MemberRow kRows[] = {
@@ -216,10 +219,10 @@ const QuestBattle::MemberRow* QuestBattle::memberRows(std::size_t* count) {
         QUEST_BATTLE_MEMBER(_menuButton),
         QUEST_BATTLE_MEMBER(buttonAuto),
         QUEST_BATTLE_MEMBER(buttonAutoSkill),
-        QUEST_BATTLE_MEMBER(_speedButton),
+        QUEST_BATTLE_OPTIONAL_MEMBER(_speedButton),
         QUEST_BATTLE_MEMBER(_autoplayButton),
         QUEST_BATTLE_MEMBER(_partsFeverFrame),
-        QUEST_BATTLE_MEMBER(_startRing),
+        QUEST_BATTLE_OPTIONAL_MEMBER(_startRing),
         QUEST_BATTLE_MEMBER(_playerHPMeterBase),
         QUEST_BATTLE_MEMBER(_alertBackLayer),
         QUEST_BATTLE_MEMBER(_skillPeace1),
@@ -236,10 +239,13 @@ const QuestBattle::MemberRow* QuestBattle::memberRows(std::size_t* count) {
         QUEST_BATTLE_MEMBER(_partsTapWait6),
         QUEST_BATTLE_MEMBER(_missionPlate),
     };
+    static_assert(std::size(kRows) <= kMemberRowsMax);
     *count = std::size(kRows);
     return kRows;
 }
+#undef QUEST_BATTLE_OPTIONAL_MEMBER
 #undef QUEST_BATTLE_MEMBER
+#undef QUEST_BATTLE_ROW
 
 const layoutmembers::Contract* QuestBattle::memberContract() {
     static const auto kMembers = [] {
@@ -264,13 +270,25 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
     if (!member) return false;
     const bool taken = contract->accepts(*member, node);
     if (!taken) contract->report(*member);
+    const std::size_t index = static_cast<std::size_t>(member - contract->members);
+    _offeredMembers.set(index);
     std::size_t count = 0;
-    const MemberRow& row = memberRows(&count)[member - contract->members];
+    const MemberRow& row = memberRows(&count)[index];
     row.assign(*this, taken ? node : nullptr);
     if (taken && member->name == std::string_view("_autoplayButton"))
         _autoplayButton->addTargetWithActionForControlEvents(
             this, cccontrol_selector(QuestBattle::pressedAutoplay), kTouchUpInside);
     return true;
+}
+
+// A member offered as none or of another kind was reported when it was bound.
+void QuestBattle::onNodeLoaded(engine::Node* node, engine::NodeLoader*) {
+    if (node != this) return;
+    const layoutmembers::Contract* contract = memberContract();
+    contract->reportMissing([this, contract](const char* name) {
+        const layoutmembers::Member* member = contract->find(name);
+        return member && _offeredMembers.test(static_cast<std::size_t>(member - contract->members));
+    });
 }
 
 engine::SEL_CCControlHandler QuestBattle::onResolveCCBCCControlSelector(engine::Ref* target,

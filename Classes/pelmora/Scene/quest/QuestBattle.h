@@ -186,7 +186,9 @@ public:
     static const layoutmembers::Contract* memberContract();
     engine::NodeLoader* getLoader() override;
     void eventConnectionMaintenance(engine::ValueMap reply) override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+    // Once the battle's own file is read, each member its layout left out writes the
+    // engine's assertion line.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override;
 
     // --- the battle's own virtual operations, in slot order ---
     virtual void setupQuestView();
@@ -682,6 +684,8 @@ protected:
     // Slot index 0-5; null past the six.
     struct MemberRow;
     static const MemberRow* memberRows(std::size_t* count);
+    static constexpr std::size_t kMemberRowsMax = 96;
+    std::bitset<kMemberRowsMax> _offeredMembers; // rows the layout offered, taken or reported
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;

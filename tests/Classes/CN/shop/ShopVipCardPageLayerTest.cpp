@@ -12,9 +12,11 @@
 #include "Classes/pelmora/navigation/ShopVipCardPageLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "tests/Classes/CN/shop/VipCardFixture.h"
+#include "tests/support/FramePump.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ protected:
         scene->addChild(layer);
         frames(2);
         return layer;
+    }
+    // The page's status requests fail here (no server) on the network's own thread, and the
+    // failure's popup takes the back key before any message. Each request ends and its popup is
+    // closed before the next step, so the back key meets the same popups on every run.
+    void settle(ShopVipCardPageLayer* layer) {
+        HttpRequestCommon* http = HttpRequestCommon::getInstance();
+        ASSERT_TRUE(testsupport::runFramesUntil(
+            [http] { return http->queueSize() == 0 && http->getInFlightCount() == 0; },
+            testsupport::framesIn(5)));
+        if (layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) {
+            layer->hidePopup(false);
+            seconds(0.5f);
+        }
     }
     static std::string label(ShopVipCardPageLayer* layer, const char* member) {
         auto* l = dynamic_cast<engine::Label*>(layer->getObject(member));
@@ -98,6 +113,7 @@ TEST_F(ShopVipCardPageLayerTest, ABuyCoversThePageOnceAndAFailureGivesItBack) {
     const engine::Value offer = card(7, 5);
     ShopVipCardPageLayer* layer = open(&offer);
     ASSERT_NE(layer, nullptr);
+    settle(layer);
     layer->onClickedBtnBuy(nullptr, 32);
     EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSendPayment().productId, "vip_7");
     EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSendPayment().paymentItemId, 0);
@@ -195,6 +211,7 @@ TEST_F(ShopVipCardPageLayerTest, AnUnconfirmedRegistrationIsNeverShownAsBought) 
     ASSERT_NE(layer, nullptr);
     for (const std::string& manager : {std::string("any text"), lang("10283")}) {
         SCOPED_TRACE(manager);
+        settle(layer);
         layer->setGrayedOut(true); // a purchase on its way
         layer->finishPurchase(manager.c_str());
         ASSERT_NE(message(layer), "<none>");

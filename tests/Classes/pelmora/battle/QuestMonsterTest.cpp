@@ -17,6 +17,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -397,6 +398,63 @@ TEST_F(QuestMonsterTest, AResistedAddTurnShowsTheConditionRowsErrorEffectAtTheEn
     frames(1);
     EXPECT_EQ(parts(), 0);
 
+    m->removeFromParent();
+    layer->removeFromParent();
+    MMonsterAbnormalConditionEffectDao::destroyInstance();
+    engine::NodeLoaderLibrary::destroyInstance();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    files->setSearchPaths(oldPaths);
+}
+
+// The resisted effect's row names a whole layout path from the master data: only a path under
+// the layout folder loads; one that leaves it (though the file is there) ends at once.
+TEST_F(QuestMonsterTest, AResistedEffectNamedOutsideTheLayoutFolderLoadsNothing) {
+    testsupport::TempDir tmp("pelmora-resist-path");
+    const char* layout = R"({"pelmoraLayout": 1, "root": {"class": "PartsBase", "id": 1},
+        "sequences": [{"name": "Default Timeline", "duration": 0.3, "tracks": []}]})";
+    tmp.write("ccbi/parts/test/Resisted.ccbi", layout);
+    tmp.write("other/Resisted.ccbi", layout);
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->setSearchPaths({tmp.path() + "/"});
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::Node* layer = engine::Node::create();
+    scene->addChild(layer);
+    QuestMonster* m = enemy();
+    scene->addChild(m);
+    const std::string absolute = tmp.path() + "/ccbi/parts/test/Resisted";
+    const struct {
+        std::string path;
+        bool loads;
+        bool refused; // an error line names the path
+    } cases[] = {
+        {"ccbi/parts/test/Resisted", true, false},
+        {"ccbi/../other/Resisted", false, true},
+        {"../ccbi/parts/test/Resisted", false, true},
+        {"other/Resisted", false, true},
+        {absolute, false, true},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        MMonsterAbnormalConditionEffect row;
+        row.id = 1;
+        row.abnormalCondition = kAbnormalConditionAddTurn;
+        row.errorEffectCcb = c.path;
+        MMonsterAbnormalConditionEffectDao::updateEntity(row);
+        ErrorLines errors;
+        int done = 0;
+        m->addTurnResistanceEffect(layer, [&done] { ++done; });
+        EXPECT_EQ(layer->getChildrenCount(), c.loads ? 1u : 0u);
+        EXPECT_EQ(done, c.loads ? 0 : 1) << "nothing to wait for when nothing loads";
+        bool named = false;
+        for (const std::string& line : errors.lines)
+            named = named || (!c.path.empty() && line.find(c.path) != std::string::npos);
+        EXPECT_EQ(named, c.refused);
+        frames(20);
+        EXPECT_EQ(done, 1);
+        layer->removeAllChildren();
+    }
     m->removeFromParent();
     layer->removeFromParent();
     MMonsterAbnormalConditionEffectDao::destroyInstance();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -33,10 +36,12 @@ std::string reply(const std::string& campaign, int status = 0) {
     return R"({"status":)" + std::to_string(status) + R"(,"result":{"list":[)" + campaign + "]}}";
 }
 
-std::string campaign(int id, long long story, const std::string& cards, int infoId) {
+std::string campaign(int id, long long story, const std::string& cards, int infoId,
+                     const std::string& effect = "") {
     return R"({"campaignId":)" + std::to_string(id) + R"(,"storyId":)" + std::to_string(story) +
-           R"(,"title":"Spring","topCcbPath":")" + kLayout + R"(","openCampaignTopCardList":)" + cards +
-           R"(,"openCampaignTopInfoList":[{"campaignInfoId":)" + std::to_string(infoId) +
+           R"(,"title":"Spring","topCcbPath":")" + kLayout + R"(","effectImage":")" + effect +
+           R"(","openCampaignTopCardList":)" + cards + R"(,"openCampaignTopInfoList":[{"campaignInfoId":)" +
+           std::to_string(infoId) +
            R"(,"seq":1,"title":"News","message":"Hello","priority":1,"startDate":"2000-01-01 00:00:00",)"
            R"("endDate":"2036-01-01 00:00:00"}]})";
 }
@@ -160,6 +165,37 @@ TEST_F(CampaignTopLayerTest, ALayoutNameThatCouldLeaveTheResourcesBuildsNoScreen
     }
     EXPECT_EQ(PelmoraSceneFactory::build(*sceneManager, SCENE_CAMPAIGN_TOP, nullptr), nullptr)
         << "no parameter";
+}
+
+// The background effect is a layout path from the campaign's data: only one under the layout
+// folder loads, though the others name the same file.
+TEST_F(CampaignTopLayerTest, TheBackgroundEffectLoadsOnlyFromTheLayoutFolder) {
+    const std::string effect = "ccbi/parts/quest/feverEffects/FeverFlame.ccbi";
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const struct {
+        std::string path;
+        bool loads;
+    } cases[] = {
+        {effect, true},
+        {"ccbi/../" + effect, false},
+        {"../resources/" + effect, false},
+        {std::string(src ? src : ".") + "/resources/" + effect, false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply("event/campaign-top/get", reply(campaign(5, 0, "[]", 8106, c.path)));
+        ErrorLines errors;
+        ASSERT_NE(open(5), nullptr);
+        engine::Node* holder = named("background_effect");
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->getChildrenCount(), c.loads ? 1u : 0u);
+        const bool refused =
+            std::any_of(errors.lines.begin(), errors.lines.end(), [&](const std::string& line) {
+                return line.find("refused") != std::string::npos && line.find(c.path) != std::string::npos;
+            });
+        EXPECT_EQ(refused, !c.loads && !c.path.empty());
+    }
 }
 
 TEST_F(CampaignTopLayerTest, APrinceIsPlacedOnlyWhereTheLayoutHasHim) {

@@ -338,7 +338,73 @@ TEST_F(QuestBattleTest, LayoutReadsIntoTheBattleWithEveryMemberTaken) {
     reader->release();
     engine::removeLogSink(sink);
     ASSERT_NE(dynamic_cast<QuestBattle*>(root), nullptr);
-    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    std::string all;
+    for (const std::string& line : complaints)
+        all += line + "\n";
+    EXPECT_TRUE(complaints.empty()) << all;
+}
+
+// The shipped battle layout with the member of one node taken out: the text to read.
+std::string battleLayoutWithout(const char* member) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string doc =
+        files->getStringFromFile(files->fullPathForFilename(std::string(QuestBattle::kLayout) + ".ccbi"));
+    cJSON* json = cJSON_Parse(doc.c_str());
+    if (!json) return {};
+    bool found = false;
+    std::function<void(cJSON*)> walk = [&](cJSON* node) {
+        const cJSON* bound = cJSON_GetObjectItemCaseSensitive(node, "member");
+        const cJSON* name = cJSON_GetObjectItemCaseSensitive(bound, "name");
+        if (cJSON_IsString(name) && std::string(name->valuestring) == member) {
+            cJSON_DeleteItemFromObjectCaseSensitive(node, "member");
+            found = true;
+        }
+        cJSON* children = cJSON_GetObjectItemCaseSensitive(node, "children");
+        for (cJSON* child = children ? children->child : nullptr; child; child = child->next)
+            walk(child);
+    };
+    walk(cJSON_GetObjectItemCaseSensitive(json, "root"));
+    char* text = cJSON_PrintUnformatted(json);
+    std::string out = found && text ? text : "";
+    cJSON_free(text);
+    cJSON_Delete(json);
+    return out;
+}
+
+TEST_F(QuestBattleTest, AMemberTheLayoutLeavesOutIsReportedAndTheBattleStillOpens) {
+    // A plain node, a colour layer, a nested part and a button of the shipped layout.
+    for (const char* member : {"_auto_play_tips", "_alertBackLayer", "_missionPlate", "_menuButton"}) {
+        SCOPED_TRACE(member);
+        const std::string doc = battleLayoutWithout(member);
+        ASSERT_FALSE(doc.empty());
+        // The line the battle names for that member, as when it is given as none.
+        engine::RefPtr<TestBattle> probe(TestBattle::create());
+        std::string expected;
+        {
+            ErrorLines bound;
+            probe->onAssignCCBMemberVariable(probe.get(), member, nullptr);
+            ASSERT_EQ(bound.lines.size(), 1u);
+            expected = bound.lines[0];
+        }
+        ErrorLines errors;
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        engine::RefPtr<QuestBattle> loaded(
+            dynamic_cast<QuestBattle*>(reader->readNodeGraphFromData(doc, nullptr, engine::Size())));
+        reader->release();
+        ASSERT_TRUE(loaded);
+        std::vector<std::string> reports;
+        for (const std::string& line : errors.lines)
+            if (ErrorLines::isMemberReport(line, "Classes/pelmora/Scene/quest/QuestBattle"))
+                reports.push_back(line);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], expected);
+        scene->addChild(loaded.get());
+        frames(2);
+        EXPECT_TRUE(loaded->isRunning());
+        EXPECT_NE(loaded->getPieceBoard(), nullptr);
+        loaded->removeFromParent();
+        frames(1);
+    }
 }
 
 TEST_F(QuestBattleTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
