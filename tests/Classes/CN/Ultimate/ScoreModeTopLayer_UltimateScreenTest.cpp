@@ -1,6 +1,6 @@
 // The challenge's top against the fixture server's `ultimate` scenario: the info reply's rank,
 // total and theme; without a season nothing to play or collect; the leaving flag; the info
-// reply's failures, the menu pick and the week's high-score popup.
+// reply's failures, the menu pick, the week's high-score popup and the two ranking tabs.
 #include <chrono>
 
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
@@ -292,6 +292,53 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheWeeksRewardsOpenTheHighScorePopupWho
     ASSERT_TRUE(pumpUntil([&] { return highScore() == nullptr; }, 5s));
     EXPECT_FALSE(top->getIsMovePage()) << "the key closed the popup only";
     EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
+}
+
+// The two tabs: the shown tab's button is off, its list alone is shown, a tab built before is
+// shown again rather than built anew, and an empty list is said instead of its headings.
+TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    PelmoraTableView* serverList = top->getTable(ScoreModeTopLayer_Ultimate::kTabServer);
+    ASSERT_NE(serverList, nullptr);
+    EXPECT_FALSE(top->getBtnEnable("btn_guild"));
+    EXPECT_TRUE(top->getBtnEnable("btn_friend"));
+    EXPECT_TRUE(top->getNodeVisible("TopLabel"));
+    EXPECT_TRUE(top->getNodeVisible("TopLabel2"));
+    EXPECT_FALSE(top->getNodeVisible("txt_quild"));
+
+    press("btn_friend");
+    PelmoraTableView* friends = top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend);
+    ASSERT_NE(friends, nullptr);
+    EXPECT_TRUE(friends->isVisible());
+    EXPECT_FALSE(serverList->isVisible());
+    EXPECT_TRUE(top->getBtnEnable("btn_guild"));
+    EXPECT_FALSE(top->getBtnEnable("btn_friend"));
+    EXPECT_TRUE(top->getNodeVisible("TopLabel"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
+    EXPECT_FALSE(top->getNodeVisible("txt_friend"));
+
+    press("btn_guild");
+    EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), serverList)
+        << "shown again, not built anew";
+    EXPECT_TRUE(serverList->isVisible());
+    EXPECT_FALSE(friends->isVisible());
+    top->removeFromParent();
+    top = nullptr;
+    frames(2);
+
+    server->setReply(
+        "scoremodeultimate/disp/info",
+        R"({"status":0,"result":{"friendRankingList":[],"serverRankingList":[],"weeklyRewardList":[]}})");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(top->getNodeVisible("txt_quild"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
+    press("btn_friend");
+    EXPECT_TRUE(top->getNodeVisible("txt_friend"));
+    EXPECT_FALSE(top->getNodeVisible("txt_quild"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
 }
 
 } // namespace
