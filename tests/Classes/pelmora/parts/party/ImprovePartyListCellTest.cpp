@@ -1,6 +1,6 @@
 // The party list rows read from their layouts: the host row's two marks, each from its own flag;
 // the time left, ended or not, in its colour; the comment group back in its place once the
-// celebration group shows again; the prince's name.
+// celebration group shows again; the prince's name; the members of their kind.
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/WelcomePartyDto.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/2d/Label.h"
+#include "tests/support/MemberBinding.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -90,6 +91,23 @@ TEST_F(ImprovePartyListCellTest, TheTimeLeftTheCountsAndThePrincesName) {
         EXPECT_FLOAT_EQ(cell->getNodePositionX("_commentNode"),
                         c.moved ? cell->getNodePositionX("_celebrationNode") : commentAt);
     }
+}
+
+// Each member the invited row names needs its kind, its own and those of the common row; a bad
+// one is logged under the row's source and stays empty; another name is not the row's.
+TEST_F(ImprovePartyListCellTest, TheInvitedRowBindsItsMembersOfTheirKind) {
+    engine::RefPtr<engine::Node> stranger(engine::Node::create());
+    expectMemberBindings<ImprovePartyListCellInvitedNode>(
+        [] { return ImprovePartyListCellInvitedNode::create(); },
+        {
+            {"_hostNameLabel", engine::Label::create(), true, true, false},
+            {"_hostNameLabel", engine::Node::create(), true, false, true},
+            {"_princeNameLabel", engine::Node::create(), true, false, true},
+            {"_princeFace", engine::Node::create(), true, false, true},
+            {"_lookButtonNode", nullptr, true, false, true},
+            {"_someOtherNode", engine::Node::create(), false, false, false},
+        },
+        "Classes/pelmora/parts/party/ImprovePartyListCell", stranger.get());
 }
 
 } // namespace
