@@ -71,6 +71,17 @@ protected:
         frames(30);
         return top;
     }
+    // The screen's own popup once it is open; null when none opens.
+    PelmoraPopupBase* openPopup() {
+        PelmoraPopupBase* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = top->getCurrentPopup();
+                return popup && popup->isOpen();
+            },
+            5s);
+        return popup && popup->isOpen() ? popup : nullptr;
+    }
     void press(const char* button) {
         top->btnEvent(top->getObject(button), PartsBase::kTouchUpOutside); // outside counts too
     }
@@ -159,13 +170,8 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, ARefusedRewardFreesTheScreenAndMayBeAsk
     ASSERT_NE(open(), nullptr);
     top->awardItemBtn(nullptr, 0);
     EXPECT_TRUE(top->getIsMovePage());
-    PelmoraPopupBase* error = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            error = top->getCurrentPopup();
-            return error && error->isOpen();
-        },
-        5s));
+    PelmoraPopupBase* error = openPopup();
+    ASSERT_NE(error, nullptr);
     EXPECT_FALSE(top->getIsMovePage());
     EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName), nullptr);
     ASSERT_FALSE(error->getButtonLabels().empty());
@@ -211,13 +217,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, AnInfoReplyThatIsRefusedOrLostBuildsNoL
             dynamic_cast<ScoreModeTopLayer_Ultimate*>(PartsBase::loadUI(ScoreModeTopLayer_Ultimate::kLayout));
         ASSERT_NE(top, nullptr);
         addToScene(top);
-        PelmoraPopupBase* error = nullptr;
-        ASSERT_TRUE(pumpUntil(
-            [&] {
-                error = top->getCurrentPopup();
-                return error && error->isOpen();
-            },
-            5s));
+        ASSERT_NE(openPopup(), nullptr) << "the error is shown";
         frames(90);
         EXPECT_EQ(top->getText("myScore_Value"), "800");
         EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), nullptr);

@@ -563,14 +563,19 @@ TEST_F(FavoritePrinceStudioTest, TooFewItemsShowTheShortageAndSendNothing) {
 
 constexpr const char* kCameraClass = "com/kolvex/pelmora/android/CameraUtilInterface";
 
-TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsForThePreviewEachWay) {
-    testsupport::FakeJava java;
-    std::vector<std::string> calls;
+// The camera's start and stop calls, in order.
+void recordCamera(testsupport::FakeJava& java, std::vector<std::string>& calls) {
     for (const char* method : {"startCameraOnBackground", "stopCamera"})
         java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
             calls.push_back(method);
             return engine::JniValue();
         });
+}
+
+TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsForThePreviewEachWay) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    recordCamera(java, calls);
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -613,11 +618,7 @@ TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsF
 TEST_F(FavoritePrinceStudioTest, LeavingWithTheCameraOnWaitsForItsSurfaceBeforeTurning) {
     testsupport::FakeJava java;
     std::vector<std::string> calls;
-    for (const char* method : {"startCameraOnBackground", "stopCamera"})
-        java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
-            calls.push_back(method);
-            return engine::JniValue();
-        });
+    recordCamera(java, calls);
     FavoritePrinceStudioLayer::s_needCameraNotice = false;
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -794,11 +795,7 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
 TEST_F(FavoritePrinceStudioTest, ABackgroundReplacesTheCameraButALockedOneLeavesItOn) {
     testsupport::FakeJava java;
     std::vector<std::string> calls;
-    for (const char* method : {"startCameraOnBackground", "stopCamera"})
-        java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
-            calls.push_back(method);
-            return engine::JniValue();
-        });
+    recordCamera(java, calls);
     for (int id : {1, 2}) {
         MPhotoBackground row;
         row.photoBackgroundId = id;
