@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -276,8 +278,8 @@ TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {
 }
 
 // The challenge party screen read from its layout over three decks: the deck shown, its totals with the one
-// attribute a skill raises in this quest, a supporter's increase counted only when it may be, and the hint to
-// change a deck that breaks the day's theme.
+// attribute a skill raises in this quest, a supporter's increase counted only when it may be, the hint to
+// change a deck that breaks the day's theme and the leader's skill line.
 class QuestMemberLayer_UltimateScreen : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
@@ -446,6 +448,57 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheHintToChangeTheDeckFollowsTheDaysThem
     }
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
     TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// The leader's skill line: none without a leader; a detail that fits has no detail button; a
+// longer one has it, and the button opens the leader's skill.
+TEST_F(QuestMemberLayer_UltimateScreen, TheLeaderSkillsDetailButtonOnlyWhenTheDetailIsCut) {
+    MCardSkill skill;
+    skill.skillId = 3001;
+    skill.skillName = "Rally";
+    struct Case {
+        const char* what;
+        bool leader;
+        std::string detail;
+        bool button;
+    };
+    const Case cases[] = {
+        {"no leader", false, "Up", false},
+        {"a detail that fits", true, "Up", false},
+        {"a longer detail", true, std::string(40, 'W') + " and more words that cannot fit on one line", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        skill.skillDetail = c.detail;
+        MCardSkillDao::updateEntity(skill);
+        TUserCard leader = TUserCardDao::selectById(5000011);
+        TUserCardSkill entry;
+        entry.id = 1;
+        entry.skillId = 3001;
+        entry.skillDivision = 2; // leader
+        leader.skillJson = {entry};
+        TUserCardDao::updateEntity(leader);
+        TUserDeck deck = TUserDeckCustomDao::selectByDeckNo(2);
+        deck.deckCardList[0].leaderFlg = c.leader ? 1 : 0;
+        TUserDeckDao::updateEntity(deck);
+        ASSERT_NE(open(), nullptr);
+        if (!c.leader) {
+            EXPECT_EQ(layer->getText("txt_leader_skill"),
+                      CCINIParserManager::getInstance()->getCNLang("01228"));
+            EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
+        } else {
+            EXPECT_NE(layer->getText("txt_leader_skill").find("Rally"), std::string::npos);
+        }
+        EXPECT_EQ(layer->getNodeVisible("btn_leader_skill"), c.button);
+        if (c.button) {
+            layer->btnEvent(layer->getObject("btn_leader_skill"), PartsBase::kTouchUpInside);
+            frames(2);
+            EXPECT_NE(layer->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 } // namespace
