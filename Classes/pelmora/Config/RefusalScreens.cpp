@@ -94,6 +94,8 @@ const std::set<std::string_view>& listed() {
         // Score mode.
         reqpath::ConfigScoreModeOrbCure::recovery,
         reqpath::ConfigScoreModeOrbPresent::send,
+        // The challenge's top fills its reward panel from the stored tables before the popup.
+        reqpath::ConfigScoreMode::dispInfoUltimate,
         // Suggestions.
         ConfigSuggestionboxPost::API_PATH,
     };

@@ -1,5 +1,6 @@
 // The challenge's supporter choice reports a layout member that is missing or of another kind
-// under its own source, as the quest's supporter choice does under its own, and keeps it empty.
+// under its own source, as the quest's supporter choice does under its own, and keeps it empty;
+// its list keeps its full height when an NPC lets others join.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,11 @@
 #include <vector>
 
 #include "Classes/CN/Ultimate/QuestSupporterList_Ultimate2.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 
@@ -40,6 +46,52 @@ TEST_F(QuestSupporterList_Ultimate2Test, ABadMemberIsReportedUnderTheScreensOwnS
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], c.source)) << errors.lines[0];
     }
+}
+
+// The list of a quest with a restriction is sized for the restriction message above it, unless
+// an NPC supporter among those shown lets others join.
+TEST_F(QuestSupporterList_Ultimate2Test, AnNpcThatLetsOthersJoinLeavesTheListItsFullHeight) {
+    struct Exposed : QuestSupporterList_Ultimate2 {
+        using QuestSupporterList_Ultimate2::listIsRestricted;
+    };
+    MQuest quest;
+    quest.questId = 3001;
+    quest.questGroupId = 301;
+    MQuestDao::updateEntity(quest);
+    MQuestGroup group;
+    group.questGroupId = 301;
+    group.restrictionId = 7;
+    MQuestGroupDao::updateEntity(group);
+    ConfigQuest::getInstance()->questId = 3001;
+    engine::RefPtr<ConfigSupporter> npc(engine::createAutoreleased<ConfigSupporter>());
+    npc->isNpc = true;
+    engine::RefPtr<ConfigSupporter> player(engine::createAutoreleased<ConfigSupporter>());
+    player->isOtherFriendList = true;
+    struct Case {
+        const char* what;
+        int restrictionType; // 0: none
+        bool npcLetsOthers;
+        bool restricted;
+    };
+    const Case cases[] = {
+        {"no restriction", 0, false, false},
+        {"a restriction", 3, false, true},
+        {"a restriction, an NPC letting others join", 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MQuestRestriction rule;
+        rule.restrictionId = 7;
+        rule.restrictionType = c.restrictionType;
+        MQuestRestrictionDao::updateEntity(rule);
+        npc->isOtherFriendList = c.npcLetsOthers;
+        Exposed screen;
+        EXPECT_EQ(screen.listIsRestricted({player.get(), npc.get()}), c.restricted);
+    }
+    ConfigQuest::destroyInstance();
+    MQuestRestrictionDao::destroyInstance();
+    MQuestGroupDao::destroyInstance();
+    MQuestDao::destroyInstance();
 }
 
 } // namespace

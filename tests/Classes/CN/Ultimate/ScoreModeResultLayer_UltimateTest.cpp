@@ -1,12 +1,14 @@
 // The daily-theme result read from its layout: the daily-mission popup opens once per play and
 // takes the first back key, both buttons and the next back key lead back to the challenge's top
-// once, and a play that earned titles has no retry.
+// once, a play that earned titles has no retry, and each number is written in its own format.
 #include <gtest/gtest.h>
 
 #include "Classes/CN/Ultimate/ScoreModeResultLayer_Ultimate.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "engine/ui/ControlButton.h"
@@ -20,7 +22,7 @@ class ScoreModeResultLayer_UltimateTest : public ScreenTest {
 protected:
     void TearDown() override {
         close();
-        ConfigQuest::getInstance()->setTitleRewardList({});
+        ConfigQuest::destroyInstance();
         ConfigScoreMode::getInstance()->setMissionClearRewardListStart({});
         ScreenTest::TearDown();
     }
@@ -91,6 +93,40 @@ TEST_F(ScoreModeResultLayer_UltimateTest, APlayThatEarnedTitlesHasNoRetryAndCent
     EXPECT_FALSE(screen->getObject("node_retry")->isVisible());
     EXPECT_FLOAT_EQ(screen->getObject("node_close")->getPositionX(),
                     screen->getObject("node_position")->getContentSize().width / 2);
+}
+
+// The play's score is written with thousands commas, the best three of the day without them, and
+// the gold, item count and title points through their texts.
+TEST_F(ScoreModeResultLayer_UltimateTest, ThePlaysNumbersAreWrittenInTheirOwnFormats) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isScoreMode = true;
+    const engine::ValueMap gold{{"o", engine::Value(3)}, {"c", engine::Value(12345)}};
+    const engine::ValueMap monster{{"dropList", engine::Value(engine::ValueVector{engine::Value(gold)})}};
+    const engine::ValueMap stage{{"playIndex", engine::Value(0)},
+                                 {"monsterList", engine::Value(engine::ValueVector{engine::Value(monster)})}};
+    const engine::ValueMap result{{"stageList", engine::Value(engine::ValueVector{engine::Value(stage)})},
+                                  {"scoreReviced", engine::Value("1234567")},
+                                  {"titlePaint", engine::Value(1500)},
+                                  {"receivedItemId", engine::Value(1)},
+                                  {"receivedItemCount", engine::Value(2000)}};
+    quest->setupBattleFinish(
+        engine::ValueMap{{"status", engine::Value(0)}, {"result", engine::Value(result)}});
+    TScoremodeUltimateRecode day;
+    day.accountId = kMe;
+    day.ultimateId = 1;
+    // Only the best three count.
+    const long long scores[TScoremodeUltimateRecode::kScoreCount] = {34567, 200000, 1000000, 5,  -1,
+                                                                     -1,    -1,     -1,      -1, -1};
+    day.setScoreList(scores);
+    TScoremodeUltimateRecodeDao::updateEntity(day);
+
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(screen->getText("txt_highScore"), "1,234,567");
+    EXPECT_EQ(screen->getText("txt_highScore3"), "1234567");
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    EXPECT_EQ(screen->getText("txt_num1"), texts->getCNLang("10152", "1", "12,345"));
+    EXPECT_EQ(screen->getText("txt_num2"), texts->getCNLang("10153", "1", "2,000"));
+    EXPECT_EQ(screen->getText("txt_num3"), texts->getCNLang("10154", "1", "1,500"));
 }
 
 } // namespace

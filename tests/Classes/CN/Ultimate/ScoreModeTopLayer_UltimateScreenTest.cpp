@@ -1,17 +1,23 @@
 // The challenge's top against the fixture server's `ultimate` scenario: the info reply's rank,
-// total and theme; without a season nothing to play or collect; the leaving flag.
+// total and theme; without a season nothing to play or collect; the leaving flag; the info
+// reply's failures, the menu pick, the week's high-score popup and the two ranking tabs.
 #include <chrono>
 
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
 #include "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
 
 namespace {
@@ -64,6 +70,17 @@ protected:
             return nullptr;
         frames(30);
         return top;
+    }
+    // The screen's own popup once it is open; null when none opens.
+    PelmoraPopupBase* openPopup() {
+        PelmoraPopupBase* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = top->getCurrentPopup();
+                return popup && popup->isOpen();
+            },
+            5s);
+        return popup && popup->isOpen() ? popup : nullptr;
     }
     void press(const char* button) {
         top->btnEvent(top->getObject(button), PartsBase::kTouchUpOutside); // outside counts too
@@ -153,13 +170,8 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, ARefusedRewardFreesTheScreenAndMayBeAsk
     ASSERT_NE(open(), nullptr);
     top->awardItemBtn(nullptr, 0);
     EXPECT_TRUE(top->getIsMovePage());
-    PelmoraPopupBase* error = nullptr;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            error = top->getCurrentPopup();
-            return error && error->isOpen();
-        },
-        5s));
+    PelmoraPopupBase* error = openPopup();
+    ASSERT_NE(error, nullptr);
     EXPECT_FALSE(top->getIsMovePage());
     EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName), nullptr);
     ASSERT_FALSE(error->getButtonLabels().empty());
@@ -172,6 +184,161 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, ARefusedRewardFreesTheScreenAndMayBeAsk
         [&] { return top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName) != nullptr; }, 5s));
     EXPECT_EQ(count("scoremodeultimate/present/receive"), 2);
     EXPECT_FALSE(top->getIsMovePage());
+}
+
+// A refused info reply still fills the rank, score and reward panel from the stored tables, shows
+// the error popup and builds no list; a lost one also hides the countdown, so the reward cannot
+// be asked for.
+TEST_F(ScoreModeTopLayer_UltimateScreen, AnInfoReplyThatIsRefusedOrLostBuildsNoListAndShowsTheError) {
+    struct Case {
+        const char* what;
+        fixture::Fault fault;
+        bool countdown;
+    };
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.result = R"({"errorCode":10,"errorMsg":"busy","closeAble":true})";
+    fixture::Fault lost;
+    lost.kind = fixture::FaultKind::Drop;
+    const Case cases[] = {{"refused", refused, true}, {"lost", lost, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setScenario(fixture::Scenario::path("ultimate-reward"));
+        server->setFault("scoremodeultimate/disp/info", c.fault);
+        season();
+        TScoremodeUltimateRecode stored;
+        stored.accountId = kMe;
+        stored.ultimateId = 1;
+        const long long scores[TScoremodeUltimateRecode::kScoreCount] = {300, 500, -1, -1, -1,
+                                                                         -1,  -1,  -1, -1, -1};
+        stored.setScoreList(scores);
+        TScoremodeUltimateRecodeDao::updateEntity(stored);
+        top =
+            dynamic_cast<ScoreModeTopLayer_Ultimate*>(PartsBase::loadUI(ScoreModeTopLayer_Ultimate::kLayout));
+        ASSERT_NE(top, nullptr);
+        addToScene(top);
+        ASSERT_NE(openPopup(), nullptr) << "the error is shown";
+        frames(90);
+        EXPECT_EQ(top->getText("myScore_Value"), "800");
+        EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), nullptr);
+        EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend), nullptr);
+        EXPECT_EQ(count("tutorial/exec/start"), 0);
+        EXPECT_EQ(top->getNodeVisible("awardItemTimeLeft"), c.countdown);
+        if (!c.countdown) {
+            EXPECT_FALSE(top->getIsPresentReceivable());
+            top->awardItemBtn(nullptr, 0);
+            frames(30);
+            EXPECT_EQ(count("scoremodeultimate/present/receive"), 0);
+            EXPECT_FALSE(top->getIsMovePage());
+        }
+        top->removeFromParent();
+        top = nullptr;
+        frames(2);
+        server->clearFault("scoremodeultimate/disp/info");
+        server->clearRequests();
+    }
+}
+
+// A menu pick waits for the caption to close before the scene changes, and nothing else may be
+// pressed meanwhile.
+TEST_F(ScoreModeTopLayer_UltimateScreen, AMenuPickChangesTheSceneOnlyOnceTheCaptionHasClosed) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(top->getGlobalMenu(), nullptr);
+    manager->types.clear();
+    top->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
+    EXPECT_TRUE(top->getIsMovePage());
+    EXPECT_TRUE(manager->types.empty()) << "not before the caption has closed";
+    press("btn_item");
+    top->btnEvent_exchange(nullptr, 0);
+    top->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_GACHA_TOP});
+}
+
+// A week's rewards open the high-score popup over the screen; the back key waits for its opening
+// and then closes it without leaving. No rewards, no popup.
+TEST_F(ScoreModeTopLayer_UltimateScreen, TheWeeksRewardsOpenTheHighScorePopupWhoseOpeningTheBackKeyWaitsFor) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    auto highScore = [&] { return scoremodescreen::findPopup<ScoreModeHighScorePopup>(root()); };
+    EXPECT_EQ(highScore(), nullptr) << "an empty weekly list";
+    top->removeFromParent();
+    top = nullptr;
+    frames(2);
+
+    server->setReply("scoremodeultimate/disp/info",
+                     R"({"status":0,"result":{"personalRanking":{"ranking":3,"scoreList":["900"]},)"
+                     R"("weeklyRewardList":[{"o":3,"i":0,"c":500}],"titleRewardList":[]}})");
+    top = dynamic_cast<ScoreModeTopLayer_Ultimate*>(PartsBase::loadUI(ScoreModeTopLayer_Ultimate::kLayout));
+    ASSERT_NE(top, nullptr);
+    addToScene(top);
+    ScoreModeHighScorePopup* popup = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (popup = highScore()) != nullptr; }, 5s));
+    EXPECT_EQ(popup->getName(), "pelmora-popup-ScoreModeHighScorePopup");
+    ASSERT_NE(popup->getAnimationManager(), nullptr);
+    ASSERT_NE(popup->getAnimationManager()->getRunningSequenceName(), nullptr) << "still opening";
+    top->keyBackClicked(nullptr);
+    frames(2);
+    EXPECT_EQ(highScore(), popup) << "the opening is not cut short";
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const char* running = popup->getAnimationManager()->getRunningSequenceName();
+            return !running || !*running;
+        },
+        5s));
+    top->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return highScore() == nullptr; }, 5s));
+    EXPECT_FALSE(top->getIsMovePage()) << "the key closed the popup only";
+    EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP);
+}
+
+// The two tabs: the shown tab's button is off, its list alone is shown, a tab built before is
+// shown again rather than built anew, and an empty list is said instead of its headings.
+TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) {
+    season();
+    ASSERT_NE(open(), nullptr);
+    PelmoraTableView* serverList = top->getTable(ScoreModeTopLayer_Ultimate::kTabServer);
+    ASSERT_NE(serverList, nullptr);
+    EXPECT_FALSE(top->getBtnEnable("btn_guild"));
+    EXPECT_TRUE(top->getBtnEnable("btn_friend"));
+    EXPECT_TRUE(top->getNodeVisible("TopLabel"));
+    EXPECT_TRUE(top->getNodeVisible("TopLabel2"));
+    EXPECT_FALSE(top->getNodeVisible("txt_quild"));
+
+    press("btn_friend");
+    PelmoraTableView* friends = top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend);
+    ASSERT_NE(friends, nullptr);
+    EXPECT_TRUE(friends->isVisible());
+    EXPECT_FALSE(serverList->isVisible());
+    EXPECT_TRUE(top->getBtnEnable("btn_guild"));
+    EXPECT_FALSE(top->getBtnEnable("btn_friend"));
+    EXPECT_TRUE(top->getNodeVisible("TopLabel"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
+    EXPECT_FALSE(top->getNodeVisible("txt_friend"));
+
+    press("btn_guild");
+    EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), serverList)
+        << "shown again, not built anew";
+    EXPECT_TRUE(serverList->isVisible());
+    EXPECT_FALSE(friends->isVisible());
+    top->removeFromParent();
+    top = nullptr;
+    frames(2);
+
+    server->setReply(
+        "scoremodeultimate/disp/info",
+        R"({"status":0,"result":{"friendRankingList":[],"serverRankingList":[],"weeklyRewardList":[]}})");
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(top->getNodeVisible("txt_quild"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
+    press("btn_friend");
+    EXPECT_TRUE(top->getNodeVisible("txt_friend"));
+    EXPECT_FALSE(top->getNodeVisible("txt_quild"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel"));
+    EXPECT_FALSE(top->getNodeVisible("TopLabel2"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The support top read from its layout against the fixture server: the deck loaded on entry
 // with its totals, a slot without a placeable prince of its attribute told and kept, a slot
 // with one opening the editor once however often it is tapped, a long press on an empty slot
-// doing nothing.
+// doing nothing; the balloon's tail over the speaking slot, its line typed once the screen has
+// come in, a memory piece opening its slot's editor once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,10 +12,16 @@
 #include "Classes/CN/support/SupportTopLayer.h"
 #include "Classes/CN/support/SupportTopMembersLayout.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -107,6 +114,115 @@ TEST_F(SupportTopLayerTest, AListThatIsRefusedOrLostBuildsNoSlotsAndUncovers) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// One support prince speaks: the balloon's tail stands over his slot, 10 points inside the
+// balloon's edge, pointing inwards; without support princes there is no balloon.
+TEST_F(SupportTopLayerTest, TheBalloonsTailStandsOverTheSpeakingSlot) {
+    struct Case {
+        const char* what;
+        int attr; // the prince's attribute is his slot; 0: no support prince
+        bool shown;
+        engine::Vec2 anchor;
+        bool mirrored;
+        float edge; // -1 the left end, +1 the right end
+    };
+    const Case cases[] = {
+        {"slot 1", 1, true, {0, 1}, true, -1},
+        {"slot 5", 5, true, {1, 1}, false, 1},
+        {"none", 0, false, {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserSupportDao::destroyInstance();
+        MCard m = MCardDao::selectById(101);
+        m.attr = c.attr == 0 ? 1 : c.attr;
+        MCardDao::updateEntity(m);
+        if (c.attr == 0)
+            server->setReply("card/support/list",
+                             R"({"status":0,"result":{"tUserSupport":{"accountId":"100001",)"
+                             R"("cardJson":{"l":[],"m":[]}}}})");
+        layer = openScreen<SupportTopLayer>(SupportTopLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        waitIdle();
+        frames(2);
+        engine::Node* area = layer->getObject("_serifArea");
+        auto* tail = dynamic_cast<engine::Sprite*>(layer->getObject("_serifBallonTail"));
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(tail, nullptr);
+        EXPECT_EQ(area->isVisible(), c.shown);
+        EXPECT_EQ(tail->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(tail->getAnchorPoint(), c.anchor);
+            EXPECT_EQ(tail->isFlippedX(), c.mirrored);
+            EXPECT_FLOAT_EQ(tail->getPositionX(),
+                            area->getPositionX() + c.edge * (area->getContentSize().width * 0.5f - 10));
+            ASSERT_NE(layer->getSerifLabel(), nullptr);
+            EXPECT_EQ(layer->getSerifLabel()->getParent(), area);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The line is typed out only once the screen has finished coming in, even when the list came
+// first.
+TEST_F(SupportTopLayerTest, TheLineStartsOnlyOnceTheScreenHasComeIn) {
+    MVoice voice;
+    voice.voiceId = 7;
+    voice.voiceText = "Good day";
+    MVoiceDao::updateEntity(voice);
+    MCardVoice line;
+    line.cardId = 101;
+    line.voiceType = static_cast<CardVoiceType>(SupportTopLayer::kSerifVoiceType);
+    line.seqNo = 1;
+    line.voiceId = 7;
+    MCardVoiceDao::updateEntity(line);
+
+    // Built under a parent that has entered but not finished its transition.
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    layer = dynamic_cast<SupportTopLayer*>(PartsBase::loadUI(SupportTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    holder->addChild(layer);
+    holder->onEnter();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getSerifLabel() != nullptr; }, std::chrono::seconds(10)));
+    frames(30);
+    EXPECT_EQ(layer->getSerifVoice().voiceText, "Good day");
+    EXPECT_FALSE(layer->getSerifLabel()->isPlaying());
+    EXPECT_EQ(layer->getSerifLabel()->getDisplayedCount(), 0);
+    holder->onEnterTransitionDidFinish();
+    EXPECT_TRUE(layer->getSerifLabel()->isPlaying() || layer->getSerifLabel()->isDisplayedAll());
+    holder->onExitTransitionDidStart();
+    holder->onExit();
+    layer->removeFromParent();
+    layer = nullptr;
+}
+
+// A memory piece of a slot opens the slot's editor on its memory-piece tab, once.
+TEST_F(SupportTopLayerTest, AMemoryPieceOpensItsSlotsEditorOnTheMemoryPieceTabOnce) {
+    layer = openScreen<SupportTopLayer>(SupportTopLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    waitIdle();
+    auto tap = layer->createMemopiTouchedCallback();
+    tap(nullptr, 0, 0); // not a memory piece
+    EXPECT_TRUE(manager->types.empty());
+    engine::RefPtr<MemopiThumbnailViewItem> piece(MemopiThumbnailViewItem::create());
+    MemopiThumbnailViewItem::Status status;
+    status.userMemoryPieceId = 55;
+    status.slotNo = 3;
+    piece->setStatus(status);
+    tap(piece.get(), 0, 0);
+    tap(piece.get(), 0, 0);
+    layer->onSlotSelected(0, 1);
+    frames(2);
+    ASSERT_EQ(manager->types.size(), 1u);
+    EXPECT_EQ(manager->types[0], 248);
+    auto* parameter = dynamic_cast<SupportSelectAtOnceLayerParameter*>(manager->parameters[0].get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->slotNo, 3);
+    EXPECT_TRUE(parameter->isTabSpecified);
+    EXPECT_FALSE(parameter->isPrinceTab);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The friend screen against the fixture server: the list order by each sort type (ties stay
 // newest first), the reply codes and their messages, the searched id's checks (the own id,
 // letters, ids past 64 bits, one past 2^53 sent exactly, a double tap), a refused removal that keeps the
-// friend, and the receive switch after a refusal.
+// friend, the receive switch after a refusal, and the applications refused here.
 #include "Classes/pelmora/Scene/friend/FriendLayer.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +428,42 @@ TEST_F(FriendLayerTest, TheSwitchRebuildsTheListAndATabTurnsOnlyOnARelease) {
     EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_FRIEND);
     layer->btnSearch(button.get(), PartsBase::kTouchUpInside);
     EXPECT_EQ(FriendLayer::_friendTypeNow, FriendLayer::FRIEND_TYPE_SEARCH);
+}
+
+// Applying to the searched player is refused here, without a request, when he already is a
+// friend or when the friend list is full.
+TEST_F(FriendLayerTest, AnApplicationToAFriendOrWithAFullListSendsNothing) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 10, "2026-12-02 10:00:00", 30)}, {}, true, 1));
+    ASSERT_NE(layer, nullptr);
+    layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
+    ASSERT_NE(layer->getSearchPage(), nullptr);
+    engine::EditBox* box = layer->getSearchPage()->getInputBox();
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        const char* id;
+        const char* reply;
+        const char* message;
+    } cases[] = {
+        {"2", R"({"status":0,"result":{"accountId":"2","nickName":"b","isFriend":true}})",
+         "This player is already your friend."},
+        {"7", R"({"status":0,"result":{"accountId":"7","nickName":"g","isFriend":false}})",
+         "Your friend list is full."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        server->setReply("account/friend/search", c.reply);
+        box->setText(c.id);
+        layer->searchPressed();
+        ASSERT_TRUE(pumpUntil([&] { return FriendLayer::_searchAccountId == std::stoll(c.id); }, 10s));
+        ASSERT_NE(layer->getSearchResultCell(), nullptr);
+        layer->showApplyFriendPopup();
+        press(layer, 1);
+        ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.message; }, 5s));
+        closePopup(layer);
+        EXPECT_FALSE(layer->isConnecting());
+        layer->resetNodeSearch();
+    }
+    EXPECT_EQ(count("account/friend/approach"), 0);
 }
 
 } // namespace

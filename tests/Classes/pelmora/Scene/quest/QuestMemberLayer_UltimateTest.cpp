@@ -7,13 +7,16 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
@@ -24,7 +27,9 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
@@ -270,6 +275,230 @@ TEST_F(QuestMemberLayer_UltimateRules, TodaysThemeInWords) {
     EXPECT_EQ(QuestMemberLayer_Ultimate::getTodayTheme(), "周一:仅可使用消除类型技能的王子");
     theme("0", 4, false);
     EXPECT_EQ(QuestMemberLayer_Ultimate::getAttrToday(), 4);
+}
+
+// The challenge party screen read from its layout over three decks: the deck shown, its totals with the one
+// attribute a skill raises in this quest, a supporter's increase counted only when it may be, the hint to
+// change a deck that breaks the day's theme and the leader's skill line.
+class QuestMemberLayer_UltimateScreen : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        config("card_deck_max_decks_count", "3");
+        TAccount account;
+        account.accountId = PlatformUtils::getAccountId<long long>();
+        account.attackCostLimit = 40;
+        TAccountDao::updateEntity(account);
+        MUltimate season;
+        season.ultimateId = 1;
+        season.playCountLimit = 3;
+        MUltimateDao::updateEntity(season);
+        MQuest quest;
+        quest.questId = 3001;
+        quest.questGroupId = 301;
+        MQuestDao::updateEntity(quest);
+        MQuestGroup group;
+        group.questGroupId = 301;
+        MQuestGroupDao::updateEntity(group);
+        prince(11, 1, 3, 100, 20, 5); // PASSION
+        prince(12, 2, 4, 40, 10, 2);  // COOL, the supporter's
+        raise(11, 2001, 1045, 50);    // attack +50 in group 301
+        raise(12, 2002, 1043, 30);    // HP +30 in group 301
+        for (int no : {1, 2, 3}) {
+            TUserDeck d;
+            d.accountId = account.accountId;
+            d.deckNo = no;
+            d.deckName = "Team " + std::to_string(no);
+            TUserDeckCard slot;
+            slot.slotNo = 1;
+            slot.userCardId = 5000011;
+            slot.leaderFlg = 1;
+            d.deckCardList.push_back(slot);
+            TUserDeckDao::updateEntity(d);
+        }
+        ConfigQuest* q = ConfigQuest::getInstance();
+        q->questId = 3001;
+        q->questGroupId = 301;
+        q->deckNo = 2;
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(1);
+        ConfigQuest::destroyInstance();
+        MCardSkillEffectDao::destroyInstance();
+        MCardSkillDao::destroyInstance();
+        MCardHaveSkillDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        ScreenRequestTest::TearDown();
+    }
+    static void prince(std::int64_t id, int attr, int cost, int hp, int attack, int recovery) {
+        MCard c;
+        c.cardId = id;
+        c.attr = attr;
+        c.rare = 3;
+        c.cost = cost;
+        c.deckAssignType = 1;
+        MCardDao::updateEntity(c);
+        TUserCard u;
+        u.userCardId = 5000000 + id;
+        u.cardId = id;
+        u.hp = hp;
+        u.attackPoint = attack;
+        u.recoveryPoint = recovery;
+        TUserCardDao::updateEntity(u);
+    }
+    static void raise(std::int64_t cardId, std::int64_t skillId, int type, int amount) {
+        MCardHaveSkill have;
+        have.cardId = cardId;
+        have.skillId = skillId;
+        have.skillDivision = 3;
+        MCardHaveSkillDao::updateEntity(have);
+        MCardSkill s;
+        s.skillId = skillId;
+        MCardSkillDao::updateEntity(s);
+        MCardSkillEffect e;
+        e.skillId = skillId;
+        e.skillEffectSeqNo = 1;
+        e.skillType = type;
+        e.effectApplyParam = "301";
+        e.skillEffectParam = std::to_string(amount);
+        MCardSkillEffectDao::updateEntity(e);
+    }
+    QuestMemberLayer_Ultimate* open() {
+        layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
+        frames(5);
+        return layer;
+    }
+    QuestMemberLayer_Ultimate* layer = nullptr;
+};
+
+TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(layer->getShownDeckIndex(), 1);
+    EXPECT_EQ(layer->getText("txt_team"), "Team 2");
+    EXPECT_EQ(layer->getText("_totalCostLabel"), "3");
+    EXPECT_EQ(layer->getText("_maxCostLabel"), "40");
+    EXPECT_TRUE(layer->getNodeVisible("_upAttrAttack[PASSION]"));
+    EXPECT_FALSE(layer->getNodeVisible("_normalAttrAttack[PASSION]"));
+    EXPECT_EQ(layer->getText("_totalUpAttrAttackLabel[PASSION]"), "70");
+    for (const char* attr : {"COOL", "GENTLE", "CUTE", "SEXY"}) {
+        SCOPED_TRACE(attr);
+        const std::string key = std::string("[") + attr + "]";
+        EXPECT_TRUE(layer->getNodeVisible("_normalAttrAttack" + key));
+        EXPECT_FALSE(layer->getNodeVisible("_upAttrAttack" + key));
+        EXPECT_EQ(layer->getText("_totalAttrAttackLabel" + key), "0");
+    }
+    EXPECT_TRUE(layer->getNodeVisible("_node_normal_hp"));
+    EXPECT_FALSE(layer->getNodeVisible("_node_up_hp"));
+    EXPECT_EQ(layer->getText("_totalHpLabel"), "100");
+}
+
+// A supporter's card counts in the totals; its own increase only when it is a player's, or an
+// NPC's the event raises.
+TEST_F(QuestMemberLayer_UltimateScreen, ASupportersIncreaseCountsOnlyWhenItMay) {
+    struct Case {
+        const char* what;
+        bool npc, eventRaises;
+        bool raised;
+    };
+    const Case cases[] = {
+        {"a player's", false, false, true},
+        {"an NPC the event raises", true, true, true},
+        {"an NPC it does not", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+        supporter.isNpc = c.npc;
+        supporter.isSpecialUpEffectTarget = c.eventRaises;
+        supporter.supportCardDto = TUserCardDao::selectById(5000012);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(layer->getNodeVisible("_node_up_hp"), c.raised);
+        EXPECT_EQ(layer->getNodeVisible("_node_normal_hp"), !c.raised);
+        if (c.raised) {
+            EXPECT_EQ(layer->getText("_totalUpHpLabel"), "170");
+        } else {
+            EXPECT_EQ(layer->getText("_totalHpLabel"), "140") << "the card counts, its increase not";
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The hint to change the deck shows exactly while the deck shown breaks the day's theme.
+TEST_F(QuestMemberLayer_UltimateScreen, TheHintToChangeTheDeckFollowsTheDaysTheme) {
+    const std::int64_t ms = DateUtil::timeValueOf("2026-06-01 12:00:00") * 1000; // a Monday
+    TimeSyncLogic::setDeviceClockForTesting([ms] { return ms; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    for (auto [attr, breaks] : {std::pair{2, true}, {1, false}}) {
+        SCOPED_TRACE(attr);
+        MScoremodeUltimateDao::destroyInstance();
+        MScoremodeUltimate row;
+        row.ultimateId = 1;
+        row.scoremodeUltimateId = 1;
+        row.ultimateType = "0"; // one attribute only
+        row.needParam = attr;
+        MScoremodeUltimateDao::updateEntity(row);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(layer->getNodeVisible("node_need_deck_change"), breaks);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// The leader's skill line: none without a leader; a detail that fits has no detail button; a
+// longer one has it, and the button opens the leader's skill.
+TEST_F(QuestMemberLayer_UltimateScreen, TheLeaderSkillsDetailButtonOnlyWhenTheDetailIsCut) {
+    MCardSkill skill;
+    skill.skillId = 3001;
+    skill.skillName = "Rally";
+    struct Case {
+        const char* what;
+        bool leader;
+        std::string detail;
+        bool button;
+    };
+    const Case cases[] = {
+        {"no leader", false, "Up", false},
+        {"a detail that fits", true, "Up", false},
+        {"a longer detail", true, std::string(40, 'W') + " and more words that cannot fit on one line", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        skill.skillDetail = c.detail;
+        MCardSkillDao::updateEntity(skill);
+        TUserCard leader = TUserCardDao::selectById(5000011);
+        TUserCardSkill entry;
+        entry.id = 1;
+        entry.skillId = 3001;
+        entry.skillDivision = 2; // leader
+        leader.skillJson = {entry};
+        TUserCardDao::updateEntity(leader);
+        TUserDeck deck = TUserDeckCustomDao::selectByDeckNo(2);
+        deck.deckCardList[0].leaderFlg = c.leader ? 1 : 0;
+        TUserDeckDao::updateEntity(deck);
+        ASSERT_NE(open(), nullptr);
+        if (!c.leader) {
+            EXPECT_EQ(layer->getText("txt_leader_skill"),
+                      CCINIParserManager::getInstance()->getCNLang("01228"));
+            EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
+        } else {
+            EXPECT_NE(layer->getText("txt_leader_skill").find("Rally"), std::string::npos);
+        }
+        EXPECT_EQ(layer->getNodeVisible("btn_leader_skill"), c.button);
+        if (c.button) {
+            layer->btnEvent(layer->getObject("btn_leader_skill"), PartsBase::kTouchUpInside);
+            frames(2);
+            EXPECT_NE(layer->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -227,6 +228,29 @@ TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {
     frames(1);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 4}}));
+}
+
+// A slot member of another kind is reported and leaves the slot empty, even over a prince item
+// bound before; a prince item fills its slot without a word.
+TEST_F(FavoritePrinceSelectTest, ASlotMemberOfAnotherKindIsReportedAndLeftEmpty) {
+    engine::RefPtr<FavoritePrinceSelectLayer> screen(FavoritePrinceSelectLayer::create());
+    ASSERT_NE(screen.get(), nullptr);
+    ErrorLines errors;
+    PrinceBookItem* item = PrinceBookItem::create();
+    EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_favoriteMember2", item));
+    EXPECT_EQ(screen->getFavoriteMember(2), item);
+    EXPECT_TRUE(errors.lines.empty());
+    for (const char* name : {"_favoriteMember2", "_favoriteMember5", "_profileMember"}) {
+        SCOPED_TRACE(name);
+        errors.lines.clear();
+        EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), name, engine::Node::create()));
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_TRUE(ErrorLines::isMemberReport(
+            errors.lines[0], "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer"))
+            << errors.lines[0];
+    }
+    EXPECT_EQ(screen->getFavoriteMember(2), nullptr);
+    EXPECT_EQ(screen->getFavoriteMember(5), nullptr);
 }
 
 } // namespace

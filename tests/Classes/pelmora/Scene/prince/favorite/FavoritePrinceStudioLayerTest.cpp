@@ -10,6 +10,7 @@
 #include <cjson/cJSON.h>
 
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MStudioTweetMessageDao.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioBackgroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
 #include "engine/events/EventDispatcher.h"
@@ -561,14 +563,19 @@ TEST_F(FavoritePrinceStudioTest, TooFewItemsShowTheShortageAndSendNothing) {
 
 constexpr const char* kCameraClass = "com/kolvex/pelmora/android/CameraUtilInterface";
 
-TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsForThePreviewEachWay) {
-    testsupport::FakeJava java;
-    std::vector<std::string> calls;
+// The camera's start and stop calls, in order.
+void recordCamera(testsupport::FakeJava& java, std::vector<std::string>& calls) {
     for (const char* method : {"startCameraOnBackground", "stopCamera"})
         java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
             calls.push_back(method);
             return engine::JniValue();
         });
+}
+
+TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsForThePreviewEachWay) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    recordCamera(java, calls);
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -611,11 +618,7 @@ TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsF
 TEST_F(FavoritePrinceStudioTest, LeavingWithTheCameraOnWaitsForItsSurfaceBeforeTurning) {
     testsupport::FakeJava java;
     std::vector<std::string> calls;
-    for (const char* method : {"startCameraOnBackground", "stopCamera"})
-        java.on(kCameraClass, method, "()V", [&calls, method](const engine::JniCall&) {
-            calls.push_back(method);
-            return engine::JniValue();
-        });
+    recordCamera(java, calls);
     FavoritePrinceStudioLayer::s_needCameraNotice = false;
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
@@ -783,6 +786,75 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     // The result's button drops both listeners: a late answer opens nothing.
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("COMP_TWITTER_SHARE");
     EXPECT_EQ(popupText(layer), "");
+}
+
+// A background chosen while the camera runs replaces the camera picture: the camera stops, the
+// screen waits for its surface and half a second more, the choice counts at once and the picture
+// and the list's mark follow the download. A locked one leaves the camera on and offers its
+// unlock; the chosen one with the camera off is not taken again.
+TEST_F(FavoritePrinceStudioTest, ABackgroundReplacesTheCameraButALockedOneLeavesItOn) {
+    testsupport::FakeJava java;
+    std::vector<std::string> calls;
+    recordCamera(java, calls);
+    for (int id : {1, 2}) {
+        MPhotoBackground row;
+        row.photoBackgroundId = id;
+        row.name = "B" + std::to_string(id);
+        row.imageFile = "bg.png";
+        row.backgroundOpenType = id == 2 ? 1 : 0; // 2 is opened by an item
+        row.openItemId = 500;
+        row.cost = 3;
+        row.seq = id;
+        MPhotoBackgroundDao::updateEntity(row);
+    }
+    const MPhotoBackground open1 = MPhotoBackgroundDao::selectById(1);
+    const MPhotoBackground locked2 = MPhotoBackgroundDao::selectById(2);
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    layer->onClickedBackgroundButton(nullptr, 0);
+    FavoritePrinceStudioBackgroundTableView* list = layer->retrieveTableViewBackground();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    layer->chooseCamera();
+    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+    events->dispatchCustomEvent("cameraPreviewStart");
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+    ASSERT_TRUE(layer->isCameraOnNow());
+    const int before = layer->getBackgroundId();
+
+    layer->chooseBackground(locked2);
+    ASSERT_TRUE(pumpUntil([&] { return popupOf<engine::Node>() != nullptr; }, 5s)) << "its unlock is offered";
+    EXPECT_TRUE(layer->isCameraOnNow());
+    EXPECT_EQ(calls, std::vector<std::string>{"startCameraOnBackground"});
+    EXPECT_EQ(layer->getBackgroundId(), before);
+    popupOf<engine::Node>()->removeFromParent();
+    frames(2);
+
+    list->selectedId = -1;
+    layer->chooseBackground(open1);
+    EXPECT_EQ(layer->getBackgroundId(), 1) << "at once";
+    EXPECT_EQ(calls.back(), "stopCamera");
+    EXPECT_FALSE(layer->isCameraOnNow());
+    EXPECT_TRUE(layer->isCameraBusyNow());
+    frames(60);
+    EXPECT_TRUE(layer->isCameraBusyNow()) << "until the camera's surface has gone";
+    events->dispatchCustomEvent("waitingForSurfaceDestroyed");
+    frames(10);
+    EXPECT_TRUE(layer->isCameraBusyNow()) << "and half a second more";
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isCameraBusyNow(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return list->selectedId == 1; }, 5s));
+    EXPECT_TRUE(layer->getNodeVisible("img_background"));
+
+    // The camera off and the same background: nothing happens.
+    list->selectedId = -1;
+    layer->chooseBackground(open1);
+    frames(30);
+    EXPECT_EQ(list->selectedId, -1);
+    EXPECT_EQ(calls.size(), 2u);
+    MPhotoBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Another player's favourite screen read from its layout: the friend and guild buttons by
 // the other player's status and the player's guild role, and the replies of the friend
-// actions, refused or not.
+// actions, refused or not; the long press, the switch, the supporters and the way out.
 #include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
 
 #include <algorithm>
@@ -11,17 +11,22 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildInvitationOutboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/TurnTableView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
@@ -324,6 +329,117 @@ TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownload
     *held = false;
     pumpUntil([&] { return preloader->isFinished(); }, 5s);
     server->setHandler("*", nullptr);
+}
+
+// A long press on the prince in front opens his detail, told whose prince he is and how the
+// player knows his owner; an empty place does nothing.
+TEST_F(OtherFavoritePrinceTest, ALongPressOpensThePrinceInFrontAsTheOwnersFriendOrGuildMember) {
+    struct Case {
+        const char* what;
+        bool isFriend, isGuildMember;
+        int front;      // the slot brought to the front
+        int openReason; // -1: no change
+    };
+    const Case cases[] = {
+        {"friend", true, false, 0, PrinceDetailLayerParameter::kOpenReasonFriend},
+        {"guild member", false, true, 0, PrinceDetailLayerParameter::kOpenReasonGuildMember},
+        {"neither", false, false, 0, PrinceDetailLayerParameter::kOpenReasonNone},
+        {"empty place", true, false, 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+        parameter->isFriend = c.isFriend;
+        parameter->isGuildMember = c.isGuildMember;
+        layer->getTurnTable()->adjustAt(c.front);
+        engine::Touch touch;
+        touch.setTouchInfo(0, engine::Vec2(160, 240));
+        ASSERT_TRUE(layer->getTurnTable()->onTouchBegan(&touch));
+        if (c.openReason < 0) {
+            frames(60);
+            layer->getTurnTable()->onTouchEnded(&touch);
+            frames(30);
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_FALSE(layer->getIsMovePage());
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+            frames(10);
+            ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+            auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters[0].get());
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(detail->openReason, c.openReason);
+            EXPECT_EQ(detail->dispType, PrinceDetailLayerParameter::kDispOthersPrince);
+            EXPECT_EQ(detail->targetId, kOther);
+            EXPECT_EQ(detail->subTargetId, 8) << "slot 1's prince";
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// Once the screen is leaving, a second back, a menu pick or a long press starts nothing more;
+// the quest list reopens on its supporter page.
+TEST_F(OtherFavoritePrinceTest, WhileLeavingNothingElseStarts) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_QUEST_LIST, SCENE_OTHER_FAVORITE_PRINCE);
+    ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+    layer->pressedBack(nullptr);
+    layer->pressedBack(nullptr);
+    layer->keyBackClicked(nullptr);
+    ASSERT_NE(layer->getGlobalMenu(), nullptr);
+    layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(160, 240));
+    layer->getTurnTable()->onTouchBegan(&touch);
+    ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+    frames(60);
+    ASSERT_EQ(history->types, std::vector<int>{SCENE_QUEST_LIST});
+    auto* list = dynamic_cast<QuestListLayerParameter*>(history->parameters.back().get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->beforeSceneId, 0);
+    EXPECT_EQ(list->pageState, 1);
+    EXPECT_FALSE(list->keepFlag);
+    layer->removeFromParent();
+    layer = nullptr;
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+// The switch turns between the friend's and the supporter's view; the supporter button opens
+// their list once, over everything.
+TEST_F(OtherFavoritePrinceTest, TheSwitchTurnsTheViewAndTheSupportersOpenOnce) {
+    ASSERT_NE(open(othersReply(true, false, false, 0, true)), nullptr);
+    const bool friendShown = layer->getNodeVisible("ccb_friend");
+    layer->onClickedSwitchButton(nullptr, 0);
+    EXPECT_EQ(parameter->dispType, 0);
+    EXPECT_EQ(layer->getText("txt_switch"), CCINIParserManager::getInstance()->getCNLang("01044"));
+    EXPECT_EQ(layer->getNodeVisible("ccb_friend"), !friendShown);
+    EXPECT_EQ(layer->getNodeVisible("ccb_supporter"), friendShown);
+    layer->onClickedSwitchButton(nullptr, 0);
+    EXPECT_EQ(parameter->dispType, 1);
+    EXPECT_EQ(layer->getText("txt_switch"), CCINIParserManager::getInstance()->getCNLang("01043"));
+    EXPECT_EQ(layer->getNodeVisible("ccb_friend"), friendShown);
+
+    const std::optional<std::string> supporters = fixture::Scenario::readFile(
+        fixture::Scenario::path("quest") + "/api/account/attribute-support/others.json");
+    ASSERT_TRUE(supporters.has_value());
+    server->setReply("account/attribute-support/others", *supporters);
+    server->clearRequests();
+    layer->requestSupporters(kOther);
+    layer->requestSupporters(kOther);
+    engine::Node* popup = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return (popup = layer->getChildByName(OtherFavoritePrinceLayer::kSupporterPopupName)) != nullptr;
+        },
+        10s));
+    EXPECT_EQ(popup->getLocalZOrder(), OtherFavoritePrinceLayer::kPopupZOrder);
+    layer->requestSupporters(kOther);
+    frames(30);
+    EXPECT_EQ(count("account/attribute-support/others"), 1);
 }
 
 } // namespace
