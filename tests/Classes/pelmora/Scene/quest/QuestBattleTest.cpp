@@ -398,6 +398,7 @@ TEST_F(QuestBattleTest, AMemberTheLayoutLeavesOutIsReportedAndTheBattleStillOpen
                 reports.push_back(line);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0], expected);
+        loaded->setConfig(battleRecord());
         scene->addChild(loaded.get());
         frames(2);
         EXPECT_TRUE(loaded->isRunning());
