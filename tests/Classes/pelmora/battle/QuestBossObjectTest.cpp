@@ -31,17 +31,22 @@ protected:
         m->setHPValue(hp);
         return m;
     }
+    // The first form over two enemies of these hit points, all on the scene.
+    QuestBossObjectTwelfthFirstForm* firstForm(QuestMonster* left, QuestMonster* right) {
+        scene->addChild(left);
+        scene->addChild(right);
+        auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left, right});
+        form->setupView(1.0f);
+        scene->addChild(form);
+        return form;
+    }
     ConfigMonster* config = nullptr;
 };
 
 TEST_F(QuestBossObjectTest, WingsTakeOverTheirEnemiesAndNeverStall) {
     QuestMonster* left = enemy(100);
     QuestMonster* right = enemy(0);
-    scene->addChild(left);
-    scene->addChild(right);
-    auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left, right});
-    form->setupView(1.0f);
-    scene->addChild(form);
+    auto* form = firstForm(left, right);
     ASSERT_NE(form->getLayout(), nullptr);
     EXPECT_TRUE(form->getPart(0).part->isVisible());
     EXPECT_FALSE(form->getPart(1).part->isVisible()); // its enemy has no HP left
@@ -88,11 +93,7 @@ protected:
 TEST_F(QuestBossObjectTimingTest, TheFirstFormShakesBlinksAndFallsOnTime) {
     QuestMonster* left = enemy(100);
     QuestMonster* right = enemy(100);
-    scene->addChild(left);
-    scene->addChild(right);
-    auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left, right});
-    form->setupView(1.0f);
-    scene->addChild(form);
+    auto* form = firstForm(left, right);
     ASSERT_NE(form->getPart(0).white, nullptr);
 
     int shaken = 0;

@@ -41,6 +41,15 @@ protected:
         screen = layer;
         return layer;
     }
+    // The reply's battle result taken, then the story screen opened: its story popup.
+    EventRewardPopup* openStoryScreen(const std::string& reply, EventAnimStoryRewardLayer*& layer) {
+        ConfigEvent::getInstance()->setupRankingBattleResult(
+            CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+        layer = open<EventAnimStoryRewardLayer>(EventAnimStoryRewardLayer::kLayout);
+        if (!layer) return nullptr;
+        frames(10);
+        return dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName));
+    }
     engine::Node* screen = nullptr;
 };
 
@@ -118,17 +127,11 @@ TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {
         R"({"pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]},)"
         R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"801","count":1}]},)"
         R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"802","count":1}]}],"guildPointRewardList":[]}}})";
-    ConfigEvent::getInstance()->setupRankingBattleResult(
-        CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+    EventAnimStoryRewardLayer* layer = nullptr;
+    ASSERT_NE(openStoryScreen(reply, layer), nullptr);
     EXPECT_EQ(
         EventAnimStoryRewardLayer::getStoryRewardGameObjectId(EventAnimStoryRewardLayer::getStoryReward()),
         801);
-    auto* layer = open<EventAnimStoryRewardLayer>(EventAnimStoryRewardLayer::kLayout);
-    ASSERT_NE(layer, nullptr);
-    frames(10);
-    auto* popup =
-        dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName));
-    ASSERT_NE(popup, nullptr);
     manager->types.clear();
     layer->goToScenarioScene();
     layer->goToScenarioScene();
@@ -147,19 +150,14 @@ TEST_F(EventResultStepsTest, TheGuildStoryIsOfferedAndReadLaterResumesTheSequenc
         R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":1,"pointRewardList":[)"
         R"({"pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]}],"guildPointRewardList":[)"
         R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"901","count":1}]}]}}})";
-    ConfigEvent::getInstance()->setupRankingBattleResult(
-        CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+    int resumed = 0;
+    QuestResultSequenceManager::getInstance()->sequenceList.push_back([&resumed] { ++resumed; });
+    EventAnimStoryRewardLayer* layer = nullptr;
+    EventRewardPopup* popup = openStoryScreen(reply, layer);
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(
         EventAnimStoryRewardLayer::getStoryRewardGameObjectId(EventAnimStoryRewardLayer::getStoryReward()),
         901);
-    int resumed = 0;
-    QuestResultSequenceManager::getInstance()->sequenceList.push_back([&resumed] { ++resumed; });
-    auto* layer = open<EventAnimStoryRewardLayer>(EventAnimStoryRewardLayer::kLayout);
-    ASSERT_NE(layer, nullptr);
-    frames(10);
-    auto* popup =
-        dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName));
-    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getText("txt_sub_title"), CCINIParserManager::getInstance()->getCNLang("00397"));
 
     manager->types.clear();
