@@ -6,8 +6,7 @@
 const RecordSchema<TTutorial>& TTutorial::schema() {
     static const RecordSchema<TTutorial> s{
         column<&TTutorial::accountId>("accountId"),
-        // The server sends the id as text; the text reader takes a number as well.
-        textColumn<&TTutorial::tutorialId>("tutorialId"),
+        column<&TTutorial::tutorialId>("tutorialId"),
         textColumn<&TTutorial::tutorialStatus>("tutorialStatus"),
     };
     return s;

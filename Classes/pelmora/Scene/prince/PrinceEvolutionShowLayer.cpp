@@ -370,6 +370,9 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
     if (_targets.size() > 1) {
         setNodeVisible("selectDoubleEvolved1", index == 0);
         setNodeVisible("selectDoubleEvolved2", index == 1);
+        if (auto* frame = dynamic_cast<PartsBase*>(
+                getObject(index == 0 ? "selectDoubleEvolved1" : "selectDoubleEvolved2")))
+            frame->runAnimationsForSequenceNamed("Default Timeline", 0);
     }
     EvolutionPrinceInfo& target = _targets[static_cast<std::size_t>(index)];
     if (target.materialInfos.empty() || force) {
@@ -400,6 +403,9 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
         const EvolutionMaterialInfo& m = target.materialInfos[static_cast<std::size_t>(n - 1)];
         item->setCardId(m.cardId);
         item->setDispDataCard(static_cast<long>(m.cardId), false, false, 0, m.possessionCount);
+        item->setUnVisibleSkillUpIcon();
+        item->setUnVisibleLimitBreakIcon();
+        item->setUnVisibleSelectIcon();
         item->setVisible(true);
         item->setPrinceImgColor(m.status == EvolutionMaterialStatus::Usable ? _color3BWhite : kGrey);
         item->setNodeVisible("img_lock", false);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -28,17 +31,22 @@ protected:
         m->setHPValue(hp);
         return m;
     }
+    // The first form over two enemies of these hit points, all on the scene.
+    QuestBossObjectTwelfthFirstForm* firstForm(QuestMonster* left, QuestMonster* right) {
+        scene->addChild(left);
+        scene->addChild(right);
+        auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left, right});
+        form->setupView(1.0f);
+        scene->addChild(form);
+        return form;
+    }
     ConfigMonster* config = nullptr;
 };
 
 TEST_F(QuestBossObjectTest, WingsTakeOverTheirEnemiesAndNeverStall) {
     QuestMonster* left = enemy(100);
     QuestMonster* right = enemy(0);
-    scene->addChild(left);
-    scene->addChild(right);
-    auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left, right});
-    form->setupView(1.0f);
-    scene->addChild(form);
+    auto* form = firstForm(left, right);
     ASSERT_NE(form->getLayout(), nullptr);
     EXPECT_TRUE(form->getPart(0).part->isVisible());
     EXPECT_FALSE(form->getPart(1).part->isVisible()); // its enemy has no HP left
@@ -69,4 +77,89 @@ TEST_F(QuestBossObjectTest, MissingLayoutLeavesTheEnemiesTheirOwnMotions) {
     auto* last = QuestBossObjectTwelfthLastForm::create(nullptr, {left});
     last->setupView(1.0f);
     EXPECT_FALSE(left->attackHook);
+}
+
+// The game's boss layouts with pictured pieces and a skeleton: the hooks keep their timings.
+class QuestBossObjectTimingTest : public QuestBossObjectTest {
+protected:
+    void SetUp() override {
+        QuestBossObjectTest::SetUp();
+        const std::string src = std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".";
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {src + "/tests/fixtures/Classes/battle/pictured/", src + "/resources/"});
+    }
+};
+
+TEST_F(QuestBossObjectTimingTest, TheFirstFormShakesBlinksAndFallsOnTime) {
+    QuestMonster* left = enemy(100);
+    QuestMonster* right = enemy(100);
+    auto* form = firstForm(left, right);
+    ASSERT_NE(form->getPart(0).white, nullptr);
+
+    int shaken = 0;
+    left->doKnockBackAction([&] { ++shaken; });
+    seconds(0.3f);
+    EXPECT_EQ(shaken, 0);
+    seconds(0.2f);
+    EXPECT_EQ(shaken, 1);
+
+    // The hit lands after the delay, 0.05 s and three blinks over 0.5 s.
+    struct Case {
+        float delay;
+        float before, after;
+    };
+    for (const Case& c : {Case{0.0f, 0.45f, 0.65f}, Case{1.5f, 1.95f, 2.15f}}) {
+        SCOPED_TRACE(c.delay);
+        int done1 = 0, done3 = 0;
+        left->doAttackAction(
+            0, c.delay, [&] { ++done1; }, nullptr, [&] { ++done3; }, engine::Vec2::ZERO);
+        seconds(c.before);
+        EXPECT_EQ(done1, 0);
+        seconds(c.after - c.before);
+        EXPECT_EQ(done1, 1);
+        EXPECT_EQ(done3, 1);
+    }
+
+    // A wing falls into the "dead" group and is done when its timeline ends.
+    int fallen = 0;
+    right->doDefeatedAction([&] { ++fallen; });
+    EXPECT_EQ(form->getPart(1).part->getParent(), form->getLayout()->getObject("dead"));
+    seconds(0.45f);
+    EXPECT_EQ(fallen, 0);
+    seconds(0.3f);
+    EXPECT_EQ(fallen, 1);
+}
+
+TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAnyOtherTwo) {
+    QuestMonster* boss = enemy(100);
+    scene->addChild(boss);
+    auto* form = QuestBossObjectTwelfthLastForm::create(nullptr, {boss});
+    int effects = 0, specials = 0;
+    form->attackEffectHook = [&] { ++effects; };
+    form->specialAttackHook = [&](QuestBossObjectTwelfthLastForm*) { ++specials; };
+    form->setupView(1.0f);
+    scene->addChild(form);
+    ASSERT_TRUE(boss->attackHook);
+
+    int done = 0;
+    boss->doAttackAction(
+        100, 0.5f, [&] { ++done; }, nullptr, nullptr, engine::Vec2::ZERO);
+    seconds(1.4f);
+    EXPECT_EQ(effects, 0);
+    seconds(0.2f); // the effect shows at the delay plus 1 s
+    EXPECT_EQ(effects, 1);
+    seconds(0.8f);
+    EXPECT_EQ(done, 0);
+    seconds(0.2f);
+    EXPECT_EQ(done, 1);
+
+    boss->doAttackAction(
+        608, 0.0f, [&] { ++done; }, nullptr, nullptr, engine::Vec2::ZERO);
+    frames(1);
+    EXPECT_EQ(specials, 1);
+    EXPECT_EQ(effects, 1);
+    seconds(9.8f);
+    EXPECT_EQ(done, 1);
+    seconds(0.3f);
+    EXPECT_EQ(done, 2);
 }

@@ -691,9 +691,8 @@ TEST(ShopAccountGuildTableFamily, TutorialRowsWrittenBetweenLoadsGoWithTheNextLo
     written.tutorialId = 30;
     written.tutorialStatus = 1;
     TTutorialDao::updateEntity(written);
-    load<TTutorialDao>(
-        R"({"meta": ["accountId", "tutorialId", "tutorialStatus"], "records": [[7, "2", "1"]]})", true,
-        false);
+    load<TTutorialDao>(R"({"meta": ["accountId", "tutorialId", "tutorialStatus"], "records": [[7, 2, "1"]]})",
+                       true, false);
     EXPECT_FALSE(TTutorialDao::isById(7, 30));
     EXPECT_EQ(1, TTutorialDao::selectById(7, 2).tutorialStatus);
     cardtest::clear<TTutorialDao>();

@@ -8,13 +8,18 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/event/EventAnimCoinLayer.h"
 #include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/QuestRankingDtos.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
@@ -35,6 +40,15 @@ protected:
         T* layer = openScreen<T>(layout);
         screen = layer;
         return layer;
+    }
+    // The reply's battle result taken, then the story screen opened: its story popup.
+    EventRewardPopup* openStoryScreen(const std::string& reply, EventAnimStoryRewardLayer*& layer) {
+        ConfigEvent::getInstance()->setupRankingBattleResult(
+            CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+        layer = open<EventAnimStoryRewardLayer>(EventAnimStoryRewardLayer::kLayout);
+        if (!layer) return nullptr;
+        frames(10);
+        return dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName));
     }
     engine::Node* screen = nullptr;
 };
@@ -113,17 +127,11 @@ TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {
         R"({"pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]},)"
         R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"801","count":1}]},)"
         R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"802","count":1}]}],"guildPointRewardList":[]}}})";
-    ConfigEvent::getInstance()->setupRankingBattleResult(
-        CCJSONConverter::getInstance()->dictionaryFrom(reply.c_str()));
+    EventAnimStoryRewardLayer* layer = nullptr;
+    ASSERT_NE(openStoryScreen(reply, layer), nullptr);
     EXPECT_EQ(
         EventAnimStoryRewardLayer::getStoryRewardGameObjectId(EventAnimStoryRewardLayer::getStoryReward()),
         801);
-    auto* layer = open<EventAnimStoryRewardLayer>(EventAnimStoryRewardLayer::kLayout);
-    ASSERT_NE(layer, nullptr);
-    frames(10);
-    auto* popup =
-        dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName));
-    ASSERT_NE(popup, nullptr);
     manager->types.clear();
     layer->goToScenarioScene();
     layer->goToScenarioScene();
@@ -133,6 +141,65 @@ TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->storyId, 801);
     EXPECT_EQ(story->nextSceneType, EventAnimStoryRewardLayer::storyReturnScene());
+}
+
+// Without a story in the point list the guild's is offered; read later goes through the guidance
+// popup, which the back key reaches too, and the sequence resumes once.
+TEST_F(EventResultStepsTest, TheGuildStoryIsOfferedAndReadLaterResumesTheSequenceOnce) {
+    const std::string reply =
+        R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":1,"pointRewardList":[)"
+        R"({"pointRewardResultDtoList":[{"objectType":2,"objectId":"1","count":1}]}],"guildPointRewardList":[)"
+        R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"901","count":1}]}]}}})";
+    int resumed = 0;
+    QuestResultSequenceManager::getInstance()->sequenceList.push_back([&resumed] { ++resumed; });
+    EventAnimStoryRewardLayer* layer = nullptr;
+    EventRewardPopup* popup = openStoryScreen(reply, layer);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(
+        EventAnimStoryRewardLayer::getStoryRewardGameObjectId(EventAnimStoryRewardLayer::getStoryReward()),
+        901);
+    EXPECT_EQ(popup->getText("txt_sub_title"), CCINIParserManager::getInstance()->getCNLang("00397"));
+
+    manager->types.clear();
+    layer->keyBackClicked(nullptr); // the story popup's read later
+    frames(10);
+    ASSERT_NE(layer->getChildByName(EventAnimStoryRewardLayer::kGuidanceName), nullptr);
+    EXPECT_EQ(resumed, 0);
+    layer->keyBackClicked(nullptr); // the guidance popup's button
+    EXPECT_EQ(resumed, 1);
+    layer->goToScenarioScene();
+    layer->keyBackClicked(nullptr);
+    frames(5);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(manager->types.empty());
+    QuestResultSequenceManager::getInstance()->sequenceList.clear();
+}
+
+// Where the story returns to: the party animation first, then an after-battle story, then the
+// quest's own way back.
+TEST_F(EventResultStepsTest, TheStoryReturnsToThePartyThenTheAfterStoryThenTheQuestsScene) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    MQuest row;
+    row.questId = 7001;
+    row.questAfterStoryId = 55;
+    MQuestDao::updateEntity(row);
+    quest->questId = 7001;
+    quest->setReturnSceneId(32);
+    quest->setQuestNewClear(false);
+    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), 32);
+    quest->setQuestNewClear(true);
+    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), SCENE_SCENARIO_PLAY_TOP);
+    ConfigGacha::getInstance()->createPartyData(engine::ValueMap{
+        {"tUserCard", engine::Value(engine::ValueMap{{"userCardId", engine::Value("5")}})},
+        {"cardStoryPartyResultDto",
+         engine::Value(engine::ValueMap{
+             {"welcomePartyRewardDto", engine::Value(engine::ValueMap{{"gold", engine::Value(1)}})}})}});
+    ASSERT_FALSE(ConfigGacha::getInstance()->getPartyList().empty());
+    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), SCENE_PARTY_ANIM);
+    ConfigGacha::getInstance()->clearPartyData();
+    quest->setQuestNewClear(false);
+    quest->setReturnSceneId(271);
+    MQuestDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST(EventScoreAttackResultRules, WhereTheBadgePopupsStart) {

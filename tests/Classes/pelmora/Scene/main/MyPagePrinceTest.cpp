@@ -18,10 +18,14 @@
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
+#include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
+#include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
@@ -586,6 +590,104 @@ TEST_F(MyPagePrinceTest, AnUnseenStyleOfAnOwnedPrinceIsAnnouncedOnceAndReportedS
     TUserPrinceStyleDao::updateEntity(row);
     EXPECT_TRUE(layer->checkNewPriceStyle());
     MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// An unseen style of prince 10001, the owned prince of the startup scenario.
+void announceStyle70001() {
+    MPrinceStyle style;
+    style.princeStyleId = 70001;
+    style.styleName = "Summer";
+    style.baseCardId = 10001;
+    MPrinceStyleDao::updateEntity(style);
+    TUserPrinceStyle row;
+    row.accountId = 100001;
+    row.princeStyleId = 70001;
+    TUserPrinceStyleDao::updateEntity(row);
+}
+
+CommonDoubleButtonPopup* stylePopupOf(MyPageLayer* layer) {
+    CommonDoubleButtonPopup* popup = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* p = dynamic_cast<CommonDoubleButtonPopup*>(child); p && p->getParent()) popup = p;
+    return popup;
+}
+
+// A second owned copy makes the close button look again: a style still unseen is announced
+// anew and the entry steps wait. With every copy in a warehouse the notice leads to the house
+// of the first copy.
+TEST_F(MyPagePrinceTest, ASecondCopyAnnouncesTheStyleAgainAndTheNoticeLeadsToItsWarehouse) {
+    std::unique_ptr<PrinceWarehouseLayerParameter> shown;
+    recordScreen(SCENE_WAREHOUSE_TOP, [&shown](SceneParameter* p) {
+        if (auto* w = dynamic_cast<PrinceWarehouseLayerParameter*>(p))
+            shown.reset(new PrinceWarehouseLayerParameter(*w));
+    });
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    server->setReply("card/style/changeStatus", R"({"status":0,"result":{}})");
+    MyPageLayer* layer = home();
+    TUserCard copy = TUserCardDao::selectById(5000001);
+    copy.userCardId = 5000009;
+    TUserCardDao::updateEntity(copy);
+    for (auto [userCardId, house] : {std::pair<std::int64_t, int>{5000001, 3}, {5000009, 4}}) {
+        TUserCardWarehouseStatus stored;
+        stored.userCardId = userCardId;
+        stored.houseId = house;
+        TUserCardWarehouseStatusDao::updateEntity(stored);
+    }
+    announceStyle70001();
+    int resumed = 0;
+    layer->entrySteps = {[&resumed] {
+        ++resumed;
+        return true;
+    }};
+    ASSERT_TRUE(layer->checkNewPriceStyle());
+    CommonDoubleButtonPopup* first = stylePopupOf(layer);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && TUserPrinceStyleDao::selectById(100001, 70001).status == 1; }, 10s));
+    frames(framesFor(0.5f));
+    // The seen mark did not come through: the style is still new at the close.
+    TUserPrinceStyle unseen = TUserPrinceStyleDao::selectById(100001, 70001);
+    unseen.status = 0;
+    TUserPrinceStyleDao::updateEntity(unseen);
+    first->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(resumed, 0);
+    frames(framesFor(0.5f));
+    CommonDoubleButtonPopup* second = stylePopupOf(layer);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+
+    second->onClickedNextButton(nullptr, 32);
+    ASSERT_TRUE(reach(SCENE_WAREHOUSE_TOP));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->houseId, 3);
+    EXPECT_EQ(shown->cardId, 10001);
+    TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+TEST_F(MyPagePrinceTest, ANoticeOfAPrinceOutsideTheWarehousesLeadsToHisFamilyInTheList) {
+    std::unique_ptr<PrinceListAllLayerParameter> shown;
+    recordScreen(SCENE_PRINCE_LIST_ALL, [&shown](SceneParameter* p) {
+        if (auto* l = dynamic_cast<PrinceListAllLayerParameter*>(p))
+            shown.reset(new PrinceListAllLayerParameter(*l));
+    });
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    server->setReply("card/style/changeStatus", R"({"status":0,"result":{}})");
+    MyPageLayer* layer = home();
+    layer->entrySteps.clear();
+    announceStyle70001();
+    ASSERT_TRUE(layer->checkNewPriceStyle());
+    CommonDoubleButtonPopup* popup = stylePopupOf(layer);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && TUserPrinceStyleDao::selectById(100001, 70001).status == 1; }, 10s));
+    frames(framesFor(0.5f));
+    popup->onClickedNextButton(nullptr, 32);
+    ASSERT_TRUE(reach(SCENE_PRINCE_LIST_ALL));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cardId, 10001);
+    EXPECT_TRUE(shown->isPrinceTabRequested);
+    EXPECT_FALSE(shown->isBackedUp);
+    EXPECT_TRUE(shown->savedIsPrinceTab);
 }
 
 TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpty) {

@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -337,6 +338,31 @@ TEST_F(PrinceEvolutionTest, TheCostColourFollowsTheChosenTarget) {
     layer->onClickDoubleEvolved1(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(cost->getString(), "1000");
     EXPECT_EQ(colour(), laidOut);
+}
+
+// The chosen target's frame plays its timeline; a material thumbnail shows none of the training
+// list's own marks.
+TEST_F(PrinceEvolutionTest, TheChosenFrameAnimatesAndMaterialsShowNoTrainingMarks) {
+    master(10023, 30, 0);
+    evolution(kBaseCard, CharacterType::Moon, 10023, 900);
+    ASSERT_NE(open(), nullptr);
+    auto running = [&](const char* frame) -> std::string {
+        auto* part = dynamic_cast<PartsBase*>(layer->getObject(frame));
+        engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
+        const char* name = manager ? manager->getRunningSequenceName() : nullptr;
+        return name ? name : "";
+    };
+    EXPECT_EQ(running("selectDoubleEvolved1"), "Default Timeline");
+    auto* item = dynamic_cast<PrinceTrainingListItem*>(layer->getObject("thumbnailMaterial1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    for (const char* mark : {"ccb_skill1", "ccb_skill2", "ccb_limit_break", "node_select"})
+        EXPECT_FALSE(item->getNodeVisible(mark)) << mark;
+
+    layer->onClickDoubleEvolved2(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_FALSE(layer->getNodeVisible("selectDoubleEvolved1"));
+    EXPECT_TRUE(layer->getNodeVisible("selectDoubleEvolved2"));
+    EXPECT_EQ(running("selectDoubleEvolved2"), "Default Timeline");
 }
 
 TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimation) {
