@@ -415,7 +415,7 @@ void CelebrationMissionLayer::onClickedCoinButton(engine::Ref*, unsigned int) {
 }
 
 void CelebrationMissionLayer::pressedBack(Caption*) {
-    if (_isConnecting) return;
+    if (_isConnecting || !leaveOnce()) return;
     playSE("11002");
     ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
     hideCaption();
