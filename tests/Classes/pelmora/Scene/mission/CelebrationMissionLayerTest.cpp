@@ -17,11 +17,13 @@
 #include <cjson/cJSON.h>
 
 #include "Classes/pelmora/Config/CelebrationLogic.h"
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MBpCrownQoroDao.h"
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
+#include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
@@ -30,6 +32,7 @@
 #include "Classes/pelmora/parts/mission/CelebrationMissionListCell.h"
 #include "Classes/pelmora/parts/mission/CelebrationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
@@ -433,4 +436,37 @@ TEST_F(CelebrationMissionLayerTest, ARefusedOrderShowsItsMessageAndRebuildsTheSc
         frames(5);
     }
     TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A pack bought with the pass: its popup over everything names the pack and the coins with
+// their bonus, the back key leaves it be, and its OK, pressed twice, rebuilds the screen once.
+TEST_F(CelebrationMissionLayerTest, ABoughtPackIsReadAndClosedByItsOwnButton) {
+    MPack pack;
+    pack.packId = 7;
+    pack.packName = "Ticket pack";
+    MPackDao::updateEntity(pack);
+    ASSERT_NE(open(), nullptr);
+    engine::RefPtr<ConfigSalesPurchasePut> put(ConfigSalesPurchasePut::create());
+    put->packId = 7;
+    put->setSendItem({5, 2});
+    layer->setGrayedOut(true);
+    manager->types.clear();
+    layer->finishCoinPackBuy(put.get());
+    frames(10);
+    auto* popup = dynamic_cast<ShopCoinPackBuyPopup*>(layer->getChildByName("ShopCoinPackBuyPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), CelebrationMissionLayer::kPackPopupZOrder);
+    EXPECT_NE(popup->getText("_txtPackName").find("Ticket pack"), std::string::npos);
+    EXPECT_NE(popup->getText("_txtCoinNum").find('7'), std::string::npos);
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName("ShopCoinPackBuyPopup"), popup);
+    EXPECT_TRUE(manager->types.empty());
+    popup->invokeClickOkButton();
+    popup->invokeClickOkButton();
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_CELEBRATION_LAYER});
+    EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+    MPackDao::destroyInstance();
 }
