@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -517,3 +518,56 @@ TEST_F(PresentTopLayerTest, TheGuideCancelsOnceOnATapOutsideItsWindow) {
 }
 
 } // namespace
+
+// The card box was full: expanding it from the guide sends the refused receipt once more, the
+// same present at the same place or the same categories, and nothing more after that.
+TEST_F(PresentTopLayerTest, AnExpandedCardBoxSendsTheRefusedReceiptOnceAgain) {
+    struct Case {
+        bool together;
+        const char* path;
+        const char* body;
+    };
+    const Case cases[] = {
+        {false, "account/present/receiveOneEx", R"({"limit":1,"offset":20,"presentId":"7001"})"},
+        {true, "account/present/receiveSelect", R"({"selectCategory":5})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply(c.path, R"({"status":0,"result":{}})");
+        ASSERT_NE(open(), nullptr);
+        if (c.together) {
+            layer->onClickedReceiveTogetherButton(nullptr, 0); // receive mode together
+            frames(10);
+            layer->keyBackClicked(nullptr); // the confirmation's cancel
+            frames(15);
+            ASSERT_EQ(layer->getReceiveMode(), 1);
+            ConfigPresentReceiveTogether::getInstance()->selectCategory = 5;
+        } else {
+            ASSERT_EQ(layer->getReceiveMode(), 0);
+            ConfigPresentReceive::getInstance()->presentId = 7001;
+            ConfigPresentReceive::getInstance()->offset = 20;
+        }
+        layer->createDidNotReceivePresentPopup(1003);
+        frames(5);
+        auto* guide = child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup");
+        ASSERT_NE(guide, nullptr);
+        guide->onClickedExpandButton(nullptr, 0);
+        ASSERT_TRUE(
+            pumpUntil([&] { return !child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"); }, 5s));
+        frames(5);
+        ExpandCardLimit* expand = ExpandCardLimit::findOn(layer);
+        ASSERT_NE(expand, nullptr);
+        ASSERT_TRUE(expand->getCallbackCardLimitExpanded());
+        EXPECT_EQ(count(c.path), 0) << "nothing before the box is expanded";
+        expand->getCallbackCardLimitExpanded()();
+        waitIdle();
+        frames(30);
+        waitIdle();
+        ASSERT_EQ(count(c.path), 1);
+        for (const auto& r : server->requests())
+            if (r.apiPath == c.path) {
+                EXPECT_EQ(presentfixture::sortedFields(requestfixture::ownFields(r)), c.body);
+            }
+        close();
+    }
+}
