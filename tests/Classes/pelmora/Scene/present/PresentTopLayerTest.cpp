@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
@@ -568,6 +569,80 @@ TEST_F(PresentTopLayerTest, AnExpandedCardBoxSendsTheRefusedReceiptOnceAgain) {
             if (r.apiPath == c.path) {
                 EXPECT_EQ(presentfixture::sortedFields(requestfixture::ownFields(r)), c.body);
             }
+        close();
+    }
+}
+
+// After a single receive: on the item tab the received popup's OK shows one limit-break popup
+// per piece, one after the other, then the grant-item popup when there are granted items, then
+// the reward step (a welcome party waits); the back key on the received popup skips to the
+// reward step; on the orb tab its OK ends the road.
+TEST_F(PresentTopLayerTest, TheReceivedPopupLeadsThroughEachLimitBreakToTheReward) {
+    struct Case {
+        const char* what;
+        int tab;
+        bool grantItems;
+        bool backKey;
+        std::vector<std::string> shown;
+        std::vector<int> scenes;
+    };
+    const std::vector<std::string> three = {"limit break", "limit break", "limit break"};
+    const Case cases[] = {
+        {"item tab, granted items",
+         0,
+         true,
+         false,
+         {"limit break", "limit break", "limit break", "grant"},
+         {SCENE_PARTY_ANIM}},
+        {"item tab, no granted items", 0, false, false, three, {SCENE_PARTY_ANIM}},
+        {"item tab, back key", 0, true, true, {}, {SCENE_PARTY_ANIM}},
+        {"orb tab", 1, true, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(c.tab), nullptr);
+        manager->types.clear();
+        ConfigGacha::getInstance()->createPartyData(CCJSONConverter::getInstance()->dictionaryFrom(
+            R"({"tUserCard":{"userCardId":"5","cardId":"10001"},
+                "cardStoryPartyResultDto":{"welcomePartyRewardDto":{"objectType":2}}})"));
+        std::string memopi =
+            R"({"limitBreakPieceList":[{"memoryPieceId":1},{"memoryPieceId":2},)"
+            R"({"memoryPieceId":3}],"grantItemPieceCount":2,"overLimitBreakGrantItemList":[)";
+        memopi += c.grantItems ? R"({"memoryPieceId":1,"count":2}]})" : "]}";
+        ConfigMemopiInfo::getInstance()->save(CCJSONConverter::getInstance()->dictionaryFrom(memopi.c_str()));
+        layer->createTookPresentPopup();
+        frames(20);
+        PelmoraPopupBase* received = layer->getCurrentPopup();
+        ASSERT_TRUE(received && received->isOpen());
+        if (c.backKey)
+            layer->keyBackClicked(nullptr);
+        else
+            received->execSingleButtonPressed();
+        frames(20);
+        std::vector<std::string> shown;
+        const auto current = [&]() -> engine::Node* {
+            if (engine::Node* n = layer->getChildByName(PresentTopLayer::kLimitBreakName)) return n;
+            return layer->getChildByName(PresentTopLayer::kGrantItemName);
+        };
+        for (int step = 0; step < 8; ++step) {
+            engine::Node* popup = current();
+            if (!popup) break;
+            const bool limitBreak = popup->getName() == PresentTopLayer::kLimitBreakName;
+            shown.push_back(limitBreak ? "limit break" : "grant");
+            EXPECT_TRUE(manager->types.empty()) << "the reward step came early";
+            layer->keyBackClicked(nullptr); // the popup's own OK
+            layer->keyBackClicked(nullptr); // a second press while it closes
+            ASSERT_TRUE(pumpUntil([&] { return current() != popup; }, 5s));
+            frames(2);
+        }
+        EXPECT_EQ(shown, c.shown);
+        frames(10);
+        EXPECT_EQ(manager->types, c.scenes);
+        if (!c.shown.empty()) { // the chain's end clears what it showed
+            EXPECT_EQ(ConfigMemopiInfo::getInstance()->load(), MemopiInfo());
+        }
+        ConfigMemopiInfo::getInstance()->clear();
+        ConfigGacha::getInstance()->clearPartyData();
         close();
     }
 }
