@@ -325,6 +325,52 @@ TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForT
     }
 }
 
+// A present waits for the escort: the button shows only its present face under the guide arrow;
+// with a known completion area it leads once to that area's quests, else it only sounds.
+TEST_F(EventCommonTopLayerTest, TheEscortsPresentLeadsOnceToItsAreaWhenTheAreaIsKnown) {
+    MPlanEvent row = eventRow();
+    row.escortFlg = 1;
+    row.escortCompAreaId = 4100;
+    MPlanEventDao::updateEntity(row);
+    displayCard(501, 0, 7000501);
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "known area" : "unknown area");
+        manager->types.clear();
+        ConfigQuest::getInstance()->keyquestId = 0;
+        if (known) {
+            MKeyquest area;
+            area.keyquestId = 4100;
+            MKeyquestDao::updateEntity(area);
+        } else {
+            MKeyquestDao::getInstance()->resetEntities(nullptr, false, false);
+        }
+        ASSERT_NE(
+            open(topReply(0, R"(,"eventEscortStatusDto":{"escortStatus":1,"escortPrinceStatusDtoList":[]})")),
+            nullptr);
+        PartsBase* part = button();
+        ASSERT_NE(part, nullptr);
+        for (const char* state : {"node_event_quest", "node_escort_select_partner", "node_escort_present",
+                                  "node_event_prologue", "node_event_waiting"})
+            EXPECT_EQ(part->getNodeVisible(state), std::string(state) == "node_escort_present") << state;
+        engine::Node* arrow = screen->getObject("node_arrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_FALSE(arrow->getChildren().empty()) << "the guide arrow";
+        part->invokeButtonEvent("btn_escort_present");
+        part->invokeButtonEvent("btn_escort_present");
+        frames(60);
+        if (known) {
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_KEYQUEST_QUEST_LIST});
+            EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 4100);
+        } else {
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_FALSE(screen->getIsMovePage());
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
 // Without a before-story the first visit opens the event's notice and shows the reward popups
 // only when it closes; a later visit opens no notice and shows them at once.
 TEST_F(EventCommonTopLayerTest, TheNoticeOpensOnceAndTheRewardsFollowItsClosing) {
