@@ -86,14 +86,16 @@ protected:
                              R"("puzzleEventStillStatusDto":{"puzzleEventStillId":1,)" +
                              stillStatus + "}}}");
     }
+    // The screen on the stage, once it has asked for its top (again, for a later screen).
     EventPuzzleMissionTopLayer* open(Parameter* parameter) {
+        const int sent = count("event/disp/top");
         layer =
             dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
         if (!layer) return nullptr;
         if (parameter) kept.reset(parameter);
         layer->setSceneParameter(parameter);
         addToScene(layer);
-        pumpUntil([this] { return count("event/disp/top") == 1; }, 5s);
+        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
         return layer;
     }
     bool idle() {
@@ -437,13 +439,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, ANotStartedEventShowsTheStartDayInTheLoca
         event.planEventStartDate = c.start;
         MPlanEventDao::updateEntity(event);
         reply(kCollecting, 4);
-        const int sent = count("event/disp/top");
-        layer =
-            dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
-        ASSERT_NE(layer, nullptr);
-        layer->setSceneParameter(nullptr);
-        addToScene(layer);
-        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
+        ASSERT_NE(open(nullptr), nullptr);
         auto* button = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
         pumpUntil(
             [&] {
@@ -514,13 +510,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, ANotStartedEventOffersOnlyItsUnreadProlog
         status.playStatus = c.read ? 2 : 1;
         TStoryStatusDao::updateEntity(status);
         reply(kCollecting, 4);
-        const int sent = count("event/disp/top");
-        layer =
-            dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
-        ASSERT_NE(layer, nullptr);
-        layer->setSceneParameter(nullptr);
-        addToScene(layer);
-        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
+        ASSERT_NE(open(nullptr), nullptr);
         settle();
         ASSERT_TRUE(idle());
         EXPECT_FALSE(layer->getNodeVisible("node_event_frame"));
@@ -580,12 +570,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, AnEndedEventShowsTheWholeStillAndAClosedO
 
     manager->types.clear();
     reply(kCollecting, 1);
-    const int sent = count("event/disp/top");
-    layer = dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
-    ASSERT_NE(layer, nullptr);
-    layer->setSceneParameter(nullptr);
-    addToScene(layer);
-    pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
+    ASSERT_NE(open(nullptr), nullptr);
     pumpUntil([this] { return !manager->types.empty(); }, 5s);
     frames(30);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
@@ -636,19 +621,12 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheCaptionsBackLeavesOnceForTheScreenItsO
         app->setSceneManager(manager);
         manager->types.clear();
         reply(kCollecting, c.status);
-        const int sent = count("event/disp/top");
-        layer =
-            dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
-        ASSERT_NE(layer, nullptr);
         Parameter* parameter = nullptr;
         if (c.backSceneType >= 0) {
             parameter = new Parameter();
             parameter->backSceneType = c.backSceneType;
-            kept.reset(parameter);
         }
-        layer->setSceneParameter(parameter);
-        addToScene(layer);
-        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
+        ASSERT_NE(open(parameter), nullptr);
         settle();
         ASSERT_TRUE(idle());
         layer->pressedBack(nullptr);
