@@ -458,6 +458,67 @@ TEST_F(EventCommonTopLayerTest, TheEscortPartnerSpeaksInItsKindOnlyOnceItHasFade
     MEventCardSceneConfigDao::destroyInstance();
 }
 
+// Two princes: a tap on the one speaking stops his voice, a tap on the other, or on the first
+// while the second speaks, starts a new voice of the prince tapped.
+TEST_F(EventCommonTopLayerTest, ATapOnTheSpeakingPrinceStopsHimAndOnTheOtherLetsHimSpeak) {
+    SoundCues sounds({{1, "11005", 300, false, 1, 0},
+                      {2, "00002", 9000, true, 0, 0},
+                      {3, "va32", 60000, false, 2, 0},
+                      {4, "vb32", 60000, false, 2, 0}});
+    displayCard(11, 1, 7000011);
+    displayCard(12, 2, 7000012);
+    for (const auto& [card, file] : {std::pair{7000011LL, "va32"}, std::pair{7000012LL, "vb32"}}) {
+        MVoice voice;
+        voice.voiceId = card;
+        voice.voiceFileId = file;
+        MVoiceDao::updateEntity(voice);
+        MCardVoice line;
+        line.cardId = card;
+        line.voiceType = static_cast<CardVoiceType>(32);
+        line.seqNo = 1;
+        line.voiceId = voice.voiceId;
+        MCardVoiceDao::updateEntity(line);
+    }
+    ASSERT_NE(open(topReply(0)), nullptr);
+    ASSERT_EQ(screen->getDisplayList().size(), 2u);
+    frames(5);
+    sounds.started();
+    const auto tap = [&](const char* member) {
+        engine::Node* area = screen->getObject(member);
+        ASSERT_NE(area, nullptr);
+        engine::Touch touch;
+        touch.setTouchInfo(0, area->getPosition() + engine::Vec2(area->getContentSize().width / 2,
+                                                                 area->getContentSize().height / 2));
+        screen->onTouchBegan(&touch, nullptr);
+        frames(2);
+    };
+    const auto starts = [&] {
+        std::vector<std::string> v;
+        for (const std::string& cue : sounds.started())
+            if (cue != "00002") v.push_back(cue);
+        return v;
+    };
+    struct Step {
+        const char* area;
+        std::vector<std::string> started;
+        bool speaking; // a voice plays afterwards
+    };
+    const Step steps[] = {
+        {"node_prince_effect1", {"11005", "va32"}, true},
+        {"node_prince_effect1", {"11005"}, false}, // his own voice: stopped
+        {"node_prince_effect2", {"11005", "vb32"}, true},
+        {"node_prince_effect1", {"11005", "va32"}, true}, // the other speaks: a new voice
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.area);
+        tap(step.area);
+        EXPECT_EQ(starts(), step.started);
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->isPlayingVOICE(), step.speaking);
+    }
+    MCardVoiceDao::destroyInstance();
+    MVoiceDao::destroyInstance();
+}
+
 // Without a before-story the first visit opens the event's notice and shows the reward popups
 // only when it closes; a later visit opens no notice and shows them at once.
 TEST_F(EventCommonTopLayerTest, TheNoticeOpensOnceAndTheRewardsFollowItsClosing) {
