@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/data/card/MCardVoice.h"
+#include "Classes/pelmora/data/card/MCardVoiceCustomDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "engine/base/Random.h"
@@ -11,11 +12,7 @@
 namespace {
 // The table is keyed by card, type and sequence number, so its order is sequence order.
 std::vector<MCardVoice> matchingRows(std::int64_t cardId, CardVoiceType voiceType) {
-    std::vector<MCardVoice> rows;
-    auto [begin, end] = MCardVoiceDao::selectAll();
-    for (auto it = begin; it != end; ++it)
-        if (it->second.cardId == cardId && it->second.voiceType == voiceType) rows.push_back(it->second);
-    return rows;
+    return MCardVoiceCustomDao::selectByVoiceType(cardId, voiceType);
 }
 } // namespace
 

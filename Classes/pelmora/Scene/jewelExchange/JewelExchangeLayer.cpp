@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 
 #include <ctime>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
@@ -13,7 +14,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceCustomDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
@@ -58,6 +59,7 @@ void playSE(const char* cue) {
 }
 
 constexpr int kStyle = 15;
+constexpr CardVoiceType kIntroVoice = static_cast<CardVoiceType>(16);
 constexpr int kClothes = 26;
 constexpr const char* kTabNodes[JewelExchangeLayer::kTabCount] = {"_firstTab", "_secondTab", "_thirdTab"};
 
@@ -738,16 +740,12 @@ void JewelExchangeLayer::onClickedVoice(JewelExchangeCellBase* cell) {
     if (!first || getIsMovePage()) return;
     const long cardId = static_cast<long>(first->objectId);
     downloadVoiceData(cardId, [cardId] {
-        auto [it, end] = MCardVoiceDao::selectAll();
-        for (; it != end; ++it) {
-            const MCardVoice& row = it->second;
-            if (row.cardId != cardId || static_cast<int>(row.voiceType) != 16) continue;
-            if (!MVoiceDao::isById(row.voiceId)) return;
-            PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
-            sound->stopVOICENoWait(true);
-            sound->playVOICE(MVoiceDao::selectById(row.voiceId).voiceFileId.c_str());
-            return;
-        }
+        const std::vector<MCardVoice> lines = MCardVoiceCustomDao::selectByVoiceType(cardId, kIntroVoice);
+        // A line whose voice row is missing has no file to play: the playing voice goes on.
+        if (lines.empty() || !MVoiceDao::isById(lines.front().voiceId)) return;
+        PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+        sound->stopVOICENoWait(true);
+        sound->playVOICE(MVoiceDao::selectById(lines.front().voiceId).voiceFileId.c_str());
     });
 }
 

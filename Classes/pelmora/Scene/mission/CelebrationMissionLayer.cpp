@@ -415,7 +415,7 @@ void CelebrationMissionLayer::onClickedCoinButton(engine::Ref*, unsigned int) {
 }
 
 void CelebrationMissionLayer::pressedBack(Caption*) {
-    if (_isConnecting) return;
+    if (_isConnecting || !leaveOnce()) return;
     playSE("11002");
     ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
     hideCaption();
@@ -434,6 +434,12 @@ void CelebrationMissionLayer::keyBackClicked(engine::Event*) {
     if (auto* info = dynamic_cast<InformationPopup*>(getChildByName("InformationPopup"));
         info && info->isOpen()) {
         info->closePopup();
+        return;
+    }
+    // A purchase runs under the cover until its message is answered: the key only answers that
+    // message. Closing the offer and leaving would drop the purchase's outcome unseen.
+    if (getChildByTag(kGrayCoverTag)) {
+        CommonSingleButtonPopup::pressOkOf(engine::Director::getInstance()->getRunningScene());
         return;
     }
     if (_purchasePopup && _purchasePopup->isOpened()) {
@@ -504,8 +510,8 @@ void CelebrationMissionLayer::restoreMenus() {
 
 void CelebrationMissionLayer::rebuildScreen() {
     ApplicationManager* app = ApplicationManager::getInstance();
-    app->changeSceneExec(SceneBuildInfo(SCENE_CELEBRATION_LAYER, nullptr));
-    app->deletePreviousScene();
+    // A refused change leaves this screen on display: its own history entry must stay.
+    if (app->changeSceneExec(SceneBuildInfo(SCENE_CELEBRATION_LAYER, nullptr))) app->deletePreviousScene();
 }
 
 void CelebrationMissionLayer::showPutting() {

@@ -611,7 +611,7 @@ void MissionPassLayer::onClickedBanner(engine::Ref*, unsigned int) {
 }
 
 void MissionPassLayer::pressedBack(Caption*) {
-    if (_isConnecting) return;
+    if (_isConnecting || !leaveOnce()) return;
     playSE("11002");
     ApplicationManager::getInstance()->backToParentSceneExec(
         SceneBuildInfo(SCENE_MISSION_TOP, new MissionTopLayerParameter(0)));

@@ -22,7 +22,10 @@ public:
         this->showCaption();
     }
     void notifyCaptionStartComplete(Caption*) override { this->setCaptionEnable(true); }
+    // The back button leaves by itself and hides the caption with no scene to follow: its close
+    // then asks for nothing (a change to no scene would be refused and logged).
     void notifyCaptionEndComplete(Caption*) override {
+        if (_nextSceneType == SCENE_NONE) return;
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
     }
 
@@ -35,7 +38,7 @@ protected:
     // The main menu and the status bar, whose buttons leave through the caption, and the caption.
     void showMenusAndCaption(int sceneType) {
         auto navigate = [this](PelmoraSceneType type) {
-            if (menusLocked()) return false;
+            if (menusLocked() || !leaveOnce()) return false;
             _nextSceneType = type;
             this->hideCaption();
             hideRows();
@@ -53,5 +56,14 @@ protected:
         return false;
     }
 
-    int _nextSceneType = 0; // where the caption's close leads
+    // The screen is on its way out: a second back or menu press while the caption closes would
+    // ask for a second change, refused mid-transition after the history was already cut.
+    bool leaveOnce() {
+        if (_leaving) return false;
+        _leaving = true;
+        return true;
+    }
+
+    int _nextSceneType = SCENE_NONE; // where the caption's close leads
+    bool _leaving = false;
 };

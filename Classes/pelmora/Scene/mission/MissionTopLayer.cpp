@@ -575,7 +575,7 @@ void MissionTopLayer::onClickedInfoButton(engine::Ref*, unsigned int) {
 }
 
 void MissionTopLayer::onClickedHelpButton(engine::Ref*, unsigned int) {
-    if (_busy) return;
+    if (_busy || !leaveOnce()) return;
     playSE("11001");
     ConfigHelp::getInstance()->setHelpConfig("1-17", SCENE_MISSION_TOP);
     _nextSceneType = SCENE_HELP_LIST;
@@ -590,7 +590,7 @@ void MissionTopLayer::onClickedPointRewardList(engine::Ref*, unsigned int) {
 }
 
 void MissionTopLayer::pressedBack(Caption*) {
-    if (_busy) return;
+    if (_busy || !leaveOnce()) return;
     playSE("11002");
     ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
     hideCaption();

@@ -18,7 +18,10 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/event/MEventCardDao.h"
+#include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -29,11 +32,14 @@
 #include "Classes/pelmora/parts/event/EventTopPrinceNode.h"
 #include "Classes/pelmora/parts/event/eventFrame/PointEventFrameNode.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -323,6 +329,194 @@ TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForT
         screen = nullptr;
         frames(2);
     }
+}
+
+// A present waits for the escort: the button shows only its present face under the guide arrow;
+// with a known completion area it leads once to that area's quests, else it only sounds.
+TEST_F(EventCommonTopLayerTest, TheEscortsPresentLeadsOnceToItsAreaWhenTheAreaIsKnown) {
+    MPlanEvent row = eventRow();
+    row.escortFlg = 1;
+    row.escortCompAreaId = 4100;
+    MPlanEventDao::updateEntity(row);
+    displayCard(501, 0, 7000501);
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "known area" : "unknown area");
+        manager->types.clear();
+        ConfigQuest::getInstance()->keyquestId = 0;
+        if (known) {
+            MKeyquest area;
+            area.keyquestId = 4100;
+            MKeyquestDao::updateEntity(area);
+        } else {
+            MKeyquestDao::getInstance()->resetEntities(nullptr, false, false);
+        }
+        ASSERT_NE(
+            open(topReply(0, R"(,"eventEscortStatusDto":{"escortStatus":1,"escortPrinceStatusDtoList":[]})")),
+            nullptr);
+        PartsBase* part = button();
+        ASSERT_NE(part, nullptr);
+        for (const char* state : {"node_event_quest", "node_escort_select_partner", "node_escort_present",
+                                  "node_event_prologue", "node_event_waiting"})
+            EXPECT_EQ(part->getNodeVisible(state), std::string(state) == "node_escort_present") << state;
+        engine::Node* arrow = screen->getObject("node_arrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_FALSE(arrow->getChildren().empty()) << "the guide arrow";
+        part->invokeButtonEvent("btn_escort_present");
+        part->invokeButtonEvent("btn_escort_present");
+        frames(60);
+        if (known) {
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_KEYQUEST_QUEST_LIST});
+            EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 4100);
+        } else {
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_FALSE(screen->getIsMovePage());
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// The escort partner alone: its music by the card's cue, its voice kind by the escort status
+// (34 while choosing, 36 once completed) both at random on the page and on a tap, and a tap
+// before it has faded in does nothing.
+TEST_F(EventCommonTopLayerTest, TheEscortPartnerSpeaksInItsKindOnlyOnceItHasFadedIn) {
+    SoundCues sounds({{1, "11005", 300, false, 1, 0},
+                      {2, "00002", 9000, true, 0, 0},
+                      {3, "31001", 9000, true, 0, 0},
+                      {4, "vesc34", 3000, false, 2, 0},
+                      {5, "vesc36", 3000, false, 2, 0}});
+    MPlanEvent row = eventRow();
+    row.escortFlg = 1;
+    MPlanEventDao::updateEntity(row);
+    displayCard(501, 0, 7000501);
+    for (const auto& [kind, file] : {std::pair{34, "vesc34"}, std::pair{36, "vesc36"}}) {
+        MVoice voice;
+        voice.voiceId = 9000 + kind;
+        voice.voiceFileId = file;
+        MVoiceDao::updateEntity(voice);
+        MCardVoice line;
+        line.cardId = 7000501;
+        line.voiceType = static_cast<CardVoiceType>(kind);
+        line.seqNo = 1;
+        line.voiceId = voice.voiceId;
+        MCardVoiceDao::updateEntity(line);
+    }
+    struct Case {
+        int escortStatus;
+        const char* bgm; // the card's cue
+        const char* played;
+        const char* voice;
+    };
+    const Case cases[] = {{0, "31001", "31001", "vesc34"}, {2, "39999", "00002", "vesc36"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escortStatus);
+        MEventCardSceneConfig scene;
+        scene.eventCardId = 501;
+        scene.eventTopBgmId = c.bgm;
+        MEventCardSceneConfigDao::updateEntity(scene);
+        sounds.started();
+        ASSERT_NE(
+            open(topReply(
+                0, R"(,"eventEscortStatusDto":{"escortStatus":)" + std::to_string(c.escortStatus) +
+                       R"(,"escortPrinceStatusDtoList":[{"escortPrinceStatus":4,"eventCardId":"501"}]})")),
+            nullptr);
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentBgmCueName(), c.played);
+        const auto voices = [&] {
+            std::vector<std::string> v;
+            for (const std::string& cue : sounds.started())
+                if (cue != "00002" && cue != "31001") v.push_back(cue);
+            return v;
+        };
+        EXPECT_EQ(voices(), std::vector<std::string>{c.voice}) << "the voice at random on the page";
+        EventTopPrinceNode* prince = nullptr;
+        if (engine::Node* princes = screen->getObject("node_prince"))
+            for (engine::Node* child : princes->getChildren())
+                if (auto* p = dynamic_cast<EventTopPrinceNode*>(child)) prince = p;
+        ASSERT_NE(prince, nullptr);
+        engine::Node* area = screen->getObject("node_prince_effect_center");
+        ASSERT_NE(area, nullptr);
+        engine::Touch touch;
+        touch.setTouchInfo(0, area->getPosition() + engine::Vec2(area->getContentSize().width / 2,
+                                                                 area->getContentSize().height / 2));
+        if (!prince->getFadeInFinishedFlg()) {
+            screen->onTouchBegan(&touch, nullptr);
+            EXPECT_TRUE(voices().empty()) << "a tap before the fade-in";
+        }
+        ASSERT_TRUE(pumpUntil([&] { return prince->getFadeInFinishedFlg(); }, 5s));
+        PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+        frames(2);
+        screen->onTouchBegan(&touch, nullptr);
+        frames(2);
+        EXPECT_EQ(voices(), (std::vector<std::string>{"11005", c.voice}));
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+    MCardVoiceDao::destroyInstance();
+    MVoiceDao::destroyInstance();
+    MEventCardSceneConfigDao::destroyInstance();
+}
+
+// Two princes: a tap on the one speaking stops his voice, a tap on the other, or on the first
+// while the second speaks, starts a new voice of the prince tapped.
+TEST_F(EventCommonTopLayerTest, ATapOnTheSpeakingPrinceStopsHimAndOnTheOtherLetsHimSpeak) {
+    SoundCues sounds({{1, "11005", 300, false, 1, 0},
+                      {2, "00002", 9000, true, 0, 0},
+                      {3, "va32", 60000, false, 2, 0},
+                      {4, "vb32", 60000, false, 2, 0}});
+    displayCard(11, 1, 7000011);
+    displayCard(12, 2, 7000012);
+    for (const auto& [card, file] : {std::pair{7000011LL, "va32"}, std::pair{7000012LL, "vb32"}}) {
+        MVoice voice;
+        voice.voiceId = card;
+        voice.voiceFileId = file;
+        MVoiceDao::updateEntity(voice);
+        MCardVoice line;
+        line.cardId = card;
+        line.voiceType = static_cast<CardVoiceType>(32);
+        line.seqNo = 1;
+        line.voiceId = voice.voiceId;
+        MCardVoiceDao::updateEntity(line);
+    }
+    ASSERT_NE(open(topReply(0)), nullptr);
+    ASSERT_EQ(screen->getDisplayList().size(), 2u);
+    frames(5);
+    sounds.started();
+    const auto tap = [&](const char* member) {
+        engine::Node* area = screen->getObject(member);
+        ASSERT_NE(area, nullptr);
+        engine::Touch touch;
+        touch.setTouchInfo(0, area->getPosition() + engine::Vec2(area->getContentSize().width / 2,
+                                                                 area->getContentSize().height / 2));
+        screen->onTouchBegan(&touch, nullptr);
+        frames(2);
+    };
+    const auto starts = [&] {
+        std::vector<std::string> v;
+        for (const std::string& cue : sounds.started())
+            if (cue != "00002") v.push_back(cue);
+        return v;
+    };
+    struct Step {
+        const char* area;
+        std::vector<std::string> started;
+        bool speaking; // a voice plays afterwards
+    };
+    const Step steps[] = {
+        {"node_prince_effect1", {"11005", "va32"}, true},
+        {"node_prince_effect1", {"11005"}, false}, // his own voice: stopped
+        {"node_prince_effect2", {"11005", "vb32"}, true},
+        {"node_prince_effect1", {"11005", "va32"}, true}, // the other speaks: a new voice
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.area);
+        tap(step.area);
+        EXPECT_EQ(starts(), step.started);
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->isPlayingVOICE(), step.speaking);
+    }
+    MCardVoiceDao::destroyInstance();
+    MVoiceDao::destroyInstance();
 }
 
 // Without a before-story the first visit opens the event's notice and shows the reward popups

@@ -18,16 +18,23 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionScreens.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/event/MPuzzleEventStillDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/event/JigsawPuzzleNode.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/renderer/Image.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -79,14 +86,16 @@ protected:
                              R"("puzzleEventStillStatusDto":{"puzzleEventStillId":1,)" +
                              stillStatus + "}}}");
     }
+    // The screen on the stage, once it has asked for its top (again, for a later screen).
     EventPuzzleMissionTopLayer* open(Parameter* parameter) {
+        const int sent = count("event/disp/top");
         layer =
             dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
         if (!layer) return nullptr;
         if (parameter) kept.reset(parameter);
         layer->setSceneParameter(parameter);
         addToScene(layer);
-        pumpUntil([this] { return count("event/disp/top") == 1; }, 5s);
+        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
         return layer;
     }
     bool idle() {
@@ -430,13 +439,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, ANotStartedEventShowsTheStartDayInTheLoca
         event.planEventStartDate = c.start;
         MPlanEventDao::updateEntity(event);
         reply(kCollecting, 4);
-        const int sent = count("event/disp/top");
-        layer =
-            dynamic_cast<EventPuzzleMissionTopLayer*>(PartsBase::loadUI(EventPuzzleMissionTopLayer::kLayout));
-        ASSERT_NE(layer, nullptr);
-        layer->setSceneParameter(nullptr);
-        addToScene(layer);
-        pumpUntil([&] { return count("event/disp/top") == sent + 1; }, 5s);
+        ASSERT_NE(open(nullptr), nullptr);
         auto* button = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
         pumpUntil(
             [&] {
@@ -477,3 +480,180 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheBackKeyAfterARefusedTopGoesToTheTitle)
 }
 
 } // namespace
+
+// An event not started yet: an unread prologue is the only face and plays the prologue once
+// however often it is tapped; a read one leaves the waiting button grey and dead.
+TEST_F(EventPuzzleMissionTopLayerTest, ANotStartedEventOffersOnlyItsUnreadPrologueOnce) {
+    cacheStill();
+    MStory prologue;
+    prologue.storyId = 3950;
+    MStoryDao::updateEntity(prologue);
+    MPlanEvent event = MPlanEventDao::selectById(kEvent);
+    event.planEventAnnounceStoryId = prologue.storyId;
+    event.planEventStartDate = "2026-03-05 12:00:00";
+    MPlanEventDao::updateEntity(event);
+    struct Case {
+        bool read;
+        const char* face;
+        std::vector<int> scenes;
+    };
+    const Case cases[] = {
+        {false, "node_event_prologue", {SCENE_SCENARIO_SECOND_TOP}},
+        {true, "node_event_waiting", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        manager->types.clear();
+        TStoryStatus status;
+        status.accountId = PlatformUtils::getAccountId<long long>();
+        status.storyId = prologue.storyId;
+        status.playStatus = c.read ? 2 : 1;
+        TStoryStatusDao::updateEntity(status);
+        reply(kCollecting, 4);
+        ASSERT_NE(open(nullptr), nullptr);
+        settle();
+        ASSERT_TRUE(idle());
+        EXPECT_FALSE(layer->getNodeVisible("node_event_frame"));
+        auto* part = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
+        ASSERT_NE(part, nullptr);
+        for (const char* face : {"node_event_quest", "node_escort_select_partner", "node_escort_present",
+                                 "node_event_prologue", "node_event_waiting"})
+            EXPECT_EQ(part->getNodeVisible(face), std::string(face) == c.face) << face;
+        if (c.read) {
+            auto* waiting = dynamic_cast<engine::ControlButton*>(part->getObject("btn_event_waiting"));
+            ASSERT_NE(waiting, nullptr);
+            EXPECT_FALSE(waiting->isEnabled());
+        }
+        part->invokeButtonEvent("btn_event");
+        part->invokeButtonEvent("btn_event");
+        tap(); // a tap on the screen hides nothing before the start
+        frames(30);
+        EXPECT_EQ(manager->types, c.scenes);
+        EXPECT_TRUE(layer->getNodeVisible("node_bottom"));
+        layer->removeFromParent();
+        layer = nullptr;
+    }
+}
+
+// An ended event: the select still leads on, the event part leads nowhere, the frame sits
+// in the middle and the whole still is shown; a status the screen does not know sends the
+// player home at once, with nothing built.
+TEST_F(EventPuzzleMissionTopLayerTest, AnEndedEventShowsTheWholeStillAndAClosedOneGoesHome) {
+    cacheStill();
+    reply(kCollecting, 2);
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(layer->getNodeVisible("node_event"));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(layer->getObject("txt_ended_event2"))->getString(),
+              CCINIParserManager::getInstance()->getCNLang("00473"));
+    engine::Node* frame = layer->getObject("node_event_frame");
+    ASSERT_TRUE(frame && frame->getParent());
+    EXPECT_FLOAT_EQ(frame->getPositionX(), frame->getParent()->getContentSize().width * 0.5f);
+    ASSERT_NE(layer->getJigsawNode(), nullptr);
+    // The whole still over the board, though three pieces only are owned.
+    EXPECT_NE(engine::dumpSceneText(layer->getJigsawNode()).find("complete=true"), std::string::npos);
+    auto* part = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
+    ASSERT_NE(part, nullptr);
+    part->invokeButtonEvent("btn_event");
+    tap();
+    frames(30);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    auto* select = dynamic_cast<PartsBase*>(layer->getObject("ccb_selectBtn"));
+    ASSERT_NE(select, nullptr);
+    select->invokeButtonEvent("btn_select");
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_SELECT});
+    layer->removeFromParent();
+    layer = nullptr;
+
+    manager->types.clear();
+    reply(kCollecting, 1);
+    ASSERT_NE(open(nullptr), nullptr);
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+    EXPECT_FALSE(layer->getNodeVisible("node_base"));
+    EXPECT_EQ(layer->getJigsawNode(), nullptr);
+    EXPECT_EQ(layer->pendingSteps(), 0u);
+}
+
+namespace {
+
+// Stands the screens pushed into the history without building them.
+class HistoryOnly : public PelmoraSceneManager {
+public:
+    engine::Scene* pushScene(int, SceneParameter*) override {
+        return engine::Director::getInstance()->getRunningScene();
+    }
+};
+
+} // namespace
+
+// The caption's back by the event's status, the screen it came from and the return the opener
+// gave: each leaves once however often it is pressed.
+TEST_F(EventPuzzleMissionTopLayerTest, TheCaptionsBackLeavesOnceForTheScreenItsOpenerAsked) {
+    cacheStill();
+    struct Case {
+        const char* what;
+        int status;
+        int previous;
+        int backSceneType; // -1: no parameter
+        int scene;
+    };
+    const Case cases[] = {
+        {"running, opener asked for home", 0, SCENE_PUZZLE_MISSION_SELECT, SCENE_TOP_PAGE, SCENE_TOP_PAGE},
+        {"running, back in the history", 0, SCENE_PUZZLE_MISSION_SELECT, 0, SCENE_PUZZLE_MISSION_SELECT},
+        {"running, no parameter", 0, SCENE_PUZZLE_MISSION_RANKING, -1, SCENE_PUZZLE_MISSION_RANKING},
+        {"running, after the movie", 0, SCENE_MOVIE, 0, SCENE_TOP_PAGE},
+        {"ended", 2, SCENE_PUZZLE_MISSION_SELECT, 0, SCENE_TOP_PAGE},
+        {"not started", 4, SCENE_PUZZLE_MISSION_SELECT, SCENE_PUZZLE_MISSION_RANKING, SCENE_TOP_PAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplicationManager* app = ApplicationManager::getInstance();
+        engine::RefPtr<HistoryOnly> history(engine::createAutoreleased<HistoryOnly>());
+        app->setSceneManager(history.get());
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(c.previous, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_TOP, nullptr));
+        app->setSceneManager(manager);
+        manager->types.clear();
+        reply(kCollecting, c.status);
+        Parameter* parameter = nullptr;
+        if (c.backSceneType >= 0) {
+            parameter = new Parameter();
+            parameter->backSceneType = c.backSceneType;
+        }
+        ASSERT_NE(open(parameter), nullptr);
+        settle();
+        ASSERT_TRUE(idle());
+        layer->pressedBack(nullptr);
+        layer->keyBackClicked(nullptr);
+        frames(60);
+        EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    ApplicationManager::getInstance()->clearSceneHistory();
+}
+
+// The top's preload fetches the event's princes with its pictures.
+TEST_F(EventPuzzleMissionTopLayerTest, ThePreloadFetchesTheEventsPrince) {
+    cacheStill();
+    MEventCard card;
+    card.eventCardId = 1;
+    card.planEventId = kEvent;
+    card.cardId = 20431;
+    MEventCardDao::updateEntity(card);
+    reply(kCollecting);
+    ASSERT_NE(open(nullptr), nullptr);
+    settle();
+    bool fetched = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        fetched = fetched || (r.path.find("/prince/cpk/") != std::string::npos &&
+                              r.path.find(std::to_string(card.cardId)) != std::string::npos);
+    EXPECT_TRUE(fetched);
+}

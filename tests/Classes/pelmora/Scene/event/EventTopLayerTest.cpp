@@ -316,6 +316,60 @@ TEST_F(EventTopLayerTest, TheFixedPageSpacesItsRewardsAndNamesAnAddedOne) {
     }
 }
 
+// A point event has no ranking: its point takes the rank's place on every page, its rewards
+// area the ranking's, and a fixed page names no added reward; a fixed ranking event without
+// rewards says it has ended and drops the rewards' notice.
+TEST_F(EventTopLayerTest, APointEventShowsItsPointInTheRanksPlaceAndNoResultNotice) {
+    ASSERT_NE(open(reply(0, 5)), nullptr);
+    std::map<std::string, engine::Vec2> at;
+    for (const char* m : {"node_ranking", "node_param_event", "node_param_event3"})
+        at[m] = screen->getNodePosition(m);
+    close();
+    const auto pointReply = [](int status) {
+        std::string body = reply(status, 5,
+                                 R"(,"addRewardFlg":true,"rewardResultDtoList":[)"
+                                 R"({"objectType":2,"objectId":"1","count":3}])");
+        body.replace(body.find(R"("planEventType":1)"), 17, R"("planEventType":3)");
+        return body;
+    };
+    struct Case {
+        int status;
+        const char* moved; // the point's node, placed where the rank's was
+        const char* rankPlace;
+        const char* hiddenRank;
+    };
+    const Case cases[] = {
+        {0, "node_param_point", "node_param_event", "node_param_rank"},
+        {1, "node_param_point3", "node_param_event3", "node_param_rank3"},
+        {2, nullptr, nullptr, "node_param_rank2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        ASSERT_NE(open(pointReply(c.status)), nullptr);
+        EXPECT_TRUE(screen->getNodeVisible("node_base"));
+        EXPECT_FALSE(screen->getNodeVisible("node_ranking"));
+        EXPECT_EQ(screen->getNodePosition("node_reward"), at["node_ranking"]);
+        EXPECT_FALSE(screen->getNodeVisible(c.hiddenRank));
+        if (c.moved) {
+            EXPECT_EQ(screen->getNodePosition(c.moved), at[c.rankPlace]);
+        }
+        if (c.status == 2) {
+            EXPECT_EQ(screen->getText("txt_point2"), "1,234");
+            EXPECT_TRUE(screen->getNodeVisible("txt_ended_event2"));
+            EXPECT_FALSE(screen->getNodeVisible("node_reward2"));
+        }
+        EXPECT_EQ(screen->getParent()->getChildByName(EventTopLayer::kResultNotifyPopupName), nullptr);
+        close();
+    }
+
+    ASSERT_NE(open(reply(2, 5, R"(,"addRewardFlg":false,"rewardResultDtoList":[])")), nullptr);
+    EXPECT_TRUE(screen->getNodeVisible("txt_ended_event2"));
+    EXPECT_FALSE(screen->getNodeVisible("node_reward2"));
+    EXPECT_FALSE(screen->getNodeVisible("txt_notice"));
+    for (const char* slot : {"ccb_reward1", "ccb_reward2", "ccb_reward3", "ccb_reward4"})
+        EXPECT_FALSE(screen->getNodeVisible(slot)) << slot;
+}
+
 TEST_F(EventTopLayerTest, TheEventTopOfARankingEventIsThisScreen) {
     registerEventScreens();
     MPlanEvent point;

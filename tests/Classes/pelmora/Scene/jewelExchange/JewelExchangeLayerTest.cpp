@@ -3,8 +3,13 @@
 // the term, the back key on its popups, and where each kind of exchange reply leads.
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <cjson/cJSON.h>
 
@@ -17,6 +22,9 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/parts//common/PelmoraLoading.h"
@@ -25,11 +33,16 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangePopups.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTab.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelExchangeTableView.h"
+#include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
 #include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
+#include "middleware/inspect/Sound.h"
+#include "middleware/sound/SoundBankFormat.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -391,4 +404,149 @@ TEST_F(JewelExchangeLayerTest, AMemoryPiecesDetailOpensOnlyForAKnownPieceAndGive
     EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiSkill), 1);
     EXPECT_FALSE(s->isBusy());
     MMemoryPieceDao::destroyInstance();
+}
+
+namespace {
+
+// The texts of the labels under `node`.
+std::vector<std::string> labelTexts(engine::Node* node) {
+    std::vector<std::string> texts;
+    if (!node) return texts;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) texts.push_back(label->getString());
+    for (engine::Node* child : node->getChildren())
+        for (std::string& t : labelTexts(child))
+            texts.push_back(std::move(t));
+    return texts;
+}
+
+bool shows(engine::Node* node, const std::string& text) {
+    const std::vector<std::string> texts = labelTexts(node);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+// A prince's profile reads the card's own detail, a style's the detail of its base card, and
+// any other reward none, though the same id names a card and a style; closing it frees the screen.
+TEST_F(JewelExchangeLayerTest, AProfileShowsTheCardsOrTheStylesBaseCardsDetail) {
+    JewelExchangeLayer* s =
+        open(top(prize(11, 1, 801, 10) + "," + prize(12, 15, 801, 10) + "," + prize(13, 2, 801, 10), ""));
+    ASSERT_NE(s, nullptr);
+    MCard own, base;
+    own.cardId = 801;
+    own.detail = "Own card";
+    base.cardId = 2003;
+    base.detail = "Base card";
+    MCardDao::updateEntity(own);
+    MCardDao::updateEntity(base);
+    MPrinceStyle style;
+    style.princeStyleId = 801;
+    style.baseCardId = 2003;
+    MPrinceStyleDao::updateEntity(style);
+    struct Case {
+        int row;
+        const char* shown; // "": neither text
+    };
+    const Case cases[] = {{0, "Own card"}, {1, "Base card"}, {2, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        s->onClickedPrinceProfile(cell(s, 0, c.row));
+        frames(20);
+        auto* profile = popup<PrinceProfilePopup>(s, JewelExchangeLayer::kPrinceProfile);
+        ASSERT_NE(profile, nullptr);
+        EXPECT_TRUE(s->isBusy());
+        for (const char* text : {"Own card", "Base card"})
+            EXPECT_EQ(shows(profile, text), std::string(text) == c.shown) << text;
+        s->onClickedPrinceProfile(cell(s, 0, c.row));
+        frames(5);
+        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceProfile), 1) << "one at a time";
+        s->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+        frames(20);
+        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceProfile), 0);
+    }
+    MPrinceStyleDao::destroyInstance();
+    MCardDao::destroyInstance();
+}
+
+// The voice button fetches the prince's voice bank, then plays the card's first introduction
+// line (not a line of another kind); a second tap starts it anew over the first, and a prince
+// without an introduction line plays nothing.
+TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntroductionLine) {
+    namespace sb = middleware::soundbank;
+    JewelExchangeLayer* s = open(top(prize(11, 1, 2001, 10) + "," + prize(12, 1, 2002, 10), ""));
+    ASSERT_NE(s, nullptr);
+    SoundCues sound; // the sound library, heard by the test
+    sb::Bank bank;
+    bank.name = "pri_02001";
+    bank.cues = {{1, "v2001_intro1", 3000, false, 2, 0},
+                 {2, "v2001_intro2", 3000, false, 2, 0},
+                 {3, "v2001_touch", 3000, false, 2, 0}};
+    sb::Bank wave;
+    wave.kind = sb::Kind::WaveBank;
+    const auto text = [](const std::vector<uint8_t>& bytes) {
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string acb = text(sb::encode(bank)), awb = text(sb::encode(wave));
+    server->setHandler("*", [&](const fixture::RecordedRequest& r) -> std::optional<fixture::Reply> {
+        const auto binary = [](std::string body) {
+            return fixture::Reply{200, std::move(body), "application/octet-stream", {}};
+        };
+        if (r.path.ends_with("/prince/sounds/android/pri_02001.acb")) return binary(acb);
+        if (r.path.ends_with("/prince/sounds/android/pri_02001.awb")) return binary(awb);
+        if (r.path.find("/prince/sounds/") != std::string::npos)
+            return fixture::Reply{404, "", "text/plain", {}};
+        return std::nullopt;
+    });
+    for (std::int64_t id : {2001, 2002}) {
+        MCard prince;
+        prince.cardId = id;
+        MCardDao::updateEntity(prince);
+    }
+    const std::pair<std::int64_t, const char*> voices[] = {
+        {9001, "v2001_intro1"}, {9002, "v2001_intro2"}, {9003, "v2001_touch"}};
+    for (const auto& [id, file] : voices) {
+        MVoice voice;
+        voice.voiceId = id;
+        voice.voiceFileId = file;
+        MVoiceDao::updateEntity(voice);
+    }
+    const std::tuple<std::int64_t, int, int, std::int64_t> lines[] = {
+        {2001, 5, 1, 9003}, {2001, 16, 1, 9001}, {2001, 16, 2, 9002}, {2002, 5, 1, 9003}};
+    for (const auto& [card, type, seq, voice] : lines) {
+        MCardVoice line;
+        line.cardId = card;
+        line.voiceType = static_cast<CardVoiceType>(type);
+        line.seqNo = seq;
+        line.voiceId = voice;
+        MCardVoiceDao::updateEntity(line);
+    }
+    const auto voiceStarts = [] {
+        std::vector<std::string> cues;
+        for (const middleware::inspect::SoundStart& start : middleware::inspect::soundStartLog())
+            if (start.cue.starts_with("v2001")) cues.push_back(start.cue);
+        return cues;
+    };
+    const auto playing = [] {
+        int n = 0;
+        for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
+            n += p.cue.starts_with("v2001") && !p.releasing;
+        return n;
+    };
+    s->onClickedVoice(cell(s, 0, 0));
+    ASSERT_TRUE(pumpUntil([&] { return voiceStarts().size() == 1; }, 10s));
+    EXPECT_EQ(voiceStarts(), std::vector<std::string>{"v2001_intro1"});
+    EXPECT_FALSE(s->isBusy());
+    s->onClickedVoice(cell(s, 0, 0));
+    ASSERT_TRUE(pumpUntil([&] { return voiceStarts().size() == 2; }, 10s));
+    frames(5);
+    EXPECT_EQ(voiceStarts(), (std::vector<std::string>{"v2001_intro1", "v2001_intro1"}));
+    EXPECT_EQ(playing(), 1) << "the first stopped at once";
+    s->onClickedVoice(cell(s, 0, 1));
+    frames(60);
+    EXPECT_EQ(voiceStarts().size(), 2u) << "a prince without an introduction line";
+    server->setHandler("*", nullptr);
+    MCardVoiceDao::destroyInstance();
+    MVoiceDao::destroyInstance();
+    MCardDao::destroyInstance();
 }

@@ -6,15 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <cjson/cJSON.h>
 
 #include "Classes/pelmora/Config/CelebrationLogic.h"
+#include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MBpCrownQoroDao.h"
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
+#include "Classes/pelmora/data/MPackDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -22,6 +32,8 @@
 #include "Classes/pelmora/parts/mission/CelebrationMissionListCell.h"
 #include "Classes/pelmora/parts/mission/CelebrationPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/TableViewCell.h"
@@ -314,3 +326,147 @@ TEST_F(CelebrationMissionLayerTest, AFinishedPurchaseRebuildsTheScreen) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the changes asked for and, when told, makes them: the screen stays on display while
+// the history follows.
+class HistoryKeeper : public screenfixture::RecordingSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        RecordingSceneManager::changeScene(type, parameter);
+        return accept ? engine::Director::getInstance()->getRunningScene() : nullptr;
+    }
+    engine::Scene* pushScene(int, SceneParameter*) override {
+        return engine::Director::getInstance()->getRunningScene();
+    }
+    bool accept = true;
+};
+
+std::vector<int> historyTypes() {
+    std::vector<int> types;
+    for (const SceneBuildInfo& e : ApplicationManager::getInstance()->getSceneHistory())
+        types.push_back(e.sceneType);
+    return types;
+}
+
+} // namespace
+
+// A refused order: the pay button gave one start, the back key meanwhile neither closed the
+// offer nor left, the manager's message shows as it is, and its OK rebuilds the screen once
+// with one history entry for it, whether the change is made or refused.
+TEST_F(CelebrationMissionLayerTest, ARefusedOrderShowsItsMessageAndRebuildsTheScreenInItsOwnPlace) {
+    TAccount account;
+    account.accountId = PlatformUtils::getAccountId<long long>();
+    account.ageCheckStatus = 2;
+    TAccountDao::updateEntity(account);
+    server->setReply(
+        "event/bp/getPurchase",
+        R"({"status":0,"result":{"rewardDtoList":[{"objectType":2,"objectId":9,"num":3}],)"
+        R"("paymentItem":{"paymentItemId":31,"productId":"bp_pass","amount":30,"platformType":2,)"
+        R"("num":5,"bonusNum":2,"itemName":"Pass","itemType":1}}})");
+    const std::string message = CCINIParserManager::getInstance()->getCNLang("00213");
+    ASSERT_FALSE(message.empty());
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "change made" : "change refused");
+        ASSERT_NE(open(), nullptr);
+        engine::RefPtr<HistoryKeeper> keeper(engine::createAutoreleased<HistoryKeeper>());
+        keeper->accept = accept;
+        ApplicationManager* app = ApplicationManager::getInstance();
+        app->setSceneManager(keeper.get());
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_CELEBRATION_LAYER, nullptr));
+        CelebrationPopup* offer = openOffer();
+        ASSERT_NE(offer, nullptr);
+        auto held = std::make_shared<std::atomic<bool>>(true);
+        server->setHandler("sales/purchase/start",
+                           [held](const fixture::RecordedRequest&) -> std::optional<fixture::Reply> {
+                               while (*held)
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                               return fixture::Reply::json(R"({"status":3,"result":{}})");
+                           });
+        const int before = count("sales/purchase/start");
+        offer->onClickedPayButton(nullptr, 32);
+        offer->onClickedPayButton(nullptr, 32);
+        ASSERT_TRUE(pumpUntil([&] { return count("sales/purchase/start") == before + 1; }, 5s));
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_TRUE(keeper->types.empty()) << "the back key left during the order";
+        EXPECT_EQ(layer->getPurchasePopup(), offer);
+        *held = false;
+        waitIdle();
+        frames(10);
+        server->setHandler("sales/purchase/start", nullptr);
+        EXPECT_EQ(count("sales/purchase/start"), before + 1);
+        for (const fixture::RecordedRequest& r : server->requests()) {
+            if (r.apiPath != "sales/purchase/start") continue;
+            const cJSON* payment = cJSON_GetObjectItemCaseSensitive(r.param.get(), "payment");
+            const cJSON* item = cJSON_GetObjectItemCaseSensitive(r.param.get(), "item");
+            ASSERT_TRUE(payment && item);
+            const auto number = [](const cJSON* o, const char* key) {
+                const cJSON* v = cJSON_GetObjectItemCaseSensitive(o, key);
+                return cJSON_IsNumber(v) ? v->valueint : -1;
+            };
+            const cJSON* product = cJSON_GetObjectItemCaseSensitive(payment, "productId");
+            EXPECT_STREQ(cJSON_IsString(product) ? product->valuestring : "", "bp_pass");
+            EXPECT_EQ(number(payment, "paymentMoney"), 30);
+            EXPECT_EQ(number(payment, "platformType"), 2);
+            EXPECT_EQ(number(payment, "ageGroup"), 2);
+            EXPECT_EQ(number(item, "addCoin"), 5);
+            EXPECT_EQ(number(item, "addFCoin"), 2);
+        }
+        auto* popup = dynamic_cast<CommonSingleButtonPopup*>(
+            layer->getParent()->getChildByName(CommonSingleButtonPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getTitleLabel(), nullptr);
+        EXPECT_EQ(popup->getTitleLabel()->getString(), message);
+        EXPECT_NE(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+        layer->keyBackClicked(nullptr); // answers the message
+        frames(30);
+        EXPECT_EQ(keeper->types, std::vector<int>{SCENE_CELEBRATION_LAYER});
+        EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+        EXPECT_EQ(historyTypes(), (std::vector<int>{SCENE_CELEBRATION_LAYER, SCENE_TOP_PAGE}));
+        app->setSceneManager(manager);
+        app->clearSceneHistory();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(5);
+    }
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A pack bought with the pass: its popup over everything names the pack and the coins with
+// their bonus, the back key leaves it be, and its OK, pressed twice, rebuilds the screen once.
+TEST_F(CelebrationMissionLayerTest, ABoughtPackIsReadAndClosedByItsOwnButton) {
+    MPack pack;
+    pack.packId = 7;
+    pack.packName = "Ticket pack";
+    MPackDao::updateEntity(pack);
+    ASSERT_NE(open(), nullptr);
+    engine::RefPtr<ConfigSalesPurchasePut> put(ConfigSalesPurchasePut::create());
+    put->packId = 7;
+    put->setSendItem({5, 2});
+    layer->setGrayedOut(true);
+    manager->types.clear();
+    layer->finishCoinPackBuy(put.get());
+    frames(10);
+    auto* popup = dynamic_cast<ShopCoinPackBuyPopup*>(layer->getChildByName("ShopCoinPackBuyPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), CelebrationMissionLayer::kPackPopupZOrder);
+    EXPECT_NE(popup->getText("_txtPackName").find("Ticket pack"), std::string::npos);
+    EXPECT_NE(popup->getText("_txtCoinNum").find('7'), std::string::npos);
+    layer->keyBackClicked(nullptr);
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(layer->getChildByName("ShopCoinPackBuyPopup"), popup);
+    EXPECT_TRUE(manager->types.empty());
+    popup->invokeClickOkButton();
+    popup->invokeClickOkButton();
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_CELEBRATION_LAYER});
+    EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
+    MPackDao::destroyInstance();
+}

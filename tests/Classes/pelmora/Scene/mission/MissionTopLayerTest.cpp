@@ -379,6 +379,42 @@ TEST_F(MissionTopLayerTest, TheBackKeyClosesOnePopupAtATimeInItsOrderThenLeaves)
     EXPECT_EQ(manager->types.front(), SCENE_TOP_PAGE);
 }
 
+namespace {
+
+// Records like the fixture's recorder; a change to a scene outside the program goes on to the
+// real manager, which refuses it with its warning.
+class RefusingRecorder : public screenfixture::RecordingSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        if (type >= 1) return RecordingSceneManager::changeScene(type, parameter);
+        types.push_back(type);
+        return PelmoraSceneManager::changeScene(type, parameter);
+    }
+};
+
+} // namespace
+
+// The caption's back goes home once: its closing asks for no further scene, so nothing is
+// refused or warned about, and a second press while it closes changes nothing more.
+TEST_F(MissionTopLayerTest, TheBackKeyGoesHomeOnceAndAsksForNoOtherScene) {
+    ASSERT_NE(open(), nullptr);
+    engine::RefPtr<RefusingRecorder> recorder(engine::createAutoreleased<RefusingRecorder>());
+    ApplicationManager::getInstance()->setSceneManager(recorder.get());
+    std::vector<std::string> warnings;
+    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warn) warnings.push_back(line);
+    });
+    layer->keyBackClicked(nullptr);
+    frames(60);
+    layer->pressedBack(nullptr);
+    frames(60);
+    engine::removeLogSink(sink);
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    EXPECT_EQ(recorder->types, std::vector<int>{SCENE_TOP_PAGE});
+    for (const std::string& line : warnings)
+        EXPECT_EQ(line.find("PelmoraSceneManager"), std::string::npos) << line;
+}
+
 // A new group opened from the list: its missions at the second level with the arrow, one
 // confirmation naming the list and the group; the arrow leads back to the groups.
 TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {

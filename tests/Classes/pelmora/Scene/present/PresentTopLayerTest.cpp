@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Config/ConfigMemopiInfo.h"
 #include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveTogether.h"
@@ -26,6 +27,7 @@
 #include "Classes/pelmora/parts/present/PresentReceiveGuidePopup.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherConfirmPopup.h"
 #include "Classes/pelmora/parts/present/PresentReceiveTogetherPopup.h"
+#include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -517,3 +519,130 @@ TEST_F(PresentTopLayerTest, TheGuideCancelsOnceOnATapOutsideItsWindow) {
 }
 
 } // namespace
+
+// The card box was full: expanding it from the guide sends the refused receipt once more, the
+// same present at the same place or the same categories, and nothing more after that.
+TEST_F(PresentTopLayerTest, AnExpandedCardBoxSendsTheRefusedReceiptOnceAgain) {
+    struct Case {
+        bool together;
+        const char* path;
+        const char* body;
+    };
+    const Case cases[] = {
+        {false, "account/present/receiveOneEx", R"({"limit":1,"offset":20,"presentId":"7001"})"},
+        {true, "account/present/receiveSelect", R"({"selectCategory":5})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setReply(c.path, R"({"status":0,"result":{}})");
+        ASSERT_NE(open(), nullptr);
+        if (c.together) {
+            layer->onClickedReceiveTogetherButton(nullptr, 0); // receive mode together
+            frames(10);
+            layer->keyBackClicked(nullptr); // the confirmation's cancel
+            frames(15);
+            ASSERT_EQ(layer->getReceiveMode(), 1);
+            ConfigPresentReceiveTogether::getInstance()->selectCategory = 5;
+        } else {
+            ASSERT_EQ(layer->getReceiveMode(), 0);
+            ConfigPresentReceive::getInstance()->presentId = 7001;
+            ConfigPresentReceive::getInstance()->offset = 20;
+        }
+        layer->createDidNotReceivePresentPopup(1003);
+        frames(5);
+        auto* guide = child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup");
+        ASSERT_NE(guide, nullptr);
+        guide->onClickedExpandButton(nullptr, 0);
+        ASSERT_TRUE(
+            pumpUntil([&] { return !child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"); }, 5s));
+        frames(5);
+        ExpandCardLimit* expand = ExpandCardLimit::findOn(layer);
+        ASSERT_NE(expand, nullptr);
+        ASSERT_TRUE(expand->getCallbackCardLimitExpanded());
+        EXPECT_EQ(count(c.path), 0) << "nothing before the box is expanded";
+        expand->getCallbackCardLimitExpanded()();
+        waitIdle();
+        frames(30);
+        waitIdle();
+        ASSERT_EQ(count(c.path), 1);
+        for (const auto& r : server->requests())
+            if (r.apiPath == c.path) {
+                EXPECT_EQ(presentfixture::sortedFields(requestfixture::ownFields(r)), c.body);
+            }
+        close();
+    }
+}
+
+// After a single receive: on the item tab the received popup's OK shows one limit-break popup
+// per piece, one after the other, then the grant-item popup when there are granted items, then
+// the reward step (a welcome party waits); the back key on the received popup skips to the
+// reward step; on the orb tab its OK ends the road.
+TEST_F(PresentTopLayerTest, TheReceivedPopupLeadsThroughEachLimitBreakToTheReward) {
+    struct Case {
+        const char* what;
+        int tab;
+        bool grantItems;
+        bool backKey;
+        std::vector<std::string> shown;
+        std::vector<int> scenes;
+    };
+    const std::vector<std::string> three = {"limit break", "limit break", "limit break"};
+    const Case cases[] = {
+        {"item tab, granted items",
+         0,
+         true,
+         false,
+         {"limit break", "limit break", "limit break", "grant"},
+         {SCENE_PARTY_ANIM}},
+        {"item tab, no granted items", 0, false, false, three, {SCENE_PARTY_ANIM}},
+        {"item tab, back key", 0, true, true, {}, {SCENE_PARTY_ANIM}},
+        {"orb tab", 1, true, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open(c.tab), nullptr);
+        manager->types.clear();
+        ConfigGacha::getInstance()->createPartyData(CCJSONConverter::getInstance()->dictionaryFrom(
+            R"({"tUserCard":{"userCardId":"5","cardId":"10001"},
+                "cardStoryPartyResultDto":{"welcomePartyRewardDto":{"objectType":2}}})"));
+        std::string memopi =
+            R"({"limitBreakPieceList":[{"memoryPieceId":1},{"memoryPieceId":2},)"
+            R"({"memoryPieceId":3}],"grantItemPieceCount":2,"overLimitBreakGrantItemList":[)";
+        memopi += c.grantItems ? R"({"memoryPieceId":1,"count":2}]})" : "]}";
+        ConfigMemopiInfo::getInstance()->save(CCJSONConverter::getInstance()->dictionaryFrom(memopi.c_str()));
+        layer->createTookPresentPopup();
+        frames(20);
+        PelmoraPopupBase* received = layer->getCurrentPopup();
+        ASSERT_TRUE(received && received->isOpen());
+        if (c.backKey)
+            layer->keyBackClicked(nullptr);
+        else
+            received->execSingleButtonPressed();
+        frames(20);
+        std::vector<std::string> shown;
+        const auto current = [&]() -> engine::Node* {
+            if (engine::Node* n = layer->getChildByName(PresentTopLayer::kLimitBreakName)) return n;
+            return layer->getChildByName(PresentTopLayer::kGrantItemName);
+        };
+        for (int step = 0; step < 8; ++step) {
+            engine::Node* popup = current();
+            if (!popup) break;
+            const bool limitBreak = popup->getName() == PresentTopLayer::kLimitBreakName;
+            shown.push_back(limitBreak ? "limit break" : "grant");
+            EXPECT_TRUE(manager->types.empty()) << "the reward step came early";
+            layer->keyBackClicked(nullptr); // the popup's own OK
+            layer->keyBackClicked(nullptr); // a second press while it closes
+            ASSERT_TRUE(pumpUntil([&] { return current() != popup; }, 5s));
+            frames(2);
+        }
+        EXPECT_EQ(shown, c.shown);
+        frames(10);
+        EXPECT_EQ(manager->types, c.scenes);
+        if (!c.shown.empty()) { // the chain's end clears what it showed
+            EXPECT_EQ(ConfigMemopiInfo::getInstance()->load(), MemopiInfo());
+        }
+        ConfigMemopiInfo::getInstance()->clear();
+        ConfigGacha::getInstance()->clearPartyData();
+        close();
+    }
+}

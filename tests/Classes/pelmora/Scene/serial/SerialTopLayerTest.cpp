@@ -1,13 +1,22 @@
 // Which gift-code campaigns the top lists and in what order: type 2 never, open from its
 // start second up to (not at) its end, stable by "sort"; none open gives the placeholder row.
+// The screen from its layout: its back leaves once for the menu and takes the rows with it,
+// the placeholder row leads nowhere, and the back key closes an open message first.
 #include "Classes/pelmora/Scene/serial/SerialTopLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MCampaignDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
@@ -49,6 +58,75 @@ TEST(SerialTopLayerCampaigns, NoneOpenGivesThePlaceholder) {
         SerialTopLayer::openCampaigns(DateUtil::timeValueOf("2026-06-01 12:00:00"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].campaignCd, SerialTopLayer::kPlaceholderCampaignCd);
+}
+
+using namespace std::chrono_literals;
+
+class SerialTopLayerTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        MCampaignDao::destroyInstance();
+        ScreenRequestTest::TearDown();
+    }
+    SerialTopLayer* open() {
+        screen = openScreen<SerialTopLayer>("ccbi/scene/serial/SerialTopLayer");
+        if (!screen) return nullptr;
+        screen->onEnterTransitionDidFinish();
+        pumpUntil([this] { return screen->getListBox() != nullptr; }, 5s);
+        frames(30);
+        return screen;
+    }
+    // Touches the list's row `index`.
+    void touchRow(long long index) {
+        ListboxView<MCampaign>* list = screen->getListBox();
+        ASSERT_NE(list, nullptr);
+        engine::TableView* table = list->getTableView();
+        ASSERT_NE(table, nullptr);
+        engine::TableViewCell* cell = table->cellAtIndex(index);
+        ASSERT_NE(cell, nullptr);
+        list->tableCellTouched(table, cell);
+    }
+    SerialTopLayer* screen = nullptr;
+};
+
+TEST_F(SerialTopLayerTest, TheBackLeavesOnceForTheMenuAndNoRowLeadsAfterIt) {
+    MCampaign open;
+    open.campaignCd = 501;
+    open.campaignType = 1;
+    open.startDate = "2000-01-01 00:00:00";
+    open.endDate = "2099-12-31 23:59:59";
+    MCampaignDao::updateEntity(open);
+    ASSERT_NE(this->open(), nullptr);
+    ASSERT_EQ(screen->getCampaigns().size(), 1u);
+    ASSERT_EQ(screen->getCampaigns()[0].campaignCd, 501);
+
+    screen->viewSingleButtonPopup("message", "OK", nullptr, "SerialTopMessage");
+    frames(30);
+    ASSERT_TRUE(screen->getCurrentPopup() && screen->getCurrentPopup()->isOpen());
+    screen->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(screen->getCurrentPopup() && screen->getCurrentPopup()->isOpen());
+    EXPECT_TRUE(manager->types.empty()) << "the message first, the screen stays";
+
+    screen->keyBackClicked(nullptr);
+    screen->keyBackClicked(nullptr);
+    touchRow(0);
+    ASSERT_TRUE(pumpUntil([this] { return !manager->types.empty(); }, 5s));
+    frames(60);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_OTHERS_MENU});
+}
+
+TEST_F(SerialTopLayerTest, ThePlaceholderRowLeadsNowhere) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(screen->getCampaigns().size(), 1u);
+    ASSERT_EQ(screen->getCampaigns()[0].campaignCd, SerialTopLayer::kPlaceholderCampaignCd);
+    touchRow(0);
+    touchRow(0);
+    frames(60);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_FALSE(screen->getIsMovePage());
 }
 
 } // namespace

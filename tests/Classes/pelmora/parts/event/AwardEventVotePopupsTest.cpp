@@ -16,16 +16,22 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -418,6 +424,54 @@ TEST_F(AwardEventVotePopupsTest, TopButtonsReportAMemberOfAnotherKindAndGoOnWith
     engine::Node* bonus = buttons->getObject("_questBonusNode");
     ASSERT_NE(bonus, nullptr);
     EXPECT_TRUE(bonus->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The end rewards: one line per prince, each closed by the reward text, only the first entry's
+// item pictured; an empty list leaves the popup as it was.
+TEST_F(AwardEventVotePopupsTest, TheEndRewardNamesEachPrinceOnItsLineAndShowsTheFirstItem) {
+    const std::pair<std::int64_t, const char*> princes[] = {{7001, "A"}, {7002, "B"}, {7003, "C"}};
+    for (const auto& [id, name] : princes) {
+        MCard card;
+        card.cardId = id;
+        card.name = name;
+        MCardDao::updateEntity(card);
+    }
+    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+    for (const auto& [id, file] :
+         {std::pair{8001LL, "end_item_a.png"}, std::pair{8002LL, "end_item_b.png"}}) {
+        MItem item;
+        item.itemId = id;
+        item.itemImageId = file;
+        MItemDao::updateEntity(item);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+        ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, std::string("images/ui/") + file),
+                  nullptr);
+    }
+    AwardEventEndRewardPopup* popup = onStage(AwardEventEndRewardPopup::createPopup());
+    ASSERT_NE(popup, nullptr);
+    auto* names = dynamic_cast<engine::Label*>(popup->getObject("_princeNamesLabel"));
+    auto* picture = dynamic_cast<engine::Sprite*>(popup->getObject("_itemSprite"));
+    ASSERT_TRUE(names && picture);
+    popup->setDispData({});
+    const std::string before = names->getString();
+    EXPECT_NE(picture->getTexture(),
+              engine::TextureCache::getInstance()->getTextureForKey("images/ui/end_item_a.png"));
+
+    popup->setDispData({{1, 7001, 8001}, {2, 7002, 8002}, {3, 7003, 8002}});
+    const std::string reward = CCINIParserManager::getInstance()->getCNLang("01834");
+    EXPECT_EQ(names->getString(), "A" + reward + "\nB" + reward + "\nC" + reward);
+    EXPECT_EQ(picture->getTexture(),
+              engine::TextureCache::getInstance()->getTextureForKey("images/ui/end_item_a.png"));
+    popup->setDispData({});
+    EXPECT_EQ(names->getString(), "A" + reward + "\nB" + reward + "\nC" + reward)
+        << "an empty list changes nothing";
+    EXPECT_NE(before, names->getString());
+    MCardDao::destroyInstance();
 }
 
 } // namespace
