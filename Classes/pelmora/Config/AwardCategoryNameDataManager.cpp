@@ -26,7 +26,7 @@ void AwardCategoryNameDataManager::destroyInstance() {
 
 void AwardCategoryNameDataManager::setup(const engine::ValueMap& result) {
     for (const engine::Value& v : R::getDataVec(result, "voteNameList")) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
+        // An element that is not a map reads as an empty one: a row at its defaults.
         const engine::ValueMap& entry = v.asValueMap();
         AwardCategoryNameData data;
         data.votingSubType = static_cast<VotingSubType>(R::getDataInt(entry, "votingSubType"));

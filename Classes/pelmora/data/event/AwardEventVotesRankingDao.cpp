@@ -70,7 +70,7 @@ void AwardEventVotesRankingDao::resetEntities(const engine::ValueVector& list) {
     auto& rows = getInstance()->rows;
     rows.clear();
     for (const engine::Value& v : list) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
+        // An element that is not a map reads as an empty one: a row at its defaults.
         AwardEventVotesRankingDto row;
         row.setup(v.asValueMap());
         rows.emplace(row.cardId, row);

@@ -82,7 +82,7 @@ void VotingRewardDao::resetEntities(const engine::ValueVector& list) {
     auto& rows = getInstance()->rows;
     rows.clear();
     for (const engine::Value& v : list) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
+        // An element that is not a map reads as an empty one: a row at its defaults.
         VotingRewardDto row;
         row.setup(v.asValueMap());
         rows.emplace(keyOf(row), row);

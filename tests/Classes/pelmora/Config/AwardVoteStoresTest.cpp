@@ -79,4 +79,20 @@ TEST(AwardVoteStoresTest, RankingIdsAsTextOrNumberMeetAndCategoryNamesStayFirst)
     EXPECT_EQ(AwardEventVotesRankingDao::selectAll().size(), 3u) << "no ranking list: kept";
 }
 
+TEST(AwardVoteStoresTest, AnElementThatIsNotAMapIsARowAtItsDefaults) {
+    topReply(
+        R"({"votingRewardList":[7,{"awardEventId":12,"votingType":1,"seqNo":1,"requiredVoteCount":10},null],
+        "votesRankingList":["x",{"cardId":40,"ranking":3}],
+        "voteNameList":[1,{"votingSubType":0,"name":"Later","shortName":"L"}]})");
+    // The two non-maps of the reward list share the default key: the first stays.
+    EXPECT_EQ(seqNos(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(VotingRewardDao::isById(0, VotingType{0}, 0));
+    const auto rows = AwardEventVotesRankingDao::selectAll();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cardId, 0);
+    EXPECT_EQ(rows[0].ranking, 0);
+    EXPECT_EQ(AwardCategoryNameDataManager::getInstance()->getCategoryName(VotingSubType{0}), "")
+        << "the empty element came first, so its sub-type 0 keeps an empty name";
+}
+
 } // namespace
