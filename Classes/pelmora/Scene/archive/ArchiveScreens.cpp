@@ -39,13 +39,14 @@ void registerArchiveScreens() {
         PelmoraSceneFactory::registerScreen(
             type,
             [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-                auto* layer = dynamic_cast<PrinceMainStoryLayer*>(manager.readSpriteBuilder(row.layoutPath));
+                auto* layer = PelmoraSceneFactory::screenAt<PrinceMainStoryLayer>(
+                    manager.readSpriteBuilder(row.layoutPath), row);
                 if (layer) {
                     layer->setSceneType(row.type);
                     if (row.type == SCENE_PRINCE_MAIN_STORY)
                         layer->setSceneParameter(dynamic_cast<PrinceMainStoryLayerParameter*>(parameter));
                 }
-                return static_cast<engine::Layer*>(layer);
+                return PelmoraSceneFactory::opened(layer);
             });
     // A prince card's episodes: the card is the one the story state has selected.
     PelmoraSceneFactory::registerLayoutScreen<PrinceStoryListLayer>(SCENE_PRINCE_STORY_LIST);

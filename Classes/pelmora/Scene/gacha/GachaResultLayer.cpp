@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ void playSE(const char* cue) {
 } // namespace
 
 GachaResultLayer* GachaResultLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaResultLayer>(file, kLayout, "GachaResultLayer");
+    return screenlayout::read<GachaResultLayer>(file, kLayout, "GachaResultLayer");
 }
 
 GachaResultLayer::GachaResultLayer() = default;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -62,7 +62,7 @@ private:
 } // namespace
 
 GachaSelectLayer* GachaSelectLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaSelectLayer>(file, kLayout, "GachaSelectLayer");
+    return screenlayout::read<GachaSelectLayer>(file, kLayout, "GachaSelectLayer");
 }
 
 GachaSelectLayer::GachaSelectLayer() = default;
