@@ -54,12 +54,12 @@ void registerArchiveScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_ARCHIVE_PRINCE_DETAIL,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(ArchivePrinceDetailLayer::createFromFile());
+            return PelmoraSceneFactory::opened(ArchivePrinceDetailLayer::createFromFile());
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_VOICE_ARCHIVE,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
-            return static_cast<engine::Layer*>(VoiceArchiveDetailLayer::createFromParameter(
+            return PelmoraSceneFactory::opened(VoiceArchiveDetailLayer::createFromParameter(
                 dynamic_cast<VoiceArchiveDetailLayerParameter*>(parameter)));
         });
     // Without a parameter (back from the reader) the story archive shows what it showed last.

@@ -47,7 +47,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 
 using engine::Value;

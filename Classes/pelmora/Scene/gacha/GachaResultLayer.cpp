@@ -44,7 +44,6 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
 

@@ -10,10 +10,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Director.h"
 
 namespace gachascreen {
 

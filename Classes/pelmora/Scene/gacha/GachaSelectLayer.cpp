@@ -27,7 +27,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/scene/Director.h"
 
 namespace {
 constexpr int kChoiceAnimMode = 12;

@@ -47,9 +47,6 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 using shopcell::playSE;

@@ -57,8 +57,6 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"

@@ -14,7 +14,6 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
 void registerStartupScreens() {

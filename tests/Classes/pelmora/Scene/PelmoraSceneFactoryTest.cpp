@@ -10,6 +10,8 @@
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
+#include "Classes/pelmora/Scene/prince/DeckScreens.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioScreens.h"
@@ -74,6 +76,8 @@ const Builder kBuilders[] = {
     {SCENE_JEWEL_EXCHANGE, &registerJewelExchangeScreen, nullptr},
     {SCENE_NEW_STORY_LIST, &registerStoryListScreens, nullptr},
     {SCENE_HIDEOUT_GIFT, &registerHideoutScreens, "ccbi/scene/hideout/HideoutGiftLayer"},
+    {SCENE_SUPPORTER_EDIT, &registerDeckScreens, "ccbi/scene/prince/SupporterEditLayer"},
+    {SCENE_WAREHOUSE_MEMBER_REPLACE, &registerWarehouseScreens, nullptr},
 };
 
 } // namespace

@@ -36,7 +36,6 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
