@@ -4,7 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigSaleVipCardStatus.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -31,7 +31,7 @@ using engine::Value;
 using engine::ValueMap;
 
 ShopVipCardLayer* ShopVipCardLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<ShopVipCardLayer>(file, kLayout, "ShopVipCardLayer");
+    return screenlayout::read<ShopVipCardLayer>(file, kLayout, "ShopVipCardLayer");
 }
 
 ShopVipCardLayer::ShopVipCardLayer() : _imageLoader(new ShopImageLoader()) {}

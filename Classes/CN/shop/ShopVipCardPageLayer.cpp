@@ -1,10 +1,10 @@
 #include "Classes/CN/shop/ShopVipCardPageLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigSaleVipCardStatus.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -43,7 +43,7 @@ std::string withDays(const char* key, int days) {
 } // namespace
 
 ShopVipCardPageLayer* ShopVipCardPageLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<ShopVipCardPageLayer>(file, kLayout, "ShopVipCardPageLayer");
+    return screenlayout::read<ShopVipCardPageLayer>(file, kLayout, "ShopVipCardPageLayer");
 }
 
 ShopVipCardPageLayer::ShopVipCardPageLayer() : ShopCardPageBase(SCENE_SHOP_VIP_CARD_PAGE_LAYER) {}

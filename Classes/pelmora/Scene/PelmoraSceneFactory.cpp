@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "engine/scene/Layer.h"
 
@@ -28,6 +29,16 @@ void PelmoraSceneFactory::registerScreen(int type, Builder builder, NoFadeFlag n
 engine::Layer* PelmoraSceneFactory::asLayer(engine::Node* node) {
     return dynamic_cast<engine::Layer*>(node);
 }
+engine::Layer* PelmoraSceneFactory::opened(engine::Layer* made) {
+    if (made) {
+        screenlayout::dropOtherRoot();
+        return made;
+    }
+    return asLayer(screenlayout::takeOtherRoot());
+}
+void PelmoraSceneFactory::keepOther(engine::Node* root, const Row& row, const char* path) {
+    screenlayout::keepOtherRoot(root, row.topLayerClass, path ? path : row.layoutPath);
+}
 engine::Node* PelmoraSceneFactory::readLayout(PelmoraSceneManager& manager, const Row& row) {
     return manager.readSpriteBuilder(row.layoutPath);
 }
@@ -51,7 +62,12 @@ engine::Layer* PelmoraSceneFactory::build(PelmoraSceneManager& manager, int type
     const Row* r = row(type);
     if (!r || r->creation == Creation::NONE) return nullptr;
     auto it = screens().find(type);
-    if (it != screens().end() && it->second.builder) return it->second.builder(manager, *r, parameter);
+    if (it != screens().end() && it->second.builder) {
+        screenlayout::dropOtherRoot();
+        engine::Layer* layer = it->second.builder(manager, *r, parameter);
+        screenlayout::dropOtherRoot();
+        return layer;
+    }
     // Without its screen's builder only a layout that names its own class can open.
     if (r->creation != Creation::LAYOUT || r->topLayerClass[0] != '\0') return nullptr;
     const char* path = r->layoutPath;

@@ -46,18 +46,33 @@ public:
     static void registerScreen(int type, Builder builder, NoFadeFlag noFade = nullptr);
     // The screen read from its row's layout; with a Parameter class it is handed the parameter
     // as that class (null when it is another) before it enters. A root of another layer class
-    // is what the layout gives: it opens, with no parameter handed over.
-    template <class Layer, class Parameter = void> static void registerLayoutScreen(int type) {
-        registerScreen(type, [](PelmoraSceneManager& manager, const Row& row, SceneParameter* parameter) {
-            engine::Node* root = readLayout(manager, row);
-            auto* layer = dynamic_cast<Layer*>(root);
+    // is what the layout gives: it opens, with no parameter handed over (logged).
+    template <class Layer, class Parameter = void> static Builder layoutScreen() {
+        return [](PelmoraSceneManager& manager, const Row& row, SceneParameter* parameter) {
+            Layer* layer = screenAt<Layer>(readLayout(manager, row), row);
             if constexpr (!std::is_void_v<Parameter>) {
                 if (layer) layer->setSceneParameter(dynamic_cast<Parameter*>(parameter));
             }
-            return layer ? static_cast<engine::Layer*>(layer) : asLayer(root);
-        });
+            return opened(layer);
+        };
+    }
+    template <class Layer, class Parameter = void> static void registerLayoutScreen(int type) {
+        registerScreen(type, layoutScreen<Layer, Parameter>());
+    }
+    // A builder's last step: the screen it made, or else the root of another class that the
+    // layout gave (kept when the screen class's own factory or screenAt read it), which opens
+    // as it is, without the parameter; null when nothing was read.
+    static engine::Layer* opened(engine::Layer* made);
+    // `root` (read from `path`, the row's layout unless given) as the row's screen class; null
+    // when it is another (logged and kept for opened).
+    template <class Screen>
+    static Screen* screenAt(engine::Node* root, const Row& row, const char* path = nullptr) {
+        auto* screen = dynamic_cast<Screen*>(root);
+        if (!screen) keepOther(root, row, path);
+        return screen;
     }
     static engine::Layer* asLayer(engine::Node* node);
+    static void keepOther(engine::Node* root, const Row& row, const char* path);
     static engine::Node* readLayout(PelmoraSceneManager& manager, const Row& row);
     static void unregisterScreen(int type);
     // Forgets every screen (tests, between cases).

@@ -20,7 +20,8 @@ extern const engine::ValueVector _retVec;
 extern const engine::ValueMap _retMap;
 } // namespace PartsBaseObj
 
-// The three outline-label colours of every skill cut-in's skill name.
+// The three outline-label colours of the prince skill cut-in's skill name (the leader, friend and
+// enemy cut-ins keep class colours of their own).
 namespace QuestSkillCutIn {
 extern const engine::Color4B SKILL_LABEL_COLORS[3];
 }

@@ -302,7 +302,8 @@ constexpr const char* kMasterOrder[] = {
     "MImageBoxQoro",
 };
 
-// The entries in the listed order; a name the list lacks keeps its place after them.
+// The entries in the listed order, their table objects made in it; a name the list lacks
+// keeps its place after them.
 template <std::size_t N> Entries inOrder(Entries entries, const char* const (&order)[N]) {
     auto rank = [&](const Entry& e) {
         for (std::size_t i = 0; i < N; ++i)
@@ -311,6 +312,8 @@ template <std::size_t N> Entries inOrder(Entries entries, const char* const (&or
     };
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Entry& a, const Entry& b) { return rank(a) < rank(b); });
+    for (Entry& e : entries)
+        e.repository = e.make();
     return entries;
 }
 } // namespace

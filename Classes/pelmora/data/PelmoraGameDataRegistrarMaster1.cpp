@@ -21,22 +21,22 @@
 namespace pelmora_registrar {
 void appendMasterTables1(Entries& out) {
     const Entries rows = {
-        {"MMasterVersion", MMasterVersionDao::getInstance()},
-        {"MAppConfig", MAppConfigDao::getInstance()},
-        {"MMasterOption", MMasterOptionDao::getInstance()},
-        {"MCard", MCardDao::getInstance()},
-        {"MCardCountry", MCardCountryDao::getInstance()},
-        {"MCharacter", MCharacterDao::getInstance()},
-        {"MAlternativeCard", MAlternativeCardDao::getInstance()},
-        {"MCardViewOption", MCardViewOptionDao::getInstance()},
-        {"MCardTextOption", MCardTextOptionDao::getInstance()},
-        {"MCardLevelUpExp", MCardLevelUpExpDao::getInstance()},
-        {"MCardEvolution", MCardEvolutionDao::getInstance()},
-        {"MEvolutionSacrifice", MEvolutionSacrificeDao::getInstance()},
-        {"MObjectResourceVersion", MObjectResourceVersionDao::getInstance()},
-        {"MPreloadCard", MPreloadCardDao::getInstance()},
-        {"MImageBoxQoro", MImageBoxQoroDao::getInstance()},
-        {"MCardHaveSkill", MCardHaveSkillDao::getInstance()},
+        {"MMasterVersion", &MMasterVersionDao::getInstance},
+        {"MAppConfig", &MAppConfigDao::getInstance},
+        {"MMasterOption", &MMasterOptionDao::getInstance},
+        {"MCard", &MCardDao::getInstance},
+        {"MCardCountry", &MCardCountryDao::getInstance},
+        {"MCharacter", &MCharacterDao::getInstance},
+        {"MAlternativeCard", &MAlternativeCardDao::getInstance},
+        {"MCardViewOption", &MCardViewOptionDao::getInstance},
+        {"MCardTextOption", &MCardTextOptionDao::getInstance},
+        {"MCardLevelUpExp", &MCardLevelUpExpDao::getInstance},
+        {"MCardEvolution", &MCardEvolutionDao::getInstance},
+        {"MEvolutionSacrifice", &MEvolutionSacrificeDao::getInstance},
+        {"MObjectResourceVersion", &MObjectResourceVersionDao::getInstance},
+        {"MPreloadCard", &MPreloadCardDao::getInstance},
+        {"MImageBoxQoro", &MImageBoxQoroDao::getInstance},
+        {"MCardHaveSkill", &MCardHaveSkillDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -21,22 +21,22 @@
 namespace pelmora_registrar {
 void appendMasterTables2(Entries& out) {
     const Entries rows = {
-        {"MCardSkill", MCardSkillDao::getInstance()},
-        {"MCardSkillEffect", MCardSkillEffectDao::getInstance()},
-        {"MCardSkillLevel", MCardSkillLevelDao::getInstance()},
-        {"MSkillType", MSkillTypeDao::getInstance()},
-        {"MCardStory", MCardStoryDao::getInstance()},
-        {"MCardVoice", MCardVoiceDao::getInstance()},
-        {"MVoice", MVoiceDao::getInstance()},
-        {"MPrinceStyle", MPrinceStyleDao::getInstance()},
-        {"MStyleOpenCondition", MStyleOpenConditionDao::getInstance()},
-        {"MMemoryPiece", MMemoryPieceDao::getInstance()},
-        {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
-        {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
-        {"MPlanEvent", MPlanEventDao::getInstance()},
-        {"MPuzzleMission", MPuzzleMissionDao::getInstance()},
-        {"MPuzzleBonusEffect", MPuzzleBonusEffectDao::getInstance()},
-        {"MKeyquestOpenGroup", MKeyquestOpenGroupDao::getInstance()},
+        {"MCardSkill", &MCardSkillDao::getInstance},
+        {"MCardSkillEffect", &MCardSkillEffectDao::getInstance},
+        {"MCardSkillLevel", &MCardSkillLevelDao::getInstance},
+        {"MSkillType", &MSkillTypeDao::getInstance},
+        {"MCardStory", &MCardStoryDao::getInstance},
+        {"MCardVoice", &MCardVoiceDao::getInstance},
+        {"MVoice", &MVoiceDao::getInstance},
+        {"MPrinceStyle", &MPrinceStyleDao::getInstance},
+        {"MStyleOpenCondition", &MStyleOpenConditionDao::getInstance},
+        {"MMemoryPiece", &MMemoryPieceDao::getInstance},
+        {"MMemoryPieceLimitBreakSkill", &MMemoryPieceLimitBreakSkillDao::getInstance},
+        {"MMemoryPieceRelationshipCard", &MMemoryPieceRelationshipCardDao::getInstance},
+        {"MPlanEvent", &MPlanEventDao::getInstance},
+        {"MPuzzleMission", &MPuzzleMissionDao::getInstance},
+        {"MPuzzleBonusEffect", &MPuzzleBonusEffectDao::getInstance},
+        {"MKeyquestOpenGroup", &MKeyquestOpenGroupDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

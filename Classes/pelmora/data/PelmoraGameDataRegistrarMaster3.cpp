@@ -21,22 +21,22 @@
 namespace pelmora_registrar {
 void appendMasterTables3(Entries& out) {
     const Entries rows = {
-        {"MQuestGroup", MQuestGroupDao::getInstance()},
-        {"MStoryMovie", MStoryMovieDao::getInstance()},
-        {"MWebAnimation", MWebAnimationDao::getInstance()},
-        {"MAnimation", MAnimationDao::getInstance()},
-        {"MItem", MItemDao::getInstance()},
-        {"MHowtoInfo", MHowtoInfoDao::getInstance()},
-        {"MBanner", MBannerDao::getInstance()},
-        {"MExchangeItem", MExchangeItemDao::getInstance()},
-        {"MHideoutAction", MHideoutActionDao::getInstance()},
-        {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
-        {"MDearnessLevel", MDearnessLevelDao::getInstance()},
-        {"MDearnessLevelClothesQoro", MDearnessLevelClothesQoroDao::getInstance()},
-        {"MLocalPush", MLocalPushDao::getInstance()},
-        {"MPhotoStamp", MPhotoStampDao::getInstance()},
-        {"MPlayerLevel", MPlayerLevelDao::getInstance()},
-        {"MTitle", MTitleDao::getInstance()},
+        {"MQuestGroup", &MQuestGroupDao::getInstance},
+        {"MStoryMovie", &MStoryMovieDao::getInstance},
+        {"MWebAnimation", &MWebAnimationDao::getInstance},
+        {"MAnimation", &MAnimationDao::getInstance},
+        {"MItem", &MItemDao::getInstance},
+        {"MHowtoInfo", &MHowtoInfoDao::getInstance},
+        {"MBanner", &MBannerDao::getInstance},
+        {"MExchangeItem", &MExchangeItemDao::getInstance},
+        {"MHideoutAction", &MHideoutActionDao::getInstance},
+        {"MHideoutClothesGroup", &MHideoutClothesGroupDao::getInstance},
+        {"MDearnessLevel", &MDearnessLevelDao::getInstance},
+        {"MDearnessLevelClothesQoro", &MDearnessLevelClothesQoroDao::getInstance},
+        {"MLocalPush", &MLocalPushDao::getInstance},
+        {"MPhotoStamp", &MPhotoStampDao::getInstance},
+        {"MPlayerLevel", &MPlayerLevelDao::getInstance},
+        {"MTitle", &MTitleDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -21,22 +21,22 @@
 namespace pelmora_registrar {
 void appendMasterTables4(Entries& out) {
     const Entries rows = {
-        {"MGacha", MGachaDao::getInstance()},
-        {"MSale", MSaleDao::getInstance()},
-        {"MPaymentItem", MPaymentItemDao::getInstance()},
-        {"MKeyquest", MKeyquestDao::getInstance()},
-        {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
-        {"MSceneBgm", MSceneBgmDao::getInstance()},
-        {"MCv", MCvDao::getInstance()},
-        {"MCvInside", MCvInsideDao::getInstance()},
-        {"MTipsGroup", MTipsGroupDao::getInstance()},
-        {"MTips", MTipsDao::getInstance()},
-        {"MAreaGroup", MAreaGroupDao::getInstance()},
-        {"MAreaGroupBadge", MAreaGroupBadgeDao::getInstance()},
-        {"MAreaBadgeQuestOpenCondition", MAreaBadgeQuestOpenConditionDao::getInstance()},
-        {"MKeyquestOpenItem", MKeyquestOpenItemDao::getInstance()},
-        {"MKeyquestFreeTime", MKeyquestFreeTimeDao::getInstance()},
-        {"MNpcSkillLv", MNpcSkillLvDao::getInstance()},
+        {"MGacha", &MGachaDao::getInstance},
+        {"MSale", &MSaleDao::getInstance},
+        {"MPaymentItem", &MPaymentItemDao::getInstance},
+        {"MKeyquest", &MKeyquestDao::getInstance},
+        {"MDateActivationCondition", &MDateActivationConditionDao::getInstance},
+        {"MSceneBgm", &MSceneBgmDao::getInstance},
+        {"MCv", &MCvDao::getInstance},
+        {"MCvInside", &MCvInsideDao::getInstance},
+        {"MTipsGroup", &MTipsGroupDao::getInstance},
+        {"MTips", &MTipsDao::getInstance},
+        {"MAreaGroup", &MAreaGroupDao::getInstance},
+        {"MAreaGroupBadge", &MAreaGroupBadgeDao::getInstance},
+        {"MAreaBadgeQuestOpenCondition", &MAreaBadgeQuestOpenConditionDao::getInstance},
+        {"MKeyquestOpenItem", &MKeyquestOpenItemDao::getInstance},
+        {"MKeyquestFreeTime", &MKeyquestFreeTimeDao::getInstance},
+        {"MNpcSkillLv", &MNpcSkillLvDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

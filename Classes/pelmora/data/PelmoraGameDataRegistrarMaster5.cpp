@@ -21,22 +21,22 @@
 namespace pelmora_registrar {
 void appendMasterTables5(Entries& out) {
     const Entries rows = {
-        {"MBonusEffect", MBonusEffectDao::getInstance()},
-        {"MQuestGroupBonusEffectTerm", MQuestGroupBonusEffectTermDao::getInstance()},
-        {"MAreaEffect", MAreaEffectDao::getInstance()},
-        {"MVignetteEffect", MVignetteEffectDao::getInstance()},
-        {"MDetailMapEffect", MDetailMapEffectDao::getInstance()},
-        {"MDetailAreaChange", MDetailAreaChangeDao::getInstance()},
-        {"MQuestRestriction", MQuestRestrictionDao::getInstance()},
-        {"MQuestPlayLimitCount", MQuestPlayLimitCountDao::getInstance()},
-        {"MDailyItemReceiveLimit", MDailyItemReceiveLimitDao::getInstance()},
-        {"MOpenCondition", MOpenConditionDao::getInstance()},
-        {"MScoremodeMission", MScoremodeMissionDao::getInstance()},
-        {"MScoreCoefficient", MScoreCoefficientDao::getInstance()},
-        {"MQuestRoot", MQuestRootDao::getInstance()},
-        {"MArea", MAreaDao::getInstance()},
-        {"MAreaGroupEffect", MAreaGroupEffectDao::getInstance()},
-        {"MQuestGroupAreaStoryAppearance", MQuestGroupAreaStoryAppearanceDao::getInstance()},
+        {"MBonusEffect", &MBonusEffectDao::getInstance},
+        {"MQuestGroupBonusEffectTerm", &MQuestGroupBonusEffectTermDao::getInstance},
+        {"MAreaEffect", &MAreaEffectDao::getInstance},
+        {"MVignetteEffect", &MVignetteEffectDao::getInstance},
+        {"MDetailMapEffect", &MDetailMapEffectDao::getInstance},
+        {"MDetailAreaChange", &MDetailAreaChangeDao::getInstance},
+        {"MQuestRestriction", &MQuestRestrictionDao::getInstance},
+        {"MQuestPlayLimitCount", &MQuestPlayLimitCountDao::getInstance},
+        {"MDailyItemReceiveLimit", &MDailyItemReceiveLimitDao::getInstance},
+        {"MOpenCondition", &MOpenConditionDao::getInstance},
+        {"MScoremodeMission", &MScoremodeMissionDao::getInstance},
+        {"MScoreCoefficient", &MScoreCoefficientDao::getInstance},
+        {"MQuestRoot", &MQuestRootDao::getInstance},
+        {"MArea", &MAreaDao::getInstance},
+        {"MAreaGroupEffect", &MAreaGroupEffectDao::getInstance},
+        {"MQuestGroupAreaStoryAppearance", &MQuestGroupAreaStoryAppearanceDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -21,22 +21,22 @@
 namespace pelmora_registrar {
 void appendMasterTables7(Entries& out) {
     const Entries rows = {
-        {"MCardEntryCondition", MCardEntryConditionDao::getInstance()},
-        {"MNpc", MNpcDao::getInstance()},
-        {"MBannerGroup", MBannerGroupDao::getInstance()},
-        {"MCampaign", MCampaignDao::getInstance()},
-        {"MMissionPassRewardSeason", MMissionPassRewardSeasonDao::getInstance()},
-        {"MMissionPassReward", MMissionPassRewardDao::getInstance()},
-        {"MPremiumMissionPassCampaign", MPremiumMissionPassCampaignDao::getInstance()},
-        {"MMessageTemplate", MMessageTemplateDao::getInstance()},
-        {"MPhotoForeground", MPhotoForegroundDao::getInstance()},
-        {"MStudioTweetMessage", MStudioTweetMessageDao::getInstance()},
-        {"MPhotoBackground", MPhotoBackgroundDao::getInstance()},
-        {"MComic", MComicDao::getInstance()},
-        {"MComicPrince", MComicPrinceDao::getInstance()},
-        {"MBeginnerLessonGuide", MBeginnerLessonGuideDao::getInstance()},
-        {"MTutorial", MTutorialDao::getInstance()},
-        {"MTopBackground", MTopBackgroundDao::getInstance()},
+        {"MCardEntryCondition", &MCardEntryConditionDao::getInstance},
+        {"MNpc", &MNpcDao::getInstance},
+        {"MBannerGroup", &MBannerGroupDao::getInstance},
+        {"MCampaign", &MCampaignDao::getInstance},
+        {"MMissionPassRewardSeason", &MMissionPassRewardSeasonDao::getInstance},
+        {"MMissionPassReward", &MMissionPassRewardDao::getInstance},
+        {"MPremiumMissionPassCampaign", &MPremiumMissionPassCampaignDao::getInstance},
+        {"MMessageTemplate", &MMessageTemplateDao::getInstance},
+        {"MPhotoForeground", &MPhotoForegroundDao::getInstance},
+        {"MStudioTweetMessage", &MStudioTweetMessageDao::getInstance},
+        {"MPhotoBackground", &MPhotoBackgroundDao::getInstance},
+        {"MComic", &MComicDao::getInstance},
+        {"MComicPrince", &MComicPrinceDao::getInstance},
+        {"MBeginnerLessonGuide", &MBeginnerLessonGuideDao::getInstance},
+        {"MTutorial", &MTutorialDao::getInstance},
+        {"MTopBackground", &MTopBackgroundDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

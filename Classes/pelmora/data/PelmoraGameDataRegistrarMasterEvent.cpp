@@ -22,21 +22,21 @@ namespace pelmora_registrar {
 // registered nowhere: nothing sends or reads them.
 void appendMasterTablesEvent(Entries& out) {
     const Entries rows = {
-        {"MPlanGuildEvent", MPlanGuildEventDao::getInstance()},
-        {"MEventPointReward", MEventPointRewardDao::getInstance()},
-        {"MEventGuildPointReward", MEventGuildPointRewardDao::getInstance()},
-        {"MEventCard", MEventCardDao::getInstance()},
-        {"MEventCardSceneConfig", MEventCardSceneConfigDao::getInstance()},
-        {"MEventCardVoice", MEventCardVoiceDao::getInstance()},
-        {"MPuzzleEvent", MPuzzleEventDao::getInstance()},
-        {"MPuzzleEventStill", MPuzzleEventStillDao::getInstance()},
-        {"MPuzzleMissionHint", MPuzzleMissionHintDao::getInstance()},
-        {"MAwardEvent", MAwardEventDao::getInstance()},
-        {"MAwardEventStory", MAwardEventStoryDao::getInstance()},
-        {"MNominatedCard", MNominatedCardDao::getInstance()},
-        {"MVotingItem", MVotingItemDao::getInstance()},
-        {"MRaffleBox", MRaffleBoxDao::getInstance()},
-        {"MDefaultTweetMessage", MDefaultTweetMessageDao::getInstance()},
+        {"MPlanGuildEvent", &MPlanGuildEventDao::getInstance},
+        {"MEventPointReward", &MEventPointRewardDao::getInstance},
+        {"MEventGuildPointReward", &MEventGuildPointRewardDao::getInstance},
+        {"MEventCard", &MEventCardDao::getInstance},
+        {"MEventCardSceneConfig", &MEventCardSceneConfigDao::getInstance},
+        {"MEventCardVoice", &MEventCardVoiceDao::getInstance},
+        {"MPuzzleEvent", &MPuzzleEventDao::getInstance},
+        {"MPuzzleEventStill", &MPuzzleEventStillDao::getInstance},
+        {"MPuzzleMissionHint", &MPuzzleMissionHintDao::getInstance},
+        {"MAwardEvent", &MAwardEventDao::getInstance},
+        {"MAwardEventStory", &MAwardEventStoryDao::getInstance},
+        {"MNominatedCard", &MNominatedCardDao::getInstance},
+        {"MVotingItem", &MVotingItemDao::getInstance},
+        {"MRaffleBox", &MRaffleBoxDao::getInstance},
+        {"MDefaultTweetMessage", &MDefaultTweetMessageDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

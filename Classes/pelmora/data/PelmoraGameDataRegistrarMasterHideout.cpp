@@ -20,21 +20,21 @@
 namespace pelmora_registrar {
 void appendMasterTablesHideout(Entries& out) {
     const Entries rows = {
-        {"MHideout", MHideoutDao::getInstance()},
-        {"MHideoutTimeSlot", MHideoutTimeSlotDao::getInstance()},
-        {"MHideoutConfig", MHideoutConfigDao::getInstance()},
-        {"MHideoutPrince", MHideoutPrinceDao::getInstance()},
-        {"MHideoutPrinceClothes", MHideoutPrinceClothesDao::getInstance()},
-        {"MHideoutClothes", MHideoutClothesDao::getInstance()},
-        {"MHideoutPrincePresent", MHideoutPrincePresentDao::getInstance()},
-        {"MDearnessStoryReward", MDearnessStoryRewardDao::getInstance()},
-        {"MDateSpot", MDateSpotDao::getInstance()},
-        {"MDatePresent", MDatePresentDao::getInstance()},
-        {"MDatePrince", MDatePrinceDao::getInstance()},
-        {"MHideoutFurniture", MHideoutFurnitureDao::getInstance()},
-        {"MHideoutPrinceAction", MHideoutPrinceActionDao::getInstance()},
-        {"MHideoutSeason", MHideoutSeasonDao::getInstance()},
-        {"MHideoutBgm", MHideoutBgmDao::getInstance()},
+        {"MHideout", &MHideoutDao::getInstance},
+        {"MHideoutTimeSlot", &MHideoutTimeSlotDao::getInstance},
+        {"MHideoutConfig", &MHideoutConfigDao::getInstance},
+        {"MHideoutPrince", &MHideoutPrinceDao::getInstance},
+        {"MHideoutPrinceClothes", &MHideoutPrinceClothesDao::getInstance},
+        {"MHideoutClothes", &MHideoutClothesDao::getInstance},
+        {"MHideoutPrincePresent", &MHideoutPrincePresentDao::getInstance},
+        {"MDearnessStoryReward", &MDearnessStoryRewardDao::getInstance},
+        {"MDateSpot", &MDateSpotDao::getInstance},
+        {"MDatePresent", &MDatePresentDao::getInstance},
+        {"MDatePrince", &MDatePrinceDao::getInstance},
+        {"MHideoutFurniture", &MHideoutFurnitureDao::getInstance},
+        {"MHideoutPrinceAction", &MHideoutPrinceActionDao::getInstance},
+        {"MHideoutSeason", &MHideoutSeasonDao::getInstance},
+        {"MHideoutBgm", &MHideoutBgmDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -20,21 +20,21 @@
 namespace pelmora_registrar {
 void appendMasterTablesShop(Entries& out) {
     const Entries rows = {
-        {"MPack", MPackDao::getInstance()},
-        {"MShopItem", MShopItemDao::getInstance()},
-        {"MShopItemUnitCondition", MShopItemUnitConditionDao::getInstance()},
-        {"MShopItemUnit", MShopItemUnitDao::getInstance()},
-        {"MPaymentAgeLimit", MPaymentAgeLimitDao::getInstance()},
-        {"MStampCard", MStampCardDao::getInstance()},
-        {"MStampCardDetail", MStampCardDetailDao::getInstance()},
-        {"MPaymentStatus", MPaymentStatusDao::getInstance()},
-        {"MFacilityBonus", MFacilityBonusDao::getInstance()},
-        {"MFacility", MFacilityDao::getInstance()},
-        {"MFacilityLevel", MFacilityLevelDao::getInstance()},
-        {"MFacilityVisitCard", MFacilityVisitCardDao::getInstance()},
-        {"MGuildOption", MGuildOptionDao::getInstance()},
-        {"MBpRewardQoro", MBpRewardQoroDao::getInstance()},
-        {"MBpCrownQoro", MBpCrownQoroDao::getInstance()},
+        {"MPack", &MPackDao::getInstance},
+        {"MShopItem", &MShopItemDao::getInstance},
+        {"MShopItemUnitCondition", &MShopItemUnitConditionDao::getInstance},
+        {"MShopItemUnit", &MShopItemUnitDao::getInstance},
+        {"MPaymentAgeLimit", &MPaymentAgeLimitDao::getInstance},
+        {"MStampCard", &MStampCardDao::getInstance},
+        {"MStampCardDetail", &MStampCardDetailDao::getInstance},
+        {"MPaymentStatus", &MPaymentStatusDao::getInstance},
+        {"MFacilityBonus", &MFacilityBonusDao::getInstance},
+        {"MFacility", &MFacilityDao::getInstance},
+        {"MFacilityLevel", &MFacilityLevelDao::getInstance},
+        {"MFacilityVisitCard", &MFacilityVisitCardDao::getInstance},
+        {"MGuildOption", &MGuildOptionDao::getInstance},
+        {"MBpRewardQoro", &MBpRewardQoroDao::getInstance},
+        {"MBpCrownQoro", &MBpCrownQoroDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -10,14 +10,17 @@
 #include "Classes/zelklib/data/IGameDataRepository.h"
 
 namespace pelmora_registrar {
-// One line of the list: {"TFoo", TFooDao::getInstance()}; the reader comes with the table class.
+// One line of the list: {"TFoo", &TFooDao::getInstance}; the reader comes with the table class.
+// The table object is made once the list is in its order (userEntries, masterEntries), so the
+// tables are created in that order whichever slice lists them.
 struct Entry {
     template <class Dao>
-    Entry(const char* tableName, Dao* dao)
-        : name(tableName), repository(dao), reader(playerTableReaderOf<Dao>()), columns(&columnsOf<Dao>),
+    Entry(const char* tableName, Dao* (*)())
+        : name(tableName), make(&makeOf<Dao>), reader(playerTableReaderOf<Dao>()), columns(&columnsOf<Dao>),
           count(&Dao::countAll) {}
     std::string name;
-    IGameDataRepository* repository;
+    IGameDataRepository* (*make)();
+    IGameDataRepository* repository = nullptr; // set by userEntries and masterEntries
     PlayerTableReader reader;
     // For tools that write table documents (the load bench): the columns in schema order,
     // each with a blank row's value of its kind, and the rows loaded.
@@ -25,6 +28,7 @@ struct Entry {
     std::size_t (*count)();
 
 private:
+    template <class Dao> static IGameDataRepository* makeOf() { return Dao::getInstance(); }
     template <class Dao> static std::vector<std::pair<std::string, engine::Value>> columnsOf() {
         using R = typename Dao::RecordType;
         const auto& schema = R::schema();
@@ -36,7 +40,8 @@ private:
     }
 };
 using Entries = std::vector<Entry>;
-// The whole list, in registration order: the player's tables and the master tables.
+// The whole list, in registration order, its table objects made in that order: the player's
+// tables and the master tables.
 Entries userEntries();
 Entries masterEntries();
 void appendUserTables1(Entries& out);

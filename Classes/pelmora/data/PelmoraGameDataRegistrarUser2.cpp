@@ -20,21 +20,21 @@
 namespace pelmora_registrar {
 void appendUserTables2(Entries& out) {
     const Entries rows = {
-        {"TAccountHideoutPrince", TAccountHideoutPrinceDao::getInstance()},
-        {"TAreaGroupStatus", TAreaGroupStatusDao::getInstance()},
-        {"TAreaStatus", TAreaStatusDao::getInstance()},
-        {"TAreaGroupBadgeStatus", TAreaGroupBadgeStatusDao::getInstance()},
-        {"TKeyquestStatus", TKeyquestStatusDao::getInstance()},
-        {"TQuestLimitStatus", TQuestLimitStatusDao::getInstance()},
-        {"TQuestCalculateTmp", TQuestCalculateTmpDao::getInstance()},
-        {"TSuddenQuestStatus", TSuddenQuestStatusDao::getInstance()},
-        {"TQuestGroupStatus", TQuestGroupStatusDao::getInstance()},
-        {"TQuestGroupBadgeStatus", TQuestGroupBadgeStatusDao::getInstance()},
-        {"TQuestGroupCompItemStatus", TQuestGroupCompItemStatusDao::getInstance()},
-        {"TScoremodeRecode", TScoremodeRecodeDao::getInstance()},
-        {"TQuestStatus", TQuestStatusDao::getInstance()},
-        {"TAreaEffectStatus", TAreaEffectStatusDao::getInstance()},
-        {"TUserItem", TUserItemDao::getInstance()},
+        {"TAccountHideoutPrince", &TAccountHideoutPrinceDao::getInstance},
+        {"TAreaGroupStatus", &TAreaGroupStatusDao::getInstance},
+        {"TAreaStatus", &TAreaStatusDao::getInstance},
+        {"TAreaGroupBadgeStatus", &TAreaGroupBadgeStatusDao::getInstance},
+        {"TKeyquestStatus", &TKeyquestStatusDao::getInstance},
+        {"TQuestLimitStatus", &TQuestLimitStatusDao::getInstance},
+        {"TQuestCalculateTmp", &TQuestCalculateTmpDao::getInstance},
+        {"TSuddenQuestStatus", &TSuddenQuestStatusDao::getInstance},
+        {"TQuestGroupStatus", &TQuestGroupStatusDao::getInstance},
+        {"TQuestGroupBadgeStatus", &TQuestGroupBadgeStatusDao::getInstance},
+        {"TQuestGroupCompItemStatus", &TQuestGroupCompItemStatusDao::getInstance},
+        {"TScoremodeRecode", &TScoremodeRecodeDao::getInstance},
+        {"TQuestStatus", &TQuestStatusDao::getInstance},
+        {"TAreaEffectStatus", &TAreaEffectStatusDao::getInstance},
+        {"TUserItem", &TUserItemDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

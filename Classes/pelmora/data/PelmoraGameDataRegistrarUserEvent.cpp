@@ -12,11 +12,11 @@ namespace pelmora_registrar {
 // the event replies carry that state instead.
 void appendUserTablesEvent(Entries& out) {
     const Entries rows = {
-        {"TReadAwardStory", TReadAwardStoryDao::getInstance()},
-        {"TVotingStatus", TVotingStatusDao::getInstance()},
-        {"TReceivedVotingReward", TReceivedVotingRewardDao::getInstance()},
-        {"TUserRaffleBoxPartStatus", TUserRaffleBoxPartStatusDao::getInstance()},
-        {"TUserRafflePrizeStatus", TUserRafflePrizeStatusDao::getInstance()},
+        {"TReadAwardStory", &TReadAwardStoryDao::getInstance},
+        {"TVotingStatus", &TVotingStatusDao::getInstance},
+        {"TReceivedVotingReward", &TReceivedVotingRewardDao::getInstance},
+        {"TUserRaffleBoxPartStatus", &TUserRaffleBoxPartStatusDao::getInstance},
+        {"TUserRafflePrizeStatus", &TUserRafflePrizeStatusDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -9,10 +9,10 @@
 namespace pelmora_registrar {
 void appendUserTablesHideout(Entries& out) {
     const Entries rows = {
-        {"TAccountHideout", TAccountHideoutDao::getInstance()},
-        {"TAccountHideoutClothes", TAccountHideoutClothesDao::getInstance()},
-        {"TAccountHideoutPresent", TAccountHideoutPresentDao::getInstance()},
-        {"TAccountDate", TAccountDateDao::getInstance()},
+        {"TAccountHideout", &TAccountHideoutDao::getInstance},
+        {"TAccountHideoutClothes", &TAccountHideoutClothesDao::getInstance},
+        {"TAccountHideoutPresent", &TAccountHideoutPresentDao::getInstance},
+        {"TAccountDate", &TAccountDateDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -15,16 +15,16 @@
 namespace pelmora_registrar {
 void appendUserTablesShop(Entries& out) {
     const Entries rows = {
-        {"TAccountInvite", TAccountInviteDao::getInstance()},
-        {"TPhotoForeground", TPhotoForegroundDao::getInstance()},
-        {"TPhotoBackground", TPhotoBackgroundDao::getInstance()},
-        {"TPhotoStamp", TPhotoStampDao::getInstance()},
-        {"TShopBuyCount", TShopBuyCountDao::getInstance()},
-        {"TIncentiveStatus", TIncentiveStatusDao::getInstance()},
-        {"TPaymentStatus", TPaymentStatusDao::getInstance()},
-        {"TConversationBook", TConversationBookDao::getInstance()},
-        {"TFacilityItemStatus", TFacilityItemStatusDao::getInstance()},
-        {"TGuildInviteAwaiting", TGuildInviteAwaitingDao::getInstance()},
+        {"TAccountInvite", &TAccountInviteDao::getInstance},
+        {"TPhotoForeground", &TPhotoForegroundDao::getInstance},
+        {"TPhotoBackground", &TPhotoBackgroundDao::getInstance},
+        {"TPhotoStamp", &TPhotoStampDao::getInstance},
+        {"TShopBuyCount", &TShopBuyCountDao::getInstance},
+        {"TIncentiveStatus", &TIncentiveStatusDao::getInstance},
+        {"TPaymentStatus", &TPaymentStatusDao::getInstance},
+        {"TConversationBook", &TConversationBookDao::getInstance},
+        {"TFacilityItemStatus", &TFacilityItemStatusDao::getInstance},
+        {"TGuildInviteAwaiting", &TGuildInviteAwaitingDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

@@ -10,11 +10,11 @@
 namespace pelmora_registrar {
 void appendUserStoryTables(Entries& out) {
     const Entries rows = {
-        {"TStoryStatus", TStoryStatusDao::getInstance()},
-        {"TUseStoryItem", TUseStoryItemDao::getInstance()},
-        {"TSelectedStoryPrinceChoice", TSelectedStoryPrinceChoiceDao::getInstance()},
-        {"TSelectedChoice", TSelectedChoiceDao::getInstance()},
-        {"TGetStill", TGetStillDao::getInstance()},
+        {"TStoryStatus", &TStoryStatusDao::getInstance},
+        {"TUseStoryItem", &TUseStoryItemDao::getInstance},
+        {"TSelectedStoryPrinceChoice", &TSelectedStoryPrinceChoiceDao::getInstance},
+        {"TSelectedChoice", &TSelectedChoiceDao::getInstance},
+        {"TGetStill", &TGetStillDao::getInstance},
     };
     out.insert(out.end(), rows.begin(), rows.end());
 }

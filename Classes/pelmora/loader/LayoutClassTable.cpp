@@ -1,5 +1,4 @@
-// The game's layout class table: the row files of the feature folders, joined in the
-// order of LayoutClassRows.h.
+// The game's layout class table: its three row files joined in table order.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include <vector>
@@ -10,22 +9,7 @@ namespace {
 
 using RowList = std::span<const LayoutClassRow> (*)();
 
-// The order the lists join the table in; a name listed twice is served by its first row.
-const RowList kRowLists[] = {
-    &startupLayoutClasses,       &loginJackLayoutClasses,      &commonLayoutClasses,
-    &princeLayoutClasses,        &favoritePrinceLayoutClasses, &princeStoryLayoutClasses,
-    &princeGalleryLayoutClasses, &archiveLayoutClasses,        &memopiLayoutClasses,
-    &mainLayoutClasses,          &shopLayoutClasses,           &partyLayoutClasses,
-    &scenarioLayoutClasses,      &gachaLayoutClasses,          &questLayoutClasses,
-    &friendLayoutClasses,        &presentLayoutClasses,        &warehouseLayoutClasses,
-    &playerInfoLayoutClasses,    &helpLayoutClasses,           &serialLayoutClasses,
-    &takeoverLayoutClasses,      &scoreModeLayoutClasses,      &eventLayoutClasses,
-    &tutorialLayoutClasses,      &logInBonusLayoutClasses,     &guildLayoutClasses,
-    &campaignLayoutClasses,      &missionPanelLayoutClasses,   &snsIntegrationLayoutClasses,
-    &jewelExchangeLayoutClasses, &movieLayoutClasses,          &webAnimLayoutClasses,
-    &missionLayoutClasses,       &comicArchiveLayoutClasses,   &supportLayoutClasses,
-    &cnShopLayoutClasses,        &ultimateLayoutClasses,       &hideoutLayoutClasses,
-};
+const RowList kRowLists[] = {&layoutClassRowsFirst, &layoutClassRowsMiddle, &layoutClassRowsLast};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/battle/ChibiSelfy.h"
@@ -56,7 +57,8 @@ ArchivePrinceDetailLayer* ArchivePrinceDetailLayer::create() {
 }
 
 ArchivePrinceDetailLayer* ArchivePrinceDetailLayer::createFromFile() {
-    auto* layer = dynamic_cast<ArchivePrinceDetailLayer*>(PartsBase::loadUI(kLayout));
+    auto* layer = screenlayout::as<ArchivePrinceDetailLayer>(PartsBase::loadUI(kLayout),
+                                                             "ArchivePrinceDetailLayer", kLayout);
     if (!layer) return nullptr;
     const ArchivePrinceDetailParameter* parameter = ArchivePrinceDetailParameter::getInstance();
     layer->initialize(parameter->getType(), parameter->getId());

@@ -39,13 +39,14 @@ void registerArchiveScreens() {
         PelmoraSceneFactory::registerScreen(
             type,
             [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-                auto* layer = dynamic_cast<PrinceMainStoryLayer*>(manager.readSpriteBuilder(row.layoutPath));
+                auto* layer = PelmoraSceneFactory::screenAt<PrinceMainStoryLayer>(
+                    manager.readSpriteBuilder(row.layoutPath), row);
                 if (layer) {
                     layer->setSceneType(row.type);
                     if (row.type == SCENE_PRINCE_MAIN_STORY)
                         layer->setSceneParameter(dynamic_cast<PrinceMainStoryLayerParameter*>(parameter));
                 }
-                return static_cast<engine::Layer*>(layer);
+                return PelmoraSceneFactory::opened(layer);
             });
     // A prince card's episodes: the card is the one the story state has selected.
     PelmoraSceneFactory::registerLayoutScreen<PrinceStoryListLayer>(SCENE_PRINCE_STORY_LIST);
@@ -53,12 +54,12 @@ void registerArchiveScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_ARCHIVE_PRINCE_DETAIL,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(ArchivePrinceDetailLayer::createFromFile());
+            return PelmoraSceneFactory::opened(ArchivePrinceDetailLayer::createFromFile());
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_VOICE_ARCHIVE,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
-            return static_cast<engine::Layer*>(VoiceArchiveDetailLayer::createFromParameter(
+            return PelmoraSceneFactory::opened(VoiceArchiveDetailLayer::createFromParameter(
                 dynamic_cast<VoiceArchiveDetailLayerParameter*>(parameter)));
         });
     // Without a parameter (back from the reader) the story archive shows what it showed last.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideCustomDao.h"
@@ -61,7 +62,8 @@ VoiceArchiveDetailLayer* VoiceArchiveDetailLayer::create() {
 
 VoiceArchiveDetailLayer*
 VoiceArchiveDetailLayer::createFromParameter(VoiceArchiveDetailLayerParameter* parameter) {
-    auto* layer = dynamic_cast<VoiceArchiveDetailLayer*>(PartsBase::loadUI(kLayout));
+    auto* layer = screenlayout::as<VoiceArchiveDetailLayer>(PartsBase::loadUI(kLayout),
+                                                            "VoiceArchiveDetailLayer", kLayout);
     if (layer) layer->setParameter(parameter);
     return layer;
 }

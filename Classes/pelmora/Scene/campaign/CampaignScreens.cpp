@@ -11,7 +11,7 @@ void registerCampaignScreens() {
     // No parameter, no screen: the layout is the campaign's own.
     PelmoraSceneFactory::registerScreen(
         SCENE_CAMPAIGN_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row,
            SceneParameter* parameter) -> engine::Layer* {
             auto* top = dynamic_cast<CampaignTopLayerParameter*>(parameter);
             if (!top) return nullptr;
@@ -20,8 +20,9 @@ void registerCampaignScreens() {
                             top->layoutPath.c_str());
                 return nullptr;
             }
-            auto* layer = dynamic_cast<CampaignTopLayer*>(manager.readSpriteBuilder(top->layoutPath.c_str()));
+            auto* layer = PelmoraSceneFactory::screenAt<CampaignTopLayer>(
+                manager.readSpriteBuilder(top->layoutPath.c_str()), row, top->layoutPath.c_str());
             if (layer) layer->setSceneParameter(top);
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

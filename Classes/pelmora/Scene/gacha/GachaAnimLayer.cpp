@@ -7,12 +7,12 @@
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/common/ExchangeReturn.h"
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -47,7 +47,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 
 using engine::Value;
@@ -87,7 +86,7 @@ float raiseOf(std::int64_t id) {
 } // namespace
 
 GachaAnimLayer* GachaAnimLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaAnimLayer>(file, kLayout, "GachaAnimLayer");
+    return screenlayout::read<GachaAnimLayer>(file, kLayout, "GachaAnimLayer");
 }
 
 GachaAnimLayer::GachaAnimLayer() = default;

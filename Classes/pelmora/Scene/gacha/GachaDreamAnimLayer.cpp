@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/gacha/GachaDreamAnimLayerParameter.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
@@ -23,7 +23,7 @@ void runTimeline(engine::LayoutAnimationManager* manager, const char* name) {
 } // namespace
 
 GachaDreamAnimLayer* GachaDreamAnimLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaDreamAnimLayer>(file, kLayout, "GachaDreamAnimLayer");
+    return screenlayout::read<GachaDreamAnimLayer>(file, kLayout, "GachaDreamAnimLayer");
 }
 
 GachaDreamAnimLayer::GachaDreamAnimLayer() = default;

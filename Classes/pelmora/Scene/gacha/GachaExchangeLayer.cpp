@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaRules.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
@@ -79,7 +80,7 @@ std::string withComma(long long n) {
 } // namespace
 
 GachaExchangeLayer* GachaExchangeLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaExchangeLayer>(file, kLayout, "GachaExchangeLayer");
+    return screenlayout::read<GachaExchangeLayer>(file, kLayout, "GachaExchangeLayer");
 }
 
 GachaExchangeLayer::GachaExchangeLayer()

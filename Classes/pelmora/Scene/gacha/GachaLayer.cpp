@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ bool groupHolds(const Value& group, std::int64_t gachaId) {
 } // namespace
 
 GachaLayer* GachaLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaLayer>(file, kLayout, "GachaLayer");
+    return screenlayout::read<GachaLayer>(file, kLayout, "GachaLayer");
 }
 
 GachaLayer::GachaLayer() {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
@@ -80,7 +81,7 @@ void centre(engine::Node* part, engine::TableView* table) {
 } // namespace
 
 GachaPrinceLayer* GachaPrinceLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaPrinceLayer>(file, kLayout, "GachaPrinceLayer");
+    return screenlayout::read<GachaPrinceLayer>(file, kLayout, "GachaPrinceLayer");
 }
 
 GachaPrinceLayer::GachaPrinceLayer() {

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 
 #include <cmath>
@@ -43,7 +44,6 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -72,7 +72,7 @@ void playSE(const char* cue) {
 } // namespace
 
 GachaResultLayer* GachaResultLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaResultLayer>(file, kLayout, "GachaResultLayer");
+    return screenlayout::read<GachaResultLayer>(file, kLayout, "GachaResultLayer");
 }
 
 GachaResultLayer::GachaResultLayer() = default;

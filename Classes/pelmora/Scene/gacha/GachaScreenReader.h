@@ -1,6 +1,6 @@
 #pragma once
-// What the gacha screens share: reading a layout whose root is the screen itself, and
-// making a list of rows filled from the top.
+// What the gacha screens share: a list of rows filled from the top, its scroll bar, a card's
+// voice and a list's banner.
 #include "engine/scene/Node.h"
 
 class EventBannerLoader;
@@ -16,19 +16,6 @@ class TableViewDelegate;
 } // namespace engine
 
 namespace gachascreen {
-
-// The root of the layout file; null when it cannot be read.
-engine::Node* readRoot(const char* file);
-void logNotRoot(const char* screen, const char* file);
-
-// The screen at the root of `file` (or of `fallback` when none is given); null, and logged,
-// when the root is another class.
-template <class T> T* read(const char* file, const char* fallback, const char* screen) {
-    const char* path = file ? file : fallback;
-    auto* layer = dynamic_cast<T*>(readRoot(path));
-    if (!layer) logNotRoot(screen, path);
-    return layer;
-}
 
 // A vertical list filled from the top, with its delegate and node name.
 PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,

@@ -22,63 +22,63 @@ void registerGachaScreens() {
         SCENE_GACHA_TOP, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaLayer* layer = GachaLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     // The animation takes no parameter: ConfigGacha holds what it shows.
     PelmoraSceneFactory::registerScreen(
         SCENE_GACHA_ANIM, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            return static_cast<engine::Layer*>(GachaAnimLayer::createWithSpriteBuilderFile(row.layoutPath));
+            return PelmoraSceneFactory::opened(GachaAnimLayer::createWithSpriteBuilderFile(row.layoutPath));
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_GACHA_RESULT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaResultLayer* layer = GachaResultLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaResultLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_GACHA_EXCHANGE,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaExchangeLayer* layer = GachaExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaExchangeLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     // The choice gacha takes no parameter: its candidates are in ConfigGacha.
     PelmoraSceneFactory::registerScreen(
         SCENE_GACHA_SELECT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            return static_cast<engine::Layer*>(GachaSelectLayer::createWithSpriteBuilderFile(row.layoutPath));
+            return PelmoraSceneFactory::opened(GachaSelectLayer::createWithSpriteBuilderFile(row.layoutPath));
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_GACHA_PRINCE, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaPrinceLayer* layer = GachaPrinceLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaPrinceLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(SCENE_PICKUP_PRINCE_SELECT, [](PelmoraSceneManager&,
                                                                        const PelmoraSceneFactory::Row& row,
                                                                        SceneParameter* p) {
         PickupPrinceSelectLayer* layer = PickupPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
         if (layer) layer->setSceneParameter(dynamic_cast<PickupPrinceSelectLayerParameter*>(p));
-        return static_cast<engine::Layer*>(layer);
+        return PelmoraSceneFactory::opened(layer);
     });
     PelmoraSceneFactory::registerScreen(SCENE_DREAM_PRINCE_SELECT, [](PelmoraSceneManager&,
                                                                       const PelmoraSceneFactory::Row& row,
                                                                       SceneParameter* p) {
         DreamPrinceSelectLayer* layer = DreamPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
         if (layer) layer->setSceneParameter(dynamic_cast<DreamPrinceSelectLayerParameter*>(p));
-        return static_cast<engine::Layer*>(layer);
+        return PelmoraSceneFactory::opened(layer);
     });
     PelmoraSceneFactory::registerScreen(
         SCENE_PICKUP_RESULT_PRINCE_SELECT,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             auto* layer = PickupResultPrinceSelectLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<PickupResultPrinceSelectLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_GACHA_DREAM_ANIM,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             GachaDreamAnimLayer* layer = GachaDreamAnimLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<GachaDreamAnimLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -27,7 +27,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/scene/Director.h"
 
 namespace {
 constexpr int kChoiceAnimMode = 12;
@@ -62,7 +61,7 @@ private:
 } // namespace
 
 GachaSelectLayer* GachaSelectLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<GachaSelectLayer>(file, kLayout, "GachaSelectLayer");
+    return screenlayout::read<GachaSelectLayer>(file, kLayout, "GachaSelectLayer");
 }
 
 GachaSelectLayer::GachaSelectLayer() = default;

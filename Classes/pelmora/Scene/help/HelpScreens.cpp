@@ -11,6 +11,6 @@ void registerHelpScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_POLICY_OF_EXTERNAL_SEND,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(PolicyOfExternalSendLayer::createFromCcb());
+            return PelmoraSceneFactory::opened(PolicyOfExternalSendLayer::createFromCcb());
         });
 }

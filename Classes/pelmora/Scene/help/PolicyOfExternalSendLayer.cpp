@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/help/PolicyOfExternalSendLayer.h"
 
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -9,8 +10,6 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -19,10 +18,7 @@ PolicyOfExternalSendLayer* PolicyOfExternalSendLayer::create() {
 }
 
 PolicyOfExternalSendLayer* PolicyOfExternalSendLayer::createFromCcb() {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
-    reader->release();
-    return dynamic_cast<PolicyOfExternalSendLayer*>(root);
+    return screenlayout::read<PolicyOfExternalSendLayer>(kLayout, kLayout, "PolicyOfExternalSendLayer");
 }
 
 PolicyOfExternalSendLayer::~PolicyOfExternalSendLayer() {

@@ -15,58 +15,30 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
+namespace {
+
+// A hideout screen read from its class's own layout, with no parameter.
+template <class Screen> PelmoraSceneFactory::Builder ownLayout() {
+    return [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+        return PelmoraSceneFactory::opened(PelmoraSceneFactory::screenAt<Screen>(
+            manager.readSpriteBuilder(Screen::kLayout), row, Screen::kLayout));
+    };
+}
+
+} // namespace
+
 void registerHideoutScreens() {
     PelmoraSceneFactory::registerLayoutScreen<HideoutLayer, HideoutLayerParameter>(SCENE_HIDEOUT);
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_DATE_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<HideoutDateTopLayer*>(manager.readSpriteBuilder(HideoutDateTopLayer::kLayout)));
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_DATE_HISTORY,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(dynamic_cast<HideoutDateHistoryLayer*>(
-                manager.readSpriteBuilder(HideoutDateHistoryLayer::kLayout)));
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_PRINCE_SELECT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(dynamic_cast<HideoutPrinceSelectLayer*>(
-                manager.readSpriteBuilder(HideoutPrinceSelectLayer::kLayout)));
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_PRINCE_ITEM,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(dynamic_cast<HideoutPrinceItemLayer*>(
-                manager.readSpriteBuilder(HideoutPrinceItemLayer::kLayout)));
-        });
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_DATE_TOP, ownLayout<HideoutDateTopLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_DATE_HISTORY, ownLayout<HideoutDateHistoryLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_PRINCE_SELECT, ownLayout<HideoutPrinceSelectLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_PRINCE_ITEM, ownLayout<HideoutPrinceItemLayer>());
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(DateQuestController::create());
         });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_MENU_TOP,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<HideoutMenuTopLayer*>(manager.readSpriteBuilder(HideoutMenuTopLayer::kLayout)));
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_STORY,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<HideoutStoryLayer*>(manager.readSpriteBuilder(HideoutStoryLayer::kLayout)));
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_REWARD,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<HideoutRewardLayer*>(manager.readSpriteBuilder(HideoutRewardLayer::kLayout)));
-        });
-    PelmoraSceneFactory::registerScreen(
-        SCENE_HIDEOUT_GIFT,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(
-                dynamic_cast<HideoutGiftLayer*>(manager.readSpriteBuilder(HideoutGiftLayer::kLayout)));
-        });
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_MENU_TOP, ownLayout<HideoutMenuTopLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_STORY, ownLayout<HideoutStoryLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_REWARD, ownLayout<HideoutRewardLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_GIFT, ownLayout<HideoutGiftLayer>());
 }

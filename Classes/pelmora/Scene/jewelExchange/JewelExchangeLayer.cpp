@@ -8,7 +8,7 @@
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -81,7 +81,7 @@ const JewelExchangePrizeDetail* firstReward(JewelExchangeCellBase* cell) {
 } // namespace
 
 JewelExchangeLayer* JewelExchangeLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<JewelExchangeLayer>(file, kLayout, "JewelExchangeLayer");
+    return screenlayout::read<JewelExchangeLayer>(file, kLayout, "JewelExchangeLayer");
 }
 
 JewelExchangeLayer::JewelExchangeLayer()
@@ -755,6 +755,6 @@ void registerJewelExchangeScreen() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             JewelExchangeLayer* layer = JewelExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<JewelExchangeLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

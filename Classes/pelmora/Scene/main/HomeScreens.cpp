@@ -13,6 +13,6 @@ void registerHomeScreens() {
             MyPageLayer* layer = MyPageLayer::createWithSpriteBuilderFile(
                 row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
             if (layer) layer->setSceneParameter(dynamic_cast<MyPageLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

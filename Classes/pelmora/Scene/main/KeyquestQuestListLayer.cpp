@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
@@ -41,8 +42,6 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -85,14 +84,7 @@ KeyquestQuestListLayer* KeyquestQuestListLayer::create() {
 }
 
 KeyquestQuestListLayer* KeyquestQuestListLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<KeyquestQuestListLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "%s has no key-quest list at its root", file ? file : kLayout);
-    return layer;
+    return screenlayout::read<KeyquestQuestListLayer>(file, kLayout, "KeyquestQuestListLayer");
 }
 
 KeyquestQuestListLayer::KeyquestQuestListLayer() {

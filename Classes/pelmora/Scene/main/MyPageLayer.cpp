@@ -27,6 +27,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -73,8 +74,6 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -131,14 +130,9 @@ MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::
         const std::string themed = theme.themeId + "/" + path;
         if (engine::FileUtils::getInstance()->isFileExist(themed)) path = themed;
     }
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), owner, size);
-    reader->release();
-    auto* layer = dynamic_cast<MyPageLayer*>(root);
-    if (!layer) {
-        engine::log(engine::LogLevel::Error, "MyPageLayer: %s has no home layer at its root", path.c_str());
-        return nullptr;
-    }
+    auto* layer = screenlayout::as<MyPageLayer>(screenlayout::readRoot(path.c_str(), owner, size),
+                                                "MyPageLayer", path.c_str());
+    if (!layer) return nullptr;
     // The theme's background, music, effect and time slot are the layer's from here on.
     layer->topBackground = theme;
     return layer;

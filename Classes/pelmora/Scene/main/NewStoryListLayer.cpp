@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -32,8 +33,6 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -83,15 +82,7 @@ bool isTabEvent(unsigned int event) {
 } // namespace
 
 NewStoryListLayer* NewStoryListLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<NewStoryListLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "NewStoryListLayer: %s has no story list at its root",
-                    file ? file : kLayout);
-    return layer;
+    return screenlayout::read<NewStoryListLayer>(file, kLayout, "NewStoryListLayer");
 }
 
 NewStoryListLayer::NewStoryListLayer() {

@@ -13,7 +13,7 @@ void registerStoryListScreens() {
             "NewStoryListLayer", BaseNodeLoader<NewStoryListLayer>::loader());
         NewStoryListLayer* layer = NewStoryListLayer::createWithSpriteBuilderFile(row.layoutPath);
         if (layer) layer->setSceneParameter(dynamic_cast<NewStoryListLayerParameter*>(p));
-        return static_cast<engine::Layer*>(layer);
+        return PelmoraSceneFactory::opened(layer);
     };
     // The correlative and side story types open the same list.
     for (int type : {SCENE_NEW_STORY_LIST, INVALID_SCENE_NEW_CORRELATIVE_STORY, INVALID_SCENE_NEW_SIDE_STORY})

@@ -19,8 +19,9 @@ void registerMissionScreens() {
         SCENE_CELEBRATION_LAYER,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             CelebrationMissionLayer::registerLoaders();
-            auto* layer = dynamic_cast<CelebrationMissionLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            auto* layer = PelmoraSceneFactory::screenAt<CelebrationMissionLayer>(
+                manager.readSpriteBuilder(row.layoutPath), row);
             if (layer) layer->setSceneParameter(dynamic_cast<CelebrationMissionLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

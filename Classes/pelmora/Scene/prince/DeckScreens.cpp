@@ -16,6 +16,6 @@ void registerDeckScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_SUPPORTER_EDIT, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
             // The screen takes no parameter.
-            return static_cast<engine::Layer*>(SupporterEditLayer::createFromCcb());
+            return PelmoraSceneFactory::opened(SupporterEditLayer::createFromCcb());
         });
 }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceEvolutionIndexLayer.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayer.h"
@@ -187,11 +188,9 @@ PrinceEvolutionShowLayer* PrinceEvolutionShowLayer::create() {
 
 PrinceEvolutionShowLayer*
 PrinceEvolutionShowLayer::createScene(PrinceEvolutionShowLayerParameter* parameter) {
-    auto* layer = dynamic_cast<PrinceEvolutionShowLayer*>(PartsBase::loadUI(kLayout));
-    if (!layer) {
-        engine::log(engine::LogLevel::Error, "PrinceEvolutionShowLayer: %s not read", kLayout);
-        return nullptr;
-    }
+    auto* layer = screenlayout::as<PrinceEvolutionShowLayer>(PartsBase::loadUI(kLayout),
+                                                             "PrinceEvolutionShowLayer", kLayout);
+    if (!layer) return nullptr;
     layer->setParameter(parameter);
     return layer;
 }

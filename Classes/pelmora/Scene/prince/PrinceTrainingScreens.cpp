@@ -21,7 +21,7 @@ void registerPrinceTrainingScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_PRINCE_EVOLUTION_SHOW,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
-            return static_cast<engine::Layer*>(PrinceEvolutionShowLayer::createScene(
+            return PelmoraSceneFactory::opened(PrinceEvolutionShowLayer::createScene(
                 dynamic_cast<PrinceEvolutionShowLayerParameter*>(parameter)));
         });
     PelmoraSceneFactory::registerLayoutScreen<PrinceEvolutionAnimLayer, PrinceEvolutionAnimLayerParameter>(

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 
 #include <cstdio>
@@ -78,7 +79,7 @@ ConfigSortMemopi SupporterEditLayer::g_configSortMemopi =
     memopiSortOf(sortdefault::SupporterEditLayer::memopi);
 
 SupporterEditLayer* SupporterEditLayer::createFromCcb() {
-    return dynamic_cast<SupporterEditLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<SupporterEditLayer>(PartsBase::loadUI(kLayout), "SupporterEditLayer", kLayout);
 }
 
 SupporterEditLayer* SupporterEditLayer::create() {

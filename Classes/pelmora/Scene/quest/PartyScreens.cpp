@@ -8,25 +8,27 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerPartyScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_SELECT_SUPPORTER,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<QuestSupporterList*>(manager.readSpriteBuilder(row.layoutPath));
-            if (layer) layer->setSceneParameter(dynamic_cast<QuestSupporterListParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
-        });
+    PelmoraSceneFactory::registerScreen(SCENE_SELECT_SUPPORTER, [](PelmoraSceneManager& manager,
+                                                                   const PelmoraSceneFactory::Row& row,
+                                                                   SceneParameter* parameter) {
+        auto* layer =
+            PelmoraSceneFactory::screenAt<QuestSupporterList>(manager.readSpriteBuilder(row.layoutPath), row);
+        if (layer) layer->setSceneParameter(dynamic_cast<QuestSupporterListParameter*>(parameter));
+        return PelmoraSceneFactory::opened(layer);
+    });
     // The party screen's layout names its own class; both scene types read it.
     auto party = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-        return static_cast<engine::Layer*>(
-            dynamic_cast<QuestMemberLayer*>(manager.readSpriteBuilder(row.layoutPath)));
+        return PelmoraSceneFactory::opened(
+            PelmoraSceneFactory::screenAt<QuestMemberLayer>(manager.readSpriteBuilder(row.layoutPath), row));
     };
     PelmoraSceneFactory::registerScreen(SCENE_QUEST_MEMBER, party);
     PelmoraSceneFactory::registerScreen(SCENE_PUZZLE_MISSION_MEMBER, party);
     PelmoraSceneFactory::registerScreen(
         SCENE_DECK_TOP,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<DeckTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            auto* layer =
+                PelmoraSceneFactory::screenAt<DeckTopLayer>(manager.readSpriteBuilder(row.layoutPath), row);
             if (layer) layer->setSceneParameter(dynamic_cast<DeckTopLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

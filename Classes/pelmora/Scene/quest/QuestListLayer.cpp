@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Config/ConfigAreaBadgeRankingInfo.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -83,8 +84,6 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -135,14 +134,7 @@ bool isStoryCellType(int type) {
 } // namespace
 
 QuestListLayer* QuestListLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<QuestListLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "QuestListLayer: %s has no quest list at its root", file);
-    return layer;
+    return screenlayout::read<QuestListLayer>(file, kLayout, "QuestListLayer");
 }
 
 QuestListLayer::QuestListLayer() {

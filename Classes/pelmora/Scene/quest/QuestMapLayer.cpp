@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
@@ -83,8 +84,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -140,13 +139,7 @@ bool hasSequence(PartsBase* part, const char* name) {
 } // namespace
 
 QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<QuestMapLayer*>(root);
-    if (!layer) engine::log(engine::LogLevel::Error, "QuestMapLayer: %s has no area map at its root", file);
-    return layer;
+    return screenlayout::read<QuestMapLayer>(file, kLayout, "QuestMapLayer");
 }
 
 QuestMapLayer::QuestMapLayer() : _bannerLoader(std::make_unique<EventBannerLoader>()) {

@@ -14,7 +14,7 @@ void registerQuestMapScreens() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             QuestMapLayer* layer = QuestMapLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<QuestMapLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         },
         [](SceneParameter* p) {
             auto* parameter = dynamic_cast<QuestMapLayerParameter*>(p);
@@ -26,6 +26,6 @@ void registerQuestMapScreens() {
                 "QuestListLayer", BaseNodeLoader<QuestListLayer>::loader());
             QuestListLayer* layer = QuestListLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<QuestListLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
@@ -51,8 +52,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
@@ -105,14 +104,7 @@ ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file,
         // A design without its own layout here reads the first design's.
         if (engine::FileUtils::getInstance()->isFileExist(designed + ".ccbi")) path = designed;
     }
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root =
-        reader->readNodeGraphFromFile(path.c_str(), nullptr, engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<ScenarioLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "ScenarioLayer: %s has no reader at its root", path.c_str());
-    return layer;
+    return screenlayout::read<ScenarioLayer>(path.c_str(), kLayout, "ScenarioLayer");
 }
 
 ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoader>()) {}

@@ -18,7 +18,7 @@ void registerScenarioScreens() {
             auto* reader = dynamic_cast<ScenarioLayerParameter*>(parameter);
             ScenarioLayer* layer = ScenarioLayer::createWithSpriteBuilderFile(row.layoutPath, reader);
             if (layer) layer->setSceneParameter(reader);
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     // The chapter title: the layout of the story's design version.
     PelmoraSceneFactory::registerScreen(
@@ -27,12 +27,12 @@ void registerScenarioScreens() {
             auto* top = dynamic_cast<ScenarioTopLayerParameter*>(parameter);
             ScenarioTopLayer* layer = ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, top);
             if (layer) layer->setSceneParameter(top);
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     // The community command's screen: the chapter title's layout, with no story named.
     PelmoraSceneFactory::registerScreen(
         SCENE_COMMUNITY, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            return static_cast<engine::Layer*>(
+            return PelmoraSceneFactory::opened(
                 ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr));
         });
 }

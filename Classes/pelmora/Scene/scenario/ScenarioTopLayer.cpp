@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
@@ -60,10 +61,8 @@ ScenarioTopLayer* ScenarioTopLayer::createWithSpriteBuilderFile(const char* file
     if (parameter && parameter->storyId > 0)
         layout = StoryDesignVersionLogic::findScenarioTopLayerCcbFile(
             static_cast<DesignVersion>(MStoryDao::selectById(parameter->storyId).designVersion));
-    auto* layer = dynamic_cast<ScenarioTopLayer*>(PartsBase::loadUI(layout.c_str()));
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "ScenarioTopLayer: %s yields no such screen", layout.c_str());
-    return layer;
+    return screenlayout::as<ScenarioTopLayer>(PartsBase::loadUI(layout.c_str()), "ScenarioTopLayer",
+                                              layout.c_str());
 }
 
 ScenarioTopLayer::~ScenarioTopLayer() {

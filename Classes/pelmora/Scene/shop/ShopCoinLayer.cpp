@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigShopAgeCheckRegist.h"
 #include "Classes/pelmora/Config/ConfigTicketExchange.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -46,9 +47,6 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 using shopcell::playSE;
@@ -70,15 +68,7 @@ ShopCoinLayer* ShopCoinLayer::create() {
 }
 
 ShopCoinLayer* ShopCoinLayer::createWithSpriteBuilderFile(const char* file) {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
-                                                       engine::Director::getInstance()->getWinSize());
-    reader->release();
-    auto* layer = dynamic_cast<ShopCoinLayer*>(root);
-    if (!layer)
-        engine::log(engine::LogLevel::Error, "ShopCoinLayer: %s has no coin shop at its root",
-                    file ? file : kLayout);
-    return layer;
+    return screenlayout::read<ShopCoinLayer>(file, kLayout, "ShopCoinLayer");
 }
 
 ShopCoinLayer::ShopCoinLayer() : _rows({"01389", false, true, true}), _imageLoader(new ShopImageLoader()) {}

@@ -12,13 +12,13 @@ void registerShopScreens() {
         SCENE_SHOP_COIN, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             ShopCoinLayer* layer = ShopCoinLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<ShopCoinLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_SHOP_VIP_CARD_PAGE_LAYER,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             ShopVipCardPageLayer* layer = ShopVipCardPageLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<ShopVipCardPageLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

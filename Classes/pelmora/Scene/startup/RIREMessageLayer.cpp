@@ -4,11 +4,10 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigTitle.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/parts/startup/StartupTouch.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -38,10 +37,8 @@ RIREMessageLayer* RIREMessageLayer::createWithSpriteBuilderFile(const char* path
         movieSkip = titles->isRIREMessageMovieSkip();
     }
     if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file.c_str(), owner, size);
-    reader->release();
-    auto* layer = dynamic_cast<RIREMessageLayer*>(root);
+    auto* layer = screenlayout::as<RIREMessageLayer>(screenlayout::readRoot(file.c_str(), owner, size),
+                                                     "RIREMessageLayer", file.c_str());
     if (!layer) return nullptr;
     layer->setMovieSkip(movieSkip);
     return layer;

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
@@ -56,8 +57,6 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -110,15 +109,9 @@ StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* pa
     // A dated title look names its own layout; one missing from the app keeps the default.
     if (!config.ccbName.empty() && engine::FileUtils::getInstance()->isFileExist(withSuffix(config.ccbName)))
         file = withSuffix(config.ccbName);
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file.c_str(), owner, size);
-    reader->release();
-    auto* layer = dynamic_cast<StartPelmoraLayer*>(root);
-    if (!layer) {
-        engine::log(engine::LogLevel::Error, "StartPelmoraLayer: %s has no title layer at its root",
-                    file.c_str());
-        return nullptr;
-    }
+    auto* layer = screenlayout::as<StartPelmoraLayer>(screenlayout::readRoot(file.c_str(), owner, size),
+                                                      "StartPelmoraLayer", file.c_str());
+    if (!layer) return nullptr;
     layer->_titleConfig = config;
     layer->_elecTags = ConfigElecTags::getTags();
     return layer;

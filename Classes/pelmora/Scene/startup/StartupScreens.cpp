@@ -14,7 +14,6 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
 void registerStartupScreens() {
@@ -24,14 +23,14 @@ void registerStartupScreens() {
             StartPelmoraLayer* layer = StartPelmoraLayer::createWithSpriteBuilderFile(
                 row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize());
             if (layer) layer->setSceneParameter(dynamic_cast<StartPelmoraLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     auto notice = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
         auto* param = dynamic_cast<RIREMessageLayerParam*>(parameter);
         RIREMessageLayer* layer = RIREMessageLayer::createWithSpriteBuilderFile(
             row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), param);
         if (layer) layer->setSceneParameter(param);
-        return static_cast<engine::Layer*>(layer);
+        return PelmoraSceneFactory::opened(layer);
     };
     PelmoraSceneFactory::registerScreen(SCENE_RIRE_MESSAAGE_ZH, notice);
     PelmoraSceneFactory::registerScreen(SCENE_RIRE_MESSAAGE, notice);
@@ -42,14 +41,15 @@ void registerStartupScreens() {
             // download layer.
             LayoutClassLoaderLibrary::getInstance()->changeRegisterCustomClassLoader(
                 "PrincePicker", BaseNodeLoader<ResourceDownloadLayer>::loader());
-            auto* layer = dynamic_cast<ResourceDownloadLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            auto* layer = PelmoraSceneFactory::screenAt<ResourceDownloadLayer>(
+                manager.readSpriteBuilder(row.layoutPath), row);
             if (layer) layer->setSceneParameter(dynamic_cast<ResourceDownloadLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
-    auto loading = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+    auto loading = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
         LoadingLayer* layer = LoadingLayer::create();
         if (layer) layer->setSceneParameter(dynamic_cast<LoadingLayerParameter*>(parameter));
-        return static_cast<engine::Layer*>(layer);
+        return PelmoraSceneFactory::opened(layer);
     };
     PelmoraSceneFactory::registerScreen(SCENE_LOADING, loading);
     // The tips loading scene: built from its studio file, with no parameter.
@@ -58,24 +58,25 @@ void registerStartupScreens() {
             LoadingLayer* layer = LoadingLayer::create(); // autoreleased: a refused one goes with the frame
             if (!layer || !layer->initWithStudioFile(row.layoutPath, nullptr))
                 return static_cast<engine::Layer*>(nullptr);
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_LOGIN_BONUS,
-        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             LogInBonusLayer* layer = LogInBonusLayer::create();
             if (layer) layer->setSceneParameter(dynamic_cast<LogInBonusParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(SCENE_LOADING_QUEST_BATTLE, loading);
     // The account transfer scene: one host, its panel chosen by the scene type.
     auto takeover = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row,
                        SceneParameter* parameter) {
-        auto* layer = dynamic_cast<TakeoverIntegratedLayer*>(manager.readSpriteBuilder(row.layoutPath));
-        if (!layer) return static_cast<engine::Layer*>(nullptr);
+        auto* layer = PelmoraSceneFactory::screenAt<TakeoverIntegratedLayer>(
+            manager.readSpriteBuilder(row.layoutPath), row);
+        if (!layer) return PelmoraSceneFactory::opened(nullptr);
         layer->setSceneType(row.type);
         layer->setSceneParameter(dynamic_cast<TakeoverIntegratedLayerParameter*>(parameter));
-        return static_cast<engine::Layer*>(layer);
+        return PelmoraSceneFactory::opened(layer);
     };
     for (int type : {SCENE_TAKEOVER_INTEGRATED, SCENE_TAKEOVER_INTEGRATED_TOP, SCENE_TAKEOVER_INTEGRATED_GUID,
                      SCENE_TAKEOVER_INTEGRATED_ISSUE, SCENE_TAKEOVER_INTEGRATED_ISSUED,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -82,9 +83,9 @@ std::string QuestSkillPersonalCutIn::layoutPath(std::int64_t cardId) {
 engine::Node* QuestSkillPersonalCutIn::createSkillLabelNode(const std::string& text) {
     auto* data = new LabelData();
     DispUtils::OutlineLabelParam& p = data->param;
-    p.textColor = engine::Color4B(60, 40, 10, 255);
-    p.gradientStart = engine::Color4B(220, 192, 125, 225);
-    p.gradientEnd = engine::Color4B(60, 40, 10, 255);
+    p.textColor = palette::QuestSkillCutIn::SKILL_LABEL_COLORS[0];
+    p.gradientStart = palette::QuestSkillCutIn::SKILL_LABEL_COLORS[1];
+    p.gradientEnd = palette::QuestSkillCutIn::SKILL_LABEL_COLORS[2];
     p.gradientVector = engine::Vec2(0, -1);
     p.fontSize = 24;
     p.outlineSize = 2;

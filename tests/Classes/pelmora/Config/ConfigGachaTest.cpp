@@ -197,6 +197,32 @@ TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {
     EXPECT_TRUE(TUserCardDao::isById(2));
 }
 
+// A stamp card's rewards write their cards and book rows: the welcome party flag is 1 only
+// for an entry holding its party result; a card already met keeps its row.
+TEST_F(ConfigGachaTest, StampCardRewardsAddTheirBookRows) {
+    TUserCardBook met;
+    met.accountId = kMe;
+    met.cardId = 63;
+    met.welcomePartyOpenFlg = 0;
+    TUserCardBookDao::updateEntity(met);
+    ASSERT_TRUE(draw(
+        R"({"afterGachaStampCardDto":{"stampCardId":1},"gachaResultStampCardDtos":[)"
+        R"({"tUserCard":{"userCardId":"61","cardId":61},"cardStoryPartyResultDto":{"welcomePartyRewardDto":{}}},)"
+        R"({"tUserCard":{"userCardId":"62","cardId":62}},)"
+        R"({"tUserCard":{"userCardId":"63","cardId":63},"cardStoryPartyResultDto":{}}]})"));
+    gacha->setupGachaResultStampCard();
+    const struct {
+        long long cardId;
+        int flag;
+    } cases[] = {{61, 1}, {62, 0}, {63, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardId);
+        EXPECT_TRUE(TUserCardDao::isById(c.cardId));
+        ASSERT_TRUE(TUserCardBookDao::isById(kMe, c.cardId));
+        EXPECT_EQ(TUserCardBookDao::selectById(kMe, c.cardId).welcomePartyOpenFlg, c.flag);
+    }
+}
+
 TEST_F(ConfigGachaTest, ReceivedObjectsOfOtherFlows) {
     gacha->updateUserItem({
         Value(ValueMap{{"objectType", Value(2)},

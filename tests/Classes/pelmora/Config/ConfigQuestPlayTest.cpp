@@ -37,6 +37,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/TempDir.h"
@@ -215,6 +216,45 @@ TEST_F(ConfigQuestPlayTest, PlayStartReplyChangesOnlyTheRowsThePlayerHas) {
     EXPECT_FALSE(TAreaStatusDao::isById(42, 7));
     EXPECT_FALSE(TQuestStatusDao::isById(42, 6001));
     EXPECT_FALSE(TUserItemDao::isById(42, 6));
+}
+
+// The common quest-status block: a story clear (2) is new only over a row not at 2, and a
+// second element for the same quest reads the row the first wrote.
+TEST_F(ConfigQuestPlayTest, QuestListElementsAreNewClearsOnlyOverRowsNotCleared) {
+    const struct {
+        const char* name;
+        int before; // < 0: no row
+        const char* list;
+        int playStatus;
+        bool newClear;
+    } cases[] = {
+        {"a clear over a cleared row", 2, R"([{"questId":"8001","playStatus":2}])", 2, false},
+        {"a clear over a played row", 1, R"([{"questId":"8001","playStatus":2}])", 2, true},
+        {"played then cleared in one reply", -1,
+         R"([{"questId":"8001","playStatus":1},{"questId":"8001","playStatus":2}])", 2, true},
+        {"cleared then cleared again in one reply", -1,
+         R"([{"questId":"8001","playStatus":2},{"questId":"8001","playStatus":2}])", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuestStatusDao::destroyInstance();
+        if (c.before >= 0) {
+            TQuestStatus row;
+            row.accountId = 42;
+            row.questId = 8001;
+            row.playStatus = c.before;
+            TQuestStatusDao::updateEntity(row);
+        }
+        quest->questNewClearOnlyStory = quest->playQuestClearEffect = false;
+        quest->questNewClearId = 0;
+        quest->updateQuestStatusCommon(CCJSONConverter::getInstance()->dictionaryFrom(
+            (std::string(R"({"questList":)") + c.list + "}").c_str()));
+        EXPECT_EQ(TQuestStatusDao::selectById(42, 8001).playStatus, c.playStatus);
+        EXPECT_EQ(quest->questNewClearOnlyStory, c.newClear);
+        EXPECT_EQ(quest->playQuestClearEffect, c.newClear);
+        EXPECT_EQ(quest->questNewClearId, c.newClear ? 8001 : 0);
+    }
+    TQuestStatusDao::destroyInstance();
 }
 
 TEST_F(ConfigQuestPlayTest, PlayFinishStatusesAndNewAreaBookkeeping) {

@@ -633,6 +633,80 @@ TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
         destroy();
 }
 
+// A battle finish's "questStatus": a clear (3) over a row not yet cleared (2), or over no row,
+// is a new clear; the row takes the reply's status and keeps its running-battle flag (a new
+// row has none). A sudden quest offered again goes back to 0 and keeps its flag too.
+TEST_F(ConfigQuestTest, FinishStatusRowsAndNewClears) {
+    struct Row {
+        bool present;
+        int playStatus, battlePlayingFlg;
+    };
+    const struct {
+        const char* name;
+        Row before;
+        const char* result;
+        int playStatus, battlePlayingFlg;
+        bool newClear;
+    } cases[] = {
+        {"a clear over a cleared row",
+         {true, 2, 1},
+         R"({"questStatus":{"questId":"7001","playStatus":3}})",
+         3,
+         1,
+         false},
+        {"a clear over a played row",
+         {true, 1, 1},
+         R"({"questStatus":{"questId":"7001","playStatus":3}})",
+         3,
+         1,
+         true},
+        {"a clear without a row",
+         {false, 0, 0},
+         R"({"questStatus":{"questId":"7001","playStatus":3}})",
+         3,
+         0,
+         true},
+        {"no clear without a row",
+         {false, 0, 0},
+         R"({"questStatus":{"questId":"7001","playStatus":2}})",
+         2,
+         0,
+         false},
+        {"a sudden quest offered again",
+         {true, 2, 1},
+         R"({"suddenQuestGroupDto":{"questGroupId":"900","questId":"7001","suddenId":3,"textDate":"d"}})",
+         0,
+         1,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuestStatusDao::destroyInstance();
+        if (c.before.present) {
+            TQuestStatus row;
+            row.accountId = 42;
+            row.questId = 7001;
+            row.playStatus = c.before.playStatus;
+            row.battlePlayingFlg = c.before.battlePlayingFlg;
+            TQuestStatusDao::updateEntity(row);
+        }
+        quest->questNewClear = quest->playQuestClearEffect = false;
+        quest->apiType = ConfigQuest::BATTLE_FINISH;
+        quest->fromJSON(std::string(R"({"status":0,"result":)") + c.result + "}");
+        ASSERT_TRUE(TQuestStatusDao::isById(42, 7001));
+        EXPECT_EQ(TQuestStatusDao::selectById(42, 7001).playStatus, c.playStatus);
+        EXPECT_EQ(TQuestStatusDao::selectById(42, 7001).battlePlayingFlg, c.battlePlayingFlg);
+        EXPECT_EQ(quest->questNewClear, c.newClear);
+        EXPECT_EQ(quest->playQuestClearEffect, c.newClear);
+        if (c.newClear) {
+            EXPECT_EQ(quest->questNewClearId, 7001);
+        }
+    }
+    for (auto* destroy : {&TQuestStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
+                          &TSuddenQuestStatusDao::destroyInstance})
+        destroy();
+}
+
 TEST_F(ConfigQuestTest, FinishReplyMemoryPiecesAndMissionResults) {
     quest->apiType = ConfigQuest::BATTLE_FINISH;
     quest->fromJSON(

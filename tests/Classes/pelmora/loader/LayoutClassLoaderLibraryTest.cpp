@@ -119,34 +119,23 @@ TEST_F(LayoutClassLoaderLibraryTest, TableHoldsEveryRowOfTheGameList) {
     }
     ASSERT_EQ(expected.size(), 901u);
 
-    // The row files list each folder's rows on their own, so the table's order is theirs;
-    // but every name of the list stands in it as often as in the list, and each backed row
-    // is the list's first row of its name, the row the name resolves to.
-    std::map<std::string, RowText> listed;
-    std::vector<std::string> listedNames;
-    for (const RowText& e : expected) {
-        listed.emplace(e.name, e);
-        listedNames.push_back(e.name);
-    }
+    // Row by row in the list's order: the name, and for a backed row its loader kind and
+    // what it builds.
     auto rows = layoutClassTable();
     ASSERT_EQ(rows.size(), expected.size());
-    std::vector<std::string> names;
     std::vector<std::string> pending;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         ASSERT_NE(rows[i].className, nullptr);
-        names.push_back(rows[i].className);
+        EXPECT_EQ(std::string(rows[i].className), expected[i].name);
         if (rows[i].kind == LayoutLoaderKind::Pending) {
             EXPECT_EQ(rows[i].makeLoader, nullptr);
             pending.push_back(rows[i].className);
             continue;
         }
-        EXPECT_EQ(textOf(rows[i]), listed[rows[i].className]);
+        EXPECT_EQ(textOf(rows[i]), expected[i]);
         EXPECT_NE(rows[i].makeLoader, nullptr);
     }
-    std::sort(names.begin(), names.end());
-    std::sort(listedNames.begin(), listedNames.end());
-    EXPECT_EQ(names, listedNames);
     std::cout << "[ layout class table ] " << rows.size() - pending.size() << " rows built, "
               << pending.size() << " pending\n";
     RecordProperty("pending_rows", static_cast<int>(pending.size()));
@@ -158,9 +147,8 @@ TEST_F(LayoutClassLoaderLibraryTest, TableHoldsEveryRowOfTheGameList) {
         EXPECT_NE(entry.nodeLoader, nullptr);
 }
 
-// Three names have always stood twice in the game's table. The loader library keeps the
-// first loader registered under a name, so the order the row files join in decides which
-// row serves them: it stays the row that served them before the table was split.
+// Three names stand twice in the game's table. The loader library keeps the first loader
+// registered under a name, so the table's order decides which row serves them.
 TEST_F(LayoutClassLoaderLibraryTest, NamesListedTwiceResolveToTheirFirstRow) {
     struct Doubled {
         const char* name;

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayerParameter.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -89,7 +90,7 @@ bool isExchangePath(const std::string& path) {
 } // namespace
 
 TicketExchangeLayer* TicketExchangeLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<TicketExchangeLayer>(file, kLayout, "TicketExchangeLayer");
+    return screenlayout::read<TicketExchangeLayer>(file, kLayout, "TicketExchangeLayer");
 }
 
 TicketExchangeLayer::TicketExchangeLayer() {
@@ -639,6 +640,6 @@ void registerTicketExchangeScreen() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* p) {
             TicketExchangeLayer* layer = TicketExchangeLayer::createWithSpriteBuilderFile(row.layoutPath);
             if (layer) layer->setSceneParameter(dynamic_cast<TicketExchangeLayerParameter*>(p));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

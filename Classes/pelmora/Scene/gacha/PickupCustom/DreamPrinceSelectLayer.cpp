@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
@@ -34,7 +34,7 @@ std::string slotName(int index) {
 } // namespace
 
 DreamPrinceSelectLayer* DreamPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<DreamPrinceSelectLayer>(file, kLayout, "DreamPrinceSelectLayer");
+    return screenlayout::read<DreamPrinceSelectLayer>(file, kLayout, "DreamPrinceSelectLayer");
 }
 
 DreamPrinceSelectLayer::DreamPrinceSelectLayer()

@@ -9,7 +9,7 @@
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
-#include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -36,7 +36,6 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -48,7 +47,7 @@ using gachaparts::lang;
 using gachaparts::playSE;
 
 PickupPrinceSelectLayer* PickupPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<PickupPrinceSelectLayer>(file, kLayout, "PickupPrinceSelectLayer");
+    return screenlayout::read<PickupPrinceSelectLayer>(file, kLayout, "PickupPrinceSelectLayer");
 }
 
 PickupPrinceSelectLayer::PickupPrinceSelectLayer()

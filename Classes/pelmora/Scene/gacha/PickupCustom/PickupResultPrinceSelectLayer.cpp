@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -19,7 +20,6 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
 using engine::Value;
@@ -31,7 +31,7 @@ constexpr int kVoiceType = 16;
 } // namespace
 
 PickupResultPrinceSelectLayer* PickupResultPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
-    return gachascreen::read<PickupResultPrinceSelectLayer>(file, kLayout, "PickupResultPrinceSelectLayer");
+    return screenlayout::read<PickupResultPrinceSelectLayer>(file, kLayout, "PickupResultPrinceSelectLayer");
 }
 
 PickupResultPrinceSelectLayer::PickupResultPrinceSelectLayer() = default;

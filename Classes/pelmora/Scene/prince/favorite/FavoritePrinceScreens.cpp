@@ -13,10 +13,11 @@ void registerFavoritePrinceScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_FAVORITE_PRINCE,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<FavoritePrinceTopLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            auto* layer = PelmoraSceneFactory::screenAt<FavoritePrinceTopLayer>(
+                manager.readSpriteBuilder(row.layoutPath), row);
             if (layer && parameter)
                 layer->setSceneParameter(dynamic_cast<FavoritePrinceTopLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerLayoutScreen<OtherFavoritePrinceLayer, OtherFavoritePrinceLayerParameter>(
         SCENE_OTHER_FAVORITE_PRINCE);

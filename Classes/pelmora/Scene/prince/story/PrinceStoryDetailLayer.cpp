@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -188,7 +189,8 @@ PrinceStoryDetailLayer* PrinceStoryDetailLayer::create() {
 }
 
 PrinceStoryDetailLayer* PrinceStoryDetailLayer::createFromFile() {
-    auto* layer = dynamic_cast<PrinceStoryDetailLayer*>(PartsBase::loadUI(kLayout));
+    auto* layer = screenlayout::as<PrinceStoryDetailLayer>(PartsBase::loadUI(kLayout),
+                                                           "PrinceStoryDetailLayer", kLayout);
     if (!layer) return nullptr;
     layer->initialize(ConfigPrinceStory::getInstance()->getOriginalCardId());
     return layer;

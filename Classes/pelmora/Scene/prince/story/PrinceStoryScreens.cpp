@@ -18,14 +18,15 @@ void registerPrinceStoryScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_PRINCE_PRINCE_STORY,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<PrincePrinceStoryLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            auto* layer = PelmoraSceneFactory::screenAt<PrincePrinceStoryLayer>(
+                manager.readSpriteBuilder(row.layoutPath), row);
             if (layer) layer->setParameter(dynamic_cast<PrincePrinceStoryLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(
         SCENE_PRINCE_PRINCE_STORY_DETAIL,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
-            return static_cast<engine::Layer*>(PrinceStoryDetailLayer::createFromFile());
+            return PelmoraSceneFactory::opened(PrinceStoryDetailLayer::createFromFile());
         });
     PelmoraSceneFactory::registerLayoutScreen<PrincePrinceStoryListLayer>(SCENE_PRINCE_PRINCE_STORY_LIST);
     // The event and situation story lists keep their search in the history's parameter.
@@ -41,11 +42,12 @@ void registerPrinceStoryScreens() {
         PelmoraSceneFactory::registerScreen(
             type,
             [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-                auto* layer = dynamic_cast<PrinceMainDetailLayer*>(manager.readSpriteBuilder(row.layoutPath));
+                auto* layer = PelmoraSceneFactory::screenAt<PrinceMainDetailLayer>(
+                    manager.readSpriteBuilder(row.layoutPath), row);
                 if (layer) {
                     layer->setSceneType(row.type);
                     layer->setSceneParameter(dynamic_cast<PrinceMainDetailLayerParameter*>(parameter));
                 }
-                return static_cast<engine::Layer*>(layer);
+                return PelmoraSceneFactory::opened(layer);
             });
 }

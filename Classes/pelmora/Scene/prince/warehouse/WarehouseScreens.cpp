@@ -13,8 +13,9 @@ void registerWarehouseScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_WAREHOUSE_MEMBER_REPLACE,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = dynamic_cast<MemberReplaceLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            auto* layer = PelmoraSceneFactory::screenAt<MemberReplaceLayer>(
+                manager.readSpriteBuilder(row.layoutPath), row);
             if (layer) layer->setSceneParameter(dynamic_cast<MemberReplaceLayerParameter*>(parameter));
-            return static_cast<engine::Layer*>(layer);
+            return PelmoraSceneFactory::opened(layer);
         });
 }

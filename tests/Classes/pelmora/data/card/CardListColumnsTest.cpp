@@ -154,6 +154,24 @@ TEST(CardListColumns, CardMapKeepsItsSkillsUnlessTheMapListsThem) {
     EXPECT_EQ("9000000000000000001,0,0,0,4,3;0,0,0,0,0,0", dump(replaced.skillJson));
 }
 
+// A stored card takes the given row's whole skill list: a later row of the same card with fewer
+// skills leaves none of the earlier ones, and the caller's copy stays its own.
+TEST(CardListColumns, StoringACardCopiesItsWholeSkillList) {
+    TUserCard card;
+    card.userCardId = 5000000000001LL;
+    cardtest::Json two = parse(R"({"l": [{"i": "1", "s": "7"}, {"i": "2", "s": "8"}]})");
+    card.setSkillJson(two.get());
+    TUserCardDao::updateEntity(card);
+    card.skillJson.clear();
+    EXPECT_EQ("1,0,0,7,0,0;2,0,0,8,0,0", dump(TUserCardDao::selectById(5000000000001LL).skillJson));
+
+    cardtest::Json one = parse(R"({"l": [{"i": "3", "s": "9"}]})");
+    card.setSkillJson(one.get());
+    TUserCardDao::updateEntity(card);
+    EXPECT_EQ("3,0,0,9,0,0", dump(TUserCardDao::selectById(5000000000001LL).skillJson));
+    cardtest::clear<TUserCardDao>();
+}
+
 TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     TUserCard card;
     card.userCardId = 9007199254740993LL;

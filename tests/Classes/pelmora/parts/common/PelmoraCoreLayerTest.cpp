@@ -23,6 +23,7 @@
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -33,6 +34,8 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -45,6 +48,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
@@ -499,6 +503,155 @@ TEST_F(PelmoraCoreLayerTest, OnePopupAtATime) {
 
 // The hint window comes from the game's own layout, shares the one popup slot and runs
 // its action once.
+// --- the standard popups' contents and back-key rules ---
+
+namespace {
+// The file name of each button's picture in the popup's first button row.
+std::vector<std::string> buttonImages(PelmoraPopupBase* popup) {
+    std::vector<std::string> out;
+    if (!popup || !popup->getFirstButtonGroup()) return out;
+    for (PopupButton* b : popup->getFirstButtonGroup()->getButtons()) {
+        engine::Scale9Sprite* back = b->getButtonObj() ? b->getButtonObj()->getBackgroundSprite() : nullptr;
+        const std::string path = back && back->getSprite() && back->getSprite()->getTexture()
+                                     ? back->getSprite()->getTexture()->getPath()
+                                     : "";
+        out.push_back(path.substr(path.find_last_of('/') + 1));
+    }
+    return out;
+}
+// The font size of each text line, top to bottom.
+std::vector<float> textSizes(PelmoraPopupBase* popup) {
+    std::vector<float> out;
+    for (PopupItemBase* item : popup->getItems())
+        if (auto* line = dynamic_cast<PopupItemString*>(item))
+            out.push_back(line->getLabel() ? line->getLabel()->getTTFConfig().fontSize : 0.f);
+    return out;
+}
+} // namespace
+
+TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegativeAfter) {
+    const struct {
+        bool first, second, third;
+        std::vector<std::string> images;
+    } cases[] = {
+        {true, true, true, {"btn_00004.png", "btn_00007.png", "btn_00007.png"}},
+        {false, true, true, {"btn_00007.png", "btn_00007.png"}},
+        {true, false, true, {"btn_00004.png", "btn_00007.png"}},
+        {false, false, true, {"btn_00007.png"}},
+        {true, false, false, {"btn_00004.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
+        layer->viewTrebleButtonPopup("m", "a", nullptr, c.first, "b", nullptr, c.second, "c", nullptr,
+                                     c.third, "treble", false);
+        seconds(0.3f);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(buttonImages(popup()), c.images);
+        layer->hidePopup(false);
+        seconds(0.3f);
+    }
+}
+
+// Only the titled double-button popup turns a backslash and "n" into a break (and CR LF into LF).
+TEST_F(PelmoraCoreLayerTest, OnlyTheTitledDoubleButtonPopupReadsEscapes) {
+    const std::string message = "a\\nb\r\nc";
+    layer->viewDoubleButtonPopup("title", message, "no", nullptr, "yes", nullptr, "titled",
+                                 engine::Color3B(64, 38, 0));
+    seconds(0.3f);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{"title", "a\nb\nc"}));
+    layer->hidePopup(false);
+    seconds(0.3f);
+    layer->viewDoubleButtonPopup(message, "no", nullptr, "yes", nullptr, "plain");
+    seconds(0.3f);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{message}));
+}
+
+// A popup that returns to the title on the back key does so only for the back key, and the
+// flag goes with the popup it was set for.
+TEST_F(PelmoraCoreLayerTest, ReturnTopPopupsGoToTheTitleOnlyByTheBackKey) {
+    const std::function<void()> shows[] = {
+        [this] {
+            layer->viewDoubleButtonPopup_SysBtnReturnTop("m", "no", nullptr, "yes", nullptr, "double");
+        },
+        [this] { layer->viewSingleButtonPopup_SysBtnReturnTop("m", "ok", nullptr, "single"); },
+    };
+    for (const auto& show : shows) {
+        sceneManager->built.clear();
+        show();
+        seconds(0.3f);
+        layer->hidePopup(false); // the way a button closes it
+        seconds(0.3f);
+        EXPECT_TRUE(sceneManager->built.empty());
+        layer->viewSingleButtonPopup("plain", "ok", nullptr, "plain");
+        seconds(0.3f);
+        layer->hidePopup(true);
+        seconds(0.3f);
+        EXPECT_TRUE(sceneManager->built.empty()) << "the flag outlived its popup";
+        show();
+        seconds(0.3f);
+        layer->hidePopup(true);
+        EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+        seconds(0.3f);
+    }
+}
+
+// The back key on the go-to-title popup runs its button's action first; on another popup none.
+TEST_F(PelmoraCoreLayerTest, TheBackKeyRunsTheButtonOfTheGoToTitlePopupOnly) {
+    for (const auto& [name, runs] : {std::pair{"PopupGoTitle", 1}, std::pair{"notice", 0}}) {
+        SCOPED_TRACE(name);
+        int ran = 0;
+        layer->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([&ran] { ++ran; }), name);
+        seconds(0.3f);
+        layer->hidePopup(true);
+        EXPECT_EQ(ran, runs) << "before the close starts";
+        seconds(0.3f);
+        EXPECT_EQ(ran, runs);
+        EXPECT_EQ(popup(), nullptr);
+    }
+}
+
+TEST_F(PelmoraCoreLayerTest, AttentionLinesAndTitlesTakeTheirVariantsSizes) {
+    layer->viewSingleButtonPopupWithImageAddAttention("", "", "", "", "", "ok", nullptr, "empty", "");
+    seconds(0.3f);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->getTexts().empty());
+    EXPECT_EQ(labels().size(), 1u);
+    layer->hidePopup(false);
+    seconds(0.3f);
+
+    layer->viewSingleButtonPopupWithImageAddAttention("t", "one", "", "", "", "ok", nullptr, "image", "att");
+    seconds(0.3f);
+    EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{"t", "one", "att"}));
+    EXPECT_EQ(textSizes(popup()), (std::vector<float>{16, 12, 12}));
+    layer->hidePopup(false);
+    seconds(0.3f);
+
+    layer->viewSingleButtonPopupAddAttention("t", "body", "ok", nullptr, "single", engine::Color3B(0, 0, 0),
+                                             "att", PelmoraCoreLayer::kPositiveButtonImage);
+    seconds(0.3f);
+    EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{"t", "body", "att"}));
+    EXPECT_EQ(textSizes(popup()), (std::vector<float>{18, 12, 10}));
+}
+
+// The retry button after error 4 moves to the next server line before it sends again; after
+// another code the line stays. Both send the request once.
+TEST_F(PelmoraCoreLayerTest, RetryAfterErrorFourSwitchesTheLineFirst) {
+    for (const auto& [code, switches] : {std::pair{4, true}, std::pair{7, false}}) {
+        SCOPED_TRACE(code);
+        const int lineBefore = ConfigAllFileData::getInstance()->getSelectedServerListIndex();
+        FakeRequest* request = FakeRequest::make(2, code);
+        fail(request);
+        ASSERT_EQ(labels().size(), 3u);
+        popup()->pressButton(2);
+        frames(1); // a popup button runs its action on the next frame
+        EXPECT_EQ(request->retries, 1);
+        EXPECT_EQ(ConfigAllFileData::getInstance()->getSelectedServerListIndex() != lineBefore, switches);
+        seconds(0.3f);
+    }
+}
+
 TEST_F(PelmoraCoreLayerTest, HintPopupFromTheGamesLayoutRunsItsActionOnce) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
