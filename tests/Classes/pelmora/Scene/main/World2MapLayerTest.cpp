@@ -1,7 +1,8 @@
 // The country map of worlds 2 and 3 from its layout over tables filled here: the country
 // list and the current country, a newly opened country's popup, move and release, swipes
 // and taps on the picture, the strip's scrolling rule, the scenery draw, the vignette
-// picture and the world switch that finds nothing to do.
+// picture, the world switch that finds nothing to do, a world's prologue before its map and
+// the way to world 3's first chapter.
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -12,10 +13,14 @@
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
@@ -23,6 +28,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/World2MapVignetteLogic.h"
+#include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
@@ -112,11 +118,12 @@ protected:
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
-        for (auto destroy : {&MAreaGroupDao::destroyInstance, &MAreaDao::destroyInstance,
-                             &MQuestGroupDao::destroyInstance, &MQuestRootDao::destroyInstance,
-                             &MQuestGroupBadgeDao::destroyInstance, &TAreaGroupStatusDao::destroyInstance,
-                             &TQuestGroupStatusDao::destroyInstance, &TQuestStatusDao::destroyInstance,
-                             &MVignetteEffectDao::destroyInstance, &TAccountDao::destroyInstance})
+        for (auto destroy :
+             {&MAreaGroupDao::destroyInstance, &MAreaDao::destroyInstance, &MQuestGroupDao::destroyInstance,
+              &MQuestRootDao::destroyInstance, &MQuestGroupBadgeDao::destroyInstance,
+              &TAreaGroupStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
+              &TQuestStatusDao::destroyInstance, &MVignetteEffectDao::destroyInstance,
+              &TAccountDao::destroyInstance, &MQuestDao::destroyInstance, &MAppConfigDao::destroyInstance})
             destroy();
         ConfigQuest::destroyInstance();
         ConfigWorld::destroyInstance();
@@ -446,6 +453,123 @@ TEST_F(World2MapLayerTest, TheVignettePictureIsTheHighestClearedEffect) {
         }
         EXPECT_EQ(World2MapVignetteLogic::getVignetteImagePath(group), c.expected) << c.what;
     }
+}
+
+// The first quest of a world's first chapter: its prologue plays before the map is shown,
+// once, through "quest/play/start", and the reply picks the reader by the chapter's kind.
+TEST_F(World2MapLayerTest, AWorldsPrologueIsPlayedBeforeItsMap) {
+    struct Case {
+        const char* what;
+        int firstQuestStatus; // -1: no status row
+        int directionExcludeType;
+        int expectedScene; // 0: the map shows
+    } cases[] = {
+        {"cleared: the map", 2, 0, 0},
+        {"no status row: the prologue, through the story top", -1, 0, SCENE_SCENARIO},
+        {"not cleared, second story screen", 1, 1, SCENE_SCENARIO_SECOND_TOP},
+        {"kind 3 also skips the story top", 1, 3, SCENE_SCENARIO_SECOND_TOP},
+        {"kind 2 goes through the story top", 1, 2, SCENE_SCENARIO},
+    };
+    std::int64_t storyQuest = 0, storyId = 0;
+    int storyNext = 0;
+    auto record = [&](SceneParameter* p) {
+        if (auto* top = dynamic_cast<ScenarioTopLayerParameter*>(p)) {
+            storyQuest = top->questId, storyId = top->storyId, storyNext = top->nextSceneType;
+        } else if (auto* second = dynamic_cast<ScenarioSecondLayerParameter*>(p)) {
+            storyQuest = second->questId, storyId = second->storyId, storyNext = second->nextSceneType;
+        }
+    };
+    recordScreen(SCENE_SCENARIO, record);
+    recordScreen(SCENE_SCENARIO_SECOND_TOP, record);
+    server->setReply("quest/play/start", R"({"status":0,"result":{}})");
+    MAppConfig first;
+    first.name = "init_world2_open_quest_group";
+    first.val = "2001,2002";
+    MAppConfigDao::updateEntity(first);
+    country(20, 1, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MQuestGroup group;
+        group.questGroupId = 2001;
+        group.areaId = 200;
+        group.directionExcludeType = c.directionExcludeType;
+        MQuestGroupDao::updateEntity(group);
+        for (std::int64_t questId : {20012, 20011}) { // the first by key is the prologue
+            MQuest quest;
+            quest.questId = questId;
+            quest.questGroupId = 2001;
+            quest.questBeforeStoryId = questId * 10;
+            MQuestDao::updateEntity(quest);
+        }
+        TQuestStatusDao::destroyInstance();
+        if (c.firstQuestStatus >= 0) {
+            TQuestStatus status;
+            status.accountId = kAccount;
+            status.questId = 20011;
+            status.playStatus = c.firstQuestStatus;
+            TQuestStatusDao::updateEntity(status);
+        }
+        opened.clear();
+        storyQuest = storyId = 0;
+        storyNext = 0;
+        server->clearRequests();
+        if (!c.expectedScene) {
+            ASSERT_NE(open(), nullptr);
+            EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"world/common/badgeRewardInWorld"});
+            continue;
+        }
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_WORLD2MAP, nullptr));
+        ASSERT_TRUE(reach(c.expectedScene));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+        const std::vector<fixture::RecordedRequest> sent = server->requests();
+        ASSERT_EQ(sent.size(), 1u); // no badge rewards for a map that is never shown
+        EXPECT_EQ(sent.front().apiPath, "quest/play/start");
+        EXPECT_EQ(sent.front().paramValue("questId").value_or(""), "20011");
+        EXPECT_EQ(storyQuest, 20011);
+        EXPECT_EQ(storyId, 200110);
+        EXPECT_EQ(storyNext, SCENE_QUEST_WORLD2MAP);
+        EXPECT_EQ(ConfigQuest::getInstance()->questGroupId, 2001);
+    }
+}
+
+// World 3 is on the player's map but its first chapter is not cleared: the second switch
+// button leads to that chapter's quest list, and world 3 is remembered as the current one.
+TEST_F(World2MapLayerTest, WorldThreeBeforeItsFirstChapterIsClearedOpensThatChapter) {
+    MQuestGroup chapter;
+    chapter.questGroupId = 3001;
+    chapter.areaId = 310;
+    MQuestGroupDao::updateEntity(chapter);
+    MArea area;
+    area.areaId = 310;
+    area.areaGroupId = 31;
+    MAreaDao::updateEntity(area);
+    TQuestGroupStatus status;
+    status.accountId = kAccount;
+    status.questGroupId = 3001;
+    status.playStatus = 1; // open, not cleared
+    TQuestGroupStatusDao::updateEntity(status);
+    MAppConfig first;
+    first.name = "init_world3_open_quest_group";
+    first.val = "3001";
+    MAppConfigDao::updateEntity(first);
+    country(11, 1, true);
+    int listBefore = -1;
+    recordScreen(SCENE_QUEST_LIST, [&](SceneParameter* p) {
+        if (auto* list = dynamic_cast<QuestListLayerParameter*>(p)) listBefore = list->beforeSceneId;
+    });
+
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+    engine::ControlButton* second = layer->getSecondSwitchButton();
+    ASSERT_NE(second, nullptr);
+    layer->onClickedSwitch2(second, 32);
+    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(World2MapLayer::kCurrentWorldKey, -1), 3);
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    EXPECT_EQ(listBefore, SCENE_QUEST_WORLD2MAP);
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 31);
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 310);
 }
 
 } // namespace
