@@ -207,10 +207,12 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     }
     EXPECT_TRUE(layer->cutinPlaying);
     EXPECT_EQ(layer->princeTapCount, 0);
-    // The picture rests with its default face and open eyes while the cut-in plays.
+    // The picture rests with its default face and open eyes while the cut-in plays. A blink
+    // under way when the cut-in starts still ends (0.1 s shut, 0.1 s open), so look after it.
     EmotionalPrince* prince = layer->currentPrince();
     const std::string card = std::to_string(prince->getCardId());
     EXPECT_FALSE(prince->isBlinking());
+    frames(framesFor(0.25f));
     EXPECT_EQ(faceOf(prince), "face_" + card + "_01.png");
     const std::int64_t id = layer->shownUserCardIds[layer->shownIndex];
     EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds, std::vector<std::int64_t>{id});
