@@ -255,6 +255,54 @@ TEST_F(ScoreModeCelebrationTest, TheResultOffersTheRetryOnlyWhenNothingFollows) 
     }
 }
 
+// A state without a mission type waits for "scoremode/disp/info" before any value shows; a
+// refused info shows none. The values: a zero bonus reads "0%", no item is the bare image
+// folder, the high scores have their commas.
+TEST_F(ScoreModeCelebrationTest, TheResultWaitsForItsInfoAndShowsItsValues) {
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    ConfigQuest::getInstance()->setTitleRewardList({});
+    struct Case {
+        int scoreType;
+        const char* reply; // null: nothing asked
+        bool shown;
+    } cases[] = {
+        {1, nullptr, true},
+        {0, nullptr, true}, // the scenario's info
+        {0, R"({"status":3,"errorCode":500,"result":{}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scoreType) + (c.reply ? " refused" : ""));
+        state->scoreType = c.scoreType;
+        if (c.reply) server->setReply("scoremode/disp/info", c.reply);
+        const int before = count("scoremode/disp/info");
+        auto* result = open<ScoreModeResultLayer>();
+        ASSERT_NE(result, nullptr);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(count("scoremode/disp/info"), before + (c.scoreType == 0 ? 1 : 0));
+        ConfigScoreMode::setWeekHighScore(1234567);
+        ConfigScoreMode::setTotalHighScore(7654321);
+        if (c.shown) {
+            EXPECT_EQ(result->getText("txt_bonus_rate"), "0%");
+            EXPECT_EQ(result->getText("txt_num3"), "0Pt");
+            auto* item = dynamic_cast<engine::Sprite*>(result->getObject("img_item2"));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->getMissingArt(), "images/ui/");
+        } else {
+            EXPECT_TRUE(errorShown(result));
+            EXPECT_NE(result->getText("txt_bonus_rate"), "0%");
+        }
+        result->removeFromParent();
+        layers.pop_back();
+        frames(2);
+    }
+    state->scoreType = 1;
+    auto* result = open<ScoreModeResultLayer>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getText("txt_highScore1"), "1,234,567");
+    EXPECT_EQ(result->getText("txt_highScore2"), "7,654,321");
+}
+
 TEST_F(ScoreModeCelebrationTest, TheRankUpNoticeAnsweredAfterLeavingChangesNothingMore) {
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
     state->myRank = rankRow(kMe, 1);
