@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,8 +55,9 @@ protected:
             row.val = value;
             MHideoutConfigDao::updateEntity(row);
         }
-        for (const char* name : {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart",
-                                 "LongTapEnd", "FellStart", "FallEnd", "WaitingTap"}) {
+        for (const char* name :
+             {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart", "LongTapEnd", "FellStart",
+              "FallEnd", "WaitingTap", "FallOutsideMotionStart", "FallOutsideEnd"}) {
             auto* l =
                 engine::EventListenerCustom::create(std::string(HideoutCharacterView::kEventPrefix) + name,
                                                     [this, name](engine::EventCustom*) { ++events[name]; });
@@ -105,6 +108,15 @@ protected:
         return true;
     }
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
+    // Frames for at least `seconds` of the director's time.
+    static int framesFor(double seconds) {
+        return static_cast<int>(std::ceil(seconds / engine::Director::getInstance()->getAnimationInterval()));
+    }
+    bool framesUntil(const std::function<bool()>& done, int bound = 300) {
+        for (int i = 0; i < bound && !done(); ++i)
+            frames(1);
+        return done();
+    }
     void send(engine::EventTouch::EventCode code, engine::Vec2 at, int id = 0) {
         touch.setTouchInfo(id, at);
         std::vector<engine::Touch*> touches{&touch};
@@ -203,6 +215,40 @@ TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) 
     EXPECT_EQ(controller->getModel()->getState(), S::WALK); // on along the route he landed on
 }
 
+// Dropped where no route lies below, he falls out of the room and comes back at the node
+// nearest the drop: shrunk to nothing, grown back after 0.4 s within 0.2 s, touchable again
+// once his return has played.
+TEST_F(CharacterControllerTest, ADropOutsideTheRoutesBringsHimBackGrowingFromNothing) {
+    weights("0", "0", "100");
+    action(4, ActionType::PRINCE_CHANGED, "tap1");
+    princeAction("changed", ActionTriger::PRINCE_CHANGED, 4);
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    frames(framesFor(0.25));
+    ASSERT_EQ(events["LongTapStart"], 1);
+    // Right of every route, which all end at x 500.
+    const engine::Vec2 outside =
+        controller->getView()->getParent()->convertToWorldSpace(engine::Vec2(800, 350));
+    send(engine::EventTouch::EventCode::MOVED, outside);
+    send(engine::EventTouch::EventCode::ENDED, outside);
+    HideoutCharacterView* view = controller->getView();
+    ASSERT_TRUE(framesUntil([&] { return events["FallOutsideMotionStart"] > 0; }));
+    EXPECT_EQ(events["FellStart"], 0);
+    EXPECT_EQ(view->getPosition(), controller->getModel()->getFromPosition());
+    EXPECT_FLOAT_EQ(view->getScale(), 0.f);
+    EXPECT_FALSE(view->isTouchEnabled());
+    frames(framesFor(0.4) - 1);
+    EXPECT_FLOAT_EQ(view->getScale(), 0.f) << "still hidden before 0.4 s";
+    frames(framesFor(0.2) + 1);
+    EXPECT_FLOAT_EQ(view->getScale(), 1.f);
+    ASSERT_TRUE(framesUntil([&] { return events["FallOutsideEnd"] > 0; }));
+    EXPECT_EQ(events["FallOutsideEnd"], 1);
+    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_NE(controller->getModel()->getState(), S::FALL);
+}
+
 TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
     TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
     hideout.presentReceiveFlg = 1;
@@ -270,6 +316,38 @@ TEST_F(CharacterControllerTest, TheVisitsOwnActionsComeFirstOneAtATime) {
     MTutorialDao::updateEntity(lesson);
     controller->startAction();
     EXPECT_EQ(model.getState(), S::SUSPEND);
+}
+
+// A good night the player turned down is not offered again this visit; what else he waits
+// for still is.
+TEST_F(CharacterControllerTest, AGoodNightTurnedDownIsNotOfferedAgain) {
+    using K = HideoutCharacterTapWaitKind;
+    struct Case {
+        bool present, refused;
+        S state;
+        K kind;
+    };
+    const Case cases[] = {
+        {false, false, S::TAP_WAIT, K::SLEEP},
+        {false, true, S::NONE, K::NONE},
+        {true, true, S::TAP_WAIT, K::PRESENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.refused));
+        TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+        hideout.goodNightFlg = 1;
+        hideout.presentReceiveFlg = c.present ? 1 : 0;
+        TAccountHideoutDao::updateEntity(hideout);
+        weights("0", "0", "0"); // nothing else to do: he stands, choosing again each frame
+        ASSERT_TRUE(make());
+        if (c.refused) controller->setGoodNightRefuse();
+        controller->startAction();
+        frames(5);
+        EXPECT_EQ(controller->getModel()->getEnableActionAlert(), c.kind);
+        EXPECT_EQ(controller->getModel()->getState() == S::TAP_WAIT, c.state == S::TAP_WAIT);
+        if (controller->getView()->getParent()) controller->getView()->removeFromParent();
+        controller.reset();
+    }
 }
 
 // Touches he does not take, and touches that end another way: a second finger, a sleeping
