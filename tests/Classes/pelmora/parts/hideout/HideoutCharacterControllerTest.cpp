@@ -1,6 +1,6 @@
-// The prince in a small room, driven by frames and touches: he walks from node to node,
-// reacts to a tap and comes back from a suspended tap, hides while asleep, and is not made
-// without his skeleton.
+// The prince in a small room, driven by frames and touches: he walks from node to node facing
+// his way, reacts to a tap, falls back into the room, speaks his promise, ends what a popup cut
+// short, hides while asleep, and is not made without his skeleton.
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/events/Event.h"
@@ -57,7 +58,9 @@ protected:
         }
         for (const char* name :
              {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart", "LongTapEnd", "FellStart",
-              "FallEnd", "WaitingTap", "FallOutsideMotionStart", "FallOutsideEnd"}) {
+              "FallEnd", "WaitingTap", "FallOutsideMotionStart", "FallOutsideEnd", "PromiseActionStart",
+              "PromiseActionEnd", "DateEndActionStart", "DateEndActionEnd", "PrinceChangedActionEnd",
+              "IntersectionFurnitureActionEnd"}) {
             auto* l =
                 engine::EventListenerCustom::create(std::string(HideoutCharacterView::kEventPrefix) + name,
                                                     [this, name](engine::EventCustom*) { ++events[name]; });
@@ -316,6 +319,142 @@ TEST_F(CharacterControllerTest, TheVisitsOwnActionsComeFirstOneAtATime) {
     MTutorialDao::updateEntity(lesson);
     controller->startAction();
     EXPECT_EQ(model.getState(), S::SUSPEND);
+}
+
+// The promise and the date's end are spoken: the balloon shows a frame after the speech
+// begins and goes when its motion ends, and touches stay off until the end has been told.
+TEST_F(CharacterControllerTest, APromiseOrADateEndIsSpokenWithTouchesOff) {
+    action(5, ActionType::PROMISE, "tap1");
+    action(6, ActionType::DATE_END, "tap1");
+    princeAction("promise", ActionTriger::PROMISE, 5);
+    princeAction("dateEnd", ActionTriger::DATE_END, 6);
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    HideoutCharacterView* view = controller->getView();
+    bool touchableAtEnd = true;
+    std::vector<engine::EventListenerCustom*> own;
+    for (const char* name : {"PromiseActionEnd", "DateEndActionEnd"}) {
+        auto* l = engine::EventListenerCustom::create(
+            std::string(HideoutCharacterView::kEventPrefix) + name,
+            [&](engine::EventCustom*) { touchableAtEnd = view->isTouchEnabled(); });
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+        own.push_back(l);
+    }
+    auto balloon = [&]() -> HideoutCharacterMessageBalloon* {
+        for (engine::Node* child : view->getChildren())
+            if (auto* b = dynamic_cast<HideoutCharacterMessageBalloon*>(child)) return b;
+        return nullptr;
+    };
+    struct Case {
+        bool* flag;
+        const char *start, *end;
+    };
+    HideoutCharacterModel& model = *controller->getModel();
+    const Case cases[] = {{&model._isDateAskEnd, "PromiseActionStart", "PromiseActionEnd"},
+                          {&model._isDateEnd, "DateEndActionStart", "DateEndActionEnd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        events.clear();
+        *c.flag = true;
+        controller->startAction();
+        EXPECT_EQ(events[c.start], 1);
+        EXPECT_FALSE(view->isTouchEnabled());
+        EXPECT_FALSE(balloon() && balloon()->isVisible()) << "not before the next frame";
+        frames(1);
+        ASSERT_NE(balloon(), nullptr);
+        EXPECT_TRUE(balloon()->isVisible());
+        ASSERT_TRUE(framesUntil([&] { return events[c.end] > 0; }));
+        EXPECT_EQ(events[c.end], 1);
+        EXPECT_FALSE(touchableAtEnd) << "the end's listeners see touches still off";
+        EXPECT_TRUE(view->isTouchEnabled());
+        EXPECT_FALSE(balloon()->isVisible());
+        EXPECT_FALSE(*c.flag);
+        frames(60);
+        EXPECT_EQ(events[c.end], 1) << "told once";
+    }
+    for (auto* l : own)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+}
+
+// Back from a popup: a walk goes on towards the same target from where he stood; an action
+// cut short reports its own end, so the controller moves on.
+TEST_F(CharacterControllerTest, AResumeEndsWhatTheSuspensionCutShort) {
+    ASSERT_TRUE(make());
+    HideoutCharacterModel& model = *controller->getModel();
+    const std::pair<S, const char*> cases[] = {
+        {S::FREE_ACTION, "FreeActionEnd"},
+        {S::PRINCE_CHANGED, "PrinceChangedActionEnd"},
+        {S::FURNITURE_ACTION, "IntersectionFurnitureActionEnd"},
+        {S::PROMISE, "PromiseActionEnd"},
+        {S::DATE_END, "DateEndActionEnd"},
+    };
+    weights("0", "0", "100");
+    for (const auto& [state, end] : cases) {
+        SCOPED_TRACE(end);
+        model.setState(state);
+        controller->suspend();
+        EXPECT_EQ(model.getState(), S::SUSPEND);
+        events.clear();
+        controller->resume();
+        EXPECT_EQ(events[end], 1);
+        frames(2);
+    }
+
+    weights("0", "100", "0");
+    controller->startAction();
+    ASSERT_EQ(model.getState(), S::WALK);
+    frames(5);
+    const engine::Vec2 target = model.getToPosition();
+    controller->suspend();
+    const engine::Vec2 stood = controller->getView()->getPosition();
+    frames(20);
+    EXPECT_EQ(controller->getView()->getPosition(), stood) << "still while suspended";
+    controller->resume();
+    EXPECT_EQ(model.getState(), S::WALK);
+    frames(5);
+    EXPECT_NE(controller->getView()->getPosition(), stood);
+    EXPECT_EQ(model.getToPosition(), target);
+    EXPECT_LT(controller->getView()->getPosition().distance(target), stood.distance(target));
+}
+
+// A walk to the right mirrors him; to the left or straight up he is drawn as he is.
+TEST_F(CharacterControllerTest, HeFacesTheWayHeWalks) {
+    weights("0", "100", "0");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    HideoutCharacterView* view = controller->getView();
+    const engine::Vec2 target = controller->getModel()->getToPosition();
+    const struct {
+        engine::Vec2 from;
+        bool mirrored;
+    } cases[] = {{target - engine::Vec2(100, 0), true},
+                 {target + engine::Vec2(100, 0), false},
+                 {target - engine::Vec2(0, 80), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mirrored);
+        view->setPosition(c.from);
+        view->walk();
+        EXPECT_EQ(view->getSkeletonAnimation()->getScaleX() < 0, c.mirrored);
+        EXPECT_EQ(view->getDirection(), !c.mirrored);
+    }
+}
+
+// A motion asked for by a screen: a looping one never ends, a single one ends once.
+TEST_F(CharacterControllerTest, AScreensLoopingMotionNeverEnds) {
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    HideoutCharacterView* view = controller->getView();
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop);
+        int ended = 0;
+        view->playMotionByUI({{"animation", engine::Value("tap1")}, {"loop", engine::Value(loop)}},
+                             [&] { ++ended; });
+        frames(framesFor(3));
+        EXPECT_EQ(ended, loop ? 0 : 1);
+        if (loop) {
+            EXPECT_EQ(playing(), "tap1");
+        }
+    }
 }
 
 // A good night the player turned down is not offered again this visit; what else he waits
