@@ -44,6 +44,9 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -136,9 +139,11 @@ protected:
             std::chrono::seconds(3));
         return popup;
     }
+    // Built with a fountain that is not full, so no popup stands over it.
     HideoutLayer* builtRoom() {
-        server->setReply("hideout/information/top",
-                         R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+        server->setReply(
+            "hideout/information/top",
+            R"({"status":0,"result":{"hasDateStatusInfoFlg":false,"dearnessFountainLimit":100}})");
         if (!openRoom()) return nullptr;
         if (!pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5))) return nullptr;
         return room;
@@ -269,6 +274,51 @@ TEST_F(HideoutLayerTest, TheClosetsChoiceRebuildsTheRoomAndTheRecordPlayerGivesI
     EXPECT_TRUE(manager->last.playPrinceChangedAction);
     EXPECT_FALSE(manager->last.playDateEndAction);
     EXPECT_FALSE(room->isControlEnabled());
+}
+
+// A touch on the room shows its buttons and a burst where it fell, and still reaches the room
+// under it; the buttons hide again a while after the touch ends. With the room locked by a
+// flow the touch shows the burst only and goes no further.
+TEST_F(HideoutLayerTest, ATouchOnTheRoomShowsItsButtonsAndStillReachesTheRoom) {
+    ASSERT_NE(builtRoom(), nullptr);
+    engine::Node* cover = room->getObject("_touchCover");
+    ASSERT_NE(cover, nullptr);
+    auto bursts = [&] {
+        int n = 0;
+        for (engine::Node* child : room->getChildren())
+            n += dynamic_cast<engine::ParticleSystemQuad*>(child) ? 1 : 0;
+        return n;
+    };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    const float x = screen.width / 2, y = screen.height / 2;
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        if (locked) room->lockControl(true);
+        room->setUIVisible(false);
+        frames(20);
+        ASSERT_FALSE(interfaceShown());
+        const int before = bursts();
+        dispatcher->setRecordingTouchTakers(true);
+        engine::input::touchBegan(0, x, y);
+        const engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+        dispatcher->setRecordingTouchTakers(false);
+        frames(2);
+        EXPECT_EQ(bursts(), before + 1);
+        ASSERT_FALSE(takers.claimed.empty());
+        EXPECT_EQ(takers.claimed.front().get(), cover);
+        // Claimed by the cover and then by the room's scroll view, unless the cover swallowed it.
+        bool under = false;
+        for (const auto& node : takers.claimed)
+            under = under || node.get() == room->getScrollView();
+        EXPECT_EQ(under, !locked);
+        engine::input::touchEnded(0, x, y);
+        EXPECT_EQ(interfaceShown(), !locked);
+        if (!locked) {
+            EXPECT_TRUE(pumpUntil([&] { return !interfaceShown(); }, std::chrono::seconds(6)))
+                << "hidden again after the touch";
+        }
+    }
 }
 
 TEST_F(HideoutLayerTest, BuiltOnceByTheLastOfItsFourArrivals) {
