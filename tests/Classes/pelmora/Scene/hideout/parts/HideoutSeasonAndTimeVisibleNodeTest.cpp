@@ -7,12 +7,10 @@
 
 #include <string>
 
-#include "Classes/pelmora/data/MHideoutSeasonDao.h"
-#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
-#include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/ParticleSystem.h"
 #include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 
 namespace {
 
@@ -21,41 +19,16 @@ protected:
     void SetUp() override {
         at("2026-06-01 12:00:00");
         PlatformUtils::set64AccoutId("100001");
-        MHideoutSeason spring;
-        spring.hideoutSeasonId = 1;
-        spring.defaultFlg = 1;
-        spring.folderName = "default";
-        spring.startDate = "2000-01-01 00:00:00";
-        spring.endDate = "2099-12-31 23:59:59";
-        MHideoutSeasonDao::updateEntity(spring);
-        MHideoutSeason summer;
-        summer.hideoutSeasonId = 2;
-        summer.folderName = "summer";
-        summer.startDate = "2026-05-01 00:00:00";
-        summer.endDate = "2026-08-31 23:59:59";
-        MHideoutSeasonDao::updateEntity(summer);
-        MHideoutTimeSlot day;
-        day.hideoutTimeSlotId = 1;
-        day.startTime = "05:00";
-        day.endTime = "21:59";
-        day.replaceText = "day";
-        MHideoutTimeSlotDao::updateEntity(day);
-        MHideoutTimeSlot sleep;
-        sleep.hideoutTimeSlotId = 3;
-        sleep.replaceText = "sleep";
-        MHideoutTimeSlotDao::updateEntity(sleep);
+        hideoutrows::season(1, 1, "default");
+        hideoutrows::season(2, 0, "summer", "2026-05-01 00:00:00", "2026-08-31 23:59:59");
+        hideoutrows::slot(1, "05:00", "21:59", "day");
+        hideoutrows::slot(3, "", "", "sleep");
     }
     void TearDown() override {
         PlatformUtils::resetForTests();
         HideoutClockTest::TearDown();
     }
-    static void asleep(bool sleeping) {
-        TAccountHideout hideout;
-        hideout.accountId = 100001;
-        hideout.setCharacterId = "c001";
-        hideout.sleepStatus = sleeping ? 1 : 0;
-        TAccountHideoutDao::updateEntity(hideout);
-    }
+    static void asleep(bool sleeping) { hideoutrows::prince(1, sleeping); }
 };
 
 TEST_F(HideoutSeasonAndTimeVisibleNodeTest, ShownOnlyInItsSeasonAndItsTimeOfDay) {

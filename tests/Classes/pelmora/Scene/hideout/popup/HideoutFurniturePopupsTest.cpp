@@ -16,11 +16,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
-#include "Classes/pelmora/data/MHideoutSeasonDao.h"
-#include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/TAccountHideoutDao.h"
-#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -29,6 +25,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TableView.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -108,28 +105,9 @@ protected:
         const std::int64_t noon = DateUtil::timeValueOf("2026-06-01 12:00:00");
         TimeSyncLogic::setDeviceClockForTesting([noon] { return noon * 1000; });
         engine::FileUtils::getInstance()->addSearchPath(pictures.path() + "/", false);
-        TAccountHideout hideout;
-        hideout.accountId = 100001;
-        hideout.setCharacterId = "c001";
-        TAccountHideoutDao::updateEntity(hideout);
-        TAccountHideoutPrince prince;
-        prince.accountId = 100001;
-        prince.characterId = "c001";
-        prince.dearnessLevel = 5;
-        TAccountHideoutPrinceDao::updateEntity(prince);
-        MHideoutSeason season;
-        season.hideoutSeasonId = 1;
-        season.defaultFlg = 1;
-        season.folderName = "default";
-        season.startDate = "2000-01-01 00:00:00";
-        season.endDate = "2099-12-31 23:59:59";
-        MHideoutSeasonDao::updateEntity(season);
-        MHideoutTimeSlot day;
-        day.hideoutTimeSlotId = 1;
-        day.startTime = "05:00";
-        day.endTime = "21:59";
-        day.replaceText = "day";
-        MHideoutTimeSlotDao::updateEntity(day);
+        hideoutrows::prince(5);
+        hideoutrows::season(1, 1, "default");
+        hideoutrows::slot(1, "05:00", "21:59", "day");
     }
     void TearDown() override {
         HideoutWork::qoroClearFurnitureFileDatas();
