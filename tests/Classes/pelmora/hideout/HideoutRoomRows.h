@@ -1,12 +1,13 @@
 #pragma once
 // The rows a hideout room is read from in tests: the player's prince "c001" at a dearness
-// level, the seasons and the time slots.
+// level and by name, the seasons and the time slots.
 #include <cstdint>
 
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
 
 namespace hideoutrows {
 
@@ -22,6 +23,15 @@ inline void prince(int dearness, bool sleeping = false) {
     row.characterId = "c001";
     row.dearnessLevel = dearness;
     TAccountHideoutPrinceDao::updateEntity(row);
+}
+
+// Player 100001 in the room of prince "c001", who has a character row of that name.
+inline void named(const char* name) {
+    prince(1);
+    MCharacter row;
+    row.characterId = "c001";
+    row.characterName = name;
+    MCharacterDao::updateEntity(row);
 }
 
 inline void season(std::int64_t id, int defaultFlg, const char* folder,

@@ -12,7 +12,6 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
-#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -21,6 +20,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -239,14 +239,7 @@ TEST_F(HideoutGreetingLayerTest, TheGoodNightGuideNamesThePrinceOrSaysSo) {
     layer->removeFromParent();
     frames(2);
 
-    TAccountHideout hideout;
-    hideout.accountId = 100001;
-    hideout.setCharacterId = "c001";
-    TAccountHideoutDao::updateEntity(hideout);
-    MCharacter prince;
-    prince.characterId = "c001";
-    prince.characterName = "Aster";
-    MCharacterDao::updateEntity(prince);
+    hideoutrows::named("Aster");
     layer = show(HideoutGreetingLayer::Type::GoodNight);
     ASSERT_NE(layer.get(), nullptr);
     EXPECT_NE(guide(layer.get()).find("Aster"), std::string::npos) << guide(layer.get());

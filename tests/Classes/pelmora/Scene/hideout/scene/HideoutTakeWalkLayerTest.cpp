@@ -11,12 +11,12 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
-#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 
@@ -64,14 +64,7 @@ TEST_F(HideoutTakeWalkLayerTest, TheBackKeyBeforeTheDecisionCancels) {
 
 TEST_F(HideoutTakeWalkLayerTest, ItNamesThePrinceAndHoldsItsFrameAboveHimWhileItLives) {
     PlatformUtils::set64AccoutId("100001");
-    TAccountHideout hideout;
-    hideout.accountId = 100001;
-    hideout.setCharacterId = "c001";
-    TAccountHideoutDao::updateEntity(hideout);
-    MCharacter prince;
-    prince.characterId = "c001";
-    prince.characterName = "Aster";
-    MCharacterDao::updateEntity(prince);
+    hideoutrows::named("Aster");
     engine::RefPtr<HideoutTakeWalkLayer> named(HideoutTakeWalkLayer::createFromCcb());
     ASSERT_NE(named.get(), nullptr);
     auto* label = dynamic_cast<engine::Label*>(named->getObject("_nameLabel"));
