@@ -172,7 +172,7 @@ void HideoutCharacterView::idle(const HideoutCharacterActionData& data) {
 void HideoutCharacterView::freeAction() {
     const std::shared_ptr<HideoutCharacterActionData>& data = _model->_actionData;
     if (!data || data->actionType == ActionType::NONE) {
-        dispatch("FreeActionEnd");
+        endFreeActionNextFrame();
     } else if (data->actionType == ActionType::IDLE) {
         idle(*data);
     } else if (speaks(*data)) {
@@ -199,9 +199,22 @@ void HideoutCharacterView::intersectionAction() {
         freeAction();
         break;
     default:
-        dispatch("FreeActionEnd");
+        endFreeActionNextFrame();
         break;
     }
+}
+
+// Nothing to play: the end is reported on the next frame. Reported at once, a room whose
+// weights or rows give him nothing to do would choose again inside the report, and again,
+// until the stack ran out. A suspend in between drops it (the resume reports its own).
+void HideoutCharacterView::endFreeActionNextFrame() {
+    const HideoutCharacterState asked = _model->getState();
+    unschedule("freeActionEnd");
+    scheduleOnce(
+        [this, asked](float) {
+            if (_model->getState() == asked) dispatch("FreeActionEnd");
+        },
+        0, "freeActionEnd");
 }
 
 void HideoutCharacterView::intersectionFurnitureAction() {

@@ -99,6 +99,7 @@ public:
     HideoutCharacterMessageBalloon* getMessageBalloon() const { return _messageBalloon; }
 
 private:
+    void endFreeActionNextFrame();
     void dispatch(const char* name);
 
     std::shared_ptr<const HideoutCharacterModel> _model;

@@ -19,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,10 +37,10 @@ protected:
         hideout.setCharacterId = "c001";
         TAccountHideoutDao::updateEntity(hideout);
         level(3);
-        season(1, 1, "default", "2000-01-01 00:00:00", "2099-12-31 23:59:59");
-        season(2, 0, "summer", "2026-05-01 00:00:00", "2026-08-31 23:59:59");
-        slot(1, "05:00", "21:59", "day");
-        slot(2, "", "", "sleep");
+        hideoutrows::season(1, 1, "default");
+        hideoutrows::season(2, 0, "summer", "2026-05-01 00:00:00", "2026-08-31 23:59:59");
+        hideoutrows::slot(1, "05:00", "21:59", "day");
+        hideoutrows::slot(2, "", "", "sleep");
         engine::UserDefault::getInstance()->deleteValueForKey(
             "pelmora:hideout:last_dearness_level_for_update");
     }
@@ -54,24 +55,6 @@ protected:
         prince.characterId = "c001";
         prince.dearnessLevel = dearness;
         TAccountHideoutPrinceDao::updateEntity(prince);
-    }
-    static void season(std::int64_t id, int defaultFlg, const char* folder, const char* start,
-                       const char* end) {
-        MHideoutSeason row;
-        row.hideoutSeasonId = id;
-        row.defaultFlg = defaultFlg;
-        row.folderName = folder;
-        row.startDate = start;
-        row.endDate = end;
-        MHideoutSeasonDao::updateEntity(row);
-    }
-    static void slot(std::int64_t id, const char* start, const char* end, const char* text) {
-        MHideoutTimeSlot row;
-        row.hideoutTimeSlotId = id;
-        row.startTime = start;
-        row.endTime = end;
-        row.replaceText = text;
-        MHideoutTimeSlotDao::updateEntity(row);
     }
     static MHideoutFurniture furniture(std::int64_t id, std::int64_t look, std::int64_t needLevel,
                                        int priority, const char* file, const char* name = "piece",

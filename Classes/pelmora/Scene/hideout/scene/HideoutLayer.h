@@ -79,6 +79,7 @@ public:
     void datePlayStartError();
     void tutorialStartError();
     void tutorialFinishError();
+    void presentError();
     void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -238,6 +239,7 @@ protected:
     TutorialMessageParts* _tutorialMessage = nullptr; // a child
     int _sectionTutorialId = 0;
     bool _tutorialCallFailed = false; // a tutorial start or finish whose error popup may send it again
+    bool _presentCallFailed = false;  // the present's request, whose error popup may send it again
     ColorFader* _fader = nullptr;     // a child
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _eventListeners;
     engine::RefPtr<engine::Action> _uiFadeAction;

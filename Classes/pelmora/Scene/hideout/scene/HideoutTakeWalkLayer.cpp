@@ -13,7 +13,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/TemporaryGlobalZOrder.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "engine/base/Log.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -34,7 +34,8 @@ bool HideoutTakeWalkLayer::onAssignCCBMemberVariable(engine::Ref* target, const 
     if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
         auto* trigger = dynamic_cast<PelmoraTriggerNode*>(node);
         if (!trigger)
-            engine::log(engine::LogLevel::Error, "HideoutTakeWalkLayer: _triggerNode is not a trigger node");
+            layoutmembers::reportAssertion("Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer",
+                                           __LINE__);
         _triggerNode = trigger;
         return true;
     }

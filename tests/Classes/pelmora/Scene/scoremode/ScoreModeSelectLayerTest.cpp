@@ -7,7 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
@@ -16,6 +18,7 @@
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
+#include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
@@ -91,6 +94,80 @@ TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
     frames(10);
     select->keyBackClicked(nullptr);
     EXPECT_EQ(select->getNextScene(), SCENE_SCORE_MODE_TOP);
+}
+
+// The present box decides: orb gifts that cover the cost offer the recovery, one fewer the
+// notice. Either way nothing is played and the screen stays.
+TEST_F(ScoreModeSelectLayerTest, TheOrbGiftsInTheBoxChooseBetweenRecoveryAndNotice) {
+    auto gifts = [](int n) {
+        engine::ValueVector list;
+        for (int i = 0; i < n; ++i) {
+            engine::ValueMap gift;
+            gift["presentId"] = 500 + i;
+            gift["objectType"] = ConfigPresent::kObjectTypeOrb;
+            list.push_back(engine::Value(gift));
+        }
+        ConfigPresent::getInstance()->updatePresentList(list);
+    };
+    for (int given : {3, 2}) {
+        SCOPED_TRACE(given);
+        account(2);
+        gifts(given);
+        auto* select = open<ScoreModeSelectLayer>();
+        ASSERT_NE(select, nullptr);
+        select->touchStage(1); // cost 3
+        engine::Node* parent = scoremodescreen::popupParent(select);
+        const bool recovery = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(parent) != nullptr;
+        const bool notice = select->getCurrentPopup() && select->getCurrentPopup()->isOpen();
+        EXPECT_EQ(recovery, given == 3);
+        EXPECT_EQ(notice, given == 2);
+        EXPECT_FALSE(select->getIsMovePage());
+        EXPECT_EQ(ConfigQuest::getInstance()->getScoremodeId(), 0);
+        if (auto* cure = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(parent)) cure->removeFromParent();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// Mission rewards carried from the last play open the cleared missions once; then the back
+// key closes the mission popup before the orb recovery, passes over a popup already closing,
+// and leaves only when none is open.
+TEST_F(ScoreModeSelectLayerTest, ClearedMissionsShowOnceAndTheBackKeyClosesPopupsInOrder) {
+    ConfigScoreMode* state = ConfigScoreMode::getInstance();
+    engine::ValueMap reward;
+    reward["missionId"] = 4;
+    state->setMissionClearRewardListStart({engine::Value(reward)});
+    account(0);
+    ConfigPresent::getInstance()->updatePresentList({engine::Value(engine::ValueMap{
+        {"presentId", engine::Value(1)}, {"objectType", engine::Value(ConfigPresent::kObjectTypeOrb)}})});
+    auto* select = open<ScoreModeSelectLayer>();
+    ASSERT_NE(select, nullptr);
+    engine::Node* parent = scoremodescreen::popupParent(select);
+    auto* mission = scoremodescreen::findPopup<ScoreModeDairyMissonPopup>(parent);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(state->getMissionClearRewardList().size(), 1u);
+    EXPECT_TRUE(state->getMissionClearRewardListStart().empty());
+    select->touchStage(0); // cost 1, one orb gift: the recovery
+    auto* cure = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(parent);
+    ASSERT_NE(cure, nullptr);
+
+    select->keyBackClicked(nullptr);
+    EXPECT_TRUE(mission->getIsMovePage());
+    EXPECT_FALSE(cure->getIsMovePage());
+    select->keyBackClicked(nullptr); // the mission popup is on its way out
+    EXPECT_TRUE(cure->getIsMovePage());
+    EXPECT_EQ(select->getNextScene(), 0) << "not left while a popup was open";
+    frames(60);
+    select->keyBackClicked(nullptr);
+    EXPECT_EQ(select->getNextScene(), SCENE_SCORE_MODE_TOP);
+
+    // The next entry shows no cleared missions.
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+    ASSERT_NE(open<ScoreModeSelectLayer>(), nullptr);
+    EXPECT_EQ(scoremodescreen::findPopup<ScoreModeDairyMissonPopup>(parent), nullptr);
 }
 
 TEST_F(ScoreModeSelectLayerTest, TheTitlesInRankOrderAndRecycledCellsClean) {

@@ -1,11 +1,13 @@
-// The prince in a small room, driven by frames and touches: he walks from node to node,
-// reacts to a tap and comes back from a suspended tap, hides while asleep, and is not made
-// without his skeleton.
+// The prince in a small room, driven by frames and touches: he walks from node to node facing
+// his way, reacts to a tap, falls back into the room, speaks his promise, ends what a popup cut
+// short, hides while asleep, and is not made without his skeleton.
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +19,7 @@
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterActionAlertIcon.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/events/Event.h"
@@ -53,8 +56,11 @@ protected:
             row.val = value;
             MHideoutConfigDao::updateEntity(row);
         }
-        for (const char* name : {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart",
-                                 "LongTapEnd", "FellStart", "FallEnd", "WaitingTap"}) {
+        for (const char* name :
+             {"WalkEnd", "Tapped", "TapActionEnd", "FreeActionEnd", "LongTapStart", "LongTapEnd", "FellStart",
+              "FallEnd", "WaitingTap", "FallOutsideMotionStart", "FallOutsideEnd", "PromiseActionStart",
+              "PromiseActionEnd", "DateEndActionStart", "DateEndActionEnd", "PrinceChangedActionEnd",
+              "IntersectionFurnitureActionEnd"}) {
             auto* l =
                 engine::EventListenerCustom::create(std::string(HideoutCharacterView::kEventPrefix) + name,
                                                     [this, name](engine::EventCustom*) { ++events[name]; });
@@ -105,6 +111,15 @@ protected:
         return true;
     }
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
+    // Frames for at least `seconds` of the director's time.
+    static int framesFor(double seconds) {
+        return static_cast<int>(std::ceil(seconds / engine::Director::getInstance()->getAnimationInterval()));
+    }
+    bool framesUntil(const std::function<bool()>& done, int bound = 300) {
+        for (int i = 0; i < bound && !done(); ++i)
+            frames(1);
+        return done();
+    }
     void send(engine::EventTouch::EventCode code, engine::Vec2 at, int id = 0) {
         touch.setTouchInfo(id, at);
         std::vector<engine::Touch*> touches{&touch};
@@ -203,6 +218,40 @@ TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) 
     EXPECT_EQ(controller->getModel()->getState(), S::WALK); // on along the route he landed on
 }
 
+// Dropped where no route lies below, he falls out of the room and comes back at the node
+// nearest the drop: shrunk to nothing, grown back after 0.4 s within 0.2 s, touchable again
+// once his return has played.
+TEST_F(CharacterControllerTest, ADropOutsideTheRoutesBringsHimBackGrowingFromNothing) {
+    weights("0", "0", "100");
+    action(4, ActionType::PRINCE_CHANGED, "tap1");
+    princeAction("changed", ActionTriger::PRINCE_CHANGED, 4);
+    ASSERT_TRUE(make());
+    controller->startAction();
+    frames(2);
+    send(engine::EventTouch::EventCode::BEGAN, princeCentre());
+    frames(framesFor(0.25));
+    ASSERT_EQ(events["LongTapStart"], 1);
+    // Right of every route, which all end at x 500.
+    const engine::Vec2 outside =
+        controller->getView()->getParent()->convertToWorldSpace(engine::Vec2(800, 350));
+    send(engine::EventTouch::EventCode::MOVED, outside);
+    send(engine::EventTouch::EventCode::ENDED, outside);
+    HideoutCharacterView* view = controller->getView();
+    ASSERT_TRUE(framesUntil([&] { return events["FallOutsideMotionStart"] > 0; }));
+    EXPECT_EQ(events["FellStart"], 0);
+    EXPECT_EQ(view->getPosition(), controller->getModel()->getFromPosition());
+    EXPECT_FLOAT_EQ(view->getScale(), 0.f);
+    EXPECT_FALSE(view->isTouchEnabled());
+    frames(framesFor(0.4) - 1);
+    EXPECT_FLOAT_EQ(view->getScale(), 0.f) << "still hidden before 0.4 s";
+    frames(framesFor(0.2) + 1);
+    EXPECT_FLOAT_EQ(view->getScale(), 1.f);
+    ASSERT_TRUE(framesUntil([&] { return events["FallOutsideEnd"] > 0; }));
+    EXPECT_EQ(events["FallOutsideEnd"], 1);
+    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_NE(controller->getModel()->getState(), S::FALL);
+}
+
 TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
     TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
     hideout.presentReceiveFlg = 1;
@@ -270,6 +319,174 @@ TEST_F(CharacterControllerTest, TheVisitsOwnActionsComeFirstOneAtATime) {
     MTutorialDao::updateEntity(lesson);
     controller->startAction();
     EXPECT_EQ(model.getState(), S::SUSPEND);
+}
+
+// The promise and the date's end are spoken: the balloon shows a frame after the speech
+// begins and goes when its motion ends, and touches stay off until the end has been told.
+TEST_F(CharacterControllerTest, APromiseOrADateEndIsSpokenWithTouchesOff) {
+    action(5, ActionType::PROMISE, "tap1");
+    action(6, ActionType::DATE_END, "tap1");
+    princeAction("promise", ActionTriger::PROMISE, 5);
+    princeAction("dateEnd", ActionTriger::DATE_END, 6);
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    HideoutCharacterView* view = controller->getView();
+    bool touchableAtEnd = true;
+    std::vector<engine::EventListenerCustom*> own;
+    for (const char* name : {"PromiseActionEnd", "DateEndActionEnd"}) {
+        auto* l = engine::EventListenerCustom::create(
+            std::string(HideoutCharacterView::kEventPrefix) + name,
+            [&](engine::EventCustom*) { touchableAtEnd = view->isTouchEnabled(); });
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+        own.push_back(l);
+    }
+    auto balloon = [&]() -> HideoutCharacterMessageBalloon* {
+        for (engine::Node* child : view->getChildren())
+            if (auto* b = dynamic_cast<HideoutCharacterMessageBalloon*>(child)) return b;
+        return nullptr;
+    };
+    struct Case {
+        bool* flag;
+        const char *start, *end;
+    };
+    HideoutCharacterModel& model = *controller->getModel();
+    const Case cases[] = {{&model._isDateAskEnd, "PromiseActionStart", "PromiseActionEnd"},
+                          {&model._isDateEnd, "DateEndActionStart", "DateEndActionEnd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        events.clear();
+        *c.flag = true;
+        controller->startAction();
+        EXPECT_EQ(events[c.start], 1);
+        EXPECT_FALSE(view->isTouchEnabled());
+        EXPECT_FALSE(balloon() && balloon()->isVisible()) << "not before the next frame";
+        frames(1);
+        ASSERT_NE(balloon(), nullptr);
+        EXPECT_TRUE(balloon()->isVisible());
+        ASSERT_TRUE(framesUntil([&] { return events[c.end] > 0; }));
+        EXPECT_EQ(events[c.end], 1);
+        EXPECT_FALSE(touchableAtEnd) << "the end's listeners see touches still off";
+        EXPECT_TRUE(view->isTouchEnabled());
+        EXPECT_FALSE(balloon()->isVisible());
+        EXPECT_FALSE(*c.flag);
+        frames(60);
+        EXPECT_EQ(events[c.end], 1) << "told once";
+    }
+    for (auto* l : own)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+}
+
+// Back from a popup: a walk goes on towards the same target from where he stood; an action
+// cut short reports its own end, so the controller moves on.
+TEST_F(CharacterControllerTest, AResumeEndsWhatTheSuspensionCutShort) {
+    ASSERT_TRUE(make());
+    HideoutCharacterModel& model = *controller->getModel();
+    const std::pair<S, const char*> cases[] = {
+        {S::FREE_ACTION, "FreeActionEnd"},
+        {S::PRINCE_CHANGED, "PrinceChangedActionEnd"},
+        {S::FURNITURE_ACTION, "IntersectionFurnitureActionEnd"},
+        {S::PROMISE, "PromiseActionEnd"},
+        {S::DATE_END, "DateEndActionEnd"},
+    };
+    weights("0", "0", "100");
+    for (const auto& [state, end] : cases) {
+        SCOPED_TRACE(end);
+        model.setState(state);
+        controller->suspend();
+        EXPECT_EQ(model.getState(), S::SUSPEND);
+        events.clear();
+        controller->resume();
+        EXPECT_EQ(events[end], 1);
+        frames(2);
+    }
+
+    weights("0", "100", "0");
+    controller->startAction();
+    ASSERT_EQ(model.getState(), S::WALK);
+    frames(5);
+    const engine::Vec2 target = model.getToPosition();
+    controller->suspend();
+    const engine::Vec2 stood = controller->getView()->getPosition();
+    frames(20);
+    EXPECT_EQ(controller->getView()->getPosition(), stood) << "still while suspended";
+    controller->resume();
+    EXPECT_EQ(model.getState(), S::WALK);
+    frames(5);
+    EXPECT_NE(controller->getView()->getPosition(), stood);
+    EXPECT_EQ(model.getToPosition(), target);
+    EXPECT_LT(controller->getView()->getPosition().distance(target), stood.distance(target));
+}
+
+// A walk to the right mirrors him; to the left or straight up he is drawn as he is.
+TEST_F(CharacterControllerTest, HeFacesTheWayHeWalks) {
+    weights("0", "100", "0");
+    ASSERT_TRUE(make());
+    controller->startAction();
+    HideoutCharacterView* view = controller->getView();
+    const engine::Vec2 target = controller->getModel()->getToPosition();
+    const struct {
+        engine::Vec2 from;
+        bool mirrored;
+    } cases[] = {{target - engine::Vec2(100, 0), true},
+                 {target + engine::Vec2(100, 0), false},
+                 {target - engine::Vec2(0, 80), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mirrored);
+        view->setPosition(c.from);
+        view->walk();
+        EXPECT_EQ(view->getSkeletonAnimation()->getScaleX() < 0, c.mirrored);
+        EXPECT_EQ(view->getDirection(), !c.mirrored);
+    }
+}
+
+// A motion asked for by a screen: a looping one never ends, a single one ends once.
+TEST_F(CharacterControllerTest, AScreensLoopingMotionNeverEnds) {
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    HideoutCharacterView* view = controller->getView();
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop);
+        int ended = 0;
+        view->playMotionByUI({{"animation", engine::Value("tap1")}, {"loop", engine::Value(loop)}},
+                             [&] { ++ended; });
+        frames(framesFor(3));
+        EXPECT_EQ(ended, loop ? 0 : 1);
+        if (loop) {
+            EXPECT_EQ(playing(), "tap1");
+        }
+    }
+}
+
+// A good night the player turned down is not offered again this visit; what else he waits
+// for still is.
+TEST_F(CharacterControllerTest, AGoodNightTurnedDownIsNotOfferedAgain) {
+    using K = HideoutCharacterTapWaitKind;
+    struct Case {
+        bool present, refused;
+        S state;
+        K kind;
+    };
+    const Case cases[] = {
+        {false, false, S::TAP_WAIT, K::SLEEP},
+        {false, true, S::NONE, K::NONE},
+        {true, true, S::TAP_WAIT, K::PRESENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.present) + std::to_string(c.refused));
+        TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+        hideout.goodNightFlg = 1;
+        hideout.presentReceiveFlg = c.present ? 1 : 0;
+        TAccountHideoutDao::updateEntity(hideout);
+        weights("0", "0", "0"); // nothing else to do: he stands, choosing again each frame
+        ASSERT_TRUE(make());
+        if (c.refused) controller->setGoodNightRefuse();
+        controller->startAction();
+        frames(5);
+        EXPECT_EQ(controller->getModel()->getEnableActionAlert(), c.kind);
+        EXPECT_EQ(controller->getModel()->getState() == S::TAP_WAIT, c.state == S::TAP_WAIT);
+        if (controller->getView()->getParent()) controller->getView()->removeFromParent();
+        controller.reset();
+    }
 }
 
 // Touches he does not take, and touches that end another way: a second finger, a sleeping

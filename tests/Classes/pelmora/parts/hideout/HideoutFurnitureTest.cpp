@@ -38,6 +38,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "tests/Classes/pelmora/hideout/HideoutClockTest.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -59,24 +60,10 @@ protected:
         view->setDesignResolutionSize(640, 800, engine::ResolutionPolicy::SHOW_ALL);
         engine::Director::getInstance()->setOpenGLView(view);
         PlatformUtils::set64AccoutId("100001");
-        TAccountHideout hideout;
-        hideout.accountId = 100001;
-        hideout.setCharacterId = "c001";
-        TAccountHideoutDao::updateEntity(hideout);
-        TAccountHideoutPrince prince;
-        prince.accountId = 100001;
-        prince.characterId = "c001";
-        prince.dearnessLevel = 1;
-        TAccountHideoutPrinceDao::updateEntity(prince);
-        MHideoutSeason season;
-        season.hideoutSeasonId = 1;
-        season.defaultFlg = 1;
-        season.folderName = "default";
-        season.startDate = "2000-01-01 00:00:00";
-        season.endDate = "2099-12-31 23:59:59";
-        MHideoutSeasonDao::updateEntity(season);
-        slot(1, "05:00", "21:59", "day");
-        slot(2, "", "", "sleep");
+        hideoutrows::prince(1);
+        hideoutrows::season(1, 1, "default");
+        hideoutrows::slot(1, "05:00", "21:59", "day");
+        hideoutrows::slot(2, "", "", "sleep");
         princeRows();
         dir.write("images/hideout/clothes/default/pyjama.atlas",
                   "# atlas 1\npage pyjama.png 64 64\nregion body 0 0 60 40\n");
@@ -100,14 +87,6 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
         PlatformUtils::resetForTests();
         HideoutClockTest::TearDown();
-    }
-    static void slot(std::int64_t id, const char* start, const char* end, const char* text) {
-        MHideoutTimeSlot row;
-        row.hideoutTimeSlotId = id;
-        row.startTime = start;
-        row.endTime = end;
-        row.replaceText = text;
-        MHideoutTimeSlotDao::updateEntity(row);
     }
     static MHideoutFurniture row(const char* file, FurnitureFileType type, std::int64_t id = kBedId) {
         MHideoutFurniture r;

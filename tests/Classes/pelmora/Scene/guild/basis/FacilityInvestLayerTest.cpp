@@ -27,6 +27,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -242,6 +243,33 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndTheGuildIsReadFirst) 
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), 1);
     EXPECT_EQ(paths.back(), "guild/organize/refresh");
     EXPECT_EQ(items(), 50);
+}
+
+// The back key on the confirmation is its cancel: the back cue, the popup closed, nothing sent
+// and nothing spent; the next investment asks again.
+TEST_F(FacilityInvestLayerTest, TheBackKeyOnTheConfirmationCancelsWithoutSending) {
+    SoundCues sound;
+    server->setReply("guild/facility/invest", kInvested);
+    ASSERT_NE(open(), nullptr);
+    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    layer->onClickedInvestButton(nullptr, 32);
+    sound.started();
+    auto* confirm = dynamic_cast<FacilityInvestConfirmPopup*>(
+        layer->getChildByName(FacilityInvestLayer::kConfirmPopupName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    frames(30);
+    EXPECT_EQ(layer->getChildByName(FacilityInvestLayer::kConfirmPopupName), nullptr);
+    EXPECT_TRUE(guildPaths().empty());
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(items(), 50);
+    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 10) << "the amount chosen stays";
+
+    investConfirmed(); // asked again, and this time taken
+    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
 }
 
 TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {

@@ -10,10 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -163,6 +171,78 @@ TEST_F(HideoutGreetingLayerTest, TheBackKeyIsTheGreetingsOwnAnswerUntilAButtonIs
         frames(2);
     }
     EXPECT_TRUE(server->apiPaths().empty());
+}
+
+// Touches over the greeting: on the prince they are taken with his cue, elsewhere nothing; the
+// room underneath gets none of them, and once a greeting is chosen the prince takes none.
+TEST_F(HideoutGreetingLayerTest, OnlyThePrinceTakesATouchAndTheRoomGetsNone) {
+    SoundCues sound({{1, "11001", 500, false, 1, 0}, {2, "11005", 500, false, 1, 0}});
+    engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodNight);
+    ASSERT_NE(layer.get(), nullptr);
+    EmotionalPrince* prince = layer->getPrince();
+    ASSERT_NE(prince, nullptr);
+    if (prince->getContentSize().width <= 0)
+        prince->setContentSize(engine::Size(200, 300)); // no picture headless
+    frames(30);
+    int roomTouches = 0;
+    auto* room = engine::EventListenerTouchOneByOne::create();
+    room->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++roomTouches;
+        return true;
+    };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithFixedPriority(room, 10);
+    const engine::Size size = prince->getContentSize();
+    const engine::Vec2 onHim = prince->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Vec2 beside = prince->convertToWorldSpace(engine::Vec2(size.width * 2, -size.height));
+    struct Case {
+        const char* what;
+        engine::Vec2 at;
+        bool decided;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"beside him", beside, false, false},
+        {"on him", onHim, false, true},
+        {"on him once a greeting is chosen", onHim, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.decided) layer->pressedGoodNight(nullptr, PartsBase::kTouchUpInside);
+        sound.started();
+        dispatcher->setRecordingTouchTakers(true);
+        engine::input::touchBegan(0, c.at.x, c.at.y);
+        const engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+        dispatcher->setRecordingTouchTakers(false);
+        engine::input::touchEnded(0, c.at.x, c.at.y);
+        frames(2);
+        bool claimed = false;
+        for (const auto& node : takers.claimed)
+            claimed = claimed || node.get() == layer.get();
+        EXPECT_EQ(claimed, c.taken);
+        const std::vector<std::string> cues = sound.started();
+        EXPECT_EQ(std::count(cues.begin(), cues.end(), "11005"), c.taken ? 1 : 0);
+        EXPECT_EQ(roomTouches, 0);
+    }
+    dispatcher->removeEventListener(room);
+}
+
+// The good-night guide names the prince, or says "03031" when he has no character row.
+TEST_F(HideoutGreetingLayerTest, TheGoodNightGuideNamesThePrinceOrSaysSo) {
+    auto guide = [](HideoutGreetingLayer* layer) {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_goodNightGuideMessage"));
+        return label ? label->getString() : std::string("<none>");
+    };
+    engine::RefPtr<HideoutGreetingLayer> layer = show(HideoutGreetingLayer::Type::GoodNight);
+    ASSERT_NE(layer.get(), nullptr);
+    EXPECT_EQ(guide(layer.get()), CCINIParserManager::getInstance()->getCNLang("03031"));
+    layer->removeFromParent();
+    frames(2);
+
+    hideoutrows::named("Aster");
+    layer = show(HideoutGreetingLayer::Type::GoodNight);
+    ASSERT_NE(layer.get(), nullptr);
+    EXPECT_NE(guide(layer.get()).find("Aster"), std::string::npos) << guide(layer.get());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The hideout room: it is built once, by the last of its four start conditions; an
 // unfinished date asks first (resume into the reader or the puzzle, or cancel and build);
-// the camera's offsets stay inside the room.
+// the camera's offsets stay inside the room; its popups give the buttons back or lead on.
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +12,31 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGetDreamPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimePopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeSelectedPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutRecordPlayerPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
+#include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDateDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
@@ -35,6 +44,10 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -104,8 +117,209 @@ protected:
                              std::to_string(status) + "}}}");
     }
 
+    // The room's buttons shown (after their fade) or hidden.
+    bool interfaceShown() {
+        frames(15);
+        engine::Node* ui = room ? room->getObject("_uiNode") : nullptr;
+        return ui && ui->isVisible();
+    }
+    template <class T> T* childOf() {
+        for (engine::Node* child : room->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+    // The popup of that kind once it is at rest.
+    template <class T> T* restingPopup() {
+        T* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = childOf<T>();
+                return popup && popup->getState() == AbstractPopupBase::kAtRest;
+            },
+            std::chrono::seconds(3));
+        return popup;
+    }
+    // Built with a fountain that is not full, so no popup stands over it.
+    HideoutLayer* builtRoom() {
+        server->setReply(
+            "hideout/information/top",
+            R"({"status":0,"result":{"hasDateStatusInfoFlg":false,"dearnessFountainLimit":100}})");
+        if (!openRoom()) return nullptr;
+        if (!pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5))) return nullptr;
+        return room;
+    }
+    static void hideoutConfig(const char* name, const char* value) {
+        MHideoutConfig row;
+        row.name = name;
+        row.val = value;
+        MHideoutConfigDao::updateEntity(row);
+    }
+
     HideoutLayer* room = nullptr;
 };
+
+// The prince's present: the first of its kind marks the gift badge, a second does not; a
+// present whose request failed and whose popup was closed gives the room its buttons back.
+TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureGivesTheRoomBack) {
+    auto reply = [](int held) {
+        return std::string(R"({"status":0,"result":{"presentItemId":7001,"tAccountHideoutPresentList":[)") +
+               R"({"accountId":100001,"characterId":"c001","itemId":7001,"presentNum":)" +
+               std::to_string(held) + "}]}}";
+    };
+    struct Case {
+        std::string reply;
+        bool shown, marked;
+    };
+    const Case cases[] = {
+        {reply(2), true, false},
+        {reply(1), true, true},
+        {R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})", false, false},
+    };
+    ASSERT_NE(builtRoom(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+        hideout.presentReceiveFlg = 1;
+        TAccountHideoutDao::updateEntity(hideout);
+        HideoutWork::saveNewGiftReceivedFlag(false);
+        server->setReply("hideout/information/present", c.reply);
+        room->setUIVisible(false);
+        const int before = count("hideout/information/present");
+        room->displayPresentPopup();
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(count("hideout/information/present"), before + 1);
+        EXPECT_EQ(childOf<HideoutPresentAnimationLayer>() != nullptr, c.shown);
+        EXPECT_EQ(HideoutWork::getNewGiftReceivedFlag(), c.marked);
+        if (auto* shown = childOf<HideoutPresentAnimationLayer>()) {
+            shown->removeFromParent(); // as its end would
+            continue;
+        }
+        PelmoraPopupBase* error = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                error = room->getCurrentPopup();
+                return error && error->getState() == PelmoraPopupBase::kOpen;
+            },
+            std::chrono::seconds(5)));
+        EXPECT_FALSE(interfaceShown()) << "hidden while its error shows";
+        const std::vector<std::string> labels = error->getButtonLabels();
+        const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
+        ASSERT_NE(closeAt, labels.end());
+        error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
+        frames(20);
+        EXPECT_TRUE(interfaceShown());
+        EXPECT_EQ(count("hideout/information/present"), before + 1) << "not sent again";
+    }
+}
+
+// The walk button: with no walk left only the limit notice, whose close gives the buttons
+// back; asleep he lets the player go alone, to the walk's quest list without the go cue.
+TEST_F(HideoutLayerTest, TheWalkButtonLeadsByTheWalksLeftAndHisSleep) {
+    SoundCues sound({{1, "11001", 500, false, 1, 0}, {2, "11103", 500, false, 1, 0}});
+    hideoutConfig("take_walk_limit_count_id", "31");
+    hideoutConfig("take_walk_keyquest_id", "9001");
+    ASSERT_NE(builtRoom(), nullptr);
+
+    room->setUIVisible(false);
+    room->displayTakeWalkPopup(); // no limit row: no walk left
+    auto* limit = restingPopup<HideoutTakeWalkLimitPopup>();
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(childOf<HideoutTakeWalkSoloPopup>(), nullptr);
+    limit->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_TRUE(interfaceShown());
+    EXPECT_TRUE(manager->types.empty());
+
+    MQuestPlayLimitCount walks;
+    walks.questPlayLimitCountId = 31;
+    walks.playLimitCount = 3;
+    MQuestPlayLimitCountDao::updateEntity(walks);
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.sleepStatus = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    room->displayTakeWalkPopup();
+    auto* alone = restingPopup<HideoutTakeWalkSoloPopup>();
+    ASSERT_NE(alone, nullptr);
+    sound.started();
+    alone->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_KEYQUEST_QUEST_LIST});
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 9001);
+    const std::vector<std::string> cues = sound.started();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "11103"), 0);
+}
+
+// The closet's choice rebuilds the room with the prince entering anew, and nothing else may
+// start meanwhile; the record player's close gives the buttons back.
+TEST_F(HideoutLayerTest, TheClosetsChoiceRebuildsTheRoomAndTheRecordPlayerGivesItBack) {
+    ASSERT_NE(builtRoom(), nullptr);
+    room->setUIVisible(false);
+    room->displayRecordPlayerPopup();
+    auto* player = restingPopup<HideoutRecordPlayerPopup>();
+    ASSERT_NE(player, nullptr);
+    player->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_TRUE(interfaceShown());
+
+    server->setReply("hideout/information/princeClothes", R"({"status":0,"result":{}})");
+    room->setUIVisible(false);
+    room->displayClothesSelectPopup();
+    auto* closet = restingPopup<HideoutClothesSelectPopup>();
+    ASSERT_NE(closet, nullptr);
+    closet->pressedDecision(nullptr, PartsBase::kTouchUpInside); // sent, then closed on its answer
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(count("hideout/information/princeClothes"), 1);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT});
+    EXPECT_TRUE(manager->last.playPrinceChangedAction);
+    EXPECT_FALSE(manager->last.playDateEndAction);
+    EXPECT_FALSE(room->isControlEnabled());
+}
+
+// A touch on the room shows its buttons and a burst where it fell, and still reaches the room
+// under it; the buttons hide again a while after the touch ends. With the room locked by a
+// flow the touch shows the burst only and goes no further.
+TEST_F(HideoutLayerTest, ATouchOnTheRoomShowsItsButtonsAndStillReachesTheRoom) {
+    ASSERT_NE(builtRoom(), nullptr);
+    engine::Node* cover = room->getObject("_touchCover");
+    ASSERT_NE(cover, nullptr);
+    auto bursts = [&] {
+        int n = 0;
+        for (engine::Node* child : room->getChildren())
+            n += dynamic_cast<engine::ParticleSystemQuad*>(child) ? 1 : 0;
+        return n;
+    };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    const float x = screen.width / 2, y = screen.height / 2;
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        if (locked) room->lockControl(true);
+        room->setUIVisible(false);
+        frames(20);
+        ASSERT_FALSE(interfaceShown());
+        const int before = bursts();
+        dispatcher->setRecordingTouchTakers(true);
+        engine::input::touchBegan(0, x, y);
+        const engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+        dispatcher->setRecordingTouchTakers(false);
+        frames(2);
+        EXPECT_EQ(bursts(), before + 1);
+        ASSERT_FALSE(takers.claimed.empty());
+        EXPECT_EQ(takers.claimed.front().get(), cover);
+        // Claimed by the cover and then by the room's scroll view, unless the cover swallowed it.
+        bool under = false;
+        for (const auto& node : takers.claimed)
+            under = under || node.get() == room->getScrollView();
+        EXPECT_EQ(under, !locked);
+        engine::input::touchEnded(0, x, y);
+        EXPECT_EQ(interfaceShown(), !locked);
+        if (!locked) {
+            EXPECT_TRUE(pumpUntil([&] { return !interfaceShown(); }, std::chrono::seconds(6)))
+                << "hidden again after the touch";
+        }
+    }
+}
 
 TEST_F(HideoutLayerTest, BuiltOnceByTheLastOfItsFourArrivals) {
     std::array<int, 4> order{0, 1, 2, 3};

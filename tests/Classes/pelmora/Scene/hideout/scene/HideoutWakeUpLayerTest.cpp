@@ -1,5 +1,6 @@
 // The wake-up overlay: its decision sends one good morning, the overlay stays (and ignores a
-// second press and the back key) until the reply, then leaves and hands over its end once.
+// second press and the back key) until the reply, then leaves and hands over its end once; a
+// touch beside its buttons never reaches the room under it.
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Input.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -15,6 +19,35 @@ namespace {
 using WakeUpTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 
 class HideoutWakeUpLayerTest : public WakeUpTestBase {};
+
+TEST_F(HideoutWakeUpLayerTest, ATouchBesideItsButtonsNeverReachesTheRoom) {
+    engine::Node* room = addToScene(engine::Node::create());
+    int roomTouches = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++roomTouches;
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  room);
+    auto touchCorner = [] {
+        engine::input::touchBegan(0, 2, 2);
+        engine::input::touchEnded(0, 2, 2);
+    };
+    touchCorner();
+    ASSERT_EQ(roomTouches, 1) << "the room takes a touch with nothing over it";
+    engine::RefPtr<HideoutWakeUpLayer> layer(HideoutWakeUpLayer::createFromCcb());
+    ASSERT_NE(layer.get(), nullptr);
+    addToScene(layer.get());
+    frames(2);
+    touchCorner();
+    EXPECT_EQ(roomTouches, 1);
+    layer->removeFromParent();
+    frames(2);
+    touchCorner();
+    EXPECT_EQ(roomTouches, 2) << "the room's again once the overlay has gone";
+    room->removeFromParent();
+}
 
 TEST_F(HideoutWakeUpLayerTest, OneGoodMorningAndTheEndAfterItsReply) {
     fixture::Fault slow;
