@@ -44,6 +44,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -611,17 +612,21 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
 }
 
-// The support prince's change notice takes the key: its button is pressed, no menu opens.
+// The support prince's change notice takes the key: the back cue, its button pressed, no menu
+// opens.
 TEST_F(ScenarioLayerTest, TheBackKeyPressesTheSupportChangeNotice) {
     startRoad();
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
+    SoundCues cues; // from here on: the reader has read what it reads of the assets
     int pressed = 0;
     r->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([&pressed] { ++pressed; }),
                              "SupportUserCardChangedPopup");
     frames(20);
     ASSERT_NE(r->getCurrentPopup(), nullptr);
+    cues.started();
     r->keyBackClicked(nullptr);
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11002"});
     frames(20);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
