@@ -1,7 +1,7 @@
 // The rows of the web animation list: the current animations by seq, then a header and the
 // back numbers, only those in their show period. Against the fixture server: each notice is
 // asked for once per screen (an animation's and the introduction apart), and a failed ask opens
-// nothing and caches nothing.
+// nothing and caches nothing; back lands on the newer of the prince top and the top page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,6 +175,41 @@ TEST_F(WebAnimationInfoTest, EachNoticeIsAskedForOnceAndAFailureCachesNothing) {
     EXPECT_TRUE(pressed(shortInfo));
     EXPECT_TRUE(pressed(shortInfo));
     EXPECT_EQ(asked(), (std::vector<int>{101, 101, 101}));
+}
+
+// Back walks the history to the newer of the prince top and the top page, else the top page.
+TEST_F(WebAnimationInfoTest, BackLandsOnTheNewerOfThePrinceTopAndTheTopPage) {
+    const struct {
+        const char* name;
+        std::vector<int> history; // oldest first, this screen last
+        int landing;
+    } cases[] = {
+        {"the prince top behind another screen",
+         {SCENE_TOP_PAGE, SCENE_PRINCE_TOP, 33, 195},
+         SCENE_PRINCE_TOP},
+        {"the top page behind two screens", {SCENE_TOP_PAGE, 34, 33, 195}, SCENE_TOP_PAGE},
+        {"neither", {34, 33, 195}, SCENE_TOP_PAGE},
+        {"straight from the prince top", {SCENE_PRINCE_TOP, 195}, SCENE_PRINCE_TOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        ApplicationManager* app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        for (int type : c.history)
+            app->pushSceneExec(SceneBuildInfo(type, nullptr));
+        history->types.clear();
+        screen = openScreen<WebAnimationTopLayer>("ccbi/scene/webAnim/WebAnimationTopLayer");
+        ASSERT_NE(screen, nullptr);
+        frames(30);
+        screen->pressedBack(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 10s));
+        EXPECT_EQ(history->types, std::vector<int>{c.landing});
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+        app->setSceneManager(manager);
+    }
 }
 
 } // namespace
