@@ -39,7 +39,8 @@ TEST(ShopCellsTest, BackslashNPairsBecomeLineBreaks) {
         EXPECT_EQ(shopcell::withLineBreaks(c.in), c.out) << c.in;
 }
 
-class ShopCoinMenuItemTest : public EngineFixture {
+// The cells' layouts of resources/ for account 1.
+class ShopCellFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -48,6 +49,13 @@ protected:
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("1");
+    }
+};
+
+class ShopCoinMenuItemTest : public ShopCellFixture {
+protected:
+    void SetUp() override {
+        ShopCellFixture::SetUp();
         cell = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout));
         ASSERT_NE(cell, nullptr);
         scene->addChild(cell);
@@ -123,15 +131,10 @@ TEST_F(ShopCoinMenuItemTest, GreyingTintsTheHolderAndItsChildrenOnce) {
 
 std::int64_t s_clock = 0;
 
-class ShopCoinPackItemCellTest : public EngineFixture {
+class ShopCoinPackItemCellTest : public ShopCellFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        PlatformUtils::resetForTests();
-        PlatformUtils::set64AccoutId("1");
+        ShopCellFixture::SetUp();
         s_clock = DateUtil::timeValueOf("2026-06-15 12:00:00");
         TimeSyncLogic::setDeviceClockForTesting([] { return s_clock * 1000; });
         TimeSyncLogic::getInstance()->resetForTesting();

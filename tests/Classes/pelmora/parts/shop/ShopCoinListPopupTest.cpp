@@ -24,9 +24,9 @@
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/shop/ShopGateSteps.h"
 
 namespace {
 
@@ -189,19 +189,7 @@ protected:
     }
     // The registration of April 2000, confirmed.
     void registerBirth() {
-        auto* regist = dynamic_cast<ShopBirthYearMonthRegisterPopup*>(
-            list->getChildByName(shopgate::kBirthRegisterName));
-        ASSERT_NE(regist, nullptr);
-        auto* year = dynamic_cast<engine::EditBox*>(regist->getObject("_yearEditField"));
-        auto* month = dynamic_cast<engine::EditBox*>(regist->getObject("_monthEditField"));
-        ASSERT_TRUE(year && month);
-        year->setText("2000");
-        month->setText("4");
-        regist->onClickedOkButton(nullptr, 0);
-        auto* confirm =
-            dynamic_cast<ShopBirthConfirmationPopup*>(list->getChildByName(shopgate::kBirthConfirmName));
-        ASSERT_NE(confirm, nullptr);
-        confirm->onClickedOkButton(nullptr, 0);
+        shopgatesteps::registerBirth(list, "2000", "4");
         waitIdle();
         frames(5);
     }
