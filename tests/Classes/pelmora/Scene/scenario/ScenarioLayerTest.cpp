@@ -775,6 +775,48 @@ TEST_F(ScenarioLayerTest, TheBackgroundComesOnlyFromTheBackgroundsFolder) {
     engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
 }
 
+// The player's placeholder stands for the heroine's name everywhere in a line's text; only a
+// speaker that is exactly the placeholder is the player, in the player's window.
+TEST_F(ScenarioLayerTest, ThePlayersNameFillsEveryPlaceholderAndOnlyTheExactSpeakerIsThePlayer) {
+    startRoad();
+    TAccount me = TAccountDao::selectById(kAccount);
+    me.accountId = kAccount;
+    me.characterName = "Mika";
+    TAccountDao::updateEntity(me);
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[)"
+                     R"({"unitId":"700101","seqNo":1,"textString":"${USER_NAME}, ${USER_NAME}!",)"
+                     R"("speakerName":"${USER_NAME}"},)"
+                     R"({"unitId":"700101","seqNo":2,"textString":"b","speakerName":"${USER_NAME} jr"},)"
+                     R"({"unitId":"700101","seqNo":3,"textString":"c"},)"
+                     R"({"unitId":"700101","seqNo":4,"textString":"d"}]}})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    const struct {
+        const char* line; // the line's own text; "" for the first
+        std::string message;
+        std::string speaker; // "": no name shown
+        const char* window;
+    } steps[] = {
+        {"", "Mika, Mika!", "Mika", "_messageWindowPlayer"},
+        {"b", "b", "${USER_NAME} jr", "_messageWindowPrince"},
+        {"c", "c", "", "_messageWindowNormal"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(*s.line ? s.line : "a");
+        if (*s.line) stepTo(s.line);
+        ASSERT_NE(r->getMessageLabel(), nullptr);
+        EXPECT_EQ(r->getMessageLabel()->getString(), s.message);
+        EXPECT_EQ(r->getNodeVisible("_speakerNameLabel"), !s.speaker.empty());
+        if (!s.speaker.empty()) {
+            EXPECT_EQ(label("_speakerNameLabel"), s.speaker);
+        }
+        for (const char* window : {"_messageWindowPlayer", "_messageWindowPrince", "_messageWindowNormal"})
+            EXPECT_EQ(r->getNodeVisible(window), window == std::string(s.window)) << window;
+    }
+}
+
 // A story-only quest that closes chapter zero of the third part: the newly-opened-group flag is
 // cleared whether that chapter is cleared or not, and the chapter title gets no user card.
 TEST_F(ScenarioLayerTest, AStoryOnlyChapterZeroOfPartThreeClearsTheNewAreaFlag) {
