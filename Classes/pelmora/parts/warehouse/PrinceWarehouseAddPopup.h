@@ -6,8 +6,9 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-// What the three share: the two buttons, the once-only lock and the back key.
-class PrinceWarehouseAnswerPopup : public PelmoraPopupBase, protected PartsBaseObj {
+// What the three share: the two buttons, the once-only lock and the back key. The member map
+// is a public base, so that the after-load check finds a subclass's member table.
+class PrinceWarehouseAnswerPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

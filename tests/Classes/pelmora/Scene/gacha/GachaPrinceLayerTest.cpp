@@ -1,5 +1,7 @@
 // A gacha's contents: its rows by rarity from the gacha list, the rates popup opened once
-// at a time, the back key's order and the list place kept across a prologue story.
+// at a time, the back key's order and the list place kept across a prologue story. Against the
+// fixture server, beginner lesson 6: the arrow step points at the first prince's prologue
+// button once and reports the step once; a message step with no lines shows and reports nothing.
 #include "Classes/pelmora/Scene/gacha/GachaPrinceLayer.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -17,9 +21,11 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/ProfilePopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -278,6 +284,147 @@ TEST_F(GachaPrinceLayerTest, PrologueNeedsATouchInTheListAndKeepsTheListPlace) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getTableView()->getContentOffset().y, kept);
     EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, 1);
+}
+
+// ---- beginner lesson 6 against the fixture server
+
+using namespace std::chrono_literals;
+
+constexpr const char* kGuideSeq = "mission/beginner-lesson/guideSeq";
+
+class GachaPrinceLessonTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("GachaPrinceNormal", BaseNodeLoader<GachaPrinceNormal>::loader());
+        library->registerNodeLoader("GachaPrinceAnimationHeader",
+                                    BaseNodeLoader<GachaPrinceAnimationHeader>::loader());
+        for (auto [id, rare] : {std::pair{61, 6}, {51, 5}, {41, 4}}) {
+            MCard card;
+            card.cardId = id;
+            card.rare = rare;
+            MCardDao::updateEntity(card);
+        }
+        server->setReply(kGuideSeq, R"({"status":0,"result":{}})");
+        GachaPrinceLayer::_scrollOffsetY = 1;
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        MCardDao::destroyInstance();
+        GachaPrinceLayer::_scrollOffsetY = 1;
+    }
+    static void lesson(const MBeginnerLessonGuide& step) {
+        MBeginnerLessonGuide row = step;
+        row.beginnerLessonId = GachaPrinceLayer::kBeginnerLessonId;
+        row.seq = 1;
+        row.sceneId = GachaPrinceLayer::kGuideSceneName;
+        MBeginnerLessonGuideDao::updateEntity(row);
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(GachaPrinceLayer::kBeginnerLessonId, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+    }
+    void open() {
+        ValueMap gacha;
+        gacha["gachaId"] = Value(1101);
+        gacha["gachaParentId"] = Value(1100);
+        gacha["displayPriority"] = Value(1);
+        gacha["gachaPickupCardList"] =
+            Value(ValueVector{withId("cardId", 61), withId("cardId", 51), withId("cardId", 41)});
+        ValueMap empty;
+        empty["gachaList"] = Value(ValueVector{});
+        ValueMap filled;
+        filled["gachaList"] = Value(ValueVector{Value(gacha)});
+        ValueMap result;
+        result["princeGachaListDto"] = Value(filled);
+        for (const char* key : {"memoryPieceGachaListDto", "eventGachaListDto", "friendPointGachaListDto"})
+            result[key] = Value(empty);
+        result["userGachaDto"] = Value(ValueMap{});
+        ValueMap reply;
+        reply["result"] = Value(result);
+        ConfigGachaList::getInstance()->setup(reply);
+        ConfigGacha::getInstance()->setGachaMode(ConfigGacha::GACHA_MODE_PRINCE);
+        layer = GachaPrinceLayer::createWithSpriteBuilderFile(nullptr);
+        ASSERT_NE(layer, nullptr);
+        GachaPrinceLayerParameter parameter(1101, {});
+        layer->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        waitIdle();
+        frames(5);
+    }
+    long sentTo(const char* path) const {
+        const auto paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), std::string(path));
+    }
+    // The arrows on the first prince's prologue button.
+    int arrows() const {
+        auto* cell = dynamic_cast<engine::TableViewCell*>(
+            layer->getTableView()->getContainer()->getChildByTag(GachaPrinceLayer::kFirstInfoCellTag));
+        auto* info =
+            cell ? dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag))
+                 : nullptr;
+        engine::Node* button = info ? info->getObject("btn_prologue") : nullptr;
+        if (!button) return -1;
+        int n = 0;
+        for (engine::Node* child : button->getChildren())
+            n += child->getTag() == GachaPrinceLayer::kGuideArrowTag ? 1 : 0;
+        return n;
+    }
+    GachaPrinceLayer* layer = nullptr;
+};
+
+TEST_F(GachaPrinceLessonTest, TheArrowStepPointsAtThePrologueOnceAndIsReportedOnce) {
+    MBeginnerLessonGuide arrow;
+    arrow.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
+    lesson(arrow);
+    open();
+    EXPECT_EQ(arrows(), 1);
+    EXPECT_EQ(sentTo(kGuideSeq), 1);
+    // The first prince's row built again, as scrolling does.
+    layer->getTableView()->reloadData();
+    frames(2);
+    EXPECT_EQ(arrows(), 1) << "one arrow on the rebuilt row";
+    waitIdle();
+    EXPECT_EQ(sentTo(kGuideSeq), 1) << "the step is reported once";
+}
+
+TEST_F(GachaPrinceLessonTest, AMessageStepWithoutLinesShowsAndReportsNothing) {
+    const struct {
+        const char* name;
+        std::int64_t unit;
+        const char* lines; // the story text reply; null: none asked
+    } cases[] = {
+        {"no text unit", 0, nullptr},
+        {"a unit without lines", 7001, R"({"status":0,"result":{"storyTextList":[]}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        server->setReply(kGuideSeq, R"({"status":0,"result":{}})");
+        if (c.lines) server->setReply("load/data/storyText", c.lines);
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        MBeginnerLessonGuide message;
+        message.guideType = BeginnerLessonInfoRepository::kGuideTypeText;
+        message.guideParam = c.unit;
+        lesson(message);
+        open();
+        frames(10);
+        EXPECT_EQ(sentTo("load/data/storyText"), c.lines ? 1 : 0);
+        EXPECT_EQ(dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(GachaPrinceLayer::kLessonTag)),
+                  nullptr);
+        EXPECT_EQ(sentTo(kGuideSeq), 0);
+        EXPECT_EQ(arrows(), 0);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 } // namespace

@@ -142,16 +142,21 @@ protected:
     // A tap in the middle of a slot's picture or empty frame, the wall first moved (as a drag
     // would, without its notices) so that the slot is in the view above the selector.
     void tapSlot(int index) {
+        const engine::Vec2 now = slotPoint(index);
+        engine::input::tap(now.x, now.y);
+        frames(1);
+    }
+    // Where a finger reaches the middle of a slot's picture or empty frame, the wall moved so.
+    engine::Vec2 slotPoint(int index) {
         engine::Sprite* image = imageOf(index);
-        ASSERT_NE(image, nullptr) << index;
+        EXPECT_NE(image, nullptr) << index;
+        if (!image) return {};
         const engine::Size size = image->getContentSize();
         const engine::Vec2 middle(size.width / 2, size.height / 2);
         const engine::Vec2 at = image->convertToWorldSpace(middle);
         PartsBase* wall = layer->getWallPart();
         wall->setPosition(wall->getPosition() + engine::Vec2(160 - at.x, 360 - at.y));
-        const engine::Vec2 now = image->convertToWorldSpace(middle);
-        engine::input::tap(now.x, now.y);
-        frames(1);
+        return image->convertToWorldSpace(middle);
     }
     bool reachState(int state, std::chrono::milliseconds bound = 5s) {
         return pumpUntil([&] { return layer->getState() == state; }, bound);
@@ -384,6 +389,25 @@ TEST_F(MemopiModeLayerTest, AnEmptyWallIsSavedWithoutAReportAndAnEmptyFrameEnter
     EXPECT_EQ(MemopiModeLogic::loadHighMemoryPieceData(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
     waitIdle();
     EXPECT_EQ(historyCount(), 0);
+}
+
+// A drag between the finger's down and up on a frame is no tap: my-set mode stays as it was,
+// where a tap on the same empty frame enters editing.
+TEST_F(MemopiModeLayerTest, ADragOnAFrameIsNoTap) {
+    MemopiModeLogic::saveNormalMemoryPieceData({101, 0, 102, 0, 0});
+    MemopiModeLogic::saveHighMemoryPieceData({201, 0, 0, 0, 0});
+    storeMode(MemoryModeSelectedType::MySet);
+    ASSERT_NE(open(), nullptr);
+    const engine::Vec2 at = slotPoint(1);
+    engine::input::touchBegan(0, at.x, at.y);
+    frames(1);
+    layer->scrollViewDidScroll(nullptr); // the wall was dragged meanwhile
+    engine::input::touchEnded(0, at.x, at.y);
+    frames(5);
+    EXPECT_EQ(layer->getState(), State::MySet) << "a drag is no tap";
+    EXPECT_EQ(layer->getFocusIndex(), -1);
+    tapSlot(1);
+    EXPECT_EQ(layer->getFocusIndex(), 1) << "the same frame tapped";
 }
 
 TEST_F(MemopiModeLayerTest, TheBackKeyStepsBackOneStateAtATime) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
@@ -43,7 +44,10 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "middleware/inspect/Sound.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -611,20 +615,206 @@ TEST_F(ScenarioLayerTest, TheBackKeyOpensAndClosesTheMenu) {
     EXPECT_TRUE(r->getNodeVisible("_menuBaseNode"));
 }
 
-// The support prince's change notice takes the key: its button is pressed, no menu opens.
+// The support prince's change notice takes the key: the back cue, its button pressed, no menu
+// opens.
 TEST_F(ScenarioLayerTest, TheBackKeyPressesTheSupportChangeNotice) {
     startRoad();
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
+    SoundCues cues; // from here on: the reader has read what it reads of the assets
     int pressed = 0;
     r->viewSingleButtonPopup("m", "ok", engine::CallFunc::create([&pressed] { ++pressed; }),
                              "SupportUserCardChangedPopup");
     frames(20);
     ASSERT_NE(r->getCurrentPopup(), nullptr);
+    cues.started();
     r->keyBackClicked(nullptr);
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11002"});
     frames(20);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(r->getNodeVisible("_menuBaseNode"));
+}
+
+// A line's effect sound plays on into a next line with the same sound, and stops when the next
+// line has another one or none; leaving the first line never stops it.
+TEST_F(ScenarioLayerTest, ALinesSoundPlaysOnIntoTheSameSoundAndStopsBeforeAnother) {
+    startRoad();
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[)"
+                     R"({"unitId":"700101","seqNo":1,"textString":"a","seId":"30003"},)"
+                     R"({"unitId":"700101","seqNo":2,"textString":"b","seId":"30001"},)"
+                     R"({"unitId":"700101","seqNo":3,"textString":"c","seId":"30001"},)"
+                     R"({"unitId":"700101","seqNo":4,"textString":"d","seId":"30002"},)"
+                     R"({"unitId":"700101","seqNo":5,"textString":"e"},)"
+                     R"({"unitId":"700101","seqNo":6,"textString":"f"}]}})");
+    SoundCues cues({{1, "11001", 500, false, 1, 0},
+                    {2, "11002", 700, false, 1, 0},
+                    {3, "30001", 60000, false, 1, 0},
+                    {4, "30002", 60000, false, 1, 0},
+                    {5, "30003", 60000, false, 1, 0}});
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    // The effect sounds still playing (not stopped or fading out), in the order they started.
+    auto playing = [] {
+        std::vector<std::string> out;
+        for (const auto& p : middleware::inspect::soundPlaybacks())
+            if (!p.releasing && p.cue.size() == 5 && p.cue.rfind("300", 0) == 0) out.push_back(p.cue);
+        return out;
+    };
+    using Cues = std::vector<std::string>;
+    EXPECT_EQ(playing(), Cues{"30003"});
+    const struct {
+        const char* line;
+        Cues playing;
+    } steps[] = {
+        {"b", {"30003", "30001"}},          // leaving the first line stops nothing
+        {"c", {"30003", "30001", "30001"}}, // the same sound next: played on
+        {"d", {"30002"}},                   // another sound next: stopped first
+        {"e", {}},                          // none next: stopped
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.line);
+        stepTo(s.line);
+        frames(2);
+        ASSERT_EQ(text(), s.line);
+        EXPECT_EQ(playing(), s.playing);
+    }
+}
+
+// Each line naming music plays the lead-in "00004" and then it; "stop" stops it, and lines
+// naming none after it stay silent.
+TEST_F(ScenarioLayerTest, EachLinesMusicPlaysAfterItsLeadInAndStopStaysSilent) {
+    startRoad();
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[)"
+                     R"({"unitId":"700101","seqNo":1,"textString":"a","bgmid":"20001"},)"
+                     R"({"unitId":"700101","seqNo":2,"textString":"b","bgmid":"20001"},)"
+                     R"({"unitId":"700101","seqNo":3,"textString":"c","bgmid":"stop"},)"
+                     R"({"unitId":"700101","seqNo":4,"textString":"d"},)"
+                     R"({"unitId":"700101","seqNo":5,"textString":"e"}]}})");
+    SoundCues cues({{1, "11001", 500, false, 1, 0},
+                    {2, "11002", 700, false, 1, 0},
+                    {3, "00004", 3000, false, 0, 0},
+                    {4, "20001", 60000, true, 0, 0}});
+    // The music cues started since the last look, and whether "20001" still plays.
+    auto music = [&cues] {
+        std::vector<std::string> out;
+        for (const std::string& cue : cues.started())
+            if (cue == "00004" || cue == "20001") out.push_back(cue);
+        return out;
+    };
+    auto playing = [] {
+        for (const auto& p : middleware::inspect::soundPlaybacks())
+            if (p.cue == "20001" && !p.releasing) return true;
+        return false;
+    };
+    using Cues = std::vector<std::string>;
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(music(), (Cues{"00004", "20001"}));
+    const struct {
+        const char* line;
+        Cues started;
+        bool playing;
+    } steps[] = {
+        {"b", {"00004", "20001"}, true},
+        {"c", {}, false},
+        {"d", {}, false},
+        {"e", {}, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.line);
+        stepTo(s.line);
+        frames(2);
+        ASSERT_EQ(text(), s.line);
+        EXPECT_EQ(music(), s.started);
+        EXPECT_EQ(playing(), s.playing);
+    }
+}
+
+// A line's background is a picture of the backgrounds folder, found as ".jpg" or ".png"; a
+// missing one, or a name that reaches outside the folder, hides the background.
+TEST_F(ScenarioLayerTest, TheBackgroundComesOnlyFromTheBackgroundsFolder) {
+    startRoad();
+    testsupport::TempDir extra("pelmora-backgrounds");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    const std::string picture = "images/hideout/room/default/hideout_bg_001_day.png";
+    std::filesystem::create_directories(extra.path() + "/images/backgrounds");
+    std::filesystem::copy_file(resources + picture, extra.path() + "/images/backgrounds/bg_only_png.png");
+    // The same picture beside the folder, where a name with ".." would reach it.
+    std::filesystem::create_directories(extra.path() + "/images/hideout/room/default");
+    std::filesystem::copy_file(resources + picture, extra.path() + "/" + picture);
+    const std::vector<std::string> searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+    engine::FileUtils::getInstance()->addSearchPath(extra.path() + "/", true);
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[)"
+                     R"({"unitId":"700101","seqNo":1,"textString":"a","backgroundImageId":"bg_only_png"},)"
+                     R"({"unitId":"700101","seqNo":2,"textString":"b","backgroundImageId":"bg_missing"},)"
+                     R"({"unitId":"700101","seqNo":3,"textString":"c","backgroundImageId":"bg_only_png"},)"
+                     R"({"unitId":"700101","seqNo":4,"textString":"d",)"
+                     R"("backgroundImageId":"../hideout/room/default/hideout_bg_001_day"},)"
+                     R"({"unitId":"700101","seqNo":5,"textString":"e"}]}})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(
+        "images/backgrounds/" + std::string("../hideout/room/default/") + "hideout_bg_001_day.png"))
+        << "the name outside the folder does name a file";
+    EXPECT_TRUE(r->getNodeVisible("_backgroundImage")) << "found as .png";
+    for (const auto& [line, shown] : {std::pair{"b", false}, {"c", true}, {"d", false}}) {
+        SCOPED_TRACE(line);
+        stepTo(line);
+        ASSERT_EQ(text(), line);
+        // The background changes as the line's screen change ends.
+        pumpUntil([&, shown = shown] { return r->getNodeVisible("_backgroundImage") == shown; }, 3s);
+        EXPECT_EQ(r->getNodeVisible("_backgroundImage"), shown);
+    }
+    engine::FileUtils::getInstance()->setSearchPaths(searchPaths);
+}
+
+// The player's placeholder stands for the heroine's name everywhere in a line's text; only a
+// speaker that is exactly the placeholder is the player, in the player's window.
+TEST_F(ScenarioLayerTest, ThePlayersNameFillsEveryPlaceholderAndOnlyTheExactSpeakerIsThePlayer) {
+    startRoad();
+    TAccount me = TAccountDao::selectById(kAccount);
+    me.accountId = kAccount;
+    me.characterName = "Mika";
+    TAccountDao::updateEntity(me);
+    server->setHandler("load/data/storyText", nullptr);
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[)"
+                     R"({"unitId":"700101","seqNo":1,"textString":"${USER_NAME}, ${USER_NAME}!",)"
+                     R"("speakerName":"${USER_NAME}"},)"
+                     R"({"unitId":"700101","seqNo":2,"textString":"b","speakerName":"${USER_NAME} jr"},)"
+                     R"({"unitId":"700101","seqNo":3,"textString":"c"},)"
+                     R"({"unitId":"700101","seqNo":4,"textString":"d"}]}})");
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    const struct {
+        const char* line; // the line's own text; "" for the first
+        std::string message;
+        std::string speaker; // "": no name shown
+        const char* window;
+    } steps[] = {
+        {"", "Mika, Mika!", "Mika", "_messageWindowPlayer"},
+        {"b", "b", "${USER_NAME} jr", "_messageWindowPrince"},
+        {"c", "c", "", "_messageWindowNormal"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(*s.line ? s.line : "a");
+        if (*s.line) stepTo(s.line);
+        ASSERT_NE(r->getMessageLabel(), nullptr);
+        EXPECT_EQ(r->getMessageLabel()->getString(), s.message);
+        EXPECT_EQ(r->getNodeVisible("_speakerNameLabel"), !s.speaker.empty());
+        if (!s.speaker.empty()) {
+            EXPECT_EQ(label("_speakerNameLabel"), s.speaker);
+        }
+        for (const char* window : {"_messageWindowPlayer", "_messageWindowPrince", "_messageWindowNormal"})
+            EXPECT_EQ(r->getNodeVisible(window), window == std::string(s.window)) << window;
+    }
 }
 
 // A story-only quest that closes chapter zero of the third part: the newly-opened-group flag is

@@ -1,5 +1,7 @@
 // The rows of the web animation list: the current animations by seq, then a header and the
-// back numbers, only those in their show period.
+// back numbers, only those in their show period. Against the fixture server: each notice is
+// asked for once per screen (an animation's and the introduction apart), and a failed ask opens
+// nothing and caches nothing; back lands on the newer of the prince top and the top page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,9 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MWebAnimation.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
 #include "engine/base/Ref.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
@@ -82,6 +86,129 @@ TEST_F(WebAnimationTopLayerTest, CurrentRowsBySeqThenAHeaderAndTheBackNumbers) {
         WebAnimationTopLayer* layer = WebAnimationTopLayer::create();
         layer->setDispItems();
         EXPECT_EQ(rows(layer), c.expected);
+    }
+}
+
+// ---- the notices against the fixture server
+
+using namespace std::chrono_literals;
+
+constexpr const char* kDetail = "account/information/detail";
+constexpr const char* kInfoPopup = "pelmora-webanimation-info-popup";
+
+std::string detailReply(int id) {
+    return R"({"status":0,"result":{"informationId":)" + std::to_string(id) +
+           R"(,"title":"Notice","body":"<p>text</p>","zoomFlg":false}})";
+}
+
+WebAnimCell* firstCell(engine::Node* node) {
+    if (auto* cell = dynamic_cast<WebAnimCell*>(node)) return cell;
+    for (engine::Node* child : node->getChildren())
+        if (WebAnimCell* found = firstCell(child)) return found;
+    return nullptr;
+}
+
+class WebAnimationInfoTest : public screenfixture::ScreenRequestTest {
+protected:
+    void TearDown() override {
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+        MWebAnimationDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
+    }
+    // Asked for so far: the informationId of each detail request.
+    std::vector<int> asked() const {
+        std::vector<int> ids;
+        for (const auto& r : server->requests())
+            if (r.apiPath == kDetail && r.param)
+                if (const cJSON* id = cJSON_GetObjectItemCaseSensitive(r.param.get(), "informationId"))
+                    ids.push_back(cJSON_IsNumber(id) ? id->valueint : std::atoi(id->valuestring));
+        return ids;
+    }
+    // The open notice closed (taken away) after the press; whether one opened.
+    bool pressed(const std::function<void()>& press) {
+        press();
+        waitIdle();
+        frames(5);
+        engine::Node* popup = screen->getChildByName(kInfoPopup);
+        if (popup) popup->removeFromParent();
+        return popup != nullptr;
+    }
+    WebAnimationTopLayer* screen = nullptr;
+};
+
+TEST_F(WebAnimationInfoTest, EachNoticeIsAskedForOnceAndAFailureCachesNothing) {
+    MWebAnimation row;
+    row.webAnimationId = 1;
+    row.seq = 1;
+    row.informationId = 101;
+    row.showStartDate = "2000-01-01 00:00:00";
+    row.showEndDate = "2099-12-31 23:59:59";
+    MWebAnimationDao::updateEntity(row);
+    config("web_animation_introduction", "101");
+    screen = openScreen<WebAnimationTopLayer>("ccbi/scene/webAnim/WebAnimationTopLayer");
+    ASSERT_NE(screen, nullptr);
+    waitIdle();
+    screen->receivedMovieImages();
+    frames(2);
+    WebAnimCell* cell = firstCell(screen);
+    ASSERT_NE(cell, nullptr);
+    auto info = [cell] { cell->onClickedInfoButton(nullptr, 0); };
+    auto shortInfo = [this] { screen->onClickedShortInfo(nullptr, 0); };
+
+    // The first ask fails: nothing opens and nothing is kept.
+    fixture::Fault refused;
+    refused.replyStatus = 40;
+    refused.count = 1;
+    server->setReply(kDetail, detailReply(101));
+    server->setFault(kDetail, refused);
+    EXPECT_FALSE(pressed(info)) << "a failed ask opens no notice";
+    if (screen->getCurrentPopup()) screen->hidePopup(false);
+    frames(30);
+    EXPECT_EQ(asked(), (std::vector<int>{101}));
+    EXPECT_TRUE(pressed(info));
+    EXPECT_EQ(asked(), (std::vector<int>{101, 101})) << "asked again after the failure";
+    EXPECT_TRUE(pressed(info));
+    EXPECT_EQ(asked(), (std::vector<int>{101, 101})) << "then kept for the screen";
+    // The introduction is the same notice, but kept apart: asked once for itself.
+    EXPECT_TRUE(pressed(shortInfo));
+    EXPECT_TRUE(pressed(shortInfo));
+    EXPECT_EQ(asked(), (std::vector<int>{101, 101, 101}));
+}
+
+// Back walks the history to the newer of the prince top and the top page, else the top page.
+TEST_F(WebAnimationInfoTest, BackLandsOnTheNewerOfThePrinceTopAndTheTopPage) {
+    const struct {
+        const char* name;
+        std::vector<int> history; // oldest first, this screen last
+        int landing;
+    } cases[] = {
+        {"the prince top behind another screen",
+         {SCENE_TOP_PAGE, SCENE_PRINCE_TOP, 33, 195},
+         SCENE_PRINCE_TOP},
+        {"the top page behind two screens", {SCENE_TOP_PAGE, 34, 33, 195}, SCENE_TOP_PAGE},
+        {"neither", {34, 33, 195}, SCENE_TOP_PAGE},
+        {"straight from the prince top", {SCENE_PRINCE_TOP, 195}, SCENE_PRINCE_TOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        ApplicationManager* app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        for (int type : c.history)
+            app->pushSceneExec(SceneBuildInfo(type, nullptr));
+        history->types.clear();
+        screen = openScreen<WebAnimationTopLayer>("ccbi/scene/webAnim/WebAnimationTopLayer");
+        ASSERT_NE(screen, nullptr);
+        frames(30);
+        screen->pressedBack(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 10s));
+        EXPECT_EQ(history->types, std::vector<int>{c.landing});
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+        app->setSceneManager(manager);
     }
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
@@ -522,6 +526,58 @@ TEST_F(GachaPrinceNormalBannerTest, EmptyCoverListGivesASingleHeader) {
     GachaPrinceNormal* second = makeCell({engine::Value(coverOf(501, 1))}, false);
     EXPECT_EQ(second->getPageView(), nullptr);
     EXPECT_TRUE(second->getNodeVisible("_guideRootNode")) << "covers exist, so the dot root shows";
+}
+
+// A beginner gacha's remaining time: the sooner of the sale's end and the player's beginner
+// window, in hours and minutes above an hour, else in minutes; a window set but over, or none
+// set, shows 0 minutes.
+TEST_F(GachaPrinceNormalTest, TheBeginnerRemainingTimeIsTheSoonerOfTheSaleAndTheWindow) {
+    static std::int64_t now = 0;
+    now = DateUtil::timeValueOf("2026-06-15 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([] { return now * 1000; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    const struct {
+        const char* name;
+        std::int64_t saleLeft; // seconds to the sale's end
+        int termHours;         // 0: no window
+        std::int64_t startedAgo;
+        std::string shown;
+    } cases[] = {
+        {"an hour and a second, window open", 3601, 48, 0, "1h 0m left"},
+        {"exactly an hour", 3600, 48, 0, "60m left"},
+        {"the window ends first", 90000, 48, 47 * 3600 + 1800, "30m left"},
+        {"the window is over", 90000, 48, 49 * 3600, "0m left"},
+        {"no window set", 90000, 0, 0, "0m left"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MGacha gacha = MGachaDao::selectById(1102);
+        gacha.saleEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + c.saleLeft);
+        MGachaDao::updateEntity(gacha);
+        MAppConfig term;
+        term.name = "beginner_term_hour";
+        term.val = std::to_string(c.termHours);
+        MAppConfigDao::updateEntity(term);
+        TAccount account;
+        account.accountId = PlatformUtils::getAccountId<long long>();
+        account.startGameDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - c.startedAgo);
+        TAccountDao::updateEntity(account);
+        GachaPrinceNormal* cell =
+            makeCell({gachaEntry(1101, 2, 1, 30, 1),
+                      gachaEntry(1102, 2, 2, 30, 10, {{"beginnerFlg", engine::Value(1)}})});
+        ASSERT_NE(cell, nullptr);
+        auto* part = dynamic_cast<PartsBase*>(cell->getObject("_remainTimeParts"));
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->isVisible());
+        auto* label = dynamic_cast<engine::Label*>(part->getObject("_txtRemainTime"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.shown);
+        cell->removeFromParent();
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+    MAppConfigDao::destroyInstance();
+    TAccountDao::destroyInstance();
 }
 
 TEST_F(GachaPrinceNormalTest, DrawButtonsStayOffFromTheTapUntilTheAnswer) {

@@ -1,15 +1,18 @@
 // The log's rows from their layout: heights by speaker kind and line count (a voiced
-// narration row never lower than 40), and the latest lines shown when the log is long.
+// narration row never lower than 40), and the latest lines shown when the log is long; a touch
+// that moves more than 6 points, or begins while the list is dragged, is no tap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
+#include "engine/events/Input.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -90,6 +93,29 @@ TEST_F(ScenarioLogListBoxTest, TheVoiceButtonShowsOnlyForACueABankHoldsAndTakesT
             EXPECT_FLOAT_EQ(button->getTouchExtendMargin(), 10.f) << c.what;
         }
     }
+}
+
+TEST_F(ScenarioLogListBoxTest, ATouchMovedPastSixPointsIsNoTapUntilReset) {
+    const struct {
+        float dx, dy;
+        bool moved;
+    } cases[] = {
+        {6.f, 0.f, false}, {0.f, -6.f, false}, {6.5f, 0.f, true}, {0.f, 6.5f, true}, {-7.f, 3.f, true}};
+    engine::Scene* scene = startTestScene();
+    auto* checker = ScenarioLogTouchChecker::create();
+    ASSERT_NE(checker, nullptr);
+    scene->addChild(checker);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+        checker->resetFlag();
+        engine::input::touchBegan(0, 100.f, 200.f);
+        engine::input::touchMoved(0, 100.f + c.dx, 200.f + c.dy);
+        engine::input::touchEnded(0, 100.f + c.dx, 200.f + c.dy);
+        EXPECT_EQ(checker->wasMoved(), c.moved);
+    }
+    checker->resetFlag();
+    EXPECT_FALSE(checker->wasMoved());
+    checker->removeFromParent();
 }
 
 } // namespace

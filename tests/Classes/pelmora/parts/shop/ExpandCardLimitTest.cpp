@@ -1,6 +1,7 @@
 // The card-limit expansion as a screen hosts it: which popup the expansion opens, the amount
-// chooser's steps against the coins and the maximum, the confirmation's numbers, and the
-// back key over the flow's popups.
+// chooser's steps against the coins and the maximum, the confirmation's numbers and its
+// members, and the back key over the flow's popups. Against the fixture server: the purchase
+// sent once for a double tap, the expanded popup by caller, and a refusal handed to the host.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,18 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -164,6 +169,150 @@ TEST_F(ExpandCardLimitTest, TheBackKeyAnswersTheFlowsPopupOrLeavesTheKeyToTheHos
     frames(30);
     EXPECT_EQ(openPopup(), "");
     EXPECT_FALSE(module->keyBackClicked(nullptr));
+}
+
+// The confirmation's six labels are checked once its layout is read: one the layout leaves out
+// is reported with the popup's own source.
+TEST_F(ExpandCardLimitTest, AConfirmationLabelTheLayoutLeavesOutIsReported) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string shipped = files->getStringFromFile(
+        files->fullPathForFilename(std::string(ConfirmExpandCardLimitPopup::kLayout) + ".ccbi"));
+    ASSERT_FALSE(shipped.empty());
+    std::string without = shipped;
+    for (std::size_t at = without.find("\"_text2_3\""); at != std::string::npos;
+         at = without.find("\"_text2_3\"", at))
+        without.replace(at, 10, "\"_text2_9\"");
+    const struct {
+        const char* name;
+        const std::string& doc;
+        std::size_t reports;
+    } cases[] = {{"the shipped layout", shipped, 0}, {"_text2_3 left out", without, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogLines reports(
+            "assertion failed: Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup function:");
+        engine::RefPtr<engine::Node> popup(readLayoutText(c.doc));
+        ASSERT_NE(dynamic_cast<ConfirmExpandCardLimitPopup*>(popup.get()), nullptr);
+        EXPECT_EQ(reports.lines().size(), c.reports);
+    }
+}
+
+// ---- the purchase against the fixture server
+
+using namespace std::chrono_literals;
+
+const std::string& kPlusCardMax = reqpath::ConfigShopPlusCardMax::RequestTag;
+
+class RecordingHost : public PelmoraCoreLayer {
+public:
+    void eventConnectionError(std::string apiPath, engine::Ref*) override { errors.push_back(apiPath); }
+    std::vector<std::string> errors;
+};
+
+class ExpandCardLimitRequestTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        TAccount account;
+        account.accountId = 100001;
+        account.cardLimit = 100;
+        TAccountDao::updateEntity(account);
+        TCoin coin;
+        coin.accountId = 100001;
+        coin.coin = 10;
+        TCoinDao::updateEntity(coin);
+        config("has_card_limit", "400");
+        host = engine::createAutoreleased<RecordingHost>();
+        engine::Director::getInstance()->getRunningScene()->addChild(host);
+        module = ExpandCardLimit::installOn(host);
+        frames(1);
+    }
+    void TearDown() override {
+        host->removeFromParent();
+        ScreenRequestTest::TearDown();
+        for (auto* reset : {+[] { MAppConfigDao::destroyInstance(); },
+                            +[] { TAccountDao::destroyInstance(); }, +[] { TCoinDao::destroyInstance(); }})
+            reset();
+    }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (const auto& r : server->requests())
+            if (r.apiPath == kPlusCardMax) out.push_back(requestfixture::ownFields(r));
+        return out;
+    }
+    // The confirmation for 3 stones, its OK tapped twice while it closes.
+    void confirmTwice() {
+        module->openConfirmExpandCardLimitPopup(3, 103);
+        auto* confirm = dynamic_cast<ConfirmExpandCardLimitPopup*>(
+            host->getChildByName(ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT));
+        ASSERT_NE(confirm, nullptr);
+        frames(30);
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        frames(2);
+        waitIdle();
+        frames(30);
+    }
+    PelmoraPopupBase* expanded() const {
+        return dynamic_cast<PelmoraPopupBase*>(
+            host->getChildByName(ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT));
+    }
+    RecordingHost* host = nullptr;
+    ExpandCardLimit* module = nullptr;
+};
+
+TEST_F(ExpandCardLimitRequestTest, TheExpansionIsSentOnceAndItsPopupAcknowledgesByCaller) {
+    const struct {
+        const char* name;
+        int caller;
+        std::size_t buttons;
+        std::size_t pressed;
+        int acknowledged;
+    } cases[] = {
+        {"a screen: one button", 0, 1, 0, 1},
+        {"the present box: the first button only closes", 1, 2, 0, 0},
+        {"the present box: the second acknowledges", 1, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        server->setReply(kPlusCardMax,
+                         R"({"status":0,"result":{"user":{"coin":7,"fcoin":0,"cardMaxCount":103}}})");
+        TAccount account = TAccountDao::selectById(100001);
+        account.cardLimit = 100;
+        TAccountDao::updateEntity(account);
+        module->_callerType = c.caller;
+        int ended = 0;
+        int acknowledged = 0;
+        module->setCallbackConnectionEnd([&ended](ExpandCardLimit*) { ++ended; });
+        module->setCallbackCardLimitExpanded([&acknowledged] { ++acknowledged; });
+        confirmTwice();
+        EXPECT_EQ(sent(), std::vector<std::string>{R"({"coinNum":3})"}) << "one purchase for two taps";
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(TAccountDao::selectById(100001).cardLimit, 103);
+        EXPECT_EQ(TCoinDao::selectById(100001).coin, 7);
+        PelmoraPopupBase* popup = expanded();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
+        EXPECT_EQ(popup->getFirstButtonGroup()->getButtons().size(), c.buttons);
+        popup->pressButton(c.pressed);
+        frames(30);
+        EXPECT_EQ(acknowledged, c.acknowledged);
+        EXPECT_EQ(expanded(), nullptr) << "closed";
+        EXPECT_TRUE(host->errors.empty());
+    }
+}
+
+TEST_F(ExpandCardLimitRequestTest, ARefusedExpansionGoesToTheHostsErrorAndOpensNoPopup) {
+    server->setReply(kPlusCardMax, R"({"status":40,"result":{"errorCode":40}})");
+    int ended = 0;
+    module->setCallbackConnectionEnd([&ended](ExpandCardLimit*) { ++ended; });
+    confirmTwice();
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_EQ(host->errors, std::vector<std::string>{kPlusCardMax});
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(expanded(), nullptr);
+    EXPECT_EQ(TAccountDao::selectById(100001).cardLimit, 100);
 }
 
 } // namespace

@@ -25,8 +25,8 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
-#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/shop/ShopGateSteps.h"
 
 namespace {
 
@@ -224,19 +224,7 @@ TEST_F(PaidBalanceReloadTest, ARefusedBirthRegistrationKeepsNoBirth) {
     ASSERT_NE(shop, nullptr);
     waitIdle();
     shop->showBirthRegisterPopup();
-    auto* regist =
-        dynamic_cast<ShopBirthYearMonthRegisterPopup*>(shop->getChildByName(shopgate::kBirthRegisterName));
-    ASSERT_NE(regist, nullptr);
-    auto* year = dynamic_cast<engine::EditBox*>(regist->getObject("_yearEditField"));
-    auto* month = dynamic_cast<engine::EditBox*>(regist->getObject("_monthEditField"));
-    ASSERT_TRUE(year && month);
-    year->setText("2000");
-    month->setText("4");
-    regist->onClickedOkButton(nullptr, 0);
-    auto* confirm =
-        dynamic_cast<ShopBirthConfirmationPopup*>(shop->getChildByName(shopgate::kBirthConfirmName));
-    ASSERT_NE(confirm, nullptr);
-    confirm->onClickedOkButton(nullptr, 0);
+    shopgatesteps::registerBirth(shop, "2000", "4");
     waitIdle();
     frames(5);
     const std::vector<std::string> sent = posts();

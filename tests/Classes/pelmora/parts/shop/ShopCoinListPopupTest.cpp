@@ -1,6 +1,8 @@
 // The end of a pack purchase in the coin list: the pack's popup, and on its OK either the
 // spending alert over it (the pack popup stays until the list goes back) or, without an
-// alert, the pack popup closing and the list going back at once.
+// alert, the pack popup closing and the list going back at once. Against the fixture server,
+// with the spending limit on: the rows under the month's limit, the purchases refused before
+// any order, the birth registration, and a failed status or registration request.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,14 +10,23 @@
 
 #include "Classes/pelmora/Config/ConfigSalesPurchasePut.h"
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
+#include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/shop/ShopGateSteps.h"
 
 namespace {
 
@@ -90,6 +101,233 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
             EXPECT_FALSE(pack->isOpen()) << "without an alert the pack popup closes";
         }
         list->removeFromParent();
+        frames(2);
+    }
+}
+
+// ---- against the fixture server
+
+using namespace std::chrono_literals;
+
+constexpr const char* kStatus = "sales/shop/status";
+constexpr const char* kBirth = "account/change-birth/updateYearMonth";
+constexpr const char* kOrder = "sales/purchase/start";
+constexpr long long kMe = 100001;
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+class ShopCoinListRequestTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        config("payment_limit_func_enable", "1");
+        config("is_open_shop_coin", "1");
+        MPaymentAgeLimit band;
+        band.paymentLimitId = 1;
+        band.limitMinAge = 0;
+        band.limitMaxAge = 200;
+        band.paymentLimitAmount = 1000;
+        MPaymentAgeLimitDao::updateEntity(band);
+        // 1,000, 1,001 and 200 under a limit of 1,000 with 800 spent this month.
+        for (auto [id, amount] : {std::pair{1, 1000}, std::pair{2, 1001}, std::pair{3, 200}}) {
+            MPaymentItem item;
+            item.paymentItemId = id;
+            item.platformType = 2;
+            item.sortNo = id;
+            item.itemType = 1;
+            item.amount = amount;
+            MPaymentItemDao::updateEntity(item);
+        }
+        server->setReply(kStatus, R"({"status":0,"result":{"thisMonthPaymentAmount":800}})");
+        born("200001");
+    }
+    void TearDown() override {
+        if (list) list->removeFromParent();
+        frames(2);
+        ScreenRequestTest::TearDown();
+        for (auto* reset :
+             {+[] { MAppConfigDao::destroyInstance(); }, +[] { MPaymentAgeLimitDao::destroyInstance(); },
+              +[] { MPaymentItemDao::destroyInstance(); }, +[] { TAccountDao::destroyInstance(); }})
+            reset();
+        PelmoraPurchaseManager::destroyInstance();
+    }
+    static void born(const char* birth) {
+        TAccount me = TAccountDao::selectById(kMe);
+        me.accountId = kMe;
+        me.birthYearMonth = birth;
+        TAccountDao::updateEntity(me);
+    }
+    void open() {
+        list = ShopCoinListPopup::createPopup();
+        ASSERT_NE(list, nullptr);
+        list->setCallbackOnBack([this](ShopCoinListPopup*) { ++backs; });
+        engine::Director::getInstance()->getRunningScene()->addChild(list);
+        frames(2);
+        waitIdle();
+        frames(30);
+    }
+    long sentTo(const char* path) const {
+        const auto paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), std::string(path));
+    }
+    PelmoraPopupBase* message() const {
+        return dynamic_cast<PelmoraPopupBase*>(list->getChildByName(ShopCoinListPopup::kMessageName));
+    }
+    static bool shows(engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text)
+            return true;
+        for (engine::Node* child : node->getChildren())
+            if (shows(child, text)) return true;
+        return false;
+    }
+    bool messageSays(const std::string& text) const { return message() && shows(message(), text); }
+    void pressMessage() {
+        frames(30); // opened
+        EXPECT_TRUE(CommonSingleButtonPopup::pressOkOf(list, ShopCoinListPopup::kMessageName));
+        frames(30);
+    }
+    // The registration of April 2000, confirmed.
+    void registerBirth() {
+        shopgatesteps::registerBirth(list, "2000", "4");
+        waitIdle();
+        frames(5);
+    }
+    ShopCoinListPopup* list = nullptr;
+    int backs = 0;
+};
+
+TEST_F(ShopCoinListRequestTest, TheRowsKeepWhatTheLimitAllowsAndGreyWhatTheMonthLeavesNoRoomFor) {
+    open();
+    EXPECT_EQ(sentTo(kStatus), 1);
+    std::vector<int> ids;
+    std::vector<bool> greyed;
+    for (const MPaymentItem& item : list->getRows().normal) {
+        ids.push_back(item.paymentItemId);
+        greyed.push_back(list->isPaymentItemLimitOver(item));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 3})) << "1,001 is past the limit itself";
+    EXPECT_EQ(greyed, (std::vector<bool>{true, false})) << "800 spent leaves room for 200";
+    auto* amount = dynamic_cast<engine::Label*>(list->getObject("txt_amount"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getString(), PelmoraFormat::format(lang("02504"), std::string("200")));
+    EXPECT_FALSE(list->isGrayedOut());
+}
+
+TEST_F(ShopCoinListRequestTest, APurchaseTheShopOrTheLimitRefusesSendsNoOrder) {
+    const struct {
+        const char* name;
+        const char* shopOpen;
+        std::int64_t position;
+        bool greyed;
+        const char* message; // null: the refusal of the limit
+    } cases[] = {
+        {"the coin shop closed", "0", 1, false, "02496"},
+        {"over the month's limit", "1", 0, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config("is_open_shop_coin", c.shopOpen);
+        open();
+        list->buyItem(ShopCoinBase::kRowNormalItem, c.position, c.greyed);
+        frames(30);
+        if (c.message) {
+            EXPECT_TRUE(messageSays(lang(c.message)));
+        } else {
+            auto* refusal =
+                dynamic_cast<PelmoraPopupBase*>(list->getChildByName(shopgate::kUnablePaymentName));
+            ASSERT_NE(refusal, nullptr);
+            auto* left = dynamic_cast<engine::Label*>(
+                dynamic_cast<PartsBaseObj*>(refusal)->getObject("_remainAmountLabel"));
+            ASSERT_NE(left, nullptr);
+            EXPECT_EQ(left->getString(), "200");
+        }
+        EXPECT_FALSE(list->isGrayedOut());
+        EXPECT_FALSE(PelmoraPurchaseManager::getInstance()->isBusy());
+        waitIdle();
+        EXPECT_EQ(sentTo(kOrder), 0);
+        list->removeFromParent();
+        list = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(ShopCoinListRequestTest, TheBirthRegisteredIsKeptAndTheStatusAskedAfterItsMessage) {
+    born("");
+    server->setReply(kBirth, R"({"status":0,"result":{"birth":"200004"}})");
+    open();
+    EXPECT_EQ(sentTo(kStatus), 0) << "no status before a birth";
+    registerBirth();
+    EXPECT_EQ(sentTo(kBirth), 1);
+    EXPECT_EQ(TAccountDao::selectById(kMe).birthYearMonth, "200004");
+    EXPECT_TRUE(messageSays(lang("02503")));
+    EXPECT_EQ(sentTo(kStatus), 0);
+    pressMessage();
+    waitIdle();
+    EXPECT_EQ(sentTo(kStatus), 1) << "asked once the message is closed";
+    EXPECT_EQ(backs, 0);
+}
+
+TEST_F(ShopCoinListRequestTest, ACancelledRegistrationSaysSoAndGoesBack) {
+    born("");
+    open();
+    auto* regist =
+        dynamic_cast<ShopBirthYearMonthRegisterPopup*>(list->getChildByName(shopgate::kBirthRegisterName));
+    ASSERT_NE(regist, nullptr);
+    regist->invokeCancelCallback();
+    frames(2);
+    EXPECT_TRUE(messageSays(lang("02501")));
+    EXPECT_EQ(backs, 0);
+    pressMessage();
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(sentTo(kBirth), 0);
+}
+
+TEST_F(ShopCoinListRequestTest, AFailedStatusOrRegistrationUngreysTellsTheErrorAndGoesBackOnItsOk) {
+    const struct {
+        const char* name;
+        const char* path;
+        fixture::FaultKind kind;
+        int replyStatus;
+        int httpStatus;
+    } cases[] = {
+        {"status refused", kStatus, fixture::FaultKind::None, 40, 0},
+        {"status lost", kStatus, fixture::FaultKind::Drop, 0, 0},
+        {"status server error", kStatus, fixture::FaultKind::None, 0, 500},
+        {"registration refused", kBirth, fixture::FaultKind::None, 40, 0},
+        {"registration lost", kBirth, fixture::FaultKind::Drop, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->reset();
+        server->setReply(kStatus, R"({"status":0,"result":{"thisMonthPaymentAmount":800}})");
+        server->setReply(kBirth, R"({"status":0,"result":{"birth":"200004"}})");
+        fixture::Fault fault;
+        fault.kind = c.kind;
+        if (c.replyStatus) fault.replyStatus = c.replyStatus;
+        fault.httpStatus = c.httpStatus;
+        server->setFault(c.path, fault);
+        const bool registration = c.path == std::string(kBirth);
+        born(registration ? "" : "200001");
+        backs = 0;
+        open();
+        if (registration) registerBirth();
+        EXPECT_EQ(sentTo(c.path), 1) << "not sent again by itself";
+        EXPECT_FALSE(list->isGrayedOut());
+        ASSERT_NE(message(), nullptr) << "the error is told";
+        EXPECT_FALSE(messageSays(lang("02503"))) << "never as registered";
+        if (registration) {
+            EXPECT_EQ(TAccountDao::selectById(kMe).birthYearMonth, "");
+        }
+        EXPECT_EQ(backs, 0);
+        pressMessage();
+        EXPECT_EQ(backs, 1);
+        waitIdle();
+        EXPECT_EQ(sentTo(c.path), 1);
+        server->clearFault(c.path);
+        list->removeFromParent();
+        list = nullptr;
         frames(2);
     }
 }

@@ -1,6 +1,8 @@
 // The birth registration's input rules: the year 1900 to this year, the month 1 to 12 and, in
 // this year, only a month already over (the birth month counts as not yet passed); what it
-// stores, and the confirmation's padding.
+// stores, and the confirmation's padding. Read from their layouts: an invalid input empties both
+// fields, the spending alert's check mark follows the saved setting, and the refusal's limit
+// with no age band.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +10,8 @@
 #include <string>
 
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
+#include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
 #include "Classes/pelmora/parts/shop/ShopCoinListPopup.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
@@ -15,9 +19,11 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -128,6 +134,75 @@ TEST_F(ShopPartMembersTest, AMemberOfAnotherKindIsReportedWithTheClassesSourceAn
         EXPECT_EQ(wrong.lines().size(), 1u);
         EXPECT_EQ(c.labelOf(fresh), nullptr);
     }
+}
+
+class ShopGatePopupLayoutTest : public ShopPartMembersTest {};
+
+// An invalid birth on OK empties both fields and tells the opener; a valid one goes on.
+TEST_F(ShopGatePopupLayoutTest, AnInvalidBirthEmptiesBothFieldsAndCallsTheInvalidInputCallback) {
+    const struct {
+        const char* year;
+        const char* month;
+        bool valid;
+    } cases[] = {{"1899", "5", false}, {"2000", "13", false}, {"2000", "", false}, {"2000", "4", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "/" + c.month);
+        auto* regist = ShopBirthYearMonthRegisterPopup::createFromFile();
+        ASSERT_NE(regist, nullptr);
+        scene->addChild(regist);
+        int ok = 0, invalid = 0;
+        regist->setCallbackOnOk([&ok] { ++ok; });
+        regist->setCallbackInvalidInput([&invalid] { ++invalid; });
+        auto* year = dynamic_cast<engine::EditBox*>(regist->getObject("_yearEditField"));
+        auto* month = dynamic_cast<engine::EditBox*>(regist->getObject("_monthEditField"));
+        ASSERT_TRUE(year && month);
+        year->setText(c.year);
+        month->setText(c.month);
+        regist->onClickedOkButton(nullptr, 0);
+        EXPECT_EQ(ok, c.valid ? 1 : 0);
+        EXPECT_EQ(invalid, c.valid ? 0 : 1);
+        EXPECT_EQ(year->getText(), c.valid ? std::string(c.year) : "");
+        EXPECT_EQ(month->getText(), c.valid ? std::string(c.month) : "");
+        regist->removeFromParent();
+    }
+}
+
+// The check mark shows "do not alert again": shown on opening when the alert is off, and each
+// tap turns it over and saves the setting at once.
+TEST_F(ShopGatePopupLayoutTest, TheAlertsCheckMarkFollowsAndSavesTheSetting) {
+    for (bool alertOn : {true, false}) {
+        SCOPED_TRACE(alertOn ? "alert on" : "alert off");
+        PaymentLimitLogic::changeAlertPopupSetting(alertOn, true);
+        auto* alert = ShopPaymentAlertPopup::createFromFile();
+        ASSERT_NE(alert, nullptr);
+        scene->addChild(alert);
+        frames(1);
+        int checks = 0;
+        alert->setCallbackOnCheck([&checks] { ++checks; });
+        EXPECT_EQ(alert->getNodeVisible("_checkSprite"), !alertOn);
+        alert->onClickedCheckButton(nullptr, 0);
+        EXPECT_EQ(alert->getNodeVisible("_checkSprite"), alertOn);
+        EXPECT_EQ(PaymentLimitLogic::isShowAlertPopup(), !alertOn);
+        alert->onClickedCheckButton(nullptr, 0);
+        EXPECT_EQ(alert->getNodeVisible("_checkSprite"), !alertOn);
+        EXPECT_EQ(PaymentLimitLogic::isShowAlertPopup(), alertOn);
+        EXPECT_EQ(checks, 2);
+        alert->removeFromParent();
+    }
+    PaymentLimitLogic::changeAlertPopupSetting(true, true);
+}
+
+// With no age band for the player the refusal names a limit of 0.
+TEST_F(ShopGatePopupLayoutTest, TheRefusalNamesALimitOfZeroWithoutAnAgeBand) {
+    MPaymentAgeLimitDao::destroyInstance();
+    auto* refusal = ShopUnablePaymentPopup::createFromFile();
+    ASSERT_NE(refusal, nullptr);
+    scene->addChild(refusal);
+    frames(1);
+    auto* limit = dynamic_cast<engine::Label*>(refusal->getObject("_limitAmountLabel"));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->getString(), "0");
+    refusal->removeFromParent();
 }
 
 } // namespace

@@ -1,20 +1,24 @@
 // The event and situation story lists: which events of their kind are on show, the search over
 // their princes (name or prince, joined by or), the order, which rows open, and the princes'
-// line; the story menu's rows.
+// line; the story menu's rows. The event's detail screen read from its layout: a group's stories
+// open in order once the caption has hidden, and back before that wins.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceSituationStoryLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryDao.h"
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
+#include "Classes/pelmora/data/story/MEventStoryGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/EventStoryLogic.h"
@@ -22,6 +26,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -235,6 +240,85 @@ TEST_F(PrinceEventStoryLayerTest, AGroupPlaysItsStoriesInOrderAndOneWithoutStori
     MEventGroupDao::updateEntity(e);
     group.eventStoryGroupId = 1;
     EXPECT_FALSE(screen->touchGroup(group)) << "outside its window with stories unread";
+}
+
+// ---- the detail screen from its layout
+
+using namespace std::chrono_literals;
+
+class PrinceEventStoryDetailScreenTest : public screenfixture::ScreenRequestTest {
+protected:
+    void SetUp() override {
+        ScreenRequestTest::SetUp();
+        MEventGroup e;
+        e.eventId = 3;
+        e.eventName = "Winter";
+        e.viewableStartDate = kPast;
+        e.viewableEndDate = kFuture;
+        MEventGroupDao::updateEntity(e);
+        for (std::int64_t id : {503, 501, 502}) {
+            MEventStory s;
+            s.eventId = 3;
+            s.eventStoryGroupId = 1;
+            s.storyId = id;
+            MEventStoryDao::updateEntity(s);
+        }
+        group.eventId = 3;
+        group.eventStoryGroupId = 1;
+        MEventStoryGroupDao::updateEntity(group);
+    }
+    void TearDown() override {
+        ScreenRequestTest::TearDown();
+        MEventGroupDao::destroyInstance();
+        MEventStoryDao::destroyInstance();
+        MEventStoryGroupDao::destroyInstance();
+    }
+    PrinceEventStoryDetailLayer* open() {
+        ApplicationManager* app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        history = screenfixture::HistoryRecorder::install();
+        history->standIn(SCENE_PRINCE_EVENT_STORY, SCENE_PRINCE_EVENT_STORY_DETAIL);
+        history->types.clear();
+        parameter.eventId = 3;
+        auto* screen = dynamic_cast<PrinceEventStoryDetailLayer*>(
+            PartsBase::loadUI("ccbi/scene/prince/story/PrinceEventStoryDetailLayer"));
+        if (!screen) return nullptr;
+        screen->setSceneParameter(&parameter);
+        engine::Director::getInstance()->getRunningScene()->addChild(screen);
+        frames(30); // the caption is in
+        return screen;
+    }
+    MEventStoryGroup group;
+    PrinceEventStoryDetailLayerParameter parameter; // the screen keeps a pointer
+    engine::RefPtr<screenfixture::HistoryRecorder> history;
+};
+
+TEST_F(PrinceEventStoryDetailScreenTest, AGroupOpensItsStoriesInOrderOnceTheCaptionHasHidden) {
+    PrinceEventStoryDetailLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->touchGroup(group));
+    EXPECT_TRUE(history->types.empty()) << "nothing before the caption has hidden";
+    ASSERT_TRUE(pumpUntil([this] { return !history->types.empty(); }, 10s));
+    ASSERT_EQ(history->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    auto* reader = dynamic_cast<ScenarioSecondLayerParameter*>(history->parameters.front().get());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->storyId, 501);
+    EXPECT_EQ(reader->storyIds, (std::vector<std::int64_t>{501, 502, 503}));
+    EXPECT_EQ(reader->nextSceneType, SCENE_PRINCE_EVENT_STORY_DETAIL);
+    screen->removeFromParent();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
+TEST_F(PrinceEventStoryDetailScreenTest, BackBeforeTheCaptionHasHiddenLeavesInsteadOfTheStory) {
+    PrinceEventStoryDetailLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->touchGroup(group));
+    screen->pressedBack(nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return !history->types.empty(); }, 10s));
+    frames(30);
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_PRINCE_EVENT_STORY}) << "one change: back";
+    screen->removeFromParent();
+    ApplicationManager::getInstance()->setSceneManager(manager);
 }
 
 } // namespace
