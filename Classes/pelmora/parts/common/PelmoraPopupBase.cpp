@@ -391,8 +391,15 @@ PopupItemButtonGroup* PelmoraPopupBase::getFirstButtonGroup() const {
 void PelmoraPopupBase::takeTouchesWith(std::function<bool(engine::Touch*, engine::Event*)> onTouchBegan) {
     engine::EventDispatcher* dispatcher = getEventDispatcher();
     dispatcher->removeEventListenersForTarget(this);
+    // The popup stays modal: its new listener still claims and swallows every touch. Let through,
+    // a tap on the window's body pressed the list cell behind it, and a tap outside that closed
+    // the window also pressed what lay below, which opened it again at once.
     auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = std::move(onTouchBegan);
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [decide = std::move(onTouchBegan)](engine::Touch* touch, engine::Event* event) {
+        if (decide) decide(touch, event);
+        return true;
+    };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
 

@@ -105,8 +105,8 @@ public:
     void pressButton(std::size_t index);
 
     bool isTouchedOutOfFrame(engine::Touch* touch);
-    // The popup's own touch listeners give way to one whose touch-began is the screen's:
-    // it decides on the touch going down, and claims it when it answers true.
+    // The popup's own touch listeners give way to one whose touch-began runs the screen's
+    // handler as the touch goes down; the popup still swallows every touch.
     void takeTouchesWith(std::function<bool(engine::Touch*, engine::Event*)> onTouchBegan);
     void setCallbackOnTouchedOutOfFrame(std::function<void(engine::Touch*, engine::Event*)> callback) {
         m_onTouchedOutOfFrame = std::move(callback);

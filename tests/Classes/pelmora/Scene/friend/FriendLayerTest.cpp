@@ -26,8 +26,11 @@
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -378,6 +381,45 @@ TEST(FriendLayerIds, DigitsAndNumbers) {
 } // namespace
 
 namespace {
+
+// The answer popup sits in its frame: a touch inside it leaves it open and silent, one
+// outside closes it with the back cue and answers nothing to the server.
+TEST_F(FriendLayerTest, ATouchOutsideTheAnswerPopupClosesItAndOneInsideDoesNot) {
+    FriendLayer* layer = open(listReply({}, {entry("4", "d", 10, "2026-12-02 10:00:00", 30)}));
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    layer->btnUnapproved(button.get(), PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
+    layer->showResponsePopup(layer->getFriendList()->getFriendUnApprovedList().at(0));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = layer->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    engine::RefPtr<PelmoraPopupBase> popup(layer->getCurrentPopup()); // outlives its removal
+    ASSERT_EQ(popup->getName(), FriendLayer::kRequestPopupName);
+    ASSERT_NE(popup->getFrame(), nullptr);
+    const engine::Scale9Sprite* frame = popup->getFrame();
+    const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
+    const float top = centre.y + frame->getContentSize().height / 2;
+    server->clearRequests();
+    SoundCues sound;
+
+    engine::input::tap(centre.x, top - 5); // inside the frame's top margin
+    frames(10);
+    EXPECT_EQ(layer->getCurrentPopup(), popup.get());
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(sound.started(), std::vector<std::string>{});
+
+    engine::input::tap(centre.x, top + 5);
+    frames(10);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_TRUE(!layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen())
+        << "nothing below opened one";
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    EXPECT_TRUE(server->apiPaths().empty()) << "neither an approval nor a refusal";
+}
 
 // An approval: the home count drops at once, the screen stays busy (tabs do nothing) until the reloaded list
 // arrives, and it then opens the tab again.

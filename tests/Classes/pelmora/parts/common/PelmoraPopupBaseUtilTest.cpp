@@ -6,6 +6,8 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/events/Input.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
@@ -69,6 +71,61 @@ TEST_F(PopupBuilderTest, OneButtonKeepsTheMessageAsGiven) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTexts(), (std::vector<std::string>{"Title", "a\\nb"}));
     EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"OK"});
+}
+
+// The popup every screen builds from code, read from the app's own layout: a dimming
+// layer over the design area behind a frame that fits the column of items, and only
+// touches ending outside that frame reach the outside-touch action.
+TEST_F(PopupBuilderTest, TheAppLayoutFramesTheBodyAndTellsTouchesOutsideIt) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createDoubleButtonPopup(
+        "", "message", "OK", nullptr, "Cancel", nullptr, "pelmora-popup-Test");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getBackground(), nullptr);
+    ASSERT_NE(popup->getFrame(), nullptr);
+    ASSERT_NE(popup->getBase(), popup);
+    EXPECT_EQ(popup->getBackground()->getPosition(), engine::Vec2(-160, -284));
+    EXPECT_EQ(popup->getBackground()->getContentSize(), engine::Size(320, 568));
+    EXPECT_EQ(popup->getFrame()->getParent(), popup->getBase());
+    EXPECT_EQ(popup->getChildren().front(), popup->getBackground()) << "the dim layer lies behind the window";
+
+    std::vector<engine::Vec2> outside;
+    popup->setCallbackOnTouchedOutOfFrame(
+        [&](engine::Touch* t, engine::Event*) { outside.push_back(t->getLocation()); });
+    scene->addChild(popup, 2147483646);
+    popup->open();
+    frames(20);
+    ASSERT_EQ(popup->getState(), PelmoraPopupBase::kOpen);
+
+    // The message line, 15 above the button row, inside 25 of margin each way.
+    const float message = popup->getItems()[0]->getItemContentSize().height;
+    ASSERT_GT(message, 0.f);
+    const float h = 25 + message + 25 + PelmoraPopupBase::kButtonHeight + 25;
+    EXPECT_EQ(popup->getFrame()->getContentSize(), engine::Size(300, h));
+    EXPECT_EQ(popup->getFrame()->getPosition(), engine::Vec2::ZERO) << "the frame is only resized";
+
+    const float top = 284 + h / 2, bottom = 284 - h / 2;
+    struct Case {
+        engine::Vec2 at;
+        bool out;
+    } cases[] = {
+        {{160, top - 25 - message / 2}, false},
+        {{11, top - 1}, false},
+        {{309, bottom + 1}, false},
+        {{160, top + 2}, true},
+        {{160, bottom - 2}, true},
+        {{9, 284}, true},
+        {{311, 284}, true},
+        {{5, 5}, true},
+    };
+    std::vector<engine::Vec2> expected;
+    for (const Case& c : cases) {
+        engine::input::tap(c.at.x, c.at.y);
+        if (c.out) expected.push_back(c.at);
+    }
+    EXPECT_EQ(outside, expected);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen) << "the base itself closes on nothing";
 }
 
 } // namespace

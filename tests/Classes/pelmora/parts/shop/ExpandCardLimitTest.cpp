@@ -1,7 +1,8 @@
 // The card-limit expansion as a screen hosts it: which popup the expansion opens, the amount
 // chooser's steps against the coins and the maximum, the confirmation's numbers and its
-// members, and the back key over the flow's popups. Against the fixture server: the purchase
-// sent once for a double tap, the expanded popup by caller, and a refusal handed to the host.
+// members, the back key and a touch outside the frame over the flow's popups. Against the
+// fixture server: the purchase sent once for a double tap, the expanded popup by caller, and a
+// refusal handed to the host.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -313,6 +316,31 @@ TEST_F(ExpandCardLimitRequestTest, ARefusedExpansionGoesToTheHostsErrorAndOpensN
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(expanded(), nullptr);
     EXPECT_EQ(TAccountDao::selectById(100001).cardLimit, 100);
+}
+
+// The over-the-limit notice is the common popup: a touch on its window leaves it, one
+// outside its frame backs out of it as the back key does, going nowhere.
+TEST_F(ExpandCardLimitTest, ATouchOutsideTheOverTheLimitNoticeBacksOutOfIt) {
+    std::vector<PelmoraSceneType> changes;
+    module->setCallbackChangeScene([&changes](PelmoraSceneType type) { changes.push_back(type); });
+    module->showCardLimitOverPopup();
+    frames(30);
+    ASSERT_EQ(openPopup(), ExpandCardLimit::POPUP_CARD_LIMIT_OVER);
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(host->getChildByName(ExpandCardLimit::POPUP_CARD_LIMIT_OVER));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getFrame(), nullptr);
+    const engine::Scale9Sprite* frame = popup->getFrame();
+    const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
+    const float top = centre.y + frame->getContentSize().height / 2;
+
+    engine::input::tap(centre.x, top - 5);
+    frames(30);
+    EXPECT_EQ(openPopup(), ExpandCardLimit::POPUP_CARD_LIMIT_OVER);
+    engine::input::tap(centre.x, top + 5);
+    frames(30);
+    EXPECT_EQ(openPopup(), "");
+    EXPECT_TRUE(changes.empty());
 }
 
 } // namespace
