@@ -1,6 +1,8 @@
 #include <chrono>
 #include <thread>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "file-magic-pro/FilePreloader.h"
+#include "tests/engine/2d/WidgetFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -142,6 +146,33 @@ TEST_F(PreloaderTest, TheQuestAddsItsBackgroundMonstersAndParty) {
         }
         p->removeAll();
     }
+}
+
+// Each fixed picture is made in the format its row names, and the default format is put
+// back after each, so pictures loaded later keep theirs.
+TEST_F(PreloaderTest, FixedPicturesTakeTheirRowsFormatAndLeaveTheDefault) {
+    testsupport::TempFileRoot root;
+    using PF = engine::Texture2D::PixelFormat;
+    std::map<PF, std::string> firstOfFormat;
+    for (const PelmoraPreloader::TextureEntry& t : PelmoraPreloader::questBattleTextures())
+        firstOfFormat.emplace(t.format, t.path);
+    ASSERT_GE(firstOfFormat.size(), 3u);
+    for (const auto& [format, path] : firstOfFormat) {
+        std::filesystem::create_directories(std::filesystem::path(root.file(path)).parent_path());
+        ASSERT_TRUE(widgets_test::writePng(root.file(path), 2, 2, [](int, int) {
+            return widgets_test::Rgba{10, 20, 30, 128};
+        }));
+    }
+    ASSERT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), PF::RGBA8888);
+    PelmoraPreloader::getInstance()->preloadSceneItems(12);
+    waitUntilFinished();
+    ASSERT_TRUE(PelmoraPreloader::getInstance()->isFinished());
+    for (const auto& [format, path] : firstOfFormat) {
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_EQ(texture->getPixelFormat(), format) << path;
+    }
+    EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), PF::RGBA8888);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // art is missing on the road), and when tapped before or after its minimum time.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
@@ -13,6 +15,7 @@
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillLeaderCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
@@ -22,7 +25,11 @@
 #include "Classes/pelmora/battle/cutin/QuestTurnOverCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
@@ -376,4 +383,61 @@ TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
     EXPECT_EQ(scored.reports, (std::vector<int>{0}));
     EXPECT_NEAR(scored.reportedAt, 0.75 + 1.5, 0.12);
     scored.layer->release();
+}
+
+// The skill name's label: its outlined text takes the text colour, and its fill is the
+// gradient between the two others, compared with one drawn from the expected colours.
+TEST_F(BattleCutInsTest, SkillNameLabelsTakeTheirClassColours) {
+    using engine::Color4B;
+    DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+    const Color4B brown(60, 40, 10, 255), none(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        std::function<engine::Node*()> make;
+        Color4B text, start, end;
+    } cases[] = {
+        {"prince", [] { return QuestSkillPersonalCutIn::createSkillLabelNode("skill"); }, brown,
+         Color4B(220, 192, 125, 225), brown},
+        {"leader",
+         [] { return QuestSkillLeaderCutIn::create(nullptr)->createSkillLabel("skill", engine::Vec2::ZERO); },
+         none, none, none},
+        {"friend",
+         [] { return QuestSkillFriendCutIn::create(nullptr)->createSkillLabel("skill", engine::Vec2::ZERO); },
+         none, none, none},
+        {"enemy, from the battle's tuning values",
+         [] {
+             return QuestSkillMonsterCutIn::create(nullptr)->createSkillLabel("skill", engine::Vec2::ZERO);
+         },
+         brown, Color4B(220, 192, 125, 255), brown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool prince = &c == &cases[0];
+        engine::RefPtr<engine::Node> label(c.make());
+        ASSERT_TRUE(label && label->getChildrenCount() == 1);
+        engine::Node* inner = label->getChildren().front();
+        ASSERT_EQ(inner->getChildrenCount(), 2u);
+        auto* text = dynamic_cast<engine::Label*>(inner->getChildren()[0]);
+        engine::Node* clipping = inner->getChildren()[1];
+        ASSERT_TRUE(text && clipping->getChildrenCount() == 1);
+        auto* fill = dynamic_cast<engine::RenderTexture*>(clipping->getChildren().front());
+        ASSERT_TRUE(fill && fill->getSprite());
+        EXPECT_EQ(text->getTextColor(), c.text);
+
+        DispUtils::OutlineLabelParam expected;
+        expected.gradientStart = c.start;
+        expected.gradientEnd = c.end;
+        expected.gradientVector = engine::Vec2(0, -1);
+        const engine::Size size = fill->getSprite()->getContentSize();
+        engine::RefPtr<engine::RenderTexture> reference(DispUtils::createGradientTexture(&expected, size));
+        ASSERT_TRUE(reference);
+        for (int y : {0, static_cast<int>(size.height) / 2, static_cast<int>(size.height) - 1}) {
+            std::array<unsigned char, 4> got{}, want{};
+            fill->readPixel(1, y, got.data());
+            reference->readPixel(1, y, want.data());
+            EXPECT_EQ(got, want) << "row " << y;
+        }
+        QuestSkillPersonalCutIn::destroySkillLabelNode(prince ? label.get() : nullptr);
+    }
+    DebugParam::destroyInstance();
 }
