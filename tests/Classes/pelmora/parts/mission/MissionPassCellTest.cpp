@@ -7,34 +7,17 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMissionPass.h"
-#include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/mission/MissionPassFixture.h"
 
 namespace {
 
-class MissionPassCellTest : public AppLayoutPartsFixture {
-protected:
-    static void reward(std::int64_t id, int type, int count, int points) {
-        MMissionPassReward row;
-        row.missionPassRewardGroupId = 1;
-        row.missionPassRewardId = id;
-        row.gameObjectType = type;
-        row.objectId = 5;
-        row.objectCount = count;
-        row.needPoint = points;
-        MMissionPassRewardDao::updateEntity(row);
-    }
-    static bool shown(PartsBase* part, const char* name) {
-        engine::Node* node = part->getObject(name);
-        return node && node->isVisible();
-    }
-};
+using MissionPassCellTest = MissionPassFixture;
 
 TEST_F(MissionPassCellTest, FrameClearMarkAndPointTextFollowTheRow) {
     using C = ConfigMissionPass;
-    reward(1, 2, 12000, 1500);
-    reward(2, 2, 3, 1500);
+    reward(1, 0, 2, 12000, 1500);
+    reward(2, C::kPremium, 2, 3, 1500);
     struct Case {
         const char* what;
         int normal, premium, frame;
