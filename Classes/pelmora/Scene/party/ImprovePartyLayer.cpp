@@ -635,6 +635,8 @@ void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
             invited->reloadData();
             invited->showList();
         }
+        // With the not-yet filter the bulk celebration empties the shown list; a reload alone
+        // would leave the tab blank, with neither a row nor the notice that none is left.
         for (const char* name : kEmptyInviteNodes)
             setNodeVisible(name, false);
         if (filtered(_inviteParties, _dispType).empty()) setNodeVisible(kEmptyInviteNodes[_dispType], true);

@@ -451,10 +451,15 @@ void QuestMemberLayer::regSchedule(int deckIndex) {
         for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot)
             builtCellKeys.erase(deckIndex * 1000 + slot);
     }
-    int cells = 0;
-    for (QuestMemberTableCell* cell : _cells)
-        if (dynamic_cast<QuestMemberTableCellCN*>(cell)) ++cells;
-    const int runs = QuestMemberTableCellCN::kCellCount * cells - static_cast<int>(builtCellKeys.size());
+    // Rows of the plain kind build their places at once: nothing to schedule.
+    const bool anyMemberCell = std::any_of(_cells.begin(), _cells.end(), [](QuestMemberTableCell* cell) {
+        return dynamic_cast<QuestMemberTableCellCN*>(cell) != nullptr;
+    });
+    if (!anyMemberCell) return;
+    // Every page counts, also one whose cell did not load: the walk spends that page's keys
+    // too, and counting only the loaded cells left the places of the pages after it empty.
+    const int runs = QuestMemberTableCellCN::kCellCount * static_cast<int>(_cells.size()) -
+                     static_cast<int>(builtCellKeys.size());
     if (runs <= 0) return;
     // One run per member cell still to build; repeat counts the runs after the first.
     schedule(schedule_selector(QuestMemberLayer::scheduleUpdateCell), kCellBuildInterval,

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "tests/support/GameRequestFixture.h"
 
 namespace {
 
@@ -79,6 +80,35 @@ TEST_F(ConfigCampaignTest, AFailedOrEmptyReplyLeavesNoCampaign) {
     reply(R"({"status":0})");
     EXPECT_FALSE(campaigns->isCampaignById(501));
     EXPECT_TRUE(campaigns->putBack().empty());
+}
+
+// A refusal after a good reply, as the request layer hands it over: the screens then know no
+// campaign of the earlier list.
+class ConfigCampaignRequestTest : public requestfixture::GameRequestTest {
+protected:
+    void TearDown() override {
+        ConfigCampaign::destroyInstance();
+        GameRequestTest::TearDown();
+    }
+};
+
+TEST_F(ConfigCampaignRequestTest, ARefusedReplyEmptiesTheList) {
+    requestfixture::Listener listener;
+    ConfigCampaign* campaigns = ConfigCampaign::getInstance();
+    campaigns->setDelegate(&listener);
+    std::string good = kReply;
+    good.insert(1, R"("status":0,)");
+    server->setReply("event/campaign-top/get", good);
+    campaigns->send();
+    waitIdle();
+    ASSERT_TRUE(campaigns->isCampaignById(501));
+    server->setReply("event/campaign-top/get", R"({"status":12,"result":{"list":[{"campaignId":502}]}})");
+    campaigns->send();
+    waitIdle();
+    EXPECT_EQ(campaigns->getResultCode(), 12);
+    EXPECT_FALSE(campaigns->isCampaignById(501));
+    EXPECT_FALSE(campaigns->isCampaignById(502)) << "a refusal's list is not read";
+    campaigns->setDelegate(nullptr);
 }
 
 } // namespace

@@ -322,6 +322,29 @@ TEST_F(ImprovePartyLayerTest, BulkCelebrationCountsOnlyItsOwnRows) {
     EXPECT_TRUE(popup->getIsCelebrateAll());
 }
 
+// Under the not-yet filter a bulk celebration of every open row leaves none: the tab shows
+// its notice once the popup closes, not a blank list.
+TEST_F(ImprovePartyLayerTest, ABulkCelebrationOfEveryOpenRowShowsTheNoticeOnClose) {
+    server->setReply("party/disp/celebrateall",
+                     R"({"status":0,"result":{"rewardCoinAmount":8,"partyId":[9002,9004]}})");
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    layer->onClickedSortButton(nullptr, 32);
+    ASSERT_EQ(layer->getDispType(), PARTY_DISP_NOT_YET);
+    layer->onClickedAllInvite(nullptr, 32);
+    waitIdle();
+    frames(15);
+    EXPECT_TRUE(shownInvited().empty());
+    auto* popup = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
+        layer->getChildByName(ImprovePartyLayer::kReturnPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(visible("_emptyInviteNotYetPartyNode")) << "not before the popup closes";
+    popup->invokeCancelButton();
+    frames(15);
+    EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode"));
+    EXPECT_FALSE(visible("_emptyInvitePartyNode"));
+}
+
 TEST_F(ImprovePartyLayerTest, NothingToCelebrateSendsNothing) {
     server->setReply("party/disp/listAll",
                      listReply(0, party(9003, 1, -1, 0, false) + "," + party(9005, 1, 0, 0, false) + "," +

@@ -68,6 +68,11 @@ void putSkill(std::int64_t id, int phase, const char* name, const std::vector<Sk
 struct RecordingBattle : QuestBattle {
     static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
     std::vector<int> commands;
+    std::vector<int> cutIns;
+    bool showCutIn(int cutInId, CutInCallback callback, float delay) override {
+        cutIns.push_back(cutInId);
+        return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
+    }
     int executeCommand(int command, void* argument) override {
         if (command == COMMAND_SEND_FINISH) {
             commands.push_back(command);
@@ -477,6 +482,41 @@ TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
     EXPECT_EQ(counted(moved), 1);
     EXPECT_EQ(battle->getStageCounter(), 1);
     EXPECT_TRUE(battle->isTwelfthLastBossFirstForm());
+}
+
+// The part-two boss: each first-form clear saves the stage end and transforms the next
+// stage's monsters; the last stage comes with its own cut-in; the last form's defeat saves the
+// clear and sends the finish. The barrier boss is defeated at its first clear.
+TEST_F(QuestBattleEnemyTest, PartTwoLastBossesTransformAndTheirDefeatSendsTheFinish) {
+    enter(10000, 10000, "lastboss", 201);
+    ASSERT_TRUE(battle->isPartTwoLastBossFirstForm());
+    battle->showStageClear();
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_STAGE_END);
+    seconds(6.0f);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_TRUE(recording->cutIns.empty()) << "not yet the last form";
+    battle->showStageClear();
+    seconds(6.0f);
+    EXPECT_EQ(battle->getStageCounter(), 2);
+    EXPECT_TRUE(battle->isPartTwoLastBossLastForm());
+    EXPECT_EQ(recording->cutIns, std::vector<int>{10019});
+    EXPECT_TRUE(recording->commands.empty());
+    battle->showStageClear();
+    seconds(6.0f);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+
+    battle->removeFromParent();
+    frames(1);
+    MQuest barrier = MQuestDao::selectById(1001);
+    barrier.directionType = 202;
+    MQuestDao::updateEntity(barrier);
+    PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    reenter();
+    battle->showStageClear();
+    seconds(6.0f);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
 }
 
 TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {

@@ -591,6 +591,36 @@ TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
     }
 }
 
+// The places are built one a run: the shown deck first, then the decks after it, wrapping
+// round. A page whose cell did not load still takes its runs, so the decks after it fill too.
+TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
+    fillDeck({{}});
+    for (int deckNo = 2; deckNo <= 3; ++deckNo) {
+        TUserDeck d = TUserDeckCustomDao::selectByDeckNo(1);
+        d.deckNo = deckNo;
+        d.mainDeckFlg = 0;
+        TUserDeckDao::updateEntity(d);
+    }
+    ConfigQuest::getInstance()->deckNo = 2;
+    layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->getDeckCells().size(), 3u);
+    ASSERT_EQ(layer->getShownDeckIndex(), 1);
+    auto built = [this](std::size_t deck) {
+        auto* cell = dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[deck]);
+        return cell ? cell->getMemberCells().size() : 0u;
+    };
+    auto* first = dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
+    ASSERT_NE(first, nullptr);
+    // The third page's cell did not load, as a layout that cannot be read leaves it.
+    const_cast<std::vector<QuestMemberTableCell*>&>(layer->getDeckCells())[2] = nullptr;
+    layer->regSchedule(-1);
+    ASSERT_TRUE(pumpUntil([&] { return built(1) == 6; }, 10s));
+    EXPECT_EQ(first->getMemberCells().size(), 0u) << "the shown deck comes first";
+    EXPECT_TRUE(pumpUntil([&] { return first->getMemberCells().size() == 6; }, 10s))
+        << "the first deck, after the page without cell";
+}
+
 TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {
     fillDeck({{}, {}});
     ASSERT_NE(open(), nullptr);

@@ -7,31 +7,14 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMissionPass.h"
-#include "Classes/pelmora/data/MMissionPassRewardDao.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/mission/MissionPassFixture.h"
 
 namespace {
 
 constexpr const char* kLayout = "ccbi/parts/mission/MissionPassItem";
 
-class MissionPassItemTest : public AppLayoutPartsFixture {
-protected:
-    static void reward(std::int64_t id, int track, int type, int count) {
-        MMissionPassReward row;
-        row.missionPassRewardGroupId = 1;
-        row.missionPassRewardId = id;
-        row.missionPassRewardType = track;
-        row.gameObjectType = type;
-        row.objectId = 5;
-        row.objectCount = count;
-        MMissionPassRewardDao::updateEntity(row);
-    }
-    static bool shown(PartsBase* part, const char* name) {
-        engine::Node* node = part->getObject(name);
-        return node && node->isVisible();
-    }
-};
+using MissionPassItemTest = MissionPassFixture;
 
 TEST_F(MissionPassItemTest, MarksLockAndLineFollowTheStatusThePassAndTheLineState) {
     using C = ConfigMissionPass;
