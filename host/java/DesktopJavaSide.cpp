@@ -235,11 +235,19 @@ void DesktopJavaSide::oauthResumeWithIntent(const std::string& hostPart, const s
 }
 
 void DesktopJavaSide::addressListChosen(const std::string& first, const std::string& second) {
-    callEntry("AddressViewActivity.updateAdressList", &NativeEntries::updateAdressList,
-              [first, second](const AddressListEntry& entry, JNIEnv* env) {
-                  entry(env, classOf(java::kAddressViewActivity), env->NewStringUTF(first.c_str()),
-                        env->NewStringUTF(second.c_str()));
-              });
+    // The choice changes the screen that asked for it: the activity answers on the engine's
+    // main thread, not on its own.
+    engine::Director::getInstance()->performFunctionInMainThread([first, second] {
+        NativeEntries entries = currentNativeEntries();
+        if (!entries.updateAdressList) {
+            log(LogLevel::Warn,
+                "Java side: native entry AddressViewActivity.updateAdressList is not there; dropped");
+            return;
+        }
+        JNIEnv* env = engine::JniHelper::getEnv();
+        entries.updateAdressList(env, classOf(java::kAddressViewActivity), env->NewStringUTF(first.c_str()),
+                                 env->NewStringUTF(second.c_str()));
+    });
 }
 
 long long freeStorageBytes(const std::string& path) {

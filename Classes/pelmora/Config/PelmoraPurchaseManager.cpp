@@ -140,6 +140,8 @@ void PelmoraPurchaseManager::endPurchase() {
 }
 
 void PelmoraPurchaseManager::sendSalesPurchaseStart(float) {
+    // One order at a time: a second start would overwrite the payment and sale of the order
+    // in flight, and its registration would carry the wrong data. Callers ask isBusy() first.
     if (_phase != Phase::Idle) {
         engine::log(LogLevel::Warn,
                     "PelmoraPurchaseManager: a purchase is already on its way, the start is refused");

@@ -123,15 +123,10 @@ void ZelkNotification::cancelNotification(const std::string& text) {
 extern "C" {
 void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv*, jobject, jstring name,
                                                                           jstring address) {
-    // An answer while no screen waits for it is dropped, also when a screen sets the
-    // callback before the main thread's next tick.
+    // The Java side makes this call on the engine's main thread: the callback changes a screen.
     if (!MailInterface::_callbackUpdateAdress) return;
-    std::string first = JniHelper::jstring2string(name);
-    std::string second = JniHelper::jstring2string(address);
-    // The address list answers on a Java thread; the screen is touched on the main thread.
-    engine::Director::getInstance()->performFunctionInMainThread([first, second] {
-        if (MailInterface::_callbackUpdateAdress)
-            MailInterface::_callbackUpdateAdress(first.c_str(), "", second.c_str());
-    });
+    const std::string first = JniHelper::jstring2string(name);
+    const std::string second = JniHelper::jstring2string(address);
+    MailInterface::_callbackUpdateAdress(first.c_str(), "", second.c_str());
 }
 }

@@ -555,6 +555,9 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
 
 void ConfigAllFileData::downLoadFinishOneFile(const std::string& file, const std::string& path,
                                               const std::string& md5) {
+    // Starts from the stored list as it is now, not from a copy taken at the first download:
+    // that copy would write back the entries cleanupLocalResJson pruned since, so the list
+    // would record deleted files and isInJsonList would answer true for them.
     ensureListLoaded();
     ValueVector list = storedList;
     for (auto it = list.begin(); it != list.end(); ++it) {

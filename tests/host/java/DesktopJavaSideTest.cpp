@@ -291,6 +291,28 @@ TEST_F(JavaSideEntriesTest, TheMailComposerAnswersAsConfigured) {
     EXPECT_EQ(side()->actions("mailOpen").size(), 3u);
 }
 
+// The address list's answer changes a screen: it comes on the main thread, after the call.
+TEST_F(JavaSideEntriesTest, AnAddressChoiceArrivesOnTheMainThread) {
+    host::NativeEntries e = host::currentNativeEntries();
+    e.updateAdressList = [this](JNIEnv*, jobject, jstring name, jstring address) {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back({"updateAdressList",
+                        JniHelper::jstring2string(name) + "|" + JniHelper::jstring2string(address),
+                        std::this_thread::get_id()});
+    };
+    host::setNativeEntries(e);
+    side()->addressListChosen("Mio Sato", "mio@example.test");
+    EXPECT_TRUE(take().empty()) << "not inside the call";
+    ASSERT_TRUE(pumpUntil([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return !seen.empty();
+    }));
+    auto got = take();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "Mio Sato|mio@example.test");
+    EXPECT_EQ(got[0].thread, std::this_thread::get_id());
+}
+
 TEST_F(JavaSideEntriesTest, AMissingEntryDropsTheReportWithAWarning) {
     host::setNativeEntries({});
     hosttest::LogCapture capture;

@@ -50,7 +50,7 @@ TEST_F(JavaBridgesTest, CameraAndPermissionWithTheJavaSide) {
     EXPECT_EQ(asked, "android.permission.CAMERA");
 }
 
-TEST_F(JavaBridgesTest, AddressChoiceReachesTheScreenOnTheMainThread) {
+TEST_F(JavaBridgesTest, AnAddressChoiceReachesTheWaitingScreenAtOnce) {
     JNIEnv* env = engine::JniHelper::getEnv();
     jstring a = engine::JniHelper::newStringUTF("Name");
     jstring b = engine::JniHelper::newStringUTF("mail@example.com");
@@ -60,10 +60,9 @@ TEST_F(JavaBridgesTest, AddressChoiceReachesTheScreenOnTheMainThread) {
     MailInterface::_callbackUpdateAdress = [&](const char* x, const char* y, const char* z) {
         got.push_back(std::string(x) + "|" + y + "|" + z);
     };
-    Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b);
-    EXPECT_TRUE(got.empty());
     frames(1);
-    // Only the answer that came while the callback was set.
+    EXPECT_TRUE(got.empty()) << "the choice made before the screen waited is gone";
+    Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b);
     EXPECT_EQ(got, std::vector<std::string>{"Name||mail@example.com"});
 }
 

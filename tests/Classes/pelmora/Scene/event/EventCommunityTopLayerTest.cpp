@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MEventGuildPointRewardDao.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
@@ -53,6 +54,59 @@ TEST_F(EventCommunityTopLayerTest, AGuildBeingTalliedShowsItsSummaryAndPoints) {
     EXPECT_TRUE(screen->getNodeVisible("txt_community_ranking_summary"));
     EXPECT_FALSE(screen->getNodeVisible("txt_community_ranking"));
     EXPECT_EQ(screen->getText("txt_community_point"), "1,500");
+}
+
+// The guild rows by block, membership and guild status: which rank label shows, the point,
+// and where the "00414" prefixes go.
+TEST_F(EventCommunityTopLayerTest, TheGuildRowsFollowTheBlockTheMembershipAndTheGuildStatus) {
+    struct Case {
+        const char* name;
+        int eventStatus, guildStatus;
+        bool joined;
+        int rank;
+        const char* block;
+        bool ranking, fallback, summary;
+        int suffix; // -1: not looked at
+        const char* point;
+        bool rankPrefix, pointPrefix;
+    } cases[] = {
+        {"running, joined, open", 0, 0, true, 4, "", true, false, false, -1, "1,500", false, false},
+        {"running, joined, tallying", 0, 1, true, 4, "", false, false, true, 0, "1,500", false, true},
+        {"running, outside, tallying", 0, 1, false, 4, "", false, true, false, 1, "0", false, true},
+        {"running, outside, ended", 0, 2, false, 4, "", false, true, false, -1, "0", true, true},
+        {"tallying, joined, tallying", 1, 1, true, 4, "3", false, false, true, 0, "1,500", false, true},
+        {"tallying, outside, tallying", 1, 1, false, 4, "3", false, true, false, 1, "0", false, true},
+        {"tallying, joined, ended", 1, 2, true, 4, "3", true, false, false, -1, "1,500", true, true},
+        {"ended, joined, without a rank", 2, 1, true, 0, "2", false, true, false, -1, "1,500", true, true},
+        {"ended, outside", 2, 1, false, 4, "2", false, true, false, -1, "0", true, true},
+    };
+    const std::string prefix = CCINIParserManager::getInstance()->getCNLang("00414");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (screen) screen->removeFromParent();
+        frames(2);
+        ASSERT_NE(open(R"("eventStatus":)" + std::to_string(c.eventStatus) + R"(,"guildEventStatus":)" +
+                       std::to_string(c.guildStatus) + R"(,"joinGuildFlg":)" + (c.joined ? "true" : "false") +
+                       R"(,"guildRanking":)" + std::to_string(c.rank) +
+                       R"(,"nextGuildPointRewardDto":{"currentPoint":"1500"})"),
+                  nullptr);
+        const std::string b = c.block;
+        EXPECT_EQ(screen->getNodeVisible(("txt_community_ranking" + b).c_str()), c.ranking);
+        if (c.ranking) {
+            EXPECT_EQ(screen->getText(("txt_community_ranking" + b).c_str()), std::to_string(c.rank));
+        }
+        EXPECT_EQ(screen->getNodeVisible(("txt_community_defaultRanking" + b).c_str()), c.fallback);
+        EXPECT_EQ(screen->getNodeVisible(("txt_community_ranking" + b + "_summary").c_str()), c.summary);
+        if (c.suffix >= 0) {
+            EXPECT_EQ(screen->getNodeVisible(("txt_community_ranking" + b + "_sufix").c_str()),
+                      c.suffix == 1);
+        }
+        EXPECT_EQ(screen->getText(("txt_community_point" + b).c_str()), c.point);
+        EXPECT_TRUE(screen->getNodeVisible(("txt_community_point" + b).c_str()));
+        EXPECT_FALSE(screen->getNodeVisible(("txt_community_defaultPoint" + b).c_str()));
+        EXPECT_EQ(screen->getText(("txt_community_ranking" + b + "_prefix").c_str()) == prefix, c.rankPrefix);
+        EXPECT_EQ(screen->getText(("txt_community_point" + b + "_prefix").c_str()) == prefix, c.pointPrefix);
+    }
 }
 
 TEST_F(EventCommunityTopLayerTest, EachGuildRewardThenTheResultNotices) {
