@@ -73,10 +73,13 @@ TEST_F(EventCommunityTopLayerTest, TheGuildRowsFollowTheBlockTheMembershipAndThe
         {"running, joined, open", 0, 0, true, 4, "", true, false, false, -1, "1,500", false, false},
         {"running, joined, tallying", 0, 1, true, 4, "", false, false, true, 0, "1,500", false, true},
         {"running, outside, tallying", 0, 1, false, 4, "", false, true, false, 1, "0", false, true},
+        {"running, outside, open", 0, 0, false, 4, "", false, true, false, -1, "0", false, false},
         {"running, outside, ended", 0, 2, false, 4, "", false, true, false, -1, "0", true, true},
+        {"running, joined, ended", 0, 2, true, 4, "", true, false, false, -1, "1,500", true, true},
         {"tallying, joined, tallying", 1, 1, true, 4, "3", false, false, true, 0, "1,500", false, true},
         {"tallying, outside, tallying", 1, 1, false, 4, "3", false, true, false, 1, "0", false, true},
         {"tallying, joined, ended", 1, 2, true, 4, "3", true, false, false, -1, "1,500", true, true},
+        {"ended, joined", 2, 1, true, 4, "2", true, false, false, -1, "1,500", true, true},
         {"ended, joined, without a rank", 2, 1, true, 0, "2", false, true, false, -1, "1,500", true, true},
         {"ended, outside", 2, 1, false, 4, "2", false, true, false, -1, "0", true, true},
     };
@@ -178,68 +181,6 @@ TEST_F(EventCommunityTopLayerTest, AClosedEventLeavesForTheTopPageOnceWhateverTh
     screen->keyBackClicked(nullptr); // before the top page, which comes after 0.1 s
     frames(60);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
-}
-
-} // namespace
-
-namespace {
-
-// The guild rows of one page, by joining and guild status: what the rank labels, the point
-// and the two prefixes show.
-TEST_F(EventCommunityTopLayerTest, TheGuildRowsFollowJoiningAndTheGuildsStatus) {
-    const std::string guildText = CCINIParserManager::getInstance()->getCNLang("00414");
-    ASSERT_FALSE(guildText.empty());
-    struct Case {
-        const char* what;
-        int status;
-        bool joined;
-        int guild;
-        const char* block;
-        const char* shown; // "rank", "default" or "summary"
-        int suffix;        // 1 shown, 0 hidden, -1 left as the layout has it
-        const char* point;
-        bool rankPrefix, pointPrefix; // the guild prefix text is set
-    };
-    const Case cases[] = {
-        {"running, no guild, tallied", 0, false, 1, "", "default", 1, "0", false, true},
-        {"running, no guild, fixed", 0, false, 2, "", "default", -1, "0", true, true},
-        {"running, no guild, open", 0, false, 0, "", "default", -1, "0", false, false},
-        {"running, joined, open", 0, true, 0, "", "rank", -1, "2,500", false, false},
-        {"running, joined, tallied", 0, true, 1, "", "summary", 0, "2,500", false, true},
-        {"running, joined, fixed", 0, true, 2, "", "rank", -1, "2,500", true, true},
-        {"tallying, no guild, tallied", 1, false, 1, "3", "default", 1, "0", false, true},
-        {"tallying, joined, tallied", 1, true, 1, "3", "summary", 0, "2,500", false, true},
-        {"tallying, joined, fixed", 1, true, 2, "3", "rank", -1, "2,500", true, true},
-        {"ended, joined", 2, true, 1, "2", "rank", -1, "2,500", true, true},
-        {"ended, no guild", 2, false, 1, "2", "default", -1, "0", true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(open(R"("eventStatus":)" + std::to_string(c.status) + R"(,"guildEventStatus":)" +
-                       std::to_string(c.guild) + R"(,"joinGuildFlg":)" + (c.joined ? "true" : "false") +
-                       R"(,"guildRanking":4,"nextGuildPointRewardDto":{"currentPoint":"2500"})"),
-                  nullptr);
-        const std::string b = c.block;
-        const std::string ranking = "txt_community_ranking" + b;
-        EXPECT_EQ(screen->getNodeVisible(ranking), std::string(c.shown) == "rank");
-        EXPECT_EQ(screen->getNodeVisible("txt_community_defaultRanking" + b),
-                  std::string(c.shown) == "default");
-        EXPECT_EQ(screen->getNodeVisible(ranking + "_summary"), std::string(c.shown) == "summary");
-        if (std::string(c.shown) == "rank") {
-            EXPECT_EQ(screen->getText(ranking), "4");
-        }
-        if (c.suffix >= 0) {
-            EXPECT_EQ(screen->getNodeVisible(ranking + "_sufix"), c.suffix == 1);
-        }
-        EXPECT_TRUE(screen->getNodeVisible("txt_community_point" + b));
-        EXPECT_FALSE(screen->getNodeVisible("txt_community_defaultPoint" + b));
-        EXPECT_EQ(screen->getText("txt_community_point" + b), c.point);
-        EXPECT_EQ(screen->getText(ranking + "_prefix") == guildText, c.rankPrefix);
-        EXPECT_EQ(screen->getText("txt_community_point" + b + "_prefix") == guildText, c.pointPrefix);
-        screen->removeFromParent();
-        screen = nullptr;
-        frames(2);
-    }
 }
 
 } // namespace
