@@ -1,7 +1,7 @@
 // The result sequence's coin, story-reward and score-attack screens from their layouts: each
 // hands control back once, the coin screen's rate at rest without a bonus, the story screen
-// built from its type offers the first story reward and plays it, the score-attack result waits for its
-// opening and for its badges.
+// built from its type offers the first story reward and plays it, the score-attack result
+// waits for its opening and for its badges.
 #include <gtest/gtest.h>
 
 #include <chrono>
