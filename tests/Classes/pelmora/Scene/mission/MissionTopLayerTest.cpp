@@ -8,6 +8,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -449,3 +450,49 @@ TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
     EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
     EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
 }
+
+namespace {
+
+// While the missions are closed to the player the screen asks for nothing, says so, and its
+// button leads to the lessons.
+TEST_F(MissionTopLayerTest, ClosedMissionsSendNothingAndLeadToTheLessons) {
+    const std::string closed = CCINIParserManager::getInstance()->getCNLang("00814");
+    ASSERT_FALSE(closed.empty());
+    struct Case {
+        const char* name;
+        int playStatus; // -1: no restriction row for the missions
+    } cases[] = {{"not yet open", 1}, {"no row", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ValueVector& rows = ConfigMypage::getInstance()->getRestrictFunctionList();
+        rows.clear();
+        if (c.playStatus >= 0) {
+            engine::ValueMap row;
+            row["functionType"] = engine::Value(4);
+            row["playStatus"] = engine::Value(c.playStatus);
+            rows.push_back(engine::Value(row));
+        }
+        server->clearRequests();
+        manager->types.clear();
+        layer = dynamic_cast<MissionTopLayer*>(PartsBase::loadUI(MissionTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        parameter = std::make_unique<MissionTopLayerParameter>(MissionTopLayerParameter::kListUnchosen);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+        EXPECT_FALSE(layer->getNodeVisible("node_base"));
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), closed), texts.end());
+        frames(30); // opened
+        layer->getCurrentPopup()->pressButton(0);
+        pumpUntil([&] { return !manager->types.empty(); }, 5s);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_BEGINNER_LESSON_TOP});
+        EXPECT_EQ(sent("mission/information/top"), 0u);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+} // namespace
