@@ -23,6 +23,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -178,6 +179,90 @@ TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabe
     EXPECT_EQ(layout->getText("_titleLabel"), "A\nB");
     EXPECT_FALSE(layout->getObject("_returnButtonNode")->isVisible());
     layout->hideWebView();
+}
+
+// The links choose the buttons under the notice and their labels; the action flag turns the
+// single one off.
+TEST_F(InformationPopupTest, TheLinksChooseTheButtonsAndTheirLabels) {
+    struct Case {
+        const char* name;
+        const char* url;
+        const char* url2;
+        bool disable;
+        bool buttons, one, two, enabled;
+    } cases[] = {
+        {"no link", "", "", false, false, false, false, true},
+        {"first link", "SCENE_SHOP_COIN", "", false, true, true, false, true},
+        {"both links", "SCENE_SHOP_COIN", "SCENE_GACHA_TOP", false, true, false, true, true},
+        {"first link, actions off", "SCENE_SHOP_COIN", "", true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
+        ASSERT_TRUE(layout);
+        lastBuilt->addChild(layout);
+        InformationDetailDto d;
+        d.actionUrl = c.url;
+        d.actionLabel = "Shop";
+        d.actionUrl2 = c.url2;
+        d.actionLabel2 = "Gacha";
+        layout->setDispData(d, false, c.disable, false);
+        EXPECT_EQ(layout->getNodeVisible("_node_button"), c.buttons);
+        if (c.one) {
+            EXPECT_TRUE(layout->getNodeVisible("_node_under_button_1"));
+            EXPECT_FALSE(layout->getNodeVisible("_node_under_button_2"));
+            EXPECT_EQ(layout->getText("_node_under_button_text"), "Shop");
+        }
+        if (c.two) {
+            EXPECT_FALSE(layout->getNodeVisible("_node_under_button_1"));
+            EXPECT_TRUE(layout->getNodeVisible("_node_under_button_2"));
+            EXPECT_EQ(layout->getText("_node_under_button_text_left"), "Shop");
+            EXPECT_EQ(layout->getText("_node_under_button_text_right"), "Gacha");
+        }
+        auto* single = dynamic_cast<engine::ControlButton*>(layout->getObject("_under_button"));
+        ASSERT_NE(single, nullptr);
+        EXPECT_EQ(single->isEnabled(), c.enabled);
+        layout->hideWebView();
+        layout->removeFromParent();
+    }
+}
+
+// The web view follows its part as the part moves (the board slides in), and only then: a
+// change of the area's size alone gives it no new frame. The return button without a way
+// back keeps the page.
+TEST_F(InformationPopupTest, TheWebViewFollowsItsPartAndStaysWithoutAWayBack) {
+    FakeWebView web;
+    InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
+    ASSERT_TRUE(layout);
+    lastBuilt->addChild(layout);
+    frames(1);
+    InformationDetailDto d;
+    d.body = "<p>a</p>";
+    layout->setDispData(d, true, false, false);
+    ASSERT_TRUE(web.shown);
+    frames(2);
+    EXPECT_EQ(web.moves, 0) << "standing still";
+    const int x = web.x, y = web.y;
+    layout->setPosition(layout->getPosition() + engine::Vec2(10, 20));
+    frames(1);
+    EXPECT_EQ(web.moves, 1);
+    EXPECT_GT(web.x, x);
+    EXPECT_LT(web.y, y) << "the window's y grows downwards";
+    engine::Node* area = layout->getObject("_webviewArea");
+    ASSERT_NE(area, nullptr);
+    const engine::Size size = area->getContentSize();
+    area->setContentSize(engine::Size(size.width, size.height + 40));
+    frames(2);
+    EXPECT_EQ(web.moves, 1);
+
+    layout->onClickedReturnButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(web.shown);
+    int back = 0;
+    layout->setCallbackOnReturnButton([&back] { ++back; });
+    layout->onClickedReturnButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(web.shown);
+    layout->removeFromParent();
 }
 
 TEST_F(InformationPopupTest, ANoticeCellGrowsWithItsTitleAndPictureAndTakesItsKindsLabel) {
