@@ -10,11 +10,15 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -263,6 +267,62 @@ TEST_F(InformationPopupTest, TheWebViewFollowsItsPartAndStaysWithoutAWayBack) {
     EXPECT_EQ(back, 1);
     EXPECT_FALSE(web.shown);
     layout->removeFromParent();
+}
+
+// The event tab lists the banners the list reply names, group by group: the first banner of
+// each group is a heading cell, the others plain cells.
+TEST_F(InformationPopupTest, TheEventTabHeadsEachBannerGroupWithItsFirstBanner) {
+    MDateActivationCondition always;
+    always.dateActivationId = 1;
+    always.startDate = DateUtil::timeValueOf("2000-01-01 00:00:00");
+    always.endDate = DateUtil::timeValueOf("2037-12-31 00:00:00");
+    always.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(always);
+    for (auto [id, sort] : {std::pair{4, 1}, std::pair{9, 2}}) {
+        MBannerGroup group;
+        group.bannerGroupId = id;
+        group.bannerPlace = BANNER_PLACE_INFORMATION;
+        group.sortOrder = sort;
+        MBannerGroupDao::updateEntity(group);
+    }
+    struct Row {
+        int id, group, priority;
+    };
+    for (Row r : {Row{10, 4, 2}, Row{11, 4, 1}, Row{12, 9, 1}, Row{13, 9, 0}}) {
+        MBanner banner;
+        banner.bannerId = r.id;
+        banner.bannerGroupId = r.group;
+        banner.priority = r.priority;
+        banner.dateActivationId = 1;
+        MBannerDao::updateEntity(banner);
+    }
+    // 13 is not named by the reply.
+    server->setReply("account/information/list",
+                     R"({"status":0,"result":{"informationItemList":[],"mBannerIdList":["10","11","12"]}})");
+    open();
+    popup->onClickedEventTabButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    ListboxView<MBanner>* list = nullptr;
+    for (engine::Node* child : popup->getObject("_scrollArea")->getChildren())
+        if (auto* l = dynamic_cast<ListboxView<MBanner>*>(child)) list = l;
+    ASSERT_NE(list, nullptr);
+    std::vector<int> ids;
+    for (const MBanner& b : list->getRows())
+        ids.push_back(b.bannerId);
+    EXPECT_EQ(ids, (std::vector<int>{10, 11, 12}));
+    std::function<EventBannerCellNode*(engine::Node*)> cellIn = [&](engine::Node* n) -> EventBannerCellNode* {
+        if (auto* cell = dynamic_cast<EventBannerCellNode*>(n); cell && cell->isVisible()) return cell;
+        for (engine::Node* child : n->getChildren())
+            if (EventBannerCellNode* found = cellIn(child)) return found;
+        return nullptr;
+    };
+    std::vector<bool> heads;
+    for (ssize_t i = 0; i < 3; ++i) {
+        EventBannerCellNode* cell = cellIn(list->tableCellAtIndex(list->getTableView(), i));
+        ASSERT_NE(cell, nullptr) << i;
+        heads.push_back(cell->isHead());
+    }
+    EXPECT_EQ(heads, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(InformationPopupTest, ANoticeCellGrowsWithItsTitleAndPictureAndTakesItsKindsLabel) {
