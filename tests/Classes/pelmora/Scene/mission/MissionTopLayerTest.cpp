@@ -496,3 +496,41 @@ TEST_F(MissionTopLayerTest, ClosedMissionsSendNothingAndLeadToTheLessons) {
 }
 
 } // namespace
+
+namespace {
+
+// Each list keeps its own scroll position: the daily list scrolled down, the regular list opens
+// at its top, and the daily list comes back where it was left.
+TEST_F(MissionTopLayerTest, EachListComesBackWhereItWasLeft) {
+    std::string daily;
+    for (int i = 0; i < 20; ++i)
+        daily +=
+            std::string(i ? "," : "") + R"({"title":"M)" + std::to_string(i) + R"(","missionId":)" +
+            std::to_string(3000 + i) +
+            R"(,"objectType":4,"objectId":1,"amount":1,"needCount":3,"clearCount":0,"status":0,"sortNo":)" +
+            std::to_string(i) + "}";
+    server->setReply(
+        "mission/information/top",
+        R"({"status":0,"result":{"totalMissionPoint":0,"dailyWeeklyList":[)" + daily +
+            R"(],"normalList":[{"missionGroupId":11,"sortNo":1,"missionList":[)"
+            R"({"title":"N","missionId":2001,"objectType":4,"objectId":1,"needCount":5,"clearCount":2,"status":0}]}]}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->getContentSize().height, table->getViewSize().height + 120) << "the list must scroll";
+    EXPECT_FLOAT_EQ(table->getScrollPosition(), 0.f);
+    table->setContentOffset(table->getContentOffset() + engine::Vec2(0, 120), false);
+    ASSERT_FLOAT_EQ(table->getScrollPosition(), 120.f);
+    layer->onClickedTabButton(MISSION_LIST_NORMAL);
+    frames(10);
+    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL);
+    ASSERT_NE(layer->getTableView(), nullptr);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 0.f);
+    layer->onClickedTabButton(MISSION_LIST_DAILY_WEEKLY);
+    frames(10);
+    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_DAILY_WEEKLY);
+    ASSERT_NE(layer->getTableView(), nullptr);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 120.f);
+}
+
+} // namespace
