@@ -59,12 +59,6 @@ protected:
             n += row->getStar(i) && row->getStar(i)->isVisible() ? 1 : 0;
         return n;
     }
-    static std::vector<std::string> cues() {
-        std::vector<std::string> out;
-        for (const auto& s : middleware::inspect::soundStartLog())
-            out.push_back(s.cue);
-        return out;
-    }
     std::unique_ptr<SoundCues> sound;
     std::string oldAccount;
 };
@@ -173,14 +167,14 @@ TEST_F(EventPuzzleMissionRankingItemTest, TheHeartAnswersOnlyWithACallback) {
     };
     middleware::inspect::clearSoundStartLog();
     press();
-    EXPECT_TRUE(cues().empty());
+    EXPECT_TRUE(sound->started().empty());
 
     std::vector<Row*> pressed;
     row->setCallbackHeartButton([&pressed](Row* r) { pressed.push_back(r); });
     ASSERT_TRUE(row->getCallbackHeartButton());
     press();
     EXPECT_EQ(pressed, std::vector<Row*>{row});
-    EXPECT_EQ(cues(), std::vector<std::string>{"11001"});
+    EXPECT_EQ(sound->started(), std::vector<std::string>{"11001"});
 }
 
 } // namespace
