@@ -1,6 +1,7 @@
 // The guild event top from its layout, on the ranking top's reply: the guild rows by guild
 // status, each guild reward granted in its own popup and then the result notices, and the
-// ranking button's target by the event's ranking rewards.
+// ranking button's target by the event's ranking rewards (none: it leads nowhere), an ended
+// point event, and the information popups with the back key.
 #include "Classes/pelmora/Scene/event/EventCommunityTopLayer.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,11 @@ protected:
         frames(2);
         ScreenRequestTest::TearDown();
     }
-    EventCommunityTopLayer* open(const std::string& result) {
+    EventCommunityTopLayer* open(const std::string& result, int planEventType = 1) {
         ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
-            (R"({"status":0,"result":{"planEventType":1,"eventId":"5001",)" + result + "}}").c_str()));
+            (R"({"status":0,"result":{"planEventType":)" + std::to_string(planEventType) +
+             R"(,"eventId":"5001",)" + result + "}}")
+                .c_str()));
         screen = openScreen<EventCommunityTopLayer>(EventCommunityTopLayer::kLayout);
         frames(10);
         return screen;
@@ -181,6 +184,70 @@ TEST_F(EventCommunityTopLayerTest, AClosedEventLeavesForTheTopPageOnceWhateverTh
     screen->keyBackClicked(nullptr); // before the top page, which comes after 0.1 s
     frames(60);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
+}
+
+// An ended point event names itself so and has no result to notify, whatever the flags say.
+TEST_F(EventCommunityTopLayerTest, AnEndedPointEventSaysSoAndNotifiesNoResult) {
+    ASSERT_NE(open(R"("eventStatus":2,"guildEventStatus":2,"joinGuildFlg":true,"addRewardFlg":true,)"
+                   R"("guildAddRewardFlg":true)",
+                   3),
+              nullptr);
+    frames(30);
+    EXPECT_TRUE(screen->getNodeVisible("node_param2"));
+    const std::string ended = CCINIParserManager::getInstance()->getCNLang("00430");
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(screen->getText("txt_ended_event2"), ended);
+    EXPECT_FALSE(screen->getNodeVisible("node_ranking_area2"));
+    EXPECT_FALSE(screen->getNodeVisible("txt_ended_ranking_event2"));
+    EXPECT_EQ(countNamed(scene(), "EventResultNotifyPopup"), 0);
+}
+
+// With no ranking reward of either kind the ranking block gives its place to the rewards and
+// its button leads nowhere.
+TEST_F(EventCommunityTopLayerTest, WithoutRankingRewardsTheRankingButtonLeadsNowhere) {
+    ASSERT_NE(open(R"("eventStatus":0,"guildEventStatus":0,"joinGuildFlg":true)"), nullptr);
+    EXPECT_FALSE(screen->getNodeVisible("node_ranking"));
+    const engine::Vec2 ranking = screen->getNodePosition("node_ranking");
+    const engine::Vec2 reward = screen->getNodePosition("node_reward");
+    EXPECT_FLOAT_EQ(reward.x, ranking.x);
+    EXPECT_FLOAT_EQ(reward.y, ranking.y);
+    manager->types.clear();
+    screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+    frames(30);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_FALSE(screen->getIsMovePage());
+}
+
+// The point and period buttons open their popups; the back key answers an idle one through its
+// own button, and the next reward's guild button goes straight to the guild entrance.
+TEST_F(EventCommunityTopLayerTest, TheInformationPopupsOpenAndTheBackKeyClosesThem) {
+    ASSERT_NE(open(R"("eventStatus":0,"guildEventStatus":0,"joinGuildFlg":false)"), nullptr);
+    frames(30);
+    manager->types.clear();
+    struct Case {
+        const char* button;
+        const char* popup;
+    } cases[] = {{"btn_point_info2", "EventNextRewardPopup"},
+                 {"btn_ranking_info3", "EventCommunityPeriodPopup"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_NE(screen->getObject(c.button), nullptr);
+        screen->btnEvent(screen->getObject(c.button), PartsBase::kTouchUpInside);
+        ASSERT_EQ(countNamed(scene(), c.popup), 1);
+        frames(30); // opened
+        screen->keyBackClicked(nullptr);
+        frames(60);
+        EXPECT_EQ(countNamed(scene(), c.popup), 0);
+        EXPECT_TRUE(manager->types.empty());
+    }
+    screen->btnEvent(screen->getObject("btn_point_info2"), PartsBase::kTouchUpInside);
+    auto* next = dynamic_cast<EventNextRewardPopup*>(scene()->getChildByName("EventNextRewardPopup"));
+    ASSERT_NE(next, nullptr);
+    frames(30);
+    next->btnEvent(next->getObject("btn_commu"), PartsBase::kTouchUpInside);
+    frames(2);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
+    EXPECT_FALSE(screen->getIsMovePage());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The result sequence's coin, story-reward and score-attack screens from their layouts: each
 // hands control back once, the coin screen's rate at rest without a bonus, the story screen
-// offers the first story reward and plays it, the score-attack result waits for its opening
-// and for its badges.
+// built from its type offers the first story reward and plays it, the score-attack result
+// waits for its opening and for its badges.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,9 +10,11 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/event/EventAnimCoinLayer.h"
 #include "Classes/pelmora/Scene/event/EventAnimStoryRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventScoreAttackResultLayer.h"
+#include "Classes/pelmora/Scene/event/EventScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -141,6 +143,34 @@ TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->storyId, 801);
     EXPECT_EQ(story->nextSceneType, EventAnimStoryRewardLayer::storyReturnScene());
+}
+
+// The result sequence asks for the story screen by its type, and the type builds it from its
+// layout with the story popup up.
+TEST_F(EventResultStepsTest, ADueStoryRewardIsAskedForByTypeAndThatTypeBuildsItsScreen) {
+    ConfigEvent::getInstance()->setupRankingBattleResult(CCJSONConverter::getInstance()->dictionaryFrom(
+        R"({"status":0,"result":{"eventQuestBattleResDto":{"isEventOpen":1,"pointRewardList":[)"
+        R"({"pointRewardResultDtoList":[{"objectType":14,"objectId":"801","count":1}]}],)"
+        R"("guildPointRewardList":[]}}})"));
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const bool wasRanking = quest->isRankingEvent;
+    quest->isRankingEvent = true;
+    manager->types.clear();
+    QuestResultSequenceManager::getInstance()->startStoryReward();
+    quest->isRankingEvent = wasRanking;
+    ASSERT_EQ(manager->types, std::vector<int>{SCENE_EVENT_ANIM_STORY_REWARD});
+
+    registerEventScreens();
+    ASSERT_TRUE(PelmoraSceneFactory::hasScreen(SCENE_EVENT_ANIM_STORY_REWARD));
+    engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_EVENT_ANIM_STORY_REWARD, nullptr);
+    auto* layer = dynamic_cast<EventAnimStoryRewardLayer*>(built);
+    PelmoraSceneFactory::unregisterAllScreens();
+    ASSERT_NE(layer, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    screen = layer;
+    frames(12);
+    EXPECT_NE(dynamic_cast<EventRewardPopup*>(layer->getChildByName(EventAnimStoryRewardLayer::kRewardName)),
+              nullptr);
 }
 
 // Without a story in the point list the guild's is offered; read later goes through the guidance

@@ -8,6 +8,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -449,3 +450,87 @@ TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
     EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
     EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
 }
+
+namespace {
+
+// While the missions are closed to the player the screen asks for nothing, says so, and its
+// button leads to the lessons.
+TEST_F(MissionTopLayerTest, ClosedMissionsSendNothingAndLeadToTheLessons) {
+    const std::string closed = CCINIParserManager::getInstance()->getCNLang("00814");
+    ASSERT_FALSE(closed.empty());
+    struct Case {
+        const char* name;
+        int playStatus; // -1: no restriction row for the missions
+    } cases[] = {{"not yet open", 1}, {"no row", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ValueVector& rows = ConfigMypage::getInstance()->getRestrictFunctionList();
+        rows.clear();
+        if (c.playStatus >= 0) {
+            engine::ValueMap row;
+            row["functionType"] = engine::Value(4);
+            row["playStatus"] = engine::Value(c.playStatus);
+            rows.push_back(engine::Value(row));
+        }
+        server->clearRequests();
+        manager->types.clear();
+        layer = dynamic_cast<MissionTopLayer*>(PartsBase::loadUI(MissionTopLayer::kLayout));
+        ASSERT_NE(layer, nullptr);
+        parameter = std::make_unique<MissionTopLayerParameter>(MissionTopLayerParameter::kListUnchosen);
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+        EXPECT_FALSE(layer->getNodeVisible("node_base"));
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), closed), texts.end());
+        frames(30); // opened
+        layer->getCurrentPopup()->pressButton(0);
+        pumpUntil([&] { return !manager->types.empty(); }, 5s);
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_BEGINNER_LESSON_TOP});
+        EXPECT_EQ(sent("mission/information/top"), 0u);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each list keeps its own scroll position: the daily list scrolled down, the regular list opens
+// at its top, and the daily list comes back where it was left.
+TEST_F(MissionTopLayerTest, EachListComesBackWhereItWasLeft) {
+    std::string daily;
+    for (int i = 0; i < 20; ++i)
+        daily +=
+            std::string(i ? "," : "") + R"({"title":"M)" + std::to_string(i) + R"(","missionId":)" +
+            std::to_string(3000 + i) +
+            R"(,"objectType":4,"objectId":1,"amount":1,"needCount":3,"clearCount":0,"status":0,"sortNo":)" +
+            std::to_string(i) + "}";
+    server->setReply(
+        "mission/information/top",
+        R"({"status":0,"result":{"totalMissionPoint":0,"dailyWeeklyList":[)" + daily +
+            R"(],"normalList":[{"missionGroupId":11,"sortNo":1,"missionList":[)"
+            R"({"title":"N","missionId":2001,"objectType":4,"objectId":1,"needCount":5,"clearCount":2,"status":0}]}]}})");
+    ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->getContentSize().height, table->getViewSize().height + 120) << "the list must scroll";
+    EXPECT_FLOAT_EQ(table->getScrollPosition(), 0.f);
+    table->setContentOffset(table->getContentOffset() + engine::Vec2(0, 120), false);
+    ASSERT_FLOAT_EQ(table->getScrollPosition(), 120.f);
+    layer->onClickedTabButton(MISSION_LIST_NORMAL);
+    frames(10);
+    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL);
+    ASSERT_NE(layer->getTableView(), nullptr);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 0.f);
+    layer->onClickedTabButton(MISSION_LIST_DAILY_WEEKLY);
+    frames(10);
+    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_DAILY_WEEKLY);
+    ASSERT_NE(layer->getTableView(), nullptr);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 120.f);
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The Java side of the native web view as the popups drive it: whether it is on
-// screen, where (in pixels), and the page it was last given.
+// screen, where (in pixels, also after a move), and the page it was last given.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +18,11 @@ public:
         jni->registerMethod(kClass, "displayWebView", "(IIIII)V", [this](const engine::JniCall& c) {
             shown = true;
             ++shows;
+            x = c.arg(0).asInt(), y = c.arg(1).asInt(), width = c.arg(2).asInt(), height = c.arg(3).asInt();
+            return engine::JniValue();
+        });
+        jni->registerMethod(kClass, "moveWindow", "(IIII)V", [this](const engine::JniCall& c) {
+            ++moves;
             x = c.arg(0).asInt(), y = c.arg(1).asInt(), width = c.arg(2).asInt(), height = c.arg(3).asInt();
             return engine::JniValue();
         });
@@ -45,6 +50,7 @@ public:
 
     bool shown = false;
     int shows = 0;
+    int moves = 0; // frames given after the first
     int x = 0, y = 0, width = 0, height = 0;
     std::string html, baseUrl;
     // The page-access switches by method name, now and when the last page was loaded.

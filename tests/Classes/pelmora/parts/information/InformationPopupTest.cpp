@@ -10,11 +10,15 @@
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/information/InformationCellNode.h"
 #include "Classes/pelmora/parts/information/InformationDetailLayout.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -23,6 +27,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -178,6 +183,146 @@ TEST_F(InformationPopupTest, WithOnlyTheSecondLinkTheOneButtonRunsItUnderItsLabe
     EXPECT_EQ(layout->getText("_titleLabel"), "A\nB");
     EXPECT_FALSE(layout->getObject("_returnButtonNode")->isVisible());
     layout->hideWebView();
+}
+
+// The links choose the buttons under the notice and their labels; the action flag turns the
+// single one off.
+TEST_F(InformationPopupTest, TheLinksChooseTheButtonsAndTheirLabels) {
+    struct Case {
+        const char* name;
+        const char* url;
+        const char* url2;
+        bool disable;
+        bool buttons, one, two, enabled;
+    } cases[] = {
+        {"no link", "", "", false, false, false, false, true},
+        {"first link", "SCENE_SHOP_COIN", "", false, true, true, false, true},
+        {"both links", "SCENE_SHOP_COIN", "SCENE_GACHA_TOP", false, true, false, true, true},
+        {"first link, actions off", "SCENE_SHOP_COIN", "", true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
+        ASSERT_TRUE(layout);
+        lastBuilt->addChild(layout);
+        InformationDetailDto d;
+        d.actionUrl = c.url;
+        d.actionLabel = "Shop";
+        d.actionUrl2 = c.url2;
+        d.actionLabel2 = "Gacha";
+        layout->setDispData(d, false, c.disable, false);
+        EXPECT_EQ(layout->getNodeVisible("_node_button"), c.buttons);
+        if (c.one) {
+            EXPECT_TRUE(layout->getNodeVisible("_node_under_button_1"));
+            EXPECT_FALSE(layout->getNodeVisible("_node_under_button_2"));
+            EXPECT_EQ(layout->getText("_node_under_button_text"), "Shop");
+        }
+        if (c.two) {
+            EXPECT_FALSE(layout->getNodeVisible("_node_under_button_1"));
+            EXPECT_TRUE(layout->getNodeVisible("_node_under_button_2"));
+            EXPECT_EQ(layout->getText("_node_under_button_text_left"), "Shop");
+            EXPECT_EQ(layout->getText("_node_under_button_text_right"), "Gacha");
+        }
+        auto* single = dynamic_cast<engine::ControlButton*>(layout->getObject("_under_button"));
+        ASSERT_NE(single, nullptr);
+        EXPECT_EQ(single->isEnabled(), c.enabled);
+        layout->hideWebView();
+        layout->removeFromParent();
+    }
+}
+
+// The web view follows its part as the part moves (the board slides in), and only then: a
+// change of the area's size alone gives it no new frame. The return button without a way
+// back keeps the page.
+TEST_F(InformationPopupTest, TheWebViewFollowsItsPartAndStaysWithoutAWayBack) {
+    FakeWebView web;
+    InformationDetailLayout* layout = InformationDetailLayout::createFromFile();
+    ASSERT_TRUE(layout);
+    lastBuilt->addChild(layout);
+    frames(1);
+    InformationDetailDto d;
+    d.body = "<p>a</p>";
+    layout->setDispData(d, true, false, false);
+    ASSERT_TRUE(web.shown);
+    frames(2);
+    EXPECT_EQ(web.moves, 0) << "standing still";
+    const int x = web.x, y = web.y;
+    layout->setPosition(layout->getPosition() + engine::Vec2(10, 20));
+    frames(1);
+    EXPECT_EQ(web.moves, 1);
+    EXPECT_GT(web.x, x);
+    EXPECT_LT(web.y, y) << "the window's y grows downwards";
+    engine::Node* area = layout->getObject("_webviewArea");
+    ASSERT_NE(area, nullptr);
+    const engine::Size size = area->getContentSize();
+    area->setContentSize(engine::Size(size.width, size.height + 40));
+    frames(2);
+    EXPECT_EQ(web.moves, 1);
+
+    layout->onClickedReturnButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(web.shown);
+    int back = 0;
+    layout->setCallbackOnReturnButton([&back] { ++back; });
+    layout->onClickedReturnButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(web.shown);
+    layout->removeFromParent();
+}
+
+// The event tab lists the banners the list reply names, group by group: the first banner of
+// each group is a heading cell, the others plain cells.
+TEST_F(InformationPopupTest, TheEventTabHeadsEachBannerGroupWithItsFirstBanner) {
+    MDateActivationCondition always;
+    always.dateActivationId = 1;
+    always.startDate = DateUtil::timeValueOf("2000-01-01 00:00:00");
+    always.endDate = DateUtil::timeValueOf("2037-12-31 00:00:00");
+    always.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(always);
+    for (auto [id, sort] : {std::pair{4, 1}, std::pair{9, 2}}) {
+        MBannerGroup group;
+        group.bannerGroupId = id;
+        group.bannerPlace = BANNER_PLACE_INFORMATION;
+        group.sortOrder = sort;
+        MBannerGroupDao::updateEntity(group);
+    }
+    struct Row {
+        int id, group, priority;
+    };
+    for (Row r : {Row{10, 4, 2}, Row{11, 4, 1}, Row{12, 9, 1}, Row{13, 9, 0}}) {
+        MBanner banner;
+        banner.bannerId = r.id;
+        banner.bannerGroupId = r.group;
+        banner.priority = r.priority;
+        banner.dateActivationId = 1;
+        MBannerDao::updateEntity(banner);
+    }
+    // 13 is not named by the reply.
+    server->setReply("account/information/list",
+                     R"({"status":0,"result":{"informationItemList":[],"mBannerIdList":["10","11","12"]}})");
+    open();
+    popup->onClickedEventTabButton(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    ListboxView<MBanner>* list = nullptr;
+    for (engine::Node* child : popup->getObject("_scrollArea")->getChildren())
+        if (auto* l = dynamic_cast<ListboxView<MBanner>*>(child)) list = l;
+    ASSERT_NE(list, nullptr);
+    std::vector<int> ids;
+    for (const MBanner& b : list->getRows())
+        ids.push_back(b.bannerId);
+    EXPECT_EQ(ids, (std::vector<int>{10, 11, 12}));
+    std::function<EventBannerCellNode*(engine::Node*)> cellIn = [&](engine::Node* n) -> EventBannerCellNode* {
+        if (auto* cell = dynamic_cast<EventBannerCellNode*>(n); cell && cell->isVisible()) return cell;
+        for (engine::Node* child : n->getChildren())
+            if (EventBannerCellNode* found = cellIn(child)) return found;
+        return nullptr;
+    };
+    std::vector<bool> heads;
+    for (ssize_t i = 0; i < 3; ++i) {
+        EventBannerCellNode* cell = cellIn(list->tableCellAtIndex(list->getTableView(), i));
+        ASSERT_NE(cell, nullptr) << i;
+        heads.push_back(cell->isHead());
+    }
+    EXPECT_EQ(heads, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(InformationPopupTest, ANoticeCellGrowsWithItsTitleAndPictureAndTakesItsKindsLabel) {
