@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -87,6 +94,61 @@ TEST_F(PrinceGalleryImageTest, AStillWithoutAStoryHasNoVoice) {
     view->setDispData(still(7), true, false);
     view->playStillVoice();
     EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+}
+
+// A fetched picture fades in over 0.3 s and the still counts as loading until the fade has
+// ended; a still shown without fetching while its picture is on its way drops the fetch and
+// keeps the mark, and the picture arriving late is not shown.
+TEST_F(PrinceGalleryImageTest, AFetchedPictureFadesInAndAStillShownWithoutFetchingDropsIt) {
+    fixture::FixtureServer server;
+    ASSERT_TRUE(server.start());
+    testsupport::TempDir served("gallery-served");
+    ConfigEnvironment::Settings settings;
+    settings.assetDownloadUrl = server.baseUrl() + "cdn/";
+    settings.environmentName = "test";
+    ConfigEnvironment::getInstance()->setSettings(settings);
+    server.mountFiles("/cdn/", served.path());
+    for (int id : {3, 4}) {
+        const std::string url = ScenarioStillLoader::getStillImageUrl(id);
+        const std::string rel = url.substr(settings.assetDownloadUrl.size());
+        std::filesystem::create_directories(std::filesystem::path(served.file(rel)).parent_path());
+        std::vector<unsigned char> red(16 * 16 * 4, 255);
+        engine::Image picture;
+        picture.initWithRawData(red.data(), 16, 16);
+        ASSERT_TRUE(picture.saveToFile(served.file(rel))) << rel;
+    }
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(still(3), true, true);
+    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    engine::Node* img1 = view->getObject("img1");
+    ASSERT_NE(img1, nullptr);
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return img1->isVisible(); }, 300));
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_LT(img1->getOpacity(), 64) << "the fade has just begun";
+    EXPECT_TRUE(view->isPictureLoading());
+    frames(5); // 0.17 s
+    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_LT(img1->getOpacity(), 255);
+    frames(6);
+    EXPECT_EQ(img1->getOpacity(), 255);
+    EXPECT_FALSE(view->isPictureLoading());
+
+    server.setFault("*", slow);
+    view->setDispData(still(4), true, true);
+    EXPECT_TRUE(view->isPictureLoading());
+    view->setDispData(still(4), true, false);
+    EXPECT_FALSE(view->isPictureLoading());
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    frames(30);
+    EXPECT_FALSE(img1->isVisible()) << "the dropped fetch shows nothing";
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    server.stop();
+    ConfigEnvironment::destroyInstance();
 }
 
 } // namespace
