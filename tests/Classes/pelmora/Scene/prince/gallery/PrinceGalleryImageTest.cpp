@@ -9,15 +9,22 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioVoiceLoader.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
@@ -147,6 +154,75 @@ TEST_F(PrinceGalleryImageTest, AFetchedPictureFadesInAndAStillShownWithoutFetchi
     frames(30);
     EXPECT_FALSE(img1->isVisible()) << "the dropped fetch shows nothing";
     EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    server.stop();
+    ConfigEnvironment::destroyInstance();
+}
+
+// A still's voice: with its story's bank to fetch, the press sounds "11001" once and marks the
+// voice as loading, a second press meanwhile does nothing, and the voice plays once when the
+// bank is in; with the bank on disk it plays at once, without the sound or the mark.
+TEST_F(PrinceGalleryImageTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOnce) {
+    namespace sb = middleware::soundbank;
+    SoundCues sound({{1, "11001", 500, false, 1, 0}});
+    fixture::FixtureServer server;
+    ASSERT_TRUE(server.start());
+    testsupport::TempDir served("gallery-voices");
+    ConfigEnvironment::Settings settings;
+    settings.assetDownloadUrl = server.baseUrl() + "cdn/";
+    settings.environmentName = "test";
+    ConfigEnvironment::getInstance()->setSettings(settings);
+    server.mountFiles("/cdn/", served.path());
+    auto bank = [](const std::string& folder, long long story) {
+        std::filesystem::create_directories(folder);
+        sb::Bank cues;
+        cues.name = "story_" + std::to_string(story);
+        cues.cues = {{1, "v" + std::to_string(story), 1000, false, 2, 0}};
+        sb::Bank wave;
+        wave.kind = sb::Kind::WaveBank;
+        for (auto [ext, b] : {std::pair{".acb", &cues}, std::pair{".awb", &wave}}) {
+            auto bytes = sb::encode(*b);
+            std::ofstream(folder + "/" + cues.name + ext, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+    };
+    bank(served.file("story_voice/android"), 9001);
+    bank(ScenarioVoiceLoader::localFolder(), 9002);
+    for (auto [stillId, story] : {std::pair{8, 9001LL}, std::pair{9, 9002LL}}) {
+        MStoryStill link;
+        link.storyId = story;
+        link.stillId = stillId;
+        MStoryStillDao::updateEntity(link);
+        MVoice voice;
+        voice.voiceId = story;
+        voice.voiceFileId = "v" + std::to_string(story);
+        MVoiceDao::updateEntity(voice);
+    }
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server.setFault("*", slow);
+    auto withVoice = [](int id, long long voice) {
+        MStill s = still(id);
+        s.voiceId = voice;
+        return s;
+    };
+
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(withVoice(8, 9001), false, false);
+    sound.started();
+    view->playStillVoice();
+    view->playStillVoice();
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_NE(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+    ASSERT_TRUE(testsupport::runFramesUntil(
+        [&] { return (view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice) == 0; }, 300));
+    frames(2);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"v9001"});
+
+    view->setDispData(withVoice(9, 9002), false, false);
+    view->playStillVoice();
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"v9002"});
+    EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
     server.stop();
     ConfigEnvironment::destroyInstance();
 }
