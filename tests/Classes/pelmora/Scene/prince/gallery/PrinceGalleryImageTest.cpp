@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,21 +104,37 @@ TEST_F(PrinceGalleryImageTest, AStillWithoutAStoryHasNoVoice) {
     EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
 }
 
+// With the asset address on a fixture server that serves `served`.
+class PrinceGalleryServedTest : public PrinceGalleryImageTest {
+protected:
+    void SetUp() override {
+        PrinceGalleryImageTest::SetUp();
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        assetUrl = server->baseUrl() + "cdn/";
+        ConfigEnvironment::Settings settings;
+        settings.assetDownloadUrl = assetUrl;
+        settings.environmentName = "test";
+        ConfigEnvironment::getInstance()->setSettings(settings);
+        server->mountFiles("/cdn/", served.path());
+    }
+    void TearDown() override {
+        server->stop();
+        ConfigEnvironment::destroyInstance();
+        PrinceGalleryImageTest::TearDown();
+    }
+    std::unique_ptr<fixture::FixtureServer> server;
+    testsupport::TempDir served{"gallery-served"};
+    std::string assetUrl;
+};
+
 // A fetched picture fades in over 0.3 s and the still counts as loading until the fade has
 // ended; a still shown without fetching while its picture is on its way drops the fetch and
 // keeps the mark, and the picture arriving late is not shown.
-TEST_F(PrinceGalleryImageTest, AFetchedPictureFadesInAndAStillShownWithoutFetchingDropsIt) {
-    fixture::FixtureServer server;
-    ASSERT_TRUE(server.start());
-    testsupport::TempDir served("gallery-served");
-    ConfigEnvironment::Settings settings;
-    settings.assetDownloadUrl = server.baseUrl() + "cdn/";
-    settings.environmentName = "test";
-    ConfigEnvironment::getInstance()->setSettings(settings);
-    server.mountFiles("/cdn/", served.path());
+TEST_F(PrinceGalleryServedTest, AFetchedPictureFadesInAndAStillShownWithoutFetchingDropsIt) {
     for (int id : {3, 4}) {
         const std::string url = ScenarioStillLoader::getStillImageUrl(id);
-        const std::string rel = url.substr(settings.assetDownloadUrl.size());
+        const std::string rel = url.substr(assetUrl.size());
         std::filesystem::create_directories(std::filesystem::path(served.file(rel)).parent_path());
         std::vector<unsigned char> red(16 * 16 * 4, 255);
         engine::Image picture;
@@ -145,7 +162,7 @@ TEST_F(PrinceGalleryImageTest, AFetchedPictureFadesInAndAStillShownWithoutFetchi
     EXPECT_EQ(img1->getOpacity(), 255);
     EXPECT_FALSE(view->isPictureLoading());
 
-    server.setFault("*", slow);
+    server->setFault("*", slow);
     view->setDispData(still(4), true, true);
     EXPECT_TRUE(view->isPictureLoading());
     view->setDispData(still(4), true, false);
@@ -154,24 +171,14 @@ TEST_F(PrinceGalleryImageTest, AFetchedPictureFadesInAndAStillShownWithoutFetchi
     frames(30);
     EXPECT_FALSE(img1->isVisible()) << "the dropped fetch shows nothing";
     EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
-    server.stop();
-    ConfigEnvironment::destroyInstance();
 }
 
 // A still's voice: with its story's bank to fetch, the press sounds "11001" once and marks the
 // voice as loading, a second press meanwhile does nothing, and the voice plays once when the
 // bank is in; with the bank on disk it plays at once, without the sound or the mark.
-TEST_F(PrinceGalleryImageTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOnce) {
+TEST_F(PrinceGalleryServedTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOnce) {
     namespace sb = middleware::soundbank;
     SoundCues sound({{1, "11001", 500, false, 1, 0}});
-    fixture::FixtureServer server;
-    ASSERT_TRUE(server.start());
-    testsupport::TempDir served("gallery-voices");
-    ConfigEnvironment::Settings settings;
-    settings.assetDownloadUrl = server.baseUrl() + "cdn/";
-    settings.environmentName = "test";
-    ConfigEnvironment::getInstance()->setSettings(settings);
-    server.mountFiles("/cdn/", served.path());
     auto bank = [](const std::string& folder, long long story) {
         std::filesystem::create_directories(folder);
         sb::Bank cues;
@@ -199,7 +206,7 @@ TEST_F(PrinceGalleryImageTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOnc
     }
     fixture::Fault slow;
     slow.delay = std::chrono::milliseconds(300);
-    server.setFault("*", slow);
+    server->setFault("*", slow);
     auto withVoice = [](int id, long long voice) {
         MStill s = still(id);
         s.voiceId = voice;
@@ -223,8 +230,6 @@ TEST_F(PrinceGalleryImageTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOnc
     view->playStillVoice();
     EXPECT_EQ(sound.started(), std::vector<std::string>{"v9002"});
     EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
-    server.stop();
-    ConfigEnvironment::destroyInstance();
 }
 
 } // namespace
