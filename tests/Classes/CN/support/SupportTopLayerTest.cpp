@@ -2,7 +2,8 @@
 // with its totals, a slot without a placeable prince of its attribute told and kept, a slot
 // with one opening the editor once however often it is tapped, a long press on an empty slot
 // doing nothing; the balloon's tail over the speaking slot, its line typed once the screen has
-// come in, a memory piece opening its slot's editor once.
+// come in, a memory piece opening its slot's editor once; a second list reply redrawing only
+// the totals.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include "Classes/CN/support/SupportDeckTotalStatusNode.h"
 #include "Classes/CN/support/SupportTopLayer.h"
 #include "Classes/CN/support/SupportTopMembersLayout.h"
+#include "Classes/pelmora/Config/ConfigSupportList.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -223,6 +226,40 @@ TEST_F(SupportTopLayerTest, AMemoryPieceOpensItsSlotsEditorOnTheMemoryPieceTabOn
     EXPECT_EQ(parameter->slotNo, 3);
     EXPECT_TRUE(parameter->isTabSpecified);
     EXPECT_FALSE(parameter->isPrinceTab);
+}
+
+// A second list reply while the screen stands keeps the slots it built and redraws the totals
+// from the new deck.
+TEST_F(SupportTopLayerTest, ASecondListReplyKeepsTheSlotsAndRedrawsTheTotals) {
+    layer = openScreen<SupportTopLayer>(SupportTopLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    waitIdle();
+    frames(2);
+    SupportTopMembersLayout* members = layer->getMembersLayout();
+    ASSERT_NE(members, nullptr);
+    auto* totals = dynamic_cast<SupportDeckTotalStatusNode*>(layer->getObject("_deckTotalStatusNode"));
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->getText("_totalHpLabel"), "500");
+
+    TUserCard second;
+    second.userCardId = 1002;
+    second.cardId = 101;
+    second.hp = 700;
+    TUserCardDao::updateEntity(second);
+    server->setReply(
+        "card/support/list",
+        R"({"status":0,"result":{"tUserSupport":{"accountId":"100001","cardJson":{"l":[)"
+        R"({"userCardId":"1001"},{"userCardId":"1002"}],"m":[{"userMemoryPieceId":"0"},{"userMemoryPieceId":"0"}]}}}})");
+    ConfigSupportList::getInstance()->sendTo(reqpath::ConfigSupportList::list, false, false);
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(lastApiPath(), "card/support/list");
+    EXPECT_EQ(TUserSupportDao::selectById(100001).cardList.size(), 2u);
+    EXPECT_EQ(totals->getText("_totalHpLabel"), "1200");
+    EXPECT_EQ(layer->getMembersLayout(), members) << "the slots are not built twice";
+    EXPECT_EQ(members->getParent(), layer->getObject("_memberDispArea"));
+    EXPECT_EQ(layer->getObject("_memberDispArea")->getChildrenCount(), 1u);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
 }
 
 } // namespace

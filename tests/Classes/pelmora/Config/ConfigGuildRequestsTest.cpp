@@ -1,7 +1,7 @@
 // The guild's request objects: the bodies they send, and what their replies leave in the guild
 // tables: the state reply's member and outsider readings, roles handed over, an entry answered
 // (only an accept with its member adds one), the chat merged, an investment's spent material
-// counted once, and a visit confirmed once.
+// counted once, a visit confirmed once, and a facility's item taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,8 +14,10 @@
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MFacilityDao.h"
 #include "Classes/pelmora/data/TConversationBookDao.h"
+#include "Classes/pelmora/data/TFacilityItemStatusDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/guild/FacilityInvestHistoryDao.h"
 #include "Classes/pelmora/data/guild/FacilityVisitStatusDao.h"
@@ -339,6 +341,41 @@ TEST(ConfigGuildRequestsTest, AVisitIsConfirmedOnce) {
     TConversationBookDao::destroyInstance();
     confirm.fromJSON(R"({"status":0,"result":{}})");
     EXPECT_FALSE(TConversationBookDao::isById(PlatformUtils::getAccountId<long long>(), 8));
+}
+
+// A facility's item taken: the reply's rewards are kept for the popup, and its receipt time
+// restarts that facility's countdown; a reply without the time leaves the stored one, and one
+// without a result leaves no rewards of the last reply.
+TEST(ConfigGuildRequestsTest, ATakenItemKeepsItsRewardsAndRestartsOnlyItsOwnCountdown) {
+    const long long me = PlatformUtils::getAccountId<long long>();
+    auto stored = [me](int facility) {
+        return TFacilityItemStatusDao::isById(me, facility)
+                   ? TFacilityItemStatusDao::selectById(me, facility).lastReceivedDate
+                   : -1;
+    };
+    ConfigFacilityItemReceive receive;
+    receive.facilityId = 3;
+    struct Case {
+        const char* reply;
+        std::size_t rewards;
+        std::int64_t facility3;
+    };
+    const std::int64_t noon = DateUtil::timeValueOf("2026-05-01 12:00:00");
+    ASSERT_GT(noon, 0);
+    const Case cases[] = {
+        {R"({"status":0,"result":{"rewardList":[{"o":2},{"o":3}],"receivedDate":"2026-05-01 12:00:00"}})", 2,
+         noon},
+        {R"({"status":0,"result":{"rewardList":[{"o":2}]}})", 1, noon},
+        {R"({"status":0})", 0, noon},
+        {R"({"status":0,"result":{"receivedDate":"2026-05-01 12:00:30"}})", 0, noon + 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        receive.fromJSON(c.reply);
+        EXPECT_EQ(receive.rewardList.size(), c.rewards);
+        EXPECT_EQ(stored(3), c.facility3);
+        EXPECT_EQ(stored(4), -1) << "no other facility's row";
+    }
 }
 
 } // namespace

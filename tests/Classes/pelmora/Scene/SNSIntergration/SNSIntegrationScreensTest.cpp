@@ -310,4 +310,50 @@ TEST_F(SNSIntegrationScreensTest, TermsThatCannotBeFetchedSayNoReply) {
     ConfigTerms::destroyInstance();
 }
 
+// A page that arrives unreadable (answered, but no terms in it) shows an empty page and no
+// popup; terms already held are shown on entering without asking the server again.
+TEST_F(SNSIntegrationScreensTest, AnUnreadablePageShowsEmptyAndHeldTermsAreNotAskedAgain) {
+    FakeWebView web;
+    startServer("takeover");
+    ConfigTerms::destroyInstance();
+    ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                              server->baseUrl() + "terms/content.json");
+    auto asked = [&] {
+        int n = 0;
+        for (const auto& r : server->requests())
+            n += r.path == "/terms/content.json";
+        return n;
+    };
+    auto enter = [&]() -> SNSIntegrationTermsLayer* {
+        const int shows = web.shows;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_SNS_INTEGRATION_TERMS, nullptr));
+        SNSIntegrationTermsLayer* terms = nullptr;
+        pumpUntil([&] { return (terms = screen<SNSIntegrationTermsLayer>()) && web.shows > shows && idle(); },
+                  10s);
+        return terms;
+    };
+    server->setReply("/terms/content.json", R"({"version":3,"content":"Rules"})");
+    fixture::Fault unreadable;
+    unreadable.kind = fixture::FaultKind::Malformed;
+    unreadable.count = 1;
+    server->setFault("/terms/content.json", unreadable);
+
+    SNSIntegrationTermsLayer* terms = enter();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(web.html, "");
+    EXPECT_EQ(popupText(terms), "");
+    EXPECT_TRUE(ConfigTerms::getInstance()->getContent().empty());
+
+    ConfigTerms::getInstance()->sendToTermContent();
+    ASSERT_TRUE(pumpUntil([&] { return !ConfigTerms::getInstance()->getContent().empty(); }, 10s));
+    EXPECT_EQ(asked(), 2);
+    terms = enter();
+    ASSERT_NE(terms, nullptr);
+    EXPECT_NE(web.html.find("Rules"), std::string::npos) << web.html;
+    EXPECT_EQ(asked(), 2) << "held terms are not asked for";
+    ConfigTerms::setAddresses("", "");
+    ConfigTerms::destroyInstance();
+}
+
 } // namespace

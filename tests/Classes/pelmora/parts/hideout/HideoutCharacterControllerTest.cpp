@@ -26,6 +26,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/hideout/HideoutRoomFixture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -374,6 +375,30 @@ TEST_F(CharacterControllerTest, APromiseOrADateEndIsSpokenWithTouchesOff) {
     }
     for (auto* l : own)
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+}
+
+// Without a balloon to speak in, a promise ends at once: no line, no motion left waiting, and
+// touches are back on.
+TEST_F(CharacterControllerTest, WithoutItsBalloonAPromiseEndsAtOnce) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/hideout/without-balloon/", true);
+    action(5, ActionType::PROMISE, "tap1");
+    princeAction("promise", ActionTriger::PROMISE, 5);
+    weights("0", "0", "100");
+    ASSERT_TRUE(make());
+    HideoutCharacterView* view = controller->getView();
+    events.clear();
+    controller->getModel()->_isDateAskEnd = true;
+    controller->startAction();
+    EXPECT_EQ(events["PromiseActionStart"], 1);
+    EXPECT_EQ(events["PromiseActionEnd"], 1) << "ended before the call returns";
+    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_FALSE(controller->getModel()->_isDateAskEnd);
+    frames(60);
+    EXPECT_EQ(events["PromiseActionEnd"], 1);
+    for (engine::Node* child : view->getChildren())
+        EXPECT_EQ(dynamic_cast<HideoutCharacterMessageBalloon*>(child), nullptr);
 }
 
 // Back from a popup: a walk goes on towards the same target from where he stood; an action

@@ -3,6 +3,7 @@
 // difficulty order, and the daily mission in its two modes.
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
@@ -15,6 +16,8 @@
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeMissionDao.h"
 #include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 
 namespace {
@@ -213,6 +216,45 @@ TEST_F(ScoreModePopupsTest, TheDailyMissionTodayOrCleared) {
         EXPECT_EQ(shown(*popup, "label_present"), c.present);
         popup->removeFromParent();
     }
+}
+
+// The new-high-score animation: its buttons are hidden and dead while "ccb_highScore" plays;
+// once it has played they show with its notice and act, and "end" removes the popup.
+TEST_F(ScoreModePopupsTest, TheHighScoreAnimationHoldsItsButtonsUntilItHasPlayed) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/scoremode/high-score-anim/", true);
+    auto* popup = open<ScoreModeHighScoreAnim>();
+    ASSERT_NE(popup, nullptr);
+    std::string pressed;
+    popup->setCallbackOnLeft([&](ScoreModePopup*) { pressed += "left "; });
+    popup->setCallbackOnRight([&](ScoreModePopup*) { pressed += "right "; });
+    auto* board = dynamic_cast<PartsBase*>(popup->getObject("ccb_highScore"));
+    auto* left = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_left"));
+    auto* right = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_right"));
+    ASSERT_TRUE(board && left && right);
+    auto state = [&] {
+        return std::string(popup->getIsMovePage() ? "held" : "free") +
+               (shown(*popup, "node_left") ? " L" : "") + (shown(*popup, "node_right") ? " R" : "") +
+               (shown(*board, "txt_notice") ? " notice" : "") + (board->isVisible() ? " board" : "");
+    };
+
+    frames(1);
+    EXPECT_EQ(state(), "held board") << "the board plays, nothing else shows";
+    popup->btnEvent(right, PartsBase::kTouchUpInside);
+    EXPECT_EQ(pressed, "");
+    EXPECT_TRUE(right->isEnabled());
+    frames(14); // half of its second
+    EXPECT_EQ(state(), "held board");
+
+    frames(20);
+    EXPECT_EQ(state(), "free L R notice board");
+    EXPECT_EQ(popup->getParent(), scene);
+    popup->btnEvent(right, PartsBase::kTouchUpInside);
+    popup->btnEvent(left, PartsBase::kTouchUpInside);
+    EXPECT_EQ(pressed, "right left ");
+    frames(6);
+    EXPECT_EQ(scene->getChildByName(ScoreModePopup::nameOf(ScoreModeHighScoreAnim::kClass)), nullptr);
 }
 
 } // namespace

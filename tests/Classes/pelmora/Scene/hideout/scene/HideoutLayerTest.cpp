@@ -10,6 +10,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -25,8 +26,10 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateInviteLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPresentAnimationLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MDearnessStoryRewardDao.h"
+#include "Classes/pelmora/data/MHideoutBgmDao.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
@@ -44,9 +47,14 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
+#include "Classes/pelmora/parts/hideout/HideoutCharacterModel.h"
+#include "Classes/pelmora/parts/hideout/HideoutListCells.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
+#include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -117,11 +125,12 @@ protected:
                              std::to_string(status) + "}}}");
     }
 
-    // The room's buttons shown (after their fade) or hidden.
+    // The room's buttons shown (after their fade) or hidden. The hiding fade starts by showing
+    // them at the opacity they have, so buttons already hidden stay at 0 while it runs.
     bool interfaceShown() {
         frames(15);
         engine::Node* ui = room ? room->getObject("_uiNode") : nullptr;
-        return ui && ui->isVisible();
+        return ui && ui->isVisible() && ui->getOpacity() > 0;
     }
     template <class T> T* childOf() {
         for (engine::Node* child : room->getChildren())
@@ -274,6 +283,118 @@ TEST_F(HideoutLayerTest, TheClosetsChoiceRebuildsTheRoomAndTheRecordPlayerGivesI
     EXPECT_TRUE(manager->last.playPrinceChangedAction);
     EXPECT_FALSE(manager->last.playDateEndAction);
     EXPECT_FALSE(room->isControlEnabled());
+}
+
+// Awake he comes closer and asks along: the overlay's go leaves for the walk's quest list
+// with the go cue; its cancel lets him walk on and gives the buttons back, sending nothing.
+TEST_F(HideoutLayerTest, AwakeHeAsksAlongAndACancelGivesTheRoomBack) {
+    SoundCues sound(
+        {{1, "11001", 500, false, 1, 0}, {2, "11002", 500, false, 1, 0}, {3, "11103", 500, false, 1, 0}});
+    hideoutConfig("take_walk_limit_count_id", "31");
+    hideoutConfig("take_walk_keyquest_id", "9001");
+    MQuestPlayLimitCount walks;
+    walks.questPlayLimitCountId = 31;
+    walks.playLimitCount = 3;
+    MQuestPlayLimitCountDao::updateEntity(walks);
+    hideoutrows::named("Kai");
+    ASSERT_NE(builtRoom(), nullptr);
+    HideoutCharacterController* prince = room->getCharacterController();
+    ASSERT_NE(prince, nullptr);
+    const int keyquestBefore = ConfigQuest::getInstance()->keyquestId;
+    auto askAlong = [&]() -> HideoutTakeWalkLayer* {
+        room->setUIVisible(false);
+        room->displayTakeWalkPopup();
+        HideoutTakeWalkLayer* ask = nullptr;
+        pumpUntil([&] { return (ask = childOf<HideoutTakeWalkLayer>()) != nullptr; },
+                  std::chrono::seconds(3));
+        return ask;
+    };
+
+    HideoutTakeWalkLayer* ask = askAlong();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(childOf<HideoutTakeWalkSoloPopup>(), nullptr);
+    EXPECT_EQ(prince->getModel()->getState(), HideoutCharacterState::SUSPEND);
+    ask->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+    frames(5);
+    EXPECT_EQ(childOf<HideoutTakeWalkLayer>(), nullptr);
+    EXPECT_NE(prince->getModel()->getState(), HideoutCharacterState::SUSPEND);
+    EXPECT_TRUE(interfaceShown());
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, keyquestBefore);
+
+    ask = askAlong();
+    ASSERT_NE(ask, nullptr);
+    sound.started();
+    ask->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_KEYQUEST_QUEST_LIST});
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 9001);
+    const std::vector<std::string> cues = sound.started();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "11103"), 1);
+}
+
+// The record player ends any preview on its close: the room's stored music plays again after
+// a cancel, the chosen one after a decision; the closet's cancel gives the buttons back only to
+// a room no flow holds.
+TEST_F(HideoutLayerTest, ClosingThePlayerEndsThePreviewAndTheClosetsCancelKeepsALockedRoomHidden) {
+    SoundCues sound({{1, "11001", 500, false, 1, 0},
+                     {2, "11002", 500, false, 1, 0},
+                     {3, "00201", 5000, true, 0, 0},
+                     {4, "00202", 5000, true, 0, 0},
+                     {5, "00117", 5000, true, 0, 0}});
+    for (auto [id, seq, cue] : {std::tuple{10, 1, "00201"}, {11, 2, "00202"}}) {
+        MHideoutBgm row;
+        row.hideoutBgmId = id;
+        row.seq = seq;
+        row.bgmId = cue;
+        row.bgmName = cue;
+        MHideoutBgmDao::updateEntity(row);
+    }
+    HideoutWork::setHideoutBgmId(10);
+    ASSERT_NE(builtRoom(), nullptr);
+    auto playing = [] { return PelmoraSoundManager::getInstance()->getCurrentBgmCueName(); };
+    EXPECT_EQ(playing(), "00201");
+
+    struct Case {
+        bool decide;
+        const char* after;
+    };
+    for (const Case c : {Case{false, "00201"}, Case{true, "00202"}}) {
+        SCOPED_TRACE(c.after);
+        room->setUIVisible(false);
+        room->displayRecordPlayerPopup();
+        auto* player = restingPopup<HideoutRecordPlayerPopup>();
+        ASSERT_NE(player, nullptr);
+        std::shared_ptr<HideoutRecordPlayerItemData> other;
+        for (const auto& row : player->getItemList())
+            if (row->bgmId == "00202") other = row;
+        ASSERT_NE(other, nullptr);
+        player->selectActionFromCell(other);
+        EXPECT_EQ(playing(), "00202") << "previewed";
+        if (c.decide)
+            player->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        else
+            player->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+        frames(30);
+        EXPECT_EQ(playing(), c.after);
+        EXPECT_TRUE(interfaceShown());
+    }
+
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "free");
+        room->setUIVisible(false);
+        room->displayClothesSelectPopup();
+        auto* closet = restingPopup<HideoutClothesSelectPopup>();
+        ASSERT_NE(closet, nullptr);
+        if (locked) room->lockControl(false);
+        closet->pressedCancel(nullptr, PartsBase::kTouchUpInside);
+        frames(30);
+        EXPECT_EQ(childOf<HideoutClothesSelectPopup>(), nullptr);
+        EXPECT_EQ(interfaceShown(), !locked);
+        EXPECT_EQ(count("hideout/information/princeClothes"), 0);
+        if (locked) room->unlockControl();
+    }
+    EXPECT_TRUE(manager->types.empty());
 }
 
 // A touch on the room shows its buttons and a burst where it fell, and still reaches the room

@@ -30,12 +30,15 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioBackgroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioForegroundTableView.h"
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioStamp.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -855,6 +858,35 @@ TEST_F(FavoritePrinceStudioTest, ABackgroundReplacesTheCameraButALockedOneLeaves
     EXPECT_EQ(calls.size(), 2u);
     MPhotoBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// A frame narrower than the window is widened to it, whatever scale the last one had; a frame
+// at least as wide keeps the layout's scale.
+TEST_F(FavoritePrinceStudioTest, AFrameNarrowerThanTheWindowIsWidenedToIt) {
+    favorites({{1, 1}});
+    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    auto* frame = dynamic_cast<engine::Sprite*>(layer->getObject("img_foreground"));
+    ASSERT_NE(frame, nullptr);
+    const float layoutScale = frame->getScale();
+    const float window = engine::Director::getInstance()->getWinSize().width;
+    testsupport::TempDir pictures("studio-frames");
+    struct Case {
+        int width;
+        float scale;
+    };
+    for (const Case c : {Case{80, window / 80}, Case{static_cast<int>(window), layoutScale},
+                         Case{40, window / 40}, Case{400, layoutScale}}) {
+        SCOPED_TRACE(c.width);
+        const std::string file = pictures.file("frame" + std::to_string(c.width) + ".png");
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(c.width) * 20 * 4, 255);
+        engine::Image picture;
+        picture.initWithRawData(pixels.data(), c.width, 20);
+        ASSERT_TRUE(picture.saveToFile(file));
+        layer->setForegroundImage(file);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_FLOAT_EQ(frame->getContentSize().width, static_cast<float>(c.width));
+        EXPECT_FLOAT_EQ(frame->getScale(), c.scale);
+    }
 }
 
 } // namespace

@@ -6,13 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioVoiceLoader.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -86,6 +101,134 @@ TEST_F(PrinceGalleryImageTest, AStillWithoutAStoryHasNoVoice) {
     ASSERT_NE(view, nullptr);
     view->setDispData(still(7), true, false);
     view->playStillVoice();
+    EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+}
+
+// With the asset address on a fixture server that serves `served`.
+class PrinceGalleryServedTest : public PrinceGalleryImageTest {
+protected:
+    void SetUp() override {
+        PrinceGalleryImageTest::SetUp();
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        assetUrl = server->baseUrl() + "cdn/";
+        ConfigEnvironment::Settings settings;
+        settings.assetDownloadUrl = assetUrl;
+        settings.environmentName = "test";
+        ConfigEnvironment::getInstance()->setSettings(settings);
+        server->mountFiles("/cdn/", served.path());
+    }
+    void TearDown() override {
+        server->stop();
+        ConfigEnvironment::destroyInstance();
+        PrinceGalleryImageTest::TearDown();
+    }
+    std::unique_ptr<fixture::FixtureServer> server;
+    testsupport::TempDir served{"gallery-served"};
+    std::string assetUrl;
+};
+
+// A fetched picture fades in over 0.3 s and the still counts as loading until the fade has
+// ended; a still shown without fetching while its picture is on its way drops the fetch and
+// keeps the mark, and the picture arriving late is not shown.
+TEST_F(PrinceGalleryServedTest, AFetchedPictureFadesInAndAStillShownWithoutFetchingDropsIt) {
+    for (int id : {3, 4}) {
+        const std::string url = ScenarioStillLoader::getStillImageUrl(id);
+        const std::string rel = url.substr(assetUrl.size());
+        std::filesystem::create_directories(std::filesystem::path(served.file(rel)).parent_path());
+        std::vector<unsigned char> red(16 * 16 * 4, 255);
+        engine::Image picture;
+        picture.initWithRawData(red.data(), 16, 16);
+        ASSERT_TRUE(picture.saveToFile(served.file(rel))) << rel;
+    }
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(still(3), true, true);
+    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    engine::Node* img1 = view->getObject("img1");
+    ASSERT_NE(img1, nullptr);
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return img1->isVisible(); }, 300));
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_LT(img1->getOpacity(), 64) << "the fade has just begun";
+    EXPECT_TRUE(view->isPictureLoading());
+    frames(5); // 0.17 s
+    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_LT(img1->getOpacity(), 255);
+    frames(6);
+    EXPECT_EQ(img1->getOpacity(), 255);
+    EXPECT_FALSE(view->isPictureLoading());
+
+    server->setFault("*", slow);
+    view->setDispData(still(4), true, true);
+    EXPECT_TRUE(view->isPictureLoading());
+    view->setDispData(still(4), true, false);
+    EXPECT_FALSE(view->isPictureLoading());
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    frames(30);
+    EXPECT_FALSE(img1->isVisible()) << "the dropped fetch shows nothing";
+    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+}
+
+// A still's voice: with its story's bank to fetch, the press sounds "11001" once and marks the
+// voice as loading, a second press meanwhile does nothing, and the voice plays once when the
+// bank is in; with the bank on disk it plays at once, without the sound or the mark.
+TEST_F(PrinceGalleryServedTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOnce) {
+    namespace sb = middleware::soundbank;
+    SoundCues sound({{1, "11001", 500, false, 1, 0}});
+    auto bank = [](const std::string& folder, long long story) {
+        std::filesystem::create_directories(folder);
+        sb::Bank cues;
+        cues.name = "story_" + std::to_string(story);
+        cues.cues = {{1, "v" + std::to_string(story), 1000, false, 2, 0}};
+        sb::Bank wave;
+        wave.kind = sb::Kind::WaveBank;
+        for (auto [ext, b] : {std::pair{".acb", &cues}, std::pair{".awb", &wave}}) {
+            auto bytes = sb::encode(*b);
+            std::ofstream(folder + "/" + cues.name + ext, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+    };
+    bank(served.file("story_voice/android"), 9001);
+    bank(ScenarioVoiceLoader::localFolder(), 9002);
+    for (auto [stillId, story] : {std::pair{8, 9001LL}, std::pair{9, 9002LL}}) {
+        MStoryStill link;
+        link.storyId = story;
+        link.stillId = stillId;
+        MStoryStillDao::updateEntity(link);
+        MVoice voice;
+        voice.voiceId = story;
+        voice.voiceFileId = "v" + std::to_string(story);
+        MVoiceDao::updateEntity(voice);
+    }
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("*", slow);
+    auto withVoice = [](int id, long long voice) {
+        MStill s = still(id);
+        s.voiceId = voice;
+        return s;
+    };
+
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    view->setDispData(withVoice(8, 9001), false, false);
+    sound.started();
+    view->playStillVoice();
+    view->playStillVoice();
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_NE(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+    ASSERT_TRUE(testsupport::runFramesUntil(
+        [&] { return (view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice) == 0; }, 300));
+    frames(2);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"v9001"});
+
+    view->setDispData(withVoice(9, 9002), false, false);
+    view->playStillVoice();
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"v9002"});
     EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
 }
 
