@@ -191,6 +191,12 @@ void PrinceNewStorySearchTypePopup::openTextSearch(unsigned int event, TextSearc
     PartsBase* popup = createTextSearchPopup(type);
     if (!popup || !scene || !scene->getCoreLayer()) return;
     setListening(false);
+    // The list popup may go without its answer (the screen's back key hides it): its leaving
+    // gives the input back too, or this popup would stay deaf until the screen is left.
+    const engine::RefPtr<PrinceNewStorySearchTypePopup> self(this);
+    popup->setOnExitCallback([self] {
+        if (self->isRunning()) self->setListening(true);
+    });
     scene->getCoreLayer()->addChild(popup, getLocalZOrder() + 1);
 }
 

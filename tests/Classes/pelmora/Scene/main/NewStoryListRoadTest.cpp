@@ -26,8 +26,11 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -165,6 +168,47 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
     list->keyBackClicked(nullptr);
     EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+// The search popup takes no input while its prince-name list is over it; however that list
+// goes, the next back key is the search popup's again, not the screen's.
+TEST_F(StoryListRoadTest, ThePrinceNameListGivesTheSearchPopupItsBackKeyAgainHoweverItGoes) {
+    start(kTwoStories);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    const engine::RefPtr<NewStoryListLayer> keep(list); // the screen may be left
+    for (bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "name list hidden by the back key" : "name list answered");
+        list->onClickedPrinceSortButton(nullptr, PartsBase::kTouchUpInside);
+        auto* search = dynamic_cast<PrinceNewStorySearchTypePopup*>(
+            list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName));
+        ASSERT_NE(search, nullptr);
+        frames(30);
+        search->onClickFilterPrince(nullptr, PartsBase::kTouchUpInside);
+        auto* names =
+            dynamic_cast<PrinceNameSearchPopup*>(list->getChildByName(PrinceNameSearchPopup::kNodeName));
+        ASSERT_NE(names, nullptr);
+        frames(30);
+        if (byBackKey)
+            engine::input::keyBack();
+        else
+            names->invokeButtonEvent("_btnOk");
+        ASSERT_TRUE(pumpUntil([&] { return !list->getChildByName(PrinceNameSearchPopup::kNodeName); }, 5s));
+        ASSERT_EQ(list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName), search);
+        EXPECT_EQ(list->getNextSceneType(), 0);
+
+        engine::input::keyBack();
+        pumpUntil(
+            [&] {
+                return screen() != list || !list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName);
+            },
+            5s);
+        EXPECT_EQ(list->getNextSceneType(), 0) << "the screen stays";
+        ASSERT_EQ(list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName), nullptr)
+            << "the search popup closes on the key";
+    }
 }
 
 TEST_F(StoryListRoadTest, WhileTheDataIsOnItsWayTheIndicatorShowsAndTabsAreRefused) {
