@@ -255,4 +255,48 @@ TEST_F(PrinceStoryCellMarksTest, ACardOfBothFormsMarksEachStorysForm) {
     }
 }
 
+// A base card that evolves both ways shows its sun and moon points, 0 too; one way only, or a
+// card that is itself an evolution, shows none.
+TEST_F(PrinceStoryCellMarksTest, TheBalanceOfABaseCardIsShownOnlyWhenItEvolvesBothWays) {
+    story(1);
+    const struct {
+        const char* name;
+        std::vector<CharacterType> onward; // the card's own evolutions
+        int sun, moon;
+        bool shown;
+        const char* points; // "sun moon" labels
+    } cases[] = {
+        {"both ways, no points", {CharacterType::Sun, CharacterType::Moon}, 0, 0, true, ":0 :0"},
+        {"both ways", {CharacterType::Moon, CharacterType::Sun}, 3, 5, true, ":3 :5"},
+        {"one way", {CharacterType::Sun}, 3, 5, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCardEvolutionDao::destroyInstance();
+        std::int64_t next = kCard + 10;
+        for (CharacterType type : c.onward) {
+            MCardEvolution e;
+            e.cardId = kCard;
+            e.characterType = type;
+            e.evoAfterCardId = next++;
+            MCardEvolutionDao::updateEntity(e);
+        }
+        TUserCard card = TUserCardDao::selectById(kUserCard);
+        card.characterSun = c.sun;
+        card.characterMoon = c.moon;
+        TUserCardDao::updateEntity(card);
+        item->applyData(row(1));
+        EXPECT_EQ(item->getNodeVisible("nodeBalance"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(item->getText("labelBalancePoint1") + " " + item->getText("labelBalancePoint2"),
+                      c.points);
+        }
+    }
+    MCardEvolutionDao::destroyInstance();
+    evolvedFrom(CharacterType::Sun); // now an evolution itself: its form, no balance
+    item->applyData(row(1));
+    EXPECT_FALSE(item->getNodeVisible("nodeBalance"));
+    EXPECT_TRUE(item->getNodeVisible("nodeCharacterType"));
+}
+
 } // namespace
