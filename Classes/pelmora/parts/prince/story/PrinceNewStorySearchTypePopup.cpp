@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -119,6 +120,17 @@ void PrinceNewStorySearchTypePopup::setListening(bool on) {
         dispatcher->pauseEventListenersForTarget(this, false);
 }
 
+// What opens over this popup may go without its answer (the screen's back key hides a list or
+// closes a message): its leaving gives the input back too, or this popup would stay deaf
+// until the screen is left.
+void PrinceNewStorySearchTypePopup::listenAgainWhenGone(engine::Node* over) {
+    if (!over) return;
+    const engine::RefPtr<PrinceNewStorySearchTypePopup> self(this);
+    over->setOnExitCallback([self] {
+        if (self->isRunning()) self->setListening(true);
+    });
+}
+
 PartsBase* PrinceNewStorySearchTypePopup::createTextSearchPopup(TextSearchPopupType type) {
     if (!scene) return nullptr;
     const std::vector<TUserCardStoryStatusInfo> entries = scene->getStoryStatusInfoList();
@@ -140,6 +152,7 @@ PartsBase* PrinceNewStorySearchTypePopup::createTextSearchPopup(TextSearchPopupT
                                              setListening(true);
                                          }),
                                          "", PartsBaseObj::_color3BMain);
+        if (layer) listenAgainWhenGone(layer->getCurrentPopup());
         return nullptr;
     }
     CardStorySelectCondition* slot = type == TEXT_SEARCH_PRINCE ? &princeCondition
@@ -191,6 +204,7 @@ void PrinceNewStorySearchTypePopup::openTextSearch(unsigned int event, TextSearc
     PartsBase* popup = createTextSearchPopup(type);
     if (!popup || !scene || !scene->getCoreLayer()) return;
     setListening(false);
+    listenAgainWhenGone(popup);
     scene->getCoreLayer()->addChild(popup, getLocalZOrder() + 1);
 }
 

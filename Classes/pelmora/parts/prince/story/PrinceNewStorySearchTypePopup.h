@@ -53,6 +53,7 @@ private:
     void openTextSearch(unsigned int event, TextSearchPopupType type);
     void change(unsigned int event, const std::function<void()>& edit);
     void setListening(bool on);
+    void listenAgainWhenGone(engine::Node* over);
 
     CardStorySelectCondition princeCondition;
     CardStorySelectCondition cvCondition;

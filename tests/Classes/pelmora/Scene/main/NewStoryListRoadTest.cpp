@@ -26,8 +26,11 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -165,6 +168,69 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
     list->keyBackClicked(nullptr);
     EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+// The search popup takes no input while a list or message of its own is over it (here no
+// voice actor is known, so the actor filter has nothing to choose from); however that goes,
+// the next back key is the search popup's again, not the screen's.
+TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverItGoes) {
+    start(kTwoStories);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    const engine::RefPtr<NewStoryListLayer> keep(list); // the screen may be left
+    const struct {
+        const char* name;
+        bool names; // the prince-name list, else the nothing-to-choose message
+        bool byBackKey;
+    } cases[] = {{"name list hidden by the back key", true, true},
+                 {"name list answered", true, false},
+                 {"nothing to choose, message closed by the back key", false, true},
+                 {"nothing to choose, message answered", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->onClickedPrinceSortButton(nullptr, PartsBase::kTouchUpInside);
+        auto* search = dynamic_cast<PrinceNewStorySearchTypePopup*>(
+            list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName));
+        ASSERT_NE(search, nullptr);
+        frames(30);
+        if (c.names) {
+            search->onClickFilterPrince(nullptr, PartsBase::kTouchUpInside);
+            auto* names =
+                dynamic_cast<PrinceNameSearchPopup*>(list->getChildByName(PrinceNameSearchPopup::kNodeName));
+            ASSERT_NE(names, nullptr);
+            frames(30);
+            if (c.byBackKey)
+                engine::input::keyBack();
+            else
+                names->invokeButtonEvent("_btnOk");
+            ASSERT_TRUE(
+                pumpUntil([&] { return !list->getChildByName(PrinceNameSearchPopup::kNodeName); }, 5s));
+        } else {
+            search->onClickFilterCv(nullptr, PartsBase::kTouchUpInside);
+            PelmoraPopupBase* message = list->getCurrentPopup();
+            ASSERT_NE(message, nullptr);
+            ASSERT_TRUE(pumpUntil([&] { return message->getState() == PelmoraPopupBase::kOpen; }, 5s));
+            if (c.byBackKey)
+                engine::input::keyBack();
+            else
+                message->pressButton(0);
+            ASSERT_TRUE(pumpUntil([&] { return !list->getCurrentPopup(); }, 5s));
+        }
+        ASSERT_EQ(list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName), search);
+        EXPECT_EQ(list->getNextSceneType(), 0);
+
+        engine::input::keyBack();
+        pumpUntil(
+            [&] {
+                return screen() != list || !list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName);
+            },
+            5s);
+        EXPECT_EQ(list->getNextSceneType(), 0) << "the screen stays";
+        ASSERT_EQ(list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName), nullptr)
+            << "the search popup closes on the key";
+    }
 }
 
 TEST_F(StoryListRoadTest, WhileTheDataIsOnItsWayTheIndicatorShowsAndTabsAreRefused) {

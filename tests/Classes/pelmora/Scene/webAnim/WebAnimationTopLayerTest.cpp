@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/MWebAnimation.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Ref.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -175,6 +176,71 @@ TEST_F(WebAnimationInfoTest, EachNoticeIsAskedForOnceAndAFailureCachesNothing) {
     EXPECT_TRUE(pressed(shortInfo));
     EXPECT_TRUE(pressed(shortInfo));
     EXPECT_EQ(asked(), (std::vector<int>{101, 101, 101}));
+}
+
+// The list's height, and its coming back where it was left only when asked to and only when it
+// still reaches that far; the ask is used once either way.
+TEST_F(WebAnimationInfoTest, TheListComesBackWhereItWasLeftWhenAskedAndItStillReaches) {
+    const auto fill = [](int count) {
+        MWebAnimationDao::destroyInstance();
+        for (int id = 1; id <= count; ++id) {
+            MWebAnimation row;
+            row.webAnimationId = id;
+            row.seq = id;
+            row.showStartDate = "2000-01-01 00:00:00";
+            row.showEndDate = "2099-12-31 23:59:59";
+            MWebAnimationDao::updateEntity(row);
+        }
+    };
+    const auto open = [this] {
+        screen = openScreen<WebAnimationTopLayer>("ccbi/scene/webAnim/WebAnimationTopLayer");
+        if (!screen) return static_cast<PelmoraTableView*>(nullptr);
+        waitIdle();
+        screen->receivedMovieImages();
+        frames(2);
+        return screen->getTableView();
+    };
+    // How far the list is scrolled down from its top.
+    const auto scrolled = [](PelmoraTableView* table) {
+        return table->getContainer()->getContentSize().height - table->getViewSize().height +
+               table->getContentOffset().y;
+    };
+    const auto leave = [this] {
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    };
+    fill(10); // 1,350 points of rows
+    PelmoraTableView* table = open();
+    ASSERT_NE(table, nullptr);
+    // From the header's place (390) down to the list area (60), and half the hidden banner (60).
+    EXPECT_FLOAT_EQ(table->getViewSize().height, 360.f);
+    const float range = table->getContainer()->getContentSize().height - table->getViewSize().height;
+    ASSERT_GT(range, 400.f);
+    EXPECT_FLOAT_EQ(scrolled(table), 0.f) << "a first visit opens at the top";
+    table->setContentOffset(engine::Vec2(0, -range + 400.f), false);
+    leave();
+    EXPECT_FLOAT_EQ(WebAnimationTopLayer::_scrollOffsetY, 400.f) << "remembered on leaving";
+
+    const struct {
+        const char* name;
+        bool keep;
+        int rows;
+        float shown;
+    } cases[] = {{"not asked", false, 10, 0.f},
+                 {"asked", true, 10, 400.f},
+                 {"asked, the list now shorter", true, 3, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(c.rows);
+        WebAnimationTopLayer::_scrollOffsetY = 400.f;
+        WebAnimationTopLayer::_keepScrollOffsetY = c.keep;
+        table = open();
+        ASSERT_NE(table, nullptr);
+        EXPECT_FLOAT_EQ(scrolled(table), c.shown);
+        EXPECT_FALSE(WebAnimationTopLayer::_keepScrollOffsetY) << "the ask is used once";
+        leave();
+    }
 }
 
 // Back walks the history to the newer of the prince top and the top page, else the top page.

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
@@ -130,4 +134,82 @@ TEST_F(GachaCellItemTest, ItemLikeRowsAndRingSummary) {
     EXPECT_EQ(ring->getText("txt_content"),
               PelmoraResourceUtil::createItemCountAndUnitString(2, 15, 2001, false));
     EXPECT_FALSE(ring->getNodeVisible("imgLabStyle"));
+}
+
+// A drawn memory piece: the limit-broken stars only at its top level with its last limit break,
+// a granted piece in its place, a material without values; the line-up shows the maxima.
+TEST_F(GachaCellItemTest, ADrawnMemoryPieceShowsItsLimitBreakGrantOrMaterialForm) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 61;
+    piece.name = "Lantern";
+    piece.rare = 4;
+    piece.deckAssignType = 1;
+    piece.maxMemoryPieceLevel = 40;
+    piece.maxLimitBreakCount = 4;
+    piece.limitBreakLevelUpCount = 5;
+    piece.maxAttackPoint = 1000;
+    piece.limitBreakMaxAttackPoint = 2500;
+    MMemoryPieceDao::updateEntity(piece);
+    MMemoryPiece material = piece;
+    material.memoryPieceId = 62;
+    material.deckAssignType = 0;
+    MMemoryPieceDao::updateEntity(material);
+    MMemoryPiece granted = piece;
+    granted.memoryPieceId = 63;
+    granted.name = "Granted";
+    granted.rare = 5;
+    MMemoryPieceDao::updateEntity(granted);
+    for (auto [id, level] : {std::pair{501LL, 60}, std::pair{502LL, 55}}) {
+        TUserMemoryPiece own;
+        own.userMemoryPieceId = id;
+        own.memoryPieceId = 61;
+        own.memoryPieceLevel = level;
+        TUserMemoryPieceDao::updateEntity(own);
+    }
+    const auto drawnRow = [](long long pieceId, long long userId, int breaks) {
+        engine::ValueMap m;
+        m["memoryPieceId"] = engine::Value(pieceId);
+        m["userMemoryPieceId"] = engine::Value(userId);
+        m["limitBreakCount"] = engine::Value(breaks);
+        m["attackPoint"] = engine::Value(1234);
+        return m;
+    };
+    engine::ValueMap grant = drawnRow(61, 501, 4);
+    grant["isGrantItem"] = engine::Value(true);
+    grant["grantItemMemoryPieceId"] = engine::Value(63LL);
+    grant["grantItemCount"] = engine::Value(3);
+    const struct {
+        const char* name;
+        engine::ValueMap row;
+        bool drawn;
+        bool brokenStars, limitBlock, grantText;
+        const char* attack;
+        bool skillDetail;
+    } cases[] = {
+        {"top level, last limit break", drawnRow(61, 501, 4), true, true, true, false, "1,234", true},
+        {"one level short of the top", drawnRow(61, 502, 4), true, false, true, false, "1,234", true},
+        {"top level, not the last break", drawnRow(61, 501, 3), true, false, true, false, "1,234", true},
+        {"a granted piece instead", grant, true, true, false, true, "1,000", false},
+        {"a material", drawnRow(62, 0, 0), true, false, false, false, "--", false},
+        {"the line-up", drawnRow(61, 0, 0), false, false, false, false, "2,500", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaCellItem* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        cell->setDispDataMemory(c.row, c.drawn);
+        EXPECT_EQ(cell->getNodeVisible("node_memory_limit_break_rare"), c.brokenStars);
+        EXPECT_EQ(cell->getNodeVisible("node_memory_rare"), !c.brokenStars);
+        EXPECT_EQ(cell->getNodeVisible("node_sublime_limit_break"), c.limitBlock);
+        EXPECT_EQ(cell->getNodeVisible("node_grant_item_text"), c.grantText);
+        EXPECT_EQ(cell->getText("txt_memopi_attackValue"), c.attack);
+        if (c.drawn && !c.grantText) {
+            EXPECT_EQ(cell->getNodeVisible("node_skill_detail"), c.skillDetail);
+        }
+        if (c.grantText) {
+            EXPECT_EQ(cell->getText("txt_grant_item"), "Granted");
+            EXPECT_EQ(cell->getText("txt_grant_item_count"), PelmoraFormat::format(text("01989"), 3));
+        }
+        cell->removeFromParent();
+    }
 }

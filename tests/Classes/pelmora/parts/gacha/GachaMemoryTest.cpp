@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
@@ -150,4 +154,55 @@ TEST_F(GachaMemoryTest, TicketOnlyRowShowsTheMultiButtonAlone) {
     EXPECT_EQ(cell->getText("txt_sequence"), "Use 3 for 10");
     EXPECT_EQ(cell->getNodePosition("node_sequence"), cell->getNodePosition("node_free"));
     EXPECT_TRUE(cell->getNodeVisible("img_ticket"));
+}
+
+// The multi button counts the paid stones alone on a paid-only row (whose stone pictures stay
+// in colour), and needs two draws or more; unusable, it shows ten draws a group.
+TEST_F(GachaMemoryTest, TheMultiButtonWeighsTheStonesThatCountAndGreysWhenShort) {
+    const struct {
+        const char* name;
+        int expend, count, coin, fCoin;
+        bool usable;
+        const char* shown;
+    } cases[] = {
+        {"stones of either kind", 2, 5, 0, 270, true, "270 jewels x5"},
+        {"paid-only, free stones do not count", 8, 5, 0, 300, false, "270 jewels x10"},
+        {"paid-only, enough paid stones", 8, 5, 270, 0, true, "270 jewels x5"},
+        {"a single draw left", 2, 1, 0, 999, false, "270 jewels x10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBalances(c.coin, c.fCoin);
+        GachaMemory* cell = makeCell(
+            {memoryEntry(2101, c.expend, 73, 30, 1), memoryEntry(2102, c.expend, 74, 30, c.count, 270)});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getText("txt_sequence"), c.shown);
+        EXPECT_EQ(cell->getObject("btn_sequence")->getColor() != PartsBaseObj::_color3BGray, c.usable);
+        const char* stone = c.expend == 8 ? "img_stone_paid" : "img_stone";
+        EXPECT_TRUE(cell->getNodeVisible(stone));
+        EXPECT_EQ(cell->getObject(stone)->getColor() != PartsBaseObj::_color3BGray, c.usable || c.expend == 8)
+            << "a paid-only row's stones are never greyed";
+        cell->removeFromParent();
+    }
+}
+
+// The sale's end is told only when it is less than a year away.
+TEST_F(GachaMemoryTest, TheSaleEndIsToldWithinAYear) {
+    static std::int64_t now = 0;
+    now = DateUtil::timeValueOf("2026-06-15 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([] { return now * 1000; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    for (auto [left, shown] : {std::pair{31536000LL, false}, std::pair{31535999LL, true}}) {
+        SCOPED_TRACE(left);
+        MGacha gacha = MGachaDao::selectById(2101);
+        gacha.saleEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + left);
+        MGachaDao::updateEntity(gacha);
+        GachaMemory* cell = makeCell({memoryEntry(2101, 2, 73, 30, 1)});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNodeVisible("notify_text"), shown);
+        EXPECT_EQ(cell->getNodeVisible("tab_notify"), shown);
+        cell->removeFromParent();
+    }
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -600,6 +601,69 @@ TEST_F(GachaPrinceNormalTest, DrawButtonsStayOffFromTheTapUntilTheAnswer) {
         EXPECT_EQ(drawPopup(), nullptr);
         // A handed draw waits for the screen's setEnableBtn; a cancel gives the buttons back.
         EXPECT_EQ(cell->getBtnEnable("btn_sequence"), c.backOn);
+        cell->removeFromParent();
+    }
+}
+
+namespace {
+
+std::string limitLabel(GachaPrinceNormal* cell, const char* part) {
+    auto* parts = dynamic_cast<PartsBase*>(cell->getObject(part));
+    auto* label = parts ? dynamic_cast<engine::Label*>(parts->getObject("_limitCountLabel")) : nullptr;
+    return label ? label->getString() : "(no label)";
+}
+
+} // namespace
+
+// Draws left: the single entry's count, else the free entry's in its own part; the multi part
+// shows while draws are left, and a step-up multi tells its one step, not the count.
+TEST_F(GachaPrinceNormalTest, TheDrawsLeftAreShownOnThePartOfTheirEntry) {
+    const struct {
+        const char* name;
+        std::vector<engine::ValueMap> row;
+        const char* part; // null: neither single nor free part
+        int count;
+        bool multiPart;
+        int multiShown; // 0: the multi part's label is not set
+    } cases[] = {
+        {"a single entry's count",
+         {gachaEntry(1101, 2, 1, 30, 1, {{"repeatRemainCount", engine::Value(2)}}),
+          gachaEntry(1102, 2, 2, 30, 10)},
+         "_limitCountParts",
+         2,
+         false,
+         0},
+        {"a free entry's count",
+         {gachaEntry(1103, 5, 1, 0, 1, {{"repeatRemainCount", engine::Value(4)}}),
+          gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)},
+         "_limitCountFreeParts",
+         4,
+         false,
+         0},
+        {"no count", {gachaEntry(1101, 2, 1, 30, 1), gachaEntry(1102, 2, 2, 30, 10)}, nullptr, 0, false, 0},
+        {"a step-up multi with three left",
+         {gachaEntry(1101, 2, 1, 30, 1),
+          gachaEntry(1102, 2, 2, 30, 10,
+                     {{"repeatRemainCount", engine::Value(3)}, {"gachaSubType", engine::Value(10)}})},
+         nullptr,
+         0,
+         true,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaPrinceNormal* cell = makeCell(c.row);
+        ASSERT_NE(cell, nullptr);
+        for (const char* part : {"_limitCountParts", "_limitCountFreeParts"})
+            EXPECT_EQ(cell->getNodeVisible(part), c.part && std::string(part) == c.part) << part;
+        if (c.part) {
+            EXPECT_EQ(limitLabel(cell, c.part), PelmoraFormat::format(text("02078"), c.count));
+        }
+        EXPECT_EQ(cell->getNodeVisible("_limitCountPartsSeq"), c.multiPart);
+        if (c.multiShown) {
+            EXPECT_EQ(limitLabel(cell, "_limitCountPartsSeq"),
+                      PelmoraFormat::format(text("02078"), c.multiShown));
+        }
         cell->removeFromParent();
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogListBox.h"
@@ -72,6 +73,27 @@ TEST_F(ScenarioLogListBoxTest, RowsAreAsHighAsTheirTextNeeds) {
         EXPECT_FLOAT_EQ(box->getLog()[i].cellHeight, cases[i].height) << cases[i].what;
     ASSERT_NE(box->getTableView(), nullptr);
     EXPECT_EQ(box->numberOfCellsInTableView(box->getTableView()), 5);
+}
+
+// A log taller than the view opens at its end (the latest lines); a short one at its top.
+TEST_F(ScenarioLogListBoxTest, ALongLogOpensAtItsLatestLinesAndAShortOneAtItsTop) {
+    for (int rows : {8, 1, 0}) {
+        SCOPED_TRACE(rows);
+        ScenarioLogListBox* box = ScenarioLogListBox::create();
+        box->setNodeGenerator([] { return ScenarioLogListItem::createNode(); });
+        box->setLog(std::vector<ScenarioLogListBox::_LogStruct>(static_cast<std::size_t>(rows),
+                                                                entry(ScenarioLogPrinceNode::PRINCE, "a")));
+        box->buildListView(engine::Size(300, 200));
+        engine::TableView* table = box->getTableView();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(box->numberOfCellsInTableView(table), rows);
+        const float content = table->getContainer()->getContentSize().height;
+        EXPECT_EQ(content > 200.f, rows == 8);
+        if (content > 200.f)
+            EXPECT_FLOAT_EQ(table->getContentOffset().y, 0.f) << "the end of the log";
+        else
+            EXPECT_FLOAT_EQ(table->getContentOffset().y, 200.f - content) << "the top of the log";
+    }
 }
 
 TEST_F(ScenarioLogListBoxTest, TheVoiceButtonShowsOnlyForACueABankHoldsAndTakesTouchesAroundIt) {

@@ -20,9 +20,11 @@
 #include "Classes/pelmora/parts/shop/ShopCells.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
+#include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -259,6 +261,69 @@ TEST_F(ShopCoinPackItemCellTest, AVipCardRowShowsItsLimitOrNoLimit) {
         EXPECT_EQ(text(part, "_itemLimitLabel"), c.noLimit.empty() ? laidOut : c.noLimit);
         EXPECT_EQ(text(part, "btn_txt_buy"), "查看");
         part->removeFromParent();
+    }
+}
+
+// ---- the sale banners
+
+using ShopSaleBannerTest = ShopCoinPackItemCellTest; // its clock, texts and account
+
+// The beginner banner's time left of the term: minutes up to an hour, hours and minutes above,
+// 0 minutes once the term is over.
+TEST_F(ShopSaleBannerTest, TheBeginnerBannerTellsTheTermLeftInHoursAboveAnHour) {
+    const struct {
+        std::int64_t left; // seconds of the 48 h term left
+        std::string shown;
+    } cases[] = {{3600, PelmoraFormat::format(lang("02514"), 60)},
+                 {3601, PelmoraFormat::format(lang("02513"), 1, 0)},
+                 {-3600, PelmoraFormat::format(lang("02514"), 0)}};
+    MAppConfig term;
+    term.name = "beginner_term_hour";
+    term.val = "48";
+    MAppConfigDao::updateEntity(term);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        TAccount account;
+        account.accountId = 1;
+        account.startGameDate = at(c.left - 48 * 3600);
+        TAccountDao::updateEntity(account);
+        auto* banner =
+            dynamic_cast<ShopCoinSaleBeginnerInfo*>(PartsBase::loadUI(ShopCoinSaleBeginnerInfo::kLayout));
+        ASSERT_NE(banner, nullptr);
+        scene->addChild(banner);
+        banner->setDispData(MSale());
+        auto* label = dynamic_cast<engine::Label*>(banner->getObject("_saleTimeLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.shown);
+        banner->removeFromParent();
+    }
+}
+
+// One tap on the banner reports once; another button only closes it; nothing while it moves.
+TEST_F(ShopSaleBannerTest, ABannerReportsATapOnItsBannerOnlyAndNothingWhileMoving) {
+    const struct {
+        const char* name;
+        const char* button;
+        bool moving;
+        int taps;
+        bool disabled;
+    } cases[] = {{"the banner", "btn_banner", false, 1, true},
+                 {"another button", "btn_other", false, 0, true},
+                 {"the banner while moving", "btn_banner", true, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* banner = ShopCoinSaleInfo::create();
+        scene->addChild(banner);
+        int taps = 0;
+        banner->onTap = [&taps] { ++taps; };
+        banner->setIsMovePage(c.moving);
+        engine::ControlButton* button = engine::ControlButton::create();
+        button->setName(c.button);
+        banner->addChild(button);
+        banner->btnEvent(button, PartsBase::kTouchUpInside);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_EQ(!button->isEnabled(), c.disabled);
+        banner->removeFromParent();
     }
 }
 

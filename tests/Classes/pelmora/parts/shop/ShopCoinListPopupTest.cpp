@@ -60,7 +60,10 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
         const char* name;
         const char* threshold; // 0: no alert
         bool alert;
-    } cases[] = {{"above the threshold", "1000", true}, {"no threshold", "0", false}};
+        bool backKey; // the alert answered by the back key instead of its OK
+    } cases[] = {{"above the threshold", "1000", true, false},
+                 {"above the threshold, back key", "1000", true, true},
+                 {"no threshold", "0", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The gate on, no birth registered: the list waits and sends nothing.
@@ -92,9 +95,15 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
         if (alert) {
             EXPECT_EQ(backs, 0) << "the alert's OK goes back";
             EXPECT_TRUE(pack->isOpen()) << "the pack popup stays beneath the alert";
-            alert->invokeOkButton();
+            const engine::RefPtr<ShopPaymentAlertPopup> keepAlert(alert);
+            if (c.backKey)
+                list->keyBackClicked(nullptr);
+            else
+                alert->invokeOkButton();
             frames(20);
-            EXPECT_EQ(backs, 1);
+            EXPECT_EQ(backs, 1) << "the list goes back once";
+            EXPECT_FALSE(alert->isOpen());
+            EXPECT_FALSE(list->isGrayedOut());
             EXPECT_TRUE(pack->isOpen());
         } else {
             EXPECT_EQ(backs, 1);
@@ -213,6 +222,49 @@ TEST_F(ShopCoinListRequestTest, TheRowsKeepWhatTheLimitAllowsAndGreyWhatTheMonth
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->getString(), PelmoraFormat::format(lang("02504"), std::string("200")));
     EXPECT_FALSE(list->isGrayedOut());
+}
+
+// The layout's "base" and "node_position" are both 60 high: the table is "node_scroll"'s 300
+// unless a month without a limit leaves the amount strip to it.
+TEST_F(ShopCoinListRequestTest, TheTableTakesTheAmountStripOnlyWhenTheMonthHasNoLimit) {
+    const struct {
+        const char* name;
+        const char* gate;
+        int limit;
+        long statusAsked;
+        float height;
+        float barY;
+    } cases[] = {{"limit function off", "0", 1000, 0, 300, 150},
+                 {"a limit", "1", 1000, 1, 300, 150},
+                 {"a limit of 0", "1", 0, 1, 346, 196}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config("payment_limit_func_enable", c.gate);
+        MPaymentAgeLimit band;
+        band.paymentLimitId = 1;
+        band.limitMinAge = 0;
+        band.limitMaxAge = 200;
+        band.paymentLimitAmount = c.limit;
+        MPaymentAgeLimitDao::updateEntity(band);
+        const long before = sentTo(kStatus);
+        open();
+        EXPECT_EQ(sentTo(kStatus) - before, c.statusAsked);
+        auto* table = dynamic_cast<engine::ScrollView*>(
+            list->getObject("node_scroll")->getChildByName("coin_list_table"));
+        ASSERT_NE(table, nullptr);
+        EXPECT_FLOAT_EQ(table->getViewSize().height, c.height);
+        EXPECT_FLOAT_EQ(list->getObject("_imgBarTop")->getPositionY(), c.barY);
+        EXPECT_FALSE(list->getNodeVisible("node_minor_info"));
+        if (c.statusAsked == 0) {
+            auto* minor = dynamic_cast<engine::Label*>(list->getObject("txt_minor_info"));
+            ASSERT_NE(minor, nullptr);
+            EXPECT_EQ(minor->getString(), lang("02497"));
+            EXPECT_TRUE(list->getRows().pack.empty());
+        }
+        list->removeFromParent();
+        list = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(ShopCoinListRequestTest, APurchaseTheShopOrTheLimitRefusesSendsNoOrder) {

@@ -1,13 +1,21 @@
 // A prince's story page: the read and secret counts of each form, the secret stories its
 // double form lends to the sun form (numbers 1 and 2) and the moon form (above 2), the
-// frame and charm by type, and the forms in type order.
+// frame and charm by type, and the forms in type order; from its layout, where back and the
+// global menu lead.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
+#include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
 
@@ -76,6 +84,49 @@ TEST_F(PrinceStoryDetailLayerTest, FrameAndCharmFollowTheCharacterType) {
     EXPECT_EQ(T::getCharmPath(CharacterType::Twinkle), "images/ui/ico_00408.png");
     EXPECT_EQ(T::getFramePath(CharacterType::None), "") << "no form to frame";
     EXPECT_EQ(T::getCharmPath(static_cast<CharacterType>(9)), "");
+}
+
+} // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PrinceStoryDetailBackTest : public screenfixture::ScreenRequestTest {};
+
+// Back, and the menu's story pages, go back through the history to the story pages, which are
+// told to keep their search and page; another menu choice is a plain change.
+TEST_F(PrinceStoryDetailBackTest, BackAndTheMenusStoryPagesReturnThroughTheHistoryKeepingThePage) {
+    const struct {
+        const char* name;
+        int menu; // 0: the caption's back
+        int landing;
+        bool kept;
+    } cases[] = {{"back", 0, SCENE_PRINCE_PRINCE_STORY, true},
+                 {"the menu's story pages", SCENE_PRINCE_PRINCE_STORY, SCENE_PRINCE_PRINCE_STORY, true},
+                 {"the menu's gacha", SCENE_GACHA_TOP, SCENE_GACHA_TOP, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        history->standIn(SCENE_PRINCE_PRINCE_STORY, SCENE_PRINCE_PRINCE_STORY_DETAIL);
+        auto* screen = openScreen<PrinceStoryDetailLayer>(PrinceStoryDetailLayer::kLayout);
+        ASSERT_NE(screen, nullptr);
+        frames(30);
+        if (c.menu == 0) {
+            screen->pressedBack(nullptr);
+        } else {
+            ASSERT_NE(screen->getGlobalMenu(), nullptr);
+            screen->getGlobalMenu()->changeScene(static_cast<PelmoraSceneType>(c.menu));
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+        EXPECT_EQ(history->types, std::vector<int>{c.landing});
+        auto* pages = dynamic_cast<PrincePrinceStoryLayerParameter*>(history->parameters.back().get());
+        EXPECT_EQ(pages != nullptr && pages->returnFromDetail, c.kept);
+        screen->removeFromParent();
+        frames(2);
+        ApplicationManager::getInstance()->clearSceneHistory();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
@@ -132,6 +133,101 @@ TEST_F(PrinceBookItemTouchTest, ATouchOutsideTheListsViewIsRefused) {
     EXPECT_EQ(gestures, "click ");
     item->setTableView(nullptr);
     table->removeFromParent();
+}
+
+// The table and page views a tile hands its touch to, each telling what it got.
+struct ForwardLog {
+    std::string got;
+};
+class RecordingTable : public engine::TableView {
+public:
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return note("table-began"); }
+    void onTouchMoved(engine::Touch*, engine::Event*) override { note("table-moved"); }
+    void onTouchEnded(engine::Touch*, engine::Event*) override { note("table-ended"); }
+    void onTouchCancelled(engine::Touch*, engine::Event*) override { note("table-cancelled"); }
+    bool note(const char* what) {
+        log->got += std::string(what) + " ";
+        return true;
+    }
+    ForwardLog* log = nullptr;
+};
+class RecordingPages : public ImprovedPageView {
+public:
+    void handlePressLogic(engine::Touch*) override { note("page-pressed"); }
+    bool onTouchBegan(engine::Touch*, engine::Event*) override { return note("page-began"); }
+    void onTouchMoved(engine::Touch*, engine::Event*) override { note("page-moved"); }
+    void onTouchEnded(engine::Touch*, engine::Event*) override { note("page-ended"); }
+    void onTouchCancelled(engine::Touch*, engine::Event*) override { note("page-cancelled"); }
+    bool note(const char* what) {
+        log->got += std::string(what) + " ";
+        return true;
+    }
+    ForwardLog* log = nullptr;
+};
+
+// A tile in a table inside a page view sends a drag to the view of the drag's first axis only;
+// a tile in one view sends it everything. A cancelled touch ends both views' drags.
+TEST_F(PrinceBookItemTouchTest, ADragGoesToTheViewOfItsFirstAxis) {
+    const struct {
+        const char* name;
+        bool both;
+        std::vector<engine::Vec2> moves; // from the touch's start
+        bool cancel;
+        std::string got;
+    } cases[] = {
+        {"across first",
+         true,
+         {{15, 0}, {15, 40}, {40, 0}},
+         false,
+         "table-began page-pressed page-began page-moved page-moved table-ended page-ended "},
+        {"down first",
+         true,
+         {{0, 15}, {40, 15}, {0, 60}},
+         false,
+         "table-began page-pressed page-began table-moved table-moved table-ended page-ended "},
+        {"within 10 points",
+         true,
+         {{10, 0}, {0, 10}},
+         false,
+         "table-began page-pressed page-began table-ended page-ended "},
+        {"cancelled in both",
+         true,
+         {{15, 0}},
+         true,
+         "table-began page-pressed page-began page-moved table-ended page-ended "},
+        {"a table alone",
+         false,
+         {{15, 0}, {0, 40}},
+         true,
+         "table-began table-moved table-moved table-cancelled "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForwardLog log;
+        engine::RefPtr<RecordingTable> table(engine::createAutoreleased<RecordingTable>());
+        engine::RefPtr<RecordingPages> pages(engine::createAutoreleased<RecordingPages>());
+        table->log = &log;
+        table->setViewSize(engine::Size(2000, 2000)); // the tile lies inside the list's view
+        pages->log = &log;
+        item->setWarehouseStatus(0, false, false, 0, false, c.both ? pages.get() : nullptr, c.both);
+        item->setTableView(table.get());
+        item->setCallScrollTouchBegan(true);
+        engine::Touch finger;
+        finger.setTouchInfo(1, centre);
+        ASSERT_TRUE(item->onTouchBeganButton(&finger, nullptr));
+        for (const engine::Vec2& m : c.moves) {
+            finger.setTouchInfo(1, centre + m);
+            item->onTouchMovedButton(&finger, nullptr);
+        }
+        if (c.cancel)
+            item->onTouchCancelledButton(&finger, nullptr);
+        else
+            item->onTouchEndedButton(&finger, nullptr);
+        EXPECT_EQ(log.got, c.got);
+        item->setTableView(nullptr);
+        item->setWarehouseStatus(0, false, false, 0, false, nullptr, false);
+        item->updateTapEvent(1.f);
+    }
 }
 
 } // namespace

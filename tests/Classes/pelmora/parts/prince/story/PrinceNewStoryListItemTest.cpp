@@ -183,3 +183,120 @@ TEST_F(PrinceNewStoryListItemTest, TheButtonsReportTheRowToTheList) {
 }
 
 } // namespace
+
+namespace {
+
+// An evolved card (so its last story can be told) with three episodes and a secret story.
+class PrinceStoryCellMarksTest : public PrinceNewStoryListItemTest {
+protected:
+    void SetUp() override {
+        PrinceNewStoryListItemTest::SetUp();
+        texts.write(CCINIParserManager::kLanguageFile, "10512=[secret]\n10513=[final]\n10514=[episode %d]\n");
+        CCINIParserManager::destroyInstance();
+    }
+    static void evolvedFrom(CharacterType type) {
+        MCardEvolution from;
+        from.cardId = kCard - 1;
+        from.evoAfterCardId = kCard;
+        from.characterType = type;
+        MCardEvolutionDao::updateEntity(from);
+    }
+};
+
+TEST_F(PrinceStoryCellMarksTest, TheRewardBalloonAndTheEpisodeLabelFollowTheStorysPlace) {
+    evolvedFrom(CharacterType::Sun);
+    for (int seq = 1; seq <= 3; ++seq)
+        story(seq);
+    story(4, 3);
+    const struct {
+        const char* name;
+        int seq;
+        bool read, readBack, extra;
+        bool balloon, secret;
+        const char* episodes;
+    } cases[] = {
+        {"the last story, unread", 3, false, false, false, true, false, "[final]"},
+        {"the last story, read", 3, true, false, false, false, false, "[final]"},
+        {"the last story, read, with a reward to come", 3, true, false, true, true, false, "[final]"},
+        {"an earlier story", 2, false, false, false, false, false, "[episode 2]"},
+        {"a secret story", 4, false, false, false, false, true, "[secret]"},
+        {"a secret story held back", 4, false, true, false, true, true, "[secret]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellQuestStory r = row(c.seq, 3);
+        r.isRead = c.read;
+        r.isReadBack = c.readBack;
+        r.hasAdditionalReward = c.extra;
+        item->applyData(r);
+        EXPECT_EQ(item->getNodeVisible("balloonStone"), c.balloon);
+        EXPECT_EQ(item->getText("labelEpisodes"), c.episodes);
+        EXPECT_EQ(item->getNodeVisible("frameSecret"), c.secret);
+        EXPECT_EQ(item->getNodeVisible("frameNormal"), !c.secret);
+        EXPECT_EQ(item->getObject(c.secret ? "frameSecret" : "frameNormal")->getOpacity(),
+                  c.secret ? 76 : 178);
+    }
+}
+
+// A card of both forms tells each story's form: 1 and 2 the sun, 3 and 4 the moon, later none.
+TEST_F(PrinceStoryCellMarksTest, ACardOfBothFormsMarksEachStorysForm) {
+    evolvedFrom(CharacterType::Twinkle);
+    for (int seq = 1; seq <= 5; ++seq)
+        story(seq);
+    const char* const expected[] = {"sun", "sun", "moon", "moon", "none"};
+    for (int seq = 1; seq <= 5; ++seq) {
+        SCOPED_TRACE(seq);
+        item->applyData(row(seq, 5));
+        const std::string shown = item->getNodeVisible("markSun")    ? "sun"
+                                  : item->getNodeVisible("markMoon") ? "moon"
+                                                                     : "none";
+        EXPECT_EQ(shown, expected[seq - 1]);
+        EXPECT_FALSE(item->getNodeVisible("markSun") && item->getNodeVisible("markMoon"));
+    }
+}
+
+// A base card that evolves both ways shows its sun and moon points, 0 too; one way only, or a
+// card that is itself an evolution, shows none.
+TEST_F(PrinceStoryCellMarksTest, TheBalanceOfABaseCardIsShownOnlyWhenItEvolvesBothWays) {
+    story(1);
+    const struct {
+        const char* name;
+        std::vector<CharacterType> onward; // the card's own evolutions
+        int sun, moon;
+        bool shown;
+        const char* points; // "sun moon" labels
+    } cases[] = {
+        {"both ways, no points", {CharacterType::Sun, CharacterType::Moon}, 0, 0, true, ":0 :0"},
+        {"both ways", {CharacterType::Moon, CharacterType::Sun}, 3, 5, true, ":3 :5"},
+        {"one way", {CharacterType::Sun}, 3, 5, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCardEvolutionDao::destroyInstance();
+        std::int64_t next = kCard + 10;
+        for (CharacterType type : c.onward) {
+            MCardEvolution e;
+            e.cardId = kCard;
+            e.characterType = type;
+            e.evoAfterCardId = next++;
+            MCardEvolutionDao::updateEntity(e);
+        }
+        TUserCard card = TUserCardDao::selectById(kUserCard);
+        card.characterSun = c.sun;
+        card.characterMoon = c.moon;
+        TUserCardDao::updateEntity(card);
+        item->applyData(row(1));
+        EXPECT_EQ(item->getNodeVisible("nodeBalance"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(item->getText("labelBalancePoint1") + " " + item->getText("labelBalancePoint2"),
+                      c.points);
+        }
+    }
+    MCardEvolutionDao::destroyInstance();
+    evolvedFrom(CharacterType::Sun); // now an evolution itself: its form, no balance
+    item->applyData(row(1));
+    EXPECT_FALSE(item->getNodeVisible("nodeBalance"));
+    EXPECT_TRUE(item->getNodeVisible("nodeCharacterType"));
+}
+
+} // namespace

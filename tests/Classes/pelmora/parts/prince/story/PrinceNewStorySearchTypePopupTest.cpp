@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
@@ -20,10 +23,11 @@ using Popup = PrinceNewStorySearchTypePopup;
 
 class Host : public INewStorySearchPopupScene {
 public:
-    std::vector<TUserCardStoryStatusInfo> getStoryStatusInfoList() override { return {}; }
+    std::vector<TUserCardStoryStatusInfo> getStoryStatusInfoList() override { return entries; }
     PelmoraCoreLayer* getCoreLayer() override { return nullptr; }
     void applySearchParameter(CardStorySearchParameter p) override { applied.push_back(p); }
     std::vector<CardStorySearchParameter> applied;
+    std::vector<TUserCardStoryStatusInfo> entries;
 };
 
 class PrinceNewStorySearchTypePopupTest : public PrincePartsFixture {
@@ -159,6 +163,49 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheBackKeyAndATouchOutsideCloseWithout
         EXPECT_EQ(popup->getParent(), nullptr);
     }
     EXPECT_TRUE(host.applied.empty());
+}
+
+// The prince-name list's answer goes into the prince filter alone: a chosen name is taken, no
+// choice is the default again; the voice actor filter and the sort stay as they were.
+TEST_F(PrinceNewStorySearchTypePopupTest, TheNameListsAnswerChangesOnlyThePrinceFilter) {
+    for (auto [id, name] : {std::pair{10, "Alto"}, std::pair{11, "Bell"}}) {
+        MCard card;
+        card.cardId = id;
+        card.name = name;
+        card.kanaName = name;
+        MCardDao::updateEntity(card);
+        TUserCardStoryStatusInfo entry;
+        entry.cardId = id;
+        host.entries.push_back(entry);
+    }
+    CardStorySearchParameter start = defaults();
+    start.actorCondition.label = "Some voice";
+    start.sortType = 2;
+    Popup* popup = opened(start);
+    ASSERT_NE(popup, nullptr);
+    for (bool choose : {true, false}) {
+        SCOPED_TRACE(choose ? "Bell chosen" : "nothing chosen");
+        auto* names =
+            dynamic_cast<PrinceNameSearchPopup*>(popup->createTextSearchPopup(Popup::TEXT_SEARCH_PRINCE));
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(names->getName(), PrinceNameSearchPopup::kNodeName);
+        scene->addChild(names);
+        frames(2);
+        ASSERT_EQ(names->getDispNameList(), (std::vector<std::string>{"Alto", "Bell"}));
+        if (choose) {
+            engine::TableView* table = names->getTableView();
+            ASSERT_NE(table, nullptr);
+            names->tableCellTouched(table, table->cellAtIndex(1));
+        } else {
+            names->invokeButtonEvent("_btnReset");
+        }
+        names->invokeButtonEvent("_btnOk");
+        const CardStorySearchParameter now = popup->currentParameter();
+        EXPECT_EQ(now.princeCondition.label, choose ? "Bell" : "王子名");
+        EXPECT_EQ(now.actorCondition.label, "Some voice");
+        EXPECT_EQ(now.sortType, 2);
+        frames(20);
+    }
 }
 
 } // namespace
