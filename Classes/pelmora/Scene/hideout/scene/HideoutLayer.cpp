@@ -640,8 +640,10 @@ void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* reques
     const std::string reserve = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DateReserve);
     const std::string playStart = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::DatePlayStart);
     const std::string present = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::Present);
+    const std::string getPoint = HideoutApiRequest::toTag(HideoutApiRequest::ApiType::GetPoint);
     const replytable::Row<HideoutLayer> rows[] = {
         {present, &HideoutLayer::presentError},
+        {getPoint, &HideoutLayer::fountainDrawError},
         {reserve, &HideoutLayer::dateReserveError},
         {playStart, &HideoutLayer::datePlayStartError},
         {"tutorial/exec/start", &HideoutLayer::tutorialStartError},
@@ -681,6 +683,10 @@ void HideoutLayer::tutorialFinishError() {
 
 void HideoutLayer::presentError() {
     _presentCallFailed = true;
+}
+
+void HideoutLayer::fountainDrawError() {
+    _isFountainDrawing = false;
 }
 
 void HideoutLayer::popupCompleteClose() {

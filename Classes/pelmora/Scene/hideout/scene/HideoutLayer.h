@@ -80,6 +80,7 @@ public:
     void tutorialStartError();
     void tutorialFinishError();
     void presentError();
+    void fountainDrawError();
     void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -258,6 +259,8 @@ private:
     engine::RefPtr<HideoutDateAskLayer> _dateAskLayer;
     // "hideout/date/playStart" is on its way: the room stays locked until its answer.
     bool _isDateStarting = false;
+    // The fountain's draw is on its way: a second tap before its answer sends nothing.
+    bool _isFountainDrawing = false;
 
     // Replies, one member per request path.
     void tutorialExecStartReply();

@@ -401,7 +401,7 @@ void HideoutLayer::displayGiveDreamPopup() {
 }
 
 void HideoutLayer::pressedDearnessFountain() {
-    if (!_isControlEnabled) return;
+    if (!_isControlEnabled || _isFountainDrawing) return;
     const std::int64_t points =
         HideoutWork::getDearnessFountainPoint() + HideoutWork::getSimulatedDearnessFountainPoint();
     if (_sectionTutorialId != kFountainTutorialId && points <= 0) return;
@@ -411,8 +411,10 @@ void HideoutLayer::pressedDearnessFountain() {
         HideoutApiRequest::create(HideoutApiRequest::ApiType::GetPoint, HideoutApiRequest::LoadingType::Dim,
                                   HideoutApiRequestParameterFactory::createGetDearnessPoint());
     if (!request) return;
+    _isFountainDrawing = true;
     request->addTargetScene(this);
     request->successCallback = [this] {
+        _isFountainDrawing = false;
         if (_content) _content->updateDearnssFountain();
         displayGetDreamPopup();
         if (_sectionTutorialId == kFountainTutorialId) {
@@ -744,15 +746,13 @@ void HideoutLayer::onTutorialMessageFinished(TutorialMessageParts* parts) {
             break;
         }
         parts->createGuideArrow();
-        const engine::Rect box = fountain->getBoundingBox();
-        const float zoom = _scrollView->getZoomScale();
-        const engine::Size size(box.size.width * zoom, box.size.height * zoom);
+        const engine::Size size = fountain->getViewBoundingBox().size * _scrollView->getZoomScale();
+        const engine::Vec2 viewAnchor = fountain->getViewAnchorPoint();
         const engine::Vec2 anchor = fountain->convertToWorldSpace(
             engine::Vec2(fountain->getAnchorPoint().x * fountain->getContentSize().width,
                          fountain->getAnchorPoint().y * fountain->getContentSize().height));
-        const engine::Rect target(anchor.x - size.width * fountain->getAnchorPoint().x,
-                                  anchor.y - size.height * fountain->getAnchorPoint().y, size.width,
-                                  size.height);
+        const engine::Rect target(anchor.x - size.width * viewAnchor.x, anchor.y - size.height * viewAnchor.y,
+                                  size.width, size.height);
         parts->setArrowAdjustPosition(target, 0, 0);
         parts->clearTouchEnableArea();
         parts->setTouchEnableArea(target, true);

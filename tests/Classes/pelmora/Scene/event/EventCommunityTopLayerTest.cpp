@@ -186,6 +186,13 @@ TEST_F(EventCommunityTopLayerTest, AClosedEventLeavesForTheTopPageOnceWhateverTh
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
 }
 
+int countNamed(engine::Node* parent, const char* name) {
+    int n = 0;
+    for (engine::Node* child : parent->getChildren())
+        n += child->getName() == name ? 1 : 0;
+    return n;
+}
+
 // An ended point event names itself so and has no result to notify, whatever the flags say.
 TEST_F(EventCommunityTopLayerTest, AnEndedPointEventSaysSoAndNotifiesNoResult) {
     ASSERT_NE(open(R"("eventStatus":2,"guildEventStatus":2,"joinGuildFlg":true,"addRewardFlg":true,)"

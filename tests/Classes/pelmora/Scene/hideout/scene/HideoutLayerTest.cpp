@@ -49,11 +49,14 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterController.h"
 #include "Classes/pelmora/parts/hideout/HideoutCharacterModel.h"
+#include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -950,6 +953,84 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
             frames(20);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The first visit's fountain step: its lines are tapped through, then the overlay leaves only
+// the fountain open under a guide arrow. A tap there is the overlay's own: the overlay goes
+// and the fountain is drawn once, which finishes the section; a second tap adds nothing.
+TEST_F(HideoutLayerTest, TheFountainStepTakesOneTapOnTheFountainAndDrawsItOnce) {
+    MTutorial row;
+    row.tutorialId = 151;
+    row.storyUnitId = 9151;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(151, ConfigTutorialState::kStatusStarted);
+    hideoutrows::season(1, 1, "default");
+    hideoutrows::slot(1, "00:00", "23:59:59", "day");
+    MHideoutFurniture fountainRow;
+    fountainRow.hideoutId = 1;
+    fountainRow.hideoutFurnitureId = 3;
+    fountainRow.displayFurnitureId = 1;
+    fountainRow.furnitureType = FurnitureType::DEARNESS_FOUNTAIN;
+    fountainRow.furnitureFileType = FurnitureFileType::CCB;
+    fountainRow.furnitureFile = "fountain";
+    MHideoutFurnitureDao::updateEntity(fountainRow);
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9151,"seqNo":1,"textString":"look"},)"
+        R"({"unitId":9151,"seqNo":2,"textString":"tap it"}]}})");
+    server->setReply("hideout/information/getPoint", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
+    ASSERT_NE(openRoom(), nullptr);
+    ASSERT_NE(room->getContent(), nullptr);
+    ASSERT_NE(room->getContent()->getDearnessFountain(), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = childOf<TutorialMessageParts>();
+            return parts && parts->getMessageList().size() == 2;
+        },
+        std::chrono::seconds(5)));
+    EXPECT_EQ(count("tutorial/exec/start"), 0) << "a started section plays at once";
+
+    // Tapped through away from the fountain: the lines show, and the last one ends them.
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    for (int tap = 0; tap < 12 && parts->getTouchEnableAreas().empty(); ++tap) {
+        frames(60);
+        engine::input::tap(window.width * 0.5f, window.height * 0.9f);
+        frames(2);
+    }
+    ASSERT_EQ(parts->getTouchEnableAreas().size(), 1u);
+    EXPECT_FALSE(parts->isWindowVisible());
+    EXPECT_NE(parts->getGuideArrow(0), nullptr);
+    EXPECT_EQ(count("hideout/information/getPoint"), 0) << "the lines alone draw nothing";
+    EXPECT_TRUE(parts->isVisible());
+
+    // The area is the fountain's drawn size, less the overlay's margin.
+    const engine::Rect area = parts->getTouchEnableAreas().front();
+    const engine::Rect drawn = room->getContent()->getDearnessFountain()->getViewBoundingBox();
+    EXPECT_GT(area.size.width, drawn.size.width * 0.5f);
+    EXPECT_GT(area.size.height, drawn.size.height * 0.5f);
+    // The second tap comes before the draw's answer, on the fountain the overlay left open.
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::input::tap(area.getMidX(), area.getMidY());
+        frames(2);
+        EXPECT_FALSE(parts->isVisible()) << "tap " << tap;
+        EXPECT_FALSE(parts->isTouchesEnabled()) << "tap " << tap;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, std::chrono::seconds(5)));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":151})");
+    EXPECT_NE(restingPopup<HideoutGetDreamPopup>(), nullptr);
+    waitIdle();
+    frames(30);
+    waitIdle();
+    EXPECT_EQ(count("hideout/information/getPoint"), 1) << "one draw for two taps";
+    EXPECT_EQ(server->requests().back().apiPath, "tutorial/exec/finish");
 }
 
 } // namespace
