@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "engine/2d/Label.h"
@@ -446,6 +449,77 @@ TEST_F(DownloadSceneTest, AFailedDownloadOffersARetryOrTheTitle) {
         const std::vector<std::string> calls = apiCalls(*server);
         EXPECT_NE(std::find(calls.begin(), calls.end(), "download/assets"), calls.end());
         EXPECT_EQ(currentType(), SCENE_RESOURCE_DOWNLOAD);
+    }
+}
+
+// The way out of a finished download: a forced one waits on the finished gauge for its button
+// (pressed twice, it leaves once) and opens the title for a full login; another next scene is
+// opened as it is, without a parameter.
+TEST_F(DownloadSceneTest, TheFinishedDownloadLeavesByItsModeAndNextScene) {
+    struct Case {
+        const char* what;
+        int mode;
+        int nextScene;
+    } cases[] = {
+        {"forced", ResourceDownloader::FORCE, 0},
+        {"to another scene", ResourceDownloader::NORMAL, SCENE_TOP_PAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->mountFiles("/cdn/", dir + "cdn");
+        const std::string m1 = serve("one.cpk", "first file");
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist":[{"file":"one.cpk","md5":")" + m1 +
+                                                        R"(","size":10,"path":"m/"}]})");
+        std::vector<std::optional<StartPelmoraLayerParameter>> titles;
+        std::vector<bool> nextWithParameter;
+        recordScreen(SCENE_APP_TOP, [&](SceneParameter* p) {
+            auto* t = dynamic_cast<StartPelmoraLayerParameter*>(p);
+            titles.push_back(t ? std::optional<StartPelmoraLayerParameter>(*t) : std::nullopt);
+        });
+        recordScreen(SCENE_TOP_PAGE, [&](SceneParameter* p) { nextWithParameter.push_back(p != nullptr); });
+        auto* parameter = new ResourceDownloadLayerParameter();
+        parameter->downloadMode = c.mode;
+        parameter->nextSceneType = c.nextScene;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_RESOURCE_DOWNLOAD, parameter));
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+        frames(30);
+        auto* layer = dynamic_cast<ResourceDownloadLayer*>(runningLayer());
+        ASSERT_NE(layer, nullptr);
+        std::vector<PopupButton*> buttons;
+        collectButtons(layer->getCurrentPopup(), buttons);
+        ASSERT_EQ(buttons.size(), 2u);
+        buttons[1]->pressedButton(nullptr, 0); // download
+        if (c.mode == ResourceDownloader::FORCE) {
+            ASSERT_TRUE(pumpUntil([&] { return layer->isFinished(); }, 15s))
+                << ResourceDownloader::getInstance()->getState() << " error "
+                << ResourceDownloader::getInstance()->getErrorCode();
+            frames(120);
+            EXPECT_EQ(currentType(), SCENE_RESOURCE_DOWNLOAD);
+            EXPECT_TRUE(layer->getNodeVisible("finishedLoading"));
+            EXPECT_FALSE(layer->getNodeVisible("loadingGage"));
+            EXPECT_TRUE(titles.empty());
+            layer->onClickNextSceneButton(nullptr, 0);
+            layer->onClickNextSceneButton(nullptr, 0);
+            ASSERT_TRUE(reach(SCENE_APP_TOP));
+            frames(120);
+            ASSERT_EQ(titles.size(), 1u);
+            ASSERT_TRUE(titles[0].has_value());
+            const StartPelmoraLayerParameter& t = *titles[0];
+            EXPECT_FALSE(t.isAutoLogin);
+            EXPECT_FALSE(t.isSkipLoadData);
+            EXPECT_TRUE(t.isReloadUserData);
+            EXPECT_TRUE(t.isShowLoadingTips);
+            EXPECT_EQ(t.bindResourcesTiming, 0);
+            EXPECT_TRUE(t.isCheckSdkLoginOnEnter);
+            continue;
+        }
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(nextWithParameter, std::vector<bool>{false});
+        EXPECT_TRUE(titles.empty());
     }
 }
 
