@@ -44,6 +44,8 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -532,11 +534,28 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
         nullptr);
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
 
-    // A receipt retry waits 1000 s and is dropped by its cancel.
+    // A receipt retry asks the manager once, 1000 s later, and never once cancelled. The idle
+    // manager answers each ask with its warning.
+    int asks = 0;
+    const int sink = engine::addLogSink([&asks](engine::LogLevel, const std::string& line) {
+        asks += line.find("no registration to send now") != std::string::npos;
+    });
+    engine::Scheduler* clock = engine::Director::getInstance()->getScheduler();
     layer->sendPurchaseAgain("");
     EXPECT_TRUE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    clock->update(999.0f);
+    EXPECT_EQ(asks, 0);
+    clock->update(2.0f);
+    EXPECT_EQ(asks, 1);
+    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    clock->update(20000.0f);
+    EXPECT_EQ(asks, 1);
+    layer->sendPurchaseAgain("");
     layer->cancelSendPurchaseAgain("");
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    clock->update(2000.0f);
+    EXPECT_EQ(asks, 1);
+    engine::removeLogSink(sink);
 }
 
 // The sale handed to the purchase manager under a cover: the order's fields on the wire and in
