@@ -30,6 +30,7 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
@@ -562,6 +563,43 @@ TEST_F(MyPageLayerTest, ReleaseNoticesShowOnceAndTheirButtonGoesOn) {
     ConfigLoginJack::getInstance()->loginjackList.emplace_back();
     EXPECT_TRUE(layer->checkLoginJack());
     ASSERT_TRUE(reach(SCENE_LOGIN_JACK));
+}
+
+// The date check of the entry: nothing before the home's first section tutorial; a change
+// seen while the entering transition runs waits for its end, and a change gone by then lets
+// the queue go on.
+TEST_F(MyPageLayerTest, TheDateCheckWaitsForTheTransitionAndThenGoesOn) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    const bool finished = tutorial->isSectionTutorialFinished(SCENE_TOP_PAGE, 0);
+    const long yesterday = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime() - 2 * 86400);
+    DateBoundaryLogic::setPreviousCheckTime(yesterday);
+    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, false);
+    EXPECT_FALSE(layer->checkDateChanged());
+    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    layer->enterTransitionFinished = false;
+    EXPECT_TRUE(layer->checkDateChanged());
+    frames(10);
+    EXPECT_EQ(next, 0) << "waits for the transition";
+    // The date was taken in meanwhile: no change any more when the transition ends.
+    DateBoundaryLogic::setPreviousCheckTime(
+        static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime()));
+    layer->enterTransitionFinished = true;
+    frames(2);
+    EXPECT_EQ(next, 1);
+    frames(10);
+    EXPECT_EQ(next, 1) << "the wait has ended";
+    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, finished);
+    DateBoundaryLogic::setPreviousCheckTime(0);
 }
 
 // The queue alone: a layer that never enters the scene.
