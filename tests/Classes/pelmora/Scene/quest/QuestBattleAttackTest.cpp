@@ -759,3 +759,32 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     EXPECT_EQ(questparty::hpOf(enemy), before - ring);
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
 }
+
+// A battle resumed in the enemies' turn: each enemy counts one turn down, and the enemies'
+// check comes after 0.5 s when one is due (it hits), else after 0.2 s (nobody hits).
+TEST_F(QuestBattleAttackTest, AResumedEnemyTurnCountsDownOnceAndChecksByWhetherAnEnemyIsDue) {
+    const struct {
+        int actionTurn;
+        int remainAfter;
+        bool checkedBy03;
+        bool hit;
+    } cases[] = {{1, 0, false, true}, {3, 2, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actionTurn);
+        if (battle) battle->removeFromParent();
+        enter(500, 1000000, 120, c.actionTurn);
+        ASSERT_EQ(battle->getMonsterList().size(), 1u);
+        battle->resumeQuestBattleEnemyTurn();
+        EXPECT_EQ(battle->getMonsterList()[0]->getRemainTurnCount(), c.remainAfter);
+        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+        EXPECT_EQ(battle->getPendingAttackCount(), 0);
+        const double step = engine::Director::getInstance()->getAnimationInterval();
+        frames(static_cast<int>(0.3 / step));
+        EXPECT_EQ(!battle->isScheduled("QuestBattle::updateForCheckToMonsterAttack"), c.checkedBy03);
+        frames(450);
+        if (c.hit)
+            EXPECT_LT(battle->getPlayerHP(), 500.0f);
+        else
+            EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500.0f);
+    }
+}
