@@ -419,6 +419,36 @@ TEST_F(MyPagePrinceTest, ACancelledTouchOpensNothingAndIsForgotten) {
     layer->allPrinceMode = false;
 }
 
+// Two fingers in the all-prince mode zoom the prince, never past 5.025 nor below 0.175.
+TEST_F(MyPagePrinceTest, AnAllPrincePinchStopsAtItsLargestAndSmallestScale) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    layer->allPrinceMode = true;
+    layer->multiTouchAllowed = true;
+    const engine::Vec2 c = princeCentre();
+    engine::input::touchBegan(0, c.x - 5, c.y);
+    engine::input::touchBegan(1, c.x + 5, c.y);
+    frames(1);
+    ASSERT_EQ(layer->allModeTouches.size(), 2u);
+    float x = c.x + 5;
+    for (int i = 0; i < 40; ++i) { // apart, far enough for a scale above 6
+        x += 40;
+        engine::input::touchMoved(1, x, c.y);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 5.025f);
+    for (int i = 0; i < 40; ++i) { // together again, far enough for a scale below 0
+        x -= 40;
+        engine::input::touchMoved(1, x, c.y);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.175f);
+    engine::input::touchEnded(1, x, c.y);
+    engine::input::touchEnded(0, c.x - 5, c.y);
+    frames(1);
+    layer->allPrinceMode = false;
+}
+
 // The all-prince mode stops the swipe hint; with the left column open it waits for the
 // column to close, and leaving the mode goes back at once.
 TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
