@@ -15,6 +15,8 @@
 #include "engine/2d/ProgressTimer.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -280,4 +282,34 @@ TEST_F(QuestSkillPeaceTest, SealAndLockHoldTheGlowBackUntilLifted) {
     seconds(0.5f);
     piece->onSkillFull();
     EXPECT_FALSE(effect->isVisible()) << "locked";
+}
+
+// The traced attack's number counts from what it shows: from 0 when it was hidden, else from
+// the last value. (The frame picture places it, so the test gives the button one.)
+TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
+    std::vector<unsigned char> rgba(4 * 8 * 8, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, QuestSkillPeace::kFramePath), nullptr);
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    PartsBase* number = attackNumber();
+    ASSERT_NE(number, nullptr);
+    number->setVisible(false);
+    auto shown = [number] { return std::stoi(number->getText("_txtNumber1")); };
+    piece->popAttackPointEffect(500);
+    EXPECT_TRUE(number->isVisible());
+    seconds(0.1f);
+    EXPECT_GT(shown(), 0);
+    EXPECT_LT(shown(), 500);
+    seconds(0.3f);
+    EXPECT_EQ(shown(), 500);
+    piece->popAttackPointEffect(800);
+    seconds(0.1f);
+    EXPECT_GT(shown(), 500);
+    EXPECT_LT(shown(), 800);
+    seconds(0.3f);
+    EXPECT_EQ(shown(), 800);
+    EXPECT_EQ(number->getText("_txtNumber2"), "800");
+    engine::TextureCache::getInstance()->removeTextureForKey(QuestSkillPeace::kFramePath);
 }
