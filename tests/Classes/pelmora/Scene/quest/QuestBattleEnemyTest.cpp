@@ -720,3 +720,23 @@ TEST_F(QuestBattleEnemyTest, AResumedClearEndsTheQuestHalfASecondLaterByItsMode)
                   mission ? std::vector<int>{QuestBattle::COMMAND_SEND_FINISH} : std::vector<int>{});
     }
 }
+
+// A battle resumed at its ready phase waits for the player again: the file still says ready
+// and nobody acts.
+TEST_F(QuestBattleEnemyTest, AResumedReadyPhaseWaitsForThePlayerAgain) {
+    enter();
+    battle->saveQuestData(RESTORE_PHASE_READY);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    frames(1);
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_READY);
+    const float hp = battle->getPlayerHP();
+    battle->resumeQuestBattle();
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    seconds(3.0f);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+    EXPECT_TRUE(recording->commands.empty());
+}
