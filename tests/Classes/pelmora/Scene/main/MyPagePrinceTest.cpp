@@ -4,6 +4,7 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -947,6 +948,37 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     frames(framesFor(0.5f));
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(next, 1);
+}
+
+// The collaboration reward notice: the fixed present (item 95002991, no count shown) on top of
+// the scene, offered again at each entry while its flag holds; closing it goes on.
+TEST_F(MyPagePrinceTest, TheCollaborationRewardShowsOnTopAtEachEntryWhileFlagged) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    EXPECT_FALSE(layer->showCollaborationRewardPopup());
+    ConfigMypage::getInstance()->serialCampaignViewFlg = true;
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    auto shown = [&]() -> CompensationPopup* {
+        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
+    };
+    ASSERT_TRUE(layer->showCollaborationRewardPopup());
+    CompensationPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), INT_MAX);
+    EXPECT_FALSE(popup->getObject("txt_item")->isVisible()); // amount 0
+    popup->close();
+    frames(framesFor(0.5f));
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(next, 1);
+    EXPECT_TRUE(layer->showCollaborationRewardPopup()) << "the flag holds: offered again";
+    ASSERT_NE(shown(), nullptr);
+    shown()->close();
+    frames(framesFor(0.5f));
+    ConfigMypage::getInstance()->serialCampaignViewFlg = false;
 }
 
 TEST_F(MyPagePrinceTest, FriendPointsShowOnceAndAreConsumed) {
