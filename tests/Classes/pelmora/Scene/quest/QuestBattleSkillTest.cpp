@@ -739,6 +739,10 @@ TEST_F(QuestBattleSkillTest, AddedTurnsDelayTheMarkedEnemy) {
     const int before = enemy()->getRemainTurnCount();
     EXPECT_EQ(run(effect(14, 2, 3), 120), 1);
     EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
+    // No enemy left to delay: done at once, nothing changes.
+    enemy()->setHPValue(0);
+    EXPECT_EQ(run(effect(14, 2, 3), 0), 1);
+    EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
 }
 
 TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
