@@ -108,6 +108,19 @@ protected:
             10s));
         frames(framesFor(0.5f));
     }
+    // The entry queue holds one step, which counts its runs.
+    static void countNextStep(MyPageLayer* layer, int& runs) {
+        layer->entrySteps = {[&runs] {
+            ++runs;
+            return true;
+        }};
+    }
+    // The compensation popup on the home's scene, if any.
+    CompensationPopup* shownCompensation() const {
+        MyPageLayer* layer = home();
+        if (!layer || !layer->getParent()) return nullptr;
+        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
+    }
     int framesFor(float seconds) const {
         return static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
     }
@@ -913,13 +926,8 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     second.amount = 5;
     ConfigCompensation::getInstance()->compensationQueue = {first, second};
     int next = 0;
-    layer->entrySteps = {[&next] {
-        ++next;
-        return true;
-    }};
-    auto shown = [&]() -> CompensationPopup* {
-        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
-    };
+    countNextStep(layer, next);
+    auto shown = [this] { return shownCompensation(); };
     layer->entrySteps.push_front([layer] { return layer->showCompensationPopup(); });
     layer->executeNextAsyncFunction();
     CompensationPopup* popup = shown();
@@ -958,13 +966,8 @@ TEST_F(MyPagePrinceTest, TheCollaborationRewardShowsOnTopAtEachEntryWhileFlagged
     EXPECT_FALSE(layer->showCollaborationRewardPopup());
     ConfigMypage::getInstance()->serialCampaignViewFlg = true;
     int next = 0;
-    layer->entrySteps = {[&next] {
-        ++next;
-        return true;
-    }};
-    auto shown = [&]() -> CompensationPopup* {
-        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
-    };
+    countNextStep(layer, next);
+    auto shown = [this] { return shownCompensation(); };
     ASSERT_TRUE(layer->showCollaborationRewardPopup());
     CompensationPopup* popup = shown();
     ASSERT_NE(popup, nullptr);
