@@ -209,11 +209,13 @@ void QuestSkillPeace::onSkillFull() {
 
 void QuestSkillPeace::removeEffect() {
     hideWithChildren(_effect);
-    if (_skillGauge && _gaugeFrame) {
+    // The gauge comes back also without its frame picture: a full gauge hid it, and it would
+    // stay hidden for the rest of the battle.
+    if (_skillGauge) {
         _skillGauge->stopAllActions();
         _skillGauge->setVisible(true);
-        _gaugeFrame->setVisible(false);
     }
+    if (_gaugeFrame) _gaugeFrame->setVisible(false);
 }
 
 bool QuestSkillPeace::handleTouch(engine::Touch* touch) {

@@ -12,7 +12,11 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -143,4 +147,169 @@ TEST_F(QuestSkillPeaceTest, WithoutAnEffectTheOverlaysSitOnTheButton) {
     bare->removeSealEffect();
     seconds(2);
     EXPECT_EQ(overlays(), 0);
+}
+
+namespace {
+engine::ProgressTimer* gaugeOf(engine::Node* node) {
+    if (auto* g = dynamic_cast<engine::ProgressTimer*>(node)) return g;
+    for (engine::Node* child : node->getChildren())
+        if (engine::ProgressTimer* g = gaugeOf(child)) return g;
+    return nullptr;
+}
+} // namespace
+
+// The gauge runs out as the rate grows (the timer shows what is missing); only a full gauge
+// shows the glow and the tap mark, and tells the battle once.
+TEST_F(QuestSkillPeaceTest, AFullGaugeGlowsAndReportsOnce) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    effect->setVisible(false);
+    int full = 0;
+    piece->setSkillFullEffectCallback([&full] { ++full; });
+    engine::ProgressTimer* gauge = gaugeOf(piece);
+    ASSERT_NE(gauge, nullptr);
+    piece->setSkillRate(0.5f);
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(gauge->getPercentage(), 50.0f);
+    EXPECT_FALSE(effect->isVisible());
+    EXPECT_FALSE(piece->isSkillFull());
+    EXPECT_EQ(full, 0);
+
+    piece->setSkillRate(1.0f);
+    EXPECT_TRUE(piece->isSkillFull());
+    EXPECT_FALSE(effect->isVisible()) << "the glow waits for the gauge's run";
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(gauge->getPercentage(), 0.0f);
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_FALSE(gauge->isVisible());
+    EXPECT_EQ(full, 1);
+    piece->setSkillRate(1.0f);
+    seconds(0.5f);
+    EXPECT_EQ(full, 1);
+    // Spent: the glow goes and the gauge comes back (the frame picture is not among the test's).
+    piece->setSkillRate(0.0f);
+    EXPECT_FALSE(effect->isVisible());
+    EXPECT_TRUE(gauge->isVisible());
+}
+
+// The touch on the button: taken only inside it; the skill runs only on a full gauge, with
+// taps on and the battle's check agreeing, and then the start mark shows above everything.
+TEST_F(QuestSkillPeaceTest, ATouchRunsTheSkillOnlyWhenEverythingAgrees) {
+    struct Case {
+        const char* what;
+        bool inside, full, tapEnable, check;
+        bool taken;
+        int runs;
+    } cases[] = {
+        {"outside", false, true, true, true, false, 0},
+        {"gauge not full", true, false, true, true, true, 0},
+        {"taps off", true, true, false, true, true, 0},
+        {"check refuses", true, true, true, false, true, 0},
+        {"everything agrees", true, true, true, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuestSkillPeace* piece = button();
+        ASSERT_NE(piece, nullptr);
+        piece->setPosition(engine::Vec2(100, 100));
+        effect->setVisible(false);
+        int runs = 0;
+        piece->setSkillExecCallback([&runs] { ++runs; });
+        piece->setTapCheckCallback([&c] { return c.check; });
+        piece->setTapEnable(c.tapEnable);
+        piece->setSkillRate(c.full ? 1.0f : 0.5f);
+        seconds(0.5f);
+        engine::Touch touch;
+        touch.setTouchInfo(0, c.inside ? engine::Vec2(100, 100) : engine::Vec2(400, 400));
+        const std::size_t before = piece->getChildrenCount();
+        EXPECT_EQ(piece->handleTouch(&touch), c.taken);
+        EXPECT_EQ(runs, c.runs);
+        if (c.runs) {
+            EXPECT_FALSE(effect->isVisible());
+            ASSERT_EQ(piece->getChildrenCount(), before + 1); // the start mark
+            EXPECT_FLOAT_EQ(piece->getChildren().back()->getGlobalZOrder(), 999.0f);
+        } else {
+            EXPECT_EQ(effect->isVisible(), c.full);
+            EXPECT_EQ(piece->getChildrenCount(), before);
+        }
+        piece->removeFromParent();
+        effect->removeFromParent();
+        frames(1);
+    }
+}
+
+// The seal's count shows 1 to 9 only; a sealed gauge fills without its glow, which comes once
+// the seal lifts; a lock holds the glow back.
+TEST_F(QuestSkillPeaceTest, SealAndLockHoldTheGlowBackUntilLifted) {
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    effect->setVisible(false);
+    piece->applySealEffect(3, QuestSkillPeace::kParalysis);
+    piece->applySealEffect(3, QuestSkillPeace::kParalysis);
+    int overlays = 0;
+    PartsBase* seal = nullptr;
+    for (engine::Node* child : effect->getParent()->getChildren())
+        if (child->getLocalZOrder() == 803) {
+            ++overlays;
+            seal = dynamic_cast<PartsBase*>(child);
+        }
+    for (engine::Node* child : piece->getChildren())
+        if (child->getLocalZOrder() == 803) {
+            ++overlays;
+            seal = dynamic_cast<PartsBase*>(child);
+        }
+    EXPECT_EQ(overlays, 1);
+    ASSERT_NE(seal, nullptr);
+    std::vector<std::string> shown;
+    for (int remain : {10, 9, -1}) {
+        piece->setSealRemainValue(remain);
+        shown.push_back(seal->getText("_txtRemainNum"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "9", ""}));
+
+    piece->setSkillRate(1.0f);
+    seconds(0.5f);
+    EXPECT_FALSE(effect->isVisible()) << "sealed";
+    piece->removeSealEffect();
+    seconds(0.2f);
+    EXPECT_FALSE(effect->isVisible()) << "the seal fades first";
+    seconds(0.6f);
+    EXPECT_TRUE(effect->isVisible());
+
+    piece->setSkillRate(0.0f);
+    piece->applyLockffect();
+    piece->setSkillRate(1.0f);
+    seconds(0.5f);
+    piece->onSkillFull();
+    EXPECT_FALSE(effect->isVisible()) << "locked";
+}
+
+// The traced attack's number counts from what it shows: from 0 when it was hidden, else from
+// the last value. (The frame picture places it, so the test gives the button one.)
+TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
+    std::vector<unsigned char> rgba(4 * 8 * 8, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, QuestSkillPeace::kFramePath), nullptr);
+    QuestSkillPeace* piece = button();
+    ASSERT_NE(piece, nullptr);
+    PartsBase* number = attackNumber();
+    ASSERT_NE(number, nullptr);
+    number->setVisible(false);
+    auto shown = [number] { return std::stoi(number->getText("_txtNumber1")); };
+    piece->popAttackPointEffect(500);
+    EXPECT_TRUE(number->isVisible());
+    seconds(0.1f);
+    EXPECT_GT(shown(), 0);
+    EXPECT_LT(shown(), 500);
+    seconds(0.3f);
+    EXPECT_EQ(shown(), 500);
+    piece->popAttackPointEffect(800);
+    seconds(0.1f);
+    EXPECT_GT(shown(), 500);
+    EXPECT_LT(shown(), 800);
+    seconds(0.3f);
+    EXPECT_EQ(shown(), 800);
+    EXPECT_EQ(number->getText("_txtNumber2"), "800");
+    engine::TextureCache::getInstance()->removeTextureForKey(QuestSkillPeace::kFramePath);
 }

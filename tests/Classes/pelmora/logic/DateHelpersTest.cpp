@@ -122,6 +122,15 @@ TEST_F(DateTest, TimeTexts) {
     EXPECT_EQ(DateUtil::getWeekDay(t("2026-12-27 12:00:00")), "Sun");
 }
 
+// Server times with a zone: the wall-clock part is read as local time, the zone and the
+// milliseconds left out, so two zones of the same wall clock are the same moment here.
+TEST_F(DateTest, ZonedServerTimesKeepTheirWallClock) {
+    const std::int64_t local = t("2026-05-01 10:00:00");
+    for (const char* text :
+         {"2026-05-01 10:00:00.000+0900", "2026-05-01 10:00:00-0500", "2026-05-01 10:00:00"})
+        EXPECT_EQ(PelmoraTimeUtils::zonedTextToLocalTime(text), local) << text;
+}
+
 TEST_F(DateTest, TextsThatDoNotFitTheirArgumentsStayUnformatted) {
     writeFile(CCINIParserManager::kLanguageFile, "02596=%s%s%n min\n02604=%d %s\n02600=%d left\n");
     CCINIParserManager::destroyInstance();

@@ -9,8 +9,11 @@
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroup.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffectDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -101,6 +104,55 @@ TEST_F(QuestBonusEffect, TargetsWindowsAndBonusHours) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ids(c.useBonusTime, c.now), c.want) << c.now << " " << c.useBonusTime;
+}
+
+// The quest groups to clear before a group opens: the open-status row of highest priority names
+// the condition group, whose needed groups come in ascending id, removed groups left out.
+TEST(QuestOpenConditionNeeds, TheHighestPriorityOpenRowNamesTheNeededGroups) {
+    auto group = [](std::int64_t id) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        MQuestGroupDao::updateEntity(g);
+    };
+    auto open = [](std::int64_t questGroup, int priority, int playStatus, int conditionGroup) {
+        MOpenCondition r;
+        r.questGroupId = questGroup;
+        r.priority = priority;
+        r.playStatus = playStatus;
+        r.conditionGroupId = conditionGroup;
+        MOpenConditionDao::updateEntity(r);
+    };
+    auto needs = [](int conditionGroup, std::int64_t needed) {
+        MQuestCondition c;
+        c.conditionGroupId = conditionGroup;
+        c.needQuestGroupId = needed;
+        MQuestConditionDao::updateEntity(c);
+    };
+    for (std::int64_t id : {1001, 1002, 3001, 3002})
+        group(id);
+    // 500: priorities 5 and 1, both open; a higher priority of another play status.
+    open(500, 5, 0, 50);
+    open(500, 1, 0, 10);
+    open(500, 9, 1, 90);
+    needs(10, 1001);
+    needs(90, 1002);
+    needs(50, 3002);
+    needs(50, 3009); // a removed group
+    needs(50, 3001);
+    // 600: its only row is of play status 1.
+    open(600, 1, 1, 10);
+    const struct {
+        std::int64_t questGroup;
+        std::vector<std::int64_t> expected;
+    } cases[] = {
+        {500, {3001, 3002}}, {600, {}}, {700, {}}, // no row at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuestOpenConditionCheckLogic::findNeedQuestGroupId(c.questGroup), c.expected)
+            << c.questGroup;
+    MOpenConditionDao::destroyInstance();
+    MQuestConditionDao::destroyInstance();
+    MQuestGroupDao::destroyInstance();
 }
 
 } // namespace

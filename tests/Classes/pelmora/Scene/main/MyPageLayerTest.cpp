@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -23,10 +25,12 @@
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
@@ -498,6 +502,104 @@ TEST_F(MyPageLayerTest, AttentionNoticesFollowOneAnotherThenTheQueueGoesOn) {
     ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
     EXPECT_EQ(marks().size(), 2u);
     EXPECT_TRUE(ConfigMypage::getInstance()->attentionInformationIds.empty());
+}
+
+// The entry notices of a released hideout and a released guild: shown once, the mark
+// cleared, the button going on with the queue. A waiting interstitial leaves for its screen.
+TEST_F(MyPageLayerTest, ReleaseNoticesShowOnceAndTheirButtonGoesOn) {
+    startServer("startup");
+    recordScreen(SCENE_LOGIN_JACK);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    const struct {
+        const char* name;
+        std::function<void()> mark;
+        std::function<bool()> step;
+        std::function<bool()> marked;
+    } cases[] = {
+        {"HideoutOpen", [mypage] { mypage->setIsHideoutNewFlg(true); },
+         [layer] { return layer->openReleasedHideoutPopup(); },
+         [mypage] { return mypage->getIsHideoutNewFlg(); }},
+        {"ReleasedCommunityPopup",
+         [mypage] {
+             mypage->getRestrictFunctionList().push_back(
+                 engine::Value(engine::ValueMap{{"functionType", engine::Value(FUNCTION_TYPE_COMMUNITY)},
+                                                {"playStatus", engine::Value(2)},
+                                                {"newFlg", engine::Value(1)}}));
+         },
+         [layer] { return layer->openReleasedCommunityPopup(); },
+         [mypage] {
+             return PartsBaseReader::getDataInt(mypage->getRestrictFunctionData(FUNCTION_TYPE_COMMUNITY),
+                                                "newFlg") != 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.step()) << "nothing released yet";
+        c.mark();
+        int next = 0;
+        layer->entrySteps = {[&next] {
+            ++next;
+            return true;
+        }};
+        ASSERT_TRUE(c.step());
+        EXPECT_FALSE(c.marked());
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), c.name);
+        frames(30);
+        std::vector<PopupButton*> buttons;
+        collectButtons(layer->getCurrentPopup(), buttons);
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(next, 0);
+        buttons[0]->pressedButton(nullptr, 0);
+        EXPECT_TRUE(pumpUntil([&] { return next == 1; }, 3s));
+        EXPECT_EQ(next, 1);
+        EXPECT_FALSE(c.step()) << "shown once";
+    }
+
+    EXPECT_FALSE(layer->checkLoginJack());
+    ConfigLoginJack::getInstance()->loginjackList.emplace_back();
+    EXPECT_TRUE(layer->checkLoginJack());
+    ASSERT_TRUE(reach(SCENE_LOGIN_JACK));
+}
+
+// The date check of the entry: nothing before the home's first section tutorial; a change
+// seen while the entering transition runs waits for its end, and a change gone by then lets
+// the queue go on.
+TEST_F(MyPageLayerTest, TheDateCheckWaitsForTheTransitionAndThenGoesOn) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    const bool finished = tutorial->isSectionTutorialFinished(SCENE_TOP_PAGE, 0);
+    const long yesterday = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime() - 2 * 86400);
+    DateBoundaryLogic::setPreviousCheckTime(yesterday);
+    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, false);
+    EXPECT_FALSE(layer->checkDateChanged());
+    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    layer->enterTransitionFinished = false;
+    EXPECT_TRUE(layer->checkDateChanged());
+    frames(10);
+    EXPECT_EQ(next, 0) << "waits for the transition";
+    // The date was taken in meanwhile: no change any more when the transition ends.
+    DateBoundaryLogic::setPreviousCheckTime(
+        static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime()));
+    layer->enterTransitionFinished = true;
+    frames(2);
+    EXPECT_EQ(next, 1);
+    frames(10);
+    EXPECT_EQ(next, 1) << "the wait has ended";
+    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, finished);
+    DateBoundaryLogic::setPreviousCheckTime(0);
 }
 
 // The queue alone: a layer that never enters the scene.

@@ -1,7 +1,10 @@
 // The home screen's princes against the fixture server: a main deck of three princes,
 // driven by frames and injected fingers (tap, hold, triple tap, swipe); the shown list
 // from the tables; the server-sent home actions and the top-sale poll.
+#include <cjson/cJSON.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,9 +14,13 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -27,17 +34,23 @@
 #include "Classes/pelmora/navigation/PrinceListAllLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -71,6 +84,7 @@ protected:
         ConfigMypage::destroyInstance();
         ConfigMypageAction::destroyInstance();
         ConfigCompensation::destroyInstance();
+        PelmoraPurchaseManager::destroyInstance();
     }
     MyPageLayer* home() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -93,6 +107,19 @@ protected:
             },
             10s));
         frames(framesFor(0.5f));
+    }
+    // The entry queue holds one step, which counts its runs.
+    static void countNextStep(MyPageLayer* layer, int& runs) {
+        layer->entrySteps = {[&runs] {
+            ++runs;
+            return true;
+        }};
+    }
+    // The compensation popup on the home's scene, if any.
+    CompensationPopup* shownCompensation() const {
+        MyPageLayer* layer = home();
+        if (!layer || !layer->getParent()) return nullptr;
+        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
     }
     int framesFor(float seconds) const {
         return static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
@@ -406,6 +433,36 @@ TEST_F(MyPagePrinceTest, ACancelledTouchOpensNothingAndIsForgotten) {
     layer->allPrinceMode = false;
 }
 
+// Two fingers in the all-prince mode zoom the prince, never past 5.025 nor below 0.175.
+TEST_F(MyPagePrinceTest, AnAllPrincePinchStopsAtItsLargestAndSmallestScale) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    layer->allPrinceMode = true;
+    layer->multiTouchAllowed = true;
+    const engine::Vec2 c = princeCentre();
+    engine::input::touchBegan(0, c.x - 5, c.y);
+    engine::input::touchBegan(1, c.x + 5, c.y);
+    frames(1);
+    ASSERT_EQ(layer->allModeTouches.size(), 2u);
+    float x = c.x + 5;
+    for (int i = 0; i < 40; ++i) { // apart, far enough for a scale above 6
+        x += 40;
+        engine::input::touchMoved(1, x, c.y);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 5.025f);
+    for (int i = 0; i < 40; ++i) { // together again, far enough for a scale below 0
+        x -= 40;
+        engine::input::touchMoved(1, x, c.y);
+        frames(1);
+    }
+    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.175f);
+    engine::input::touchEnded(1, x, c.y);
+    engine::input::touchEnded(0, c.x - 5, c.y);
+    frames(1);
+    layer->allPrinceMode = false;
+}
+
 // The all-prince mode stops the swipe hint; with the left column open it waits for the
 // column to close, and leaving the mode goes back at once.
 TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
@@ -521,11 +578,144 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
         nullptr);
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
 
-    // A receipt retry waits 1000 s and is dropped by its cancel.
+    // A receipt retry asks the manager once, 1000 s later, and never once cancelled. The idle
+    // manager answers each ask with its warning.
+    int asks = 0;
+    const int sink = engine::addLogSink([&asks](engine::LogLevel, const std::string& line) {
+        asks += line.find("no registration to send now") != std::string::npos;
+    });
+    engine::Scheduler* clock = engine::Director::getInstance()->getScheduler();
     layer->sendPurchaseAgain("");
     EXPECT_TRUE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    clock->update(999.0f);
+    EXPECT_EQ(asks, 0);
+    clock->update(2.0f);
+    EXPECT_EQ(asks, 1);
+    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    clock->update(20000.0f);
+    EXPECT_EQ(asks, 1);
+    layer->sendPurchaseAgain("");
     layer->cancelSendPurchaseAgain("");
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    clock->update(2000.0f);
+    EXPECT_EQ(asks, 1);
+    engine::removeLogSink(sink);
+}
+
+// The sale handed to the purchase manager under a cover: the order's fields on the wire and in
+// the manager; an unknown sale id clears an earlier sale; the key is spent. A failed order's
+// message uncovers the home and builds it anew; a cancel uncovers it in place.
+TEST_F(MyPagePrinceTest, TheTopSalePurchaseCoversTheHomeUntilItEnds) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    server->setReply("sales/purchase/start", R"({"status":0,"result":{}})"); // no order number
+    MyPageLayer* layer = home();
+    const long long account = PlatformUtils::getAccountId<long long>();
+    TAccount row = TAccountDao::selectById(account);
+    row.accountId = account;
+    row.ageCheckStatus = 3;
+    TAccountDao::updateEntity(row);
+    MSale known;
+    known.saleId = 41;
+    MSaleDao::updateEntity(known);
+    auto menuEnabled = [&layer](const char* button) {
+        auto* b = dynamic_cast<engine::ControlButton*>(layer->getGlobalMenu()->getObject(button));
+        return b && b->isEnabled();
+    };
+    auto barEnabled = [&layer] {
+        auto* b = dynamic_cast<engine::ControlButton*>(layer->getStatusBar()->getObject("menuButton"));
+        return b && b->isEnabled();
+    };
+    auto startSale = [&](std::optional<int> saleId) {
+        engine::ValueMap payment{{"paymentItemId", engine::Value(3)},
+                                 {"productId", engine::Value("sale_3")},
+                                 {"amount", engine::Value(30)},
+                                 {"platformType", engine::Value(2)},
+                                 {"itemName", engine::Value("Sale Pack")},
+                                 {"itemType", engine::Value(4)},
+                                 {"num", engine::Value(60)},
+                                 {"bonusNum", engine::Value(15)}};
+        if (saleId) payment["saleId"] = engine::Value(*saleId);
+        engine::ValueMap sale{{"flag", engine::Value(true)}, {"sendPaymentDto", engine::Value(payment)}};
+        layer->getUiManager()->setResultMyPageTopShopSaleMap(sale);
+        PelmoraPurchaseManager::getInstance()->setSaleId(7); // an earlier sale
+        engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
+        server->clearRequests();
+        layer->shopTopSaleUpdate(0);
+    };
+
+    struct Case {
+        std::optional<int> saleId;
+        int expectedSale;
+    };
+    for (const Case& c : {Case{999, 0}, Case{std::nullopt, 0}, Case{41, 41}}) {
+        SCOPED_TRACE(c.saleId ? std::to_string(*c.saleId) : "no saleId");
+        startSale(c.saleId);
+        PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+        EXPECT_EQ(manager->getSaleId(), c.expectedSale);
+        EXPECT_NE(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+        EXPECT_FALSE(menuEnabled("btn_top"));
+        EXPECT_FALSE(menuEnabled("btn_shop"));
+        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
+        const SendPayment sent = manager->getSendPayment();
+        EXPECT_EQ(sent.paymentItemId, 3);
+        EXPECT_EQ(sent.ageGroup, 3);
+        EXPECT_EQ(sent.productId, "sale_3");
+        EXPECT_EQ(sent.paymentMoney, 30);
+        EXPECT_EQ(sent.platformType, 2);
+        EXPECT_EQ(sent.itemName, "Sale Pack");
+        EXPECT_EQ(sent.itemType, 4);
+        EXPECT_EQ(manager->getSendItem().addCoin, 60);
+        EXPECT_EQ(manager->getSendItem().addFCoin, 15);
+        std::optional<fixture::RecordedRequest> start;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (const fixture::RecordedRequest& r : server->requests())
+                    if (r.apiPath == "sales/purchase/start") start = r;
+                return start.has_value();
+            },
+            5s));
+        const cJSON* body = cJSON_GetObjectItemCaseSensitive(start->param.get(), "payment");
+        EXPECT_STREQ(cJSON_GetStringValue(cJSON_GetObjectItemCaseSensitive(body, "productId")), "sale_3");
+        // A second poll while the order is out starts nothing more (the key is spent).
+        layer->shopTopSaleUpdate(0);
+        frames(framesFor(0.5f));
+        int starts = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            starts += r.apiPath == "sales/purchase/start";
+        EXPECT_EQ(starts, 1);
+        // The order reply without its number ends the purchase with a message.
+        CommonSingleButtonPopup* message = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                message = dynamic_cast<CommonSingleButtonPopup*>(
+                    layer->getParent()->getChildByName(CommonSingleButtonPopup::kNodeName));
+                return message != nullptr && !manager->isBusy();
+            },
+            5s));
+        ASSERT_NE(message->getTitleLabel(), nullptr);
+        EXPECT_EQ(message->getTitleLabel()->getString(),
+                  CCINIParserManager::getInstance()->getCNLang("00213"));
+        if (c.saleId == 41) {
+            // The manager's cancel: the same home, uncovered, every button back.
+            layer->cancelPurchase("");
+            EXPECT_EQ(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+            EXPECT_TRUE(menuEnabled("btn_top"));
+            EXPECT_TRUE(barEnabled());
+            frames(framesFor(0.5f));
+            EXPECT_EQ(home(), layer);
+            continue;
+        }
+        message->invokeClickOkButton();
+        EXPECT_EQ(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+        EXPECT_TRUE(menuEnabled("btn_top"));
+        EXPECT_TRUE(menuEnabled("btn_shop"));
+        // The home is built anew, the covered one gone from the history.
+        ASSERT_TRUE(pumpUntil([&] { return home() && home() != layer && idle(); }, 10s));
+        EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+        layer = home();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return !layer->uiLocked && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    }
 }
 
 TEST_F(MyPagePrinceTest, AnUnseenStyleOfAnOwnedPrinceIsAnnouncedOnceAndReportedSeen) {
@@ -736,13 +926,8 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     second.amount = 5;
     ConfigCompensation::getInstance()->compensationQueue = {first, second};
     int next = 0;
-    layer->entrySteps = {[&next] {
-        ++next;
-        return true;
-    }};
-    auto shown = [&]() -> CompensationPopup* {
-        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
-    };
+    countNextStep(layer, next);
+    auto shown = [this] { return shownCompensation(); };
     layer->entrySteps.push_front([layer] { return layer->showCompensationPopup(); });
     layer->executeNextAsyncFunction();
     CompensationPopup* popup = shown();
@@ -771,6 +956,32 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     frames(framesFor(0.5f));
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(next, 1);
+}
+
+// The collaboration reward notice: the fixed present (item 95002991, no count shown) on top of
+// the scene, offered again at each entry while its flag holds; closing it goes on.
+TEST_F(MyPagePrinceTest, TheCollaborationRewardShowsOnTopAtEachEntryWhileFlagged) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    EXPECT_FALSE(layer->showCollaborationRewardPopup());
+    ConfigMypage::getInstance()->serialCampaignViewFlg = true;
+    int next = 0;
+    countNextStep(layer, next);
+    auto shown = [this] { return shownCompensation(); };
+    ASSERT_TRUE(layer->showCollaborationRewardPopup());
+    CompensationPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), INT_MAX);
+    EXPECT_FALSE(popup->getObject("txt_item")->isVisible()); // amount 0
+    popup->close();
+    frames(framesFor(0.5f));
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(next, 1);
+    EXPECT_TRUE(layer->showCollaborationRewardPopup()) << "the flag holds: offered again";
+    ASSERT_NE(shown(), nullptr);
+    shown()->close();
+    frames(framesFor(0.5f));
+    ConfigMypage::getInstance()->serialCampaignViewFlg = false;
 }
 
 TEST_F(MyPagePrinceTest, FriendPointsShowOnceAndAreConsumed) {

@@ -25,7 +25,9 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -652,6 +654,56 @@ TEST_F(AutoBattleFastModeTest, DecisionIsKeptAndGatesTheDoubleSpeed) {
     AutoBattleController next(7, 11);
     EXPECT_FLOAT_EQ(next.getAutoSpeed(), 1.0f);
     EXPECT_EQ(next.getAutoMode(), AutoBattleController::AUTO_MODE_DOUBLE);
+}
+
+// A quest that refuses automatic play keeps it off whatever the stored mode, and greys both
+// buttons; an allowed one shows the stored mode, the fast mark only in mode 2, and the button
+// cycles off, normal, double.
+TEST_F(AutoBattleFastModeTest, TheQuestsFlagGatesTheModeAndTheButtons) {
+    ConfigQuest::getInstance()->questId = 502;
+    ConfigMypage::getInstance()->getRestrictFunctionList().push_back(engine::Value(engine::ValueMap{
+        {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}}));
+    const struct {
+        int flag;
+        int stored;
+        int mode;
+        bool buttonsOn, fastMark;
+    } cases[] = {
+        {0, AutoBattleController::AUTO_MODE_DOUBLE, AutoBattleController::AUTO_MODE_OFF, false, false},
+        {1, AutoBattleController::AUTO_MODE_DOUBLE, AutoBattleController::AUTO_MODE_DOUBLE, true, true},
+        {1, AutoBattleController::AUTO_MODE_NORMAL, AutoBattleController::AUTO_MODE_NORMAL, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag * 10 + c.stored);
+        MQuest quest;
+        quest.questId = 502;
+        quest.isAutoBattleFlg = c.flag;
+        MQuestDao::updateEntity(quest);
+        PelmoraOptionManager::getInstance()->setAutoStatus(c.stored, true);
+        engine::RefPtr<engine::ControlButton> autoButton(engine::ControlButton::create());
+        engine::RefPtr<engine::ControlButton> skillButton(engine::ControlButton::create());
+        engine::RefPtr<engine::Sprite> fast(engine::Sprite::create());
+        AutoBattleController controller(nullptr, nullptr, autoButton.get(), skillButton.get(), fast.get(),
+                                        nullptr);
+        controller.setupAutoUi();
+        EXPECT_EQ(controller.getAutoMode(), c.mode);
+        EXPECT_EQ(autoButton->isEnabled(), c.buttonsOn);
+        EXPECT_EQ(skillButton->isEnabled(), c.buttonsOn);
+        EXPECT_EQ(fast->isVisible(), c.fastMark);
+        if (!c.flag) {
+            controller.update(); // nothing to play, nothing stored
+            EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoStatus(), static_cast<unsigned>(c.stored));
+            continue;
+        }
+        std::vector<int> modes;
+        for (int i = 0; i < 3; ++i) {
+            controller.toggleAutoMode();
+            modes.push_back(controller.getAutoMode());
+            EXPECT_EQ(fast->isVisible(), modes.back() == AutoBattleController::AUTO_MODE_DOUBLE);
+        }
+        const std::vector<int> fromDouble{0, 1, 2}, fromNormal{2, 0, 1};
+        EXPECT_EQ(modes, c.stored == AutoBattleController::AUTO_MODE_DOUBLE ? fromDouble : fromNormal);
+    }
 }
 
 } // namespace

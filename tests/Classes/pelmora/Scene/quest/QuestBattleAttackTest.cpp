@@ -24,6 +24,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -758,4 +759,61 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(questparty::hpOf(enemy), before - ring);
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+}
+
+// A battle resumed in the enemies' turn: each enemy counts one turn down, and the enemies'
+// check comes after 0.5 s when one is due (it hits), else after 0.2 s (nobody hits).
+TEST_F(QuestBattleAttackTest, AResumedEnemyTurnCountsDownOnceAndChecksByWhetherAnEnemyIsDue) {
+    const struct {
+        int actionTurn;
+        int remainAfter;
+        bool checkedBy03;
+        bool hit;
+    } cases[] = {{1, 0, false, true}, {3, 2, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actionTurn);
+        if (battle) battle->removeFromParent();
+        enter(500, 1000000, 120, c.actionTurn);
+        ASSERT_EQ(battle->getMonsterList().size(), 1u);
+        battle->resumeQuestBattleEnemyTurn();
+        EXPECT_EQ(battle->getMonsterList()[0]->getRemainTurnCount(), c.remainAfter);
+        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+        EXPECT_EQ(battle->getPendingAttackCount(), 0);
+        const double step = engine::Director::getInstance()->getAnimationInterval();
+        frames(static_cast<int>(0.3 / step));
+        EXPECT_EQ(!battle->isScheduled("QuestBattle::updateForCheckToMonsterAttack"), c.checkedBy03);
+        frames(450);
+        if (c.hit)
+            EXPECT_LT(battle->getPlayerHP(), 500.0f);
+        else
+            EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500.0f);
+    }
+}
+
+// The whole party's gauges filled at once (a continue): seals and paralysis go, other records
+// stay, and every gauge is full, also of a member without a skill button on the screen.
+TEST_F(QuestBattleAttackTest, FillingEveryGaugeLiftsSealsAndParalysisOnly) {
+    enter(500, 1000000, 1, 3);
+    ASSERT_FALSE(battle->getPlayerList().empty());
+    auto record = [](int type, int kind) {
+        QuestSkill::SkillCorrectInfo r;
+        r.skillType = type;
+        r.targetKind = kind;
+        r.val = 10;
+        return r;
+    };
+    for (QuestPlayer* p : battle->getPlayerList()) {
+        p->applySkillCorrect(0, record(40, 13));
+        p->applySkillCorrect(1, record(41, 16));
+        p->applySkillCorrect(3, record(20, 0));
+        p->setSkillValue(0);
+        ASSERT_TRUE(p->hasSkillTargetKind(13));
+    }
+    battle->applySkillGaugeFull();
+    for (QuestPlayer* p : battle->getPlayerList()) {
+        EXPECT_FALSE(p->hasSkillTargetKind(13));
+        EXPECT_FALSE(p->hasSkillTargetKind(16));
+        EXPECT_TRUE(p->hasSkillTargetKind(0));
+        EXPECT_FLOAT_EQ(p->getSkillValue(), p->getSkillMaxValue());
+    }
 }

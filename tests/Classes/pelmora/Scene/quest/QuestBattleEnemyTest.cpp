@@ -64,7 +64,7 @@ void putSkill(std::int64_t id, int phase, const char* name, const std::vector<Sk
     }
 }
 
-// The battle with its finish command recorded instead of sent.
+// The battle with its finish command recorded instead of sent, its quest clears counted.
 struct RecordingBattle : QuestBattle {
     static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
     std::vector<int> commands;
@@ -73,7 +73,9 @@ struct RecordingBattle : QuestBattle {
         cutIns.push_back(cutInId);
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
     }
+    int clears = 0; // quest-clear commands, passed on
     int executeCommand(int command, void* argument) override {
+        if (command == COMMAND_QUEST_CLEAR) ++clears;
         if (command == COMMAND_SEND_FINISH) {
             commands.push_back(command);
             return 0;
@@ -730,4 +732,51 @@ TEST_F(QuestBattleEnemyTest, ThePiecesSlideInWithTheStageStepCutIn) {
     for (int i = 0; i < 600 && counted(steps) == 0; ++i)
         frames(1);
     EXPECT_EQ(counted(steps), 1);
+}
+
+// A battle resumed after its clear was saved ends again half a second later: an ordinary
+// battle with the quest clear, a puzzle mission with its finish.
+TEST_F(QuestBattleEnemyTest, AResumedClearEndsTheQuestHalfASecondLaterByItsMode) {
+    for (bool mission : {false, true}) {
+        SCOPED_TRACE(mission ? "puzzle mission" : "ordinary");
+        if (battle) battle->removeFromParent();
+        enter();
+        config->isPuzzleMission = mission;
+        ConfigQuest::getInstance()->isPuzzleMission = mission;
+        battle->saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        battle->setKeepSaveDataOnExit(true);
+        battle->removeFromParent();
+        frames(1);
+        reenter();
+        ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
+        ASSERT_EQ(battle->isPuzzleMissionBattle(), mission);
+        battle->resumeQuestBattle();
+        seconds(0.4f);
+        EXPECT_EQ(recording->clears, 0);
+        EXPECT_TRUE(recording->commands.empty());
+        seconds(0.2f);
+        EXPECT_EQ(recording->clears, mission ? 0 : 1);
+        EXPECT_EQ(recording->commands,
+                  mission ? std::vector<int>{QuestBattle::COMMAND_SEND_FINISH} : std::vector<int>{});
+    }
+}
+
+// A battle resumed at its ready phase waits for the player again: the file still says ready
+// and nobody acts.
+TEST_F(QuestBattleEnemyTest, AResumedReadyPhaseWaitsForThePlayerAgain) {
+    enter();
+    battle->saveQuestData(RESTORE_PHASE_READY);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    frames(1);
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_READY);
+    const float hp = battle->getPlayerHP();
+    battle->resumeQuestBattle();
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    seconds(3.0f);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+    EXPECT_TRUE(recording->commands.empty());
 }

@@ -306,7 +306,19 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
              EXPECT_FLOAT_EQ(t.other()->getSkillValue(), t.other()->getSkillMaxValue() - 1);
          }},
         {"recovery by stage stores the rate", effect(55, -20, 1, 0, {2}), nullptr,
-         [](QuestBattleSkillTest& t) { EXPECT_TRUE(t.config->isRecoveryByStage()); }},
+         [](QuestBattleSkillTest& t) {
+             EXPECT_TRUE(t.config->isRecoveryByStage());
+             // A negative rate is stored as its complement, for the stages applied plus this one.
+             const auto& r = t.config->skillCorrect[SKILL_SLOT_ACTIVE][55];
+             EXPECT_EQ(r.val, 80);
+             EXPECT_EQ(r.countStage, 3);
+         }},
+        {"recovery by stage without stages lasts the battle", effect(55, 30, 1, 0, {0}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             const auto& r = t.config->skillCorrect[SKILL_SLOT_ACTIVE][55];
+             EXPECT_EQ(r.val, 30);
+             EXPECT_EQ(r.countStage, QuestSkill::kUnlimited);
+         }},
         {"damage to the own party", effect(74, 10), nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_LT(t.battle->getPlayerHP(), t.battle->getPlayerHPMax()); }},
         {"skill attack hits the marked enemy", effect(13, 100, 3), nullptr,
@@ -726,6 +738,10 @@ TEST_F(QuestBattleSkillTest, EnemyChangeGuardIsShortenedByThePartysReduction) {
 TEST_F(QuestBattleSkillTest, AddedTurnsDelayTheMarkedEnemy) {
     const int before = enemy()->getRemainTurnCount();
     EXPECT_EQ(run(effect(14, 2, 3), 120), 1);
+    EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
+    // No enemy left to delay: done at once, nothing changes.
+    enemy()->setHPValue(0);
+    EXPECT_EQ(run(effect(14, 2, 3), 0), 1);
     EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
 }
 

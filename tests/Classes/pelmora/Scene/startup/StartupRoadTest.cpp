@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/navigation/ResourceDownloadLayerParameter.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "file-magic-pro/MD5.h"
 #include "tests/support/FakeJava.h"
@@ -351,6 +357,170 @@ TEST_F(DownloadSceneTest, BackFromTheConfirmationReturnsToTheTitleAndAsksForAllV
     buttons[0]->pressedButton(nullptr, 0); // back
     ASSERT_TRUE(reach(SCENE_APP_TOP));
     EXPECT_TRUE(PlatformUtils::isDetectedUnmatchVersionResource());
+}
+
+// The texts of every label under `node`.
+void collectTexts(engine::Node* node, std::vector<std::string>& out) {
+    if (auto* l = dynamic_cast<engine::Label*>(node)) out.push_back(l->getString());
+    for (engine::Node* child : node->getChildren())
+        collectTexts(child, out);
+}
+
+// A download that fails after the confirmation: the message by error, a popup the back key
+// leaves open, the retry that asks for the list again and confirms again before fetching, and
+// the way back to the title.
+TEST_F(DownloadSceneTest, AFailedDownloadOffersARetryOrTheTitle) {
+    struct Case {
+        const char* what;
+        int64_t freeBytes;
+        bool secondServed;
+        std::string message;
+        bool retry;
+    } cases[] = {
+        // 16 bytes to fetch: one byte short is shown as one whole MB.
+        {"one byte short", 15, true,
+         PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01435"), 1), true},
+        {"a file missing", int64_t{1} << 30, false, CCINIParserManager::getInstance()->getCNLang("01438"),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        java.answer("com/kolvex/zelklib/Storage", "getFreeStorageSize", "()J", engine::JniValue(c.freeBytes));
+        startServer("startup");
+        server->mountFiles("/cdn/", dir + "cdn");
+        std::filesystem::remove(dir + "cdn/m/two.cpk");
+        const std::string m1 = serve("one.cpk", "first file");
+        const std::string m2 = c.secondServed ? serve("two.cpk", "second") : std::string("0123456789abcdef");
+        server->setReply("/json/json_6009_uo.json",
+                         R"({"assetslist":[{"file":"one.cpk","md5":")" + m1 +
+                             R"(","size":10,"path":"m/"},{"file":"two.cpk","md5":")" + m2 +
+                             R"(","size":6,"path":"m/"}]})");
+        recordScreen(SCENE_TOP_PAGE);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_RESOURCE_DOWNLOAD));
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+        PelmoraCoreLayer* layer = runningLayer();
+        std::vector<PopupButton*> buttons;
+        collectButtons(layer->getCurrentPopup(), buttons);
+        ASSERT_EQ(buttons.size(), 2u);
+        PelmoraPopupBase* confirmation = layer->getCurrentPopup();
+        buttons[1]->pressedButton(nullptr, 0); // download
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return ResourceDownloader::getInstance()->getState() == ResourceDownloader::FAILED &&
+                       layer->getCurrentPopup() && layer->getCurrentPopup() != confirmation;
+            },
+            15s));
+        frames(30);
+        PelmoraPopupBase* failure = layer->getCurrentPopup();
+        std::vector<std::string> texts;
+        collectTexts(failure, texts);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << "message " << c.message;
+        layer->keyBackClicked(nullptr); // stays open
+        frames(30);
+        EXPECT_EQ(layer->getCurrentPopup(), failure);
+        EXPECT_TRUE(failure->isOpen());
+        EXPECT_EQ(currentType(), SCENE_RESOURCE_DOWNLOAD);
+        buttons.clear();
+        collectButtons(failure, buttons);
+        ASSERT_EQ(buttons.size(), 2u);
+        if (!c.retry) {
+            buttons[1]->pressedButton(nullptr, 0);
+            ASSERT_TRUE(reach(SCENE_APP_TOP));
+            continue;
+        }
+        // Room enough now: the retry checks again and asks before any file is fetched.
+        java.answer("com/kolvex/zelklib/Storage", "getFreeStorageSize", "()J",
+                    engine::JniValue(int64_t{1} << 30));
+        server->clearRequests();
+        buttons[0]->pressedButton(nullptr, 0);
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return ResourceDownloader::getInstance()->getState() == ResourceDownloader::LIST_READY &&
+                       layer->getCurrentPopup() && layer->getCurrentPopup() != failure;
+            },
+            15s));
+        for (const fixture::RecordedRequest& r : server->requests())
+            EXPECT_EQ(r.path.find("/cdn/m/"), std::string::npos) << r.path;
+        const std::vector<std::string> calls = apiCalls(*server);
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "download/assets"), calls.end());
+        EXPECT_EQ(currentType(), SCENE_RESOURCE_DOWNLOAD);
+    }
+}
+
+// The way out of a finished download: a forced one waits on the finished gauge for its button
+// (pressed twice, it leaves once) and opens the title for a full login; another next scene is
+// opened as it is, without a parameter.
+TEST_F(DownloadSceneTest, TheFinishedDownloadLeavesByItsModeAndNextScene) {
+    struct Case {
+        const char* what;
+        int mode;
+        int nextScene;
+    } cases[] = {
+        {"forced", ResourceDownloader::FORCE, 0},
+        {"to another scene", ResourceDownloader::NORMAL, SCENE_TOP_PAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->mountFiles("/cdn/", dir + "cdn");
+        const std::string m1 = serve("one.cpk", "first file");
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist":[{"file":"one.cpk","md5":")" + m1 +
+                                                        R"(","size":10,"path":"m/"}]})");
+        std::vector<std::optional<StartPelmoraLayerParameter>> titles;
+        std::vector<bool> nextWithParameter;
+        recordScreen(SCENE_APP_TOP, [&](SceneParameter* p) {
+            auto* t = dynamic_cast<StartPelmoraLayerParameter*>(p);
+            titles.push_back(t ? std::optional<StartPelmoraLayerParameter>(*t) : std::nullopt);
+        });
+        recordScreen(SCENE_TOP_PAGE, [&](SceneParameter* p) { nextWithParameter.push_back(p != nullptr); });
+        auto* parameter = new ResourceDownloadLayerParameter();
+        parameter->downloadMode = c.mode;
+        parameter->nextSceneType = c.nextScene;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_RESOURCE_DOWNLOAD, parameter));
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+        frames(30);
+        auto* layer = dynamic_cast<ResourceDownloadLayer*>(runningLayer());
+        ASSERT_NE(layer, nullptr);
+        std::vector<PopupButton*> buttons;
+        collectButtons(layer->getCurrentPopup(), buttons);
+        ASSERT_EQ(buttons.size(), 2u);
+        buttons[1]->pressedButton(nullptr, 0); // download
+        if (c.mode == ResourceDownloader::FORCE) {
+            ASSERT_TRUE(pumpUntil([&] { return layer->isFinished(); }, 15s))
+                << ResourceDownloader::getInstance()->getState() << " error "
+                << ResourceDownloader::getInstance()->getErrorCode();
+            frames(120);
+            EXPECT_EQ(currentType(), SCENE_RESOURCE_DOWNLOAD);
+            EXPECT_TRUE(layer->getNodeVisible("finishedLoading"));
+            EXPECT_FALSE(layer->getNodeVisible("loadingGage"));
+            EXPECT_TRUE(titles.empty());
+            layer->onClickNextSceneButton(nullptr, 0);
+            layer->onClickNextSceneButton(nullptr, 0);
+            ASSERT_TRUE(reach(SCENE_APP_TOP));
+            frames(120);
+            ASSERT_EQ(titles.size(), 1u);
+            ASSERT_TRUE(titles[0].has_value());
+            const StartPelmoraLayerParameter& t = *titles[0];
+            EXPECT_FALSE(t.isAutoLogin);
+            EXPECT_FALSE(t.isSkipLoadData);
+            EXPECT_TRUE(t.isReloadUserData);
+            EXPECT_TRUE(t.isShowLoadingTips);
+            EXPECT_EQ(t.bindResourcesTiming, 0);
+            EXPECT_TRUE(t.isCheckSdkLoginOnEnter);
+            continue;
+        }
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_EQ(nextWithParameter, std::vector<bool>{false});
+        EXPECT_TRUE(titles.empty());
+    }
 }
 
 } // namespace

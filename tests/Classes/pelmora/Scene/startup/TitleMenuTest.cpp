@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigTitle.h"
+#include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 #include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
@@ -104,6 +105,56 @@ TEST_F(TitleMenuTest, SetClearsTheEnteredPlayerValues) {
     EXPECT_TRUE(StartPelmoraLayer::s_playerInfoUuid.empty());
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(StartPelmoraLayer::kPlayerInfoKey1, "x"),
               "");
+}
+
+// The hidden entry popups of the title's two tap areas: the right button keeps the typed value
+// (and writes it to its settings key), the next popup opens with it, and after "set" empty.
+TEST_F(TitleMenuTest, HiddenEntryPopupsKeepTheTypedValueUntilSet) {
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        int area;
+        const char* name;
+        std::string* value;
+        const char* key;
+    } cases[] = {
+        {1, "accoundID", &StartPelmoraLayer::s_playerInfoAccountId, StartPelmoraLayer::kPlayerInfoKey1},
+        {2, "UUID", &StartPelmoraLayer::s_playerInfoUuid, StartPelmoraLayer::kPlayerInfoKey2},
+    };
+    auto open = [&](int area) -> CommonEditPopup* {
+        if (area == 1)
+            layer->onClickTapArea1(nullptr, 0);
+        else
+            layer->onClickTapArea2(nullptr, 0);
+        frames(30);
+        return dynamic_cast<CommonEditPopup*>(layer->getChildByName(area == 1 ? "accoundID" : "UUID"));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommonEditPopup* popup = open(c.area);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getInputString(), "");
+        popup->setInputString("100777");
+        popup->onClickedRightButton(nullptr, 0);
+        frames(30);
+        EXPECT_EQ(*c.value, "100777");
+        EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(c.key, ""), "100777");
+        popup = open(c.area);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getInputString(), "100777");
+        popup->onClickedLeftButton(nullptr, 0);
+        frames(30);
+    }
+    layer->onClickedSet(nullptr, 0);
+    for (const auto& c : cases) {
+        CommonEditPopup* popup = open(c.area);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getInputString(), "") << c.name;
+        popup->onClickedLeftButton(nullptr, 0);
+        frames(30);
+    }
 }
 
 // The agreement buttons open their pages; OK closes them, and the back key counts as OK on

@@ -1,5 +1,6 @@
 // The home HUD's sale notice from the app's layouts: the countdown texts, the HUD's
 // schedule over the sale window, and taps claimed only inside a shown notice.
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -91,6 +92,36 @@ TEST_F(myPageShopSaleTest, TheHudCountsDownOnlyInsideTheSaleWindow) {
     sale->setTimerTxt(5, false);
     seconds(0.5f); // the tick was cancelled: the text stays
     EXPECT_EQ(timer(), "5 min");
+}
+
+// The last minute of a sale: a full minute reads "1 min", less reads "soon", the end itself
+// "0 min"; the first tick past it hides the notice and stops the countdown.
+TEST_F(myPageShopSaleTest, TheLastMinuteReadsSoonAndTheTickAfterTheEndHidesTheNotice) {
+    auto nowMs = std::make_shared<std::int64_t>(1'800'000'000'000);
+    TimeSyncLogic::setDeviceClockForTesting([nowMs] { return *nowMs; });
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    ui->setResultMyPageTopShopSaleMap(engine::ValueMap{{"flag", engine::Value(true)},
+                                                       {"startDate", engine::Value(at(now - 60))},
+                                                       {"endDate", engine::Value(at(now + 60))}});
+    ui->showMyPageShopBannerOnBanner();
+    ASSERT_TRUE(sale->isVisible());
+    const struct {
+        int advanceSeconds;
+        const char* text;
+    } steps[] = {{0, "1 min"}, {1, "soon"}, {58, "soon"}, {1, "0 min"}};
+    for (const auto& step : steps) {
+        *nowMs += step.advanceSeconds * 1000;
+        seconds(0.2f);
+        EXPECT_EQ(timer(), step.text) << step.advanceSeconds;
+        EXPECT_TRUE(sale->isVisible());
+    }
+    *nowMs += 1000;
+    seconds(0.2f);
+    EXPECT_FALSE(sale->isVisible());
+    sale->setTimerTxt(5, false);
+    seconds(0.5f); // no tick any more
+    EXPECT_EQ(timer(), "5 min");
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
 }
 
 TEST_F(myPageShopSaleTest, OnlyATouchInsideAShownNoticeIsClaimed) {
