@@ -2,6 +2,7 @@
 // requests and lock, the app-config switch of the shop gift pack, a failed home request
 // and the quest button of the global menu; the entry queue on its own.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -19,10 +20,12 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -37,6 +40,7 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
@@ -69,6 +73,24 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
     if (node->getName() == name) return node;
     for (engine::Node* child : node->getChildren())
         if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// The world rectangle of a node, as the arrows measure their targets.
+engine::Rect worldRect(engine::Node* node) {
+    const engine::Vec2 origin = node->convertToWorldSpace(engine::Vec2(0, 0));
+    return engine::Rect(origin.x, origin.y, node->getContentSize().width, node->getContentSize().height);
+}
+
+engine::Vec2 arrowPoint(TutorialMessageParts* parts) {
+    engine::Node* arrow = parts->getGuideArrow(0);
+    return arrow->getParent()->convertToWorldSpace(arrow->getPosition());
+}
+
+TutorialMessageParts* overlayWithArrow(engine::Node* layer) {
+    for (engine::Node* child : layer->getChildren())
+        if (auto* parts = dynamic_cast<TutorialMessageParts*>(child); parts && parts->getGuideArrow(0))
+            return parts;
     return nullptr;
 }
 
@@ -228,6 +250,142 @@ TEST_F(MyPageLayerTest, ARefusedLessonTopLetsTheEntryStepsGoOn) {
     EXPECT_EQ(PelmoraSceneManager::getUnbuiltSceneType(), SCENE_BEGINNER_LESSON_TOP);
     EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
     EXPECT_TRUE(home()->isVisible());
+}
+
+// The quest button's double arrow: none once the world map's own tutorial is over, else
+// one at the middle of the quest button's top edge.
+TEST_F(MyPageLayerTest, TheDoubleArrowPointsAtTheQuestButtonUntilTheMapsTutorialIsOver) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    const bool before = tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0);
+    engine::Node* quest = findNamed(engine::Director::getInstance()->getRunningScene(), "btn_quest");
+    ASSERT_NE(quest, nullptr);
+    for (bool mapDone : {true, false}) {
+        SCOPED_TRACE(mapDone);
+        tutorial->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, mapDone);
+        layer->setupSectionTutorialDoubleArrow();
+        frames(2);
+        TutorialMessageParts* parts = overlayWithArrow(layer);
+        if (mapDone) {
+            EXPECT_EQ(parts, nullptr);
+            continue;
+        }
+        ASSERT_NE(parts, nullptr);
+        const engine::Rect target = worldRect(quest);
+        const engine::Vec2 at = arrowPoint(parts);
+        EXPECT_NEAR(at.x, target.getMidX(), 1.0f);
+        EXPECT_NEAR(at.y, target.getMaxY(), 1.0f);
+        EXPECT_TRUE(parts->getGuideArrow(0)->isVisible());
+        parts->removeFromParent();
+    }
+    tutorial->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, before);
+}
+
+// Beginner-lesson guides on the home: an arrow step per lesson, a lesson the home does not
+// guide, and a two-line story that records its step only after its last line.
+TEST_F(MyPageLayerTest, LessonGuidesPointOrTellByTheirLesson) {
+    startServer("startup");
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"},)"
+                     R"({"unitId":7001,"seqNo":2,"textString":"two"}]}})");
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    auto step = [](int lesson, int seq, int type, std::int64_t param) {
+        MBeginnerLessonGuide row;
+        row.beginnerLessonId = lesson;
+        row.seq = seq;
+        row.sceneId = "SCENE_TOP_PAGE";
+        row.guideType = type;
+        row.guideParam = param;
+        return row;
+    };
+    auto lesson = [&](int id, const std::vector<MBeginnerLessonGuide>& steps) {
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        for (const MBeginnerLessonGuide& row : steps)
+            MBeginnerLessonGuideDao::updateEntity(row);
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(id, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+    };
+    auto guideSeqs = [&] {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "mission/beginner-lesson/guideSeq");
+    };
+    auto lessonOverlay = [&]() -> TutorialMessageParts* {
+        return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(102));
+    };
+    engine::Node* present = findNamed(engine::Director::getInstance()->getRunningScene(), "_presentButton");
+    ASSERT_NE(present, nullptr);
+    ASSERT_NE(present->getParent(), nullptr);
+
+    struct Case {
+        int lesson;
+        bool guided;
+    };
+    for (const Case& c : {Case{3, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.lesson);
+        lesson(c.lesson, {step(c.lesson, 1, 2, 0), step(c.lesson, 2, 2, 0)});
+        const auto sentBefore = guideSeqs();
+        EXPECT_EQ(layer->showBeginnerLessonGuide(), c.guided);
+        frames(2);
+        TutorialMessageParts* parts = lessonOverlay();
+        if (!c.guided) {
+            EXPECT_EQ(parts, nullptr);
+            continue;
+        }
+        ASSERT_NE(parts, nullptr);
+        ASSERT_NE(parts->getGuideArrow(0), nullptr);
+        EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), -90.0f);
+        EXPECT_EQ(parts->getLocalZOrder(), INT_MAX - 1);
+        EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getGuidedSeq(), 1) << "one step at a time";
+        const engine::Rect story = layer->getUiManager()->getButtonRectPrinceStoryButton();
+        const engine::Vec2 at = arrowPoint(parts);
+        EXPECT_NEAR(at.x, story.getMidX(), 1.0f);
+        EXPECT_NEAR(at.y, story.getMaxY(), 1.0f);
+        ASSERT_TRUE(pumpUntil([&] { return guideSeqs() == sentBefore + 1; }, 3s));
+        parts->removeFromParent();
+    }
+
+    // Lesson 5: the present button's own arrow at once, then the story of the next step;
+    // its second line takes the arrow away and the last one records the step.
+    lesson(5, {step(5, 1, 2, 0), step(5, 2, 1, 7001)});
+    const auto sentBefore = guideSeqs();
+    EXPECT_TRUE(layer->showBeginnerLessonGuide());
+    EXPECT_NE(present->getParent()->getChildByTag(100), nullptr);
+    TutorialMessageParts* story = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            story = lessonOverlay();
+            return story != nullptr;
+        },
+        5s));
+    EXPECT_EQ(story->getLocalZOrder(), INT_MAX - 4);
+    EXPECT_EQ(story->getGuideArrow(0), nullptr);
+    EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getGuidedSeq(), 2);
+    // A tap first shows the whole line, the next one goes on.
+    for (int i = 0; i < 4 && present->getParent()->getChildByTag(100); ++i) {
+        story->advanceMessage();
+        frames(2);
+    }
+    EXPECT_EQ(present->getParent()->getChildByTag(100), nullptr);
+    frames(10);
+    EXPECT_EQ(guideSeqs(), sentBefore) << "one line is left";
+    // The last line's end takes the overlay away with the next guide step.
+    for (int i = 0; i < 4 && lessonOverlay() == story; ++i) {
+        story->advanceMessage();
+        frames(5);
+    }
+    EXPECT_EQ(lessonOverlay(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return guideSeqs() == sentBefore + 1; }, 3s));
+    MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+    BeginnerLessonInfoRepository::destroyInstance();
 }
 
 // A home action naming a campaign the client does not know asks for the campaigns and waits.
