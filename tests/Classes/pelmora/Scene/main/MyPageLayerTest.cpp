@@ -28,8 +28,11 @@
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTopBackgroundDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -386,6 +389,90 @@ TEST_F(MyPageLayerTest, LessonGuidesPointOrTellByTheirLesson) {
     ASSERT_TRUE(pumpUntil([&] { return guideSeqs() == sentBefore + 1; }, 3s));
     MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
     BeginnerLessonInfoRepository::destroyInstance();
+}
+
+// The memory-piece tutorial of a player whose lesson introduction is under way: with a piece
+// owned its overlay ends on the memory-mode button and holds the entry queue; without one
+// the introduction plays and its end is reported.
+TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceTheIntroductionRuns) {
+    startServer("startup");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"}]}})");
+    server->setReply("tutorial/exec/finish",
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"123","tutorialStatus":"1"}}})");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    for (int id : {123, 137}) {
+        MTutorial row;
+        row.tutorialId = id;
+        row.storyUnitId = 7001;
+        MTutorialDao::updateEntity(row);
+    }
+    MMemoryPiece kind;
+    kind.memoryPieceId = 40;
+    kind.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(kind);
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    auto finishes = [&] {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "tutorial/exec/finish");
+    };
+
+    for (bool owned : {true, false}) {
+        SCOPED_TRACE(owned);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        if (owned) {
+            TUserMemoryPiece piece;
+            piece.userMemoryPieceId = 1;
+            piece.memoryPieceId = 40;
+            piece.memoryPieceCount = 1;
+            TUserMemoryPieceDao::updateEntity(piece);
+        }
+        tutorial->setSectionTutorialStatus(123, ConfigTutorialState::kStatusStarted);
+        tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+        layer->memopiModePending = false;
+        layer->memoryModeButtonArmed = false;
+        int next = 0;
+        layer->entrySteps = {[&next] {
+            ++next;
+            return true;
+        }};
+        const auto finishedBefore = finishes();
+        ASSERT_TRUE(layer->checkSectionTutorial());
+        TutorialMessageParts* parts = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101));
+                return parts && parts->isWindowVisible();
+            },
+            5s));
+        EXPECT_EQ(parts->getSectionTutorialId(), owned ? 137 : 123);
+        engine::RefPtr<TutorialMessageParts> keep(parts);
+        for (int i = 0; i < 4 && parts->isWindowVisible(); ++i) {
+            parts->advanceMessage();
+            frames(2);
+        }
+        EXPECT_FALSE(parts->isWindowVisible());
+        EXPECT_EQ(layer->memopiModePending, owned);
+        EXPECT_EQ(layer->memoryModeButtonArmed, owned);
+        if (owned) {
+            EXPECT_NE(parts->getGuideArrow(0), nullptr);
+            frames(20);
+            EXPECT_EQ(finishes(), finishedBefore) << "only the memory-mode button goes on";
+            EXPECT_EQ(next, 0);
+        } else {
+            EXPECT_TRUE(pumpUntil([&] { return finishes() == finishedBefore + 1; }, 3s));
+        }
+        parts->removeFromParent();
+        layer->entrySteps.clear();
+    }
+    layer->memopiModePending = false;
+    layer->memoryModeButtonArmed = false;
+    TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // A home action naming a campaign the client does not know asks for the campaigns and waits.
