@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -472,6 +473,73 @@ TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceT
     layer->memoryModeButtonArmed = false;
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A new player's first home: the lesson introduction, its finish, the home's own finish, the
+// mission pass with the mission button's arrow, its finish, then the rest of the entry.
+TEST_F(MyPageLayerTest, ANewPlayersTutorialsRunInTurnAndLeaveTheMissionArrow) {
+    startServer("startup");
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\",)"
+        R"(\"cardLimit\",\"nickname\"],\"records\":[[\"100001\",\"1\",26,100,\"fx\"]]},\"TTutorial\":{\"meta\":)"
+        R"([\"accountId\",\"tutorialId\",\"tutorialStatus\"],\"records\":[]}}}"})");
+    server->setReply("tutorial/exec/start",
+                     R"({"status":0,"result":{"tTutorialDto":{"tutorialId":"123","tutorialStatus":"0"}}})");
+    fixture::Fault slow;
+    slow.delay = 1000ms; // the tutorial rows go in meanwhile
+    server->setFault("tutorial/exec/start", slow);
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"}]}})");
+    reachHome();
+    for (int id : {123, 161}) {
+        MTutorial row;
+        row.tutorialId = id;
+        row.storyUnitId = 7001;
+        MTutorialDao::updateEntity(row);
+    }
+    MyPageLayer* layer = home();
+    auto finished = [&] {
+        std::vector<int> ids;
+        const std::regex id(R"re("tutorialId"\s*:\s*"?(\d+))re");
+        for (const fixture::RecordedRequest& r : server->requests()) {
+            std::smatch m;
+            if (r.apiPath == "tutorial/exec/finish" && std::regex_search(r.paramText, m, id))
+                ids.push_back(std::stoi(m[1].str()));
+        }
+        return ids;
+    };
+    // Plays the overlay's message of the given tutorial to its end.
+    auto playThrough = [&](int tutorialId) {
+        TutorialMessageParts* parts = nullptr;
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101));
+                return parts && parts->isWindowVisible() && parts->getSectionTutorialId() == tutorialId;
+            },
+            5s))
+            << tutorialId;
+        if (!parts) return;
+        EXPECT_TRUE(layer->uiLocked);
+        engine::RefPtr<TutorialMessageParts> keep(parts);
+        for (int i = 0; i < 4 && parts->isWindowVisible(); ++i) {
+            parts->advanceMessage();
+            frames(2);
+        }
+    };
+    playThrough(123);
+    ASSERT_TRUE(pumpUntil([&] { return finished().size() == 2; }, 5s));
+    EXPECT_EQ(finished(), (std::vector<int>{123, 101})) << "the home's own finish follows the introduction's";
+    engine::Node* missions = findNamed(engine::Director::getInstance()->getRunningScene(), "node_missions");
+    ASSERT_NE(missions, nullptr);
+    playThrough(161);
+    EXPECT_NE(missions->getChildByTag(100), nullptr) << "the mission button's arrow comes with the pass";
+    ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked && layer->entrySteps.empty(); }, 10s));
+    EXPECT_EQ(finished(), (std::vector<int>{123, 101, 161}));
+    EXPECT_NE(missions->getChildByTag(100), nullptr) << "kept once the entry goes on";
     MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
