@@ -42,11 +42,14 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -541,6 +544,38 @@ TEST_F(MyPageLayerTest, ANewPlayersTutorialsRunInTurnAndLeaveTheMissionArrow) {
     EXPECT_EQ(finished(), (std::vector<int>{123, 101, 161}));
     EXPECT_NE(missions->getChildByTag(100), nullptr) << "kept once the entry goes on";
     MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The switch to the memory-piece mode: the left tab locked, then the carousel and
+// the HUD run their memory-mode timelines, and the screen leaves only once the HUD's ends.
+TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
+    startServer("startup");
+    recordScreen(SCENE_MEMORY_MODE);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    auto* left = dynamic_cast<MyPageLeftButtons*>(ui->getObject("ccb_MyPageLeftButtons"));
+    auto* carousel = dynamic_cast<MyPageBanner*>(ui->getObject("ccb_MyPageBanner"));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(carousel, nullptr);
+    auto running = [](PartsBase* part) {
+        engine::LayoutAnimationManager* timelines = part ? part->getAnimationManager() : nullptr;
+        const char* name = timelines ? timelines->getRunningSequenceName() : nullptr;
+        return std::string(name ? name : "");
+    };
+    // A carousel that is out closes with the HUD.
+    carousel->runAnimation(MyPageBanner::DefaultTimeline);
+    ASSERT_TRUE(pumpUntil([&] { return carousel->getState() == MyPageBanner::Opened; }, 5s));
+    layer->moveToMemopiMode();
+    EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Locked);
+    EXPECT_TRUE(layer->uiLocked);
+    // (The bars' layouts have no memory-mode timeline to watch.)
+    ASSERT_TRUE(pumpUntil([&] { return running(ui) == "MemoryModeOpen"; }, 5s));
+    EXPECT_EQ(carousel->getState(), MyPageBanner::Closing);
+    EXPECT_TRUE(opened.empty()) << "nothing leaves before the HUD's timeline ends";
+    ASSERT_TRUE(reach(SCENE_MEMORY_MODE));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_MEMORY_MODE});
 }
 
 // A home action naming a campaign the client does not know asks for the campaigns and waits.
