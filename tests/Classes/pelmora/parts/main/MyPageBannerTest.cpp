@@ -25,10 +25,12 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerCellLayout.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/Input.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
@@ -388,6 +390,74 @@ TEST_F(MyPageBannerTest, TheBannerOverTheStripShowsTheFirstBannerOfItsPlaceOnceI
     EXPECT_EQ(over->getBanner().bannerId, 22);
     over->invokeButtonEvent(MyPageBannerOnBanner::kButton);
     EXPECT_EQ(tapped, std::vector<int>{22});
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's banner over the strip: held back while the raffle notice is shown; with its
+// picture in the cache it shows at once, and a picture still coming shows it on arrival,
+// after the callback that was waiting for it.
+TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNotice) {
+    const std::string src = std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".";
+    const std::string served = tmp->path() + "/served/";
+    std::filesystem::create_directories(served + "banner");
+    std::filesystem::copy_file(src + "/tests/fixtures/Classes/pelmora/images/ui/btn_00004.png",
+                               served + "banner/c.png");
+    server->mountFiles("/cdn/volatile/", served);
+    MBannerGroup g;
+    g.bannerGroupId = 21;
+    g.bannerPlace = MyPageBannerOnBanner::kPlace;
+    MBannerGroupDao::updateEntity(g);
+    struct Case {
+        bool raffle;
+        const char* image;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, "banner/b.png", false}, Case{false, "banner/b.png", true},
+                          Case{false, "banner/c.png", true}}) {
+        SCOPED_TRACE(std::string(c.image) + (c.raffle ? " raffle" : ""));
+        MBanner b;
+        b.bannerId = 21;
+        b.bannerGroupId = 21;
+        b.imageId = c.image;
+        b.dateActivationId = 1;
+        MBannerDao::updateEntity(b);
+        ConfigMypage::getInstance()->raffleNotifyVisible = c.raffle;
+        auto* ui =
+            dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
+        ASSERT_NE(ui, nullptr);
+        scene->addChild(ui);
+        frames(1);
+        auto* over = dynamic_cast<MyPageBannerOnBanner*>(ui->getObject("ccb_BannerOnBanner"));
+        ASSERT_NE(over, nullptr);
+        std::vector<std::string> order;
+        over->setCallbackOnImgLoaded([&order] { order.push_back("before"); });
+        ui->showBannerOnBaneer();
+        const bool later = std::string(c.image) == "banner/c.png";
+        EXPECT_FALSE(over->isVisible() && later) << "not before its picture";
+        for (int i = 0; i < 500 && !over->isImgLoaded(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            frames(1);
+        }
+        ASSERT_TRUE(over->isImgLoaded());
+        frames(1);
+        EXPECT_EQ(over->isVisible(), c.shown);
+        if (c.raffle) {
+            EXPECT_FALSE(over->getEnableTouch());
+        }
+        if (c.shown) {
+            const char* name = over->getAnimationManager()->getRunningSequenceName();
+            EXPECT_EQ(std::string(name ? name : ""), "Default Timeline");
+        }
+        if (later) {
+            EXPECT_EQ(order, std::vector<std::string>{"before"});
+        }
+        ui->removeFromParent();
+        frames(1);
+    }
+    ConfigMypage::getInstance()->raffleNotifyVisible = false;
 }
 
 } // namespace
