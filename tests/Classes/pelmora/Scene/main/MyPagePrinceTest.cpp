@@ -463,6 +463,73 @@ TEST_F(MyPagePrinceTest, AnAllPrincePinchStopsAtItsLargestAndSmallestScale) {
     layer->allPrinceMode = false;
 }
 
+// In the all-prince mode one finger drags the prince up to ±(half the width + 100 × its zoom
+// ratio); a release after a drag changes nothing, a tap with the prince past the edge
+// (less 30) changes to the next prince on the right, the previous one on the left.
+TEST_F(MyPagePrinceTest, AnAllPrinceDragStopsAtTheEdgesAndATapPastThemChangesThePrince) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const float half = engine::Director::getInstance()->getWinSize().width / 2;
+    const int n = static_cast<int>(layer->emotionalPrinces.size());
+    ASSERT_GE(n, 3);
+    struct Case {
+        float dx;
+        int step;
+    };
+    for (const Case& c : {Case{100, 1}, Case{-100, -1}}) {
+        SCOPED_TRACE(c.step);
+        layer->allPrinceMode = true;
+        const int before = layer->shownIndex;
+        ASSERT_FLOAT_EQ(layer->princeBaseScale(), 0.8f);
+        ASSERT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.8f);
+        const engine::Vec2 at = princeCentre();
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        float x = at.x;
+        for (int i = 0; i < 60; ++i) { // far past the edge
+            x += c.dx;
+            engine::input::touchMoved(0, x, at.y);
+            frames(1);
+        }
+        // Pressed, the prince is 0.025 smaller: a zoom ratio of (0.775 - 0.175) / (0.8 - 0.175).
+        EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.775f);
+        EXPECT_NEAR(layer->currentPrince()->getPositionX(), c.step * (half + 96), 0.01f);
+        engine::input::touchEnded(0, x, at.y);
+        frames(5);
+        EXPECT_EQ(layer->shownIndex, before) << "a drag is no swipe";
+        engine::input::touchBegan(0, x, at.y);
+        frames(1);
+        engine::input::touchEnded(0, x, at.y);
+        ASSERT_TRUE(pumpUntil([&] { return layer->shownIndex != before && !layer->uiLocked; }, 5s));
+        EXPECT_EQ(layer->shownIndex, (before + c.step + n) % n);
+        layer->allPrinceMode = false;
+        frames(2);
+    }
+}
+
+// The swipe hint plays while the setting or a pending request asks for it, and the
+// request is used up; otherwise the hint is hidden.
+TEST_F(MyPagePrinceTest, TheSwipeHintPlaysWhenAskedForAndUsesUpTheRequest) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    ConfigMypage* state = ConfigMypage::getInstance();
+    struct Case {
+        bool setting;
+        bool pending;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.setting) + std::to_string(c.pending));
+        CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, c.setting);
+        state->swipeArrowPending = c.pending;
+        layer->setNodeVisible("node_swipe", !c.shown);
+        layer->playSwipeArrow();
+        EXPECT_EQ(layer->getNodeVisible("node_swipe"), c.shown);
+        EXPECT_FALSE(state->swipeArrowPending);
+    }
+    CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
+}
+
 // The all-prince mode stops the swipe hint; with the left column open it waits for the
 // column to close, and leaving the mode goes back at once.
 TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
