@@ -507,6 +507,71 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragStopsAtTheEdgesAndATapPastThemChangesThe
     }
 }
 
+// In the all-prince mode a finger that moves less than 30 points speaks and one that moves
+// further does not; a prince of character type 4 is neither dragged nor zoomed.
+TEST_F(MyPagePrinceTest, InTheAllPrinceModeOnlyAShortTapSpeaksAndTypeFourStaysPut) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    EmotionalPrince* shown = layer->currentPrince();
+    const std::int64_t card = shown->getCardId();
+    const std::string name = std::to_string(card);
+    MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardVoice cardVoice;
+    cardVoice.cardId = card;
+    cardVoice.voiceType = CardVoiceType(4);
+    cardVoice.seqNo = 1;
+    cardVoice.voiceId = 900;
+    MCardVoiceDao::updateEntity(cardVoice);
+    MVoice voice;
+    voice.voiceId = 900;
+    voice.voiceText = "face";
+    voice.charaFaceId = 2; // the voice's face tells that it was spoken
+    MVoiceDao::updateEntity(voice);
+    layer->allPrinceMode = true;
+    auto drag = [&](float dx) {
+        const engine::Vec2 at = princeCentre();
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        engine::input::touchMoved(0, at.x + dx, at.y);
+        frames(1);
+        engine::input::touchEnded(0, at.x + dx, at.y);
+        frames(2);
+    };
+    struct Case {
+        float dx;
+        const char* frame;
+    };
+    for (const Case& c : {Case{40, "_01"}, Case{20, "_02"}}) {
+        SCOPED_TRACE(c.dx);
+        drag(c.dx);
+        EXPECT_EQ(faceOf(shown).rfind("face_" + name + c.frame, 0), 0u) << faceOf(shown);
+        frames(framesFor(0.5f));
+    }
+
+    MCardEvolution evolution;
+    evolution.cardId = 1;
+    evolution.evoAfterCardId = layer->currentDispCardId();
+    evolution.characterType = CharacterType(4);
+    MCardEvolutionDao::updateEntity(evolution);
+    frames(framesFor(1.1f));
+    const engine::Vec2 position = shown->getPosition();
+    drag(60);
+    EXPECT_EQ(shown->getPosition(), position);
+    const engine::Vec2 c = princeCentre();
+    const float scale = shown->getScale();
+    engine::input::touchBegan(0, c.x - 5, c.y);
+    engine::input::touchBegan(1, c.x + 5, c.y);
+    frames(1);
+    engine::input::touchMoved(1, c.x + 200, c.y);
+    frames(1);
+    engine::input::touchEnded(1, c.x + 200, c.y);
+    engine::input::touchEnded(0, c.x - 5, c.y);
+    frames(framesFor(0.3f));
+    EXPECT_FLOAT_EQ(shown->getScale(), scale);
+    layer->allPrinceMode = false;
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 // The swipe hint plays while the setting or a pending request asks for it, and the
 // request is used up; otherwise the hint is hidden.
 TEST_F(MyPagePrinceTest, TheSwipeHintPlaysWhenAskedForAndUsesUpTheRequest) {
