@@ -4,6 +4,8 @@
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -41,6 +43,35 @@ TEST_F(LoadingSceneTest, AFinishedPreloadShowsAFullGaugeForASecondThenOpensTheNe
     EXPECT_FLOAT_EQ(layer->getProgress(), 1.0f);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE, 3s));
     EXPECT_EQ(opened, std::vector<int>{SCENE_TOP_PAGE});
+}
+
+// The cover by the next scene: the two tutorial battles show the tips of category 0 whatever
+// the place type; another scene shows the prince loading of its place type, which without a
+// tip of that place is the plain connecting cover.
+TEST_F(LoadingSceneTest, TheTutorialBattlesGetTheTipsCoverAndOtherScenesThePrinceCover) {
+    startServer("startup");
+    struct Case {
+        int next;
+        bool tips;
+    };
+    for (const Case& c : {Case{SCENE_TUTORIAL_QUEST_BATTLE, true},
+                          Case{SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true}, Case{SCENE_TOP_PAGE, false}}) {
+        SCOPED_TRACE(c.next);
+        recordScreen(c.next);
+        if (c.next == SCENE_TUTORIAL_QUEST_BATTLE)
+            app->runWithSceneExec(
+                SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", c.next)));
+        else
+            app->changeSceneExec(
+                SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", c.next)));
+        ASSERT_TRUE(pumpUntil([&] { return loading() && idle(); }, 5s));
+        LoadingLayerModule* module = loading()->getLoadingLayerModule();
+        ASSERT_NE(module, nullptr);
+        ASSERT_NE(module->getLoadingPart(), nullptr);
+        EXPECT_EQ(dynamic_cast<PelmoraLoading*>(module->getLoadingPart()) != nullptr, c.tips);
+        ASSERT_TRUE(reach(c.next, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    }
 }
 
 } // namespace
