@@ -15,9 +15,11 @@
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "file-magic-pro/MD5.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -138,6 +140,32 @@ TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {
     engine::input::tap(160, 284);
     frames(2);
     EXPECT_TRUE(LoginManager::GetInstance()->_bLoginPending);
+}
+
+// The title waits for a voice still playing before the login sequence begins.
+TEST_F(StartupRoadTest, TheLoginSequenceWaitsForTheTitleVoice) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    fixture::Fault slow;
+    slow.delay = 800ms; // time to start a voice before the road's end
+    server->setFault("download/assets", slow);
+    openTitle();
+    tapAndLogIn();
+    auto called = [&](const char* path) {
+        const std::vector<std::string> calls = apiCalls(*server);
+        return std::find(calls.begin(), calls.end(), path) != calls.end();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return called("download/assets"); }, 10s));
+    SoundCues cues({{1, "v001", 60000, false, 2, 0}}); // a long voice
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    sound->playVOICE("v001");
+    ASSERT_TRUE(sound->isPlayingVOICE());
+    EXPECT_FALSE(pumpUntil([&] { return called("account/change-device/status"); }, 3s))
+        << "the voice is still playing";
+    EXPECT_TRUE(opened.empty());
+    sound->stopVOICE();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_TRUE(called("account/change-device/status"));
 }
 
 TEST_F(StartupRoadTest, ProgressNeverFallsAlongTheRoad) {
