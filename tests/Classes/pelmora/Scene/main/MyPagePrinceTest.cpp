@@ -129,6 +129,21 @@ protected:
         const engine::Size size = prince->getContentSize();
         return prince->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
+    // The card's only home voice, shown with the given face.
+    static void homeVoiceWithFace(std::int64_t card, int face) {
+        MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardVoice cardVoice;
+        cardVoice.cardId = card;
+        cardVoice.voiceType = CardVoiceType(4);
+        cardVoice.seqNo = 1;
+        cardVoice.voiceId = 900;
+        MCardVoiceDao::updateEntity(cardVoice);
+        MVoice voice;
+        voice.voiceId = 900;
+        voice.voiceText = "face";
+        voice.charaFaceId = face;
+        MVoiceDao::updateEntity(voice);
+    }
     // The face frame the picture shows now.
     static std::string faceOf(EmotionalPrince* prince) {
         engine::Node* container = prince->getChildren().at(0);
@@ -326,18 +341,7 @@ TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {
     } cases[] = {{2, "_02"}, {3, "_03"}, {0, "_01"}};
     for (const Case& c : cases) {
         // The prince's only home voice carries the face of the case.
-        MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
-        MCardVoice cardVoice;
-        cardVoice.cardId = card;
-        cardVoice.voiceType = CardVoiceType(4);
-        cardVoice.seqNo = 1;
-        cardVoice.voiceId = 900;
-        MCardVoiceDao::updateEntity(cardVoice);
-        MVoice voice;
-        voice.voiceId = 900;
-        voice.voiceText = "face";
-        voice.charaFaceId = c.face;
-        MVoiceDao::updateEntity(voice);
+        homeVoiceWithFace(card, c.face);
 
         const engine::Vec2 at = princeCentre();
         engine::input::tap(at.x, at.y);
@@ -515,18 +519,7 @@ TEST_F(MyPagePrinceTest, InTheAllPrinceModeOnlyAShortTapSpeaksAndTypeFourStaysPu
     EmotionalPrince* shown = layer->currentPrince();
     const std::int64_t card = shown->getCardId();
     const std::string name = std::to_string(card);
-    MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
-    MCardVoice cardVoice;
-    cardVoice.cardId = card;
-    cardVoice.voiceType = CardVoiceType(4);
-    cardVoice.seqNo = 1;
-    cardVoice.voiceId = 900;
-    MCardVoiceDao::updateEntity(cardVoice);
-    MVoice voice;
-    voice.voiceId = 900;
-    voice.voiceText = "face";
-    voice.charaFaceId = 2; // the voice's face tells that it was spoken
-    MVoiceDao::updateEntity(voice);
+    homeVoiceWithFace(card, 2); // the voice's face tells that it was spoken
     layer->allPrinceMode = true;
     auto drag = [&](float dx) {
         const engine::Vec2 at = princeCentre();
