@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
@@ -34,6 +35,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -872,5 +874,77 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
             ASSERT_NE(it, slot.end());
             EXPECT_EQ(it->second.chain, 4);
         }
+    }
+}
+
+// The automatic player's order of steps on a board without a traced chain in progress:
+// below 70 % HP a full, free skill goes first (a sealed or paralysed prince is passed over)
+// and a recovery piece next; a hideout piece before a bomb; of two bombs the enhanced one;
+// otherwise the chain search starts tracing.
+TEST_F(QuestBattleSkillTest, AutoPlayTakesItsStepsInOrder) {
+    enum Taken { CHAIN, LEADER_SKILL, OTHER_SKILL, RECOVERY, HIDEOUT, BOMB, ENHANCED_BOMB };
+    struct Case {
+        const char* name;
+        int hpPercent;
+        int sealKind; // on the leader; 0 for none
+        bool recovery, hideout, bomb, enhancedBomb;
+        Taken taken;
+    };
+    const Case cases[] = {
+        {"71 %: the chain, not the skill or the recovery", 71, 0, true, false, false, false, CHAIN},
+        {"70 %: the skill before the recovery", 70, 0, true, false, false, false, LEADER_SKILL},
+        {"70 %, the leader sealed: the other's skill", 70, 13, true, false, false, false, OTHER_SKILL},
+        {"70 %, the leader paralysed: the other's skill", 70, 16, true, false, false, false, OTHER_SKILL},
+        {"a hideout piece before a bomb", 100, 0, true, true, true, false, HIDEOUT},
+        {"a bomb at full HP", 100, 0, true, false, true, false, BOMB},
+        {"the enhanced of two bombs", 100, 0, false, false, true, true, ENHANCED_BOMB},
+    };
+    PelmoraOptionManager::getInstance()->setAutoSkill(true, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PelmoraOptionManager::getInstance()->setAutoSkill(true, true);
+        const auto place = [this](int x, int y, int kind, bool enhanced) {
+            PeaceView* p = battle->getPeaceFromCell(x, y);
+            p->kind = kind;
+            p->setEnhancedBomb(enhanced);
+            return p;
+        };
+        PeaceView* recovery = c.recovery ? place(1, 1, PIECE_KIND_RECOVERY, false) : nullptr;
+        PeaceView* hideout = c.hideout ? place(2, 4, PIECE_KIND_HIDEOUT, false) : nullptr;
+        PeaceView* bomb = c.bomb ? place(3, 1, PIECE_KIND_BOMB, false) : nullptr;
+        PeaceView* enhanced = c.enhancedBomb ? place(5, 5, PIECE_KIND_BOMB, true) : nullptr;
+        for (QuestPlayer* p : battle->getPlayerList())
+            p->setSkillValue(p->getSkillMaxValue());
+        if (c.sealKind) {
+            QuestSkill::SkillCorrectInfo seal;
+            seal.skillType = 40;
+            seal.targetKind = c.sealKind;
+            seal.val = 10;
+            leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, seal);
+        }
+        battle->setPlayerHP(battle->getPlayerHPMax() * static_cast<float>(c.hpPercent) / 100.0f);
+        const int recovered = battle->getRecoveryPeaceCounter();
+
+        AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        const float next = controller.updatePuzzle();
+        EXPECT_EQ(next > 0.0f, c.taken == CHAIN); // a traced chain goes on next frame
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), c.taken == CHAIN ? 1 : 0);
+        EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, c.taken == RECOVERY ? 1 : 0);
+        EXPECT_EQ(hideout && hideout->erasing, c.taken == HIDEOUT);
+        EXPECT_EQ(bomb && bomb->erasing, c.taken == BOMB);
+        EXPECT_EQ(enhanced && enhanced->erasing, c.taken == ENHANCED_BOMB);
+        frames(30);
+        EXPECT_EQ(leader()->isSkillMax(), c.taken != LEADER_SKILL);
+        EXPECT_EQ(other()->isSkillMax(), c.taken != OTHER_SKILL);
+        if (c.taken != LEADER_SKILL) continue;
+        // Once the skill is spent, the recovery piece is the next step.
+        frames(600);
+        AutoBattleController after(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        other()->setSkillValue(0);
+        after.updatePuzzle();
+        EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, 1);
+        EXPECT_TRUE(recovery->erasing || !recovery->getParent());
     }
 }
