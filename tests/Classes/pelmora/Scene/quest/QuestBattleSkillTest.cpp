@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
@@ -39,6 +40,7 @@
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Clock.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -946,5 +948,52 @@ TEST_F(QuestBattleSkillTest, AutoPlayTakesItsStepsInOrder) {
         after.updatePuzzle();
         EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, 1);
         EXPECT_TRUE(recovery->erasing || !recovery->getParent());
+    }
+}
+
+// The automatic player traces its chain a piece a frame and judges it after the last; a
+// turn down to its last frame judges the pieces traced so far.
+TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnds) {
+    struct Case {
+        const char* name;
+        int turnFrames;
+        std::vector<int> traced; // pieces selected after each frame
+        int chain;
+    };
+    const Case cases[] = {
+        {"the whole column", 1800, {1, 2, 3, 4, 5, 0, 0}, 6},
+        {"the turn's last frame at the third piece", 4, {1, 2, 0, 0, 0, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::clock::useSteppedTime(1000000);
+        MQuest q = MQuestDao::selectById(1001);
+        q.isAutoBattleFlg = 1;
+        MQuestDao::updateEntity(q);
+        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
+            {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}})};
+        PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+        TurnTimer timer(c.turnFrames / 30.0, 4, 4);
+        timer.startTurn();
+        AutoBattleController controller(battle.get(), &timer, nullptr, nullptr, nullptr, nullptr);
+        std::vector<int> traced;
+        for (std::size_t i = 0; i < c.traced.size(); ++i) {
+            engine::clock::advance(1.0 / 30);
+            timer.update();
+            controller.update();
+            traced.push_back(battle->getSelTargetPeaceCount());
+        }
+        EXPECT_EQ(traced, c.traced);
+        EXPECT_EQ(battle->getChainCounter(), 1);
+        // The judged pieces leave the board (the board's first pieces have ids 1 to 39).
+        int kept = 0;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            kept += p && !p->erasing && p->getID() <= 39;
+        EXPECT_EQ(39 - kept, c.chain);
+        ConfigMypage::getInstance()->getRestrictFunctionList().clear();
+        engine::clock::useWallTime();
     }
 }
