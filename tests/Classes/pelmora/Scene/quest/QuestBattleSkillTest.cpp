@@ -997,3 +997,38 @@ TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnd
         engine::clock::useWallTime();
     }
 }
+
+// A puzzle mission's turn ends with the bombs left on the board paid into the score by the
+// turn's highest chain, then every enemy knocked out and the stage cleared.
+TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy) {
+    for (const int bombs : {0, 2}) {
+        SCOPED_TRACE(bombs);
+        TearDown();
+        SetUp();
+        config->isPuzzleMission = true;
+        config->damageRateMap[ConfigQuestBattle::DAMAGE_RATE_PANEL_MISSION] = {{1, 100}, {2, 250}};
+        for (int i = 0; i < bombs; ++i)
+            battle->changePeace(battle->getPeaceFromCell(1 + 2 * i, 5),
+                                battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+        ASSERT_EQ(battle->getBombPeaceNum(), bombs);
+        for (int i = 0; i < 3; ++i)
+            battle->applyChainCounter(engine::Vec2::ZERO);
+        // Chain 3 in a mission counts 1.02, two bombs 2.5, for each member's attack.
+        double bonus = 0;
+        if (bombs)
+            for (QuestPlayer* p : battle->getPlayerList())
+                bonus += 1.02f * 2.5f * p->getAttackPoint(3, 100);
+        const std::int64_t before = battle->getScore();
+        battle->doPuzzleMissionResult();
+        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_TURN_RESULT);
+        // Score flights, pause, bombs, chain grade, attacks, prince bonus, knock-outs, then the
+        // defeat sequence.
+        for (int i = 0; i < 1200 && battle->getQuestMode() == QUEST_MODE_TURN_RESULT; ++i)
+            frames(1);
+        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+        EXPECT_EQ(battle->getBombPeaceNum(), 0);
+        EXPECT_EQ(battle->getScore() - before, static_cast<std::int64_t>(bonus));
+        for (QuestMonster* m : battle->getMonsterList())
+            EXPECT_LE(m->getHPValue(), 0);
+    }
+}
