@@ -327,6 +327,31 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) { EXPECT_LT(t.battle->getPlayerHP(), t.battle->getPlayerHPMax()); }},
         {"skill attack hits the marked enemy", effect(13, 100, 3), nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_LT(questparty::hpOf(t.enemy()), 1000000); }},
+        {"gauge maximum up keeps every gauge's value", effect(51, 20, 2),
+         [](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 p->setSkillValue(p->getSkillMaxValue()); // 1: the princes have no own condition
+         },
+         [](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList()) {
+                 EXPECT_FLOAT_EQ(p->getSkillMaxValue(), 20);
+                 EXPECT_FLOAT_EQ(p->getSkillValue(), 1);
+             }
+         }},
+        {"dispel takes the skills' records, not the leader skill's", effect(61, 0, 2),
+         [](QuestBattleSkillTest& t) {
+             QuestSkill::SkillCorrectInfo up;
+             up.skillType = 1;
+             up.targetKind = 0;
+             up.val = 50;
+             up.countTurn = 3;
+             t.leader()->applySkillCorrect(SKILL_SLOT_LEADER, up);
+             t.leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, up);
+         },
+         [](QuestBattleSkillTest& t) {
+             EXPECT_FALSE(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).isActive());
+             EXPECT_TRUE(t.leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1).isActive());
+         }},
         {"an unknown type changes nothing", effect(102, 10), nullptr,
          [](QuestBattleSkillTest& t) {
              EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax());
