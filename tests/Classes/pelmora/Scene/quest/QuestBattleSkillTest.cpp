@@ -1057,3 +1057,28 @@ TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy)
             EXPECT_LE(m->getHPValue(), 0);
     }
 }
+
+// The rectangle of a slot's skill piece, as the tutorials point at it: empty outside the six
+// slots, for an empty slot and for a slot whose first child is something else.
+TEST_F(QuestBattleSkillTest, TheSkillPieceRectIsThePieceAroundItsCentre) {
+    QuestSkillPeace* piece = leader()->getSkillMeterNode();
+    ASSERT_NE(piece, nullptr);
+    engine::Node* holder = piece->getParent();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildren().front(), piece);
+    piece->setContentSize(engine::Size(80, 60)); // the piece's picture is not loaded here
+    const engine::Rect rect = battle->getSkillPeaceRect(1);
+    const engine::Vec2 centre = holder->convertToWorldSpace(piece->getPosition());
+    EXPECT_FLOAT_EQ(rect.getMidX(), centre.x);
+    EXPECT_FLOAT_EQ(rect.getMidY(), centre.y);
+    EXPECT_FLOAT_EQ(rect.size.width, 80);
+    EXPECT_FLOAT_EQ(rect.size.height, 60);
+
+    for (const int slot : {0, 3, 7}) // outside, and a slot without a prince
+        EXPECT_TRUE(battle->getSkillPeaceRect(slot).equals(engine::Rect())) << slot;
+    engine::RefPtr<QuestSkillPeace> kept(piece);
+    holder->removeChild(piece, false);
+    holder->addChild(engine::Node::create());
+    holder->addChild(piece);
+    EXPECT_TRUE(battle->getSkillPeaceRect(1).equals(engine::Rect()));
+}
