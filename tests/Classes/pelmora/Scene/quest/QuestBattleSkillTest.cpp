@@ -1082,3 +1082,24 @@ TEST_F(QuestBattleSkillTest, TheSkillPieceRectIsThePieceAroundItsCentre) {
     holder->addChild(piece);
     EXPECT_TRUE(battle->getSkillPeaceRect(1).equals(engine::Rect()));
 }
+
+// The leader skill counts only with a name; the victory voice remembers the speaker by the
+// card it shows, or by its own card when it stands in for another.
+TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsSpeaker) {
+    for (const char* name : {"", "Crown"}) {
+        SkillData lead;
+        lead.name = name;
+        lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+        leader()->getConfig()->skills = {engine::Value(lead.serialize())};
+        EXPECT_EQ(battle->hasLeaderSkill(), *name != 0) << name;
+    }
+    for (const bool twinkle : {false, true}) {
+        for (QuestPlayer* p : battle->getPlayerList()) {
+            p->getConfig()->princeStyleId = 20001;
+            p->getConfig()->isTwinkleAvatar = twinkle;
+        }
+        ConfigQuest::getInstance()->setVictoryVoiceCardId(0);
+        battle->playRandomPlayerVoice(15);
+        EXPECT_EQ(ConfigQuest::getInstance()->getVictoryVoiceCardId(), twinkle ? 10001 : 20001) << twinkle;
+    }
+}
