@@ -774,6 +774,28 @@ TEST_F(QuestBattleSkillTest, AddedTurnsDelayTheMarkedEnemy) {
     EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
 }
 
+// An enemy already delayed resists a second delay: over the whole side only the others wait
+// longer, and with every enemy resisting no count changes and the skill still ends once.
+TEST_F(QuestBattleSkillTest, AddedTurnsPassOverTheEnemiesThatResist) {
+    TearDown();
+    enemyImages = {"", ""};
+    SetUp();
+    QuestMonster* first = battle->getMonsterList()[0];
+    QuestMonster* second = battle->getMonsterList()[1];
+    const int a = first->getRemainTurnCount(), b = second->getRemainTurnCount();
+    EXPECT_EQ(run(effect(14, 2, 3), 120), 1); // the marked enemy only
+    ASSERT_EQ(first->getRemainTurnCount() - a + second->getRemainTurnCount() - b, 2);
+    QuestMonster* delayed = first->getRemainTurnCount() != a ? first : second;
+    QuestMonster* other = delayed == first ? second : first;
+    const int delayedTurns = delayed->getRemainTurnCount(), otherTurns = other->getRemainTurnCount();
+    EXPECT_EQ(run(effect(14, 3, 6), 200), 1); // the whole side: the delayed one resists
+    EXPECT_EQ(delayed->getRemainTurnCount(), delayedTurns);
+    EXPECT_EQ(other->getRemainTurnCount(), otherTurns + 3);
+    EXPECT_EQ(run(effect(14, 3, 6), 200), 1); // both resist now
+    EXPECT_EQ(delayed->getRemainTurnCount(), delayedTurns);
+    EXPECT_EQ(other->getRemainTurnCount(), otherTurns + 3);
+}
+
 TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
     auto change = effect(21, 2, 1, 0, {2});
     change.skillEffectTargets = {1};
