@@ -41,6 +41,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -1123,5 +1124,41 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
         ConfigQuest::getInstance()->setVictoryVoiceCardId(0);
         battle->playRandomPlayerVoice(15);
         EXPECT_EQ(ConfigQuest::getInstance()->getVictoryVoiceCardId(), twinkle ? 10001 : 20001) << twinkle;
+    }
+}
+
+// The ring piece enters only at the start of a last stage outside score mode; the stage goes
+// on by its end event in every case, at once when no ring enters.
+TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode) {
+    struct Case {
+        const char* name;
+        int clearedStages; // the quest has one stage
+        bool scoreMode;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"before the first stage is counted", 0, false, false},
+        {"the last stage in score mode", 1, true, false},
+        {"the last stage", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndRingPieceAppearAnimation",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->setStageIndex(c.clearedStages);
+        config->scoreModeInfo.isScoreMode = c.scoreMode;
+        battle->setShowSkillCutIn(false); // no jewel; the panel's picture is not loaded here
+        battle->playRingPieceAppearAnimation();
+        if (!c.ring) {
+            EXPECT_EQ(*ended, 1); // at once, before any frame
+        }
+        frames(120);
+        EXPECT_EQ(*ended, 1);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), c.ring ? 1 : 0);
+        dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
     }
 }
