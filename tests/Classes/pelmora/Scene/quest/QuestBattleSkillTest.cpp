@@ -1162,3 +1162,58 @@ TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode)
         dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
     }
 }
+
+// A replace marks its cells after the delay and changes them all together at 0.6 s; with an
+// effect id the cells change one by one over 0.6 s, a missing cell taking no turn. Either way
+// it ends at 1.2 s.
+TEST_F(QuestBattleSkillTest, ReplacedPiecesChangeOnTheirTimeline) {
+    struct Sample {
+        float at;
+        int selected, changed, done;
+    };
+    struct Case {
+        const char* name;
+        int effectId;
+        QuestBattle::Cells cells;
+        std::vector<Sample> samples;
+    };
+    const Case cases[] = {
+        {"marked, then all at once",
+         0,
+         {{1, 1}, {3, 1}, {5, 1}},
+         {{0.05f, 0, 0, 0},
+          {0.15f, 3, 0, 0},
+          {0.55f, 3, 0, 0},
+          {0.65f, 0, 3, 0},
+          {1.15f, 0, 3, 0},
+          {1.25f, 0, 3, 1}}},
+        {"one by one, the empty cell skipped",
+         7,
+         {{1, 1}, {2, 1}, {3, 1}, {5, 1}},
+         {{0.05f, 0, 1, 0}, {0.2f, 0, 2, 0}, {0.35f, 0, 3, 0}, {1.15f, 0, 3, 0}, {1.25f, 0, 3, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(battle->getPeaceFromCell(2, 1), nullptr);
+        ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+        ASSERT_NE(recovery, nullptr);
+        int done = 0;
+        battle->applySkillReplacePeace(0.1f, c.cells, recovery, false, c.effectId, [&done] { ++done; });
+        double elapsed = 0;
+        for (const Sample& s : c.samples) {
+            while (elapsed < s.at) {
+                frames(1);
+                elapsed += engine::Director::getInstance()->getAnimationInterval();
+            }
+            SCOPED_TRACE(s.at);
+            int selected = 0;
+            for (const PeaceView* p : battle->getPeaceViewList())
+                selected += p->isSelected();
+            EXPECT_EQ(selected, s.selected);
+            EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), s.changed);
+            EXPECT_EQ(done, s.done);
+        }
+    }
+}
