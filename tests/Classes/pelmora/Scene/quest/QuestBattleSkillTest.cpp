@@ -517,6 +517,29 @@ TEST_F(QuestBattleSkillTest, ChangeGuardBlocksARecolourAndLosesOneCount) {
     EXPECT_EQ(config->getChangeGuardCount(83), 1);
 }
 
+// Each board skill answers to its own guard: an area recolour to the recolour guard, not the
+// panel-rate one; the panel-rate skill to the panel-rate guard. A guard that blocks loses a count.
+TEST_F(QuestBattleSkillTest, BoardSkillsAreBlockedOnlyByTheirOwnGuard) {
+    struct Case {
+        const char* name;
+        int type, guard;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"area recolour, recolour guard", 90, 83, true},
+        {"area recolour, panel-rate guard", 90, 82, false},
+        {"panel rate, panel-rate guard", 28, 82, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        config->setChangeGuard(c.guard, 595, 0, 2);
+        EXPECT_EQ(run(effect(c.type, 2, 0, 1, {1}), 200), 1);
+        EXPECT_EQ(config->getChangeGuardCount(c.guard), c.blocked ? 1 : 2);
+    }
+}
+
 TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
     // An empty skill ends at once.
     int done = 0;
