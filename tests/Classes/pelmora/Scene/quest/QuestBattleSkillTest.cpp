@@ -390,6 +390,35 @@ TEST_F(QuestBattleSkillTest, CompletionTimingFollowsTheType) {
     EXPECT_EQ(battle->getIntervalMax(), before + 5);
 }
 
+// A skill's turn time in the player's turn gives the running turn its seconds back (never
+// past the whole turn); outside the turn it lengthens the next turn up to the maximum.
+TEST_F(QuestBattleSkillTest, ASkillsTurnTimeTurnsTheRunningTimerBackOrLengthensTheNextTurn) {
+    TurnTimer* timer = battle->getTurnTimer();
+    ASSERT_NE(timer, nullptr);
+    const int max = battle->getIntervalMax();
+    timer->setTurnTime(max - 3);
+    engine::clock::useSteppedTime(1000000);
+    timer->startTurn();
+    timer->resetPrevFrameRealTime();
+    engine::clock::advance(4.0);
+    timer->update();
+    const int left = timer->getRemainingFrames();
+    ASSERT_EQ(left, (max - 7) * 30);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    run(effect(27, 2), 0); // read before a frame lets the turn run on
+    EXPECT_EQ(timer->getRemainingFrames(), left + 60);
+    run(effect(27, 5), 0);
+    EXPECT_EQ(timer->getRemainingFrames(), (max - 3) * 30); // the whole turn at most
+    engine::clock::useWallTime();
+
+    battle->setQuestMode(QUEST_MODE_READY);
+    timer->setTurnTime(max - 3);
+    EXPECT_EQ(run(effect(27, 2), 60), 1);
+    EXPECT_DOUBLE_EQ(timer->getTurnTime(), max - 1);
+    EXPECT_EQ(run(effect(27, 2), 60), 1);
+    EXPECT_DOUBLE_EQ(timer->getTurnTime(), max);
+}
+
 // Board effects on the striped board: which pieces change and how many.
 TEST_F(QuestBattleSkillTest, BoardEffectsChangeTheirPieces) {
     struct Case {
