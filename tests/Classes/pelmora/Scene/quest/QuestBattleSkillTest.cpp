@@ -922,6 +922,35 @@ TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
 // The board effects an enemy's attack motion carries: the pieces they erase, the recovery-piece
 // explosion without a recovery piece, and the chain damage cut with its circle; each ends the
 // queue's step once and none hits the party.
+// An enemy's turn-time cut in its own turn holds for two turns and waits for the next turn;
+// from a start-of-battle skill it holds for the stage and shortens the turn at once.
+TEST_F(QuestBattleSkillTest, AnEnemysTurnTimeCutLastsByWhatStartedIt) {
+    for (const SkillSlotKind slot : {SKILL_SLOT_ACTIVE, SKILL_SLOT_LEADER}) {
+        const bool enemyTurn = slot == SKILL_SLOT_ACTIVE;
+        SCOPED_TRACE(enemyTurn ? "the enemy's turn" : "a start skill");
+        TearDown();
+        SetUp();
+        TurnTimer* timer = battle->getTurnTimer();
+        ASSERT_NE(timer, nullptr);
+        const int max = battle->getIntervalMax();
+        timer->setTurnTime(max);
+        ConfigMonster::SkillEffect e;
+        e._skillType = 30;
+        e._skillTargetType = 1;
+        e._skillEffectParam = 3;
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, slot, e, [&done] { ++done; }));
+        frames(120);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getIntervalMax(), max - 3);
+        EXPECT_DOUBLE_EQ(timer->getTurnTime(), enemyTurn ? max : max - 3);
+        config->execByTurn();
+        EXPECT_EQ(battle->getIntervalMax(), max - 3);
+        config->execByTurn();
+        EXPECT_EQ(battle->getIntervalMax(), enemyTurn ? max : max - 3);
+    }
+}
+
 TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
     struct Case {
         const char* name;
