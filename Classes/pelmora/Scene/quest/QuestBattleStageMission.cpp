@@ -110,11 +110,10 @@ void QuestBattle::doPuzzleMissionResult() {
             double bonus = 0;
             if (_config) {
                 const float hpRate = getPlayerHpRate() * 100;
-                const float chain = _config->chainCoefficient(_chainCounter);
+                const float chain = _config->chainCoefficient(_maxChain);
                 const float panel = _config->panelCoefficient({static_cast<int>(bombs.size())});
                 for (QuestPlayer* p : getPlayerList())
-                    if (p)
-                        bonus += chain * panel * p->getAttackPoint(_chainCounter, static_cast<int>(hpRate));
+                    if (p) bonus += chain * panel * p->getAttackPoint(_maxChain, static_cast<int>(hpRate));
             }
             showPuzzleMissionBonus(bombs, static_cast<std::int64_t>(bonus));
             applySkillEraseBombPeace(0.1f, "13006", true, next);
@@ -126,7 +125,7 @@ void QuestBattle::doPuzzleMissionResult() {
             // The value of one recovery piece's chain, as the board counts them at the end.
             const int kept = _recoveryPeaceCounter;
             _recoveryPeaceCounter = 1;
-            const int bonus = getPopRecoveryPointValue(_chainCounter, nullptr);
+            const int bonus = getPopRecoveryPointValue(_maxChain, nullptr);
             _recoveryPeaceCounter = kept;
             showPuzzleMissionBonus(getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
             applySkillErasePeace(0.1f, getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);

@@ -734,6 +734,80 @@ TEST_F(QuestBattleEnemyTest, ThePiecesSlideInWithTheStageStepCutIn) {
     EXPECT_EQ(counted(steps), 1);
 }
 
+// The boost-item banner opens only the first stage of a puzzle mission that took boosts: 1.5 s
+// in, and the start-up goes on when it ends; otherwise the start-up goes on at once.
+TEST_F(QuestBattleEnemyTest, TheBoostBannerOpensOnlyAMissionsFirstStageWithBoosts) {
+    struct Case {
+        const char* name;
+        bool mission;
+        std::vector<int> boosts;
+        int clearedStages;
+        bool banner;
+    };
+    const Case cases[] = {
+        {"mission, two boosts", true, {4, 2}, 0, true},
+        {"mission, no boost", true, {}, 0, false},
+        {"mission, second stage", true, {4, 2}, 1, false},
+        {"ordinary battle", false, {4, 2}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (battle) battle->removeFromParent();
+        enter();
+        config->isPuzzleMission = c.mission;
+        ConfigQuest::getInstance()->isPuzzleMission = c.mission;
+        ConfigQuest::getInstance()->bonusEffectIdList = c.boosts;
+        battle->setStageIndex(c.clearedStages);
+        const int ended = count("ViewEventEndBoostItemCutIn");
+        recording->cutIns.clear();
+        battle->playBoostItemCutIn();
+        EXPECT_EQ(counted(ended), c.banner ? 0 : 1);
+        seconds(1.4f);
+        EXPECT_TRUE(recording->cutIns.empty());
+        seconds(0.2f);
+        EXPECT_EQ(recording->cutIns,
+                  c.banner ? std::vector<int>{QuestBattle::CUTIN_BOOST_ITEM} : std::vector<int>{});
+        for (int i = 0; i < 600 && counted(ended) == 0; ++i)
+            frames(1);
+        EXPECT_EQ(counted(ended), 1);
+    }
+}
+
+// A puzzle mission and the twelfth chapter's last boss battle have no stage-step cut-in: the
+// step ends once the pieces are in, 0.1 s later when they already are.
+TEST_F(QuestBattleEnemyTest, MissionsAndTheTwelfthLastBossSkipTheStageStepCutIn) {
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind == 0 ? "puzzle mission" : "twelfth last boss");
+        if (battle) battle->removeFromParent();
+        ConfigQuest::getInstance()->isPuzzleMission = false;
+        enter(10000, 10000, "enemy", kind == 1 ? 100 : 0);
+        if (kind == 0) {
+            config->isPuzzleMission = true;
+            ConfigQuest::getInstance()->isPuzzleMission = true;
+        }
+        const int steps = count("ViewEventEndStageStepCutIn");
+        recording->cutIns.clear();
+        battle->playStageStepCutIn();
+        for (int i = 0; i < 600 && counted(steps) == 0; ++i)
+            frames(1);
+        EXPECT_EQ(counted(steps), 1);
+        EXPECT_TRUE(battle->isBoardShown());
+        // Again with the pieces in: 0.1 s.
+        battle->playStageStepCutIn();
+        EXPECT_EQ(counted(steps), 1);
+        seconds(0.15f);
+        EXPECT_EQ(counted(steps), 2);
+        EXPECT_TRUE(recording->cutIns.empty());
+    }
+    // An ordinary battle shows it.
+    battle->removeFromParent();
+    ConfigQuest::getInstance()->isPuzzleMission = false;
+    enter();
+    recording->cutIns.clear();
+    battle->playStageStepCutIn();
+    EXPECT_EQ(recording->cutIns, std::vector<int>{QuestBattle::CUTIN_STAGE_STEP});
+}
+
 // A battle resumed after its clear was saved ends again half a second later: an ordinary
 // battle with the quest clear, a puzzle mission with its finish.
 TEST_F(QuestBattleEnemyTest, AResumedClearEndsTheQuestHalfASecondLaterByItsMode) {

@@ -12,11 +12,13 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
@@ -34,9 +36,12 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Clock.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -323,6 +328,31 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) { EXPECT_LT(t.battle->getPlayerHP(), t.battle->getPlayerHPMax()); }},
         {"skill attack hits the marked enemy", effect(13, 100, 3), nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_LT(questparty::hpOf(t.enemy()), 1000000); }},
+        {"gauge maximum up keeps every gauge's value", effect(51, 20, 2),
+         [](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 p->setSkillValue(p->getSkillMaxValue()); // 1: the princes have no own condition
+         },
+         [](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList()) {
+                 EXPECT_FLOAT_EQ(p->getSkillMaxValue(), 20);
+                 EXPECT_FLOAT_EQ(p->getSkillValue(), 1);
+             }
+         }},
+        {"dispel takes the skills' records, not the leader skill's", effect(61, 0, 2),
+         [](QuestBattleSkillTest& t) {
+             QuestSkill::SkillCorrectInfo up;
+             up.skillType = 1;
+             up.targetKind = 0;
+             up.val = 50;
+             up.countTurn = 3;
+             t.leader()->applySkillCorrect(SKILL_SLOT_LEADER, up);
+             t.leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, up);
+         },
+         [](QuestBattleSkillTest& t) {
+             EXPECT_FALSE(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).isActive());
+             EXPECT_TRUE(t.leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1).isActive());
+         }},
         {"an unknown type changes nothing", effect(102, 10), nullptr,
          [](QuestBattleSkillTest& t) {
              EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax());
@@ -358,6 +388,35 @@ TEST_F(QuestBattleSkillTest, CompletionTimingFollowsTheType) {
     const int before = battle->getIntervalMax();
     EXPECT_EQ(run(effect(27, 5), 10, SKILL_SLOT_LEADER), 1);
     EXPECT_EQ(battle->getIntervalMax(), before + 5);
+}
+
+// A skill's turn time in the player's turn gives the running turn its seconds back (never
+// past the whole turn); outside the turn it lengthens the next turn up to the maximum.
+TEST_F(QuestBattleSkillTest, ASkillsTurnTimeTurnsTheRunningTimerBackOrLengthensTheNextTurn) {
+    TurnTimer* timer = battle->getTurnTimer();
+    ASSERT_NE(timer, nullptr);
+    const int max = battle->getIntervalMax();
+    timer->setTurnTime(max - 3);
+    engine::clock::useSteppedTime(1000000);
+    timer->startTurn();
+    timer->resetPrevFrameRealTime();
+    engine::clock::advance(4.0);
+    timer->update();
+    const int left = timer->getRemainingFrames();
+    ASSERT_EQ(left, (max - 7) * 30);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    run(effect(27, 2), 0); // read before a frame lets the turn run on
+    EXPECT_EQ(timer->getRemainingFrames(), left + 60);
+    run(effect(27, 5), 0);
+    EXPECT_EQ(timer->getRemainingFrames(), (max - 3) * 30); // the whole turn at most
+    engine::clock::useWallTime();
+
+    battle->setQuestMode(QUEST_MODE_READY);
+    timer->setTurnTime(max - 3);
+    EXPECT_EQ(run(effect(27, 2), 60), 1);
+    EXPECT_DOUBLE_EQ(timer->getTurnTime(), max - 1);
+    EXPECT_EQ(run(effect(27, 2), 60), 1);
+    EXPECT_DOUBLE_EQ(timer->getTurnTime(), max);
 }
 
 // Board effects on the striped board: which pieces change and how many.
@@ -485,6 +544,29 @@ TEST_F(QuestBattleSkillTest, ChangeGuardBlocksARecolourAndLosesOneCount) {
     EXPECT_EQ(run(effect(21, 2, 1, 0, {2}), 120), 1);
     EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), 2);
     EXPECT_EQ(config->getChangeGuardCount(83), 1);
+}
+
+// Each board skill answers to its own guard: an area recolour to the recolour guard, not the
+// panel-rate one; the panel-rate skill to the panel-rate guard. A guard that blocks loses a count.
+TEST_F(QuestBattleSkillTest, BoardSkillsAreBlockedOnlyByTheirOwnGuard) {
+    struct Case {
+        const char* name;
+        int type, guard;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"area recolour, recolour guard", 90, 83, true},
+        {"area recolour, panel-rate guard", 90, 82, false},
+        {"panel rate, panel-rate guard", 28, 82, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        config->setChangeGuard(c.guard, 595, 0, 2);
+        EXPECT_EQ(run(effect(c.type, 2, 0, 1, {1}), 200), 1);
+        EXPECT_EQ(config->getChangeGuardCount(c.guard), c.blocked ? 1 : 2);
+    }
 }
 
 TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
@@ -745,6 +827,28 @@ TEST_F(QuestBattleSkillTest, AddedTurnsDelayTheMarkedEnemy) {
     EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
 }
 
+// An enemy already delayed resists a second delay: over the whole side only the others wait
+// longer, and with every enemy resisting no count changes and the skill still ends once.
+TEST_F(QuestBattleSkillTest, AddedTurnsPassOverTheEnemiesThatResist) {
+    TearDown();
+    enemyImages = {"", ""};
+    SetUp();
+    QuestMonster* first = battle->getMonsterList()[0];
+    QuestMonster* second = battle->getMonsterList()[1];
+    const int a = first->getRemainTurnCount(), b = second->getRemainTurnCount();
+    EXPECT_EQ(run(effect(14, 2, 3), 120), 1); // the marked enemy only
+    ASSERT_EQ(first->getRemainTurnCount() - a + second->getRemainTurnCount() - b, 2);
+    QuestMonster* delayed = first->getRemainTurnCount() != a ? first : second;
+    QuestMonster* other = delayed == first ? second : first;
+    const int delayedTurns = delayed->getRemainTurnCount(), otherTurns = other->getRemainTurnCount();
+    EXPECT_EQ(run(effect(14, 3, 6), 200), 1); // the whole side: the delayed one resists
+    EXPECT_EQ(delayed->getRemainTurnCount(), delayedTurns);
+    EXPECT_EQ(other->getRemainTurnCount(), otherTurns + 3);
+    EXPECT_EQ(run(effect(14, 3, 6), 200), 1); // both resist now
+    EXPECT_EQ(delayed->getRemainTurnCount(), delayedTurns);
+    EXPECT_EQ(other->getRemainTurnCount(), otherTurns + 3);
+}
+
 TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
     auto change = effect(21, 2, 1, 0, {2});
     change.skillEffectTargets = {1};
@@ -818,6 +922,35 @@ TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
 // The board effects an enemy's attack motion carries: the pieces they erase, the recovery-piece
 // explosion without a recovery piece, and the chain damage cut with its circle; each ends the
 // queue's step once and none hits the party.
+// An enemy's turn-time cut in its own turn holds for two turns and waits for the next turn;
+// from a start-of-battle skill it holds for the stage and shortens the turn at once.
+TEST_F(QuestBattleSkillTest, AnEnemysTurnTimeCutLastsByWhatStartedIt) {
+    for (const SkillSlotKind slot : {SKILL_SLOT_ACTIVE, SKILL_SLOT_LEADER}) {
+        const bool enemyTurn = slot == SKILL_SLOT_ACTIVE;
+        SCOPED_TRACE(enemyTurn ? "the enemy's turn" : "a start skill");
+        TearDown();
+        SetUp();
+        TurnTimer* timer = battle->getTurnTimer();
+        ASSERT_NE(timer, nullptr);
+        const int max = battle->getIntervalMax();
+        timer->setTurnTime(max);
+        ConfigMonster::SkillEffect e;
+        e._skillType = 30;
+        e._skillTargetType = 1;
+        e._skillEffectParam = 3;
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, slot, e, [&done] { ++done; }));
+        frames(120);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getIntervalMax(), max - 3);
+        EXPECT_DOUBLE_EQ(timer->getTurnTime(), enemyTurn ? max : max - 3);
+        config->execByTurn();
+        EXPECT_EQ(battle->getIntervalMax(), max - 3);
+        config->execByTurn();
+        EXPECT_EQ(battle->getIntervalMax(), enemyTurn ? max : max - 3);
+    }
+}
+
 TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
     struct Case {
         const char* name;
@@ -871,6 +1004,297 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
             auto it = slot.find(97);
             ASSERT_NE(it, slot.end());
             EXPECT_EQ(it->second.chain, 4);
+        }
+    }
+}
+
+// The automatic player's order of steps on a board without a traced chain in progress:
+// below 70 % HP a full, free skill goes first (a sealed or paralysed prince is passed over)
+// and a recovery piece next; a hideout piece before a bomb; of two bombs the enhanced one;
+// otherwise the chain search starts tracing.
+TEST_F(QuestBattleSkillTest, AutoPlayTakesItsStepsInOrder) {
+    enum Taken { CHAIN, LEADER_SKILL, OTHER_SKILL, RECOVERY, HIDEOUT, BOMB, ENHANCED_BOMB };
+    struct Case {
+        const char* name;
+        int hpPercent;
+        int sealKind; // on the leader; 0 for none
+        bool recovery, hideout, bomb, enhancedBomb;
+        Taken taken;
+    };
+    const Case cases[] = {
+        {"71 %: the chain, not the skill or the recovery", 71, 0, true, false, false, false, CHAIN},
+        {"70 %: the skill before the recovery", 70, 0, true, false, false, false, LEADER_SKILL},
+        {"70 %, the leader sealed: the other's skill", 70, 13, true, false, false, false, OTHER_SKILL},
+        {"70 %, the leader paralysed: the other's skill", 70, 16, true, false, false, false, OTHER_SKILL},
+        {"a hideout piece before a bomb", 100, 0, true, true, true, false, HIDEOUT},
+        {"a bomb at full HP", 100, 0, true, false, true, false, BOMB},
+        {"the enhanced of two bombs", 100, 0, false, false, true, true, ENHANCED_BOMB},
+    };
+    PelmoraOptionManager::getInstance()->setAutoSkill(true, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PelmoraOptionManager::getInstance()->setAutoSkill(true, true);
+        const auto place = [this](int x, int y, int kind, bool enhanced) {
+            PeaceView* p = battle->getPeaceFromCell(x, y);
+            p->kind = kind;
+            p->setEnhancedBomb(enhanced);
+            return p;
+        };
+        PeaceView* recovery = c.recovery ? place(1, 1, PIECE_KIND_RECOVERY, false) : nullptr;
+        PeaceView* hideout = c.hideout ? place(2, 4, PIECE_KIND_HIDEOUT, false) : nullptr;
+        PeaceView* bomb = c.bomb ? place(3, 1, PIECE_KIND_BOMB, false) : nullptr;
+        PeaceView* enhanced = c.enhancedBomb ? place(5, 5, PIECE_KIND_BOMB, true) : nullptr;
+        for (QuestPlayer* p : battle->getPlayerList())
+            p->setSkillValue(p->getSkillMaxValue());
+        if (c.sealKind) {
+            QuestSkill::SkillCorrectInfo seal;
+            seal.skillType = 40;
+            seal.targetKind = c.sealKind;
+            seal.val = 10;
+            leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, seal);
+        }
+        battle->setPlayerHP(battle->getPlayerHPMax() * static_cast<float>(c.hpPercent) / 100.0f);
+        const int recovered = battle->getRecoveryPeaceCounter();
+
+        AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        const float next = controller.updatePuzzle();
+        EXPECT_EQ(next > 0.0f, c.taken == CHAIN); // a traced chain goes on next frame
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), c.taken == CHAIN ? 1 : 0);
+        EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, c.taken == RECOVERY ? 1 : 0);
+        EXPECT_EQ(hideout && hideout->erasing, c.taken == HIDEOUT);
+        EXPECT_EQ(bomb && bomb->erasing, c.taken == BOMB);
+        EXPECT_EQ(enhanced && enhanced->erasing, c.taken == ENHANCED_BOMB);
+        frames(30);
+        EXPECT_EQ(leader()->isSkillMax(), c.taken != LEADER_SKILL);
+        EXPECT_EQ(other()->isSkillMax(), c.taken != OTHER_SKILL);
+        if (c.taken != LEADER_SKILL) continue;
+        // Once the skill is spent, the recovery piece is the next step.
+        frames(600);
+        AutoBattleController after(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        other()->setSkillValue(0);
+        after.updatePuzzle();
+        EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, 1);
+        EXPECT_TRUE(recovery->erasing || !recovery->getParent());
+    }
+}
+
+// The automatic player traces its chain a piece a frame and judges it after the last; a
+// turn down to its last frame judges the pieces traced so far.
+TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnds) {
+    struct Case {
+        const char* name;
+        int turnFrames;
+        std::vector<int> traced; // pieces selected after each frame
+        int chain;
+    };
+    const Case cases[] = {
+        {"the whole column", 1800, {1, 2, 3, 4, 5, 0, 0}, 6},
+        {"the turn's last frame at the third piece", 4, {1, 2, 0, 0, 0, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::clock::useSteppedTime(1000000);
+        MQuest q = MQuestDao::selectById(1001);
+        q.isAutoBattleFlg = 1;
+        MQuestDao::updateEntity(q);
+        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
+            {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}})};
+        PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+        TurnTimer timer(c.turnFrames / 30.0, 4, 4);
+        timer.startTurn();
+        AutoBattleController controller(battle.get(), &timer, nullptr, nullptr, nullptr, nullptr);
+        std::vector<int> traced;
+        for (std::size_t i = 0; i < c.traced.size(); ++i) {
+            engine::clock::advance(1.0 / 30);
+            timer.update();
+            controller.update();
+            traced.push_back(battle->getSelTargetPeaceCount());
+        }
+        EXPECT_EQ(traced, c.traced);
+        EXPECT_EQ(battle->getChainCounter(), 1);
+        // The judged pieces leave the board (the board's first pieces have ids 1 to 39).
+        int kept = 0;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            kept += p && !p->erasing && p->getID() <= 39;
+        EXPECT_EQ(39 - kept, c.chain);
+        ConfigMypage::getInstance()->getRestrictFunctionList().clear();
+        engine::clock::useWallTime();
+    }
+}
+
+// A puzzle mission's turn ends with the bombs left on the board paid into the score by the
+// turn's highest chain, then every enemy knocked out and the stage cleared.
+TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy) {
+    for (const int bombs : {0, 2}) {
+        SCOPED_TRACE(bombs);
+        TearDown();
+        SetUp();
+        config->isPuzzleMission = true;
+        config->damageRateMap[ConfigQuestBattle::DAMAGE_RATE_PANEL_MISSION] = {{1, 100}, {2, 250}};
+        for (int i = 0; i < bombs; ++i)
+            battle->changePeace(battle->getPeaceFromCell(1 + 2 * i, 5),
+                                battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+        ASSERT_EQ(battle->getBombPeaceNum(), bombs);
+        for (int i = 0; i < 3; ++i)
+            battle->applyChainCounter(engine::Vec2::ZERO);
+        // Chain 3 in a mission counts 1.02, two bombs 2.5, for each member's attack.
+        double bonus = 0;
+        if (bombs)
+            for (QuestPlayer* p : battle->getPlayerList())
+                bonus += 1.02f * 2.5f * p->getAttackPoint(3, 100);
+        const std::int64_t before = battle->getScore();
+        battle->doPuzzleMissionResult();
+        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_TURN_RESULT);
+        // Score flights, pause, bombs, chain grade, attacks, prince bonus, knock-outs, then the
+        // defeat sequence.
+        for (int i = 0; i < 1200 && battle->getQuestMode() == QUEST_MODE_TURN_RESULT; ++i)
+            frames(1);
+        EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+        EXPECT_EQ(battle->getBombPeaceNum(), 0);
+        EXPECT_EQ(battle->getScore() - before, static_cast<std::int64_t>(bonus));
+        for (QuestMonster* m : battle->getMonsterList())
+            EXPECT_LE(m->getHPValue(), 0);
+    }
+}
+
+// The rectangle of a slot's skill piece, as the tutorials point at it: empty outside the six
+// slots, for an empty slot and for a slot whose first child is something else.
+TEST_F(QuestBattleSkillTest, TheSkillPieceRectIsThePieceAroundItsCentre) {
+    QuestSkillPeace* piece = leader()->getSkillMeterNode();
+    ASSERT_NE(piece, nullptr);
+    engine::Node* holder = piece->getParent();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildren().front(), piece);
+    piece->setContentSize(engine::Size(80, 60)); // the piece's picture is not loaded here
+    const engine::Rect rect = battle->getSkillPeaceRect(1);
+    const engine::Vec2 centre = holder->convertToWorldSpace(piece->getPosition());
+    EXPECT_FLOAT_EQ(rect.getMidX(), centre.x);
+    EXPECT_FLOAT_EQ(rect.getMidY(), centre.y);
+    EXPECT_FLOAT_EQ(rect.size.width, 80);
+    EXPECT_FLOAT_EQ(rect.size.height, 60);
+
+    for (const int slot : {0, 3, 7}) // outside, and a slot without a prince
+        EXPECT_TRUE(battle->getSkillPeaceRect(slot).equals(engine::Rect())) << slot;
+    engine::RefPtr<QuestSkillPeace> kept(piece);
+    holder->removeChild(piece, false);
+    holder->addChild(engine::Node::create());
+    holder->addChild(piece);
+    EXPECT_TRUE(battle->getSkillPeaceRect(1).equals(engine::Rect()));
+}
+
+// The leader skill counts only with a name; the victory voice remembers the speaker by the
+// card it shows, or by its own card when it stands in for another.
+TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsSpeaker) {
+    for (const char* name : {"", "Crown"}) {
+        SkillData lead;
+        lead.name = name;
+        lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+        leader()->getConfig()->skills = {engine::Value(lead.serialize())};
+        EXPECT_EQ(battle->hasLeaderSkill(), *name != 0) << name;
+    }
+    for (const bool twinkle : {false, true}) {
+        for (QuestPlayer* p : battle->getPlayerList()) {
+            p->getConfig()->princeStyleId = 20001;
+            p->getConfig()->isTwinkleAvatar = twinkle;
+        }
+        ConfigQuest::getInstance()->setVictoryVoiceCardId(0);
+        battle->playRandomPlayerVoice(15);
+        EXPECT_EQ(ConfigQuest::getInstance()->getVictoryVoiceCardId(), twinkle ? 10001 : 20001) << twinkle;
+    }
+}
+
+// The ring piece enters only at the start of a last stage outside score mode; the stage goes
+// on by its end event in every case, at once when no ring enters.
+TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode) {
+    struct Case {
+        const char* name;
+        int clearedStages; // the quest has one stage
+        bool scoreMode;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"before the first stage is counted", 0, false, false},
+        {"the last stage in score mode", 1, true, false},
+        {"the last stage", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndRingPieceAppearAnimation",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->setStageIndex(c.clearedStages);
+        config->scoreModeInfo.isScoreMode = c.scoreMode;
+        battle->setShowSkillCutIn(false); // no jewel; the panel's picture is not loaded here
+        battle->playRingPieceAppearAnimation();
+        if (!c.ring) {
+            EXPECT_EQ(*ended, 1); // at once, before any frame
+        }
+        frames(120);
+        EXPECT_EQ(*ended, 1);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), c.ring ? 1 : 0);
+        dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
+    }
+}
+
+// A replace marks its cells after the delay and changes them all together at 0.6 s; with an
+// effect id the cells change one by one over 0.6 s, a missing cell taking no turn. Either way
+// it ends at 1.2 s.
+TEST_F(QuestBattleSkillTest, ReplacedPiecesChangeOnTheirTimeline) {
+    struct Sample {
+        float at;
+        int selected, changed, done;
+    };
+    struct Case {
+        const char* name;
+        int effectId;
+        QuestBattle::Cells cells;
+        std::vector<Sample> samples;
+    };
+    const Case cases[] = {
+        {"marked, then all at once",
+         0,
+         {{1, 1}, {3, 1}, {5, 1}},
+         {{0.05f, 0, 0, 0},
+          {0.15f, 3, 0, 0},
+          {0.55f, 3, 0, 0},
+          {0.65f, 0, 3, 0},
+          {1.15f, 0, 3, 0},
+          {1.25f, 0, 3, 1}}},
+        {"one by one, the empty cell skipped",
+         7,
+         {{1, 1}, {2, 1}, {3, 1}, {5, 1}},
+         {{0.05f, 0, 1, 0}, {0.2f, 0, 2, 0}, {0.35f, 0, 3, 0}, {1.15f, 0, 3, 0}, {1.25f, 0, 3, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(battle->getPeaceFromCell(2, 1), nullptr);
+        ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+        ASSERT_NE(recovery, nullptr);
+        int done = 0;
+        battle->applySkillReplacePeace(0.1f, c.cells, recovery, false, c.effectId, [&done] { ++done; });
+        double elapsed = 0;
+        for (const Sample& s : c.samples) {
+            while (elapsed < s.at) {
+                frames(1);
+                elapsed += engine::Director::getInstance()->getAnimationInterval();
+            }
+            SCOPED_TRACE(s.at);
+            int selected = 0;
+            for (const PeaceView* p : battle->getPeaceViewList())
+                selected += p->isSelected();
+            EXPECT_EQ(selected, s.selected);
+            EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), s.changed);
+            EXPECT_EQ(done, s.done);
         }
     }
 }
