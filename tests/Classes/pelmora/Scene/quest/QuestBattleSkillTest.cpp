@@ -923,8 +923,9 @@ TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
 // explosion without a recovery piece, and the chain damage cut with its circle; each ends the
 // queue's step once and none hits the party.
 // An enemy's turn-time cut in its own turn holds for two turns and waits for the next turn;
-// from a start-of-battle skill it holds for the stage and shortens the turn at once.
-TEST_F(QuestBattleSkillTest, AnEnemysTurnTimeCutLastsByWhatStartedIt) {
+// from a start-of-battle skill it holds for the stage and shortens the turn at once. Its
+// fever correction counts the turn it was cast in.
+TEST_F(QuestBattleSkillTest, EnemyTurnTimeAndFeverCorrectionsLastByWhatStartedThem) {
     for (const SkillSlotKind slot : {SKILL_SLOT_ACTIVE, SKILL_SLOT_LEADER}) {
         const bool enemyTurn = slot == SKILL_SLOT_ACTIVE;
         SCOPED_TRACE(enemyTurn ? "the enemy's turn" : "a start skill");
@@ -948,6 +949,18 @@ TEST_F(QuestBattleSkillTest, AnEnemysTurnTimeCutLastsByWhatStartedIt) {
         EXPECT_EQ(battle->getIntervalMax(), max - 3);
         config->execByTurn();
         EXPECT_EQ(battle->getIntervalMax(), enemyTurn ? max : max - 3);
+
+        // A fever correction counts the enemy's own turn as one more.
+        ConfigMonster::SkillEffect fever;
+        fever._skillType = 47;
+        fever._skillTargetType = 1;
+        fever._skillEffectParam = 20;
+        fever._effectApplyParamList = {3};
+        done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, slot, fever, [&done] { ++done; }));
+        frames(120);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(config->skillCorrect[SKILL_SLOT_ACTIVE][47].countTurn, enemyTurn ? 4 : 3);
     }
 }
 
