@@ -74,6 +74,22 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+// The six parts the screen drives, each of its own class: a node of another class (or none)
+// leaves the part empty with the engine's assertion line. Other names are kept by name.
+const layoutmembers::Contract* MyPageUiManager::memberContract() const {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER(kLeftButtons, MyPageLeftButtons),
+        LAYOUT_MEMBER(kRightButtons, MyPageRightButtons),
+        LAYOUT_MEMBER(kBanner, MyPageBanner),
+        LAYOUT_MEMBER(kRaffle, MyPageRaffleNotify),
+        LAYOUT_MEMBER(kBannerOnBanner, MyPageBannerOnBanner),
+        LAYOUT_MEMBER(kShopSale, myPageShopSale),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/main/Mypage/MyPageUiManager",
+                                                   kMembers, false);
+    return &kContract;
+}
+
 // --- forwarding (each is a no-op while its part is absent; the parts not in yet wait for their class) ---
 
 MyPageLeftButtons* MyPageUiManager::leftButtons() const {

@@ -139,6 +139,9 @@ public:
     void onClickedPrinceChangeButton(engine::Ref* sender, unsigned int event);
     void onClickedEvent(engine::Ref* sender, unsigned int event);
 
+protected:
+    const layoutmembers::Contract* memberContract() const override;
+
 private:
     void press(const ManagerCallback& callback);
     MyPageBanner* banner() const;

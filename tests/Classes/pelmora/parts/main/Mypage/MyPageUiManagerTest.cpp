@@ -108,4 +108,33 @@ TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) 
     EXPECT_FALSE(shown("node_swipe_prince"));
 }
 
+// The six parts it drives are each of their own class: one of another class is reported with
+// the manager's source and left empty, and what would drive it does nothing.
+class MyPageUiManagerPartsTest : public AppLayoutPartsFixture {};
+
+TEST_F(MyPageUiManagerPartsTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
+    {
+        LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
+        engine::RefPtr<MyPageUiManager> shipped(
+            dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager")));
+        ASSERT_TRUE(shipped);
+        EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
+    }
+    for (const char* member : {"ccb_MyPageLeftButtons", "ccb_MyPageShopSale", "ccb_BannerOnBanner"}) {
+        SCOPED_TRACE(member);
+        const std::string doc = layoutWithMemberAs("ccbi/parts/main/Mypage/MyPageUiManager", member, "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
+        engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
+        ASSERT_TRUE(other);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        EXPECT_EQ(other->getObject(member), nullptr);
+        scene->addChild(other.get());
+        other->setupNormalUIView();
+        other->shopSalebannerOpenAnimation();
+        frames(2);
+        other->removeFromParent();
+    }
+}
+
 } // namespace
