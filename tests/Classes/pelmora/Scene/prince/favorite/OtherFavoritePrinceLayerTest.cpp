@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -235,7 +237,13 @@ TEST_F(OtherFavoritePrinceTest, WithoutSupportInfoTheTextsTakeTheFriendsOwnNameA
 }
 
 TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) {
-    server->setReply("account/friend/agree", R"({"status":0})");
+    // The answer is held until the second press has been tried: a quick answer must not race it.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    server->setHandler("account/friend/agree", [release](const fixture::RecordedRequest&) {
+        for (int i = 0; i < 500 && !*release; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return std::optional<fixture::Reply>(fixture::Reply::json(R"({"status":0})"));
+    });
     ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
     server->clearRequests();
     layer->onClickedFriendAgreeButton(nullptr, 0);
@@ -243,10 +251,12 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     frames(2); // the button's action runs in the next frame
     EXPECT_TRUE(layer->isSendingNow());
     layer->onClickedFriendAgreeButton(nullptr, 0);
+    *release = true;
     EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "The request could not be accepted.");
     ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The request could not be accepted."; }, 10s));
     EXPECT_EQ(count("account/friend/agree"), 1);
     EXPECT_EQ(lastTo("account/friend/agree").paramValue("applyAccountId").value_or("-"), "100004");
+    server->setHandler("account/friend/agree", nullptr);
 }
 
 // An answer that met an error: once its error popup is closed without a retry, the answer
