@@ -964,6 +964,57 @@ TEST_F(QuestBattleSkillTest, EnemyTurnTimeAndFeverCorrectionsLastByWhatStartedTh
     }
 }
 
+// An enemy's skill-gauge change: a gain passes over a prince whose gains are blocked, a loss
+// reaches him; one random prince for target type 1, the whole party for type 2.
+TEST_F(QuestBattleSkillTest, AnEnemysGaugeChangePassesOverABlockedPrinceOnlyForAGain) {
+    struct Case {
+        const char* name;
+        int amount, targetType;
+        float leaderAfter, otherAfter; // -1: either this prince or the other changes
+    };
+    const Case cases[] = {
+        {"a gain to the party", 5, 2, 15, 10},
+        {"a loss to the party", -5, 2, 5, 5},
+        {"a gain to one random prince", 5, 1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QuestSkill::SkillCorrectInfo room;
+        room.skillType = 51;
+        room.targetKind = 21;
+        room.val = 20;
+        for (QuestPlayer* p : battle->getPlayerList()) {
+            p->applySkillCorrect(SKILL_SLOT_ACTIVE, room);
+            p->setSkillValue(10);
+        }
+        if (c.targetType == 2) {
+            QuestSkill::SkillCorrectInfo block;
+            block.skillType = 86;
+            block.targetKind = 13;
+            other()->applySkillCorrect(SKILL_SLOT_ACTIVE, block);
+        }
+        ConfigMonster::SkillEffect e;
+        e._skillType = 31;
+        e._skillTargetType = c.targetType;
+        e._skillEffectParam = c.amount;
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [&done] { ++done; }));
+        EXPECT_EQ(done, 1); // at once
+        frames(30);
+        EXPECT_EQ(done, 1);
+        if (c.leaderAfter >= 0) {
+            EXPECT_FLOAT_EQ(leader()->getSkillValue(), c.leaderAfter);
+            EXPECT_FLOAT_EQ(other()->getSkillValue(), c.otherAfter);
+        } else {
+            const float sum = leader()->getSkillValue() + other()->getSkillValue();
+            EXPECT_FLOAT_EQ(sum, 25); // one of them 15, the other still 10
+            EXPECT_TRUE(leader()->getSkillValue() == 10 || other()->getSkillValue() == 10);
+        }
+    }
+}
+
 TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
     struct Case {
         const char* name;
