@@ -312,8 +312,9 @@ void QuestBattle::erasePieceForSkill(PeaceView* piece) {
     ++_soulCount;
     if (engine::Node* parent = piece->getParent())
         showDisappearEffect(parent->convertToWorldSpace(piece->getPosition()), nullptr, 0);
-    piece->erasing = true;
-    // The disappear effect's end releases the soul and counts it down, not the erase.
+    // The erase action marks the piece erasing itself; marking it first made the action
+    // return at once, so the piece stayed on the board, still drawn, under the one that fell
+    // on its cell. The disappear effect's end releases the soul and counts it down.
     piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) { removePeace(node); });
 }
 

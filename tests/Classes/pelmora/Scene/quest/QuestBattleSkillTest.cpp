@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -177,7 +178,7 @@ public:
             monster.monsterName = "m";
             monster.monsterImageId = enemyImages[n];
             monster.monsterHp = 1000000;
-            monster.monsterStrength = 1;
+            monster.monsterStrength = enemyStrength;
             monster.monsterActionTurn = 3;
             quest->monsterList.push_back(monster);
             stageMonsters.push_back(Value(ValueMap{{"seq", Value(static_cast<int>(n) + 1)},
@@ -225,9 +226,11 @@ public:
         return *calls;
     }
 
-    // The stage's enemies by picture (its third part names the attribute) and its targeting.
+    // The stage's enemies by picture (its third part names the attribute), its targeting and
+    // the enemies' strength.
     std::vector<std::string> enemyImages = {""};
     int targetingType = 0;
+    int enemyStrength = 1;
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
     std::vector<std::string> oldPaths;
@@ -1012,6 +1015,92 @@ TEST_F(QuestBattleSkillTest, AnEnemysGaugeChangePassesOverABlockedPrinceOnlyForA
             EXPECT_FLOAT_EQ(sum, 25); // one of them 15, the other still 10
             EXPECT_TRUE(leader()->getSkillValue() == 10 || other()->getSkillValue() == 10);
         }
+    }
+}
+
+// An enemy's multiple attack draws its number of hits between the skill's two bounds; each
+// hit takes the enemy's strength from the party.
+TEST_F(QuestBattleSkillTest, AnEnemysMultipleAttackHitsBetweenItsBounds) {
+    struct Case {
+        const char* name;
+        int low;
+        std::int64_t high;
+        std::set<int> hits; // every count the seeds below must show, and no other
+    };
+    const Case cases[] = {
+        {"two to four", 2, 4, {2, 3, 4}},
+        {"exactly three", 3, 3, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> seen;
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            TearDown();
+            enemyStrength = 100;
+            SetUp();
+            QuestBattle::s_random.seed(seed);
+            const float hp = battle->getPlayerHP();
+            ConfigMonster::SkillEffect e;
+            e._skillType = 67;
+            e._skillTargetType = 1;
+            e._skillTargetParam = c.low;
+            e._effectApplyParamList = {c.high};
+            int done = 0;
+            EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [&done] { ++done; }));
+            frames(300);
+            EXPECT_EQ(done, 1);
+            const float lost = hp - battle->getPlayerHP();
+            const int hits = static_cast<int>(std::lround(lost / 100));
+            EXPECT_NEAR(lost, hits * 100.0f, hits * 5.0f); // the strength, give or take 5 % a hit
+            seen.insert(hits);
+        }
+        EXPECT_EQ(seen, c.hits);
+    }
+    enemyStrength = 1;
+}
+
+// An enemy's recovery-piece explosion erases every recovery piece and takes the skill's share
+// of the party's HP for each of them, ending once the hit has ended.
+TEST_F(QuestBattleSkillTest, AnEnemysRecoveryPieceExplosionTakesAShareOfTheHpForEachPiece) {
+    struct Case {
+        int pieces, percent;
+    };
+    for (const Case c : {Case{1, 10}, Case{3, 5}}) {
+        SCOPED_TRACE(::testing::Message() << c.pieces << " pieces at " << c.percent << " %");
+        TearDown();
+        SetUp();
+        ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+        ASSERT_NE(recovery, nullptr);
+        std::set<int> hearts, others;
+        for (int n = 0; n < c.pieces; ++n) {
+            PeaceView* piece = battle->getPeaceViewList()[static_cast<size_t>(n) * 7];
+            ASSERT_NE(piece, nullptr);
+            battle->changePeace(piece, recovery, false);
+            hearts.insert(piece->getID());
+        }
+        ASSERT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), c.pieces);
+        for (PeaceView* piece : battle->getPeaceViewList())
+            if (!hearts.count(piece->getID())) others.insert(piece->getID());
+        const float hp = battle->getPlayerHP();
+        ConfigMonster::SkillEffect e;
+        e._skillType = 75;
+        e._skillTargetType = 3;
+        e._skillEffectParam = c.percent;
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [&done] { ++done; }));
+        EXPECT_EQ(done, 0); // the pieces burst first
+        frames(300);
+        EXPECT_EQ(done, 1);
+        // Only the recovery pieces left the board (the refill may bring new ones).
+        std::set<int> left = others;
+        for (PeaceView* piece : battle->getPeaceViewList()) {
+            EXPECT_EQ(hearts.count(piece->getID()), 0u) << piece->column << "," << piece->row;
+            left.erase(piece->getID());
+        }
+        EXPECT_TRUE(left.empty());
+        EXPECT_EQ(battle->getPeaceViewList().size(), 39u); // no erased piece left behind
+        const int share = static_cast<int>(static_cast<float>(c.pieces) * hp) * c.percent / 100;
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp - static_cast<float>(share));
     }
 }
 
