@@ -873,6 +873,25 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
+// The fever skill fills the gauge and starts fever mode; the gauge it found is given back when
+// the fever ends, also after a second use during the fever it started.
+TEST_F(QuestBattleSkillTest, TheFeverSkillGivesBackTheGaugeItFoundWhenTheFeverEnds) {
+    for (const int uses : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << uses << " uses");
+        TearDown();
+        SetUp();
+        battle->setFeverLevel(30, true);
+        for (int n = 0; n < uses; ++n) {
+            EXPECT_EQ(run(effect(95, 0, 1, 0, {0}, 1), 200), 1);
+            EXPECT_TRUE(battle->isGroupSelect());
+            EXPECT_GT(battle->getFeverLevel(), 30);
+        }
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
+        EXPECT_FALSE(battle->isGroupSelect());
+        EXPECT_FLOAT_EQ(battle->getFeverLevel(), 30);
+    }
+}
+
 // Which enemies a prince's skill and an added-turn skill reach, by target type, over a stage
 // of a red and two blue enemies with one of them dead; the target is the first living enemy.
 TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
