@@ -873,6 +873,30 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
+// A skill attack on an enemy with a damage limit deals no more than the limit; a limit above
+// the hit leaves it whole.
+TEST_F(QuestBattleSkillTest, ASkillAttackStopsAtTheEnemysDamageLimit) {
+    EXPECT_EQ(run(effect(13, 100, 3)), 1);
+    const int whole = 1000000 - questparty::hpOf(enemy());
+    ASSERT_GT(whole, 50);
+    struct Case {
+        int limit, loss;
+    };
+    for (const Case c : {Case{50, 50}, Case{whole + 1000, whole}}) {
+        SCOPED_TRACE(::testing::Message() << "limit " << c.limit);
+        TearDown();
+        SetUp();
+        QuestSkill::SkillCorrectInfo limit;
+        limit.skillType = 36;
+        limit.targetKind = 36;
+        limit.val = c.limit;
+        limit.attrList = {9999}; // every attribute
+        enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, limit);
+        EXPECT_EQ(run(effect(13, 100, 3)), 1);
+        EXPECT_EQ(1000000 - questparty::hpOf(enemy()), c.loss);
+    }
+}
+
 // The fever skill fills the gauge and starts fever mode; the gauge it found is given back when
 // the fever ends, also after a second use during the fever it started.
 TEST_F(QuestBattleSkillTest, TheFeverSkillGivesBackTheGaugeItFoundWhenTheFeverEnds) {
