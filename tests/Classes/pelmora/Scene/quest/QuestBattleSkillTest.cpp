@@ -572,6 +572,23 @@ TEST_F(QuestBattleSkillTest, BoardSkillsAreBlockedOnlyByTheirOwnGuard) {
     }
 }
 
+// The entraining erase and the erase of a line by flick exclude each other: the one used last
+// holds alone.
+TEST_F(QuestBattleSkillTest, TheEntrainingEraseAndTheFlickLineEraseReplaceEachOther) {
+    for (const int first : {79, 94}) {
+        const int second = first == 79 ? 94 : 79;
+        SCOPED_TRACE(::testing::Message() << first << " then " << second);
+        TearDown();
+        SetUp();
+        EXPECT_EQ(run(effect(first, 0, 1, 0, {3}), 120), 1);
+        EXPECT_EQ(config->isEraseEntrainment(), first == 79);
+        EXPECT_EQ(config->isEraseLineByFlick(), first == 94);
+        EXPECT_EQ(run(effect(second, 0, 1, 0, {3}), 120), 1);
+        EXPECT_EQ(config->isEraseEntrainment(), second == 79);
+        EXPECT_EQ(config->isEraseLineByFlick(), second == 94);
+    }
+}
+
 TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
     // An empty skill ends at once.
     int done = 0;
