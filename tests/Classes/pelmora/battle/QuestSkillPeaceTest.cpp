@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
@@ -65,6 +66,16 @@ protected:
         }
         return n;
     }
+    // The word on the rating shown, "" when there is none: it tells the three layouts apart.
+    std::string ratingWord() const {
+        for (engine::Node* child : scene->getChildren()) {
+            auto* part = dynamic_cast<PartsBase*>(child);
+            if (!part || part->getLocalZOrder() != 804 || part == effect) continue;
+            for (engine::Node* node : part->getChildren())
+                if (auto* label = dynamic_cast<engine::Label*>(node)) return label->getString();
+        }
+        return "";
+    }
     PartsBase* effect = nullptr;
 };
 
@@ -72,13 +83,16 @@ TEST_F(QuestSkillPeaceTest, TheConfirmedAttackShowsARatingFromTheFourthChainOn) 
     struct Case {
         int chain;
         int ratings;
-    } cases[] = {{3, 0}, {4, 1}, {11, 1}, {12, 1}, {24, 1}};
+        const char* word;
+    } cases[] = {{3, 0, ""},       {4, 1, "NICE"},       {7, 1, "NICE"},      {8, 1, "GREAT"},
+                 {11, 1, "GREAT"}, {12, 1, "EXCELLENT"}, {24, 1, "EXCELLENT"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chain);
         QuestSkillPeace* piece = button();
         ASSERT_NE(piece, nullptr);
         piece->popAttackPointToFade(c.chain, 1234);
         EXPECT_EQ(ratings(), c.ratings);
+        EXPECT_EQ(ratingWord(), c.word);
         piece->removeFromParent();
         effect->removeFromParent();
         for (engine::Node* child :

@@ -511,6 +511,43 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragStopsAtTheEdgesAndATapPastThemChangesThe
     }
 }
 
+// Up, an all-prince drag stops at half the height + 100 × the zoom ratio; down, that limit
+// is lowered further by how far "node_prince" sits above the middle of the window.
+TEST_F(MyPagePrinceTest, AnAllPrinceDragUpAndDownStopsAtItsOwnLimits) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const float halfHeight = engine::Director::getInstance()->getWinSize().height / 2;
+    engine::Node* area = layer->getObject("node_prince");
+    ASSERT_NE(area, nullptr);
+    area->setPositionY(halfHeight + 60); // a node off the middle, so that the lower limit differs
+    frames(1);
+    const float offY = 60;
+    struct Case {
+        float dy, limit;
+    };
+    // Pressed at 0.775 of a base 0.8: 100 × the zoom ratio is 96, as for the sideways drag.
+    for (const Case& c : {Case{100, halfHeight + 96}, Case{-100, -(halfHeight + 96) - offY}}) {
+        SCOPED_TRACE(c.dy);
+        layer->allPrinceMode = true;
+        layer->currentPrince()->setPosition(engine::Vec2(0, 0));
+        const engine::Vec2 at = princeCentre();
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        float y = at.y;
+        for (int i = 0; i < 60; ++i) { // far past the edge
+            y += c.dy;
+            engine::input::touchMoved(0, at.x, y);
+            frames(1);
+        }
+        EXPECT_NEAR(layer->currentPrince()->getPositionY(), c.limit, 0.01f);
+        EXPECT_NEAR(layer->currentPrince()->getPositionX(), 0, 0.01f);
+        engine::input::touchEnded(0, at.x, y);
+        frames(5);
+        layer->allPrinceMode = false;
+        frames(2);
+    }
+}
+
 // In the all-prince mode a finger that moves less than 30 points speaks and one that moves
 // further does not; a prince of character type 4 is neither dragged nor zoomed.
 TEST_F(MyPagePrinceTest, InTheAllPrinceModeOnlyAShortTapSpeaksAndTypeFourStaysPut) {

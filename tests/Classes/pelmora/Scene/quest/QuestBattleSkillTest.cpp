@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -1508,6 +1509,81 @@ TEST_F(QuestBattleSkillTest, ReplacedPiecesChangeOnTheirTimeline) {
             EXPECT_EQ(selected, s.selected);
             EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), s.changed);
             EXPECT_EQ(done, s.done);
+        }
+    }
+}
+
+// A skill's erase books only what it counts: an enemy's erase clears the counts, moves no chain
+// and books nothing, yet refills the board; a hideout piece is tallied either way. A mission's
+// bombs going off in the turn result take only themselves.
+TEST_F(QuestBattleSkillTest, SkillErasesBookOnlyWhatTheyCount) {
+    struct Case {
+        const char* name;
+        bool bombs, counted, turnResult;
+        int chainRise, counts, hideouts;
+        bool blastErased;
+    };
+    const Case cases[] = {
+        {"counted, a hideout piece among them", false, true, false, 1, 2, 1, false},
+        {"an enemy's, a hideout piece among them", false, false, false, 0, 0, 1, false},
+        {"mission bombs in the player's turn", true, true, false, 1, -1, 0, true},
+        {"mission bombs in the turn result", true, true, true, 1, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const QuestBattle::Cells cells = {{1, 1}, {3, 1}, {5, 1}};
+        std::vector<PeaceView*> watched;
+        PeaceView* bomb = nullptr;
+        if (c.bombs) {
+            config->isPuzzleMission = true;
+            bomb = battle->getPeaceFromCell(3, 5);
+            ASSERT_NE(bomb, nullptr);
+            battle->changePeace(bomb, battle->getPeaceLibWithKind(PIECE_KIND_BOMB), false);
+            watched = battle->getBombRangePeaceList(bomb);
+            ASSERT_FALSE(watched.empty());
+            battle->setQuestMode(c.turnResult ? QUEST_MODE_TURN_RESULT : QUEST_MODE_PLAYER_TURN);
+        } else {
+            for (const engine::Vec2& cell : cells)
+                watched.push_back(battle->getPeaceFromMatrix(cell));
+            ASSERT_EQ(std::count(watched.begin(), watched.end(), nullptr), 0);
+            watched[1]->kind = PIECE_KIND_HIDEOUT;
+        }
+        std::vector<int> ids;
+        for (const PeaceView* p : watched)
+            ids.push_back(p->getID());
+        const int chain = battle->getChainCounter();
+        const int hideouts = config->_hideoutPieceInfo._eraseCount;
+        const std::int64_t bombsUsed = config->scoreModeInfo.bombUseCnt;
+        int done = 0;
+        if (c.bombs)
+            battle->applySkillEraseBombPeace(0, nullptr, c.counted, [&done] { ++done; });
+        else
+            battle->applySkillErasePeace(0, cells, nullptr, c.counted, leader(), false, [&done] { ++done; });
+        frames(200);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(battle->getChainCounter() - chain, c.chainRise);
+        EXPECT_EQ(config->_hideoutPieceInfo._eraseCount - hideouts, c.hideouts);
+        const int* counts = battle->getErasePeaceCount();
+        // -1: every piece of the blast range.
+        EXPECT_EQ(std::accumulate(counts, counts + 6, 0),
+                  c.counts >= 0 ? c.counts : static_cast<int>(watched.size()));
+        if (c.bombs) {
+            EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_BOMB), 0);
+            EXPECT_EQ(config->scoreModeInfo.bombUseCnt - bombsUsed, 1);
+        }
+        // Erased cells hold new pieces again; a blast range that was spared keeps its pieces.
+        std::set<int> onBoard;
+        for (const PeaceView* p : battle->getPeaceViewList())
+            onBoard.insert(p->getID());
+        if (!c.bombs) {
+            for (const engine::Vec2& cell : cells)
+                EXPECT_NE(battle->getPeaceFromMatrix(cell), nullptr);
+        }
+        if (!c.bombs || !c.blastErased) {
+            for (const int id : ids)
+                EXPECT_EQ(onBoard.count(id), c.bombs ? 1u : 0u) << id;
         }
     }
 }
