@@ -129,6 +129,19 @@ protected:
         const engine::Size size = prince->getContentSize();
         return prince->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
+    // Presses the prince and moves the finger 60 steps, far past any edge; returns where the
+    // finger is, still down.
+    engine::Vec2 dragFarFromPrince(engine::Vec2 step) {
+        engine::Vec2 at = princeCentre();
+        engine::input::touchBegan(0, at.x, at.y);
+        frames(1);
+        for (int i = 0; i < 60; ++i) {
+            at = at + step;
+            engine::input::touchMoved(0, at.x, at.y);
+            frames(1);
+        }
+        return at;
+    }
     // The card's only home voice, shown with the given face.
     static void homeVoiceWithFace(std::int64_t card, int face) {
         MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
@@ -486,15 +499,8 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragStopsAtTheEdgesAndATapPastThemChangesThe
         const int before = layer->shownIndex;
         ASSERT_FLOAT_EQ(layer->princeBaseScale(), 0.8f);
         ASSERT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.8f);
-        const engine::Vec2 at = princeCentre();
-        engine::input::touchBegan(0, at.x, at.y);
-        frames(1);
-        float x = at.x;
-        for (int i = 0; i < 60; ++i) { // far past the edge
-            x += c.dx;
-            engine::input::touchMoved(0, x, at.y);
-            frames(1);
-        }
+        const engine::Vec2 at = dragFarFromPrince(engine::Vec2(c.dx, 0));
+        const float x = at.x;
         // Pressed, the prince is 0.025 smaller: a zoom ratio of (0.775 - 0.175) / (0.8 - 0.175).
         EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.775f);
         EXPECT_NEAR(layer->currentPrince()->getPositionX(), c.step * (half + 96), 0.01f);
@@ -530,18 +536,10 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragUpAndDownStopsAtItsOwnLimits) {
         SCOPED_TRACE(c.dy);
         layer->allPrinceMode = true;
         layer->currentPrince()->setPosition(engine::Vec2(0, 0));
-        const engine::Vec2 at = princeCentre();
-        engine::input::touchBegan(0, at.x, at.y);
-        frames(1);
-        float y = at.y;
-        for (int i = 0; i < 60; ++i) { // far past the edge
-            y += c.dy;
-            engine::input::touchMoved(0, at.x, y);
-            frames(1);
-        }
+        const engine::Vec2 at = dragFarFromPrince(engine::Vec2(0, c.dy));
         EXPECT_NEAR(layer->currentPrince()->getPositionY(), c.limit, 0.01f);
         EXPECT_NEAR(layer->currentPrince()->getPositionX(), 0, 0.01f);
-        engine::input::touchEnded(0, at.x, y);
+        engine::input::touchEnded(0, at.x, at.y);
         frames(5);
         layer->allPrinceMode = false;
         frames(2);
