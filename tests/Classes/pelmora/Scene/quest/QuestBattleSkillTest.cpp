@@ -891,6 +891,22 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
+// Skipping the effects skips neither the enemies' defence change nor the seal cure; the cure
+// leaves an unsealed prince as it was.
+TEST_F(QuestBattleSkillTest, TheDefenceChangeAndTheSealCureIgnoreSkippedEffects) {
+    EXPECT_EQ(run(effect(4, 30, 3, 0, {2}), 120, SKILL_SLOT_ACTIVE, true), 1);
+    EXPECT_EQ(enemy()->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(4), 1u);
+
+    QuestSkill::SkillCorrectInfo seal;
+    seal.skillType = 86;
+    seal.targetKind = 13;
+    leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, seal);
+    ASSERT_TRUE(leader()->hasSkillTargetKind(13));
+    EXPECT_EQ(run(effect(40, 0, 2), 120, SKILL_SLOT_ACTIVE, true), 1);
+    EXPECT_FALSE(leader()->hasSkillTargetKind(13));
+    EXPECT_FALSE(other()->hasSkillTargetKind(13));
+}
+
 // A skill attack on an enemy with a damage limit deals no more than the limit; a limit above
 // the hit leaves it whole.
 TEST_F(QuestBattleSkillTest, ASkillAttackStopsAtTheEnemysDamageLimit) {
