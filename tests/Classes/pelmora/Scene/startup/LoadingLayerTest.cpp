@@ -3,9 +3,18 @@
 // second and then opens the next scene.
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/resource/CardResourceManager.h"
+#include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -72,6 +81,86 @@ TEST_F(LoadingSceneTest, TheTutorialBattlesGetTheTipsCoverAndOtherScenesThePrinc
         ASSERT_TRUE(reach(c.next, 5s));
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     }
+}
+
+// Only a battle registers its princes, the chosen deck's cards and the supporter's, for their
+// archives and voice cue sheets. While they download the gauge is half the download's
+// progress.
+TEST_F(LoadingSceneTest, OnlyABattleFetchesItsDeckAndSupporterAndTheGaugeIsHalfTheDownload) {
+    startServer("startup");
+    CardResourceManager::destroyInstance(); // its folder is this test's
+    PlatformUtils::set64AccoutId("100001");
+    // The deck's prince is an enhanced card (no voice), the supporter a voiced one.
+    for (std::int64_t id : {42, 43}) {
+        MCard card;
+        card.cardId = id;
+        card.enhanceType = id == 42 ? 1 : 0;
+        MCardDao::updateEntity(card);
+    }
+    TUserCard owned;
+    owned.userCardId = 900;
+    owned.cardId = 42;
+    TUserCardDao::updateEntity(owned);
+    TUserDeck deck;
+    deck.accountId = 100001;
+    deck.deckNo = 2;
+    TUserDeckCard slot;
+    slot.slotNo = 1;
+    slot.userCardId = 900;
+    deck.deckCardList = {slot};
+    TUserDeckDao::updateEntity(deck);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->deckNo = 2;
+    quest->configSupporter.supportCardDto.cardId = 43;
+    // The supporter's archive is served late; its cue sheet is not on the server (done as well).
+    const std::string served = dir + "served";
+    fltest::writeFile(dir + "src/card.txt", "card art");
+    std::filesystem::create_directories(served + "/prince/cpk");
+    for (const char* name : {"pri_00042.cpk", "pri_00043.cpk"})
+        ASSERT_TRUE(fltest::packArchive(dir + "src", served + "/prince/cpk/" + name));
+    server->mountFiles("/cdn/", served);
+    fixture::Fault late;
+    late.delay = 1500ms;
+    server->setFault("/cdn/prince/cpk/pri_00043.cpk", late);
+    auto fetched = [&] {
+        std::set<std::string> paths;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.path.rfind("/cdn/prince/", 0) == 0) paths.insert(r.path);
+        return paths;
+    };
+
+    struct Case {
+        int next;
+        std::set<std::string> files;
+    };
+    const std::set<std::string> battle = {"/cdn/prince/cpk/pri_00042.cpk", "/cdn/prince/cpk/pri_00043.cpk",
+                                          "/cdn/prince/sounds/android/pri_00043.acb"};
+    // The battle last: its downloads leave the files in place.
+    for (const Case& c : {Case{SCENE_TUTORIAL_QUEST_BATTLE, {}}, Case{SCENE_TOP_PAGE, {}},
+                          Case{SCENE_QUEST_BATTLE, battle}}) {
+        SCOPED_TRACE(c.next);
+        recordScreen(c.next);
+        server->clearRequests();
+        const SceneBuildInfo info(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", c.next));
+        if (c.next == SCENE_TUTORIAL_QUEST_BATTLE)
+            app->runWithSceneExec(info);
+        else
+            app->changeSceneExec(info);
+        ASSERT_TRUE(pumpUntil([&] { return loading() && idle(); }, 5s));
+        LoadingLayer* layer = loading();
+        if (!c.files.empty()) {
+            ResourcePreloader* preloader = layer->getResourcePreloader();
+            ASSERT_TRUE(pumpUntil([&] { return preloader->getProgressAll() > 0.6f; }, 5s));
+            ASSERT_EQ(layer->getLoadingState(), LoadingLayer::DOWNLOADING) << "the supporter's is on its way";
+            EXPECT_FLOAT_EQ(preloader->getProgressAll(), 2.0f / 3.0f);
+            EXPECT_FLOAT_EQ(layer->getProgress(), 1.0f / 3.0f);
+        }
+        ASSERT_TRUE(reach(c.next, 10s));
+        EXPECT_EQ(fetched(), c.files);
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+    }
+    ConfigQuest::destroyInstance();
+    CardResourceManager::destroyInstance();
 }
 
 } // namespace
