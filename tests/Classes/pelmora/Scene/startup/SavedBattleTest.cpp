@@ -8,6 +8,9 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/ListedMainArchive.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -227,6 +230,34 @@ TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
     EXPECT_TRUE(ConfigQuest::getInstance()->isResumedFromSaveData);
     EXPECT_FALSE(ConfigQuest::getInstance()->facilityBonusFlg);
     EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData()) << "the battle consumes it";
+    ConfigQuest::destroyInstance();
+}
+
+// The exit to the resumed battle does not wait for a voice that is playing, and at timing 2
+// it binds the downloaded archives first.
+TEST_F(SavedBattleTest, TheBattleExitLeavesDuringAVoiceAndBindsTheArchivesFirst) {
+    startServer("startup");
+    server->setReply("load/static/master/stable", kMaster);
+    questRows(R"(\"1\",\"1\")", false);
+    recordScreen(SCENE_LOADING_QUEST_BATTLE);
+    savedBattle("501", false);
+    const std::string archive = testsupport::listedMainArchive(*server, dir);
+    ASSERT_FALSE(archive.empty());
+    auto* parameter = new StartPelmoraLayerParameter();
+    parameter->bindResourcesTiming = 2;
+    openTitle(parameter);
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
+    EXPECT_EQ(testsupport::bindIdOf(archive), 0u);
+    SoundCues cues({{1, "v001", 60000, false, 2, 0}}); // a long voice
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    sound->playVOICE("v001");
+    ASSERT_TRUE(sound->isPlayingVOICE());
+    pressSecondButton();
+    ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
+    EXPECT_TRUE(sound->isPlayingVOICE()) << "it left while the voice plays";
+    EXPECT_NE(testsupport::bindIdOf(archive), 0u);
+    sound->stopVOICE();
     ConfigQuest::destroyInstance();
 }
 

@@ -21,6 +21,7 @@
 #include "file-magic-pro/MD5.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/ListedMainArchive.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -166,6 +167,36 @@ TEST_F(StartupRoadTest, TheLoginSequenceWaitsForTheTitleVoice) {
     sound->stopVOICE();
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     EXPECT_TRUE(called("account/change-device/status"));
+}
+
+// The downloaded archives are bound when the title opens (timing 1), right before it leaves
+// for home (2), or not at all (0); once either way.
+TEST_F(StartupRoadTest, TheTitleBindsTheArchivesOnOpeningOrBeforeLeavingByItsTiming) {
+    struct Case {
+        int timing;
+        bool onOpening, atHome;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{1, true, true}, Case{2, false, true}}) {
+        SCOPED_TRACE(c.timing);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        recordScreen(SCENE_TOP_PAGE);
+        const std::string archive = testsupport::listedMainArchive(*server, dir);
+        ASSERT_FALSE(archive.empty());
+        auto* parameter = new StartPelmoraLayerParameter();
+        parameter->bindResourcesTiming = c.timing;
+        openTitle(parameter);
+        const unsigned long long opening = testsupport::bindIdOf(archive);
+        EXPECT_EQ(opening != 0, c.onOpening);
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        const unsigned long long home = testsupport::bindIdOf(archive);
+        EXPECT_EQ(home != 0, c.atHome);
+        if (c.onOpening) {
+            EXPECT_EQ(home, opening) << "not bound again on leaving";
+        }
+    }
 }
 
 TEST_F(StartupRoadTest, ProgressNeverFallsAlongTheRoad) {
