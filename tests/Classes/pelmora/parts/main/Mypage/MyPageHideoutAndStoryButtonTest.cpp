@@ -1,11 +1,14 @@
 // The hideout and story pair of the home HUD, loaded with the app's layouts: the badge
 // rule, the open state, the press that hands over the hideout button and its effect.
+#include <functional>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -87,6 +90,49 @@ TEST_F(MyPageHideoutAndStoryButtonTest, PressHandsOverTheButtonAndItsEffectEndsO
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_GT(ui->getButtonRectPrinceStoryButton().size.width, 0.f); // the story icon's button
+}
+
+engine::Node* firstButton(engine::Node* node) {
+    if (dynamic_cast<engine::ControlButton*>(node)) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = firstButton(child)) return found;
+    return nullptr;
+}
+
+// The pair closes and opens as one: when the HUD closes it (all-prince view, cut-in, memory-piece
+// mode) both the hideout button and the prince-story button leave the screen, and both come
+// back when the view returns.
+TEST_F(MyPageHideoutAndStoryButtonTest, BothButtonsOfThePairLeaveAndComeBackWithTheHud) {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
+    engine::Node* hideout = firstButton(pair->getObject("node_hideout"));
+    ASSERT_NE(hideout, nullptr);
+    auto onScreen = [&](engine::Node* button) {
+        const engine::Vec2 origin = button->convertToWorldSpace(engine::Vec2(0, 0));
+        return screen.intersectsRect(engine::Rect(origin.x, origin.y, button->getContentSize().width,
+                                                  button->getContentSize().height));
+    };
+    auto storyOnScreen = [&] { return screen.intersectsRect(ui->getButtonRectPrinceStoryButton()); };
+    ASSERT_TRUE(onScreen(hideout));
+    ASSERT_TRUE(storyOnScreen());
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool shown;
+    } cases[] = {
+        {"all-prince view", [&] { ui->setupPrinceAllModeView(); }, false},
+        {"back from it", [&] { ui->setupClosePrinceModeView(); }, true},
+        {"cut-in", [&] { ui->setupPrinceCutInModeView(); }, false},
+        {"back from the cut-in", [&] { ui->setupPrinceNormalViewFromCutInView(); }, true},
+        {"memory-piece mode", [&] { ui->moveToMemopiMode([] {}, nullptr, nullptr); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        c.run();
+        seconds(1.0f);
+        EXPECT_EQ(onScreen(hideout), c.shown);
+        EXPECT_EQ(storyOnScreen(), c.shown);
+    }
 }
 
 } // namespace
