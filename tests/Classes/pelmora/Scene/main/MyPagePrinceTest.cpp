@@ -647,6 +647,32 @@ TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
     EXPECT_FALSE(layer->multiTouchAllowed);
 }
 
+// The way into the all-prince mode and back, each step freed by the end of the HUD's own
+// timeline: the hideout and story pair leaves the screen and comes back, and the home takes
+// the next press.
+TEST_F(MyPagePrinceTest, TheAllPrinceModeAndBackEachEndWithTheHudsTimeline) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
+    auto storyShown = [&] { return screen.intersectsRect(ui->getButtonRectPrinceStoryButton()); };
+    ASSERT_TRUE(storyShown());
+
+    ui->getCallbackExpand()(ui);
+    EXPECT_TRUE(layer->allPrinceMode);
+    EXPECT_TRUE(layer->uiLocked);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked; }, 3s)) << "the HUD's timeline ends";
+    EXPECT_FALSE(storyShown());
+
+    ui->getCallbackConstract()(ui);
+    EXPECT_FALSE(layer->allPrinceMode);
+    EXPECT_TRUE(layer->uiLocked);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->uiLocked; }, 3s)) << "the HUD's timeline ends";
+    EXPECT_TRUE(storyShown());
+}
+
 TEST_F(MyPagePrinceTest, WithOnePrinceTheSwipeIsOffAndItsHintHidden) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false)); // the road's deck holds one card
     MyPageLayer* layer = home();
