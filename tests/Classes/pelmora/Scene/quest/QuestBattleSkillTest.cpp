@@ -39,9 +39,11 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
@@ -49,6 +51,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -1470,6 +1473,89 @@ TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode)
         frames(120);
         EXPECT_EQ(*ended, 1);
         EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), c.ring ? 1 : 0);
+        dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
+    }
+}
+
+// With skill cut-ins on, the jewel plays at the top of the screen with its sound; a tap on it
+// or its timeline's end starts the ring panel's flight, which runs once: a tap during the
+// flight or after it changes nothing, and the stage goes on by one end event after the flight.
+TEST_F(QuestBattleSkillTest, TheRingJewelStartsTheFlightOnceByATapOrItsEnd) {
+    struct Case {
+        const char* name;
+        bool tap;
+    };
+    const Case cases[] = {{"a tap on the jewel", true}, {"the jewel's timeline ends", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // The ring panel's picture, so that the flight takes its 0.5 s.
+        const std::string pictures = tmp->path() + "/res/";
+        std::filesystem::create_directories(pictures + "pelmora/images/quest");
+        std::filesystem::copy_file(pictures + "images/prince/pri_10001_s.png",
+                                   pictures + "pelmora/images/quest/q101_ringpanel.png");
+        SoundCues cues({{1, "13027", 500, false, 1, 0}});
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndRingPieceAppearAnimation",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        const auto jewel = [this]() -> PartsBase* {
+            for (engine::Node* child : scene->getChildren())
+                if (auto* part = dynamic_cast<PartsBase*>(child); part && part->getObject("btn_jewel"))
+                    return part;
+            return nullptr;
+        };
+        const auto panels = [this] {
+            int n = 0;
+            for (engine::Node* child : scene->getChildren())
+                n += dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() == 100;
+            return n;
+        };
+        const auto seconds = [this](double s) {
+            frames(
+                static_cast<int>(std::lround(s / engine::Director::getInstance()->getAnimationInterval())));
+        };
+        const engine::Vec2 start(engine::Director::getInstance()->getVisibleSize().width / 2, 470);
+        battle->setStageIndex(1);
+        battle->setShowSkillCutIn(true);
+        battle->playRingPieceAppearAnimation();
+        ASSERT_NE(jewel(), nullptr);
+        EXPECT_EQ(jewel()->getPosition(), start);
+        EXPECT_EQ(cues.started(), std::vector<std::string>{"13027"});
+        EXPECT_TRUE(battle->isRingSequenceRunning());
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), 0);
+        if (c.tap) {
+            engine::input::tap(start.x, start.y);
+        } else {
+            seconds(0.4); // the timeline lasts 0.5 s
+            EXPECT_NE(jewel(), nullptr);
+            EXPECT_EQ(panels(), 0);
+            seconds(0.15);
+        }
+        // The flight has started: the jewel is gone, the cell is the ring, hidden under the panel.
+        EXPECT_EQ(jewel(), nullptr);
+        EXPECT_FALSE(battle->isRingSequenceRunning());
+        EXPECT_EQ(panels(), 1);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), 1);
+        PeaceView* ring = nullptr;
+        for (PeaceView* p : battle->getPeaceViewList())
+            if (p && p->kind == PIECE_KIND_RING) ring = p;
+        ASSERT_NE(ring, nullptr);
+        EXPECT_FALSE(ring->isVisible());
+        engine::input::tap(start.x, start.y);
+        seconds(0.1);
+        EXPECT_EQ(panels(), 1);
+        EXPECT_EQ(*ended, 0);
+        seconds(0.45);
+        EXPECT_EQ(*ended, 1);
+        EXPECT_EQ(panels(), 0);
+        EXPECT_TRUE(ring->isVisible());
+        engine::input::tap(start.x, start.y);
+        seconds(1);
+        EXPECT_EQ(*ended, 1);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), 1);
+        EXPECT_TRUE(cues.started().empty());
         dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
     }
 }
