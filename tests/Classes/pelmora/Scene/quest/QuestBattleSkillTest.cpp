@@ -88,6 +88,13 @@ int colourCount(const std::vector<PeaceView*>& pieces, int colour, int kind = PI
     }));
 }
 
+int cutInCount(engine::Node* node) {
+    int n = dynamic_cast<CutInLayer*>(node) ? 1 : 0;
+    for (engine::Node* child : node->getChildren())
+        n += cutInCount(child);
+    return n;
+}
+
 int kindCount(const std::vector<PeaceView*>& pieces, int kind) {
     return static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
                                           [&](const PeaceView* p) { return p && p->kind == kind; }));
@@ -124,6 +131,7 @@ public:
         if (battle) battle->removeFromParent();
         battle = nullptr;
         frames(1);
+        ConfigMypage::getInstance()->getRestrictFunctionList().clear();
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
@@ -217,6 +225,41 @@ public:
         ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
     }
 
+    // Automatic play offered for the fixture's quest and switched on.
+    void enableAutoPlay() {
+        MQuest q = MQuestDao::selectById(1001);
+        q.isAutoBattleFlg = 1;
+        MQuestDao::updateEntity(q);
+        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
+            {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}})};
+        PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
+    }
+
+    // Fever on, its cut-in over.
+    void startFever() {
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+        for (int i = 0; i < 600 && battle->isWaitAuto(); ++i)
+            frames(1);
+        ASSERT_TRUE(battle->isGroupSelect());
+        ASSERT_FALSE(battle->isWaitAuto());
+    }
+
+    // Colours every piece so that no two neighbours share one: no group of two or more.
+    void scatterColours() {
+        for (PeaceView* p : battle->getPeaceViewList())
+            p->colorType = (2 * p->column + p->row) % 5;
+    }
+
+    // The pieces of the automatic player's target group.
+    static std::set<const PeaceView*> targetGroup(AutoBattleController& controller,
+                                                  const std::vector<PeaceView*>& board) {
+        std::set<const PeaceView*> group;
+        for (const int cell : controller.getBoardTargetGroup(board))
+            for (const PeaceView* p : board)
+                if (controller.getPieceIndex(p) == cell) group.insert(p);
+        return group;
+    }
+
     QuestPlayer* leader() { return battle->getPlayerList()[0]; }
     QuestPlayer* other() { return battle->getPlayerList()[1]; }
     QuestMonster* enemy() { return battle->getMonsterList()[0]; }
@@ -245,13 +288,7 @@ public:
 // Entering the battle passes each cut-in of the party once through the scene so that its
 // first showing does not stall; none of them is left over the board.
 TEST_F(QuestBattleSkillTest, TheWarmedUpCutInsLeaveNothingOnTheScene) {
-    std::function<int(engine::Node*)> cutIns = [&cutIns](engine::Node* node) {
-        int n = dynamic_cast<CutInLayer*>(node) ? 1 : 0;
-        for (engine::Node* child : node->getChildren())
-            n += cutIns(child);
-        return n;
-    };
-    EXPECT_EQ(cutIns(scene), 0);
+    EXPECT_EQ(cutInCount(scene), 0);
 }
 
 // Each effect type's change to units and battle state; every effect completes exactly once.
@@ -1331,12 +1368,7 @@ TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnd
         TearDown();
         SetUp();
         engine::clock::useSteppedTime(1000000);
-        MQuest q = MQuestDao::selectById(1001);
-        q.isAutoBattleFlg = 1;
-        MQuestDao::updateEntity(q);
-        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
-            {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}})};
-        PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
+        enableAutoPlay();
         battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
         TurnTimer timer(c.turnFrames / 30.0, 4, 4);
         timer.startTurn();
@@ -1355,9 +1387,110 @@ TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnd
         for (const PeaceView* p : battle->getPeaceViewList())
             kept += p && !p->erasing && p->getID() <= 39;
         EXPECT_EQ(39 - kept, c.chain);
-        ConfigMypage::getInstance()->getRestrictFunctionList().clear();
         engine::clock::useWallTime();
     }
+}
+
+// In a fever the automatic player acts 6 frames after its last action even when it had set 14
+// before, passes over a due skill, and takes the target group whole in one step with no chain
+// sound. Without a group of three it takes a recovery piece whatever the HP, else it has the
+// board shuffled.
+TEST_F(QuestBattleSkillTest, AutoPlayInAFeverTakesTheTargetGroupWholeSixFramesAfterItsLastAction) {
+    enum Taken { TARGET_GROUP, RECOVERY, SHUFFLE };
+    struct Case {
+        const char* name;
+        bool scattered; // no group of two or more
+        bool recovery;
+        int hpPercent;
+        Taken taken;
+    };
+    const Case cases[] = {
+        {"the target group, the skill passed over", false, false, 50, TARGET_GROUP},
+        {"no group of three: the recovery piece at full HP", true, true, 100, RECOVERY},
+        {"no group of three, no recovery piece: the shuffle", true, false, 50, SHUFFLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SoundCues cues({{1, "13003", 300, false, 1, 0}, {2, "13004", 300, false, 1, 0}});
+        enableAutoPlay();
+        PelmoraOptionManager::getInstance()->setAutoSkill(true, true);
+        if (c.scattered) scatterColours();
+        PeaceView* recovery = nullptr;
+        if (c.recovery) {
+            recovery = battle->getPeaceFromCell(2, 4);
+            recovery->kind = PIECE_KIND_RECOVERY;
+        }
+        for (QuestPlayer* p : battle->getPlayerList())
+            p->setSkillValue(p->getSkillMaxValue());
+        battle->setPlayerHP(battle->getPlayerHPMax() * static_cast<float>(c.hpPercent) / 100.0f);
+        const std::vector<PeaceView*> board = battle->getPeaceViewList();
+        const int recovered = battle->getRecoveryPeaceCounter();
+        AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        // An action outside the player's turn sets the next one 14 frames on.
+        battle->setQuestMode(QUEST_MODE_TURN_RESULT);
+        controller.update();
+        startFever();
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+        const std::set<const PeaceView*> group = targetGroup(controller, board);
+        EXPECT_EQ(group.size() >= 3, c.taken == TARGET_GROUP);
+        const auto erasing = [&board] {
+            std::set<const PeaceView*> out;
+            for (const PeaceView* p : board)
+                if (p->erasing) out.insert(p);
+            return out;
+        };
+        const auto shuffled = [this] { return battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE) != nullptr; };
+        int due = 0;
+        for (int frame = 1; frame <= 14 && !due; ++frame) {
+            controller.update();
+            if (!erasing().empty() || shuffled()) due = frame;
+        }
+        EXPECT_EQ(due, 6);
+        const std::set<const PeaceView*> erased = erasing();
+        EXPECT_EQ(shuffled(), c.taken == SHUFFLE);
+        switch (c.taken) {
+        case TARGET_GROUP:
+            EXPECT_EQ(erased, group);
+            break;
+        case RECOVERY:
+            EXPECT_EQ(erased, std::set<const PeaceView*>{recovery});
+            EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, 1);
+            break;
+        case SHUFFLE:
+            EXPECT_TRUE(erased.empty());
+            break;
+        }
+        EXPECT_TRUE(cues.started().empty());
+        frames(30);
+        EXPECT_TRUE(leader()->isSkillMax());
+        EXPECT_TRUE(other()->isSkillMax());
+    }
+}
+
+// A chain being traced when a fever starts is dropped: the next step takes the fever's
+// target group, not the rest of that chain.
+TEST_F(QuestBattleSkillTest, AutoPlayDropsItsTracedChainWhenAFeverStarts) {
+    enableAutoPlay();
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    controller.update();
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 1);
+    const int traced = battle->getSelectedPeaceList().front()->column;
+    // The traced column breaks into single pieces, so the fever's target is another column.
+    const std::vector<PeaceView*> board = battle->getPeaceViewList();
+    for (PeaceView* p : board)
+        if (p->column == traced) p->colorType = (traced + 2 + p->row / 2 % 2) % 5;
+    startFever();
+    const std::set<const PeaceView*> group = targetGroup(controller, board);
+    ASSERT_GE(group.size(), 3u);
+    ASSERT_NE((*group.begin())->column, traced);
+    controller.update();
+    std::set<const PeaceView*> erased;
+    for (const PeaceView* p : board)
+        if (p->erasing) erased.insert(p);
+    EXPECT_EQ(erased, group);
 }
 
 // A puzzle mission's turn ends with the bombs left on the board paid into the score by the
