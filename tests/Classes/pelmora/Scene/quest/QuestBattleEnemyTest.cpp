@@ -27,10 +27,13 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ParallaxLayer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
@@ -133,6 +136,8 @@ protected:
         files->setWritablePath(oldWritable);
         files->setSearchPaths(oldPaths);
         PlatformUtils::resetForTests();
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         tmp.reset();
         EngineFixture::TearDown();
     }
@@ -806,6 +811,52 @@ TEST_F(QuestBattleEnemyTest, MissionsAndTheTwelfthLastBossSkipTheStageStepCutIn)
     recording->cutIns.clear();
     battle->playStageStepCutIn();
     EXPECT_EQ(recording->cutIns, std::vector<int>{QuestBattle::CUTIN_STAGE_STEP});
+}
+
+// Before the enemies transform, only the barrier battle of the second part's last boss plays
+// its ring: the start-up goes on at the ring's callback (1.0 s), and the ring leaves with its
+// timeline (1.5 s). Every other battle goes on at once.
+TEST_F(QuestBattleEnemyTest, OnlyTheBarrierBattlePlaysItsRingBeforeTheEnemiesTransform) {
+    struct Case {
+        const char* name;
+        int directionType;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"the barrier battle", 202, true},
+        {"the second part's last battle", 201, false},
+        {"an ordinary battle", 0, false},
+    };
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader(); // the ring is a part
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (battle) battle->removeFromParent();
+        enter(10000, 10000, "lastboss", c.directionType);
+        const auto rings = [this] {
+            int n = 0;
+            for (engine::Node* child : battle->getChildren())
+                n += dynamic_cast<PartsBase*>(child) && child->getLocalZOrder() == 33;
+            return n;
+        };
+        ASSERT_EQ(rings(), 0);
+        const int ended = count("ViewEventEndPlayEffectBeforeTransformEnemyStartPhase");
+        battle->beforeTransformEffectPhase();
+        if (!c.ring) {
+            EXPECT_EQ(counted(ended), 1);
+            EXPECT_EQ(rings(), 0);
+            continue;
+        }
+        EXPECT_EQ(rings(), 1);
+        seconds(0.9f);
+        EXPECT_EQ(counted(ended), 0);
+        seconds(0.2f);
+        EXPECT_EQ(counted(ended), 1);
+        EXPECT_EQ(rings(), 1);
+        seconds(0.5f);
+        EXPECT_EQ(rings(), 0);
+        seconds(2.0f);
+        EXPECT_EQ(counted(ended), 1);
+    }
 }
 
 // A battle resumed after its clear was saved ends again half a second later: an ordinary

@@ -39,9 +39,11 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
@@ -49,6 +51,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -83,6 +86,13 @@ int colourCount(const std::vector<PeaceView*>& pieces, int colour, int kind = PI
     return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [&](const PeaceView* p) {
         return p && !p->erasing && p->colorType == colour && p->kind == kind;
     }));
+}
+
+int cutInCount(engine::Node* node) {
+    int n = dynamic_cast<CutInLayer*>(node) ? 1 : 0;
+    for (engine::Node* child : node->getChildren())
+        n += cutInCount(child);
+    return n;
 }
 
 int kindCount(const std::vector<PeaceView*>& pieces, int kind) {
@@ -121,6 +131,7 @@ public:
         if (battle) battle->removeFromParent();
         battle = nullptr;
         frames(1);
+        ConfigMypage::getInstance()->getRestrictFunctionList().clear();
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
@@ -214,6 +225,41 @@ public:
         ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
     }
 
+    // Automatic play offered for the fixture's quest and switched on.
+    void enableAutoPlay() {
+        MQuest q = MQuestDao::selectById(1001);
+        q.isAutoBattleFlg = 1;
+        MQuestDao::updateEntity(q);
+        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
+            {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}})};
+        PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
+    }
+
+    // Fever on, its cut-in over.
+    void startFever() {
+        battle->executeCommand(QuestBattle::COMMAND_FEVER_START, nullptr);
+        for (int i = 0; i < 600 && battle->isWaitAuto(); ++i)
+            frames(1);
+        ASSERT_TRUE(battle->isGroupSelect());
+        ASSERT_FALSE(battle->isWaitAuto());
+    }
+
+    // Colours every piece so that no two neighbours share one: no group of two or more.
+    void scatterColours() {
+        for (PeaceView* p : battle->getPeaceViewList())
+            p->colorType = (2 * p->column + p->row) % 5;
+    }
+
+    // The pieces of the automatic player's target group.
+    static std::set<const PeaceView*> targetGroup(AutoBattleController& controller,
+                                                  const std::vector<PeaceView*>& board) {
+        std::set<const PeaceView*> group;
+        for (const int cell : controller.getBoardTargetGroup(board))
+            for (const PeaceView* p : board)
+                if (controller.getPieceIndex(p) == cell) group.insert(p);
+        return group;
+    }
+
     QuestPlayer* leader() { return battle->getPlayerList()[0]; }
     QuestPlayer* other() { return battle->getPlayerList()[1]; }
     QuestMonster* enemy() { return battle->getMonsterList()[0]; }
@@ -242,13 +288,7 @@ public:
 // Entering the battle passes each cut-in of the party once through the scene so that its
 // first showing does not stall; none of them is left over the board.
 TEST_F(QuestBattleSkillTest, TheWarmedUpCutInsLeaveNothingOnTheScene) {
-    std::function<int(engine::Node*)> cutIns = [&cutIns](engine::Node* node) {
-        int n = dynamic_cast<CutInLayer*>(node) ? 1 : 0;
-        for (engine::Node* child : node->getChildren())
-            n += cutIns(child);
-        return n;
-    };
-    EXPECT_EQ(cutIns(scene), 0);
+    EXPECT_EQ(cutInCount(scene), 0);
 }
 
 // Each effect type's change to units and battle state; every effect completes exactly once.
@@ -1328,12 +1368,7 @@ TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnd
         TearDown();
         SetUp();
         engine::clock::useSteppedTime(1000000);
-        MQuest q = MQuestDao::selectById(1001);
-        q.isAutoBattleFlg = 1;
-        MQuestDao::updateEntity(q);
-        ConfigMypage::getInstance()->getRestrictFunctionList() = {engine::Value(engine::ValueMap{
-            {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}})};
-        PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
+        enableAutoPlay();
         battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
         TurnTimer timer(c.turnFrames / 30.0, 4, 4);
         timer.startTurn();
@@ -1352,9 +1387,110 @@ TEST_F(QuestBattleSkillTest, AutoPlayTracesAPieceAFrameUntilTheChainOrTheTurnEnd
         for (const PeaceView* p : battle->getPeaceViewList())
             kept += p && !p->erasing && p->getID() <= 39;
         EXPECT_EQ(39 - kept, c.chain);
-        ConfigMypage::getInstance()->getRestrictFunctionList().clear();
         engine::clock::useWallTime();
     }
+}
+
+// In a fever the automatic player acts 6 frames after its last action even when it had set 14
+// before, passes over a due skill, and takes the target group whole in one step with no chain
+// sound. Without a group of three it takes a recovery piece whatever the HP, else it has the
+// board shuffled.
+TEST_F(QuestBattleSkillTest, AutoPlayInAFeverTakesTheTargetGroupWholeSixFramesAfterItsLastAction) {
+    enum Taken { TARGET_GROUP, RECOVERY, SHUFFLE };
+    struct Case {
+        const char* name;
+        bool scattered; // no group of two or more
+        bool recovery;
+        int hpPercent;
+        Taken taken;
+    };
+    const Case cases[] = {
+        {"the target group, the skill passed over", false, false, 50, TARGET_GROUP},
+        {"no group of three: the recovery piece at full HP", true, true, 100, RECOVERY},
+        {"no group of three, no recovery piece: the shuffle", true, false, 50, SHUFFLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SoundCues cues({{1, "13003", 300, false, 1, 0}, {2, "13004", 300, false, 1, 0}});
+        enableAutoPlay();
+        PelmoraOptionManager::getInstance()->setAutoSkill(true, true);
+        if (c.scattered) scatterColours();
+        PeaceView* recovery = nullptr;
+        if (c.recovery) {
+            recovery = battle->getPeaceFromCell(2, 4);
+            recovery->kind = PIECE_KIND_RECOVERY;
+        }
+        for (QuestPlayer* p : battle->getPlayerList())
+            p->setSkillValue(p->getSkillMaxValue());
+        battle->setPlayerHP(battle->getPlayerHPMax() * static_cast<float>(c.hpPercent) / 100.0f);
+        const std::vector<PeaceView*> board = battle->getPeaceViewList();
+        const int recovered = battle->getRecoveryPeaceCounter();
+        AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        // An action outside the player's turn sets the next one 14 frames on.
+        battle->setQuestMode(QUEST_MODE_TURN_RESULT);
+        controller.update();
+        startFever();
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+        const std::set<const PeaceView*> group = targetGroup(controller, board);
+        EXPECT_EQ(group.size() >= 3, c.taken == TARGET_GROUP);
+        const auto erasing = [&board] {
+            std::set<const PeaceView*> out;
+            for (const PeaceView* p : board)
+                if (p->erasing) out.insert(p);
+            return out;
+        };
+        const auto shuffled = [this] { return battle->getChildByTag(QuestBattle::CUTIN_SHUFFLE) != nullptr; };
+        int due = 0;
+        for (int frame = 1; frame <= 14 && !due; ++frame) {
+            controller.update();
+            if (!erasing().empty() || shuffled()) due = frame;
+        }
+        EXPECT_EQ(due, 6);
+        const std::set<const PeaceView*> erased = erasing();
+        EXPECT_EQ(shuffled(), c.taken == SHUFFLE);
+        switch (c.taken) {
+        case TARGET_GROUP:
+            EXPECT_EQ(erased, group);
+            break;
+        case RECOVERY:
+            EXPECT_EQ(erased, std::set<const PeaceView*>{recovery});
+            EXPECT_EQ(battle->getRecoveryPeaceCounter() - recovered, 1);
+            break;
+        case SHUFFLE:
+            EXPECT_TRUE(erased.empty());
+            break;
+        }
+        EXPECT_TRUE(cues.started().empty());
+        frames(30);
+        EXPECT_TRUE(leader()->isSkillMax());
+        EXPECT_TRUE(other()->isSkillMax());
+    }
+}
+
+// A chain being traced when a fever starts is dropped: the next step takes the fever's
+// target group, not the rest of that chain.
+TEST_F(QuestBattleSkillTest, AutoPlayDropsItsTracedChainWhenAFeverStarts) {
+    enableAutoPlay();
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    AutoBattleController controller(battle.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    controller.update();
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 1);
+    const int traced = battle->getSelectedPeaceList().front()->column;
+    // The traced column breaks into single pieces, so the fever's target is another column.
+    const std::vector<PeaceView*> board = battle->getPeaceViewList();
+    for (PeaceView* p : board)
+        if (p->column == traced) p->colorType = (traced + 2 + p->row / 2 % 2) % 5;
+    startFever();
+    const std::set<const PeaceView*> group = targetGroup(controller, board);
+    ASSERT_GE(group.size(), 3u);
+    ASSERT_NE((*group.begin())->column, traced);
+    controller.update();
+    std::set<const PeaceView*> erased;
+    for (const PeaceView* p : board)
+        if (p->erasing) erased.insert(p);
+    EXPECT_EQ(erased, group);
 }
 
 // A puzzle mission's turn ends with the bombs left on the board paid into the score by the
@@ -1470,6 +1606,89 @@ TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode)
         frames(120);
         EXPECT_EQ(*ended, 1);
         EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), c.ring ? 1 : 0);
+        dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
+    }
+}
+
+// With skill cut-ins on, the jewel plays at the top of the screen with its sound; a tap on it
+// or its timeline's end starts the ring panel's flight, which runs once: a tap during the
+// flight or after it changes nothing, and the stage goes on by one end event after the flight.
+TEST_F(QuestBattleSkillTest, TheRingJewelStartsTheFlightOnceByATapOrItsEnd) {
+    struct Case {
+        const char* name;
+        bool tap;
+    };
+    const Case cases[] = {{"a tap on the jewel", true}, {"the jewel's timeline ends", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // The ring panel's picture, so that the flight takes its 0.5 s.
+        const std::string pictures = tmp->path() + "/res/";
+        std::filesystem::create_directories(pictures + "pelmora/images/quest");
+        std::filesystem::copy_file(pictures + "images/prince/pri_10001_s.png",
+                                   pictures + "pelmora/images/quest/q101_ringpanel.png");
+        SoundCues cues({{1, "13027", 500, false, 1, 0}});
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndRingPieceAppearAnimation",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        const auto jewel = [this]() -> PartsBase* {
+            for (engine::Node* child : scene->getChildren())
+                if (auto* part = dynamic_cast<PartsBase*>(child); part && part->getObject("btn_jewel"))
+                    return part;
+            return nullptr;
+        };
+        const auto panels = [this] {
+            int n = 0;
+            for (engine::Node* child : scene->getChildren())
+                n += dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() == 100;
+            return n;
+        };
+        const auto seconds = [this](double s) {
+            frames(
+                static_cast<int>(std::lround(s / engine::Director::getInstance()->getAnimationInterval())));
+        };
+        const engine::Vec2 start(engine::Director::getInstance()->getVisibleSize().width / 2, 470);
+        battle->setStageIndex(1);
+        battle->setShowSkillCutIn(true);
+        battle->playRingPieceAppearAnimation();
+        ASSERT_NE(jewel(), nullptr);
+        EXPECT_EQ(jewel()->getPosition(), start);
+        EXPECT_EQ(cues.started(), std::vector<std::string>{"13027"});
+        EXPECT_TRUE(battle->isRingSequenceRunning());
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), 0);
+        if (c.tap) {
+            engine::input::tap(start.x, start.y);
+        } else {
+            seconds(0.4); // the timeline lasts 0.5 s
+            EXPECT_NE(jewel(), nullptr);
+            EXPECT_EQ(panels(), 0);
+            seconds(0.15);
+        }
+        // The flight has started: the jewel is gone, the cell is the ring, hidden under the panel.
+        EXPECT_EQ(jewel(), nullptr);
+        EXPECT_FALSE(battle->isRingSequenceRunning());
+        EXPECT_EQ(panels(), 1);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), 1);
+        PeaceView* ring = nullptr;
+        for (PeaceView* p : battle->getPeaceViewList())
+            if (p && p->kind == PIECE_KIND_RING) ring = p;
+        ASSERT_NE(ring, nullptr);
+        EXPECT_FALSE(ring->isVisible());
+        engine::input::tap(start.x, start.y);
+        seconds(0.1);
+        EXPECT_EQ(panels(), 1);
+        EXPECT_EQ(*ended, 0);
+        seconds(0.45);
+        EXPECT_EQ(*ended, 1);
+        EXPECT_EQ(panels(), 0);
+        EXPECT_TRUE(ring->isVisible());
+        engine::input::tap(start.x, start.y);
+        seconds(1);
+        EXPECT_EQ(*ended, 1);
+        EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RING), 1);
+        EXPECT_TRUE(cues.started().empty());
         dispatcher->removeCustomEventListeners("ViewEventEndRingPieceAppearAnimation");
     }
 }
