@@ -626,4 +626,15 @@ TEST_F(SkillCutInLayoutTest, TheRelationCutInFillsAPrinceAtATimeUpToTheLayoutsSi
         EXPECT_TRUE(sound.started().empty()); // no voice
         run.layer->release();
     }
+    // One prince: no layout, the cue all the same.
+    Run one;
+    show(one, [](auto d) {
+        auto* cutIn = QuestSkillRelationCutIn::create(d);
+        cutIn->setSkillInfo({10001}, {1}, "alone", "go");
+        return cutIn;
+    });
+    EXPECT_EQ(layout(one.layer), nullptr);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"12038"});
+    one.layer->removeFromParent();
+    one.layer->release();
 }
