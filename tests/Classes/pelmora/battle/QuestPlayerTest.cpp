@@ -2,11 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SceneDump.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 QuestSkill::SkillCorrectInfo rec(int type, int kind, int val) {
@@ -242,4 +258,186 @@ TEST_F(QuestPlayerTest, AnAttackLoopEndsInThePoseItInterruptedOrTheWait) {
     running->doRunMotion();
     running->onAnimationEnded();
     EXPECT_EQ(running->getCurrentMotion(), QuestPlayer::kMotionRun);
+}
+
+// The battle's layouts, the shadow's and the chain effects' pictures (any picture will do,
+// the dump names its file) and the sound cues the member plays.
+class QuestPlayerViewTest : public QuestPlayerTest {
+protected:
+    void SetUp() override {
+        QuestPlayerTest::SetUp();
+        sound = std::make_unique<SoundCues>(
+            std::vector<middleware::soundbank::Cue>{{1, "13023", 300, false, 1, 0}});
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-quest-player");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string resources = std::string(src ? src : ".") + "/resources/";
+        std::filesystem::create_directories(tmp->path() + "/images/questEffect");
+        for (const char* name : {"shadow_small", "qef_00001", "qef_00048", "qef_00049"})
+            std::filesystem::copy_file(resources + "pelmora/images/quest/peace_0.png",
+                                       tmp->path() + "/images/questEffect/" + name + ".png");
+        auto* files = engine::FileUtils::getInstance();
+        oldPaths = files->getSearchPaths();
+        files->setSearchPaths({resources, tmp->path() + "/"});
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        sound.reset();
+        QuestPlayerTest::TearDown();
+        engine::NodeLoaderLibrary::destroyInstance();
+        tmp.reset();
+    }
+    QuestPlayer* shown() {
+        QuestPlayer* p = member();
+        p->setupView(1.0f);
+        p->setPosition(engine::Vec2(100, 200));
+        scene->addChild(p);
+        return p;
+    }
+    // The parts the unit plays on itself at z 4, other than the full-gauge effect.
+    static std::vector<std::string> effectParts(QuestPlayer* p) {
+        std::vector<std::string> out;
+        for (engine::Node* child : p->getChildren())
+            if (dynamic_cast<PartsBase*>(child) && child->getLocalZOrder() == 4 && child->getTag() != 5)
+                out.push_back(engine::dumpSceneText(child));
+        return out;
+    }
+    std::unique_ptr<SoundCues> sound;
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::vector<std::string> oldPaths;
+};
+
+// Records of chain 0, 3 and 5: a chain shows the effect of each record it reaches, the
+// part plays once and goes, and the call answers the last effect shown.
+TEST_F(QuestPlayerViewTest, TheChainEffectShowsTheRecordsTheChainReaches) {
+    const struct {
+        int chainCount;
+        int answer;
+        std::vector<const char*> pictures;
+    } cases[] = {
+        {2, 0, {}},
+        {3, 48, {"qef_00048"}},
+        {5, 49, {"qef_00048", "qef_00049"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chainCount);
+        QuestPlayer* p = shown();
+        const int chains[] = {0, 3, 5}, ids[] = {1, 48, 49};
+        for (int slot = 0; slot < 3; ++slot) {
+            QuestSkill::SkillCorrectInfo r = rec(3, 0, 10);
+            r.chain = chains[slot];
+            r.skillEffectId = ids[slot];
+            p->applySkillCorrect(slot, r);
+        }
+        QuestSkill::SkillCorrectInfo other = rec(3, 5, 10); // another target kind
+        other.chain = 1;
+        other.skillEffectId = 1;
+        p->applySkillCorrect(3, other);
+
+        EXPECT_EQ(p->showSkillActiveByChain(c.chainCount), c.answer);
+        const std::vector<std::string> parts = effectParts(p);
+        ASSERT_EQ(parts.size(), c.pictures.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            EXPECT_NE(parts[i].find(c.pictures[i]), std::string::npos) << parts[i];
+        frames(30); // the effect's timeline is 0.6 s
+        EXPECT_TRUE(effectParts(p).empty());
+    }
+}
+
+TEST_F(QuestPlayerViewTest, TheFullGaugeEffectShowsOnceUntilTheGaugeIsSpent) {
+    QuestPlayer* p = shown();
+    sound->started();
+    p->showSkillMaxEffect();
+    p->showSkillMaxEffect();
+    EXPECT_EQ(sound->started(), (std::vector<std::string>{"13023"}));
+    ASSERT_TRUE(p->isDispSkillMaxEffect());
+    int effects = 0;
+    for (engine::Node* child : p->getChildren())
+        if (child->getTag() == 5 && dynamic_cast<PartsBase*>(child)) {
+            ++effects;
+            EXPECT_EQ(child->getLocalZOrder(), 4);
+            EXPECT_FLOAT_EQ(child->getPositionX(), 0);
+            EXPECT_GT(child->getPositionY(), 0); // at the figure's foot
+        }
+    EXPECT_EQ(effects, 1);
+
+    p->doRunMotion(); // the control items go with the run
+    EXPECT_FALSE(p->getChildByTag(5)->isVisible());
+    p->doWaitMotion(true);
+    EXPECT_TRUE(p->getChildByTag(5)->isVisible());
+
+    p->resetSkillValue();
+    EXPECT_FALSE(p->isDispSkillMaxEffect());
+    EXPECT_EQ(p->getChildByTag(5), nullptr);
+    p->showSkillMaxEffect(); // a new full gauge shows it again
+    EXPECT_EQ(sound->started(), (std::vector<std::string>{"13023"}));
+    EXPECT_NE(p->getChildByTag(5), nullptr);
+}
+
+// The run to the target and back: an attack in place takes the shadow along 20 points
+// left, any other attack hides it from the run until the member is home.
+TEST_F(QuestPlayerViewTest, TheAttackRunHidesOrTakesTheShadowByItsType) {
+    for (int type : {0, 2}) {
+        SCOPED_TRACE(type);
+        config->attackMotionType = type;
+        QuestPlayer* p = shown();
+        engine::Sprite* shadow = p->getShadowSprite();
+        ASSERT_NE(shadow, nullptr);
+        engine::Node* anchor = shadow->getParent()->getParent();
+        const engine::Vec2 foot = anchor->getPosition();
+        int hit = 0, end = 0;
+        p->doAttackAction(
+            0.1f, engine::Vec2(250, 260), [&] { ++hit; }, [&] { ++end; });
+        frames(1); // 30 frames a second
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_FALSE(p->isAwayFromBase());
+        frames(11); // 0.1 s wait and 0.2 s jump behind: the attack
+        EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionAttack);
+        EXPECT_EQ(shadow->isVisible(), type == 2);
+        EXPECT_FALSE(p->getStatusIcon()->isVisible());
+        const engine::Vec2 away = type == 2 ? engine::Vec2(-20, 0) : engine::Vec2(150, 60 - foot.y);
+        EXPECT_NEAR(p->getMotionNode()->getPositionX(), away.x, 0.01f);
+        EXPECT_NEAR(p->getMotionNode()->getPositionY(), away.y, 0.01f);
+        const engine::Vec2 shadowAway = type == 2 ? foot + engine::Vec2(-20, 0) : foot;
+        EXPECT_NEAR(anchor->getPositionX(), shadowAway.x, 0.01f);
+        EXPECT_NEAR(anchor->getPositionY(), shadowAway.y, 0.01f);
+        frames(25); // the way back, home at 1.2 s
+        EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionWait);
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_TRUE(p->getStatusIcon()->isVisible());
+        EXPECT_NEAR(anchor->getPositionX(), foot.x, 0.01f);
+        EXPECT_NEAR(p->getMotionNode()->getPositionX(), 0, 0.01f);
+        EXPECT_NEAR(p->getMotionNode()->getPositionY(), 0, 0.01f);
+        EXPECT_EQ(hit, 1);
+        EXPECT_EQ(end, 0);
+        frames(5);
+        EXPECT_EQ(end, 1);
+    }
+}
+
+// The damage shake moves the figure and its shadow alike and, when asked, ends in the
+// wait motion with the control items back.
+TEST_F(QuestPlayerViewTest, TheDamageShakeShakesTheShadowWithTheFigure) {
+    for (bool backToWait : {true, false}) {
+        SCOPED_TRACE(backToWait);
+        QuestPlayer* p = shown();
+        engine::Sprite* shadow = p->getShadowSprite();
+        engine::Node* motion = p->getMotionNode();
+        p->doDamageShakeAction(0.1f, backToWait, 0.3f);
+        frames(1); // 30 frames a second
+        EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionWait);
+        float widest = 0;
+        for (int i = 0; i < 10; ++i) {
+            frames(1);
+            EXPECT_NEAR(shadow->getPositionX(), motion->getPositionX(), 0.01f);
+            EXPECT_NEAR(shadow->getPositionY(), motion->getPositionY(), 0.01f);
+            widest = std::max(widest, std::abs(motion->getPositionX()));
+        }
+        EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionDamage);
+        EXPECT_GT(widest, 1.0f);
+        frames(5);
+        EXPECT_EQ(p->getCurrentMotion(), backToWait ? QuestPlayer::kMotionWait : QuestPlayer::kMotionDamage);
+        EXPECT_NEAR(motion->getPositionX(), 0, 0.01f);
+        EXPECT_NEAR(shadow->getPositionX(), 0, 0.01f);
+    }
 }

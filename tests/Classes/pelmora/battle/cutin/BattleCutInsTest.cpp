@@ -2,6 +2,7 @@
 // art is missing on the road), and when tapped before or after its minimum time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -25,14 +26,24 @@
 #include "Classes/pelmora/battle/cutin/QuestTurnOverCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
+#include "Classes/pelmora/data/card/MCardVoice.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 #include "engine/events/Input.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
@@ -193,6 +204,11 @@ TEST_F(BattleCutInsTest, TapsBeforeAndAfterTheMinimumTime) {
         {"QuestLoseCutIn early", [](auto d) { return QuestLoseCutIn::create(d); }, 0.5, 0.9},
         {"QuestLoseCutIn late", [](auto d) { return QuestLoseCutIn::create(d); }, 1.5, 1.7},
         {"QuestStartCutIn early", [](auto d) { return QuestStartCutIn::create(d); }, 0.5, 0.7},
+        // With one prince no layout loads: only a tap ends it.
+        {"QuestSkillRelationCutIn one prince early",
+         [](auto d) { return QuestSkillRelationCutIn::create(d); }, 0.5, 0.9},
+        {"QuestSkillRelationCutIn one prince late", [](auto d) { return QuestSkillRelationCutIn::create(d); },
+         1.0, 1.2},
         {"QuestTurnResultCutIn early", [](auto d) { return turnResult(30, d); }, 1.0, 2.35},
         {"QuestTurnResultCutIn late", [](auto d) { return turnResult(30, d); }, 1.4, 1.5},
     };
@@ -440,4 +456,185 @@ TEST_F(BattleCutInsTest, SkillNameLabelsTakeTheirClassColours) {
         QuestSkillPersonalCutIn::destroySkillLabelNode(prince ? label.get() : nullptr);
     }
     DebugParam::destroyInstance();
+}
+
+// --- the leader, friend and relation cut-ins' layouts, sounds and voice ---
+
+class SkillCutInLayoutTest : public BattleCutInsTest {
+protected:
+    void TearDown() override {
+        MCardVoiceDao::destroyInstance();
+        MVoiceDao::destroyInstance();
+        BattleCutInsTest::TearDown();
+    }
+    // A battle voice (type 8) for the card.
+    static void battleVoice(std::int64_t cardId, const std::string& file) {
+        MVoice voice;
+        voice.voiceId = cardId * 10;
+        voice.voiceFileId = file;
+        MVoiceDao::updateEntity(voice);
+        MCardVoice line;
+        line.cardId = cardId;
+        line.voiceType = static_cast<CardVoiceType>(8);
+        line.seqNo = 1;
+        line.voiceId = voice.voiceId;
+        MCardVoiceDao::updateEntity(line);
+    }
+    static PartsBase* layout(CutInLayer* cutIn) {
+        for (engine::Node* child : cutIn->getChildren())
+            if (auto* part = dynamic_cast<PartsBase*>(child)) return part;
+        return nullptr;
+    }
+    // The picture a member shows: its file, or the one asked for when the art is missing.
+    static std::string picture(PartsBase* part, const std::string& member) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(part->getObject(member));
+        if (!sprite) return "(none)";
+        if (!sprite->getMissingArt().empty()) return sprite->getMissingArt();
+        return sprite->getTexture()
+                   ? engine::TextureCache::getInstance()->getTextureFilePath(sprite->getTexture())
+                   : "";
+    }
+    static int clippings(engine::Node* node) {
+        int n = dynamic_cast<engine::ClippingNode*>(node) ? 1 : 0;
+        for (engine::Node* child : node->getChildren())
+            n += clippings(child);
+        return n;
+    }
+};
+
+// The leader and the friend fill the same layout; only the friend changes the title. With
+// the sound on, the cue at once and a battle voice of the card 0.5 s later; with it off,
+// neither, and the layout is filled all the same.
+TEST_F(SkillCutInLayoutTest, LeaderAndFriendFillTheirLayoutAndSpeakHalfASecondIn) {
+    SoundCues sound({{1, "13023", 300, false, 1, 0}, {2, "v10001", 1000, false, 2, 0}});
+    battleVoice(10001, "v10001");
+    const struct {
+        const char* name;
+        bool isFriend, soundOn;
+        std::int64_t card;
+        std::vector<std::string> atOnce, halfASecond;
+    } cases[] = {
+        {"leader", false, true, 10001, {"13023"}, {"v10001"}},
+        {"leader without voices", false, true, 10002, {"13023"}, {}},
+        {"leader, sound off", false, false, 10001, {}, {}},
+        {"friend", true, true, 10001, {"13023"}, {"v10001"}},
+        {"friend, sound off", true, false, 10001, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound.started();
+        Run run;
+        show(run, [&](auto d) -> CutInLayer* {
+            QuestSkillLeaderCutIn* cutIn = nullptr;
+            if (c.isFriend) {
+                auto* f = QuestSkillFriendCutIn::create(d);
+                f->setSkillInfo(c.card, "skill", "what it does", true);
+                cutIn = f;
+            } else {
+                cutIn = QuestSkillLeaderCutIn::create(d);
+                cutIn->setSkillInfo(c.card, "skill", "what it does");
+            }
+            cutIn->setEnableSound(c.soundOn);
+            return cutIn;
+        });
+        EXPECT_EQ(sound.started(), c.atOnce);
+        PartsBase* part = layout(run.layer);
+        ASSERT_NE(part, nullptr);
+        const std::string title = picture(part, "_titleImg");
+        EXPECT_EQ(title.find("images/ui/qef_00518.png") != std::string::npos, c.isFriend) << title;
+        EXPECT_NE(picture(part, "_charaImg").find("images/prince/pri_" + std::to_string(c.card) + ".png"),
+                  std::string::npos);
+        EXPECT_EQ(part->getText("description"), "what it does");
+        advance(run, 0.45);
+        EXPECT_TRUE(sound.started().empty());
+        advance(run, 0.1);
+        EXPECT_EQ(sound.started(), c.halfASecond);
+        advance(run, 3.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0}));
+        run.layer->release();
+    }
+}
+
+// The relation cut-in takes the layout for its number of princes, six at most; each prince
+// gets his pictures, his attribute's background and a clipped portrait, and the loop stops
+// quietly at the first prince without an attribute or without members. The sound is its
+// own cue, never a voice.
+TEST_F(SkillCutInLayoutTest, TheRelationCutInFillsAPrinceAtATimeUpToTheLayoutsSix) {
+    SoundCues sound({{1, "12038", 300, false, 1, 0}, {2, "v10001", 1000, false, 2, 0}});
+    battleVoice(10001, "v10001");
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> cards;
+        std::vector<int> attributes;
+        bool soundOn;
+        int pictured, backgrounds, clipped; // princes with pictures, backgrounds, clipped portraits
+    } cases[] = {
+        {"seven princes",
+         {10001, 10002, 10003, 10004, 10005, 10006, 10007},
+         {1, 2, 3, 4, 5, 1, 2},
+         true,
+         6,
+         6,
+         6},
+        {"two princes, one attribute", {10001, 10002}, {3}, true, 2, 1, 1},
+        {"three princes, sound off", {10001, 10002, 10003}, {1, 0, 2}, false, 3, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound.started();
+        std::vector<std::string> errors;
+        const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+            if (level >= engine::LogLevel::Error) errors.push_back(line);
+        });
+        Run run;
+        show(run, [&](auto d) {
+            auto* cutIn = QuestSkillRelationCutIn::create(d);
+            cutIn->setSkillInfo(c.cards, c.attributes, "together", "go");
+            cutIn->setEnableSound(c.soundOn);
+            return cutIn;
+        });
+        engine::removeLogSink(sink);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(sound.started(),
+                  c.soundOn ? std::vector<std::string>{"12038"} : std::vector<std::string>{});
+        PartsBase* part = layout(run.layer);
+        ASSERT_NE(part, nullptr);
+        const std::size_t slots = std::min<std::size_t>(c.cards.size(), 6);
+        EXPECT_NE(part->getObject("node_chara" + std::to_string(slots)), nullptr);
+        EXPECT_EQ(part->getObject("node_chara" + std::to_string(slots + 1)), nullptr);
+        int pictured = 0, backgrounds = 0;
+        for (std::size_t i = 0; i < slots; ++i) {
+            const std::string k = std::to_string(i + 1);
+            const std::string portrait = "images/prince/pri_" + std::to_string(c.cards[i]) + ".png";
+            const bool shown = picture(part, "_charaImg" + k).find(portrait) != std::string::npos;
+            EXPECT_EQ(shown, picture(part, "_charaShadow" + k).find(portrait) != std::string::npos) << k;
+            pictured += shown;
+            const std::string bg = picture(part, "_charaBgA" + k);
+            if (bg.find("images/ui/tab_property_") == std::string::npos) continue;
+            ++backgrounds;
+            EXPECT_NE(bg.find(engine::StringUtils::format("tab_property_%05d.png", c.attributes[i])),
+                      std::string::npos);
+            EXPECT_EQ(picture(part, "_charaBgB" + k), bg);
+        }
+        EXPECT_EQ(pictured, c.pictured);
+        EXPECT_EQ(backgrounds, c.backgrounds);
+        EXPECT_EQ(clippings(part), c.clipped);
+        EXPECT_EQ(part->getText("_skillName"), "together");
+        EXPECT_EQ(part->getText("_message"), "go");
+        advance(run, 6.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0}));
+        EXPECT_TRUE(sound.started().empty()); // no voice
+        run.layer->release();
+    }
+    // One prince: no layout, the cue all the same.
+    Run one;
+    show(one, [](auto d) {
+        auto* cutIn = QuestSkillRelationCutIn::create(d);
+        cutIn->setSkillInfo({10001}, {1}, "alone", "go");
+        return cutIn;
+    });
+    EXPECT_EQ(layout(one.layer), nullptr);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"12038"});
+    one.layer->removeFromParent();
+    one.layer->release();
 }
