@@ -39,8 +39,9 @@ void ConfigPeaceLib::setup(const ValueMap& map) {
     patterns.clear();
     // An entry without "patterns" is a piece without pictures.
     if (auto it = map.find("patterns"); it != map.end()) {
+        // An element that is no map is an empty pattern: it keeps its place, so the image
+        // indexes after it stay the ones the board asks for.
         for (const Value& v : it->second.asValueVector()) {
-            if (v.getType() != Value::Type::MAP) continue;
             ConfigPeacePattern pattern;
             pattern.setup(v.asValueMap());
             patterns.push_back(std::move(pattern));

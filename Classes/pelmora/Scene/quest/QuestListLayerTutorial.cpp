@@ -297,6 +297,9 @@ void QuestListLayer::setupArrowSectionTutorialFromMap(int tutorialId, TutorialMe
     if (!_questTable || _questTable->getContainer()->getChildren().empty()) return;
     const int row = findRowOfQuest(MTutorialDao::selectById(tutorialId).conditionParam);
     if (row < 0) return;
+    // The row's own cell, not the container's child at that index: cells are reused and sit
+    // in the container in any order, so that child may show another quest and the arrow
+    // would point at the wrong row.
     engine::TableViewCell* cell = _questTable->cellAtIndex(row);
     auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag)) : nullptr;
     if (!item) return;

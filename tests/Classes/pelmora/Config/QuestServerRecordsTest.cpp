@@ -166,6 +166,13 @@ TEST(QuestServerRecords, PiecePicturesByIndex) {
     ASSERT_EQ(patterns.size(), 2u);
     EXPECT_EQ(patterns[1].asValueMap().at("url").asString(), "plain.png");
 
+    // An element that is no map keeps its index as an empty image.
+    lib.setup(ValueMap{{"patterns", Value(ValueVector{pattern(1, "a.png"), Value(5), pattern(2, "b.png")})}});
+    ASSERT_EQ(lib.patterns.size(), 3u);
+    EXPECT_EQ(lib.queryImagePath(1), "");
+    EXPECT_EQ(lib.queryImage(1), nullptr);
+    EXPECT_EQ(lib.queryImagePath(2), "b.png");
+
     lib.setup(ValueMap{{"patterns", Value(ValueVector{pattern(3, "other.png")})}});
     ASSERT_EQ(lib.patterns.size(), 1u);
     EXPECT_EQ(lib.queryImagePath(0), "other.png");

@@ -306,7 +306,8 @@ std::int64_t PrinceStoryDetailLayer::cardOf(int evolution) const {
 }
 
 void PrinceStoryDetailLayer::press(unsigned int event, bool story, int evolution) {
-    // The first press leaves; a second one before the scene has changed is ignored.
+    // The first press leaves; a second one before the scene has changed is ignored: it would
+    // build a second screen and push a second history entry, so back would land on a copy.
     if (!isAllowInput(event) || getIsMovePage()) return;
     const std::int64_t cardId = cardOf(evolution);
     if (cardId < 0) return;

@@ -133,7 +133,8 @@ void GachaPrinceInfo::btnEvent(engine::Ref* sender, unsigned int event) {
 
 std::string GachaPrinceInfo::trimString(engine::Label* label, const std::string& text) {
     if (!label) return text;
-    return TextLabelUtil::trimLineCount(TextLabelUtil::insertLinefeedOnWidth(text, label), 1, u'\u2026');
+    return TextLabelUtil::trimLineCount(TextLabelUtil::convertLineBreakedString(label, text, false), 1,
+                                        u'\u2026');
 }
 
 void GachaInfoBlock::setCardImg(engine::Sprite* sprite, std::int64_t pictureId) {

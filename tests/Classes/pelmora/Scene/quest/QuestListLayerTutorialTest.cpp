@@ -3,9 +3,17 @@
 
 #include <chrono>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLessonFixedId.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
@@ -92,6 +100,75 @@ TEST_F(QuestListTutorialTest, TheScoreAttackMessagesWaitForTheRowsToSlideIn) {
     ASSERT_TRUE(pumpUntil([&] { return parts->getSectionTutorialId() != 0; }, 3s));
     EXPECT_EQ(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), parts);
     EXPECT_EQ(overlays(list), 1);
+}
+
+// A lesson in progress starts only in its own area (lessons 1 and 2) or on its key quest's
+// list (lesson 9); otherwise the list goes on to its section tutorials.
+TEST_F(QuestListTutorialTest, ALessonStartsOnlyWhereItIsDue) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    const std::int64_t here = list->_areaId;
+    const struct {
+        int lesson;
+        std::int64_t lessonArea; // the lesson's own area for lessons 1 and 2
+        bool due;
+    } cases[] = {{1, here + 1, false}, {2, here + 1, false}, {9, here, false}, {2, here, true}};
+    BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lesson);
+        engine::ValueMap areas{{"startingForest", engine::Value(c.lesson == 1 ? c.lessonArea : 0)},
+                               {"arusutoriaDowntown", engine::Value(c.lesson == 2 ? c.lessonArea : 0)}};
+        engine::ValueMap groups{{"arusutoria", engine::Value(ConfigQuest::getInstance()->areaGroupId)}};
+        ConfigBeginnerLessonFixedId::getInstance()->setup(
+            engine::ValueMap{{"areaId", engine::Value(areas)}, {"areaGroupId", engine::Value(groups)}});
+        lessons->setBeginnerLessonId(c.lesson, 0);
+        lessons->setNowGuidingFlg(true);
+        list->checkActionAfterPopup();
+        EXPECT_EQ(list->_lessonParts != nullptr, c.due);
+    }
+    frames(2);
+    BeginnerLessonInfoRepository::destroyInstance();
+    ConfigBeginnerLessonFixedId::destroyInstance();
+}
+
+// A map tutorial in a country whose area story is unread sends the player to the title to
+// read it; once read, the arrow goes up and the tutorial is recorded as finished.
+TEST_F(QuestListTutorialTest, AnUnreadAreaStoryTurnsTheMapTutorialIntoTheTitlePopup) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    MStory story;
+    story.storyId = 990001;
+    MStoryDao::updateEntity(story);
+    MAreaGroup country = MAreaGroupDao::selectById(ConfigQuest::getInstance()->areaGroupId);
+    ASSERT_NE(country.areaGroupId, 0);
+    country.playStoryId = story.storyId;
+    country.storyStartDate = "2000-01-01 00:00:00";
+    country.storyEndDate = "2099-12-31 00:00:00";
+    MAreaGroupDao::updateEntity(country);
+    MTutorial tutorial;
+    tutorial.tutorialId = 990;
+    tutorial.tutorialType = 4;
+    MTutorialDao::updateEntity(tutorial);
+    const int finished = count("tutorial/exec/finish");
+
+    list->setupSectionTutorialFromMap(tutorial.tutorialId);
+    ASSERT_NE(list->getCurrentPopup(), nullptr);
+    EXPECT_EQ(list->getCurrentPopup()->getName(), "popup_move_title");
+    EXPECT_EQ(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), nullptr);
+    frames(10);
+    EXPECT_EQ(count("tutorial/exec/finish"), finished) << "not recorded while the story waits";
+
+    list->hidePopup(false);
+    TStoryStatus read;
+    read.accountId = PlatformUtils::getAccountId<long long>();
+    read.storyId = story.storyId;
+    read.playStatus = 2;
+    TStoryStatusDao::updateEntity(read);
+    list->setupSectionTutorialFromMap(tutorial.tutorialId);
+    EXPECT_NE(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == finished + 1; }, 3s));
 }
 
 } // namespace

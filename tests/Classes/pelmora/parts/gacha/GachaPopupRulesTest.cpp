@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellRule.h"
@@ -256,6 +259,75 @@ TEST_F(GachaContentsPartsTest, RarityHeaderStarsFromTheRarityAnchor) {
 }
 
 // --- info blocks ---
+
+// A skill detail is cut to one line by the label's own line breaks, ending in an ellipsis.
+TEST_F(GachaContentsPartsTest, ASkillDetailIsCutToOneLineOfItsLabel) {
+    auto* block = dynamic_cast<GachaPrinceInfo*>(PartsBase::loadUI(GachaPrinceInfo::kLayout));
+    ASSERT_NE(block, nullptr);
+    engine::Label* label = engine::Label::createWithSystemFont("", "", 10);
+    label->setWidth(40); // four characters of the font size to a line
+    EXPECT_EQ(block->trimString(label, "abcd"), "abcd");
+    EXPECT_EQ(block->trimString(label, "abcdefgh"), "abc\u2026");
+}
+
+// The memory-piece block at full limit break and as an owned piece, and the style block.
+TEST_F(GachaContentsPartsTest, MemoryAndStyleBlocksFillTheirForms) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    piece.name = "Piece";
+    piece.maxLimitBreakCount = 4;
+    piece.limitBreakMaxAttackPoint = 12345;
+    MMemoryPieceDao::updateEntity(piece);
+
+    auto* offered = dynamic_cast<GachaMemoryInfo*>(PartsBase::loadUI(GachaMemoryInfo::kLayout));
+    ASSERT_NE(offered, nullptr);
+    offered->setNodeVisible("node_lv", true);
+    offered->setDispData(ValueMap{{"memoryPieceId", Value(5)}});
+    EXPECT_EQ(offered->getText("txt_name"), "Piece");
+    EXPECT_EQ(offered->getText("txt_attackValue"), "12,345");
+    EXPECT_EQ(offered->getText("txt_hp"), "MAXHP:");
+    EXPECT_FALSE(offered->getNodeVisible("node_lv"));
+    // No extra skill at full limit break: the "no skill" text and no release line.
+    EXPECT_EQ(offered->getText("txt_exSkillDetail"), text("02000"));
+    EXPECT_EQ(offered->getText("txt_exSkillRelease"), "");
+
+    TUserMemoryPiece owned;
+    owned.userMemoryPieceId = 9;
+    owned.memoryPieceId = 5;
+    owned.limitBreakCount = 1;
+    owned.memoryPieceLevel = 3;
+    owned.maxMemoryPieceLevel = 20;
+    auto* own = dynamic_cast<GachaMemoryInfo*>(PartsBase::loadUI(GachaMemoryInfo::kLayout));
+    ASSERT_NE(own, nullptr);
+    own->setNodeVisible("node_exSkill", true);
+    own->setNodeVisible("node_skill_detail", true);
+    own->setDispData(owned);
+    EXPECT_EQ(own->getText("txt_limit_breakValue"), "1/4");
+    EXPECT_EQ(own->getText("txt_lvValue"), "3/20");
+    EXPECT_EQ(own->getText("txt_skillDetail"), text("02000"));
+    EXPECT_FALSE(own->getNodeVisible("node_exSkill")) << "the owned form hides a missing extra skill";
+    EXPECT_FALSE(own->getNodeVisible("node_skill_detail"));
+
+    MCard card;
+    card.cardId = 11;
+    card.name = "A rather long prince name";
+    MCardDao::updateEntity(card);
+    MPrinceStyle style;
+    style.princeStyleId = 3;
+    style.baseCardId = 11;
+    style.styleName = "Summer";
+    MPrinceStyleDao::updateEntity(style);
+    auto* styleBlock =
+        dynamic_cast<GachaStyleInfo*>(PartsBase::loadUI("ccbi/parts/gacha/others/GachaRingStyleInfo"));
+    ASSERT_NE(styleBlock, nullptr);
+    styleBlock->setDispData(ValueMap{{"princeStyleId", Value(3)}, {"objectCount", Value(30)}}, true);
+    EXPECT_EQ(styleBlock->getText("txt_name"), card.name);
+    EXPECT_EQ(styleBlock->getText("txt_nickname"), "Summer");
+    EXPECT_FLOAT_EQ(styleBlock->getNodePositionX("txt_suffix"),
+                    styleBlock->getNodePositionX("txt_name") +
+                        styleBlock->getNodeContentSizeWidth("txt_name") + 5);
+    EXPECT_EQ(styleBlock->getText("txt_ring_cnt"), PelmoraFormat::format(text("02025"), 30));
+}
 
 class GachaInfoBlockTouchTest : public GachaContentsPartsTest {
 protected:

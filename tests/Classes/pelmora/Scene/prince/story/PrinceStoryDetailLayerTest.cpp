@@ -1,7 +1,7 @@
 // A prince's story page: the read and secret counts of each form, the secret stories its
 // double form lends to the sun form (numbers 1 and 2) and the moon form (above 2), the
-// frame and charm by type, and the forms in type order; from its layout, where back and the
-// global menu lead.
+// frame and charm by type, and the forms in type order; from its layout, what each thumbnail
+// shows and where back and the global menu lead.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,42 +9,47 @@
 
 #include "Classes/pelmora/Scene/prince/story/PrincePrinceStoryLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryDetailLayer.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
+
+// A card story of the current account; story ids are card id × 10 + sequence number.
+void story(std::int64_t cardId, int seq, int subType, bool read) {
+    MCardStory s;
+    s.cardId = cardId;
+    s.cardStorySeqNo = seq;
+    s.cardStorySubType = subType;
+    s.cardStoryTypeParam = cardId * 10 + seq;
+    MCardStoryDao::updateEntity(s);
+    if (!read) return;
+    TStoryStatus t;
+    t.accountId = PlatformUtils::getAccountId<long long>();
+    t.storyId = s.cardStoryTypeParam;
+    t.playStatus = 2;
+    TStoryStatusDao::updateEntity(t);
+}
+
+void evolution(std::int64_t from, int type, std::int64_t to) {
+    MCardEvolution e;
+    e.cardId = from;
+    e.characterType = static_cast<CharacterType>(type);
+    e.evoAfterCardId = to;
+    MCardEvolutionDao::updateEntity(e);
+}
 
 class PrinceStoryDetailLayerTest : public ::testing::Test {
 protected:
     void SetUp() override { PlatformUtils::set64AccoutId("5"); }
     void TearDown() override { PlatformUtils::resetForTests(); }
-    // Story ids are card id × 10 + sequence number.
-    static void story(std::int64_t cardId, int seq, int subType, bool read) {
-        MCardStory s;
-        s.cardId = cardId;
-        s.cardStorySeqNo = seq;
-        s.cardStorySubType = subType;
-        s.cardStoryTypeParam = cardId * 10 + seq;
-        MCardStoryDao::updateEntity(s);
-        if (!read) return;
-        TStoryStatus t;
-        t.accountId = 5;
-        t.storyId = s.cardStoryTypeParam;
-        t.playStatus = 2;
-        TStoryStatusDao::updateEntity(t);
-    }
-    static void evolution(std::int64_t from, int type, std::int64_t to) {
-        MCardEvolution e;
-        e.cardId = from;
-        e.characterType = static_cast<CharacterType>(type);
-        e.evoAfterCardId = to;
-        MCardEvolutionDao::updateEntity(e);
-    }
     struct Counts {
         int stories, read, secrets, secretsRead;
         bool operator==(const Counts&) const = default;
@@ -127,6 +132,97 @@ TEST_F(PrinceStoryDetailBackTest, BackAndTheMenusStoryPagesReturnThroughTheHisto
         ApplicationManager::getInstance()->clearSceneHistory();
         ApplicationManager::getInstance()->setSceneManager(manager);
     }
+}
+
+// What each thumbnail shows: the counts with their marks, the forms in type order, and a card
+// outside the book darkened or, when its art stays hidden, masked.
+TEST_F(PrinceStoryDetailBackTest, TheThumbnailsShowTheirCountsMarksAndTheBook) {
+    const long long account = PlatformUtils::getAccountId<long long>();
+    auto card = [](std::int64_t id, int archiveViewType) {
+        MCard c;
+        c.cardId = id;
+        c.archiveViewType = archiveViewType;
+        MCardDao::updateEntity(c);
+    };
+    auto open = [&](std::int64_t cardId) {
+        auto* screen =
+            dynamic_cast<PrinceStoryDetailLayer*>(PartsBase::loadUI(PrinceStoryDetailLayer::kLayout));
+        if (!screen) return screen;
+        screen->initialize(cardId);
+        engine::Director::getInstance()->getRunningScene()->addChild(screen);
+        frames(2);
+        return screen;
+    };
+    // 100 in the book; its moon form 300 (art hidden) comes before its sun form 200 in the table.
+    card(100, 0);
+    card(200, 0);
+    card(300, 2);
+    TUserCardBook book;
+    book.accountId = account;
+    book.cardId = 100;
+    TUserCardBookDao::updateEntity(book);
+    evolution(100, 2, 300);
+    evolution(100, 1, 200);
+    for (int seq = 1; seq <= 3; ++seq)
+        story(200, seq, 0, true);
+    story(200, 4, 3, true);
+
+    auto* screen = open(100);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->getNodeVisible("nodeDouble"));
+    EXPECT_FALSE(screen->getNodeVisible("nodeSingle"));
+    EXPECT_TRUE(screen->getNodeVisible("nodeDoubleEvolved1"));
+    // No stories: "0/0" without marks, and the base still counts as complete.
+    EXPECT_EQ(screen->getText("labelStoryDoubleBase"), "0/0");
+    EXPECT_FALSE(screen->getNodeVisible("completeDoubleBase"));
+    EXPECT_TRUE(screen->getNodeVisible("frameCompleteDoubleBase"));
+    // The sun form first: all read plus its read secret is one over the total, in yellow.
+    EXPECT_EQ(screen->getText("labelStoryDoubleEvolved1"), "4/3");
+    auto* label = dynamic_cast<engine::Label*>(screen->getObject("labelStoryDoubleEvolved1"));
+    ASSERT_NE(label, nullptr);
+    const engine::Color3B yellow = PartsBaseObj::_color3BYellow;
+    const engine::Color4B text = label->getTextColor();
+    EXPECT_TRUE((text.r == yellow.r && text.g == yellow.g && text.b == yellow.b) ||
+                label->getColor() == yellow);
+    EXPECT_TRUE(screen->getNodeVisible("completeDoubleEvolved1"));
+    EXPECT_TRUE(screen->getNodeVisible("iconSecretStoryReadDoubleEvolved1"));
+    EXPECT_FALSE(screen->getNodeVisible("iconSecretStoryDoubleEvolved1"));
+    // Outside the book: the secret cover, no prince button, a dark picture...
+    EXPECT_TRUE(screen->getNodeVisible("nodeSecretDoubleEvolved1"));
+    EXPECT_FALSE(screen->getBtnEnable("buttonPrinceDoubleEvolved1"));
+    engine::Node* sun = screen->getObject("princeDoubleEvolved1");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->getColor(), engine::Color3B::BLACK);
+    EXPECT_EQ(sun->getOpacity(), 128);
+    // ...or, with its art hidden, no picture but the mask.
+    EXPECT_FALSE(screen->getNodeVisible("princeDoubleEvolved2"));
+    EXPECT_TRUE(screen->getNodeVisible("maskDoubleEvolved2"));
+    EXPECT_FALSE(screen->getBtnEnable("buttonPrinceSingleBase"));
+    screen->removeFromParent();
+
+    // One form: the single layout. None: the double layout without its evolved places.
+    card(500, 0);
+    card(600, 0);
+    evolution(500, 1, 600);
+    card(700, 0);
+    const struct {
+        std::int64_t cardId;
+        bool single, evolvedShown;
+    } layouts[] = {{500, true, true}, {700, false, false}};
+    for (const auto& c : layouts) {
+        SCOPED_TRACE(c.cardId);
+        auto* shown = open(c.cardId);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getNodeVisible("nodeSingle"), c.single);
+        EXPECT_EQ(shown->getNodeVisible("nodeDouble"), !c.single);
+        if (!c.single) {
+            EXPECT_FALSE(shown->getNodeVisible("nodeDoubleEvolved1"));
+            EXPECT_FALSE(shown->getNodeVisible("nodeDoubleEvolved2"));
+        }
+        EXPECT_EQ(shown->getBtnEnable("buttonStoryDoubleBase"), !c.single);
+        shown->removeFromParent();
+    }
+    frames(2);
 }
 
 } // namespace
