@@ -871,14 +871,14 @@ void ConfigQuest::setupAll(const ValueMap& map) {
         bonusEffectIdList.push_back(v.asInt());
     returnSceneId = getInt(map, "returnSceneId");
     beforeSceneId = getInt(map, "beforeSceneId");
+    monsterSpecialAction.setupMonsterActionInfo(map);
+    questStageEvent.setup(map);
     repetitionTicketUseCount = getInt(map, "repetitionTicketUseCount");
     lastPlayedQuestId = questId;
     selectedTabIndexOfLastPlayedQuest = ConfigSupporterList::getInstance()->_currentTab;
     if (has(map, "_hideoutPieceMax")) hideoutPieceMax = getInt(map, "_hideoutPieceMax");
     for (const Value& v : getVec(map, "_hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
-    monsterSpecialAction.setupMonsterActionInfo(map);
-    questStageEvent.setup(map);
 }
 
 // --- what the screens after the battle ask ---
