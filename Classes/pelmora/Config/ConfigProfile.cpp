@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+#include "engine/base/Log.h"
 
 namespace {
 ConfigBirthDay* s_birthDay = nullptr;
@@ -44,7 +45,16 @@ void ConfigProfile::setup(const engine::ValueMap& reply) {
     // Another refusal without "result" keeps the text it had.
     auto result = reply.find("result");
     if (result == reply.end() || result->second.getType() != engine::Value::Type::MAP) return;
-    this->*(f->member) = PartsBaseReader::getDataStr(result->second.asValueMap(), f->replyKey);
+    const engine::ValueMap& fields = result->second.asValueMap();
+    // An accepted change whose reply leaves its field out keeps the value sent: an empty one
+    // would be written into the account (an empty birth asks the player for it again).
+    const auto field = fields.find(f->replyKey);
+    if (field == fields.end() || field->second.isNull()) {
+        engine::log(engine::LogLevel::Error,
+                    "ConfigProfile: accepted reply without \"%s\"; the value sent is kept", f->replyKey);
+        return;
+    }
+    this->*(f->member) = field->second.asString();
 }
 
 std::string ConfigProfile::getBirthdayFormatString() const {

@@ -742,7 +742,14 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();
         if (!manager || !manager->getRunningSequenceName()) {
-            list->invokeButtonEvent("btn_dummy");
+            // The voice-actor and event lists opened under this name have no "btn_dummy": a
+            // key that invoked it there would be taken and leave the list open.
+            if (list->getObject("btn_dummy")) {
+                list->invokeButtonEvent("btn_dummy");
+            } else {
+                playSE("11002");
+                list->hide(0);
+            }
             return;
         }
     }

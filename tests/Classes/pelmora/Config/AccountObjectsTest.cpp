@@ -33,6 +33,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -104,6 +105,32 @@ TEST_F(AccountObjectsTest, ProfileReplies) {
     ConfigBirthDay::destroyInstance();
     EXPECT_FALSE(ConfigBirthDay::getInstance()->nowBirthDay());
     ConfigBirthDay::destroyInstance();
+}
+
+// An accepted change whose reply leaves its field out (or null) keeps the value sent, with an
+// error logged; an empty text would be written into the account.
+TEST_F(AccountObjectsTest, AnAcceptedProfileReplyWithoutItsFieldKeepsTheValueSent) {
+    struct Case {
+        ConfigProfile::ProfileUpdateType type;
+        std::string ConfigProfile::*field;
+        const char* reply;
+    } cases[] = {
+        {ConfigProfile::UPDATE_BIRTH_YEAR_MONTH, &ConfigProfile::birthYearMonth,
+         R"({"status":0,"result":{}})"},
+        {ConfigProfile::UPDATE_BIRTHDAY, &ConfigProfile::birthday, R"({"status":0,"result":{"birth":null}})"},
+        {ConfigProfile::UPDATE_PLAYER_NAME, &ConfigProfile::playerName,
+         R"({"status":0,"result":{"characterName":"x"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        auto p = make<ConfigProfile>();
+        (*p).*c.field = "sent";
+        p->setUpdateType(c.type);
+        ErrorLines errors;
+        ASSERT_TRUE(p->fromJSON(c.reply));
+        EXPECT_EQ((*p).*c.field, "sent");
+        EXPECT_EQ(errors.lines.size(), 1u);
+    }
 }
 
 TEST_F(AccountObjectsTest, TransferReplies) {

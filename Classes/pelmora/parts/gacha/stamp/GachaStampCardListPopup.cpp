@@ -140,4 +140,7 @@ void GachaStampCardListPopup::pressedDecision(engine::Ref*, unsigned int event) 
 void GachaStampCardListPopup::onKeyBackClicked(engine::Event*) {
     _backKeyPressed = true;
     pressedDecision(nullptr, 32);
+    // The back cue belongs to this key only: one refused while the popup moves would
+    // otherwise give the decision button's later press the back cue.
+    _backKeyPressed = false;
 }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -171,23 +173,32 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
 }
 
 // The search popup takes no input while a list or message of its own is over it (here no
-// voice actor is known, so the actor filter has nothing to choose from); however that goes,
-// the next back key is the search popup's again, not the screen's.
+// voice actor is known, so the actor filter has nothing to choose from; one event is on);
+// however that goes, the next back key is the search popup's again, not the screen's.
 TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverItGoes) {
     start(kTwoStories);
+    MPlanEvent event;
+    event.planEventId = 70;
+    event.planEventType = 1;
+    event.planEventName = "Ranking";
+    event.planEventShowStartDate = "2000-01-01 00:00:00";
+    event.planEventEndDate = "2099-12-31 23:59:59";
+    MPlanEventDao::updateEntity(event);
     NewStoryListLayer* list = openList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
     list = screen();
     const engine::RefPtr<NewStoryListLayer> keep(list); // the screen may be left
+    enum Over { kNames, kEvents, kNothing };            // the prince-name list, the event list, the message
     const struct {
         const char* name;
-        bool names; // the prince-name list, else the nothing-to-choose message
+        Over over;
         bool byBackKey;
-    } cases[] = {{"name list hidden by the back key", true, true},
-                 {"name list answered", true, false},
-                 {"nothing to choose, message closed by the back key", false, true},
-                 {"nothing to choose, message answered", false, false}};
+    } cases[] = {{"name list hidden by the back key", kNames, true},
+                 {"name list answered", kNames, false},
+                 {"event list hidden by the back key", kEvents, true},
+                 {"nothing to choose, message closed by the back key", kNothing, true},
+                 {"nothing to choose, message answered", kNothing, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         list->onClickedPrinceSortButton(nullptr, PartsBase::kTouchUpInside);
@@ -195,7 +206,17 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
             list->getChildByName(PrinceNewStorySearchTypePopup::kNodeName));
         ASSERT_NE(search, nullptr);
         frames(30);
-        if (c.names) {
+        if (c.over == kEvents) {
+            search->onClickFilterEvent(nullptr, PartsBase::kTouchUpInside);
+            auto* events = dynamic_cast<PrinceGallerySelectPopup*>(
+                list->getChildByName(PrinceNewStorySearchTypePopup::kListPopupName));
+            ASSERT_NE(events, nullptr);
+            frames(30);
+            engine::input::keyBack();
+            ASSERT_TRUE(pumpUntil(
+                [&] { return !list->getChildByName(PrinceNewStorySearchTypePopup::kListPopupName); }, 5s))
+                << "the back key hides the list";
+        } else if (c.over == kNames) {
             search->onClickFilterPrince(nullptr, PartsBase::kTouchUpInside);
             auto* names =
                 dynamic_cast<PrinceNameSearchPopup*>(list->getChildByName(PrinceNameSearchPopup::kNodeName));

@@ -5,13 +5,10 @@
 #include "Classes/pelmora/Scene/prince/PrinceTrainingTopLayer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -57,6 +54,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -258,16 +256,11 @@ TEST_F(PrinceTrainingTopLayerTest, EntryMergesPendingIdsOnlyWhenNothingHoldsItBa
     frames(1);
 
     // The merge's answer is held until the waiting display is seen: a quick answer must not race it.
-    auto answer = std::make_shared<std::atomic<bool>>(false);
-    server->setHandler("card/material/merge", [answer](const fixture::RecordedRequest&) {
-        for (int i = 0; i < 500 && !*answer; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return std::optional<fixture::Reply>(
-            fixture::Reply::json(R"({"status":0,"result":{"updateList":[],"deleteList":[]}})"));
-    });
+    fixture::HeldReply answer(R"({"status":0,"result":{"updateList":[],"deleteList":[]}})");
+    server->setHandler("card/material/merge", answer.handler());
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_BUILT) << "the display waits for the merge";
-    *answer = true;
+    answer.release();
     waitIdle();
     server->setHandler("card/material/merge", nullptr);
     EXPECT_EQ(count("card/material/merge"), 1);

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Scene.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -171,6 +172,41 @@ TEST_F(GachaStampCardTest, TheListHasACardPerLoopAndNoneWithoutItsRow) {
     scene->addChild(empty);
     empty->setup(999);
     EXPECT_TRUE(empty->getCards().empty()) << "no card row, no rows";
+}
+
+// The back key closes the open list with the back cue, the decision button with the confirm
+// cue; while the list moves neither does anything, and a key refused then leaves the
+// button its own cue.
+TEST_F(GachaStampCardTest, TheListClosesWithTheCueOfWhatClosedItOnlyOnceOpen) {
+    SoundCues sound;
+    auto openList = [&] {
+        GachaStampCardListPopup* list = GachaStampCardListPopup::createFromCcb();
+        if (!list) return list;
+        scene->addChild(list);
+        list->setup(kCard);
+        list->open();
+        return list;
+    };
+    GachaStampCardListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getState(), AbstractPopupBase::kOpening);
+    list->onKeyBackClicked(nullptr);
+    list->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{}) << "nothing while it opens";
+    frames(15);
+    ASSERT_EQ(list->getState(), AbstractPopupBase::kAtRest);
+    list->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
+    list->onKeyBackClicked(nullptr);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{}) << "nothing while it closes";
+
+    list = openList();
+    ASSERT_NE(list, nullptr);
+    frames(15);
+    list->onKeyBackClicked(nullptr);
+    EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+    EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
 }
 
 TEST(GachaStampRewardTest, ACardIsCompletedWhenTheStampsPassAMultipleOfItsPushes) {

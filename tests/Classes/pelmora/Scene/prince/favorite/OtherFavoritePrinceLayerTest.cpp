@@ -32,6 +32,7 @@
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
+#include "tests/support/HeldReply.h"
 
 namespace {
 
@@ -238,12 +239,8 @@ TEST_F(OtherFavoritePrinceTest, WithoutSupportInfoTheTextsTakeTheFriendsOwnNameA
 
 TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) {
     // The answer is held until the second press has been tried: a quick answer must not race it.
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    server->setHandler("account/friend/agree", [release](const fixture::RecordedRequest&) {
-        for (int i = 0; i < 500 && !*release; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return std::optional<fixture::Reply>(fixture::Reply::json(R"({"status":0})"));
-    });
+    fixture::HeldReply answer(R"({"status":0})");
+    server->setHandler("account/friend/agree", answer.handler());
     ASSERT_NE(open(othersReply(false, true, false, 0, true)), nullptr);
     server->clearRequests();
     layer->onClickedFriendAgreeButton(nullptr, 0);
@@ -251,7 +248,7 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     frames(2); // the button's action runs in the next frame
     EXPECT_TRUE(layer->isSendingNow());
     layer->onClickedFriendAgreeButton(nullptr, 0);
-    *release = true;
+    answer.release();
     EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "The request could not be accepted.");
     ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The request could not be accepted."; }, 10s));
     EXPECT_EQ(count("account/friend/agree"), 1);

@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
 
-class MyPageUiManagerTest : public PartsFixture {
+constexpr const char* kLayout = "ccbi/parts/main/Mypage/MyPageUiManager";
+
+class MyPageUiManagerTest : public AppLayoutPartsFixture {
 protected:
     void SetUp() override {
-        PartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
-            "MyPageUiManager", BaseNodeLoader<MyPageUiManager>::loader());
-        ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
+        AppLayoutPartsFixture::SetUp();
+        // The shipped layout binds each of its parts to its own class, without a complaint.
+        LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
+        ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI(kLayout));
         ASSERT_NE(ui, nullptr);
+        EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
         scene->addChild(ui);
     }
     bool shown(const char* name) { return ui->getNodeVisible(name); }
@@ -110,19 +110,10 @@ TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) 
 
 // The six parts it drives are each of their own class: one of another class is reported with
 // the manager's source and left empty, and what would drive it does nothing.
-class MyPageUiManagerPartsTest : public AppLayoutPartsFixture {};
-
-TEST_F(MyPageUiManagerPartsTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
-    {
-        LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
-        engine::RefPtr<MyPageUiManager> shipped(
-            dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager")));
-        ASSERT_TRUE(shipped);
-        EXPECT_TRUE(asserts.lines().empty()) << asserts.lines().front();
-    }
+TEST_F(MyPageUiManagerTest, APartOfAnotherClassIsReportedAndLeftEmpty) {
     for (const char* member : {"ccb_MyPageLeftButtons", "ccb_MyPageShopSale", "ccb_BannerOnBanner"}) {
         SCOPED_TRACE(member);
-        const std::string doc = layoutWithMemberAs("ccbi/parts/main/Mypage/MyPageUiManager", member, "Node");
+        const std::string doc = layoutWithMemberAs(kLayout, member, "Node");
         ASSERT_FALSE(doc.empty());
         LogLines asserts("assertion failed: Classes/pelmora/parts/main/Mypage/MyPageUiManager");
         engine::RefPtr<MyPageUiManager> other(dynamic_cast<MyPageUiManager*>(readLayoutText(doc)));
