@@ -26,6 +26,7 @@
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -172,16 +173,8 @@ TEST_F(SupportTopLayerTest, TheBalloonsTailStandsOverTheSpeakingSlot) {
 // The line is typed out only once the screen has finished coming in, even when the list came
 // first.
 TEST_F(SupportTopLayerTest, TheLineStartsOnlyOnceTheScreenHasComeIn) {
-    MVoice voice;
-    voice.voiceId = 7;
-    voice.voiceText = "Good day";
-    MVoiceDao::updateEntity(voice);
-    MCardVoice line;
-    line.cardId = 101;
-    line.voiceType = static_cast<CardVoiceType>(SupportTopLayer::kSerifVoiceType);
-    line.seqNo = 1;
-    line.voiceId = 7;
-    MCardVoiceDao::updateEntity(line);
+    testsupport::voiceRow(7, "", "Good day");
+    testsupport::cardVoiceLine(101, static_cast<int>(SupportTopLayer::kSerifVoiceType), 1, 7);
 
     // Built under a parent that has entered but not finished its transition.
     engine::RefPtr<engine::Node> holder(engine::Node::create());

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ protected:
         MVoiceDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void line(std::int64_t cardId, int type, int seqNo, std::int64_t voiceId, bool withVoice = true) {
-        MCardVoice row;
-        row.cardId = cardId;
-        row.voiceType = static_cast<CardVoiceType>(type);
-        row.seqNo = seqNo;
-        row.voiceId = voiceId;
-        MCardVoiceDao::updateEntity(row);
+        testsupport::cardVoiceLine(cardId, type, seqNo, voiceId);
         if (!withVoice) return;
         MVoice voice;
         voice.voiceId = voiceId;

@@ -40,6 +40,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -390,18 +391,8 @@ TEST_F(EventCommonTopLayerTest, TheEscortPartnerSpeaksInItsKindOnlyOnceItHasFade
     row.escortFlg = 1;
     MPlanEventDao::updateEntity(row);
     displayCard(501, 0, 7000501);
-    for (const auto& [kind, file] : {std::pair{34, "vesc34"}, std::pair{36, "vesc36"}}) {
-        MVoice voice;
-        voice.voiceId = 9000 + kind;
-        voice.voiceFileId = file;
-        MVoiceDao::updateEntity(voice);
-        MCardVoice line;
-        line.cardId = 7000501;
-        line.voiceType = static_cast<CardVoiceType>(kind);
-        line.seqNo = 1;
-        line.voiceId = voice.voiceId;
-        MCardVoiceDao::updateEntity(line);
-    }
+    for (const auto& [kind, file] : {std::pair{34, "vesc34"}, std::pair{36, "vesc36"}})
+        testsupport::cardVoice(7000501, kind, 9000 + kind, file);
     struct Case {
         int escortStatus;
         const char* bgm; // the card's cue
@@ -467,18 +458,8 @@ TEST_F(EventCommonTopLayerTest, ATapOnTheSpeakingPrinceStopsHimAndOnTheOtherLets
                       {4, "vb32", 60000, false, 2, 0}});
     displayCard(11, 1, 7000011);
     displayCard(12, 2, 7000012);
-    for (const auto& [card, file] : {std::pair{7000011LL, "va32"}, std::pair{7000012LL, "vb32"}}) {
-        MVoice voice;
-        voice.voiceId = card;
-        voice.voiceFileId = file;
-        MVoiceDao::updateEntity(voice);
-        MCardVoice line;
-        line.cardId = card;
-        line.voiceType = static_cast<CardVoiceType>(32);
-        line.seqNo = 1;
-        line.voiceId = voice.voiceId;
-        MCardVoiceDao::updateEntity(line);
-    }
+    for (const auto& [card, file] : {std::pair{7000011LL, "va32"}, std::pair{7000012LL, "vb32"}})
+        testsupport::cardVoice(card, 32, card, file);
     ASSERT_NE(open(topReply(0)), nullptr);
     ASSERT_EQ(screen->getDisplayList().size(), 2u);
     frames(5);

@@ -43,6 +43,7 @@
 #include "middleware/inspect/Sound.h"
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -505,22 +506,12 @@ TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntr
     }
     const std::pair<std::int64_t, const char*> voices[] = {
         {9001, "v2001_intro1"}, {9002, "v2001_intro2"}, {9003, "v2001_touch"}};
-    for (const auto& [id, file] : voices) {
-        MVoice voice;
-        voice.voiceId = id;
-        voice.voiceFileId = file;
-        MVoiceDao::updateEntity(voice);
-    }
+    for (const auto& [id, file] : voices)
+        testsupport::voiceRow(id, file);
     const std::tuple<std::int64_t, int, int, std::int64_t> lines[] = {
         {2001, 5, 1, 9003}, {2001, 16, 1, 9001}, {2001, 16, 2, 9002}, {2002, 5, 1, 9003}};
-    for (const auto& [card, type, seq, voice] : lines) {
-        MCardVoice line;
-        line.cardId = card;
-        line.voiceType = static_cast<CardVoiceType>(type);
-        line.seqNo = seq;
-        line.voiceId = voice;
-        MCardVoiceDao::updateEntity(line);
-    }
+    for (const auto& [card, type, seq, voice] : lines)
+        testsupport::cardVoiceLine(card, type, seq, voice);
     const auto voiceStarts = [] {
         std::vector<std::string> cues;
         for (const middleware::inspect::SoundStart& start : middleware::inspect::soundStartLog())

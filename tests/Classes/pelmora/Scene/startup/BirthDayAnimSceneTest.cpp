@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -45,17 +46,8 @@ protected:
             CardResourceManager::getInstance()->getFilename(shown, CardResourceManager::CPK);
         std::filesystem::create_directories(std::filesystem::path(archive).parent_path());
         std::ofstream(archive) << "cpk";
-        MVoice voice;
-        voice.voiceId = shown * 10;
-        voice.voiceText = "Happy birthday from " + std::to_string(shown);
-        voice.voiceFileId = "v" + std::to_string(shown);
-        MVoiceDao::updateEntity(voice);
-        MCardVoice line;
-        line.cardId = shown;
-        line.voiceType = static_cast<CardVoiceType>(21);
-        line.seqNo = 1;
-        line.voiceId = voice.voiceId;
-        MCardVoiceDao::updateEntity(line);
+        testsupport::cardVoice(shown, 21, shown * 10, "v" + std::to_string(shown),
+                               "Happy birthday from " + std::to_string(shown));
     }
     BirthDayAnimLayer* layer() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

@@ -44,6 +44,7 @@
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
@@ -469,16 +470,7 @@ protected:
     }
     // A battle voice (type 8) for the card.
     static void battleVoice(std::int64_t cardId, const std::string& file) {
-        MVoice voice;
-        voice.voiceId = cardId * 10;
-        voice.voiceFileId = file;
-        MVoiceDao::updateEntity(voice);
-        MCardVoice line;
-        line.cardId = cardId;
-        line.voiceType = static_cast<CardVoiceType>(8);
-        line.seqNo = 1;
-        line.voiceId = voice.voiceId;
-        MCardVoiceDao::updateEntity(line);
+        testsupport::cardVoice(cardId, 8, cardId * 10, file);
     }
     static PartsBase* layout(CutInLayer* cutIn) {
         for (engine::Node* child : cutIn->getChildren())

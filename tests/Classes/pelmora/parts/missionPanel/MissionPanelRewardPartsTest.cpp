@@ -17,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -36,16 +37,9 @@ protected:
         CustomClassPartsFixture::TearDown();
     }
     static void voice(std::int64_t cardId, int seqNo, const char* text) {
-        MVoice v;
-        v.voiceId = cardId * 100 + seqNo;
-        v.voiceText = text;
-        MVoiceDao::updateEntity(v);
-        MCardVoice line;
-        line.cardId = cardId;
-        line.voiceType = static_cast<CardVoiceType>(MissionPanelRewardDetailParts::kCommentVoiceType);
-        line.seqNo = seqNo;
-        line.voiceId = v.voiceId;
-        MCardVoiceDao::updateEntity(line);
+        testsupport::voiceRow(cardId * 100 + seqNo, "", text);
+        testsupport::cardVoiceLine(cardId, static_cast<int>(MissionPanelRewardDetailParts::kCommentVoiceType),
+                                   seqNo, cardId * 100 + seqNo);
     }
     static void actor(std::int64_t cardId, int cvId, const char* name) {
         MCv cv;

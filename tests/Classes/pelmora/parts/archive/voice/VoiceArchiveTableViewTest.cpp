@@ -25,6 +25,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -67,12 +68,7 @@ protected:
         MCardDao::updateEntity(c);
     }
     static void voice(std::int64_t cardId, int type, int seq, std::int64_t voiceId, const char* line = "") {
-        MCardVoice v;
-        v.cardId = cardId;
-        v.voiceType = static_cast<CardVoiceType>(type);
-        v.seqNo = seq;
-        v.voiceId = voiceId;
-        MCardVoiceDao::updateEntity(v);
+        testsupport::cardVoiceLine(cardId, type, seq, voiceId);
         MVoice m;
         m.voiceId = voiceId;
         m.voiceText = line;

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/CardVoiceRows.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ protected:
     }
     static void voice(std::int64_t cardId, int type, int seq, std::int64_t voiceId, const char* line,
                       int face) {
-        MCardVoice row;
-        row.cardId = cardId;
-        row.voiceType = static_cast<CardVoiceType>(type);
-        row.seqNo = seq;
-        row.voiceId = voiceId;
-        MCardVoiceDao::updateEntity(row);
+        testsupport::cardVoiceLine(cardId, type, seq, voiceId);
         MVoice v;
         v.voiceId = voiceId;
         v.voiceText = line;
