@@ -1438,6 +1438,76 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
     }
 }
 
+// The opening cut-ins: the leader's at once, the friend's half a second after it (at once
+// alone); with both the leader's is lifted by 40 and the friend's lowered by 140; the step
+// ends once, when the last of them ends.
+TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAndEndOnce) {
+    struct Case {
+        const char* name;
+        bool leader, friendSkill;
+        float friendStart; // seconds after the call
+        float leaderShift, friendShift;
+    };
+    const Case cases[] = {
+        {"both", true, true, 0.5f, 40, -140},
+        {"the leader alone", true, false, 0, 0, 0},
+        {"the friend alone", false, true, 0, 0, 0},
+        {"neither", false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto name = [](bool on) {
+            SkillData lead;
+            lead.name = on ? "Crown" : "";
+            lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+            return ValueVector{Value(lead.serialize())};
+        };
+        ASSERT_NE(battle->getFriendPlayer(), nullptr);
+        battle->getLeaderPlayer()->getConfig()->skills = name(c.leader);
+        battle->getFriendPlayer()->getConfig()->skills = name(c.friendSkill);
+        battle->setShowSkillCutIn(true);
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndLeaderAndFriendSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playLeaderAndFriendSkillCutIn();
+        engine::Node* lead = battle->getChildByTag(QuestBattle::CUTIN_LEADER_SKILL);
+        EXPECT_EQ(lead != nullptr, c.leader);
+        if (lead) {
+            EXPECT_FLOAT_EQ(lead->getPositionY(), c.leaderShift);
+        }
+        if (!c.leader && !c.friendSkill) {
+            EXPECT_EQ(*ended, 1); // at once
+        }
+        // Frame by frame: when the friend's cut-in comes, and nothing ends the step early.
+        double t = 0;
+        float friendSeen = -1;
+        for (int i = 0; i < 1200 && *ended == 0; ++i) {
+            engine::Node* mate = battle->getChildByTag(QuestBattle::CUTIN_FRIEND_SKILL);
+            if (mate && friendSeen < 0) {
+                friendSeen = static_cast<float>(t);
+                EXPECT_FLOAT_EQ(mate->getPositionY(), c.friendShift);
+            }
+            frames(1);
+            t += engine::Director::getInstance()->getAnimationInterval();
+            if (*ended) {
+                EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_LEADER_SKILL), nullptr);
+                EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_FRIEND_SKILL), nullptr);
+            }
+        }
+        if (c.friendSkill) {
+            EXPECT_NEAR(friendSeen, c.friendStart, 0.05f);
+        } else {
+            EXPECT_LT(friendSeen, 0);
+        }
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
+    }
+}
+
 // The ring piece enters only at the start of a last stage outside score mode; the stage goes
 // on by its end event in every case, at once when no ring enters.
 TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode) {
