@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -35,6 +36,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
@@ -1190,11 +1192,9 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
     };
     const size_t some = SIZE_MAX;
     const Case cases[] = {
-        {"a vertical line", 22, 1, {0}, some},
-        {"a cross", 24, 1, {0}, some},
-        {"the centre", 25, 1, {0}, some},
-        {"every piece", 72, 0, {0}, 39},
-        {"no recovery piece to burst", 75, 10, {0}, 0},
+        {"a vertical line", 22, 1, {0}, some},  {"a horizontal line", 23, 1, {0}, some},
+        {"a cross", 24, 1, {0}, some},          {"the centre", 25, 1, {0}, some},
+        {"every piece", 72, 0, {0}, 39},        {"no recovery piece to burst", 75, 10, {0}, 0},
         {"a chain damage cut", 97, 50, {2}, 0},
     };
     for (const Case& c : cases) {
@@ -1236,6 +1236,140 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
             EXPECT_EQ(it->second.chain, 4);
         }
     }
+}
+
+// The other board effects of an enemy's hit: pieces of the attribute's colour (random ones
+// for an attribute without a colour), an area recoloured by its digits or erased, bombs laid,
+// and the odds of new pieces changed with the board's backdrop; each ends the step once.
+TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
+    struct Board {
+        std::map<int, int> colourOf; // piece id -> colour, before the hit
+        std::vector<int> walkIds;    // ids in the board's walk order, before the hit
+        std::string text;            // the board before the hit
+        std::set<int> erased;        // ids gone after the hit
+    };
+    struct Case {
+        const char* name;
+        int type, targetParam, param;
+        std::vector<std::int64_t> apply;
+        std::function<void(QuestBattleSkillTest&, const Board&)> check;
+    };
+    const Case cases[] = {
+        {"pieces of the attribute's colour",
+         26,
+         2,
+         2,
+         {3},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_GE(b.erased.size(), 2u);
+             EXPECT_LE(b.erased.size(), 3u);
+             for (int id : b.erased)
+                 EXPECT_EQ(b.colourOf.at(id), 1) << id; // attribute 2 is the second colour
+         }},
+        {"an attribute without a colour: random pieces",
+         26,
+         0,
+         2,
+         {3},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_GE(b.erased.size(), 2u);
+             EXPECT_LE(b.erased.size(), 3u);
+         }},
+        {"an area of two colours recolours only those",
+         90,
+         0,
+         0,
+         {2300000000000000LL},
+         [](QuestBattleSkillTest& t, const Board& b) {
+             EXPECT_TRUE(b.erased.empty());
+             std::string expected = b.text;
+             expected[0] = '1'; // digit 2: the second colour
+             expected[2] = '2'; // digit 3: the third
+             EXPECT_EQ(t.battle->serializePuzzlePeace(), expected);
+         }},
+        {"an area erased",
+         91,
+         0,
+         0,
+         {1100000000000000LL},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_EQ(b.erased, (std::set<int>{b.walkIds[0], b.walkIds[1]}));
+         }},
+        {"bombs laid",
+         20,
+         0,
+         2,
+         {2},
+         [](QuestBattleSkillTest& t, const Board&) {
+             EXPECT_EQ(kindCount(t.battle->getPeaceViewList(), PIECE_KIND_BOMB), 2);
+         }},
+        {"the odds of new pieces and the backdrop",
+         28,
+         3,
+         7,
+         {2},
+         [](QuestBattleSkillTest& t, const Board& b) {
+             EXPECT_TRUE(b.erased.empty());
+             EXPECT_EQ(t.config->panelProbChangeCounter, 2);
+             ASSERT_EQ(t.config->configPanelProbs.size(), 5u);
+             EXPECT_EQ(t.config->configPanelProbs[1].panelProb, 1001);
+             EXPECT_EQ(t.battle->getBoardBgEffect(), 3);
+         }},
+    };
+    for (int type = 0; type < 5; ++type)
+        MPanelProbDao::updateEntity({7, type, 1000 + type});
+    // Frames until an effect of the type ends the step, and how many times it did.
+    auto runFor = [this](int type, int targetParam, int param, const std::vector<std::int64_t>& apply,
+                         int& frameCount) {
+        ConfigMonster::SkillEffect e;
+        e._skillType = type;
+        e._skillTargetType = 3;
+        e._skillTargetParam = targetParam;
+        e._skillEffectParam = param;
+        e._effectApplyParamList = apply;
+        e._skillEffectTargetList = {0}; // now, not at the next stage
+        auto done = std::make_shared<int>(0);
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [done] { ++*done; }));
+        frameCount = 0;
+        while (*done == 0 && frameCount < 600) {
+            frames(1);
+            ++frameCount;
+        }
+        frames(120);
+        return *done;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Board b;
+        b.text = battle->serializePuzzlePeace();
+        for (PeaceView* piece : battle->getPeaceViewList())
+            b.colourOf[piece->getID()] = piece->colorType;
+        for (const PeaceBoardLayer::Cell& cell : battle->getPieceBoard()->columnWalk())
+            b.walkIds.push_back(battle->getPeaceFromCell(cell.x, cell.y)->getID());
+        const float hp = battle->getPlayerHP();
+        int frameCount = 0;
+        EXPECT_EQ(runFor(c.type, c.targetParam, c.param, c.apply, frameCount), 1);
+        std::set<int> after;
+        for (PeaceView* piece : battle->getPeaceViewList())
+            after.insert(piece->getID());
+        for (const auto& [id, colour] : b.colourOf)
+            if (!after.count(id)) b.erased.insert(id);
+        EXPECT_EQ(battle->getPeaceViewList().size(), 39u);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+        c.check(*this, b);
+    }
+    // The odds change ends the step half a second after the motion, which alone ends it
+    // for a type without a step of its own.
+    TearDown();
+    SetUp();
+    int plain = 0, odds = 0;
+    EXPECT_EQ(runFor(32, 0, 0, {0}, plain), 1);
+    EXPECT_EQ(runFor(28, 0, 7, {1}, odds), 1);
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    EXPECT_NEAR((odds - plain) * interval, 0.5, 0.05);
+    MPanelProbDao::destroyInstance();
 }
 
 // The automatic player's order of steps on a board without a traced chain in progress:
