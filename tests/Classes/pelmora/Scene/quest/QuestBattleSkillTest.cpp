@@ -1372,6 +1372,154 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
     MPanelProbDao::destroyInstance();
 }
 
+// An enemy's effects on units at the end of its motion: corrections on enemies or princes
+// by the type, turns counted by what started the skill, its recovery by the caster's HP
+// maximum and never above the enemy's own, the removal of enemy-slot corrections only, and
+// the damage cap; each ends the step once and none hits the party.
+TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
+    using Info = QuestSkill::SkillCorrectInfo;
+    auto record = [](int type, int kind) {
+        Info info;
+        info.skillType = type;
+        info.targetKind = kind;
+        info.val = 10;
+        info.countTurn = 2;
+        return info;
+    };
+    // The record of the type in a slot of a unit's table, null without one.
+    auto in = [](const SkillCorrectTable& table, SkillSlotKind slot, int type) -> const Info* {
+        auto it = table[slot].find(type);
+        return it == table[slot].end() ? nullptr : &it->second;
+    };
+    struct Case {
+        const char* name;
+        int type, targetType, param;
+        std::int64_t turns;
+        SkillSlotKind startedAs; // the enemy slot: in the enemy turn; the leader slot: a start skill
+        std::function<void(QuestBattleSkillTest&)> before;
+        std::function<void(QuestBattleSkillTest&)> check;
+    };
+    const SkillSlotKind turn = SKILL_SLOT_ACTIVE, start = SKILL_SLOT_LEADER;
+    const Case cases[] = {
+        {"attack change on the enemy", 1, 3, 30, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 0);
+             EXPECT_EQ(r->val, 30);
+             EXPECT_EQ(r->countTurn, 2);
+             EXPECT_EQ(in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1), nullptr);
+         }},
+        {"recovery change on the party", 2, 2, -20, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList()) {
+                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2);
+                 ASSERT_NE(r, nullptr);
+                 EXPECT_EQ(r->targetKind, 2);
+                 EXPECT_EQ(r->val, -20);
+                 EXPECT_EQ(r->countTurn, 2);
+             }
+             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2), nullptr);
+         }},
+        {"defence in the enemy turn counts that turn", 4, 3, 50, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 1);
+             EXPECT_EQ(r->countTurn, 3);
+         }},
+        {"defence from a start skill", 4, 3, 50, 2, start, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, 2);
+         }},
+        {"regeneration by the caster's HP maximum", 18, 3, -90, 3, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 18);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 9);
+             EXPECT_EQ(r->val, 100000); // a tenth of 1 000 000
+             EXPECT_EQ(r->countTurn, 3);
+             EXPECT_EQ(t.enemy()->getHPValue(), 1000000); // nothing at once
+         }},
+        {"recovery of a wounded enemy", 54, 3, -90, 0, turn,
+         [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(100000); },
+         [in](QuestBattleSkillTest& t) {
+             EXPECT_EQ(t.enemy()->getHPValue(), 200000);
+             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 54), nullptr);
+         }},
+        {"recovery at full HP stays at the maximum", 54, 3, 10, 0, turn, nullptr,
+         [](QuestBattleSkillTest& t) { EXPECT_EQ(t.enemy()->getHPValue(), 1000000); }},
+        {"removal on the party takes only the enemy slot's", 61, 2, 0, 0, turn,
+         [record](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 p->applySkillCorrect(SKILL_SLOT_ACTIVE, record(1, 0));
+             t.leader()->applySkillCorrect(SKILL_SLOT_LEADER, record(1, 0));
+         },
+         [in](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList()) {
+                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
+                 EXPECT_TRUE(!r || !r->isActive());
+             }
+             const Info* own = in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_LEADER, 1);
+             ASSERT_NE(own, nullptr);
+             EXPECT_TRUE(own->isActive());
+         }},
+        {"removal on the enemy", 61, 3, 0, 0, turn,
+         [record](QuestBattleSkillTest& t) { t.enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, record(4, 1)); },
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             EXPECT_TRUE(!r || !r->isActive());
+         }},
+        {"damage cap without turns in the enemy turn", 98, 3, 500, 0, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 36);
+             EXPECT_EQ(r->val, 500);
+             // No turns, and no turn added for the enemy turn: an enemy keeps it for good.
+             EXPECT_EQ(r->countTurn, QuestSkill::kUnlimited);
+         }},
+        {"damage cap without turns from a start skill", 98, 3, 500, 0, start, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, QuestSkill::kUnlimited);
+         }},
+        {"damage cap in the enemy turn counts that turn", 98, 3, 500, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, 3);
+         }},
+        {"damage cap from a start skill", 98, 3, 500, 2, start, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.before) c.before(*this);
+        const float hp = battle->getPlayerHP();
+        ConfigMonster::SkillEffect e;
+        e._skillType = c.type;
+        e._skillTargetType = c.targetType;
+        e._skillEffectParam = c.param;
+        e._effectApplyParamList = {c.turns};
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, c.startedAs, e, [&done] { ++done; }));
+        frames(300);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+        c.check(*this);
+    }
+}
+
 // The automatic player's order of steps on a board without a traced chain in progress:
 // below 70 % HP a full, free skill goes first (a sealed or paralysed prince is passed over)
 // and a recovery piece next; a hideout piece before a bomb; of two bombs the enhanced one;
