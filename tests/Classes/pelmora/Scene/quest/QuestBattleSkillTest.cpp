@@ -41,9 +41,11 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CutInLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
@@ -1235,6 +1237,71 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
             ASSERT_NE(it, slot.end());
             EXPECT_EQ(it->second.chain, 4);
         }
+    }
+}
+
+// A skill's hit on its own party takes the share of the party's HP and shows the hit of the
+// effect id over the whole party; without an effect id it shows the strike (effect 5) on each
+// prince instead. The skill ends a second after the hit.
+TEST_F(QuestBattleSkillTest, ASkillsHitOnThePartyShowsItsEffectOverThePartyOrAStrikeOnEach) {
+    struct Case {
+        const char* name;
+        int effectId;
+        bool overTheParty; // one part at the party's middle, else a strike on each prince
+    };
+    const Case cases[] = {
+        {"an effect id: its hit over the party", 3, true},
+        {"no effect id: a strike on each prince", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // The shipped layouts have no whole-party hit of effect 3 or 5: a copy of another effect
+        // stands in for both, so that only the flag keeps effect 5 off the whole party.
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string dir = tmp->path() + "/res/ccbi/parts/anim/questEffect/";
+        std::filesystem::create_directories(dir);
+        for (const char* name : {"qef_00003.ccbi", "qef_00005.ccbi"})
+            std::filesystem::copy_file(std::string(src ? src : ".") +
+                                           "/resources/ccbi/parts/anim/questEffect/qef_00001.ccbi",
+                                       dir + name, std::filesystem::copy_options::overwrite_existing);
+        engine::Node* princes = leader()->getParent();
+        ASSERT_NE(princes, nullptr);
+        std::set<engine::Node*> before;
+        for (engine::Node* parent : {static_cast<engine::Node*>(battle.get()), princes})
+            for (engine::Node* child : parent->getChildren())
+                before.insert(child);
+        const float hp = battle->getPlayerHP();
+        auto done = std::make_shared<int>(0);
+        // A negative value: half the party's HP, so the party lives on to be read.
+        battle->execSkillEffect(SKILL_SLOT_ACTIVE, leader(), effect(74, -50, 2, 0, {0}, c.effectId), false,
+                                [done] { ++*done; });
+        std::vector<engine::Vec2> parts, strikes;
+        for (int i = 0; i < 30 && parts.empty() && strikes.empty(); ++i) {
+            frames(1);
+            for (engine::Node* child : battle->getChildren())
+                if (!before.count(child) && dynamic_cast<PartsBase*>(child))
+                    parts.push_back(child->getPosition());
+            for (engine::Node* child : princes->getChildren())
+                if (!before.count(child) && child->getTag() == 2 && dynamic_cast<engine::Sprite*>(child))
+                    strikes.push_back(child->getPosition());
+        }
+        if (c.overTheParty) {
+            EXPECT_EQ(parts, std::vector<engine::Vec2>{battle->getPlayerMiddlePoint()});
+            EXPECT_TRUE(strikes.empty());
+        } else {
+            EXPECT_TRUE(parts.empty());
+            const engine::Vec2 above(0, 65);
+            EXPECT_EQ(strikes, (std::vector<engine::Vec2>{leader()->getPosition() + above,
+                                                          other()->getPosition() + above}));
+        }
+        frames(30);
+        EXPECT_LT(battle->getPlayerHP(), hp);
+        EXPECT_GT(battle->getPlayerHP(), 0.f);
+        EXPECT_EQ(*done, 0); // a second after the hit
+        frames(120);
+        EXPECT_EQ(*done, 1);
     }
 }
 
