@@ -67,6 +67,16 @@ protected:
     }
 
     PeaceView* at(int x, int y) { return battle->getPeaceFromCell(x, y); }
+    // A fresh board, a chain of the three bottom red pieces traced and the column refilled.
+    void chainOfThreeAndRefill() {
+        battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+        ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
+        battle->touchMovedOnBoard(pos(0, 8));
+        battle->touchMovedOnBoard(pos(0, 6));
+        battle->touchEndedOnBoard(pos(0, 6));
+        frames(30);
+        ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+    }
     engine::Vec2 pos(int x, int y) { return battle->getPeacePosition(at(x, y)); }
 
     std::shared_ptr<ConfigQuestBattle> config;
@@ -303,13 +313,7 @@ TEST_F(QuestBattleBoardTest, ChangedChancesEndWithTheirLastRefill) {
     } steps[] = {{1, 5}, {0, 0}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.counterAfter);
-        battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
-        ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
-        battle->touchMovedOnBoard(pos(0, 8));
-        battle->touchMovedOnBoard(pos(0, 6));
-        battle->touchEndedOnBoard(pos(0, 6));
-        frames(30);
-        ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(chainOfThreeAndRefill());
         EXPECT_EQ(config->panelProbChangeCounter, step.counterAfter);
         EXPECT_EQ(battle->getBoardBgEffect(), step.backdropAfter);
     }
@@ -356,13 +360,7 @@ TEST_F(QuestBattleBoardTest, HideoutPiecesComeByTheirChanceTableUpToTheMaximum) 
         EXPECT_EQ(battle->canAppearHideoutPiece(), c.max > 0 && !c.chances.empty());
         std::vector<int> perRefill;
         for (size_t refill = 0; refill < c.perRefill.size(); ++refill) {
-            battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
-            ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
-            battle->touchMovedOnBoard(pos(0, 8));
-            battle->touchMovedOnBoard(pos(0, 6));
-            battle->touchEndedOnBoard(pos(0, 6));
-            frames(30);
-            ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+            ASSERT_NO_FATAL_FAILURE(chainOfThreeAndRefill());
             ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
             const auto& pieces = battle->getPeaceViewList();
             perRefill.push_back(
