@@ -2,6 +2,7 @@
 // saved board read back, chains traced by touch positions, and the refill after them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <cstdlib>
@@ -23,6 +24,10 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
 
 namespace {
 // Column 0 red (rows 0-10), everything else in colours that never touch their own.
@@ -62,6 +67,16 @@ protected:
     }
 
     PeaceView* at(int x, int y) { return battle->getPeaceFromCell(x, y); }
+    // A fresh board, a chain of the three bottom red pieces traced and the column refilled.
+    void chainOfThreeAndRefill() {
+        battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+        ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
+        battle->touchMovedOnBoard(pos(0, 8));
+        battle->touchMovedOnBoard(pos(0, 6));
+        battle->touchEndedOnBoard(pos(0, 6));
+        frames(30);
+        ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+    }
     engine::Vec2 pos(int x, int y) { return battle->getPeacePosition(at(x, y)); }
 
     std::shared_ptr<ConfigQuestBattle> config;
@@ -298,19 +313,64 @@ TEST_F(QuestBattleBoardTest, ChangedChancesEndWithTheirLastRefill) {
     } steps[] = {{1, 5}, {0, 0}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.counterAfter);
-        battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
-        ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
-        battle->touchMovedOnBoard(pos(0, 8));
-        battle->touchMovedOnBoard(pos(0, 6));
-        battle->touchEndedOnBoard(pos(0, 6));
-        frames(30);
-        ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(chainOfThreeAndRefill());
         EXPECT_EQ(config->panelProbChangeCounter, step.counterAfter);
         EXPECT_EQ(battle->getBoardBgEffect(), step.backdropAfter);
     }
     ASSERT_EQ(config->configPanelProbs.size(), 5u);
     EXPECT_EQ(config->configPanelProbs[1].panelProb, 1001);
     MPanelProbDao::destroyInstance();
+}
+
+// A hideout piece comes with a refill by its chance for the number that came so far, up to
+// the quest's maximum, and only from a library that has one.
+TEST_F(QuestBattleBoardTest, HideoutPiecesComeByTheirChanceTableUpToTheMaximum) {
+    struct Case {
+        const char* name;
+        int max;
+        std::vector<int> chances;
+        bool libraryHasOne;
+        std::vector<int> perRefill; // hideout pieces each refill brings
+    };
+    const Case cases[] = {
+        {"a sure first and no second", 2, {10000, 0}, true, {1, 0}},
+        {"the maximum stops a sure second", 1, {10000, 10000}, true, {1, 0}},
+        {"the table stops before the maximum", 3, {10000}, true, {1, 0}},
+        {"maximum 0", 0, {10000}, true, {0, 0}},
+        {"no chances", 2, {}, true, {0, 0}},
+        {"no hideout piece in the library", 2, {10000}, false, {0, 0}},
+    };
+    // The shipped library has no hideout piece: a copy with one added at its end.
+    ValueVector withHideout = config->getPuzzleLib()->putBack()["peacelist"].asValueVector();
+    const ValueVector shipped = withHideout;
+    withHideout.push_back(Value(ValueMap{
+        {"colorType", Value(PEACE_COLOR_NONE)},
+        {"attr", Value(0)},
+        {"kind", Value(PIECE_KIND_HIDEOUT)},
+        {"patterns", Value(ValueVector{Value(ValueMap{
+                         {"type", Value(0)}, {"url", Value("pelmora/images/quest/peace_4.png")}})})}}));
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->getPuzzleLib()->setup(
+            ValueMap{{"peacelist", Value(c.libraryHasOne ? withHideout : shipped)}});
+        config->_hideoutPieceInfo = ConfigQuestBattle::HideoutPieceInfo{};
+        config->_hideoutPieceInfo._max = c.max;
+        config->_hideoutPieceInfo._probTable = c.chances;
+        EXPECT_EQ(battle->canAppearHideoutPiece(), c.max > 0 && !c.chances.empty());
+        std::vector<int> perRefill;
+        for (size_t refill = 0; refill < c.perRefill.size(); ++refill) {
+            ASSERT_NO_FATAL_FAILURE(chainOfThreeAndRefill());
+            ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
+            const auto& pieces = battle->getPeaceViewList();
+            perRefill.push_back(
+                static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [](const PeaceView* p) {
+                    return p->kind == PIECE_KIND_HIDEOUT;
+                })));
+        }
+        EXPECT_EQ(perRefill, c.perRefill);
+        EXPECT_EQ(config->_hideoutPieceInfo._appearCount, c.perRefill[0]);
+    }
 }
 
 // The landing jump's height and length come from the tuning table as it stands at each

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
@@ -678,6 +682,82 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(counted(battleStartEnd), 0);
     EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
+}
+
+// The battle-start tutorials: the quest's own from the tutorial table in its order, then the
+// hideout piece's when such pieces can come, one after another; the step ends after the
+// last. None before the first-run tutorial is over, and none the account has finished.
+TEST_F(QuestBattleEnemyTest, TheBattleStartTutorialsShowInTurnAndThenTheStepEnds) {
+    struct Case {
+        const char* name;
+        bool firstRunOver;
+        int finished; // a tutorial the account has finished, 0: none
+        int hideoutMax;
+        std::vector<int> log; // tutorials as they end, 0 for the step's end
+    };
+    const Case cases[] = {
+        {"the quest's two in table order", true, 0, 0, {201, 202, 0}},
+        {"hideout pieces can come", true, 0, 2, {201, 202, 148, 0}},
+        {"one finished earlier", true, 201, 0, {202, 0}},
+        {"the first-run tutorial not over", false, 0, 2, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter();
+        TAccount account;
+        account.accountId = 42;
+        account.registerStatus = c.firstRunOver ? 1 : 0;
+        TAccountDao::updateEntity(account);
+        // Another quest's tutorial and the hideout one (no quest) in the table too.
+        for (auto [id, quest] :
+             {std::pair{202, 1001}, std::pair{148, 0}, std::pair{201, 1001}, std::pair{203, 1002}}) {
+            MTutorial row;
+            row.tutorialId = id;
+            row.questId = quest;
+            MTutorialDao::updateEntity(row);
+            // Started earlier: the overlay opens without a start request, and closes at once
+            // for want of a text.
+            ConfigTutorialState::getInstance()->setSectionTutorialStatus(id,
+                                                                         ConfigTutorialState::kStatusStarted);
+        }
+        if (c.finished) ConfigTutorialState::getInstance()->setSectionTutorialFinished(c.finished, true);
+        config->_hideoutPieceInfo._max = c.hideoutMax;
+        config->_hideoutPieceInfo._probTable = {10000};
+        auto log = std::make_shared<std::vector<int>>();
+        auto poll = std::make_shared<std::function<void()>>();
+        auto open = std::make_shared<std::set<int>>(std::set<int>{148, 201, 202, 203});
+        *poll = [this, log, open] {
+            for (auto it = open->begin(); it != open->end();)
+                if (!battle->isSectionTutorialCandidate(*it)) {
+                    log->push_back(*it);
+                    it = open->erase(it);
+                } else {
+                    ++it;
+                }
+        };
+        on("viewEventEndBattleStartSectionTutorial", [log, poll] {
+            (*poll)();
+            log->push_back(0);
+        });
+        battle->playBattleStartSectionTutorial();
+        for (int i = 0; i < 300; ++i) {
+            (*poll)();
+            frames(1);
+        }
+        EXPECT_EQ(*log, c.log);
+        EXPECT_EQ(battle->getQueueSize(), 0u);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->removeCustomEventListeners("viewEventEndBattleStartSectionTutorial");
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MTutorialDao::destroyInstance();
+        TAccountDao::destroyInstance();
+        TTutorialDao::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+    }
 }
 
 // A battle left during the player's turn resumes with the enemies' turn: the interrupted

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -35,6 +36,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/SkillData.h"
@@ -1230,11 +1232,9 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
     };
     const size_t some = SIZE_MAX;
     const Case cases[] = {
-        {"a vertical line", 22, 1, {0}, some},
-        {"a cross", 24, 1, {0}, some},
-        {"the centre", 25, 1, {0}, some},
-        {"every piece", 72, 0, {0}, 39},
-        {"no recovery piece to burst", 75, 10, {0}, 0},
+        {"a vertical line", 22, 1, {0}, some},  {"a horizontal line", 23, 1, {0}, some},
+        {"a cross", 24, 1, {0}, some},          {"the centre", 25, 1, {0}, some},
+        {"every piece", 72, 0, {0}, 39},        {"no recovery piece to burst", 75, 10, {0}, 0},
         {"a chain damage cut", 97, 50, {2}, 0},
     };
     for (const Case& c : cases) {
@@ -1275,6 +1275,353 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
             ASSERT_NE(it, slot.end());
             EXPECT_EQ(it->second.chain, 4);
         }
+    }
+}
+
+// A skill's hit on its own party takes the share of the party's HP and shows the hit of the
+// effect id over the whole party; without an effect id it shows the strike (effect 5) on each
+// prince instead. The skill ends a second after the hit.
+TEST_F(QuestBattleSkillTest, ASkillsHitOnThePartyShowsItsEffectOverThePartyOrAStrikeOnEach) {
+    struct Case {
+        const char* name;
+        int effectId;
+        bool overTheParty; // one part at the party's middle, else a strike on each prince
+    };
+    const Case cases[] = {
+        {"an effect id: its hit over the party", 3, true},
+        {"no effect id: a strike on each prince", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // The shipped layouts have no whole-party hit of effect 3 or 5: a copy of another effect
+        // stands in for both, so that only the flag keeps effect 5 off the whole party.
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string dir = tmp->path() + "/res/ccbi/parts/anim/questEffect/";
+        std::filesystem::create_directories(dir);
+        for (const char* name : {"qef_00003.ccbi", "qef_00005.ccbi"})
+            std::filesystem::copy_file(std::string(src ? src : ".") +
+                                           "/resources/ccbi/parts/anim/questEffect/qef_00001.ccbi",
+                                       dir + name, std::filesystem::copy_options::overwrite_existing);
+        engine::Node* princes = leader()->getParent();
+        ASSERT_NE(princes, nullptr);
+        std::set<engine::Node*> before;
+        for (engine::Node* parent : {static_cast<engine::Node*>(battle.get()), princes})
+            for (engine::Node* child : parent->getChildren())
+                before.insert(child);
+        const float hp = battle->getPlayerHP();
+        auto done = std::make_shared<int>(0);
+        // A negative value: half the party's HP, so the party lives on to be read.
+        battle->execSkillEffect(SKILL_SLOT_ACTIVE, leader(), effect(74, -50, 2, 0, {0}, c.effectId), false,
+                                [done] { ++*done; });
+        std::vector<engine::Vec2> parts, strikes;
+        for (int i = 0; i < 30 && parts.empty() && strikes.empty(); ++i) {
+            frames(1);
+            for (engine::Node* child : battle->getChildren())
+                if (!before.count(child) && dynamic_cast<PartsBase*>(child))
+                    parts.push_back(child->getPosition());
+            for (engine::Node* child : princes->getChildren())
+                if (!before.count(child) && child->getTag() == 2 && dynamic_cast<engine::Sprite*>(child))
+                    strikes.push_back(child->getPosition());
+        }
+        if (c.overTheParty) {
+            EXPECT_EQ(parts, std::vector<engine::Vec2>{battle->getPlayerMiddlePoint()});
+            EXPECT_TRUE(strikes.empty());
+        } else {
+            EXPECT_TRUE(parts.empty());
+            const engine::Vec2 above(0, 65);
+            EXPECT_EQ(strikes, (std::vector<engine::Vec2>{leader()->getPosition() + above,
+                                                          other()->getPosition() + above}));
+        }
+        frames(30);
+        EXPECT_LT(battle->getPlayerHP(), hp);
+        EXPECT_GT(battle->getPlayerHP(), 0.f);
+        EXPECT_EQ(*done, 0); // a second after the hit
+        frames(120);
+        EXPECT_EQ(*done, 1);
+    }
+}
+
+// The other board effects of an enemy's hit: pieces of the attribute's colour (random ones
+// for an attribute without a colour), an area recoloured by its digits or erased, bombs laid,
+// and the odds of new pieces changed with the board's backdrop; each ends the step once.
+TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
+    struct Board {
+        std::map<int, int> colourOf; // piece id -> colour, before the hit
+        std::vector<int> walkIds;    // ids in the board's walk order, before the hit
+        std::string text;            // the board before the hit
+        std::set<int> erased;        // ids gone after the hit
+    };
+    struct Case {
+        const char* name;
+        int type, targetParam, param;
+        std::vector<std::int64_t> apply;
+        std::function<void(QuestBattleSkillTest&, const Board&)> check;
+    };
+    const Case cases[] = {
+        {"pieces of the attribute's colour",
+         26,
+         2,
+         2,
+         {3},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_GE(b.erased.size(), 2u);
+             EXPECT_LE(b.erased.size(), 3u);
+             for (int id : b.erased)
+                 EXPECT_EQ(b.colourOf.at(id), 1) << id; // attribute 2 is the second colour
+         }},
+        {"an attribute without a colour: random pieces",
+         26,
+         0,
+         2,
+         {3},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_GE(b.erased.size(), 2u);
+             EXPECT_LE(b.erased.size(), 3u);
+         }},
+        {"an area of two colours recolours only those",
+         90,
+         0,
+         0,
+         {2300000000000000LL},
+         [](QuestBattleSkillTest& t, const Board& b) {
+             EXPECT_TRUE(b.erased.empty());
+             std::string expected = b.text;
+             expected[0] = '1'; // digit 2: the second colour
+             expected[2] = '2'; // digit 3: the third
+             EXPECT_EQ(t.battle->serializePuzzlePeace(), expected);
+         }},
+        {"an area erased",
+         91,
+         0,
+         0,
+         {1100000000000000LL},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_EQ(b.erased, (std::set<int>{b.walkIds[0], b.walkIds[1]}));
+         }},
+        {"bombs laid",
+         20,
+         0,
+         2,
+         {2},
+         [](QuestBattleSkillTest& t, const Board&) {
+             EXPECT_EQ(kindCount(t.battle->getPeaceViewList(), PIECE_KIND_BOMB), 2);
+         }},
+        {"the odds of new pieces and the backdrop",
+         28,
+         3,
+         7,
+         {2},
+         [](QuestBattleSkillTest& t, const Board& b) {
+             EXPECT_TRUE(b.erased.empty());
+             EXPECT_EQ(t.config->panelProbChangeCounter, 2);
+             ASSERT_EQ(t.config->configPanelProbs.size(), 5u);
+             EXPECT_EQ(t.config->configPanelProbs[1].panelProb, 1001);
+             EXPECT_EQ(t.battle->getBoardBgEffect(), 3);
+         }},
+    };
+    for (int type = 0; type < 5; ++type)
+        MPanelProbDao::updateEntity({7, type, 1000 + type});
+    // Frames until an effect of the type ends the step, and how many times it did.
+    auto runFor = [this](int type, int targetParam, int param, const std::vector<std::int64_t>& apply,
+                         int& frameCount) {
+        ConfigMonster::SkillEffect e;
+        e._skillType = type;
+        e._skillTargetType = 3;
+        e._skillTargetParam = targetParam;
+        e._skillEffectParam = param;
+        e._effectApplyParamList = apply;
+        e._skillEffectTargetList = {0}; // now, not at the next stage
+        auto done = std::make_shared<int>(0);
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [done] { ++*done; }));
+        frameCount = 0;
+        while (*done == 0 && frameCount < 600) {
+            frames(1);
+            ++frameCount;
+        }
+        frames(120);
+        return *done;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Board b;
+        b.text = battle->serializePuzzlePeace();
+        for (PeaceView* piece : battle->getPeaceViewList())
+            b.colourOf[piece->getID()] = piece->colorType;
+        for (const PeaceBoardLayer::Cell& cell : battle->getPieceBoard()->columnWalk())
+            b.walkIds.push_back(battle->getPeaceFromCell(cell.x, cell.y)->getID());
+        const float hp = battle->getPlayerHP();
+        int frameCount = 0;
+        EXPECT_EQ(runFor(c.type, c.targetParam, c.param, c.apply, frameCount), 1);
+        std::set<int> after;
+        for (PeaceView* piece : battle->getPeaceViewList())
+            after.insert(piece->getID());
+        for (const auto& [id, colour] : b.colourOf)
+            if (!after.count(id)) b.erased.insert(id);
+        EXPECT_EQ(battle->getPeaceViewList().size(), 39u);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+        c.check(*this, b);
+    }
+    // The odds change ends the step half a second after the motion, which alone ends it
+    // for a type without a step of its own.
+    TearDown();
+    SetUp();
+    int plain = 0, odds = 0;
+    EXPECT_EQ(runFor(32, 0, 0, {0}, plain), 1);
+    EXPECT_EQ(runFor(28, 0, 7, {1}, odds), 1);
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    EXPECT_NEAR((odds - plain) * interval, 0.5, 0.05);
+    MPanelProbDao::destroyInstance();
+}
+
+// An enemy's effects on units at the end of its motion: corrections on enemies or princes
+// by the type, turns counted by what started the skill, its recovery by the caster's HP
+// maximum and never above the enemy's own, the removal of enemy-slot corrections only, and
+// the damage cap; each ends the step once and none hits the party.
+TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
+    using Info = QuestSkill::SkillCorrectInfo;
+    auto record = [](int type, int kind) {
+        Info info;
+        info.skillType = type;
+        info.targetKind = kind;
+        info.val = 10;
+        info.countTurn = 2;
+        return info;
+    };
+    // The record of the type in a slot of a unit's table, null without one.
+    auto in = [](const SkillCorrectTable& table, SkillSlotKind slot, int type) -> const Info* {
+        auto it = table[slot].find(type);
+        return it == table[slot].end() ? nullptr : &it->second;
+    };
+    struct Case {
+        const char* name;
+        int type, targetType, param;
+        std::int64_t turns;
+        SkillSlotKind startedAs; // the enemy slot: in the enemy turn; the leader slot: a start skill
+        std::function<void(QuestBattleSkillTest&)> before;
+        std::function<void(QuestBattleSkillTest&)> check;
+    };
+    const SkillSlotKind turn = SKILL_SLOT_ACTIVE, start = SKILL_SLOT_LEADER;
+    const Case cases[] = {
+        {"attack change on the enemy", 1, 3, 30, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 0);
+             EXPECT_EQ(r->val, 30);
+             EXPECT_EQ(r->countTurn, 2);
+             EXPECT_EQ(in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1), nullptr);
+         }},
+        {"recovery change on the party", 2, 2, -20, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList()) {
+                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2);
+                 ASSERT_NE(r, nullptr);
+                 EXPECT_EQ(r->targetKind, 2);
+                 EXPECT_EQ(r->val, -20);
+                 EXPECT_EQ(r->countTurn, 2);
+             }
+             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2), nullptr);
+         }},
+        {"defence in the enemy turn counts that turn", 4, 3, 50, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 1);
+             EXPECT_EQ(r->countTurn, 3);
+         }},
+        {"defence from a start skill", 4, 3, 50, 2, start, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, 2);
+         }},
+        {"regeneration by the caster's HP maximum", 18, 3, -90, 3, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 18);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 9);
+             EXPECT_EQ(r->val, 100000); // a tenth of 1 000 000
+             EXPECT_EQ(r->countTurn, 3);
+             EXPECT_EQ(t.enemy()->getHPValue(), 1000000); // nothing at once
+         }},
+        {"recovery of a wounded enemy", 54, 3, -90, 0, turn,
+         [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(100000); },
+         [in](QuestBattleSkillTest& t) {
+             EXPECT_EQ(t.enemy()->getHPValue(), 200000);
+             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 54), nullptr);
+         }},
+        {"recovery at full HP stays at the maximum", 54, 3, 10, 0, turn, nullptr,
+         [](QuestBattleSkillTest& t) { EXPECT_EQ(t.enemy()->getHPValue(), 1000000); }},
+        {"removal on the party takes only the enemy slot's", 61, 2, 0, 0, turn,
+         [record](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 p->applySkillCorrect(SKILL_SLOT_ACTIVE, record(1, 0));
+             t.leader()->applySkillCorrect(SKILL_SLOT_LEADER, record(1, 0));
+         },
+         [in](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList()) {
+                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
+                 EXPECT_TRUE(!r || !r->isActive());
+             }
+             const Info* own = in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_LEADER, 1);
+             ASSERT_NE(own, nullptr);
+             EXPECT_TRUE(own->isActive());
+         }},
+        {"removal on the enemy", 61, 3, 0, 0, turn,
+         [record](QuestBattleSkillTest& t) { t.enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, record(4, 1)); },
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             EXPECT_TRUE(!r || !r->isActive());
+         }},
+        {"damage cap without turns in the enemy turn", 98, 3, 500, 0, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->targetKind, 36);
+             EXPECT_EQ(r->val, 500);
+             // No turns, and no turn added for the enemy turn: an enemy keeps it for good.
+             EXPECT_EQ(r->countTurn, QuestSkill::kUnlimited);
+         }},
+        {"damage cap without turns from a start skill", 98, 3, 500, 0, start, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, QuestSkill::kUnlimited);
+         }},
+        {"damage cap in the enemy turn counts that turn", 98, 3, 500, 2, turn, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, 3);
+         }},
+        {"damage cap from a start skill", 98, 3, 500, 2, start, nullptr,
+         [in](QuestBattleSkillTest& t) {
+             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_NE(r, nullptr);
+             EXPECT_EQ(r->countTurn, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.before) c.before(*this);
+        const float hp = battle->getPlayerHP();
+        ConfigMonster::SkillEffect e;
+        e._skillType = c.type;
+        e._skillTargetType = c.targetType;
+        e._skillEffectParam = c.param;
+        e._effectApplyParamList = {c.turns};
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, c.startedAs, e, [&done] { ++done; }));
+        frames(300);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
+        c.check(*this);
     }
 }
 
@@ -1571,6 +1918,76 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
         ConfigQuest::getInstance()->setVictoryVoiceCardId(0);
         battle->playRandomPlayerVoice(15);
         EXPECT_EQ(ConfigQuest::getInstance()->getVictoryVoiceCardId(), twinkle ? 10001 : 20001) << twinkle;
+    }
+}
+
+// The opening cut-ins: the leader's at once, the friend's half a second after it (at once
+// alone); with both the leader's is lifted by 40 and the friend's lowered by 140; the step
+// ends once, when the last of them ends.
+TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAndEndOnce) {
+    struct Case {
+        const char* name;
+        bool leader, friendSkill;
+        float friendStart; // seconds after the call
+        float leaderShift, friendShift;
+    };
+    const Case cases[] = {
+        {"both", true, true, 0.5f, 40, -140},
+        {"the leader alone", true, false, 0, 0, 0},
+        {"the friend alone", false, true, 0, 0, 0},
+        {"neither", false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto name = [](bool on) {
+            SkillData lead;
+            lead.name = on ? "Crown" : "";
+            lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+            return ValueVector{Value(lead.serialize())};
+        };
+        ASSERT_NE(battle->getFriendPlayer(), nullptr);
+        battle->getLeaderPlayer()->getConfig()->skills = name(c.leader);
+        battle->getFriendPlayer()->getConfig()->skills = name(c.friendSkill);
+        battle->setShowSkillCutIn(true);
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndLeaderAndFriendSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playLeaderAndFriendSkillCutIn();
+        engine::Node* lead = battle->getChildByTag(QuestBattle::CUTIN_LEADER_SKILL);
+        EXPECT_EQ(lead != nullptr, c.leader);
+        if (lead) {
+            EXPECT_FLOAT_EQ(lead->getPositionY(), c.leaderShift);
+        }
+        if (!c.leader && !c.friendSkill) {
+            EXPECT_EQ(*ended, 1); // at once
+        }
+        // Frame by frame: when the friend's cut-in comes, and nothing ends the step early.
+        double t = 0;
+        float friendSeen = -1;
+        for (int i = 0; i < 1200 && *ended == 0; ++i) {
+            engine::Node* mate = battle->getChildByTag(QuestBattle::CUTIN_FRIEND_SKILL);
+            if (mate && friendSeen < 0) {
+                friendSeen = static_cast<float>(t);
+                EXPECT_FLOAT_EQ(mate->getPositionY(), c.friendShift);
+            }
+            frames(1);
+            t += engine::Director::getInstance()->getAnimationInterval();
+            if (*ended) {
+                EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_LEADER_SKILL), nullptr);
+                EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_FRIEND_SKILL), nullptr);
+            }
+        }
+        if (c.friendSkill) {
+            EXPECT_NEAR(friendSeen, c.friendStart, 0.05f);
+        } else {
+            EXPECT_LT(friendSeen, 0);
+        }
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
     }
 }
 
