@@ -36,9 +36,7 @@ namespace {
 LoginSequenceManager* s_instance = nullptr;
 
 constexpr const char* kChangeDeviceStatusPath = "account/change-device/status";
-constexpr const char* kMypageActionPath = "event/mypage-interupt/get";
 constexpr const char* kLoginJackPath = "loginjack/show";
-constexpr const char* kPlayMoviePath = "event/play-movie/get";
 
 int readInt(const engine::ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -183,8 +181,8 @@ void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref
     static const replytable::Row<LoginSequenceManager> kRows[] = {
         {kLoginJackPath, &LoginSequenceManager::optionalStepFailed},
         {kChangeDeviceStatusPath, &LoginSequenceManager::optionalStepFailed},
-        {kPlayMoviePath, &LoginSequenceManager::optionalStepFailed},
-        {kMypageActionPath, &LoginSequenceManager::optionalStepFailed},
+        {ConfigPlayMovieGet::RequestTag, &LoginSequenceManager::optionalStepFailed},
+        {ConfigMypageAction::API_GET, &LoginSequenceManager::optionalStepFailed},
         {reqpath::ConfigCampaign::url, &LoginSequenceManager::optionalStepFailed},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
