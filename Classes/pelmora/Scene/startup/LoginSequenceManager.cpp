@@ -276,10 +276,10 @@ bool LoginSequenceManager::checkEndEventLoginBonus() {
     return !ConfigLogInBonus::getInstance()->isExistEventLoginBonus();
 }
 
-void LoginSequenceManager::openLoginBonus(int kind) {
+bool LoginSequenceManager::openLoginBonus(int kind) {
     auto* parameter = new LogInBonusParameter(static_cast<std::uint32_t>(kind),
                                               ConfigLogInBonus::getInstance()->getLogInBonusInfo());
-    changeTo(SCENE_LOGIN_BONUS, parameter);
+    return changeToAndWait(SCENE_LOGIN_BONUS, parameter);
 }
 
 void LoginSequenceManager::checkEventLoginBonus() {
@@ -288,23 +288,25 @@ void LoginSequenceManager::checkEventLoginBonus() {
         nextSequence(0.f);
         return;
     }
-    openLoginBonus(bonus->currentEventKind());
+    if (openLoginBonus(bonus->currentEventKind())) return;
+    // Its screen takes the bonus off before it resumes; without the screen the repeating step
+    // would meet the same bonus again and again.
+    bonus->removeCurrentEventLoginBonus();
+    nextSequence(0.f);
 }
 
 void LoginSequenceManager::checkBeginnerLoginBonus() {
-    if (!ConfigLogInBonus::getInstance()->isExistBeginnerLoginBonus()) {
-        nextSequence(0.f);
+    if (ConfigLogInBonus::getInstance()->isExistBeginnerLoginBonus() &&
+        openLoginBonus(LogInBonusParameter::BEGINNER))
         return;
-    }
-    openLoginBonus(LogInBonusParameter::BEGINNER);
+    nextSequence(0.f);
 }
 
 void LoginSequenceManager::checkNormalLoginBonus() {
-    if (!ConfigLogInBonus::getInstance()->isExistNormalLoginBonus()) {
-        nextSequence(0.f);
+    if (ConfigLogInBonus::getInstance()->isExistNormalLoginBonus() &&
+        openLoginBonus(LogInBonusParameter::SERIES))
         return;
-    }
-    openLoginBonus(LogInBonusParameter::SERIES);
+    nextSequence(0.f);
 }
 
 void LoginSequenceManager::requestCampaignApi() {
