@@ -1,10 +1,14 @@
 #include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include <cstdlib>
 #include <string>
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+
+const std::string& ConfigMissionPassReceive::API_RECEIVE = reqpath::MissionPass::receive;
+const std::string& ConfigMissionPassReceive::API_RECEIVE_ALL = reqpath::MissionPass::receiveAll;
 
 ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
 

@@ -7,8 +7,8 @@
 
 class ConfigMissionPassReceive : public ConfigBase {
 public:
-    static constexpr const char* API_RECEIVE = "mission/pass/receive";
-    static constexpr const char* API_RECEIVE_ALL = "mission/pass/receiveAll";
+    static const std::string& API_RECEIVE;
+    static const std::string& API_RECEIVE_ALL;
 
     ~ConfigMissionPassReceive() override;
     void setup(const engine::ValueMap& reply) override;

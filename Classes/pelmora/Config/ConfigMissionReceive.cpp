@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include <string>
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -7,6 +8,9 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+
+const std::string& ConfigMissionReceive::API_RECEIVE = reqpath::ConfigMissionReceive::receive;
+const std::string& ConfigMissionReceive::API_RECEIVE_ALL = reqpath::ConfigMissionReceive::receiveAll;
 
 ConfigMissionReceive::~ConfigMissionReceive() = default;
 

@@ -10,8 +10,8 @@
 
 class ConfigMissionReceive : public ConfigBase {
 public:
-    static constexpr const char* API_RECEIVE = "mission/information/receive";
-    static constexpr const char* API_RECEIVE_ALL = "mission/information/receiveAll";
+    static const std::string& API_RECEIVE;
+    static const std::string& API_RECEIVE_ALL;
     // The refusal its screen reads: already received elsewhere.
     static constexpr int kStatusReceivedElsewhere = 84;
 

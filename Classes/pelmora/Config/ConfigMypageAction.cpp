@@ -1,7 +1,11 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+
+const std::string& ConfigMypageAction::API_GET = reqpath::MypageInterupt::get;
+const std::string& ConfigMypageAction::API_UPDATE = reqpath::MypageInterupt::update;
 
 namespace {
 ConfigMypageAction* s_instance = nullptr;

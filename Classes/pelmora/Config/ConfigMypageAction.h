@@ -7,8 +7,8 @@
 
 class ConfigMypageAction : public ConfigBase {
 public:
-    static constexpr const char* API_GET = "event/mypage-interupt/get";
-    static constexpr const char* API_UPDATE = "event/mypage-interupt/update";
+    static const std::string& API_GET;    // "event/mypage-interupt/get"
+    static const std::string& API_UPDATE; // "event/mypage-interupt/update"
 
     static ConfigMypageAction* getInstance();
     // Tests only: the next getInstance starts empty.

@@ -1,6 +1,9 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+
+const std::string& ConfigPlayMovieGet::RequestTag = reqpath::ConfigPlayMovieGet::RequestTag;
 
 namespace {
 ConfigPlayMovieGet* s_instance = nullptr;

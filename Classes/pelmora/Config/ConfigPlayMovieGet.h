@@ -7,7 +7,7 @@
 
 class ConfigPlayMovieGet : public ConfigBase {
 public:
-    static constexpr const char* RequestTag = "event/play-movie/get";
+    static const std::string& RequestTag; // "event/play-movie/get"
 
     static ConfigPlayMovieGet* getInstance();
     static void destroyInstance();

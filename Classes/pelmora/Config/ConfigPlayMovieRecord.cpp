@@ -1,5 +1,9 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieRecord.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
+const std::string& ConfigPlayMovieRecord::RequestTag = reqpath::ConfigPlayMovieRecord::RequestTag;
+
 ConfigPlayMovieRecord::~ConfigPlayMovieRecord() = default;
 
 engine::ValueMap ConfigPlayMovieRecord::putBack() {

@@ -1,10 +1,12 @@
 #pragma once
 // Tells the server which event movie the movie screen is about to play.
+#include <string>
+
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigPlayMovieRecord : public ConfigBase {
 public:
-    static constexpr const char* RequestTag = "event/play-movie/record";
+    static const std::string& RequestTag; // "event/play-movie/record"
 
     ~ConfigPlayMovieRecord() override;
     engine::ValueMap putBack() override;

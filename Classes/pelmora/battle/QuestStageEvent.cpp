@@ -38,8 +38,9 @@ QuestStageEvent::findFirst(QuestEventTriggerType type, int turnCount, int stageI
     for (const QuestStageEventDto& e : _events) {
         if (!isCandidate(e, type, stageIndex)) continue;
         if (type == 1) {
+            // An empty place in the list is no enemy, also for a row whose monster id is 0.
             for (const QuestMonster* m : monsters)
-                if (monsterIdOf(m) == e.triggerParam &&
+                if (m && monsterIdOf(m) == e.triggerParam &&
                     isHPToThresholdOrLess(m->getHPRate(), e.triggerSubParam))
                     return &e;
             continue;
@@ -72,7 +73,7 @@ int QuestStageEvent::getStageEventCount(QuestEventTriggerType type, int turnCoun
         if (!isCandidate(e, type, stageIndex)) continue;
         if (type == 1) {
             for (const QuestMonster* m : monsters)
-                if (monsterIdOf(m) == e.triggerParam) ++count;
+                if (m && monsterIdOf(m) == e.triggerParam) ++count;
         } else if (type == 2) {
             if (turnCount == e.triggerParam) ++count;
         } else {

@@ -136,7 +136,7 @@ extern const std::string RequestTag;
 namespace ConfigPlayMovieGet {
 extern const std::string RequestTag;
 }
-// Home interruptions: one copy for each of the four files that send or compare them.
+// Home interruptions: the request, the login sequence and the home screen all read these.
 namespace MypageInterupt {
 extern const std::string get;
 extern const std::string update;

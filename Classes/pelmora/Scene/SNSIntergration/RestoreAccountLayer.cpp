@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
@@ -8,6 +9,8 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+
+const std::string& RestoreAccountLayer::kPortal = reqpath::RestoreAccountLayer::url;
 
 RestoreAccountLayer* RestoreAccountLayer::create() {
     return engine::createAutoreleased<RestoreAccountLayer>();
@@ -24,7 +27,7 @@ void RestoreAccountLayer::onEnter() {
 
 void RestoreAccountLayer::onEnterTransitionDidFinish() {
     SNSWebViewLayer::onEnterTransitionDidFinish();
-    openLoginWindow(kPortal);
+    openLoginWindow(kPortal.c_str());
 }
 
 void RestoreAccountLayer::onExit() {

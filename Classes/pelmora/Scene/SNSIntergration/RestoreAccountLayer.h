@@ -6,7 +6,7 @@
 class RestoreAccountLayer : public SNSWebViewLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/SNSIntegration/RestoreAccountLayer";
-    static constexpr const char* kPortal = "account/o-auth-process/restoreportal";
+    static const std::string& kPortal; // "account/o-auth-process/restoreportal"
     static RestoreAccountLayer* create();
     const char* getTypeName() const override { return "RestoreAccountLayer"; }
 

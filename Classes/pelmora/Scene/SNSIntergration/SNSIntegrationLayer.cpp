@@ -1,11 +1,14 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/logic/SNSIntegrationLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+
+const std::string& SNSIntegrationLayer::kPortal = reqpath::SNSIntegrationLayer::url;
 
 SNSIntegrationLayer* SNSIntegrationLayer::create() {
     return engine::createAutoreleased<SNSIntegrationLayer>();
@@ -23,7 +26,7 @@ void SNSIntegrationLayer::onEnter() {
 
 void SNSIntegrationLayer::onEnterTransitionDidFinish() {
     SNSWebViewLayer::onEnterTransitionDidFinish();
-    openLoginWindow(kPortal);
+    openLoginWindow(kPortal.c_str());
 }
 
 void SNSIntegrationLayer::onExit() {

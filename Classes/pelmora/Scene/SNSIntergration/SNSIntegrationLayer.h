@@ -6,7 +6,7 @@
 class SNSIntegrationLayer : public SNSWebViewLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/SNSIntegration/SNSIntegrationLayer";
-    static constexpr const char* kPortal = "account/o-auth-process/portal";
+    static const std::string& kPortal; // "account/o-auth-process/portal"
     static SNSIntegrationLayer* create();
     const char* getTypeName() const override { return "SNSIntegrationLayer"; }
 

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include <algorithm>
 
 #include "Classes/DefineFunc.h"
@@ -25,6 +26,8 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
+
+const std::string& EventCoinRewardLayer::kApiPath = reqpath::EventCoinRewardLayer::url;
 
 float EventCoinRewardLayer::_scrollOffsetY = 0;
 bool EventCoinRewardLayer::_keepScrollOffsetY = false;

@@ -15,7 +15,7 @@ class EventCoinRewardLayerParameter;
 class EventCoinRewardLayer : public EventRewardListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventCoinRewardLayer";
-    static constexpr const char* kApiPath = "event/reward/getCoinRewardList";
+    static const std::string& kApiPath; // "event/reward/getCoinRewardList"
     using EventReward = EventRewardRowData;
 
     // What the rows open with: the scroll distance to the next reward and the rows' shift.

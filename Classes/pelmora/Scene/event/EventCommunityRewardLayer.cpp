@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/event/MEventCard.h"
 #include "Classes/pelmora/data/event/MEventGuildPointRewardCustomDao.h"
 #include "Classes/pelmora/data/event/MEventPointRewardCustomDao.h"
@@ -19,6 +20,8 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
+
+const std::string& EventCommunityRewardLayer::kGuildApiPath = reqpath::RankingEventReward::guildRewardList;
 
 namespace {
 

@@ -9,7 +9,7 @@ class ConfigEventGuildReward;
 class EventCommunityRewardLayer : public EventRewardLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommunityRewardLayer";
-    static constexpr const char* kGuildApiPath = "rankingevent/disp/guildRewardList";
+    static const std::string& kGuildApiPath; // "rankingevent/disp/guildRewardList"
 
     static EventCommunityRewardLayer* create() {
         return engine::createAutoreleased<EventCommunityRewardLayer>();

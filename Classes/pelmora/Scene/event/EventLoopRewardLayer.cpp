@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 
 #include "Classes/pelmora/Scene/event/EventRewardRows.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 
 #include <algorithm>
 
@@ -39,6 +40,9 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+
+const std::string& EventLoopRewardLayer::kRewardListPath = reqpath::RankingEventReward::rewardList;
+const std::string& EventLoopRewardLayer::kGuildRewardListPath = reqpath::RankingEventReward::guildRewardList;
 
 std::array<float, 3> EventLoopRewardLayer::_scrollOffsetY{0, 0, 0};
 bool EventLoopRewardLayer::_keepScrollOffsetY = false;

@@ -16,8 +16,8 @@ class ConfigEventReward;
 class EventLoopRewardLayer : public EventRewardListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventPointRewardLayer";
-    static constexpr const char* kRewardListPath = "rankingevent/disp/rewardList";
-    static constexpr const char* kGuildRewardListPath = "rankingevent/disp/guildRewardList";
+    static const std::string& kRewardListPath;      // "rankingevent/disp/rewardList"
+    static const std::string& kGuildRewardListPath; // "rankingevent/disp/guildRewardList"
     static constexpr float kRowHeight = 88;
 
     using EventReward = EventRewardRowData;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 
 #include <cmath>
 
@@ -24,6 +25,8 @@
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
+
+const std::string& EventRewardLayer::kApiPath = reqpath::RankingEventReward::rewardList;
 
 namespace {
 

@@ -17,7 +17,7 @@ class SpriteBuilderScrollBar;
 class EventRewardLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventRewardLayer";
-    static constexpr const char* kApiPath = "rankingevent/disp/rewardList";
+    static const std::string& kApiPath; // "rankingevent/disp/rewardList"
     static constexpr int kFilledTag = 100;
 
     static EventRewardLayer* create() { return engine::createAutoreleased<EventRewardLayer>(); }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
@@ -471,8 +472,8 @@ void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         {ConfigMypage::API_TOP, &MyPageLayer::topReply},
         {kApiShopGiftPack, &MyPageLayer::apiShopGiftPackReply},
         {reqpath::ConfigSalesShopList::list, &MyPageLayer::executeNextAsyncFunction},
-        {"event/play-movie/get", &MyPageLayer::executeNextAsyncFunction},
-        {"event/mypage-interupt/get", &MyPageLayer::executeNextAsyncFunction},
+        {ConfigPlayMovieGet::RequestTag, &MyPageLayer::executeNextAsyncFunction},
+        {ConfigMypageAction::API_GET, &MyPageLayer::executeNextAsyncFunction},
         {ConfigSectionTutorial::kStartPath, &MyPageLayer::setupSectionTutorialParts},
         {ConfigSectionTutorial::kFinishPath, &MyPageLayer::onSectionTutorialFinished},
         {reqpath::ConfigCampaign::url, &MyPageLayer::openFetchedCampaign},
@@ -551,7 +552,7 @@ void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request
     uiLocked = false;
     static const replytable::Row<MyPageLayer> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &MyPageLayer::sectionTutorialFinishFailed},
-        {"event/play-movie/get", &MyPageLayer::executeNextAsyncFunction},
+        {ConfigPlayMovieGet::RequestTag, &MyPageLayer::executeNextAsyncFunction},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);

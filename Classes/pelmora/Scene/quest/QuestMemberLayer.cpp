@@ -183,6 +183,8 @@ void QuestMemberLayer::onEnter() {
     const MQuest& mQuest = MQuestDao::selectById(quest->questId);
     const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);
     EventEffectController::getInstance()->setShowEventEffect(true, mQuest.questGroupId);
+    // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
+    if (m_rootNode) return;
 
     auto guard = [this](PelmoraSceneType type) {
         if (!_controlsEnabled) return false;

@@ -46,22 +46,25 @@ void StoryOpeningLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
     PurgeUtil::purgeCachedDataWithoutFont();
-    // The screen is always the root of its own layout file: there is no second root to wait for.
+    // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
+    if (m_rootNode) return;
     const std::int64_t storyId = openingStoryId();
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
     showOpeningCover();
-    const bool tutorialDone =
-        !loadsOnlyAfterTutorial() || ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    // Asked when the script would be loaded: a tutorial that ends during the download counts.
+    auto tutorialDone = [this] {
+        return !loadsOnlyAfterTutorial() || ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    };
     if (!_story.startBackgroundImageFile.empty()) {
         ResourcePreloader* preloader = getResourcePreloader();
         preloader->registerBackgroundImage(_story.startBackgroundImageFile);
         preloader->download(
             [this, tutorialDone] {
                 setupBackgroundImage();
-                if (tutorialDone) loadStoryTextData();
+                if (tutorialDone()) loadStoryTextData();
             },
             false, true);
-    } else if (tutorialDone) {
+    } else if (tutorialDone()) {
         loadStoryTextData();
     }
     // waits for the tutorial script: while the first-run tutorial runs, the script of its
@@ -132,14 +135,15 @@ void StoryOpeningLayer::waitLoading(float) {
 }
 
 std::string StoryOpeningLayer::ownStartPartFile(const char* fallback) const {
-    if (_story.animationCcbFile.empty()) return fallback;
-    std::string path;
-    if (!SafePathJoin::join("ccbi/parts/anim/scenario/", _story.animationCcbFile, path)) {
-        engine::log(engine::LogLevel::Warn, "%s: title card name refused: %s", getTypeName(),
-                    _story.animationCcbFile.c_str());
+    const std::string& file = _story.animationCcbFile;
+    if (file.empty()) return fallback;
+    // The master names the layout file itself; a name that could leave the app's files (an
+    // absolute path, "..") is refused, and the story goes on without its start part.
+    if (!SafePathJoin::isSafeRelativeName(file)) {
+        engine::log(engine::LogLevel::Warn, "%s: title card name refused: %s", getTypeName(), file.c_str());
         return "";
     }
-    return path;
+    return file;
 }
 
 void StoryOpeningLayer::createScenarioSecondParts() {

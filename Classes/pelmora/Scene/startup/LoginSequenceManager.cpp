@@ -36,9 +36,7 @@ namespace {
 LoginSequenceManager* s_instance = nullptr;
 
 constexpr const char* kChangeDeviceStatusPath = "account/change-device/status";
-constexpr const char* kMypageActionPath = "event/mypage-interupt/get";
 constexpr const char* kLoginJackPath = "loginjack/show";
-constexpr const char* kPlayMoviePath = "event/play-movie/get";
 
 int readInt(const engine::ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -183,8 +181,8 @@ void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref
     static const replytable::Row<LoginSequenceManager> kRows[] = {
         {kLoginJackPath, &LoginSequenceManager::optionalStepFailed},
         {kChangeDeviceStatusPath, &LoginSequenceManager::optionalStepFailed},
-        {kPlayMoviePath, &LoginSequenceManager::optionalStepFailed},
-        {kMypageActionPath, &LoginSequenceManager::optionalStepFailed},
+        {ConfigPlayMovieGet::RequestTag, &LoginSequenceManager::optionalStepFailed},
+        {ConfigMypageAction::API_GET, &LoginSequenceManager::optionalStepFailed},
         {reqpath::ConfigCampaign::url, &LoginSequenceManager::optionalStepFailed},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
@@ -278,10 +276,10 @@ bool LoginSequenceManager::checkEndEventLoginBonus() {
     return !ConfigLogInBonus::getInstance()->isExistEventLoginBonus();
 }
 
-void LoginSequenceManager::openLoginBonus(int kind) {
+bool LoginSequenceManager::openLoginBonus(int kind) {
     auto* parameter = new LogInBonusParameter(static_cast<std::uint32_t>(kind),
                                               ConfigLogInBonus::getInstance()->getLogInBonusInfo());
-    changeTo(SCENE_LOGIN_BONUS, parameter);
+    return changeToAndWait(SCENE_LOGIN_BONUS, parameter);
 }
 
 void LoginSequenceManager::checkEventLoginBonus() {
@@ -290,23 +288,25 @@ void LoginSequenceManager::checkEventLoginBonus() {
         nextSequence(0.f);
         return;
     }
-    openLoginBonus(bonus->currentEventKind());
+    if (openLoginBonus(bonus->currentEventKind())) return;
+    // Its screen takes the bonus off before it resumes; without the screen the repeating step
+    // would meet the same bonus again and again.
+    bonus->removeCurrentEventLoginBonus();
+    nextSequence(0.f);
 }
 
 void LoginSequenceManager::checkBeginnerLoginBonus() {
-    if (!ConfigLogInBonus::getInstance()->isExistBeginnerLoginBonus()) {
-        nextSequence(0.f);
+    if (ConfigLogInBonus::getInstance()->isExistBeginnerLoginBonus() &&
+        openLoginBonus(LogInBonusParameter::BEGINNER))
         return;
-    }
-    openLoginBonus(LogInBonusParameter::BEGINNER);
+    nextSequence(0.f);
 }
 
 void LoginSequenceManager::checkNormalLoginBonus() {
-    if (!ConfigLogInBonus::getInstance()->isExistNormalLoginBonus()) {
-        nextSequence(0.f);
+    if (ConfigLogInBonus::getInstance()->isExistNormalLoginBonus() &&
+        openLoginBonus(LogInBonusParameter::SERIES))
         return;
-    }
-    openLoginBonus(LogInBonusParameter::SERIES);
+    nextSequence(0.f);
 }
 
 void LoginSequenceManager::requestCampaignApi() {

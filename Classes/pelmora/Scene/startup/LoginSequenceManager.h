@@ -75,7 +75,8 @@ public:
 private:
     LoginSequenceManager() = default;
     ~LoginSequenceManager() override;
-    void openLoginBonus(int kind);
+    // False when the bonus screen did not open (the sequence then goes on by itself).
+    bool openLoginBonus(int kind);
 
     std::list<LoginSequenceFunc> _sequenceList;
     INetworkManager* _delegate = nullptr; // not owned

@@ -140,6 +140,8 @@ bool TakeoverConfirmText::onAssignCCBMemberVariable(engine::Ref* target, const c
 
 void TakeoverConfirmText::onEnter() {
     PelmoraBaseNode::onEnter();
+    // Only the layout's texts are prefixes, and the drop happens once: taken again on a second
+    // enter, the prefix would hold the password shown before and the label would sink 21 more.
     if (!_prefixesTaken) {
         _passwordPrefix = _passwordLabel ? _passwordLabel->getString() : "";
         _accountIdPrefix = _accountIdLabel ? _accountIdLabel->getString() : "";

@@ -40,7 +40,7 @@ namespace {
 
 // The path of the finished request, as sendTo would have stored it.
 struct MissionReceive : ConfigMissionReceive {
-    void finished(const char* path) { m_apiPath = path; }
+    void finished(const std::string& path) { m_apiPath = path; }
 };
 // The "status" of the reply as the request layer records it before setup.
 struct ItemView : ConfigItemView {

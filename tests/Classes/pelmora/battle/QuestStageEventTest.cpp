@@ -71,6 +71,13 @@ TEST_F(QuestStageEventTest, MatchingByMoment) {
     QuestStageEvent back;
     back.setup(engine::ValueMap{{"stageEventList", events.putBack()}});
     EXPECT_EQ(back.putBack(), events.putBack());
+
+    // A broken row naming monster 0 meets an empty place in the enemy list: no enemy, no event.
+    QuestStageEvent broken;
+    broken.setup(engine::ValueMap{{"stageEventList", engine::ValueVector{event(1, 0, 90, 1, 0, 100)}}});
+    const std::vector<QuestMonster*> gap{nullptr};
+    EXPECT_EQ(broken.getUnitId(1, 0, 0, gap), 0);
+    EXPECT_EQ(broken.getStageEventCount(1, 0, 0, gap), 0);
 }
 
 TEST_F(QuestStageEventTest, TheQuestInPlayKeepsEventsAndActionTablesInItsResumeMap) {

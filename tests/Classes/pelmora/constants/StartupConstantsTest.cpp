@@ -3,6 +3,17 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
+#include "Classes/pelmora/Config/ConfigMissionReceive.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieRecord.h"
+#include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
+#include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -31,8 +42,35 @@ TEST(RequestPaths, EveryPathIsAPlainApiPath) {
     }
 }
 
+// The texts the owners send and the screens compare are the registry's own: one copy, so a
+// path changed in one place changes for every sender and comparer.
+TEST(RequestPaths, OwnersReadTheRegistry) {
+    const struct {
+        const std::string& owner;
+        const std::string& registry;
+    } rows[] = {
+        {ConfigMypageAction::API_GET, reqpath::MypageInterupt::get},
+        {ConfigMypageAction::API_UPDATE, reqpath::MypageInterupt::update},
+        {ConfigPlayMovieGet::RequestTag, reqpath::ConfigPlayMovieGet::RequestTag},
+        {ConfigPlayMovieRecord::RequestTag, reqpath::ConfigPlayMovieRecord::RequestTag},
+        {ConfigMissionReceive::API_RECEIVE, reqpath::ConfigMissionReceive::receive},
+        {ConfigMissionReceive::API_RECEIVE_ALL, reqpath::ConfigMissionReceive::receiveAll},
+        {ConfigMissionPassReceive::API_RECEIVE, reqpath::MissionPass::receive},
+        {ConfigMissionPassReceive::API_RECEIVE_ALL, reqpath::MissionPass::receiveAll},
+        {RestoreAccountLayer::kPortal, reqpath::RestoreAccountLayer::url},
+        {SNSIntegrationLayer::kPortal, reqpath::SNSIntegrationLayer::url},
+        {EventCoinRewardLayer::kApiPath, reqpath::EventCoinRewardLayer::url},
+        {EventRewardLayer::kApiPath, reqpath::RankingEventReward::rewardList},
+        {EventLoopRewardLayer::kRewardListPath, reqpath::RankingEventReward::rewardList},
+        {EventLoopRewardLayer::kGuildRewardListPath, reqpath::RankingEventReward::guildRewardList},
+        {EventCommunityRewardLayer::kGuildApiPath, reqpath::RankingEventReward::guildRewardList},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(&row.registry, &row.owner) << row.registry;
+}
+
 TEST(RequestPaths, ComparedTextsTellRequestsApart) {
-    EXPECT_EQ("event/mypage-interupt/update", reqpath::MypageInterupt::update);
+    EXPECT_EQ("event/mypage-interupt/update", ConfigMypageAction::API_UPDATE);
     EXPECT_NE(reqpath::ConfigWarehouseExpand::RequestTag, reqpath::ConfigWarehouseRename::RequestTag);
     const std::string& open = reqpath::ConfigRaffle::API_RAFFLE_OPEN_ID;
     const std::string& top = reqpath::ConfigRaffle::API_RAFFLE_TOP;

@@ -134,8 +134,8 @@ TEST_F(EventCommunityRewardLayerTest, TheHoldersAndTheFirstListFollowTheEventAnd
         const char* path;                         // the first request, or none
         int rewardType;
     };
-    const char* kPlayer = EventCommunityRewardLayer::kApiPath;
-    const char* kGuild = EventCommunityRewardLayer::kGuildApiPath;
+    const char* kPlayer = EventCommunityRewardLayer::kApiPath.c_str();
+    const char* kGuild = EventCommunityRewardLayer::kGuildApiPath.c_str();
     const Case cases[] = {
         {"all four", 1, 0, {0, 1, 2, 3}, {{0, 43}, {1, 121}, {2, 199}, {3, 277}}, kPlayer, 1},
         {"rankings only", 1, 0, {1, 3}, {{1, 121}, {3, 199}}, kPlayer, 2},

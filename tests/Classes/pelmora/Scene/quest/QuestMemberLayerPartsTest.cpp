@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -425,6 +426,79 @@ TEST_F(PartyPartsTest, ADeckWithoutLeaderShowsNoLeaderSkill) {
     EXPECT_EQ(layer->getText("txt_leader_skill_detail"), "");
     EXPECT_FALSE(layer->getNodeVisible("btn_leader_skill"));
     EXPECT_FALSE(layer->getNodeVisible("ccb_left")) << "one deck: no arrows";
+}
+
+// The supporter's leader skill: the lowest seqNo of its division-2 rows names it; the detail
+// is cut to one line, and only a cut detail offers the button to read it whole.
+TEST_F(PartyPartsTest, TheFriendSkillLineNamesTheSupportersLeaderSkill) {
+    fillDeck({{}});
+    const std::string shortDetail; // fits the test layout's narrow line
+    const std::string longDetail(400, 'w');
+    struct Row {
+        int seqNo;
+        std::int64_t skillId;
+        int division;
+        std::string detail;
+    };
+    const struct Case {
+        const char* name;
+        std::int64_t supporterCard;
+        std::vector<Row> rows;
+        std::string line; // after the label "01222"; empty: the no-skill line
+        std::string detail;
+        bool button;
+    } cases[] = {
+        {"no supporter", 0, {}, "", "", false},
+        {"a short detail",
+         10001,
+         {{2, 402, 2, shortDetail}, {1, 401, 1, "a battle skill"}},
+         "s402",
+         shortDetail,
+         false},
+        {"the lowest seqNo wins",
+         10001,
+         {{5, 405, 2, shortDetail}, {3, 403, 2, longDetail}},
+         "s403",
+         "",
+         true},
+    };
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+        for (const Row& r : c.rows) {
+            MCardHaveSkill have;
+            have.cardId = 10001;
+            have.seqNo = r.seqNo;
+            have.skillId = r.skillId;
+            have.skillDivision = r.division;
+            MCardHaveSkillDao::updateEntity(have);
+            MCardSkill skill;
+            skill.skillId = r.skillId;
+            skill.skillName = "s" + std::to_string(r.skillId);
+            skill.skillDetail = r.detail;
+            MCardSkillDao::updateEntity(skill);
+        }
+        ConfigQuest::getInstance()->configSupporter.supportCardDto = TUserCard();
+        ConfigQuest::getInstance()->configSupporter.supportCardDto.cardId = c.supporterCard;
+        ASSERT_NE(open(), nullptr);
+        if (c.line.empty())
+            EXPECT_EQ(layer->getText("txt_friend_skill"),
+                      PelmoraFormat::format(texts->getCNLang("01223"), texts->getCNLang("01222")));
+        else
+            EXPECT_EQ(layer->getText("txt_friend_skill"), texts->getCNLang("01222") + c.line);
+        if (c.button)
+            EXPECT_NE(layer->getText("txt_friend_skill_detail"), longDetail);
+        else
+            EXPECT_EQ(layer->getText("txt_friend_skill_detail"), c.detail);
+        EXPECT_EQ(layer->getNodeVisible("btn_friend_skill"), c.button);
+        layer->removeFromParent();
+        layer = nullptr;
+        engine::Director::getInstance()->mainLoop();
+    }
+    MCardHaveSkillDao::destroyInstance();
+    MCardSkillDao::destroyInstance();
 }
 
 TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {

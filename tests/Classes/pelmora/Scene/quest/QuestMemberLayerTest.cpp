@@ -307,6 +307,26 @@ TEST_F(PartyRoadTest, ASectionTutorialThatCannotRunLeavesThePartyUsable) {
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
 }
 
+// Opened from the supporter choice, the caption's back returns there; a second back while the
+// caption hides is not taken.
+TEST_F(PartyRoadTest, TheCaptionBackReturnsToTheSupporterChoice) {
+    startServer("startup");
+    std::vector<int> built;
+    recordScreen(SCENE_SELECT_SUPPORTER, [&](SceneParameter*) { built.push_back(SCENE_SELECT_SUPPORTER); });
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    frames(30); // the caption's way in
+    built.clear();
+    party->pressedBack(nullptr);
+    party->pressedBack(nullptr);
+    ASSERT_TRUE(reach(SCENE_SELECT_SUPPORTER));
+    frames(10);
+    EXPECT_EQ(built.size(), 1u);
+}
+
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     startServer("startup");
     recordScreen(SCENE_QUEST_BATTLE);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
 namespace {
@@ -75,6 +76,25 @@ TEST_F(ScenarioSecondLayerTest, TheDefaultStartPartShowsTheSubtitleOfAStoryOffTh
     EXPECT_EQ(subtitle->getString(), "ep1");
     EXPECT_TRUE(subtitle->isVisible());
     EXPECT_FALSE(part->getNodeVisible("txt_Episode"));
+    EXPECT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP, 10s));
+}
+
+// The story's own start part is the layout file its row names; its timeline's end opens the
+// reader.
+TEST_F(ScenarioSecondLayerTest, TheStorysOwnStartPartIsTheLayoutItsRowNames) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.animationCcbFile = "ccbi/parts/anim/scenario/storystartanimation_memopi";
+    MStoryDao::updateEntity(story);
+    openStory();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return top<ScenarioSecondLayer>() && top<ScenarioSecondLayer>()->getStartAnimParts(); }, 20s));
+    // The own part shows the title only: the default part's subtitle is not written into it.
+    PartsBase* part = top<ScenarioSecondLayer>()->getStartAnimParts();
+    auto* subtitle = dynamic_cast<engine::Label*>(part->getObject("txt_ChapterNumber2"));
+    if (subtitle) {
+        EXPECT_NE(subtitle->getString(), "ep1");
+    }
     EXPECT_TRUE(reach(SCENE_SCENARIO_PLAY_TOP, 10s));
 }
 

@@ -45,6 +45,29 @@ TEST_F(LoginSequenceTest, EventBonusesWithTodaysRewardThenBeginnerThenSeriesOpen
                                        LogInBonusParameter::BEGINNER, LogInBonusParameter::SERIES}));
 }
 
+// A bonus screen that cannot be built does not leave the title waiting: each bonus is passed by
+// and home opens.
+TEST_F(LoginSequenceTest, ABonusScreenThatDoesNotOpenIsPassedBy) {
+    startServer("startup");
+    server->setReply("campaign/login-bonus",
+                     R"({"status":0,"result":{"total":{"totalLoginCount":3},"series":{"seriesLoginCount":2},)"
+                     R"("events":[{"eventLoginBonusId":1,"nowBonus":[{"t":2,"c":1,"i":5}]},)"
+                     R"({"eventLoginBonusId":2,"nowBonus":[{"t":2,"c":1,"i":5}]}]}})");
+    int tried = 0;
+    registered.push_back(SCENE_LOGIN_BONUS);
+    PelmoraSceneFactory::registerScreen(
+        SCENE_LOGIN_BONUS,
+        [&](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) -> engine::Layer* {
+            ++tried;
+            return nullptr;
+        });
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(tried, 4); // two event bonuses, the beginner and the series bonus
+}
+
 TEST_F(LoginSequenceTest, NoBonusDayOpensHomeAboutOneSecondAfterTheMusicStops) {
     startServer("startup");
     recordScreen(SCENE_TOP_PAGE);
