@@ -6,7 +6,6 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
-#include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -49,9 +48,7 @@ void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option) {
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(sceneType, screen, option);
         return;
     }
-    ScheduleUtil::scheduleOne(
-        screen, kSectionDelay, "princeguides.section",
-        [screen, sceneType, option](float) { showSectionTutorial(screen, sceneType, option); });
+    showSectionTutorial(screen, sceneType, option);
 }
 
 TutorialMessageParts*

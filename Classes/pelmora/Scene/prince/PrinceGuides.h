@@ -23,8 +23,8 @@ constexpr float kSectionDelay = 0.1f;
 TutorialMessageParts* showSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option);
 // The finish answered (or failed): the explanation is taken away.
 void removeSectionTutorial(PelmoraCoreLayer* screen);
-// The explanation of that option: started on the server first when it never was, else shown
-// 0.1 s later (the start reply shows it on the screens, through showSectionTutorial).
+// The explanation of that option: started on the server first when it never was (the start
+// reply shows it 0.1 s later, on the screens), else shown at once.
 void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option);
 
 // Shows the lines one after the other in one lesson window of that tag (null without lines or

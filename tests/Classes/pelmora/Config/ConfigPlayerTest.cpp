@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
@@ -54,6 +55,7 @@ protected:
     void TearDown() override {
         ConfigQuest::destroyInstance();
         MCardDao::destroyInstance();
+        MCardEvolutionDao::destroyInstance();
         TUserCardDao::destroyInstance();
         TUserDeckDao::destroyInstance();
         TUserMemoryPieceDao::destroyInstance();
@@ -123,6 +125,69 @@ TEST_F(ConfigPlayerTest, DeckSlotSupporterAndRoundTrip) {
     back.setupMemopiSkillList(saved);
     EXPECT_EQ(back.putBack(), saved);
     EXPECT_EQ(back.userMemoryPiece.userMemoryPieceId, 900);
+}
+
+// A twinkle-form card without a chosen style wears the form of the side its balance leans to,
+// the base card when even; without evolution rows leading to those forms it wears none.
+TEST_F(ConfigPlayerTest, ATwinkleCardWithoutAStyleWearsTheFormItsBalanceLeansTo) {
+    constexpr std::int64_t kBaseCard = 20001, kSunForm = 20002, kMoonForm = 20003, kTwinkle = 20004;
+    auto evolution = [](std::int64_t from, CharacterType type, std::int64_t to) {
+        MCardEvolution row;
+        row.cardId = from;
+        row.characterType = type;
+        row.evoAfterCardId = to;
+        MCardEvolutionDao::updateEntity(row);
+    };
+    MCard twinkle = MCardDao::selectById(10001);
+    twinkle.cardId = kTwinkle;
+    MCardDao::updateEntity(twinkle);
+    evolution(kSunForm, CharacterType::Twinkle, kTwinkle);
+    evolution(kMoonForm, CharacterType::Twinkle, kTwinkle);
+    struct Case {
+        const char* what;
+        bool formRows; // the sun and moon forms' own evolution rows
+        int sun, moon;
+        std::int64_t style;
+    } cases[] = {
+        {"sun ahead", true, 3, 1, kSunForm},
+        {"moon ahead", true, 1, 3, kMoonForm},
+        {"even", true, 2, 2, kBaseCard},
+        {"no rows to the forms", false, 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MCardEvolution sun, moon;
+        sun.cardId = moon.cardId = kBaseCard;
+        sun.characterType = CharacterType::Sun;
+        sun.evoAfterCardId = kSunForm;
+        moon.characterType = CharacterType::Moon;
+        moon.evoAfterCardId = kMoonForm;
+        if (c.formRows) {
+            MCardEvolutionDao::updateEntity(sun);
+            MCardEvolutionDao::updateEntity(moon);
+        } else {
+            MCardEvolutionDao::deleteEntity(sun);
+            MCardEvolutionDao::deleteEntity(moon);
+        }
+        TUserCard card = TUserCardDao::selectById(5000001);
+        card.cardId = kTwinkle;
+        card.princeStyleId = 0;
+        card.characterSun = c.sun;
+        card.characterMoon = c.moon;
+        TUserCardDao::updateEntity(card);
+        ConfigPlayer player;
+        player.setup(slot(1, 0), {});
+        EXPECT_EQ(player.princeStyleId, c.style);
+        EXPECT_TRUE(player.isTwinkleAvatar);
+    }
+    // A chosen style is kept as it is.
+    TUserCard dressed = TUserCardDao::selectById(5000001);
+    dressed.princeStyleId = 777;
+    TUserCardDao::updateEntity(dressed);
+    ConfigPlayer player;
+    player.setup(slot(1, 0), {});
+    EXPECT_EQ(player.princeStyleId, 777);
+    EXPECT_FALSE(player.isTwinkleAvatar);
 }
 
 TEST_F(ConfigPlayerTest, TutorialStatsByLevel) {

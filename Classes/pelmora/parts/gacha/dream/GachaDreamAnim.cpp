@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/gacha/dream/GachaDreamAnim.h"
 
+#include <cstdint>
+
 #include "Classes/pelmora/data/card/MCardTextOptionDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -42,8 +44,11 @@ void GachaDreamAnim::setupPrince(std::int64_t cardId) {
 
 std::string GachaDreamAnim::voiceTextOf(const std::string& text, int positionNewline) {
     const int length = StrUtil::utf8StringLength(text);
-    const int at = positionNewline + kNewlineOffset;
-    if (length <= at) return text;
+    // Formed in 64 bits: a master value near the int limit would otherwise wrap to a negative
+    // break point and break a short line; below 0 the break comes before the first character.
+    const std::int64_t wanted = static_cast<std::int64_t>(positionNewline) + kNewlineOffset;
+    if (length <= wanted) return text;
+    const int at = wanted < 0 ? 0 : static_cast<int>(wanted);
     return StrUtil::substringUTF8(text, 0, at) + "\n" + StrUtil::substringUTF8(text, at, length);
 }
 

@@ -1474,6 +1474,7 @@ TEST(GachaDreamAnimTest, TheVoiceLineBreaksAfterItsPositionPlusTwentyOne) {
     EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 9), thirty) << "30 characters fit before the break";
     EXPECT_EQ(GachaDreamAnim::voiceTextOf("\xe5\xa4\xa2\xe5\xa4\xa2", -20), "\xe5\xa4\xa2\n\xe5\xa4\xa2")
         << "counted in characters, not bytes";
+    EXPECT_EQ(GachaDreamAnim::voiceTextOf(thirty, 2147483647), thirty) << "a break point past the int limit";
 }
 
 } // namespace

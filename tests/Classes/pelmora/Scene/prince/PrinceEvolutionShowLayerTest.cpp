@@ -623,6 +623,119 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
     MTutorialDao::destroyInstance();
 }
 
+// An explanation started on an earlier visit but never finished comes back at once, without a
+// second start.
+TEST_F(PrinceEvolutionTest, AnExplanationStartedBeforeShowsAtOnceWithoutAStart) {
+    ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    state->setSectionTutorialStatus(
+        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0),
+        ConfigTutorialState::kStatusStarted);
+    ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_PRINCE_EVOLUTION_SHOW, 0));
+    ASSERT_NE(open(), nullptr);
+    if (auto* shown = layer->getChildByTag(101)) shown->removeFromParent();
+    layer->onEnterTransitionDidFinish();
+    EXPECT_NE(dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101)), nullptr)
+        << "no frame passes before the overlay is there";
+    waitIdle();
+    EXPECT_EQ(count("tutorial/exec/start"), 0);
+}
+
+// Lesson 10's steps on this screen, walked in their order.
+class PrinceEvolutionLessonTest : public PrinceEvolutionTest {
+protected:
+    void SetUp() override {
+        PrinceEvolutionTest::SetUp();
+        server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+        ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"avi":"10021"}})"));
+    }
+    void TearDown() override {
+        PrinceEvolutionTest::TearDown();
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        ConfigBeginnerLessonFixedId::destroyInstance();
+    }
+    static void step(int seq, int type, std::int64_t param = 0) {
+        MBeginnerLessonGuide row;
+        row.beginnerLessonId = PrinceEvolutionShowLayer::kLessonId;
+        row.seq = seq;
+        row.sceneId = PrinceEvolutionShowLayer::kLessonSceneName;
+        row.guideType = type;
+        row.guideParam = param;
+        MBeginnerLessonGuideDao::updateEntity(row);
+    }
+    static void guide() {
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(PrinceEvolutionShowLayer::kLessonId, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+    }
+};
+
+// Each line of a text step shows in the lesson window; only the last one read records the step,
+// and the next step follows.
+TEST_F(PrinceEvolutionLessonTest, ATextStepRecordsItselfAfterItsLastLineThenTheArrowFollows) {
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[)"
+        R"({"unitId":9002,"seqNo":1,"textString":"one"},{"unitId":9002,"seqNo":2,"textString":"two"}]}})");
+    step(1, BeginnerLessonInfoRepository::kGuideTypeText, 9002);
+    step(2, BeginnerLessonInfoRepository::kGuideTypeArrow);
+    guide();
+    ASSERT_NE(open(), nullptr);
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = dynamic_cast<TutorialMessageParts*>(
+                layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag));
+            return parts && !parts->getMessageList().empty();
+        },
+        5s));
+    waitIdle();
+    EXPECT_EQ(count("mission/beginner-lesson/guideSeq"), 0) << "nothing is recorded while lines are left";
+    for (int i = 0; i < 8 && count("mission/beginner-lesson/guideSeq") == 0; ++i) {
+        parts->advanceMessage();
+        frames(2);
+        waitIdle();
+    }
+    ASSERT_GE(count("mission/beginner-lesson/guideSeq"), 1);
+    ASSERT_TRUE(pumpUntil([&] { return count("mission/beginner-lesson/guideSeq") == 2; }, 3s))
+        << "the arrow step records itself in turn";
+    auto* arrow =
+        dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow, parts) << "the text window gave way to the arrow";
+}
+
+// A text step without a text unit shows nothing and records nothing: the lesson waits.
+TEST_F(PrinceEvolutionLessonTest, ATextStepWithoutAUnitWaits) {
+    step(1, BeginnerLessonInfoRepository::kGuideTypeText, 0);
+    guide();
+    ASSERT_NE(open(), nullptr);
+    frames(10);
+    waitIdle();
+    EXPECT_EQ(layer->getChildByTag(PrinceEvolutionShowLayer::kLessonTag), nullptr);
+    EXPECT_EQ(count("mission/beginner-lesson/guideSeq"), 0);
+    EXPECT_EQ(count("load/data/storyText"), 0);
+}
+
+// The hand-out of the lesson's materials counts at once: the missing material becomes usable.
+TEST_F(PrinceEvolutionLessonTest, HandedOutMaterialsCountAtOnce) {
+    TUserCardDao::deleteEntity(TUserCardDao::selectById(1004));
+    server->setReply(
+        "mission/beginner-lesson/getDistributeItem",
+        R"({"status":0,"result":{"itemDtoList":[{"objectType":1,"count":1,"mCard":{"cardId":10031},)"
+        R"("cardGameObject":{"tUserCard":{"userCardId":1006,"accountId":100001,"cardId":10031,)"
+        R"("cardLevel":1,"cardCount":1}}}]}})");
+    step(1, BeginnerLessonInfoRepository::kGuideTypeDistribution);
+    guide();
+    BeginnerLessonInfoRepository::getInstance()->setItemGrantStatus(0);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("beginnerDistribution") != nullptr; }, 3s));
+    EXPECT_EQ(count("mission/beginner-lesson/getDistributeItem"), 1);
+    EXPECT_EQ(TUserCardDao::selectById(1006).cardId, kSacrificeCard);
+    EXPECT_EQ(layer->getMaterialStatus(layer->getSelectedIndex()), EvolutionMaterialStatus::Usable);
+}
+
 // A check's popup closed by the back key resumes the lesson as its buttons do.
 TEST_F(PrinceEvolutionTest, TheLessonResumesOnceACheckPopupHasClosedByTheBackKey) {
     server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");

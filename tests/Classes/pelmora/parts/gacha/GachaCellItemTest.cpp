@@ -7,7 +7,11 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
@@ -212,4 +216,55 @@ TEST_F(GachaCellItemTest, ADrawnMemoryPieceShowsItsLimitBreakGrantOrMaterialForm
         }
         cell->removeFromParent();
     }
+}
+
+// A style drawn again shows the ring grant with the configured count and no voice; a first draw
+// shows the prince's voice actor and no ring.
+TEST_F(GachaCellItemTest, AStyleShowsItsRingGrantOrItsVoiceActor) {
+    MPrinceStyle style;
+    style.princeStyleId = 30007;
+    style.baseCardId = 7;
+    style.styleName = "Summer";
+    MPrinceStyleDao::updateEntity(style);
+    MCvInside link;
+    link.cvId = 5;
+    link.seqNo = 1;
+    link.cardId = 7;
+    MCvInsideDao::updateEntity(link);
+    MCv actor;
+    actor.cvId = 5;
+    actor.cvName = "Ren";
+    MCvDao::updateEntity(actor);
+    MAppConfig gift;
+    gift.name = "style_change_duplicate_gift_count";
+    gift.val = "3";
+    MAppConfigDao::updateEntity(gift);
+    for (const bool duplicate : {true, false}) {
+        SCOPED_TRACE(duplicate ? "drawn again" : "first draw");
+        GachaCellItem* cell = makeCell();
+        ASSERT_NE(cell, nullptr);
+        engine::ValueMap data;
+        data["princeStyleId"] = engine::Value(30007LL);
+        data["duplicateFlg"] = engine::Value(duplicate);
+        cell->setDispDataStyle(data);
+        EXPECT_EQ(cell->getText("txt_name"), "Aki");
+        EXPECT_EQ(cell->getText("txt_styleName"), "Summer");
+        EXPECT_TRUE(cell->getNodeVisible("node_style"));
+        EXPECT_TRUE(cell->getNodeVisible("imgStyleTab"));
+        EXPECT_TRUE(cell->getNodeVisible("node_item"));
+        EXPECT_FALSE(cell->getNodeVisible("node_card"));
+        EXPECT_FALSE(cell->getNodeVisible("txt_content"));
+        EXPECT_EQ(cell->getNodeVisible("node_ring"), duplicate);
+        EXPECT_EQ(cell->getNodeVisible("txt_cv"), !duplicate);
+        EXPECT_EQ(cell->getNodeVisible("node_voice"), !duplicate);
+        if (duplicate)
+            EXPECT_EQ(cell->getText("txt_ringCnt"), PelmoraFormat::format(text("01989"), 3));
+        else
+            EXPECT_EQ(cell->getText("txt_cv"), "CV:Ren");
+        cell->removeFromParent();
+    }
+    MPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+    MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
+    MCvDao::getInstance()->resetEntities(nullptr, false, false);
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
 }

@@ -7,7 +7,9 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 class GachaCellResultOkTest : public GachaFixture {
@@ -54,4 +56,23 @@ TEST_F(GachaCellResultOkTest, OkOpensItsSceneOrTheAfterStoryOnce) {
         EXPECT_FALSE(cell->getBtnEnable("btn_ok"));
         EXPECT_EQ(cell->getText("txt_ok"), "OK");
     }
+}
+
+// The cell's one listener claims a touch only when OK does: a touch beside it is left to others.
+TEST_F(GachaCellResultOkTest, OnlyATouchOnOkIsClaimed) {
+    GachaCellResultOk* cell = makeCell();
+    ASSERT_NE(cell, nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(cell->getObject("btn_ok"));
+    ASSERT_NE(button, nullptr);
+    const engine::Rect box = button->getBoundingBox();
+    const engine::Vec2 centre = button->getParent()->convertToWorldSpace(
+        engine::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    engine::Touch on;
+    on.setTouchInfo(0, centre);
+    EXPECT_TRUE(cell->onTouchBeganButton(&on, nullptr));
+    cell->onTouchCancelledButton(&on, nullptr);
+    engine::Touch beside;
+    beside.setTouchInfo(1, centre + engine::Vec2(box.size.width + 50, 0));
+    EXPECT_FALSE(cell->onTouchBeganButton(&beside, nullptr));
+    EXPECT_TRUE(scenes.changes.empty());
 }
