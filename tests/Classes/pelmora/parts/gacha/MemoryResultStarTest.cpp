@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,6 @@ class MemoryResultStarTest : public GachaFixture {
 protected:
     void SetUp() override {
         GachaFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        const std::string root = src ? src : ".";
-        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        // A still frame with the members the effect works on, and an effect whose sweep runs
-        // from its start point to its end point.
-        paths.insert(paths.begin(), root + "/tests/fixtures/Classes/pelmora/parts/gacha/memoryStar/");
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
             "MemoryResultStar", BaseNodeLoader<MemoryResultStar>::loader());
     }
@@ -35,9 +27,13 @@ protected:
     }
 };
 
-TEST_F(MemoryResultStarTest, TheEffectIsBuiltOnceAndTheMaskFollowsTheSweepUntilItEnds) {
-    auto* star =
-        dynamic_cast<MemoryResultStar*>(PartsBase::loadUI("ccbi/parts/anim/gacha/MemoryResultStarProbe"));
+// Every still frame of the app holds the members the effect works on, and the effect's sweep runs
+// from its start point to its end point.
+class ShippedMemoryResultStarTest : public MemoryResultStarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedMemoryResultStarTest, TheEffectIsBuiltOnceAndTheMaskFollowsTheSweepUntilItEnds) {
+    auto* star = dynamic_cast<MemoryResultStar*>(
+        PartsBase::loadUI(("ccbi/parts/anim/gacha/MemoryResultStar" + std::to_string(GetParam())).c_str()));
     ASSERT_NE(star, nullptr);
     scene->addChild(star);
     star->setupClip(41);
@@ -83,6 +79,8 @@ TEST_F(MemoryResultStarTest, TheEffectIsBuiltOnceAndTheMaskFollowsTheSweepUntilI
     EXPECT_GT(mask->getPosition().y, -300.f - 0.01f);
     EXPECT_LT(mask->getPosition().y, end.y) << "the mask starts its run again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rarities, ShippedMemoryResultStarTest, ::testing::Values(3, 4, 5));
 
 TEST_F(MemoryResultStarTest, TheMaskPositionIsNotClampedAndAMissingSweepKeepsItAtTheStart) {
     EXPECT_EQ(MemoryResultStar::calcCurrentEffectMaskPosition(0), engine::Vec2(-200, -300));
