@@ -34,6 +34,7 @@ bool PlanEventLogic::isBonusTimeNow(const MPlanEvent& event, std::int64_t now) {
     if (event.planEventId == 0 || event.bonusTimeType != 1) return false;
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     const TEventBonusEffectTime& chosen = TEventBonusEffectTimeDao::selectById(me, event.planEventId);
+    // Signed out (account 0) the null row would pass as a choice of hours 0 and 0.
     if (chosen.accountId != me || me == 0) return false;
     const int lo = std::min(chosen.firstTime, chosen.secondTime);
     const int hi = std::max(chosen.firstTime, chosen.secondTime);

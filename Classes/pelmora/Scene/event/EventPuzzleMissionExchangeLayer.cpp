@@ -123,7 +123,7 @@ void EventPuzzleMissionExchangeLayer::buildViews() {
 
 void EventPuzzleMissionExchangeLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    if (tableViews[_dispType] || getObject("node_base") == nullptr) return;
+    if (tableViews[_dispType]) return;
     setNodeVisible("node_base", false);
     setCaption(SCENE_PUZZLE_MISSION_EXCHANGE, true, this);
     requestTop(eventId);

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Random.h"
@@ -1606,7 +1607,9 @@ AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
             const int color = getPieceColor(cell, groups);
             if (color != PEACE_COLOR_NONE) {
                 line.push_back(cell);
-                score += partyAttackOf(color) * 10 + 1;
+                // Saturated: attack totals are sums of master and reply values and may be
+                // near the int limit, where ten of them would overflow.
+                score = saturate::add(score, saturate::add(saturate::mul<int>(partyAttackOf(color), 10), 1));
             }
             cell = shiftIndex(cell, direction(step));
         }

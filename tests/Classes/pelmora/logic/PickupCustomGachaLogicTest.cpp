@@ -1,13 +1,19 @@
-// A pickup-custom gacha's master row and the leader-skill effects of its known candidates.
+// A pickup-custom gacha's master row, the leader-skill effects of its known candidates and the
+// candidates grouped by attribute after the filters.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
+#include "Classes/pelmora/logic/SearchParameter.h"
 
 namespace {
 
@@ -59,6 +65,47 @@ TEST(PickupCustomGachaLogicTest, MasterRowResetCountAndLeaderSkills) {
     MCardHaveSkillDao::destroyInstance();
     MCardSkillEffectDao::destroyInstance();
     MSkillTypeDao::destroyInstance();
+}
+
+TEST(PickupCustomGachaLogicTest, CandidatesByAttributeInSeqOrderAfterTheLeaderSkillFilter) {
+    for (auto [id, attr] : {std::pair<int, int>{7, 3}, {8, 3}, {9, 1}, {10, 1}}) {
+        MCard card;
+        card.cardId = id;
+        card.attr = attr;
+        MCardDao::updateEntity(card);
+    }
+    auto candidate = [](int cardId, int seqNo) {
+        return Value(
+            ValueMap{{"pickupCustomGachaId", Value(3)}, {"seqNo", Value(seqNo)}, {"cardId", Value(cardId)}});
+    };
+    // Card 11 is not in the card table.
+    const ValueMap pickup{
+        {"mPickupCustomGachaPrinceList", Value(ValueVector{candidate(7, 7), candidate(9, 5), candidate(11, 1),
+                                                           candidate(8, 2), candidate(10, 1)})}};
+    MCardSkillEffect rejected;
+    rejected.skillType = 5;
+    const std::map<std::int64_t, std::vector<MCardSkillEffect>> effects{{10, {rejected}}};
+    SearchParameter search;
+    search.leaderSkillCondition.predicate = [](const std::vector<MCardSkillEffect>& list) {
+        for (const MCardSkillEffect& e : list)
+            if (e.skillType == 5) return false;
+        return true;
+    };
+    auto idsOf = [](const std::vector<MPickupCustomGachaPrince>& list) {
+        std::vector<std::int64_t> ids;
+        for (const MPickupCustomGachaPrince& p : list)
+            ids.push_back(p.cardId);
+        return ids;
+    };
+    const auto byAttr = PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, search, effects);
+    ASSERT_EQ(byAttr.size(), 2u);
+    EXPECT_EQ(idsOf(byAttr.at(3)), (std::vector<std::int64_t>{8, 7})) << "by seqNo";
+    // 10's leader skill is rejected; 9 has no leader-skill effect and passes that step.
+    EXPECT_EQ(idsOf(byAttr.at(1)), std::vector<std::int64_t>{9});
+    // Without effects at all the leader-skill step lets every card through.
+    EXPECT_EQ(idsOf(PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, search, {}).at(1)),
+              (std::vector<std::int64_t>{10, 9}));
+    MCardDao::destroyInstance();
 }
 
 } // namespace

@@ -480,6 +480,12 @@ TEST_F(AutoBattleAnalysisTest, FlickLine) {
         EXPECT_EQ(line, (std::vector<int>{at(2, 0), at(2, 2), at(2, 4), at(2, 6)}));
     else
         EXPECT_EQ(state, 5);
+
+    // A colour total at the int limit: the line's score stays at the limit and still wins.
+    ai.loadPartyColorAndAttack(std::map<int, int>{{0, INT_MAX}});
+    const auto [strong, strongState] = ai.selectFlickLine(ai.getPieceGroup(cells));
+    EXPECT_EQ(strong.size(), 4u);
+    EXPECT_TRUE(strongState == 1 || strongState == 5) << strongState;
 }
 
 TEST_F(AutoBattleAnalysisTest, GroupsMatchAPlainSearchOnRandomBoards) {

@@ -4,13 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -205,4 +210,83 @@ TEST_F(GachaMemoryTest, TheSaleEndIsToldWithinAYear) {
     }
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
     TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// The header: the first row with covers pages through the gacha's picture and one page per
+// memory piece ("memory_name" on a piece's page, "Default Timeline" back on the first); a
+// later row, or a first row without covers, gets the static header; without any header
+// picture there is none.
+TEST_F(GachaMemoryTest, TheFirstRowWithCoversPagesItsPiecesAndTheOthersStayStill) {
+    MGacha gacha = MGachaDao::selectById(2101);
+    gacha.headerImageId = "header_2101";
+    MGachaDao::updateEntity(gacha);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    piece.name = "Spring";
+    MMemoryPieceDao::updateEntity(piece);
+    auto covered = memoryEntry(2101, 2, 73, 30, 1);
+    covered["mGachaCoverList"] = engine::Value(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"gachaId", engine::Value(2101)},
+                                                           {"memoryPieceId", engine::Value(5)}}),
+                            engine::Value(engine::ValueMap{{"gachaId", engine::Value(2101)},
+                                                           {"sortNo", engine::Value(1)},
+                                                           {"memoryPieceId", engine::Value(6)}})});
+    auto make = [this](const engine::ValueMap& entry, bool animated) {
+        return loadCell<GachaMemory>(GachaMemory::kLayout, {entry},
+                                     [animated](GachaMemory* cell, const engine::ValueVector& entries) {
+                                         cell->setDispData(entries, 0, animated);
+                                     });
+    };
+    auto running = [](engine::Node* node) -> std::string {
+        auto* part = dynamic_cast<PartsBase*>(node);
+        auto* timelines = part ? part->getAnimationManager() : nullptr;
+        return timelines && timelines->getRunningSequenceName() ? timelines->getRunningSequenceName() : "";
+    };
+
+    GachaMemory* first = make(covered, true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getPageView(), nullptr);
+    const auto& pages = first->getBannerPageNodes();
+    ASSERT_EQ(pages.size(), 3u) << "the picture, then one page per cover";
+    EXPECT_EQ(dynamic_cast<PartsBase*>(pages[1])->getText("txt_memory_name"), "Spring");
+    EXPECT_EQ(dynamic_cast<PartsBase*>(pages[2])->getText("txt_memory_name"), "")
+        << "a piece not in the table";
+    first->getPageView()->setCurrentPageIndex(1);
+    first->runBannerAnimation();
+    EXPECT_TRUE(pages[1]->isVisible());
+    EXPECT_FALSE(pages[0]->isVisible() || pages[2]->isVisible());
+    EXPECT_EQ(running(pages[1]), "memory_name");
+    first->getPageView()->setCurrentPageIndex(0);
+    first->runBannerAnimation();
+    EXPECT_TRUE(pages[0]->isVisible());
+    EXPECT_EQ(running(pages[0]), "Default Timeline");
+    first->removeFromParent();
+
+    // What the scroll view holds besides a header: the same cell without any header picture.
+    auto held = [](GachaMemory* cell) {
+        auto* scroll = dynamic_cast<engine::ScrollView*>(cell->getObject("scroll_banner"));
+        return scroll ? scroll->getContainer()->getChildrenCount() : 0;
+    };
+    gacha.headerImageId.clear();
+    MGachaDao::updateEntity(gacha);
+    GachaMemory* none = make(covered, true);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getPageView(), nullptr) << "no header picture, no header";
+    const auto bare_count = held(none);
+    none->removeFromParent();
+
+    gacha.headerImageId = "header_2101";
+    MGachaDao::updateEntity(gacha);
+    engine::ValueMap bare = covered;
+    bare.erase("mGachaCoverList");
+    for (const auto& [entry, animated, why] :
+         {std::tuple{covered, false, "a later row"}, std::tuple{bare, true, "a first row without covers"}}) {
+        SCOPED_TRACE(why);
+        GachaMemory* still = make(entry, animated);
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(still->getPageView(), nullptr);
+        EXPECT_EQ(held(still), bare_count + 1) << "the static header";
+        still->removeFromParent();
+    }
+    MMemoryPieceDao::destroyInstance();
 }

@@ -1,5 +1,6 @@
 // The total login bonus from the app's layout once "in_timeline" has completed: which days
-// end at once, the cursors at the end of the list, today's additional reward and the quote.
+// end at once, the cursors at the end of the list, a completed block turning to the next
+// row, today's additional reward and the quote.
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -86,6 +88,38 @@ TEST_F(TotalLoginBonusTest, WithoutANextBonusItEndsAtOnceAndAtTheListsEndOnlyThe
         }
         t->removeFromParent();
     }
+}
+
+TEST_F(TotalLoginBonusTest, ACompletedBlockTurnsToTheNextRowAndLaterDaysMoveTheCursor) {
+    // Day 10 of ten with a next bonus: the next block's cursor on its first slot, then
+    // "return_timeline", after which the part is finished.
+    EventLoginBonusData block = tenDays(10, true);
+    for (int day = 1; day <= 10; ++day)
+        block.nextLoginBonusList.push_back(reward(day + 100));
+    TotalLoginBonus* t = shown(block);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->getCursor() && t->getCursorNext() && t->getItemListNext());
+    EXPECT_FALSE(t->getCursor()->isVisible());
+    engine::Node* first = t->getItemListNext()->getObject("item_node_1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(t->getCursorNext()->getPosition(), first->getPosition());
+    auto* timelines = t->getAnimationManager();
+    ASSERT_TRUE(timelines && timelines->getRunningSequenceName());
+    EXPECT_STREQ(timelines->getRunningSequenceName(), "return_timeline");
+    EXPECT_FALSE(t->isFinished());
+    frames(30);
+    EXPECT_TRUE(t->isFinished());
+    t->removeFromParent();
+
+    // Day 12: the second slot of the block, its step cursor, and the move ("out_timeline").
+    t = shown(tenDays(12, true));
+    ASSERT_NE(t, nullptr);
+    for (int k = 0; k < TotalLoginBonus::kSteps; ++k)
+        EXPECT_EQ(t->getStepCursor(k) && t->getStepCursor(k)->isVisible(), k == 1) << k;
+    timelines = t->getAnimationManager();
+    ASSERT_TRUE(timelines && timelines->getRunningSequenceName());
+    EXPECT_STREQ(timelines->getRunningSequenceName(), "out_timeline");
+    t->removeFromParent();
 }
 
 TEST_F(TotalLoginBonusTest, TodaysAdditionalRewardAndTheQuoteFollowTheData) {
