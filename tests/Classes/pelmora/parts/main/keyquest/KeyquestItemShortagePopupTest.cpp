@@ -1,52 +1,30 @@
 // The shortage popup from the app's layout: the buttons by where the keys come from.
 #include <string>
 
-#include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/MKeyquestDao.h"
-#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
 
 namespace {
 
+using keyitemtest::text;
+
 constexpr int kKeyquest = 41;
 
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-class KeyquestItemShortagePopupTest : public CustomClassPartsFixture {
+class KeyquestItemShortagePopupTest : public keyitemtest::KeyItemPopupFixture {
 protected:
     void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        TimeSyncLogic::getInstance()->resetForTesting();
+        KeyItemPopupFixture::SetUp();
         MKeyquestOpenItem item;
         item.keyquestId = kKeyquest;
         item.needItemId = 700;
         item.needItemAmount = 3;
         MKeyquestOpenItemDao::updateEntity(item);
     }
-    void TearDown() override {
-        CustomClassPartsFixture::TearDown();
-        MKeyquestDao::destroyInstance();
-        MKeyquestOpenItemDao::destroyInstance();
-        MItemDao::destroyInstance();
-    }
-    KeyquestItemShortagePopup* open() {
-        KeyquestItemShortagePopup* popup = KeyquestItemShortagePopup::createFromFile();
-        EXPECT_NE(popup, nullptr);
-        if (popup) scene->addChild(popup);
-        return popup;
-    }
 };
 
 TEST_F(KeyquestItemShortagePopupTest, ADestinationSplitsTheButtonsAndNamesTheWayToTheKeys) {
-    KeyquestItemShortagePopup* layout = open();
+    auto* layout = open<KeyquestItemShortagePopup>();
     ASSERT_NE(layout, nullptr);
     engine::Node* cancel0 = layout->members().node("_nodeCancelButton");
     engine::Node* ok0 = layout->members().node("_nodeOkButton");
@@ -69,7 +47,7 @@ TEST_F(KeyquestItemShortagePopupTest, ADestinationSplitsTheButtonsAndNamesTheWay
         k.howToObtainKey = "From the shop";
         k.purchaseDestType = c.destination;
         MKeyquestDao::updateEntity(k);
-        KeyquestItemShortagePopup* popup = open();
+        auto* popup = open<KeyquestItemShortagePopup>();
         ASSERT_NE(popup, nullptr);
         popup->setDispData(kKeyquest);
         const KeyquestPopupMembers& m = popup->members();

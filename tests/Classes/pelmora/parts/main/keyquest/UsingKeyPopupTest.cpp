@@ -1,35 +1,22 @@
 // The key-use popup from the app's layout: the time-only and the time-and-count forms.
 #include <string>
 
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/MKeyquestDao.h"
-#include "Classes/pelmora/data/TUserItemDao.h"
-#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
 
 namespace {
 
+using keyitemtest::kAccount;
+using keyitemtest::text;
+
 constexpr int kKeyquest = 42;
-constexpr std::int64_t kAccount = 100001;
 
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
-
-class UsingKeyPopupTest : public CustomClassPartsFixture {
+class UsingKeyPopupTest : public keyitemtest::KeyItemPopupFixture {
 protected:
     void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        TimeSyncLogic::getInstance()->resetForTesting();
-        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        KeyItemPopupFixture::SetUp();
         MKeyquest k;
         k.keyquestId = kKeyquest;
         k.keyquestName = "Keyed";
@@ -44,14 +31,6 @@ protected:
         owned.itemId = 700;
         owned.num = 5;
         TUserItemDao::updateEntity(owned);
-    }
-    void TearDown() override {
-        CustomClassPartsFixture::TearDown();
-        MKeyquestDao::destroyInstance();
-        MKeyquestOpenItemDao::destroyInstance();
-        MItemDao::destroyInstance();
-        TUserItemDao::destroyInstance();
-        PlatformUtils::set64AccoutId("");
     }
 };
 
@@ -69,9 +48,8 @@ TEST_F(UsingKeyPopupTest, APlayCountSwitchesToTheRowsThatNameIt) {
         o.openTimeMinutes = 60;
         o.playableCount = c.playableCount;
         MKeyquestOpenItemDao::updateEntity(o);
-        UsingKeyPopup* popup = UsingKeyPopup::createFromFile();
+        auto* popup = open<UsingKeyPopup>();
         ASSERT_NE(popup, nullptr);
-        scene->addChild(popup);
         popup->setDispData(o);
         const KeyquestPopupMembers& m = popup->members();
         EXPECT_EQ(m.node("_nodeTimeOnly")->isVisible(), c.timeOnly);
@@ -89,8 +67,7 @@ TEST_F(UsingKeyPopupTest, APlayCountSwitchesToTheRowsThatNameIt) {
         EXPECT_EQ(m.label("_ownItemNoticeLabel")->getString(),
                   PelmoraFormat::format(text("02185"), "Red key", 5));
         // The row of the form shown is centred: its labels side by side from x 0.
-        const int row = c.timeOnly ? 2 : 5;
-        const std::string n = std::to_string(row);
+        const std::string n = std::to_string(c.timeOnly ? 2 : 5);
         engine::Node* node = m.node("_messageNode" + n);
         ASSERT_NE(node, nullptr);
         float width = 0;
