@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 ConfigCardMaterial* s_material = nullptr;
@@ -200,7 +201,14 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
 
     const engine::ValueMap& card = PartsBaseReader::getDataMap(res, "card");
     result.cardData = card;
-    TUserCard base = TUserCardDao::selectById(PartsBaseReader::getDataLL(card, "userCardId"));
+    const std::int64_t baseId = PartsBaseReader::getDataLL(card, "userCardId");
+    // A base the table does not hold would be written as the null row: a phantom prince
+    // under id 0. The rest of the reply is still taken.
+    const bool baseKnown = TUserCardDao::isById(baseId);
+    if (!baseKnown)
+        engine::log(engine::LogLevel::Error, "card/enhance/exec: the trained card %lld is not held",
+                    static_cast<long long>(baseId));
+    TUserCard base = TUserCardDao::selectById(baseId);
     base.hp = PartsBaseReader::getDataInt(card, "afterHp");
     base.attackPoint = PartsBaseReader::getDataInt(card, "afterAttack");
     base.recoveryPoint = PartsBaseReader::getDataInt(card, "afterHeal");
@@ -225,7 +233,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
             break;
         }
     }
-    TUserCardDao::updateEntity(base);
+    if (baseKnown) TUserCardDao::updateEntity(base);
 
     // A stack still listed lives on with its new count; a material left out is used up.
     auto removeList = res.find("removeList");

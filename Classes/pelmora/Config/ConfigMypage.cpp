@@ -17,6 +17,7 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 // The home state keeps its own copies of the hideout replies' date flags.
@@ -195,8 +196,14 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
 
     for (const engine::Value& entry : PartsBaseReader::getDataVec(r, "removeItemList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& item = PartsBaseReader::getDataMap(entry.asValueMap(), "tUserItem");
+        // Without its row an element would be stored as an empty item under (0, 0).
+        if (item.empty()) {
+            engine::log(engine::LogLevel::Error, "top: a removeItemList element has no tUserItem");
+            continue;
+        }
         TUserItem row;
-        row.setup(PartsBaseReader::getDataMap(entry.asValueMap(), "tUserItem"));
+        row.setup(item);
         TUserItemDao::updateEntity(row);
     }
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
@@ -127,4 +128,12 @@ bool MemopiStoryLogic::isStoryReleased(const MMemoryPiece& row) {
 
 bool MemopiStoryLogic::isStoryReleased(const TUserMemoryPiece& piece) {
     return isStoryReleased(MMemoryPieceDao::selectById(piece.memoryPieceId));
+}
+
+bool MemopiDetailLayerParameter::hasStory() const {
+    return MemopiStoryLogic::hasStory(MMemoryPieceDao::selectById(getMemoryPieceId()));
+}
+
+bool MemopiDetailLayerParameter::isStoryReleased() const {
+    return hasStory() && MemopiStoryLogic::isStoryReleased(MMemoryPieceDao::selectById(getMemoryPieceId()));
 }

@@ -15,6 +15,10 @@ public:
 
     // The player's record's piece when that record exists, else the master id.
     std::int64_t getMemoryPieceId() const;
+    // That piece has a story; the player has opened it. Defined beside the story rule
+    // (logic/MemopiLogic.cpp), which sits a floor above.
+    bool hasStory() const;
+    bool isStoryReleased() const;
 
     std::int64_t memoryPieceId = 0;
     std::int64_t userMemoryPieceId = 0;

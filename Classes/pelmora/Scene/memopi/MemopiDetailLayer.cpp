@@ -61,16 +61,6 @@ bool MemopiDetailLayer::isFinishedPreloadResource() {
     return !_loader || !_loader->isBusy();
 }
 
-bool MemopiDetailLayer::hasStory() const {
-    return _parameter &&
-           MemopiStoryLogic::hasStory(MMemoryPieceDao::selectById(_parameter->getMemoryPieceId()));
-}
-
-bool MemopiDetailLayer::isStoryReleased() const {
-    return hasStory() &&
-           MemopiStoryLogic::isStoryReleased(MMemoryPieceDao::selectById(_parameter->getMemoryPieceId()));
-}
-
 void MemopiDetailLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     PurgeUtil::purgeCachedDataWithoutFont();
@@ -200,12 +190,12 @@ void MemopiDetailLayer::setupStatus() {
 }
 
 void MemopiDetailLayer::setupStory() {
-    if (!hasStory() || _parameter->storyHidden) {
+    if (!_parameter || !_parameter->hasStory() || _parameter->storyHidden) {
         setNodeVisible("node_story", false);
         _storyButtonImage = "";
         return;
     }
-    _storyButtonImage = isStoryReleased() ? kStoryReleasedImage : kStoryLockedImage;
+    _storyButtonImage = _parameter->isStoryReleased() ? kStoryReleasedImage : kStoryLockedImage;
     PrinceWarehouseItem::setButtonImage(dynamic_cast<engine::ControlButton*>(getObject("btn_story")),
                                         _storyButtonImage);
 }
@@ -226,10 +216,10 @@ void MemopiDetailLayer::btnEvent(engine::Ref* sender) {
 }
 
 void MemopiDetailLayer::touchedStoryButton() {
-    if (!hasStory()) return;
+    if (!_parameter || !_parameter->hasStory()) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     const MMemoryPiece& piece = MMemoryPieceDao::selectById(_parameter->getMemoryPieceId());
-    if (isStoryReleased())
+    if (_parameter->isStoryReleased())
         showScenarioMemoryPlayConfirmPopup(piece.memoryPieceId, piece.storyId);
     else
         showMemopiStoryUnreleasedPopup(piece.memoryPieceId);

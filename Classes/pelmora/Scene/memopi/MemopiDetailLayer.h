@@ -57,9 +57,6 @@ public:
     void btnEvent(engine::Ref* sender, unsigned int event);
     void btnEvent(engine::Ref* button);
 
-    // The piece's story rules, for the parameter's piece.
-    bool hasStory() const;
-    bool isStoryReleased() const;
     TouchState getTouchState() const { return _touchState; }
     // The image the story button was given; empty while it is hidden.
     const char* getStoryButtonImage() const { return _storyButtonImage; }

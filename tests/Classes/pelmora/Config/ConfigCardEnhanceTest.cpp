@@ -141,6 +141,23 @@ TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndR
     EXPECT_TRUE(enhance->result.isNewStory);
 }
 
+// A reply about a card the table does not hold adds no prince under id 0; the rest is read.
+TEST_F(ConfigCardEnhanceTest, AReplyForACardNotHeldAddsNoPrinceButConsumesTheMaterials) {
+    card(kA, 1);
+    server->setReply("card/enhance/exec",
+                     R"({"status":0,"result":{"successType":1,"gold":300,)"
+                     R"("card":{"userCardId":5000000009,"afterHp":900,"afterLevel":31},"removeList":[]}})");
+    enhance = new ConfigCardEnhance();
+    enhance->setDelegate(&listener);
+    ASSERT_TRUE(enhance->sendTo(kBase, {kA}));
+    waitIdle();
+    EXPECT_FALSE(TUserCardDao::isById(0));
+    EXPECT_FALSE(TUserCardDao::isById(5000000009LL));
+    EXPECT_EQ(TUserCardDao::countAll(), 0u) << "the material is used up, nothing is added";
+    EXPECT_EQ(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold, 300);
+    EXPECT_EQ(enhance->result.successType, 1);
+}
+
 TEST_F(ConfigCardEnhanceTest, TheKeptSelectionNeverHoldsMoreCopiesThanExistOutsideTheWarehouse) {
     auto& kept = ConfigCardEnhance::s_onMemorySaveData;
     card(kBase, 1);

@@ -212,6 +212,13 @@ TEST_F(ConfigMypageTest, ReplyCases) {
              EXPECT_TRUE(ConfigMypageAction::getInstance()->getMypageActionList().empty());
              EXPECT_TRUE(ConfigLoginJack::getInstance()->isExistLoginjack());
          }},
+        {"an item element without its row stores no empty item", "top",
+         R"({"status":0,"result":{"removeItemList":[{},{"tUserItem":{}},
+             {"tUserItem":{"accountId":"100001","itemId":"9000000000001","num":1}}]}})",
+         [](ConfigMypage*) {
+             EXPECT_FALSE(TUserItemDao::isById(0, 0));
+             EXPECT_EQ(TUserItemDao::selectById(100001, 9000000000001LL).num, 1);
+         }},
         {"compensations queue up across replies", "top",
          R"({"status":0,"result":{"compensationDtoList":[{"presentTitle":"B"}]}})",
          [](ConfigMypage*) {

@@ -63,8 +63,7 @@ void KeyquestItemShortagePopup::setDispData(int keyquestId) {
     const int counts[] = {3, 2, 3};
     for (int row = 1; row <= 3; ++row) {
         const std::string n = std::to_string(row);
-        KeyquestPopupMembers::alignLabels(_members.node("_messageNode" + n),
-                                          _members.labels("_messageLabel" + n, counts[row - 1]));
+        alignLabels(_members.node("_messageNode" + n), _members.labels("_messageLabel" + n, counts[row - 1]));
     }
     engine::Node* cancel = _members.node("_nodeCancelButton");
     engine::Node* ok = _members.node("_nodeOkButton");

@@ -1,6 +1,7 @@
 #pragma once
 // Says that too few key items are owned to open a key quest, and how to get them.
 #include <functional>
+#include <vector>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupMembers.h"
@@ -22,6 +23,10 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     const KeyquestPopupMembers& members() const { return _members; }
+    // The labels side by side from x 0, the row moved left by half their width.
+    static void alignLabels(engine::Node* row, std::vector<engine::Label*> labels) {
+        KeyquestPopupMembers::alignLabels(row, labels);
+    }
 
 private:
     KeyquestPopupMembers _members;

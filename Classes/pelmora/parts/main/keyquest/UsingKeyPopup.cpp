@@ -63,8 +63,8 @@ void UsingKeyPopup::setDispData(const MKeyquestOpenItem& o) {
     const int first = timeOnly ? 1 : 4;
     for (int row = first; row < first + 3; ++row) {
         const std::string n = std::to_string(row);
-        KeyquestPopupMembers::alignLabels(_members.node("_messageNode" + n),
-                                          _members.labels("_messageLabel" + n, row == 1 ? 4 : 3));
+        alignLabels(_members.node("_messageNode" + n),
+                    _members.labels("_messageLabel" + n, row == 1 ? 4 : 3));
     }
     _members.setText("_ownItemNoticeLabel", PelmoraFormat::format(text("02185"), item.itemName, owned));
     if (engine::Sprite* sprite = _members.sprite("_needItemSprite"))

@@ -250,6 +250,25 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         << search->paramText;
     ASSERT_NE(layer->getSearchResultCell(), nullptr);
     EXPECT_EQ(FriendLayer::_searchAccountId, 9007199254740993LL);
+
+    // The result swaps the page to its after-search form; the reset swaps it back and empties
+    // the box, while the search button keeps what the last editing set.
+    FriendSearch* page = layer->getSearchPage();
+    auto shown = [page](const char* name) {
+        engine::Node* node = page->getObject(name);
+        return node && node->isVisible();
+    };
+    EXPECT_FALSE(shown("node_my_id"));
+    EXPECT_FALSE(shown("node_search"));
+    EXPECT_TRUE(shown("node_search_reset"));
+    auto* reset = dynamic_cast<engine::ControlButton*>(page->getObject("btn_reset"));
+    ASSERT_NE(reset, nullptr);
+    page->btnReset(reset, 32);
+    EXPECT_TRUE(shown("node_my_id"));
+    EXPECT_TRUE(shown("node_search"));
+    EXPECT_FALSE(shown("node_search_reset"));
+    EXPECT_TRUE(box->getText().empty());
+    EXPECT_TRUE(searchButton->isEnabled()) << "emptied by code, not by editing";
 }
 
 // A refused list is no empty list: its message shows, and the screen is free again.

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
@@ -30,10 +31,13 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
@@ -381,8 +385,78 @@ TEST_F(KeyquestRoadTest, TheBackKeyClosesANoticeStillOpeningAndWaitsWhileItClose
     EXPECT_FALSE(area->hasCaptionEndAction()) << "while the notice closes the key does nothing";
 
     ASSERT_TRUE(pumpUntil([&] { return notice->getPopupStatus() == InformationPopup::CLOSED; }, 5s));
+    EXPECT_FALSE(notice->isVisible()) << "closed, the notice stays hidden on the screen";
+    // The next notice reuses it.
+    area->showInformation(8);
+    EXPECT_EQ(area->getChildByName("pelmora-popup-InformationPopup"), notice);
+    EXPECT_EQ(std::count_if(area->getChildren().begin(), area->getChildren().end(),
+                            [](engine::Node* n) { return n->getName() == "pelmora-popup-InformationPopup"; }),
+              1);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->getPopupStatus(), InformationPopup::OPENING);
+    area->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return notice->getPopupStatus() == InformationPopup::CLOSED; }, 5s));
     area->keyBackClicked(nullptr);
     EXPECT_TRUE(area->hasCaptionEndAction()) << "with the notice gone the key leaves";
+}
+
+// The first popup frame under a node: the notice's two layouts differ in its height.
+float frameHeight(engine::Node* node) {
+    if (!node) return 0;
+    if (auto* frame = dynamic_cast<engine::Scale9Sprite*>(node)) return frame->getContentSize().height;
+    for (engine::Node* child : node->getChildren())
+        if (float h = frameHeight(child)) return h;
+    return 0;
+}
+
+TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBack) {
+    startServer("main-road");
+    skipDownload();
+    server->setReply("quest/keyquest/enter",
+                     R"({"status":0,"result":{"itemList":[{"o":2,"i":"900","c":2}],"reservedList":[]}})");
+    reachHome();
+    MKeyquestArea area1 = MKeyquestAreaDao::selectById(1);
+    area1.keyquestAreaId = 1;
+    area1.howToObtainKey = "Clear quests\nof the week\nor buy them";
+    MKeyquestAreaDao::updateEntity(area1);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    auto receivePopup = [&] {
+        return area->getChildByName<KeyquestItemReceivePopup*>("pelmora-popup-KeyquestItemReceivePopup");
+    };
+    ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 10s));
+    KeyquestItemReceivePopup* first = receivePopup();
+    const std::string listed = first->members().label("_receivedItemLabel")->getString();
+    EXPECT_FALSE(listed.empty());
+    ASSERT_NE(first->members().node("_infoButton"), nullptr);
+    EXPECT_TRUE(first->members().node("_infoButton")->isVisible());
+
+    // Info: the receive popup goes, the notice explains with the area's text.
+    first->onClickedInfoButton(nullptr, 32);
+    auto* notice = area->getChildByName<KeyquestNoticePopup*>("pelmora-popup-KeyquestNoticePopup");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getTopLabel()->getString(), CCINIParserManager::getInstance()->getCNLang("00717"));
+    EXPECT_EQ(notice->getBottomLabel()->getString(), "Clear quests\nof the week\nor buy them");
+    ASSERT_TRUE(pumpUntil([&] { return receivePopup() == nullptr; }, 5s)) << "closed and removed";
+
+    // Three lines take the normal layout, four the long one.
+    const float normal = frameHeight(KeyquestNoticePopup::createFromFile(false));
+    const float tall = frameHeight(KeyquestNoticePopup::createFromFile(true));
+    ASSERT_NE(normal, tall);
+    EXPECT_EQ(frameHeight(notice), normal);
+    frames(10);
+
+    // OK: a fresh receive popup with the same list.
+    notice->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 5s));
+    EXPECT_NE(receivePopup(), first);
+    EXPECT_EQ(receivePopup()->members().label("_receivedItemLabel")->getString(), listed);
+    ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
+
+    area->showNoticePopup("t", "one\ntwo\nthree\nfour");
+    auto* four = area->getChildByName<KeyquestNoticePopup*>("pelmora-popup-KeyquestNoticePopup");
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(frameHeight(four), tall);
 }
 
 TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {

@@ -4,37 +4,25 @@
 #include <limits>
 #include <string>
 
-#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
 
 namespace {
 
-constexpr std::int64_t kAccount = 100001;
-
-std::string text(const char* id) {
-    return CCINIParserManager::getInstance()->getCNLang(id);
-}
+using keyitemtest::kAccount;
+using keyitemtest::text;
 
 engine::Value received(int objectType, const char* id, int count) {
     return engine::Value(engine::ValueMap{
         {"o", engine::Value(objectType)}, {"i", engine::Value(id)}, {"c", engine::Value(count)}});
 }
 
-class KeyquestItemReceivePopupTest : public CustomClassPartsFixture {
+class KeyquestItemReceivePopupTest : public keyitemtest::KeyItemPopupFixture {
 protected:
     void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        TimeSyncLogic::getInstance()->resetForTesting();
-        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        KeyItemPopupFixture::SetUp();
         for (auto [id, name] : {std::pair<std::int64_t, const char*>{701, "Red key"}, {702, "Blue key"}}) {
             MItem item;
             item.itemId = id;
@@ -43,18 +31,7 @@ protected:
             MItemDao::updateEntity(item);
         }
     }
-    void TearDown() override {
-        CustomClassPartsFixture::TearDown();
-        MItemDao::destroyInstance();
-        TUserItemDao::destroyInstance();
-        PlatformUtils::set64AccoutId("");
-    }
-    KeyquestItemReceivePopup* open() {
-        KeyquestItemReceivePopup* popup = KeyquestItemReceivePopup::createFromFile();
-        EXPECT_NE(popup, nullptr);
-        if (popup) scene->addChild(popup);
-        return popup;
-    }
+    KeyquestItemReceivePopup* open() { return KeyItemPopupFixture::open<KeyquestItemReceivePopup>(); }
     static int held(std::int64_t itemId) { return TUserItemDao::selectById(kAccount, itemId).num; }
 };
 
