@@ -1036,11 +1036,8 @@ bool DataManagerBase::setTableData(const char* text, const char* rootName, bool 
     if (isByteOrderMark(p, end)) p += 3; // as cJSON reads a whole text
     p = skipBlanks(p, end);
     PendingTables pending;
+    // What follows the root object's closing brace is not read.
     const char* after = readRootObject(this, p, end, rootName, pending);
-    if (after && skipBlanks(after, end) != end) {
-        engine::log(engine::LogLevel::Error, "table data: text after the \"%s\" object", rootName);
-        after = nullptr;
-    }
     if (!after) {
         engine::log(engine::LogLevel::Error, "table data: \"%s\" text could not be read; nothing changed",
                     rootName);

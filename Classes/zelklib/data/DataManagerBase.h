@@ -30,7 +30,9 @@ public:
     // A table group; false (and nothing done, not even the clear) when it is not valid.
     bool setTableData(cJSON* group, bool clear);
     // A root object {"<rootName>": group, ...} read one table at a time, in place, and
-    // applied (after the clear) only when the whole text was read and valid.
+    // applied (after the clear) only when the whole text was read and valid: clearing
+    // first and applying table by table would leave a broken or cut-off reply with every
+    // table emptied or half of them from the new data.
     bool setTableData(const char* text, const char* rootName, bool clear);
     void resetEntityFromDataParentObject(cJSON* table);
     // An update group: tables of update mode 1 are replaced, the others updated by key.

@@ -10,7 +10,6 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
 #include "Classes/pelmora/battle/BattleMemberLogicManager.h"
@@ -568,7 +567,7 @@ bool QuestBattle::enemySkillDamageByTurn(EnemySkillCall& c) {
                                        effect._skillEffectParam);
     const int id = effect._skillTargetParam != 0 ? effect._skillTargetParam : 44;
     playSeWithEffectId(id);
-    playQuestEffect(this, id, questparty::partyMiddle(getPlayerList()), done);
+    playQuestEffect(this, id, getPlayerMiddlePoint(), done);
     return true;
 }
 

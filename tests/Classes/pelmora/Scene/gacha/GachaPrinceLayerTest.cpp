@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 
 namespace {
@@ -284,6 +288,40 @@ TEST_F(GachaPrinceLayerTest, PrologueNeedsATouchInTheListAndKeepsTheListPlace) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getTableView()->getContentOffset().y, kept);
     EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, 1);
+}
+
+// A prince's voice needs the touch to have begun in the list, as his prologue does.
+TEST_F(GachaPrinceLayerTest, APrincesVoicePlaysOnlyForATouchBegunInTheList) {
+    SoundCues cues({{1, "11001", 500, false, 1, 0}, {2, "v061", 500, false, 2, 0}});
+    MCardVoice voice;
+    voice.cardId = 61;
+    voice.voiceType = static_cast<CardVoiceType>(16);
+    voice.voiceId = 7;
+    MCardVoiceDao::updateEntity(voice);
+    MVoice file;
+    file.voiceId = 7;
+    file.voiceFileId = "v061";
+    MVoiceDao::updateEntity(file);
+    GachaPrinceLayer* layer = open(princeGacha(), ConfigGacha::GACHA_MODE_PRINCE);
+    ASSERT_NE(layer, nullptr);
+    // Kept while frames run: a cell asked for outside the list's own filling is the test's.
+    engine::RefPtr<engine::TableViewCell> cell(layer->tableCellAtIndex(layer->getTableView(), 1));
+    auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag));
+    ASSERT_NE(info, nullptr);
+    // Without its master row the card has no voice banks to fetch: the voice follows at once.
+    MCardDao::deleteEntity(MCardDao::selectById(61));
+    cues.started();
+    for (const bool inList : {false, true}) {
+        SCOPED_TRACE(inList ? "begun in the list" : "begun outside the list");
+        layer->setTouchInList(inList);
+        info->getCallbackOnVoice()(info);
+        frames(5);
+        const std::vector<std::string> started = cues.started();
+        EXPECT_EQ(std::count(started.begin(), started.end(), "v061"), inList ? 1 : 0);
+    }
+    layer->removeFromParent();
+    MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+    MVoiceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // ---- beginner lesson 6 against the fixture server

@@ -1086,6 +1086,37 @@ TEST_F(QuestBattleSkillTest, EnemyTurnTimeAndFeverCorrectionsLastByWhatStartedTh
     }
 }
 
+// An enemy's damage over turns is recorded for the party and its effect (44 without one of its
+// own) plays over the party's bodies; the step ends with that effect.
+TEST_F(QuestBattleSkillTest, AnEnemysDamageOverTurnsPlaysItsEffectOverTheParty) {
+    const std::string dir = tmp->path() + "/res/ccbi/parts/anim/questEffect/";
+    std::filesystem::create_directories(dir);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::filesystem::copy_file(std::string(src ? src : ".") +
+                                   "/resources/ccbi/parts/anim/questEffect/qef_00001.ccbi",
+                               dir + "qef_00044.ccbi", std::filesystem::copy_options::overwrite_existing);
+    std::set<engine::Node*> before;
+    for (engine::Node* child : battle->getChildren())
+        before.insert(child);
+    ConfigMonster::SkillEffect e;
+    e._skillType = 66;
+    e._skillTargetType = 2;
+    e._skillEffectParam = 7;
+    e._effectApplyParamList = {3};
+    int done = 0;
+    EXPECT_TRUE(battle->execMonsterSkillWithSkill(enemy(), 0, SKILL_SLOT_ACTIVE, e, [&done] { ++done; }));
+    const QuestSkill::SkillCorrectInfo& recorded = config->skillCorrect[SKILL_SLOT_ACTIVE][66];
+    EXPECT_EQ(recorded.countTurn, 3);
+    EXPECT_EQ(recorded.val, 7);
+    std::vector<engine::Vec2> parts;
+    for (engine::Node* child : battle->getChildren())
+        if (!before.count(child) && dynamic_cast<PartsBase*>(child)) parts.push_back(child->getPosition());
+    EXPECT_EQ(parts, std::vector<engine::Vec2>{battle->getPlayerMiddlePoint()});
+    EXPECT_EQ(done, 0);
+    frames(180);
+    EXPECT_EQ(done, 1);
+}
+
 // An enemy's skill-gauge change: a gain passes over a prince whose gains are blocked, a loss
 // reaches him; one random prince for target type 1, the whole party for type 2.
 TEST_F(QuestBattleSkillTest, AnEnemysGaugeChangePassesOverABlockedPrinceOnlyForAGain) {

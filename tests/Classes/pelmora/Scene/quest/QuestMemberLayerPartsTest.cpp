@@ -27,6 +27,7 @@
 #include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
@@ -1080,6 +1081,62 @@ TEST_F(PartyLessonTest, AMessageGuideWithoutTextShowsAndReportsNothing) {
     EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 0u);
     EXPECT_EQ(sent("load/data/storyText"), 0u);
     EXPECT_EQ(sent("tutorial/exec/start"), 0u);
+}
+
+// The puzzle mission's section tutorial: its overlay (tag 102) plays the section's lines, its
+// end asks for the finish and the finish reply takes it away; a section that cannot play
+// takes its overlay away at once.
+TEST_F(PartyPartsTest, ThePuzzleMissionSectionOverlayEndsWithItsFinishOrAtOnceWithoutLines) {
+    ConfigQuest::getInstance()->isPuzzleMission = true;
+    fillDeck({{}});
+    ASSERT_NE(open(), nullptr);
+    waitIdle();
+    const auto overlay = [&] {
+        return dynamic_cast<TutorialMessageParts*>(
+            layer->getChildByTag(QuestMemberLayer::kPuzzleMissionTutorialTag));
+    };
+    const auto finishes = [&] {
+        std::size_t n = 0;
+        for (const std::string& path : server->apiPaths())
+            n += path == "tutorial/exec/finish" ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(overlay(), nullptr);
+
+    // No lines for the section: the overlay goes and nothing is finished.
+    MTutorialDao::destroyInstance();
+    layer->setPuzzleMissionSectionTutorialParts(0);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->getLocalZOrder(), QuestMemberLayer::kGuideZOrder);
+    ASSERT_TRUE(pumpUntil([&] { return overlay() == nullptr; }, 5s));
+    waitIdle();
+    EXPECT_EQ(finishes(), 0u);
+
+    for (const int scene :
+         {static_cast<int>(SCENE_QUEST_MEMBER), static_cast<int>(SCENE_PUZZLE_MISSION_MEMBER)}) {
+        MTutorial row;
+        row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(scene, 0);
+        row.storyUnitId = 9101;
+        MTutorialDao::updateEntity(row);
+    }
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9101,"seqNo":1,"textString":"one"}]}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    layer->setPuzzleMissionSectionTutorialParts(0);
+    TutorialMessageParts* parts = overlay();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return parts->isWindowVisible(); }, 5s));
+    for (int i = 0; i < 20 && parts->isWindowVisible(); ++i) {
+        parts->advanceMessage(); // as a tap does
+        frames(2);
+    }
+    EXPECT_FALSE(parts->isWindowVisible());
+    EXPECT_EQ(overlay(), parts) << "the overlay waits for the finish";
+    // The finish as the ended section asks for it under the puzzle mission's party screen.
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PUZZLE_MISSION_MEMBER, layer, 0);
+    ASSERT_TRUE(pumpUntil([&] { return finishes() == 1 && overlay() == nullptr; }, 5s));
+    MTutorialDao::destroyInstance();
 }
 
 class TicketTest : public PartyPartsTest {
