@@ -531,8 +531,8 @@ void ScoreModeTopLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine:
         };
     if (replytable::dispatch(*this, kReturning, apiPath, apiPath, request)) return;
     static const replytable::Row<ScoreModeTopLayer_Ultimate> kRows[] = {
-        {"tutorial/exec/start", &ScoreModeTopLayer_Ultimate::tutorialExecStartReply},
-        {"tutorial/exec/finish", &ScoreModeTopLayer_Ultimate::tutorialExecFinishReply},
+        {ConfigSectionTutorial::kStartPath, &ScoreModeTopLayer_Ultimate::tutorialExecStartReply},
+        {ConfigSectionTutorial::kFinishPath, &ScoreModeTopLayer_Ultimate::tutorialExecFinishReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }
@@ -578,7 +578,7 @@ void ScoreModeTopLayer_Ultimate::tutorialExecFinishReply() {
 void ScoreModeTopLayer_Ultimate::eventConnectionError(std::string apiPath, engine::Ref* request) {
     using L = ScoreModeTopLayer_Ultimate;
     static const replytable::Row<L> kRows[] = {
-        {"tutorial/exec/finish", &L::tutorialFinishError},
+        {ConfigSectionTutorial::kFinishPath, &L::tutorialFinishError},
         {reqpath::ConfigScoreUltimate::presentReceive, &L::presentReceiveError},
         {reqpath::ConfigScoreMode::dispInfoUltimate, &L::dispInfoError},
     };

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -9,10 +10,12 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
-const std::string ConfigBeginnerLesson::API_LESSON_TOP = "mission/beginner-lesson/top";
-const std::string ConfigBeginnerLesson::API_SELECT_REWARD = "mission/beginner-lesson/selectReward";
-const std::string ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ = "mission/beginner-lesson/guideSeq";
-const std::string ConfigBeginnerLesson::API_GET_DISTRIBUTION = "mission/beginner-lesson/getDistributeItem";
+const std::string& ConfigBeginnerLesson::API_LESSON_TOP = reqpath::ConfigBeginnerLesson::API_LESSON_TOP;
+const std::string& ConfigBeginnerLesson::API_SELECT_REWARD = reqpath::ConfigBeginnerLesson::API_SELECT_REWARD;
+const std::string& ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ =
+    reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ;
+const std::string& ConfigBeginnerLesson::API_GET_DISTRIBUTION =
+    reqpath::ConfigBeginnerLesson::API_GET_DISTRIBUTION;
 
 namespace {
 const engine::Value* find(const engine::ValueMap& map, const char* key) {

@@ -1,6 +1,9 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+
+const std::string& ConfigErrorLogging::API_PATH = reqpath::ConfigQuest::errorLogging;
 
 namespace {
 ConfigErrorLogging* s_errorLogging = nullptr;

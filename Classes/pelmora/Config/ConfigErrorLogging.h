@@ -7,7 +7,7 @@
 // A quest reply that lacked an expected field, sent as JSON text to the client-error log.
 class ConfigErrorLogging : public ConfigBase {
 public:
-    static constexpr const char* API_PATH = "client/error/logging";
+    static const std::string& API_PATH; // "client/error/logging"
 
     static ConfigErrorLogging* getInstance();
     static void destroyInstance();

@@ -6,6 +6,8 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "engine/base/Log.h"
 
+const std::string& ConfigPrinceStoryList::kApiPath = reqpath::ConfigPrinceStoryList::cardStory;
+
 namespace {
 ConfigPrinceStoryList* s_instance = nullptr;
 
@@ -39,7 +41,7 @@ void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) {
         engine::log(engine::LogLevel::Warn, "%s: the reply has no result; the story lists are empty",
-                    kApiPath);
+                    kApiPath.c_str());
         return;
     }
     const engine::ValueMap& result = it->second.asValueMap();

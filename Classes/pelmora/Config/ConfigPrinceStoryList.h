@@ -2,6 +2,7 @@
 // "load/data/cardStory": the player's unread card stories, one entry per owned card and
 // story, and the memory-piece stories still to read. Shared by every screen that lists them.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
@@ -26,7 +27,7 @@ struct AdditionalReward {
 
 class ConfigPrinceStoryList : public ConfigBase {
 public:
-    static constexpr const char* kApiPath = "load/data/cardStory";
+    static const std::string& kApiPath; // "load/data/cardStory"
 
     static ConfigPrinceStoryList* getInstance();
     static void destroyInstance();

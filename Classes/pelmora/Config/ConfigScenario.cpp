@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
@@ -23,6 +24,8 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
+
+const std::string& ConfigScenario::kFinishPath = reqpath::ConfigScenario::finish;
 
 namespace {
 
@@ -207,7 +210,7 @@ void ConfigScenario::setup(const engine::ValueMap& reply) {
     if (!isStoryFinishStatusApplied(status)) {
         // The server did not take the reading: nothing is recorded, and the last answer
         // stays saved on the device for the next reading.
-        engine::log(engine::LogLevel::Warn, "%s: status %d, the reading is not recorded", kFinishPath,
+        engine::log(engine::LogLevel::Warn, "%s: status %d, the reading is not recorded", kFinishPath.c_str(),
                     status);
         return;
     }
@@ -219,7 +222,7 @@ void ConfigScenario::setup(const engine::ValueMap& reply) {
         if (!has(e, "accountId") || !has(e, "textUnitId") || !has(e, "selectedChoiceFlg1") ||
             !has(e, "selectedChoiceFlg2") || !has(e, "selectedChoiceFlg3")) {
             engine::log(engine::LogLevel::Warn, "%s: a selected choice without all its keys is skipped",
-                        kFinishPath);
+                        kFinishPath.c_str());
             continue;
         }
         TSelectedChoice row;
@@ -275,7 +278,7 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
             const std::int64_t id = R::getDataLL(userCardStoryStatus, "userCardId");
             if (!has(result, "characterSun") || !has(result, "characterMoon")) {
                 engine::log(engine::LogLevel::Warn, "%s: the card's sun and moon totals are missing",
-                            kFinishPath);
+                            kFinishPath.c_str());
             } else if (TUserCardDao::isById(id)) {
                 TUserCard card = TUserCardDao::selectById(id);
                 card.characterSun = R::getDataInt(result, "characterSun");
@@ -287,7 +290,8 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
         const std::int64_t cardId = R::getDataLL(userCardStoryStatus, "cardId");
         const int seqNo = R::getDataInt(userCardStoryStatus, "cardStorySeqNo");
         if (!has(userCardStoryStatus, "cardStorySeqNo")) {
-            engine::log(engine::LogLevel::Warn, "%s: a card story status without its episode", kFinishPath);
+            engine::log(engine::LogLevel::Warn, "%s: a card story status without its episode",
+                        kFinishPath.c_str());
         } else if (TUserCardStoryStatusDao::isById(cardOwner, cardId, seqNo)) {
             if (has(userCardStoryStatus, "playStatus")) {
                 cardStoryStatusRecord = TUserCardStoryStatusDao::selectById(cardOwner, cardId, seqNo);

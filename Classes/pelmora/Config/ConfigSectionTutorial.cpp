@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -8,6 +9,10 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+
+const std::string& ConfigSectionTutorial::kStartPath = reqpath::ConfigSectionTutorial::start;
+const std::string& ConfigSectionTutorial::kFinishPath = reqpath::ConfigSectionTutorial::finish;
+const std::string& ConfigSectionTutorial::kSkipAllPath = reqpath::ConfigSectionTutorial::skipAll;
 
 namespace {
 ConfigSectionTutorial* s_instance = nullptr;
@@ -133,8 +138,9 @@ void ConfigSectionTutorial::schedule(engine::Node* layer, bool finish) {
     }
     // The request object stays alive until the call has run, whoever drops it meanwhile.
     engine::RefPtr<ConfigSectionTutorial> self(this);
-    ScheduleUtil::scheduleOne(layer, kSendDelay, finish ? "FinishSectionTutorial" : "StartSectionTutorial",
-                              [self, finish](float) { self->sendTo(finish ? kFinishPath : kStartPath); });
+    ScheduleUtil::scheduleOne(
+        layer, kSendDelay, finish ? "FinishSectionTutorial" : "StartSectionTutorial",
+        [self, finish](float) { self->sendTo((finish ? kFinishPath : kStartPath).c_str()); });
 }
 
 void ConfigSectionTutorial::sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen,
@@ -160,7 +166,7 @@ bool ConfigSectionTutorial::sendTo(const char* path) {
     if (p == kSkipAllPath) {
         if (!ConfigTutorialState::getInstance()->isDebug()) {
             engine::log(engine::LogLevel::Error, "ConfigSectionTutorial: %s is a debug tool; not sent",
-                        kSkipAllPath);
+                        kSkipAllPath.c_str());
             return false;
         }
         isSkipAllRequest = true;

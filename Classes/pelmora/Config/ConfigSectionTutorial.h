@@ -18,9 +18,9 @@ class Node;
 
 class ConfigSectionTutorial : public ConfigBase {
 public:
-    static constexpr const char* kStartPath = "tutorial/exec/start";
-    static constexpr const char* kFinishPath = "tutorial/exec/finish";
-    static constexpr const char* kSkipAllPath = "sandbox/debug-tool/skipTutorialAll";
+    static const std::string& kStartPath;   // "tutorial/exec/start"
+    static const std::string& kFinishPath;  // "tutorial/exec/finish"
+    static const std::string& kSkipAllPath; // "sandbox/debug-tool/skipTutorialAll"
     static constexpr float kSendDelay = 0.1f;
 
     static ConfigSectionTutorial* getInstance();

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "engine/base/Log.h"
+
+const std::string& MStoryTextLoader::kPath = reqpath::MStoryTextLoader::storyText;
 
 namespace {
 

@@ -39,7 +39,7 @@ private:
 
 class MStoryTextLoader : public engine::Ref, public INetworkManager, public IWaitManager {
 public:
-    static constexpr const char* kPath = "load/data/storyText";
+    static const std::string& kPath; // "load/data/storyText"
     using CompleteCallback = std::function<void(const std::vector<MStoryText>&)>;
     using ErrorCallback = std::function<void()>;
 

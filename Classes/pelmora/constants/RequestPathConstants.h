@@ -277,6 +277,19 @@ extern const std::string badgeRewardInWorld;
 extern const std::string add;
 } // namespace ConfigWorld
 
+// The section tutorials, the story text and reading, the beginner lessons.
+namespace ConfigSectionTutorial {
+extern const std::string start, finish, skipAll;
+}
+namespace MStoryTextLoader {
+extern const std::string storyText;
+}
+namespace ConfigScenario {
+extern const std::string finish;
+}
+namespace ConfigBeginnerLesson {
+extern const std::string API_LESSON_TOP, API_SELECT_REWARD, API_UPDATE_GUIDE_SEQ, API_GET_DISTRIBUTION;
+}
 namespace ConfigInformation {
 extern const std::string list, detail;
 }

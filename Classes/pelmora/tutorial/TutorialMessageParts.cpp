@@ -531,21 +531,21 @@ void TutorialMessageParts::requestStartForceTutorial(float) {
     ConfigSectionTutorial* request = sectionRequest();
     request->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
     request->setSelectPrinceCardId(0);
-    request->sendTo(ConfigSectionTutorial::kSkipAllPath);
+    request->sendTo(ConfigSectionTutorial::kSkipAllPath.c_str());
 }
 
 void TutorialMessageParts::requestClearForceTutorial(float) {
     ConfigSectionTutorial* request = sectionRequest();
     request->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
     request->setSelectPrinceCardId(kForceClearCardId);
-    request->sendTo(ConfigSectionTutorial::kFinishPath);
+    request->sendTo(ConfigSectionTutorial::kFinishPath.c_str());
 }
 
 void TutorialMessageParts::requestFinishSectionTutorial(float) {
     if (_tutorialId <= 0) return;
     ConfigSectionTutorial* request = sectionRequest();
     request->setTutorialId(_tutorialId);
-    request->sendTo(ConfigSectionTutorial::kFinishPath);
+    request->sendTo(ConfigSectionTutorial::kFinishPath.c_str());
 }
 
 void TutorialMessageParts::requestDataAll(float) {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateActivationConditionLogic.h"
@@ -141,7 +142,7 @@ void CampaignTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     };
     if (replytable::dispatch(*this, kReturning, apiPath)) return;
     static const replytable::Row<CampaignTopLayer> kRows[] = {
-        {"event/campaign-top/get", &CampaignTopLayer::campaignReply},
+        {reqpath::ConfigCampaign::url, &CampaignTopLayer::campaignReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }
@@ -157,7 +158,7 @@ void CampaignTopLayer::campaignReply() {
     const int result = config->getResultCode();
     if (result != 0 && result != kResultGoHome) {
         hideLoadingLayer(0.2f, 0.2f);
-        PelmoraCoreLayer::eventConnectionError("event/campaign-top/get", config);
+        PelmoraCoreLayer::eventConnectionError(reqpath::ConfigCampaign::url, config);
         return;
     }
     if (result == kResultGoHome) {

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/GachaKinds.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -42,6 +43,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
+
+const std::string& EventCommonTopLayer::kApiPath = reqpath::ConfigEvent::top;
 
 bool EventCommonTopLayer::_princeRandomDispFlg = false;
 
@@ -83,7 +86,7 @@ void EventCommonTopLayer::onEnter() {
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    requestTop(kApiPath);
+    requestTop(kApiPath.c_str());
 }
 
 void EventCommonTopLayer::onExitTransitionDidStart() {

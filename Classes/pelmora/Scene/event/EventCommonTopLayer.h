@@ -24,7 +24,7 @@ class PointEventFrameNode;
 class EventCommonTopLayer : public EventTopScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommonTopLayer3";
-    static constexpr const char* kApiPath = "event/disp/top";
+    static const std::string& kApiPath; // "event/disp/top"
     static constexpr const char* kStoryPopupName = "EventStoryPopup";
     static constexpr const char* kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
     static constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";

@@ -213,8 +213,8 @@ void EventPuzzleMissionSelectLayer::eventConnectionEnd(std::string apiPath, engi
     }
     static const replytable::Row<EventPuzzleMissionSelectLayer> kRows[] = {
         {reqpath::ConfigEventPuzzleMission::change, &EventPuzzleMissionSelectLayer::changeReply},
-        {"tutorial/exec/start", &EventPuzzleMissionSelectLayer::tutorialExecStartReply},
-        {"tutorial/exec/finish", &EventPuzzleMissionSelectLayer::tutorialExecFinishReply},
+        {ConfigSectionTutorial::kStartPath, &EventPuzzleMissionSelectLayer::tutorialExecStartReply},
+        {ConfigSectionTutorial::kFinishPath, &EventPuzzleMissionSelectLayer::tutorialExecFinishReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath)) return;
     if (apiPath != reqpath::ConfigEventPuzzleMission::top || request != _missionConfig.get()) return;

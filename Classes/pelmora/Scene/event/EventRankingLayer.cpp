@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Scene/event/EventPrinceLines.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/event/MEventCard.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
@@ -21,6 +22,8 @@
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+
+const std::string& EventRankingLayer::kApiPath = reqpath::ConfigEventRanking::rankingList;
 
 namespace {
 

@@ -22,7 +22,7 @@ class EventRankingLayer : public PelmoraCoreLayer,
                           public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventRankingLayer";
-    static constexpr const char* kApiPath = "rankingevent/disp/rankingList";
+    static const std::string& kApiPath; // "rankingevent/disp/rankingList"
     static constexpr int kRowTag = 100;
 
     static EventRankingLayer* create() { return engine::createAutoreleased<EventRankingLayer>(); }

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -31,6 +32,8 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
+
+const std::string& EventTopLayer::kApiPath = reqpath::ConfigEvent::rankingTop;
 
 namespace {
 
@@ -67,7 +70,7 @@ void EventTopLayer::onEnter() {
     if (m_rootNode) return;
     showTopMenus();
     showLoadingLayerWithTipsCategory(static_cast<ConfigTips::Category>(0), 0.2f, 0.2f);
-    requestTop(kApiPath);
+    requestTop(kApiPath.c_str());
 }
 
 void EventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {

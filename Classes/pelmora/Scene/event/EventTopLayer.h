@@ -15,7 +15,7 @@ class EventImageLoader;
 class EventTopLayer : public EventTopScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventTopLayer";
-    static constexpr const char* kApiPath = "rankingevent/disp/top";
+    static const std::string& kApiPath; // "rankingevent/disp/top"
 
     static EventTopLayer* create() { return engine::createAutoreleased<EventTopLayer>(); }
     EventTopLayer();

@@ -348,7 +348,7 @@ void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         {ConfigMypage::API_RESTRICT_FUNCTION, &KeyquestAreaLayer::initializeOnRestrictReply},
         {reqpath::ConfigKeyquestEnter::enter, &KeyquestAreaLayer::enterReply},
         {reqpath::ConfigKeyquestOpen::open, &KeyquestAreaLayer::openReply},
-        {"world/common/add", &KeyquestAreaLayer::requestEnterAPI},
+        {reqpath::ConfigWorld::add, &KeyquestAreaLayer::requestEnterAPI},
         {ConfigSectionTutorial::kStartPath, &KeyquestAreaLayer::sectionTutorialStartReply},
         {ConfigSectionTutorial::kFinishPath, &KeyquestAreaLayer::onSectionTutorialFinished},
         {ConfigBeginnerLesson::API_GET_DISTRIBUTION, &KeyquestAreaLayer::onDistributionReply},

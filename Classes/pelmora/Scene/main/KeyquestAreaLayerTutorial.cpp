@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
@@ -163,7 +164,7 @@ void KeyquestAreaLayer::onSectionTutorialFinished() {
                 ConfigWorld* config = ConfigWorld::getInstance();
                 config->setDelegate(this);
                 config->setWorldIdList({world});
-                config->sendTo("world/common/add", false, false);
+                config->sendTo(reqpath::ConfigWorld::add, false, false);
                 return;
             }
         }

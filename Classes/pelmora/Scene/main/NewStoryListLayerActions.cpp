@@ -73,9 +73,9 @@ void playSE(const char* cue) {
 }
 constexpr const char* kShowLoadingKey = "story_list_show_loading";
 constexpr const char* kConnectionEndKey = "story_list_connection_end";
-constexpr const char* kTutorialStartPath = "tutorial/exec/start";
-constexpr const char* kTutorialFinishPath = "tutorial/exec/finish";
-constexpr const char* kGuideSeqPath = "mission/beginner-lesson/guideSeq";
+const std::string& kTutorialStartPath = reqpath::ConfigSectionTutorial::start;
+const std::string& kTutorialFinishPath = reqpath::ConfigSectionTutorial::finish;
+const std::string& kGuideSeqPath = reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ;
 constexpr int kOverlayZOrder = 2147483643;
 
 bool skipsPlayChecks(int dispType) {
@@ -600,7 +600,7 @@ void NewStoryListLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 void NewStoryListLayer::executeEventConnectionEnd(float) {
     hideLoadingConnectLayerIfNeeded();
     const std::string& path = _lastApiPath;
-    if (path == "rankingevent/disp/eventQuestList" || path == kGuideSeqPath) return;
+    if (path == reqpath::ConfigEventQuestList::url || path == kGuideSeqPath) return;
     if (path == kTutorialStartPath) {
         setCardStorySectionParts();
         return;

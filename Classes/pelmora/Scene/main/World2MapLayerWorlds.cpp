@@ -299,7 +299,7 @@ void World2MapLayer::showBadgeRewardPopup(int index) {
 void World2MapLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     static const replytable::Row<World2MapLayer, engine::Ref*> kRows[] = {
         {reqpath::ConfigWorld::badgeRewardInWorld, &World2MapLayer::badgeRewardInWorldReply},
-        {"quest/play/start", &World2MapLayer::questPlayStartReply},
+        {reqpath::ConfigQuest::playStart, &World2MapLayer::questPlayStartReply},
     };
     replytable::dispatch(*this, kRows, apiPath, request);
 }
@@ -331,5 +331,5 @@ void World2MapLayer::questPlayStartReply(engine::Ref* request) {
 
 void World2MapLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath == "quest/play/start") hideLoadingLayer(0.2f, 0.2f);
+    if (apiPath == reqpath::ConfigQuest::playStart) hideLoadingLayer(0.2f, 0.2f);
 }

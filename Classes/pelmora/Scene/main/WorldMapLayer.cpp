@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 
 #include <algorithm>
@@ -209,7 +210,7 @@ void WorldMapLayer::addNewWorlds() {
         _worldConfig->setDelegate(this);
     }
     _worldConfig->setWorldIdList(worlds);
-    _worldConfig->sendTo("world/common/add", false, false);
+    _worldConfig->sendTo(reqpath::ConfigWorld::add, false, false);
 }
 
 void WorldMapLayer::releaseWorldsEffect() {
@@ -803,7 +804,7 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 
 void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     static const replytable::Row<WorldMapLayer> kRows[] = {
-        {"world/common/add", &WorldMapLayer::worldsAddedReply},
+        {reqpath::ConfigWorld::add, &WorldMapLayer::worldsAddedReply},
         {ConfigSectionTutorial::kStartPath, &WorldMapLayer::sectionTutorialStartReply},
         {ConfigSectionTutorial::kFinishPath, &WorldMapLayer::sectionTutorialFinishReply},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &WorldMapLayer::onGuideSeqReply},

@@ -237,7 +237,7 @@ bool MemopiScenarioLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void MemopiScenarioLayer::sendStoryFinish() {
     ConfigScenario* scenario = ConfigScenario::getInstance();
     scenario->setDelegate(this);
-    scenario->sendTo(ConfigScenario::kFinishPath);
+    scenario->sendTo(ConfigScenario::kFinishPath.c_str());
 }
 
 void MemopiScenarioLayer::onClickedMenuOpenButton(engine::Ref*, unsigned int) {

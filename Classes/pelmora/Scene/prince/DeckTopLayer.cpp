@@ -858,13 +858,13 @@ void DeckTopLayer::restoreAfterFailedSave() {
 
 // Every send of a deck save, retries from the error popup included.
 void DeckTopLayer::eventConnectionStart(std::string apiPath) {
-    if (apiPath == "card/deck/exec") _saveOnItsWay = true;
+    if (apiPath == ConfigDeckUpdate::RequestTag) _saveOnItsWay = true;
 }
 
 void DeckTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "card/deck/exec") _saveOnItsWay = false;
+    if (apiPath == ConfigDeckUpdate::RequestTag) _saveOnItsWay = false;
     static const replytable::Row<DeckTopLayer, const std::string&, engine::Ref*> kReturning[] = {
-        {"card/deck/exec", &DeckTopLayer::cardDeckExecReply},
+        {ConfigDeckUpdate::RequestTag, &DeckTopLayer::cardDeckExecReply},
     };
     if (replytable::dispatch(*this, kReturning, apiPath, apiPath, request)) return;
     static const replytable::Row<DeckTopLayer> kRows[] = {
@@ -913,14 +913,14 @@ void DeckTopLayer::sectionTutorialStartReply() {
 }
 
 void DeckTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "card/deck/exec") _saveOnItsWay = false;
+    if (apiPath == ConfigDeckUpdate::RequestTag) _saveOnItsWay = false;
     static const replytable::Row<DeckTopLayer> kReturning[] = {
         {ConfigSectionTutorial::kStartPath, &DeckTopLayer::tutorialRequestEnded},
         {ConfigSectionTutorial::kFinishPath, &DeckTopLayer::tutorialRequestEnded},
     };
     if (replytable::dispatch(*this, kReturning, apiPath)) return;
     static const replytable::Row<DeckTopLayer> kRows[] = {
-        {"card/deck/exec", &DeckTopLayer::cardDeckExecFailed},
+        {ConfigDeckUpdate::RequestTag, &DeckTopLayer::cardDeckExecFailed},
     };
     if (!replytable::dispatch(*this, kRows, apiPath)) {
         restoreAfterFailedSave();
@@ -1172,7 +1172,7 @@ void DeckTopLayer::requestTutorialStart(float) {
     ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
     section->setDelegate(this);
     section->setTutorialId(checkPoint);
-    section->sendTo(ConfigSectionTutorial::kStartPath);
+    section->sendTo(ConfigSectionTutorial::kStartPath.c_str());
 }
 
 void DeckTopLayer::requestTutorialFinish(float) {
@@ -1181,7 +1181,7 @@ void DeckTopLayer::requestTutorialFinish(float) {
     if (id < 2) return;
     section->setTutorialId(id - 1);
     section->setDelegate(this);
-    section->sendTo(ConfigSectionTutorial::kFinishPath);
+    section->sendTo(ConfigSectionTutorial::kFinishPath.c_str());
 }
 
 void DeckTopLayer::tutorialRequestEnded() {

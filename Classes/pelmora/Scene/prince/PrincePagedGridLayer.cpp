@@ -220,6 +220,6 @@ void PrincePagedGridLayer::eventConnectionEnd(std::string apiPath, engine::Ref*)
 }
 
 void PrincePagedGridLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") princestory::removeSectionTutorialParts(this);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) princestory::removeSectionTutorialParts(this);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

@@ -30,15 +30,15 @@
 #include "engine/network/HttpClient.h"
 
 namespace {
-constexpr const char* kPathBattleStart = "quest/battle/start";
-constexpr const char* kPathBattleFinish = "quest/battle/finish";
-constexpr const char* kPathBattleRetire = "quest/battle/retire";
+const std::string& kPathBattleStart = reqpath::ConfigQuest::battleStart;
+const std::string& kPathBattleFinish = reqpath::ConfigQuest::battleFinish;
+const std::string& kPathBattleRetire = reqpath::ConfigQuest::battleRetire;
 constexpr int kResultFinishValidateError = 57;
 constexpr int kResultFinishMissingError = 58;
 constexpr int kResultChangeLine = 4;
 constexpr int kResultUltimateFinished = 10001;
-constexpr const char* kPathTutorialStart = "tutorial/exec/start";
-constexpr const char* kPathTutorialFinish = "tutorial/exec/finish";
+const std::string& kPathTutorialStart = reqpath::ConfigSectionTutorial::start;
+const std::string& kPathTutorialFinish = reqpath::ConfigSectionTutorial::finish;
 
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);

@@ -1015,10 +1015,10 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
     };
     if (replytable::dispatch(*this, kTutorialRows, apiPath, apiPath)) return;
     static const replytable::Row<L> kQuestRows[] = {
-        {"sales/shop/recover/stamina/item", &L::staminaShopReply},
-        {"sales/shop/recover/stamina", &L::staminaShopReply},
-        {"rankingevent/disp/eventQuestList", &L::quietReply},
-        {"mission/beginner-lesson/guideSeq", &L::quietReply},
+        {reqpath::ConfigStaminaItemRecovery::recover, &L::staminaShopReply},
+        {reqpath::Paying::shopRecoverStamina, &L::staminaShopReply},
+        {reqpath::ConfigEventQuestList::url, &L::quietReply},
+        {reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &L::quietReply},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &L::playFinishReply},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_START), &L::playStartReply},
     };

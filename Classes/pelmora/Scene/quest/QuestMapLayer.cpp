@@ -1276,7 +1276,7 @@ void QuestMapLayer::requestTutorialStart(float) {
     ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
     tutorial->setDelegate(this);
     tutorial->setTutorialId(id);
-    tutorial->sendTo(ConfigSectionTutorial::kStartPath);
+    tutorial->sendTo(ConfigSectionTutorial::kStartPath.c_str());
 }
 
 void QuestMapLayer::requestTutorialFinish(float) {
@@ -1285,7 +1285,7 @@ void QuestMapLayer::requestTutorialFinish(float) {
     if (id < 2) return;
     tutorial->setTutorialId(id - 1);
     tutorial->setDelegate(this);
-    tutorial->sendTo(ConfigSectionTutorial::kFinishPath);
+    tutorial->sendTo(ConfigSectionTutorial::kFinishPath.c_str());
 }
 
 void QuestMapLayer::setupBeginnerLesson() {

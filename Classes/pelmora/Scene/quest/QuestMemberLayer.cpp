@@ -835,7 +835,7 @@ void QuestMemberLayer::sendApiBattleStart() {
 }
 
 void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "card/deck/exec") _deckSaveOnItsWay = false;
+    if (apiPath == ConfigDeckUpdate::RequestTag) _deckSaveOnItsWay = false;
     ConfigQuest* quest = ConfigQuest::getInstance();
     const bool isQuest = request == quest;
     if (isQuest && quest->sendResultDataErrorIfExist()) {
@@ -878,7 +878,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             return;
         }
         // A refused automatic building keeps the old deck; the cover must not stay up.
-        if (apiPath == "card/deck/exec") {
+        if (apiPath == ConfigDeckUpdate::RequestTag) {
             eventConnectionError(apiPath, request);
             return;
         }
@@ -894,13 +894,13 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
     }
     using L = QuestMemberLayer;
     static const replytable::Row<L, const std::string&> kRows[] = {
-        {"card/deck/exec", &L::deckSavedReply},
-        {"tutorial/exec/start", &L::sectionTutorialStartReply},
-        {"tutorial/exec/finish", &L::sectionTutorialFinishReply},
-        {"quest/play/start", &L::playStartReply},
-        {"quest/battle/start", &L::battleStartReply},
-        {"scoremode/play/start", &L::battleStartReply},
-        {"puzzlemission/play/start", &L::battleStartReply},
+        {ConfigDeckUpdate::RequestTag, &L::deckSavedReply},
+        {ConfigSectionTutorial::kStartPath, &L::sectionTutorialStartReply},
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
+        {reqpath::ConfigQuest::playStart, &L::playStartReply},
+        {reqpath::ConfigQuest::battleStart, &L::battleStartReply},
+        {reqpath::ConfigQuest::scoremodeStart, &L::battleStartReply},
+        {reqpath::ConfigQuest::puzzleMissionStart, &L::battleStartReply},
         {reqpath::ConfigQuest::ultimateStart, &L::battleStartReply},
     };
     replytable::dispatch(*this, kRows, apiPath, apiPath);
@@ -947,7 +947,9 @@ void QuestMemberLayer::playStartReply(const std::string&) {
 // The battle's start for each mode: its loading screen says which.
 void QuestMemberLayer::battleStartReply(const std::string& apiPath) {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "puzzlemission/play/start" ? 9 : 2;
+    const int mode = apiPath == reqpath::ConfigQuest::battleStart          ? 3
+                     : apiPath == reqpath::ConfigQuest::puzzleMissionStart ? 9
+                                                                           : 2;
     setIsMovePage(true);
     quest->setDelegate(nullptr);
     changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
@@ -1004,13 +1006,13 @@ void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
     // Neither tutorial step shows the error popup.
     static const replytable::Row<QuestMemberLayer> kTutorial[] = {
-        {"tutorial/exec/start", &QuestMemberLayer::tutorialStartError},
-        {"tutorial/exec/finish", &QuestMemberLayer::tutorialFinishError},
+        {ConfigSectionTutorial::kStartPath, &QuestMemberLayer::tutorialStartError},
+        {ConfigSectionTutorial::kFinishPath, &QuestMemberLayer::tutorialFinishError},
     };
     if (replytable::dispatch(*this, kTutorial, apiPath)) return;
     // A failed deck save asks for the error popup once: asked twice, a second popup would stack
     // on the first and its retry would send the same save again.
-    if (apiPath == "card/deck/exec") {
+    if (apiPath == ConfigDeckUpdate::RequestTag) {
         _deckSaveOnItsWay = false;
         hideLoadingLayer(0, 0);
     }

@@ -5,6 +5,7 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
@@ -161,7 +162,7 @@ void QuestMemberLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::
     QuestMemberLayer::eventConnectionEnd(apiPath, request);
     auto* config = dynamic_cast<ConfigBase*>(request);
     // A saved deck is checked again: the hint to change it shows while it breaks the theme.
-    if (apiPath == "card/deck/exec" && config && config->getResultCode() == 0)
+    if (apiPath == reqpath::ConfigDeckUpdate::RequestTag && config && config->getResultCode() == 0)
         setNodeVisible("node_need_deck_change", !checkDeck(getShownDeckIndex(), nullptr));
 }
 

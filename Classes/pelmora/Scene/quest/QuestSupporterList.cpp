@@ -372,10 +372,10 @@ void QuestSupporterList::sendSupportList(bool withTab) {
 void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     using L = QuestSupporterList;
     static const replytable::Row<L> kRows[] = {
-        {"quest/play/support", &L::supportListReply},
-        {"account/attribute-support/others", &L::othersSupportReply},
-        {"tutorial/exec/start", &L::setSectionTutorialParts},
-        {"tutorial/exec/finish", &L::sectionTutorialFinishReply},
+        {reqpath::ConfigSupporterList::support, &L::supportListReply},
+        {reqpath::ConfigOthersAttributeSupport::others, &L::othersSupportReply},
+        {ConfigSectionTutorial::kStartPath, &L::setSectionTutorialParts},
+        {ConfigSectionTutorial::kFinishPath, &L::sectionTutorialFinishReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }
@@ -391,7 +391,7 @@ void QuestSupporterList::othersSupportReply() {
     // A refused look shows its error, not the supporters an earlier answer left.
     if (_configOthersAttributeSupport && _configOthersAttributeSupport->getResultCode() != 0) {
         _isButtonEnable = true;
-        PelmoraCoreLayer::eventConnectionError("account/attribute-support/others",
+        PelmoraCoreLayer::eventConnectionError(reqpath::ConfigOthersAttributeSupport::others,
                                                _configOthersAttributeSupport);
     } else {
         showSupporterInfoPopup();
@@ -440,14 +440,14 @@ void QuestSupporterList::showSupporterInfoPopup() {
 }
 
 void QuestSupporterList::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") {
+    if (apiPath == ConfigSectionTutorial::kFinishPath) {
         if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
             parts->removeFromParent();
         return;
     }
     hideLoadingLayer(0, 0);
     // A failed look at another player's supporters must not leave the buttons locked.
-    if (apiPath == "account/attribute-support/others") _isButtonEnable = true;
+    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) _isButtonEnable = true;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

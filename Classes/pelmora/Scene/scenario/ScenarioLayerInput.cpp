@@ -600,15 +600,15 @@ void ScenarioLayer::sendStoryFinish() {
     _isTouchEnabled = false;
     _configScenario->setDelegate(this);
     _configScenario->readOverFlg = false;
-    _configScenario->sendTo(ConfigScenario::kFinishPath);
+    _configScenario->sendTo(ConfigScenario::kFinishPath.c_str());
 }
 
 void ScenarioLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     static const replytable::Row<ScenarioLayer, engine::Ref*> kRows[] = {
         {ConfigScenario::kFinishPath, &ScenarioLayer::scenarioFinishReply},
         {reqpath::Guild::facilityConfirmVisit, &ScenarioLayer::facilityConfirmVisitReply},
-        {"quest/battle/start", &ScenarioLayer::questBattleStartReply},
-        {"quest/play/finish", &ScenarioLayer::questPlayFinishReply},
+        {reqpath::ConfigQuest::battleStart, &ScenarioLayer::questBattleStartReply},
+        {reqpath::ConfigQuest::playFinish, &ScenarioLayer::questPlayFinishReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath, request)) return;
     (void)request;

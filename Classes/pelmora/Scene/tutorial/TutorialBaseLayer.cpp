@@ -119,7 +119,7 @@ void TutorialBaseLayer::sendLastFinish() {
     section->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
     // The chosen prince is held by the tutorial state; the request sends its own copy.
     section->setSelectPrinceCardId(ConfigTutorialInfo::getInstance()->getSelectPrinceCardId());
-    section->sendTo(ConfigSectionTutorial::kFinishPath);
+    section->sendTo(ConfigSectionTutorial::kFinishPath.c_str());
 }
 
 void TutorialBaseLayer::completeTutorial() {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -393,7 +394,7 @@ bool PelmoraCoreLayer::isRequestRetriableCheckGachaString(const std::string& api
 }
 
 bool PelmoraCoreLayer::isRequestRetriableCheckString(const std::string& apiPath) {
-    return !isRequestRetriable(apiPath) && apiPath == "quest/battle/finish";
+    return !isRequestRetriable(apiPath) && apiPath == reqpath::ConfigQuest::battleFinish;
 }
 
 bool PelmoraCoreLayer::isResponseHashCheckError(engine::Ref* request) {

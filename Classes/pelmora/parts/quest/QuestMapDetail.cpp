@@ -13,6 +13,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -61,6 +62,8 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+
+const std::string& QuestMapDetail::kApiBonusGet = reqpath::ConfigQuestRoadBonus::get;
 
 std::vector<MArea> QuestMapDetail::areaIdList;
 
@@ -872,7 +875,7 @@ void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     static const replytable::Row<Q> kRows[] = {
         {kApiBonusGet, &Q::showRoadBonusAnime},
         {ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH), &Q::reopenReply},
-        {"quest/play/registerAreaEffectStatus", &Q::reopenReply},
+        {reqpath::ConfigAreaAnimation::registerAreaEffectStatus, &Q::reopenReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }

@@ -59,7 +59,7 @@ public:
     };
 
     static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
-    static constexpr const char* kApiBonusGet = "quest/bonus/get";
+    static const std::string& kApiBonusGet; // "quest/bonus/get"
     static constexpr float kFocusInSeconds = 0.6f;
     using PartCallback = std::function<void(QuestMapDetail*)>;
 

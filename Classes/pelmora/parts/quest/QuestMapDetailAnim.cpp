@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -36,7 +37,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-constexpr const char* kApiRegisterAreaEffect = "quest/play/registerAreaEffectStatus";
+const std::string& kApiRegisterAreaEffect = reqpath::ConfigAreaAnimation::registerAreaEffectStatus;
 constexpr const char* kAreaAddLayout = "ccbi/parts/anim/country/AreaAdd";
 constexpr const char* kIconChangeLayout = "ccbi/parts/anim/country/AreaIconChange";
 constexpr const char* kTimeline = "Default Timeline";

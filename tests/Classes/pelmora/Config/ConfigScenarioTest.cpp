@@ -249,7 +249,7 @@ TEST_F(ConfigScenarioTest, BeforeTheFirstTutorialIsDoneNothingIsSent) {
     account.accountId = kAccount;
     account.registerStatus = 0;
     TAccountDao::updateEntity(account);
-    EXPECT_TRUE(scenario->sendTo(ConfigScenario::kFinishPath));
+    EXPECT_TRUE(scenario->sendTo(ConfigScenario::kFinishPath.c_str()));
     EXPECT_TRUE(scenario->getApiPath().empty()) << "no request was made";
 }
 

@@ -179,7 +179,7 @@ TEST_F(ConfigSectionTutorialTest, AFinishWhoseReplyNamesNoRowMarksItLocally) {
 TEST_F(ConfigSectionTutorialTest, SkipAllIsADebugToolAndLeavesNoMark) {
     ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
     const std::size_t before = sent();
-    EXPECT_FALSE(section->sendTo(ConfigSectionTutorial::kSkipAllPath));
+    EXPECT_FALSE(section->sendTo(ConfigSectionTutorial::kSkipAllPath.c_str()));
     runFor(200ms);
     EXPECT_EQ(sent(), before) << "a released client never sends the skip";
     EXPECT_FALSE(section->isSkipAllRequest);

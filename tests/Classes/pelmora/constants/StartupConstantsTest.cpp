@@ -3,23 +3,33 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieRecord.h"
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigScenario.h"
+#include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
+#include "Classes/pelmora/Scene/event/EventTopLayer.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/constants/TutorialGuideTables.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 
 namespace {
 
@@ -64,6 +74,21 @@ TEST(RequestPaths, OwnersReadTheRegistry) {
         {EventLoopRewardLayer::kRewardListPath, reqpath::RankingEventReward::rewardList},
         {EventLoopRewardLayer::kGuildRewardListPath, reqpath::RankingEventReward::guildRewardList},
         {EventCommunityRewardLayer::kGuildApiPath, reqpath::RankingEventReward::guildRewardList},
+        {EventTopLayer::kApiPath, reqpath::ConfigEvent::rankingTop},
+        {EventCommonTopLayer::kApiPath, reqpath::ConfigEvent::top},
+        {EventRankingLayer::kApiPath, reqpath::ConfigEventRanking::rankingList},
+        {ConfigSectionTutorial::kStartPath, reqpath::ConfigSectionTutorial::start},
+        {ConfigSectionTutorial::kFinishPath, reqpath::ConfigSectionTutorial::finish},
+        {ConfigSectionTutorial::kSkipAllPath, reqpath::ConfigSectionTutorial::skipAll},
+        {ConfigScenario::kFinishPath, reqpath::ConfigScenario::finish},
+        {MStoryTextLoader::kPath, reqpath::MStoryTextLoader::storyText},
+        {ConfigErrorLogging::API_PATH, reqpath::ConfigQuest::errorLogging},
+        {ConfigPrinceStoryList::kApiPath, reqpath::ConfigPrinceStoryList::cardStory},
+        {ConfigBeginnerLesson::API_LESSON_TOP, reqpath::ConfigBeginnerLesson::API_LESSON_TOP},
+        {ConfigBeginnerLesson::API_SELECT_REWARD, reqpath::ConfigBeginnerLesson::API_SELECT_REWARD},
+        {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ},
+        {ConfigBeginnerLesson::API_GET_DISTRIBUTION, reqpath::ConfigBeginnerLesson::API_GET_DISTRIBUTION},
+        {QuestMapDetail::kApiBonusGet, reqpath::ConfigQuestRoadBonus::get},
     };
     for (const auto& row : rows)
         EXPECT_EQ(&row.registry, &row.owner) << row.registry;

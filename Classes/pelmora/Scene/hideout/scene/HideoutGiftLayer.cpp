@@ -136,8 +136,8 @@ void HideoutGiftLayer::playTutorial() {
 void HideoutGiftLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
     static const replytable::Row<HideoutGiftLayer> kRows[] = {
-        {"tutorial/exec/start", &HideoutGiftLayer::playTutorial},
-        {"tutorial/exec/finish", &HideoutGiftLayer::tutorialExecFinishReply},
+        {ConfigSectionTutorial::kStartPath, &HideoutGiftLayer::playTutorial},
+        {ConfigSectionTutorial::kFinishPath, &HideoutGiftLayer::tutorialExecFinishReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }
@@ -275,8 +275,8 @@ void HideoutGiftLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     static const replytable::Row<HideoutGiftLayer> kTutorial[] = {
-        {"tutorial/exec/finish", &HideoutGiftLayer::tutorialFinishError},
-        {"tutorial/exec/start", &HideoutGiftLayer::tutorialStartError},
+        {ConfigSectionTutorial::kFinishPath, &HideoutGiftLayer::tutorialFinishError},
+        {ConfigSectionTutorial::kStartPath, &HideoutGiftLayer::tutorialStartError},
     };
     replytable::dispatch(*this, kTutorial, apiPath);
 }

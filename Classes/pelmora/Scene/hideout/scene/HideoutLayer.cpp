@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
@@ -578,8 +579,8 @@ void HideoutLayer::onCompletedAnimationHide(HideoutCaption* caption) {
 void HideoutLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     (void)request;
     static const replytable::Row<HideoutLayer> kRows[] = {
-        {"tutorial/exec/start", &HideoutLayer::tutorialExecStartReply},
-        {"tutorial/exec/finish", &HideoutLayer::tutorialExecFinishReply},
+        {reqpath::ConfigSectionTutorial::start, &HideoutLayer::tutorialExecStartReply},
+        {reqpath::ConfigSectionTutorial::finish, &HideoutLayer::tutorialExecFinishReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }
@@ -646,8 +647,8 @@ void HideoutLayer::eventConnectionError(std::string apiPath, engine::Ref* reques
         {getPoint, &HideoutLayer::fountainDrawError},
         {reserve, &HideoutLayer::dateReserveError},
         {playStart, &HideoutLayer::datePlayStartError},
-        {"tutorial/exec/start", &HideoutLayer::tutorialStartError},
-        {"tutorial/exec/finish", &HideoutLayer::tutorialFinishError},
+        {reqpath::ConfigSectionTutorial::start, &HideoutLayer::tutorialStartError},
+        {reqpath::ConfigSectionTutorial::finish, &HideoutLayer::tutorialFinishError},
     };
     replytable::dispatch(*this, rows, apiPath);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);

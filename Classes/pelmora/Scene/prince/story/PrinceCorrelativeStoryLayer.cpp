@@ -161,6 +161,6 @@ void PrinceCorrelativeStoryLayer::eventConnectionEnd(std::string apiPath, engine
 }
 
 void PrinceCorrelativeStoryLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") princestory::removeSectionTutorialParts(this);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) princestory::removeSectionTutorialParts(this);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

@@ -393,7 +393,7 @@ void PrincePrinceStoryListLayer::eventConnectionEnd(std::string apiPath, engine:
 }
 
 void PrincePrinceStoryListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "tutorial/exec/finish") princestory::removeSectionTutorialParts(this);
+    if (apiPath == ConfigSectionTutorial::kFinishPath) princestory::removeSectionTutorialParts(this);
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

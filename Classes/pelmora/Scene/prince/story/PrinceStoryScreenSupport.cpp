@@ -75,10 +75,10 @@ void setSectionTutorialParts(PelmoraCoreLayer* layer, int sceneType) {
 }
 
 void onSectionTutorialReply(PelmoraCoreLayer* layer, int sceneType, const std::string& apiPath) {
-    if (apiPath == "tutorial/exec/start")
+    if (apiPath == ConfigSectionTutorial::kStartPath)
         layer->scheduleOnce([layer, sceneType](float) { setSectionTutorialParts(layer, sceneType); }, 0.1f,
                             "princeStorySectionTutorial");
-    else if (apiPath == "tutorial/exec/finish")
+    else if (apiPath == ConfigSectionTutorial::kFinishPath)
         removeSectionTutorialParts(layer);
 }
 
