@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiGrantItemPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiLimitBreakPopup.h"
 #include "engine/events/Touch.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -100,8 +101,9 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseSt
         << requestfixture::ownFields(requests.front());
     EventPuzzleMissionExchangeCell* cell = cellAt(0, 0);
     ASSERT_NE(cell, nullptr);
-    server->setReply("event/exchange-event/exchange",
-                     R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":2}]}})");
+    // The answer is held until the tap before it has been tried: a quick answer must not race it.
+    fixture::HeldReply answer(R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":2}]}})");
+    server->setHandler("event/exchange-event/exchange", answer.handler());
     cell->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside);
     ReleaseConfirmationPopup* confirm = confirmation();
     ASSERT_NE(confirm, nullptr);
@@ -117,6 +119,7 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, AnExchangeIsSentOnceAndNothingElseSt
     frames(20);
     cell->onClickedExchangeButton(nullptr, PartsBase::kTouchUpInside); // before the answer
     EXPECT_EQ(confirmation(), nullptr);
+    answer.release();
     ASSERT_TRUE(pumpUntil([this] { return !layer->isExchanging(); }, 10s));
     EXPECT_EQ(count("event/exchange-event/exchange"), 1);
     for (const fixture::RecordedRequest& r : server->requests()) {
