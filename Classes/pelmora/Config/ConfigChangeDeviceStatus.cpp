@@ -1,6 +1,9 @@
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+
+const std::string& ConfigChangeDeviceStatus::API_PATH = reqpath::ConfigChangeDeviceStatus::status;
 
 namespace {
 ConfigChangeDeviceStatus* s_instance = nullptr;

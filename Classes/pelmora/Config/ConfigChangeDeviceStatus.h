@@ -8,7 +8,7 @@
 
 class ConfigChangeDeviceStatus : public ConfigBase {
 public:
-    static constexpr const char* API_PATH = "account/change-device/status";
+    static const std::string& API_PATH; // "account/change-device/status"
 
     struct SnsReward {
         int objectType = 0;

@@ -1,4 +1,7 @@
 #include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
+const std::string& ConfigIncentiveRecieve::API_PATH = reqpath::ConfigIncentiveRecieve::recieve;
 
 ConfigIncentiveRecieve::~ConfigIncentiveRecieve() = default;
 

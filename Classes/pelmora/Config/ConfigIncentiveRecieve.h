@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // "incentive/recieve": receives the incentive a banner names.
 #include "Classes/zelklib/network/ConfigBase.h"
 
@@ -9,7 +10,7 @@ struct SendIncentiveRequest {
 
 class ConfigIncentiveRecieve : public ConfigBase {
 public:
-    static constexpr const char* API_PATH = "incentive/recieve";
+    static const std::string& API_PATH; // "incentive/recieve"
 
     ~ConfigIncentiveRecieve() override;
     engine::ValueMap putBack() override;

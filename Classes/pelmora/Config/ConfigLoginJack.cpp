@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/logic/CardLogic.h"
+
+const std::string& ConfigLoginJack::API_LOGINJACK_SHOW = reqpath::ConfigLoginJack::show;
 
 namespace {
 ConfigLoginJack* s_instance = nullptr;

@@ -31,7 +31,7 @@ public:
         int priority = 0;
     };
 
-    static constexpr const char* API_LOGINJACK_SHOW = "loginjack/show";
+    static const std::string& API_LOGINJACK_SHOW; // "loginjack/show"
     static constexpr const char* API_LOGINJACK_SHOW_FINISH = "loginjack/show/finish";
     static const LoginjackInfo NullObject;
 

@@ -1,8 +1,11 @@
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
+
+const std::string& ConfigSuggestionboxTop::API_PATH = reqpath::ConfigSuggestionboxTop::top;
 
 namespace {
 ConfigSuggestionboxTop* s_instance = nullptr;

@@ -29,7 +29,7 @@ struct MSuggestionCategory {
 
 class ConfigSuggestionboxTop : public ConfigBase {
 public:
-    static constexpr const char* API_PATH = "suggestionbox/common/top";
+    static const std::string& API_PATH; // "suggestionbox/common/top"
 
     static ConfigSuggestionboxTop* getInstance();
     static void destroyInstance();

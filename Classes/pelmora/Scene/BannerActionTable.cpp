@@ -64,7 +64,7 @@ namespace {
 using Run = std::function<void(PelmoraCoreLayer*)>;
 
 constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
-constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
+const std::string& kApiSpecialEffect = reqpath::BannerAction::specialEffect;
 constexpr int kPlanEventPuzzleMission = 6;
 constexpr const char* kConfirmSe = "11001";
 
@@ -254,7 +254,7 @@ BannerAction specialEffect(const std::string& effectId) {
             if (parameter) changeTo(SCENE_SPECIAL_EFFECT, parameter);
         });
         delegate->busy = true;
-        send(request, delegate, kApiSpecialEffect);
+        send(request, delegate, kApiSpecialEffect.c_str());
     });
 }
 
@@ -725,5 +725,5 @@ void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const 
                 NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
                 if (self->target) self->target->eventConnectionEnd(path, sent);
             }));
-    send(request, delegate, ConfigIncentiveRecieve::API_PATH);
+    send(request, delegate, ConfigIncentiveRecieve::API_PATH.c_str());
 }

@@ -232,6 +232,17 @@ REQPATH(Guild, chatDelete, "guild/chat/delete")
 REQPATH(Guild, facilityInvest, "guild/facility/invest")
 REQPATH(Guild, facilityReceiveItem, "guild/facility/receiveItem")
 REQPATH(Guild, facilityConfirmVisit, "guild/facility/confirmVisit")
+// Start-up and account roads.
+REQPATH(Account, login, "account/login")
+REQPATH(ConfigLoginJack, show, "loginjack/show")
+REQPATH(ConfigChangeDeviceStatus, status, "account/change-device/status")
+REQPATH(GameDataLogic, masterStable, "load/static/master/stable")
+REQPATH(GameDataLogic, masterStableDynamic, "load/static/master/stableDynamic")
+REQPATH(GameDataLogic, userAll, "load/data/userAll")
+REQPATH(GameDataLogic, masterForTester, "load/data/masterForTester")
+REQPATH(ConfigSuggestionboxTop, top, "suggestionbox/common/top")
+REQPATH(ConfigIncentiveRecieve, recieve, "incentive/recieve")
+REQPATH(BannerAction, specialEffect, "event/banner/specialEffect")
 
 #undef REQPATH
 

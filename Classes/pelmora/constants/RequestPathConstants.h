@@ -390,4 +390,27 @@ extern const std::string chatUpdate, chatPost, chatLog, chatDelete;
 extern const std::string facilityInvest, facilityReceiveItem, facilityConfirmVisit;
 } // namespace Guild
 
+// Start-up and account roads.
+namespace Account {
+extern const std::string login;
+}
+namespace ConfigLoginJack {
+extern const std::string show;
+}
+namespace ConfigChangeDeviceStatus {
+extern const std::string status;
+}
+namespace GameDataLogic {
+extern const std::string masterStable, masterStableDynamic, userAll, masterForTester;
+}
+namespace ConfigSuggestionboxTop {
+extern const std::string top;
+}
+namespace ConfigIncentiveRecieve {
+extern const std::string recieve;
+}
+namespace BannerAction {
+extern const std::string specialEffect;
+}
+
 } // namespace reqpath

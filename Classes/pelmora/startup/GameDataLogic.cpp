@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/Config/ConfigUserData.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -98,7 +99,7 @@ void GameDataLogic::sendDifferential() {
     std::string version =
         engine::UserDefault::getInstance()->getStringForKey(ConfigMasterData::kMasterAllVersionKey, "");
     if (!version.empty()) masterRequest->setMasterAllVer(std::atoll(version.c_str()));
-    masterRequest->sendTo("load/static/master/stableDynamic", false, false);
+    masterRequest->sendTo(reqpath::GameDataLogic::masterStableDynamic, false, false);
 }
 
 void GameDataLogic::loadStableMasterData() {
@@ -126,7 +127,7 @@ void GameDataLogic::loadStableMasterData() {
 void GameDataLogic::loadFullMasterData() {
     newMasterRequest(true, true);
     masterRequest->setIsUpdate(false);
-    masterRequest->getFromCacheServer("load/static/master/stable");
+    masterRequest->getFromCacheServer(reqpath::GameDataLogic::masterStable);
 }
 
 void GameDataLogic::loadVolatileMasterData() {
@@ -149,7 +150,7 @@ void GameDataLogic::loadUserData(const std::string& schema) {
 void GameDataLogic::loadTesterData() {
     engine::log(engine::LogLevel::Debug, "GameDataLogic: loading the tester master set");
     newMasterRequest(false, false);
-    masterRequest->sendTo("load/data/masterForTester", false, false);
+    masterRequest->sendTo(reqpath::GameDataLogic::masterForTester, false, false);
 }
 
 void GameDataLogic::loadNextData() {
@@ -185,10 +186,10 @@ void GameDataLogic::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     // Keep ourselves alive: a callback may let the owner release us.
     engine::RefPtr<GameDataLogic> self(this);
     static const replytable::Row<G, const std::string&> kRows[] = {
-        {"load/static/master/stable", &G::masterReply},
-        {"load/static/master/stableDynamic", &G::masterReply},
-        {"load/data/userAll", &G::userReply},
-        {"load/data/masterForTester", &G::testerMasterReply},
+        {reqpath::GameDataLogic::masterStable, &G::masterReply},
+        {reqpath::GameDataLogic::masterStableDynamic, &G::masterReply},
+        {reqpath::GameDataLogic::userAll, &G::userReply},
+        {reqpath::GameDataLogic::masterForTester, &G::testerMasterReply},
     };
     if (replytable::dispatch(*this, kRows, apiPath, apiPath)) return;
     // The player's tables that come one request each share a prefix.
@@ -197,7 +198,7 @@ void GameDataLogic::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 
 void GameDataLogic::masterReply(const std::string& apiPath) {
     if (masterRequest && masterRequest->_isError) {
-        if (apiPath == "load/static/master/stableDynamic") {
+        if (apiPath == reqpath::GameDataLogic::masterStableDynamic) {
             // The kept copy or the update could not be used: the complete master data follows.
             engine::log(engine::LogLevel::Error,
                         "GameDataLogic: the master update could not be applied; loading it in full");

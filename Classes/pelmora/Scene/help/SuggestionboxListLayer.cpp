@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -86,19 +87,19 @@ void SuggestionboxListLayer::doLogin() {
         _login->init();
         _login->setDelegate(this);
     }
-    _login->sendTo("account/login", false, false);
+    _login->sendTo(reqpath::Account::login, false, false);
 }
 
 void SuggestionboxListLayer::requestSuggestionbox() {
     ConfigSuggestionboxTop* top = ConfigSuggestionboxTop::getInstance();
     top->setDelegate(this);
-    top->sendTo("suggestionbox/common/top", false, false);
+    top->sendTo(ConfigSuggestionboxTop::API_PATH, false, false);
 }
 
 void SuggestionboxListLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     static const replytable::Row<SuggestionboxListLayer> kRows[] = {
-        {"account/login", &SuggestionboxListLayer::requestSuggestionbox},
-        {"suggestionbox/common/top", &SuggestionboxListLayer::suggestionboxCommonTopReply},
+        {reqpath::Account::login, &SuggestionboxListLayer::requestSuggestionbox},
+        {ConfigSuggestionboxTop::API_PATH, &SuggestionboxListLayer::suggestionboxCommonTopReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
 }

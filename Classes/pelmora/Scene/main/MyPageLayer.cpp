@@ -80,6 +80,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
+const std::string& MyPageLayer::kApiSpecialEffect = reqpath::BannerAction::specialEffect;
+
 namespace {
 
 // Keeps one reference on the bound node and drops the one it replaces.

@@ -51,7 +51,7 @@ public:
     static constexpr const char* kBannerTapSe = "11001";
     static constexpr const char* kBannerHistoryText = "00725";
     static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
-    static constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
+    static const std::string& kApiSpecialEffect; // "event/banner/specialEffect"
     static constexpr float kSwipeThreshold = 80.0f;
     static constexpr float kBannerShift = 148.0f;
     static constexpr int kEntryStepCount = 28;

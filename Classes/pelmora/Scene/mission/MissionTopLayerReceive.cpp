@@ -2,6 +2,7 @@
 // popup at a time, a mission's detail and action, a group's reward list.
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Scene/mission/MissionTopLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -142,7 +143,7 @@ void MissionTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reque
     static const replytable::Row<L> kRows[] = {
         {reqpath::ConfigMission::top, &L::missionTopReply},
         {reqpath::ConfigMissionReceive::receiveAll, &L::receiveAllReply},
-        {"incentive/recieve", &L::incentiveReply},
+        {ConfigIncentiveRecieve::API_PATH, &L::incentiveReply},
     };
     replytable::dispatch(*this, kRows, apiPath);
     RewardAdMissionLayer::eventConnectionEnd(apiPath, request);

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
@@ -21,7 +22,7 @@
 #include "engine/platform/UserDefault.h"
 
 namespace {
-constexpr const char* kLoginPath = "account/login";
+const std::string& kLoginPath = reqpath::Account::login;
 
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);

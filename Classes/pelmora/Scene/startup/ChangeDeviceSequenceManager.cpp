@@ -2,13 +2,14 @@
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 namespace {
 ChangeDeviceSequenceManager* s_instance = nullptr;
-constexpr const char* kLoginPath = "account/login";
+const std::string& kLoginPath = reqpath::Account::login;
 } // namespace
 
 ChangeDeviceSequenceManager* ChangeDeviceSequenceManager::getInstance() {

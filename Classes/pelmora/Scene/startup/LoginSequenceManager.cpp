@@ -35,8 +35,8 @@ namespace {
 
 LoginSequenceManager* s_instance = nullptr;
 
-constexpr const char* kChangeDeviceStatusPath = "account/change-device/status";
-constexpr const char* kLoginJackPath = "loginjack/show";
+const std::string& kChangeDeviceStatusPath = ConfigChangeDeviceStatus::API_PATH;
+const std::string& kLoginJackPath = ConfigLoginJack::API_LOGINJACK_SHOW;
 
 int readInt(const engine::ValueMap& map, const char* key) {
     auto it = map.find(key);

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/startup/StartupVoice.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -74,7 +75,7 @@ std::string StartPelmoraLayer::s_playerInfoUuid;
 
 namespace {
 constexpr const char* kFreeDataPath = "freedata/status/result";
-constexpr const char* kLoginPath = "account/login";
+const std::string& kLoginPath = reqpath::Account::login;
 constexpr const char* kTitleBgm = "00002";
 
 std::string text(const char* key) {
@@ -532,8 +533,8 @@ ErrorGroup errorGroupOf(const std::string& path) {
     if (path == kFreeDataPath) return ErrorGroup::FreeData;
     if (path == kLoginPath) return ErrorGroup::Login;
     // The data loader hands its master-data failures on with their own paths.
-    if (path == "load/static/master/stable" || path == "load/data/userAll" ||
-        path == "load/static/master/stableDynamic")
+    if (path == reqpath::GameDataLogic::masterStable || path == reqpath::GameDataLogic::userAll ||
+        path == reqpath::GameDataLogic::masterStableDynamic)
         return ErrorGroup::GameData;
     return ErrorGroup::Other;
 }

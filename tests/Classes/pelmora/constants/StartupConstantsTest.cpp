@@ -4,7 +4,10 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
@@ -13,6 +16,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
@@ -23,6 +27,7 @@
 #include "Classes/pelmora/Scene/event/EventRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -89,6 +94,11 @@ TEST(RequestPaths, OwnersReadTheRegistry) {
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ},
         {ConfigBeginnerLesson::API_GET_DISTRIBUTION, reqpath::ConfigBeginnerLesson::API_GET_DISTRIBUTION},
         {QuestMapDetail::kApiBonusGet, reqpath::ConfigQuestRoadBonus::get},
+        {ConfigLoginJack::API_LOGINJACK_SHOW, reqpath::ConfigLoginJack::show},
+        {ConfigChangeDeviceStatus::API_PATH, reqpath::ConfigChangeDeviceStatus::status},
+        {ConfigSuggestionboxTop::API_PATH, reqpath::ConfigSuggestionboxTop::top},
+        {ConfigIncentiveRecieve::API_PATH, reqpath::ConfigIncentiveRecieve::recieve},
+        {MyPageLayer::kApiSpecialEffect, reqpath::BannerAction::specialEffect},
     };
     for (const auto& row : rows)
         EXPECT_EQ(&row.registry, &row.owner) << row.registry;
