@@ -13,19 +13,16 @@
 #include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
 
 namespace {
 
 constexpr int kKeyquest = 31;
 
-class TrainingKeyPopupsTest : public CustomClassPartsFixture {
+class TrainingKeyPopupsTest : public keyitemtest::KeyItemPopupFixture {
 protected:
     void SetUp() override {
-        CustomClassPartsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        TimeSyncLogic::getInstance()->resetForTesting();
+        KeyItemPopupFixture::SetUp();
         item.keyquestId = kKeyquest;
         item.needItemId = 700;
         item.needItemAmount = 3;
@@ -33,9 +30,9 @@ protected:
         MKeyquestOpenItemDao::updateEntity(item);
     }
     void TearDown() override {
-        CustomClassPartsFixture::TearDown();
-        for (auto destroy : {&MDateActivationConditionDao::destroyInstance, &MKeyquestDao::destroyInstance,
-                             &MKeyquestFreeTimeDao::destroyInstance, &MKeyquestOpenItemDao::destroyInstance})
+        KeyItemPopupFixture::TearDown();
+        for (auto destroy :
+             {&MDateActivationConditionDao::destroyInstance, &MKeyquestFreeTimeDao::destroyInstance})
             destroy();
     }
     void keyquest(int purchaseDestType) {
@@ -59,12 +56,6 @@ protected:
             f.dateActivationId = c.dateActivationId;
             MKeyquestFreeTimeDao::updateEntity(f);
         }
-    }
-    template <class Popup> Popup* open() {
-        Popup* popup = Popup::createFromFile();
-        EXPECT_NE(popup, nullptr);
-        if (popup) scene->addChild(popup);
-        return popup;
     }
     static std::string textOf(const KeyquestPopupMembers& m, const std::string& name) {
         engine::Label* l = m.label(name);
