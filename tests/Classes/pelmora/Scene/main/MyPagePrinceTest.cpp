@@ -376,6 +376,23 @@ TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinIt
     EXPECT_EQ(faceOf(shown), "face_" + card + "_01.png");
 }
 
+TEST_F(MyPagePrinceTest, TheBubbleGoesASecondAfterTheVoiceUnlessANewVoiceCame) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    homeVoiceWithFace(layer->currentPrince()->getCardId(), 2); // no sound: the voice ends at once
+    engine::Node* bubble = layer->getObject("node_serif");
+    ASSERT_NE(bubble, nullptr);
+    const engine::Vec2 at = princeCentre();
+    engine::input::tap(at.x, at.y);
+    frames(framesFor(0.6f));
+    EXPECT_TRUE(bubble->isVisible());
+    engine::input::tap(at.x, at.y); // a new voice before the second is over
+    frames(framesFor(0.6f));
+    EXPECT_TRUE(bubble->isVisible()) << "the first voice's second no longer counts";
+    frames(framesFor(0.6f));
+    EXPECT_FALSE(bubble->isVisible());
+}
+
 TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
