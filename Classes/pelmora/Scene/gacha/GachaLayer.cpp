@@ -1214,8 +1214,10 @@ void GachaLayer::keyBackClicked(engine::Event* event) {
     if (scene) {
         if (auto* confirm = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupConfirm"))) {
             playSE("11002");
-            if (_informationPopup && _informationPopup->isOpen())
-                _informationPopup->closePopup();
+            // A notice opened over the confirmation (a stamp card's) stands on the scene.
+            auto* notice = dynamic_cast<InformationPopup*>(scene->getChildByName("InformationPopup"));
+            if (notice && notice->isOpen())
+                notice->closePopup();
             else
                 confirm->hide(0);
             return;

@@ -30,6 +30,8 @@ void GuildScreenBase::notifyCaptionStartComplete(Caption*) {
 
 void GuildScreenBase::notifyCaptionEndComplete(Caption*) {
     if (!_sceneChange) return;
+    // Run once and forgotten: every hide plays the caption's end again, so a second back
+    // press would otherwise change the scene a second time.
     const std::function<void()> change = std::move(_sceneChange);
     _sceneChange = nullptr;
     change();

@@ -46,6 +46,8 @@
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 
 float MyPageLayer::pressScale = 0;
@@ -505,11 +507,15 @@ void MyPageLayer::updateTimeSlot() {
     if (!topBackground.topBackgroundImageId.empty()) {
         const std::string path =
             resourcenames::join("images/backgrounds/", topBackground.topBackgroundImageId);
-        if (auto* image = dynamic_cast<engine::Sprite*>(getObject("img_background"));
-            image && engine::FileUtils::getInstance()->isFileExist(path)) {
+        // A picture that is missing or does not load leaves the layout's own.
+        auto* image = dynamic_cast<engine::Sprite*>(getObject("img_background"));
+        engine::Texture2D* texture = image && engine::FileUtils::getInstance()->isFileExist(path)
+                                         ? engine::TextureCache::getInstance()->addImage(path)
+                                         : nullptr;
+        if (texture) {
             const float w = image->getContentSize().width;
             setImg("img_background", path);
-            const float tw = image->getContentSize().width;
+            const float tw = texture->getContentSize().width;
             if (MyPageThemeLogic::isEnableAutoScale(topBackground) && tw > 0) image->setScale(w / tw);
         }
     }

@@ -171,8 +171,12 @@ void ThumbnailViewItem::onTouchMovedButton(engine::Touch* touch, engine::Event* 
     if (lock) {
         if (dx <= kMoveThreshold && dy <= kMoveThreshold) return;
         const int axis = dx < dy ? 1 : 0;
-        if (!m_moved) m_dragAxis = axis;
-        m_moved = true;
+        if (!m_moved) {
+            // The first move past the threshold only decides the drag's axis.
+            m_dragAxis = axis;
+            m_moved = true;
+            return;
+        }
         if (axis != m_dragAxis) return;
         if (axis == 1) {
             if (scroll) scroll->onTouchMoved(touch, event);

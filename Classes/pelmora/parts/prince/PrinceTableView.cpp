@@ -99,10 +99,11 @@ void PrinceTableView::setupScrollBar(float distance) {
         _scrollBar->removeFromParent();
         _scrollBar = nullptr;
     }
-    const engine::Vec2 top = _table->minContainerOffset();
-    const float lowest = _table->maxContainerOffset().y;
-    float y = contentHeight > viewHeight ? top.y + std::max(0.f, distance) : top.y;
-    if (y > lowest) y = lowest;
+    // Rows shorter than the view stand at its top; longer ones `distance` below their top,
+    // at most down to their end. A negative distance would scroll past the top: it counts as 0.
+    const float y = contentHeight < viewHeight
+                        ? viewHeight - contentHeight
+                        : -std::max(contentHeight - viewHeight - std::max(0.f, distance), 0.f);
     _table->forceStopScrolling(false);
     _table->setContentOffset(engine::Vec2(0, y), false);
 }

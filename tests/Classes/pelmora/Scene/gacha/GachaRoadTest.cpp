@@ -51,10 +51,12 @@
 #include "Classes/pelmora/parts/gacha/friend/GachaFriendNormal.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellItem.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/ProfilePopup.h"
@@ -69,6 +71,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -256,6 +259,37 @@ TEST_F(GachaRoadTest, TheBackKeyClosesTheLessonsItemPopupFirst) {
         EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
         frames(15);
     }
+}
+
+// A notice opened over the draw confirmation stands on the scene: the back key closes it first.
+TEST_F(GachaRoadTest, TheBackKeyClosesANoticeOverTheConfirmationBeforeTheConfirmation) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    GachaPopupBase* confirm = GachaPopupBase::createFromFile();
+    InformationPopup* notice = InformationPopup::createFromFile();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(notice, nullptr);
+    confirm->setName("GachaPopupConfirm");
+    running->addChild(confirm, GachaLayer::kPopupZOrder);
+    bool confirmClosed = false;
+    confirm->setCloseCallback([&] { confirmClosed = true; });
+    notice->setName("InformationPopup");
+    running->addChild(notice, GachaLayer::kPopupZOrder + 1);
+    notice->openPopup();
+    frames(30);
+    ASSERT_TRUE(notice->isOpen());
+
+    top->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(notice->isOpen());
+    EXPECT_FALSE(confirmClosed) << "the confirmation waits for the next press";
+
+    top->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_TRUE(confirmClosed);
+    EXPECT_FALSE(top->getIsMovePage()) << "the screen stays";
 }
 
 // The friend-point list: scrolled to the gacha it returns to, found as its cells are made, and

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +52,11 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -210,6 +214,36 @@ TEST_F(MyPagePrinceTest, TheFirstEntryOfTheDayGreetsTheShownPrinceAndRecordsTheD
     EXPECT_EQ(card->second.begin()->second.size(), 1u);
 }
 
+TEST_F(MyPagePrinceTest, TheThemeBackgroundReplacesThePictureOnlyWhenItLoads) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    auto* image = dynamic_cast<engine::Sprite*>(layer->getObject("img_background"));
+    ASSERT_NE(image, nullptr) << "the shipped home layout has the theme's picture";
+    testsupport::TempDir dir("mypage-theme");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string png = std::string(src ? src : ".") +
+                            "/tests/fixtures/Classes/pelmora/Scene/main/images/prince/home_princes.png";
+    std::ifstream in(png, std::ios::binary);
+    dir.write("images/backgrounds/theme_good.png", std::string(std::istreambuf_iterator<char>(in), {}));
+    dir.write("images/backgrounds/theme_broken.png", "not a picture");
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
+
+    for (const char* name : {"theme_missing.png", "theme_broken.png"}) {
+        SCOPED_TRACE(name);
+        engine::Texture2D* before = image->getTexture();
+        const engine::Size size = image->getContentSize();
+        layer->topBackground.topBackgroundImageId = name;
+        layer->updateTimeSlot();
+        EXPECT_EQ(image->getTexture(), before) << "the layout's picture stays";
+        EXPECT_EQ(image->getContentSize().width, size.width);
+    }
+    layer->topBackground.topBackgroundImageId = "theme_good.png";
+    layer->updateTimeSlot();
+    ASSERT_NE(image->getTexture(), nullptr);
+    EXPECT_NE(image->getTexture()->getContentSize().width, 0);
+    EXPECT_EQ(image->getContentSize().width, image->getTexture()->getContentSize().width);
+}
+
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
@@ -340,6 +374,23 @@ TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinIt
     EXPECT_TRUE(closed);
     frames(framesFor(0.5f));
     EXPECT_EQ(faceOf(shown), "face_" + card + "_01.png");
+}
+
+TEST_F(MyPagePrinceTest, TheBubbleGoesASecondAfterTheVoiceUnlessANewVoiceCame) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    homeVoiceWithFace(layer->currentPrince()->getCardId(), 2); // no sound: the voice ends at once
+    engine::Node* bubble = layer->getObject("node_serif");
+    ASSERT_NE(bubble, nullptr);
+    const engine::Vec2 at = princeCentre();
+    engine::input::tap(at.x, at.y);
+    frames(framesFor(0.6f));
+    EXPECT_TRUE(bubble->isVisible());
+    engine::input::tap(at.x, at.y); // a new voice before the second is over
+    frames(framesFor(0.6f));
+    EXPECT_TRUE(bubble->isVisible()) << "the first voice's second no longer counts";
+    frames(framesFor(0.6f));
+    EXPECT_FALSE(bubble->isVisible());
 }
 
 TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {

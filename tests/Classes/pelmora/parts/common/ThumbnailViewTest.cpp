@@ -295,10 +295,12 @@ TEST_F(ThumbnailViewTest, DirectionLockSendsADragToOneViewByItsFirstAxis) {
     EXPECT_EQ(page->ended, 1);
     EXPECT_GT(grid->getScrollOffset(), 5);
 
-    // Starts sideways: the page view gets it, the list stays put.
+    // Starts sideways: the first move only picks the axis, the next goes to the page view;
+    // the list stays put.
     grid->setScrollOffset(0);
     engine::input::touchBegan(1, at.x, at.y);
     engine::input::touchMoved(1, at.x + 30, at.y);
+    engine::input::touchMoved(1, at.x + 35, at.y);
     engine::input::touchMoved(1, at.x + 40, at.y + 60);
     engine::input::touchEnded(1, at.x + 40, at.y + 60);
     grid->forceStopScrolling();

@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -62,6 +66,31 @@ protected:
         MCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static TUserCard addCard(std::int64_t id, int hp) {
+        TUserCard card;
+        card.userCardId = id;
+        card.accountId = 1;
+        card.cardId = 10001;
+        card.hp = hp;
+        TUserCardDao::updateEntity(card);
+        return card;
+    }
+    static void setCapacity(int capacity) {
+        MAppConfig row;
+        row.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_CARD_WAREHOUSE_CAPACITY);
+        row.val = std::to_string(capacity);
+        MAppConfigDao::updateEntity(row);
+    }
+    PrinceTableView* shownView(const std::vector<TUserCard>& list) {
+        PrinceTableView* view = PrinceTableView::create(engine::Size(300, 300));
+        if (!view) return nullptr;
+        scene->addChild(view);
+        view->setCardData(list, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
+        view->reloadData();
+        return view;
     }
     std::vector<TUserCard> cards;
 };
@@ -110,6 +139,75 @@ TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
         EXPECT_EQ(icons, 3);
         EXPECT_EQ(hidden, 2) << "a row keeps its five icons and hides the ones past the list";
         view->removeFromParent();
+    }
+}
+
+TEST_F(PrinceTableViewTest, TapsToggleTheSelectionInOrderUnlessTheCardIsRefused) {
+    PrinceTableView* view = shownView(cards);
+    ASSERT_NE(view, nullptr);
+    std::vector<std::int64_t> shown;
+    int clicks = 0;
+    view->setCallbackOnDisplayItem(
+        [&](PrinceTableView*, PrinceBookItem*, const TUserCard& card) { shown.push_back(card.userCardId); });
+    view->setCallbackOnClick([&](PrinceBookItem*) { ++clicks; });
+    for (const TUserCard& card : cards)
+        view->onTapCard(card, nullptr);
+    view->onTapCard(cards[0], nullptr); // the first one again: out, the others move up
+    EXPECT_EQ(view->getSelectionBadgeNo(1), 0);
+    EXPECT_EQ(view->getSelectionBadgeNo(2), 1);
+    EXPECT_EQ(view->getSelectionBadgeNo(3), 2);
+    EXPECT_EQ(view->getSelectionNum(), 2);
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 2, 3, 1}));
+    EXPECT_EQ(clicks, 4);
+
+    view->setCallbackOnCardEnable(
+        [](PrinceTableView*, const TUserCard& card) { return card.userCardId != 2; });
+    view->onTapCard(cards[1], nullptr);
+    EXPECT_EQ(view->getSelectionBadgeNo(2), 1) << "a refused card keeps its place";
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(PrinceTableViewTest, SelectAllSkipsTheProtectedCardsUpToTheBoxCapacity) {
+    cards.push_back(addCard(4, 600));
+    TAccount account;
+    account.accountId = 1;
+    account.profileUserCardId = 1;
+    TAccountDao::updateEntity(account);
+    PrinceTableView* view = shownView(cards);
+    ASSERT_NE(view, nullptr);
+    // Shown by hp: 1 (the profile card), 2, 3 (a deck member), 4.
+    struct Case {
+        int capacity;
+        std::vector<std::int64_t> selected;
+    };
+    for (const Case& c : {Case{0, {}}, Case{1, {2}}, Case{5, {2, 4}}}) {
+        SCOPED_TRACE(c.capacity);
+        setCapacity(c.capacity);
+        view->setAllSelectedCardList();
+        std::vector<std::int64_t> selected;
+        for (const TUserCard& card : view->selectedCardList)
+            selected.push_back(card.userCardId);
+        EXPECT_EQ(selected, c.selected);
+    }
+}
+
+TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanceUpToItsEnd) {
+    PrinceTableView* view = shownView(cards); // one row of 55 points in a 300-point view
+    ASSERT_NE(view, nullptr);
+    view->setupScrollBar(40);
+    EXPECT_FLOAT_EQ(view->getTableView()->getContentOffset().y, 300 - 55);
+    EXPECT_EQ(view->getScrollBar(), nullptr);
+
+    std::vector<TUserCard> many;
+    for (std::int64_t id = 1; id <= 30; ++id)
+        many.push_back(addCard(id, 1000 - static_cast<int>(id)));
+    PrinceTableView* tall = shownView(many); // six rows: 330 points, 30 to scroll
+    ASSERT_NE(tall, nullptr);
+    for (const auto& [distance, position] : {std::pair{0.f, 0.f}, {10.f, 10.f}, {100.f, 30.f}, {-5.f, 0.f}}) {
+        SCOPED_TRACE(distance);
+        tall->setupScrollBar(distance);
+        EXPECT_FLOAT_EQ(tall->getScrollPosition(), position);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
@@ -71,6 +72,23 @@ TEST_F(GuildMemberLayerTest, InfoButtonsLeadToAnotherMembersPrincesOnly) {
     EXPECT_EQ(parameter->accountId, 200);
     EXPECT_FALSE(parameter->isFriend);
     EXPECT_TRUE(parameter->isGuildMember);
+}
+
+TEST_F(GuildMemberLayerTest, TheBackKeyClosesAnOpenPopupFirstAndThenLeaves) {
+    ASSERT_NE(open(0), nullptr);
+    layer->viewSingleButtonPopup("message", "ok", nullptr, "guild-member-test");
+    frames(30);
+    engine::RefPtr<PelmoraPopupBase> popup(layer->getCurrentPopup()); // it goes once closed
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isOpen());
+
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_FALSE(layer->hasPendingChange()) << "the screen stays";
+
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasPendingChange()) << "with nothing open the key goes back";
 }
 
 } // namespace
