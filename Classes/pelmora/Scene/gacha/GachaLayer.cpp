@@ -1045,7 +1045,7 @@ void GachaLayer::showExchangeSelectPopup() {
 }
 
 void GachaLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (!_isButtonEnabled || _isSectionTutorial || _isTabLoading || _isGachaRequesting || !_isReady) return;
+    if (!_isButtonEnabled || _isSectionTutorial || _isTabLoading || _isGachaRequesting) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     playSE("11001");
@@ -1153,7 +1153,6 @@ void GachaLayer::setupTabBanner(int mode) {
 
 void GachaLayer::touchGachaBanner() {
     stopVoice();
-    if (_gachaBanner.bannerId == 0) return;
     BannerLogic::getBannerAction(_gachaBanner, 0).execute(this);
 }
 
