@@ -391,7 +391,9 @@ double QuestBattle::getRemainTurnTime() const {
 }
 
 void QuestBattle::updateTurnTimer() {
-    if (_turnTimer) _turnTimer->update();
+    if (!_turnTimer) return;
+    _turnTimer->update();
+    if (_countdownClock) _countdownClock->adjustTime(_turnTimer.get(), false);
 }
 
 void QuestBattle::hideCountdownClock() {
@@ -466,7 +468,6 @@ void QuestBattle::render(float dt) {
     _skillFullSePlayed = false; // several gauges filling in one frame make one sound
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
         updateTurnTimer();
-        if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
         if (_groupSelect && _turnTimer)
             setFeverLevel(DebugParam::getInstance()->getLower("FeverUpTime.FeverMax") *
                               _turnTimer->getFeverProgressRate(),

@@ -93,6 +93,7 @@ void FacilityInvestAddButton::onUpdateSubject(const FacilityMaterialCounterModel
 }
 
 void FacilityInvestAddButton::onClickedAddButton(engine::Ref*, unsigned int) {
+    // A press the rule has disabled (a late event) would count more than the player owns.
     if (!_model || !isAddEnabled()) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
     _model->addMaterial(_amount == kAll ? _model->getOwnMaterialCount() - _model->getCurrentInvestPoint()
@@ -228,6 +229,7 @@ void FacilityInvestAnimation::setFacility(int facilityId, int beforeLevel, int a
 void FacilityInvestAnimation::runAnimation(const std::function<void()>& callback) {
     _onFinished = callback;
     auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
+    // Without a "start" timeline nothing would ever end and the screen would wait for ever.
     if (!manager || !manager->hasSequenceNamed("start"))
         scheduleOnce([this](float) { completedAnimationSequenceNamed("start"); }, 0, "noTimeline");
 }

@@ -19,6 +19,7 @@
 #include "engine/base/Selectors.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
 
 #include <iterator>
 
@@ -446,7 +447,7 @@ void MyPageUiManager::onClickedPrinceChangeButton(engine::Ref*, unsigned int eve
 }
 void MyPageUiManager::onClickedEvent(engine::Ref* sender, unsigned int event) {
     if (event != kTouchUpInside) return;
-    auto* node = dynamic_cast<engine::Node*>(sender);
+    auto* node = dynamic_cast<engine::ControlButton*>(sender);
     if (!node) return;
     if (node->getName() == "btn_swipe_right")
         press(m_princeChangeRight);

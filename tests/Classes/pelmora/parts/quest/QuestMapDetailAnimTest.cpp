@@ -43,6 +43,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/FixtureServer.h"
@@ -634,6 +636,94 @@ TEST_F(QuestMapDetailButtonTest, AnEffectThatHidesTheIconKeepsTheAreasNumber) {
     EXPECT_NE(button(1)->getChildByTag(101), nullptr);
     EXPECT_FALSE(map->addAreaParam.enable);
     EXPECT_FALSE(map->iconChangeParam.enable);
+}
+
+} // namespace
+
+namespace {
+
+// A plain picture of the given width in the texture cache under the path the map loads.
+void registerPicture(const std::string& path, int width) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(4 * width * 4), 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), width, 4));
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, path), nullptr);
+}
+
+int labelsOn(engine::Node* button) {
+    int n = 0;
+    for (engine::Node* child : button->getChildren())
+        n += dynamic_cast<engine::Label*>(child) != nullptr;
+    return n;
+}
+
+// Road areas by their area status: an open road shows its cost (road type 1 only) and loses
+// its road piece, a locked one has no button, a passed one shows the passed-road picture.
+TEST_F(QuestMapDetailButtonTest, RoadAreasFollowTheirAreaStatus) {
+    registerPicture("images/ui/ico_00023.png", 23); // the widths tell the pictures apart
+    registerPicture("images/ui/ico_00024.png", 24);
+    registerPicture("images/ui/area_road.png", 40);
+    map->setAccountId(kAccount);
+    struct Case {
+        int type;
+        int status; // -1: no area status row
+        bool buttonShown;
+        bool roadShown;
+        int costLabels;
+        float pictureWidth; // 0: the picture is left as it was
+    };
+    const Case cases[] = {
+        {1, 0, true, false, 1, 0}, {1, 1, true, false, 1, 0},  {2, 1, true, false, 0, 0},
+        {1, 2, false, true, 0, 0}, {1, 4, true, false, 0, 23}, {2, 4, true, false, 0, 24},
+        {1, 3, true, true, 0, 0},  {1, -1, true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", status " + std::to_string(c.status));
+        TAreaStatusDao::destroyInstance();
+        if (c.status >= 0) {
+            TAreaStatus s;
+            s.accountId = kAccount;
+            s.areaId = 11;
+            s.playStatus = c.status;
+            TAreaStatusDao::updateEntity(s);
+        }
+        engine::Node* road = map->getObject("img_road_1");
+        road->setVisible(true);
+        auto* b = engine::ControlButton::create();
+        b->setContentSize(engine::Size(60, 40));
+        MArea area = MAreaDao::selectById(11);
+        area.areaType = c.type;
+        area.roadId = 1;
+        const int ownLabels = labelsOn(b); // the button's own title
+        map->buttonSetting(b, area, 0, "images/ui/area_road.png", false);
+        EXPECT_EQ(b->isVisible(), c.buttonShown);
+        EXPECT_EQ(road->isVisible(), c.roadShown);
+        EXPECT_EQ(labelsOn(b) - ownLabels, c.costLabels);
+        EXPECT_FLOAT_EQ(b->getPreferredSize().width, c.pictureWidth);
+    }
+}
+
+// Only reward types 1, 5 and 999 have a clear-reward marker; an event marker never joins a
+// next-quest marker made before it in the same pass.
+TEST_F(QuestMapDetailButtonTest, MarkersOnlyForKnownRewardsAndNoEventAfterANextMarker) {
+    for (const auto& [type, markers] :
+         std::vector<std::pair<int, std::size_t>>{{1, 1}, {5, 1}, {999, 1}, {2, 0}}) {
+        auto* b = engine::ControlButton::create();
+        b->setContentSize(engine::Size(60, 40));
+        const std::size_t own = b->getChildrenCount();
+        map->showClearRewardIcon(b, type);
+        EXPECT_EQ(b->getChildrenCount() - own, markers) << "reward type " << type;
+    }
+    const MArea area = MAreaDao::selectById(11);
+    auto* first = engine::ControlButton::create();
+    auto* second = engine::ControlButton::create();
+    const std::size_t own = first->getChildrenCount();
+    map->showEventIcon(first, area);
+    ASSERT_EQ(first->getChildrenCount() - own, 1u) << "an event marker while no next marker exists";
+    map->showNextIcon(first, area, false);
+    ASSERT_NE(map->nextIcon, nullptr);
+    map->showEventIcon(second, area);
+    EXPECT_EQ(second->getChildrenCount(), own);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 
@@ -100,6 +101,22 @@ TEST_F(FacilityInvestPartsTest, TheAnimationFollowsTheLevelReachedAndEndsOnceOnI
     animation->completedAnimationSequenceNamed("start");
     animation->completedAnimationSequenceNamed("start");
     EXPECT_EQ(ended, 1);
+}
+
+// The shipped layouts play their "start" on their own once on the stage; the end comes with it.
+TEST_F(FacilityInvestPartsTest, TheShippedAnimationEndsWithItsStartTimeline) {
+    for (auto [before, after] : {std::pair{3, 3}, std::pair{4, 6}}) {
+        FacilityInvestAnimation* animation = FacilityInvestAnimation::createFromFile(1, before, after);
+        ASSERT_NE(animation, nullptr);
+        int ended = 0;
+        animation->runAnimation([&] { ++ended; });
+        engine::Director::getInstance()->getRunningScene()->addChild(animation);
+        frames(3);
+        EXPECT_EQ(ended, 0) << "not before the timeline has run";
+        frames(30);
+        EXPECT_EQ(ended, 1);
+        animation->removeFromParent();
+    }
 }
 
 } // namespace

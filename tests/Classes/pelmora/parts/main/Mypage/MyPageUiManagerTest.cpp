@@ -81,6 +81,9 @@ TEST_F(MyPageUiManagerTest, ButtonsCallTheirCallbacksOnTouchUpInsideOnly) {
     ui->onClickedEvent(ui->getObject("btn_swipe_right"), PartsBase::kTouchUpInside);
     ui->onClickedEvent(ui->getObject("btn_expand"), PartsBase::kTouchUpInside); // another name
     ui->onClickedEvent(nullptr, PartsBase::kTouchUpInside);
+    engine::Node* notAButton = engine::Node::create();
+    notAButton->setName("btn_swipe_right");
+    ui->onClickedEvent(notAButton, PartsBase::kTouchUpInside); // only a button's press counts
     EXPECT_EQ(calls, (std::vector<std::string>{"expand", "constract", "change", "left", "right"}));
     // The selectors of the layout resolve only for the manager itself.
     EXPECT_NE(ui->onResolveCCBCCControlSelector(ui, "onClickedEvent:"), nullptr);
