@@ -104,6 +104,9 @@ public:
     static constexpr int kBattleRequestReadTimeout = 15;
     static constexpr int kCutInZOrder = 34;
     static constexpr int kEffectZOrder = 33;
+    // The board frame's picture and scale: the mask of the fast erase and the displacement node.
+    static constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
+    static constexpr float kBoardFrameScale = 2.46f;
     static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
     static constexpr int kAppStatePause = 1001;
 

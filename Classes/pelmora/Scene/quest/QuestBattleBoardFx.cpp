@@ -21,8 +21,6 @@ constexpr int kQuakeTag = 1010;
 constexpr int kGuardBackdropNumber = 7;
 constexpr int kBackdropEffectZOrder = 2;
 constexpr int kGuardBackdropZOrder = 1;
-constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
-constexpr float kBoardFrameScale = 2.46f;
 constexpr int kBoardEffectZOrder = 18;
 
 std::string backdropImage(int n) {

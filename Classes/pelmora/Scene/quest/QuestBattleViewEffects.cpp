@@ -3,11 +3,6 @@
 
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 
-namespace {
-constexpr const char* kBoardFrameImage = "images/ui/quest_00018.png";
-constexpr float kBoardFrameScale = 2.46f;
-} // namespace
-
 void QuestBattle::setupRenderEffectNode() {
     if (_renderEffectNode || !_puzzleBack || !_boardEffectClipNode) return;
     engine::Node* parent = _puzzleBack->getParent();
