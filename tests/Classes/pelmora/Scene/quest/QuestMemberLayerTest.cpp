@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -29,12 +30,14 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
@@ -472,6 +475,79 @@ TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
     account.stamina = 200;
     TAccountDao::updateEntity(account);
     party->checkRepetitionTicketStamina([&] { ++started; });
+    EXPECT_EQ(started, 1);
+}
+
+// Short of stamina with two recovery items and coins: the items are offered first, then one
+// coin recovery, and only then the start goes on; closing an offer starts nothing.
+TEST_F(PartyRoadTest, RecoveryOffersTakeItemsThenCoinsBeforeTheStartGoesOn) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    QuestMemberLayer* party = openParty();
+    ASSERT_NE(party, nullptr);
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.playCost = 120;
+    MQuestGroupDao::updateEntity(group);
+    TAccount account = TMyAccountDao::selectMyTAccount();
+    account.stamina = 5;
+    account.staminaLimit = 50;
+    TAccountDao::updateEntity(account);
+    TCoin coin;
+    coin.accountId = account.accountId;
+    coin.coin = 100;
+    TCoinDao::updateEntity(coin);
+    MItem recovery;
+    recovery.itemId = 500;
+    recovery.itemType = 10;
+    MItemDao::updateEntity(recovery);
+    TUserItem held;
+    held.accountId = account.accountId;
+    held.itemId = 500;
+    held.num = 2;
+    TUserItemDao::updateEntity(held);
+
+    auto offer = [&] {
+        CommonDoubleButtonPopup* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = dynamic_cast<CommonDoubleButtonPopup*>(
+                    party->getChildByName(QuestMemberLayer::kStaminaRecoverPopupName));
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s);
+        return popup;
+    };
+    auto answer = [&](CommonDoubleButtonPopup* popup, bool next) {
+        engine::RefPtr<CommonDoubleButtonPopup> keep(popup); // watched until it has left
+        if (next)
+            popup->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
+        else
+            popup->onClickedCloseButton(nullptr, PartsBase::kTouchUpInside);
+        pumpUntil([&] { return popup->getParent() == nullptr; }, 5s);
+        frames(2);
+    };
+    int started = 0;
+    party->checkRepetitionTicketStamina([&] { ++started; });
+    CommonDoubleButtonPopup* items = offer();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getText("txt_stamina_after"), " 105") << "two items refill two limits";
+    answer(items, true);
+    EXPECT_EQ(party->getRecoveryItemCount(), 2);
+    CommonDoubleButtonPopup* coins = offer();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getText("txt_stamina_after"), " 155");
+    EXPECT_EQ(started, 0);
+    answer(coins, false);
+    EXPECT_EQ(started, 0) << "closing the offer ends the start";
+    EXPECT_EQ(party->getRecoveryCoinCount(), 0);
+
+    party->checkRepetitionTicketStamina([&] { ++started; });
+    coins = offer();
+    ASSERT_NE(coins, nullptr);
+    answer(coins, true);
+    EXPECT_EQ(party->getRecoveryCoinCount(), 1);
     EXPECT_EQ(started, 1);
 }
 
