@@ -147,6 +147,19 @@ protected:
         TCoinDao::updateEntity(coin);
         return party;
     }
+    // `count` of item `itemId`, an item of `itemType`, held by the account.
+    static TUserItem hold(const TAccount& account, std::int64_t itemId, int itemType, int count) {
+        MItem item;
+        item.itemId = itemId;
+        item.itemType = itemType;
+        MItemDao::updateEntity(item);
+        TUserItem held;
+        held.accountId = account.accountId;
+        held.itemId = itemId;
+        held.num = count;
+        TUserItemDao::updateEntity(held);
+        return held;
+    }
     // The quest road's replies, as the main road's scenario gives them.
     void serveQuestReplies() {
         for (const char* api : {"quest/play/support", "quest/play/start", "quest/battle/start"}) {
@@ -496,15 +509,7 @@ TEST_F(PartyRoadTest, RecoveryOffersTakeItemsThenCoinsBeforeTheStartGoesOn) {
     TAccount account;
     QuestMemberLayer* party = openPartyShortOfStamina(account);
     ASSERT_NE(party, nullptr);
-    MItem recovery;
-    recovery.itemId = 500;
-    recovery.itemType = 10;
-    MItemDao::updateEntity(recovery);
-    TUserItem held;
-    held.accountId = account.accountId;
-    held.itemId = 500;
-    held.num = 2;
-    TUserItemDao::updateEntity(held);
+    hold(account, 500, 10, 2); // stamina recovery items
 
     auto offer = [&] {
         CommonDoubleButtonPopup* popup = nullptr;
@@ -567,15 +572,7 @@ TEST_F(PartyRoadTest, TheTicketPanelCountsWithinTheDaysRemainderAndWhatIsOwned) 
     status.lastUseTicketDate =
         DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
     TQuestGroupStatusDao::updateEntity(status);
-    MItem ticket;
-    ticket.itemId = 1;
-    ticket.itemType = 22;
-    MItemDao::updateEntity(ticket);
-    TUserItem owned;
-    owned.accountId = account.accountId;
-    owned.itemId = 1;
-    owned.num = 5;
-    TUserItemDao::updateEntity(owned);
+    TUserItem owned = hold(account, 1, 22, 5); // repetition tickets
 
     party->setViewRepetitionTicketMode();
     EXPECT_TRUE(party->getNodeVisible("node_repetition_ticket_info"));
