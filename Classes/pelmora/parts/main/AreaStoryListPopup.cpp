@@ -32,6 +32,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/TextureCache.h"
 
 namespace {
 constexpr const char* kLastSeenKeyBase = "pelmora:area_story_list_popup_disp_new_time";
@@ -278,8 +279,11 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
     setText("prince_country_name", CardCountryLogic::getCountryNameAndRoleText(appearance.mainCardId));
     setText("prince_name", card.name);
     constexpr int kObjectCard = 1;
-    if (card.cardId != 0)
-        setImg("prince_img", PelmoraResourceUtil::getObjectImagePath(kObjectCard, appearance.mainCardId));
+    // Without its picture the figure keeps the one it had.
+    if (auto* prince = dynamic_cast<engine::Sprite*>(getObject("prince_img")); prince && card.cardId != 0)
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
+                PelmoraResourceUtil::getObjectImagePath(kObjectCard, appearance.mainCardId)))
+            setImg(prince, texture);
     setNodeVisible("appearance_prince_node", true);
     for (std::size_t slot = 0; slot < kAppearanceSlots; ++slot) {
         char node[64], image[64];
@@ -291,7 +295,10 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
         auto* sprite = dynamic_cast<engine::Sprite*>(getObject(image));
         const std::string path = PelmoraResourceUtil::getObjectImagePath(kObjectCard, cardId);
         if (!sprite || path.empty()) continue;
-        setImg(sprite, path.c_str());
+        // A slot whose picture has not loaded stays hidden rather than show an empty figure.
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+        if (!texture) continue;
+        setImg(sprite, texture);
         setNodeVisible(node, true);
     }
     setupMask(questGroupId);

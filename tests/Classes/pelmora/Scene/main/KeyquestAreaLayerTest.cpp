@@ -14,8 +14,10 @@
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -673,6 +675,76 @@ TEST_F(KeyquestRoadTest, TheScoreChallengeButtonFollowsItsFunctionAndAnnouncesIt
     EXPECT_TRUE(area->hasCaptionEndAction());
     area->btnScoreChallenge(nullptr, PartsBase::kTouchUpInside); // ignored while the caption hides
     EXPECT_EQ(area->getCurrentPopup(), nullptr);
+}
+
+// A lesson step of lines on the key-quest area shows its overlay, reports the step once and,
+// after its last line, asks the next step: none left, the area is entered. A pointing step
+// enters the area and reports at once.
+TEST_F(KeyquestRoadTest, LessonStepsOnTheAreaTellOrPointAndThenEnter) {
+    startServer("main-road");
+    server->setReply("load/data/storyText",
+                     R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"},)"
+                     R"({"unitId":7001,"seqNo":2,"textString":"two"}]}})");
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    skipDownload();
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    auto lesson = [&](int type, std::int64_t param) {
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+        MBeginnerLessonGuide row;
+        row.beginnerLessonId = 5;
+        row.seq = 1;
+        row.sceneId = "SCENE_KEYQUEST_AREA";
+        row.guideType = type;
+        row.guideParam = param;
+        MBeginnerLessonGuideDao::updateEntity(row);
+        BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
+        repository->setBeginnerLessonId(5, 0);
+        repository->updateGuideInfo();
+        repository->setNowGuidingFlg(true);
+    };
+    auto sent = [&](const char* path) {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), path);
+    };
+    auto overlay = [&] {
+        return dynamic_cast<TutorialMessageParts*>(
+            area->getChildByTag(KeyquestAreaLayer::kBeginnerLessonTag));
+    };
+
+    lesson(1, 7001);
+    server->clearRequests();
+    area->setupBeginnerLesson();
+    TutorialMessageParts* parts = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            parts = overlay();
+            return parts != nullptr;
+        },
+        5s));
+    ASSERT_TRUE(pumpUntil([&] { return sent("mission/beginner-lesson/guideSeq") == 1; }, 3s));
+    EXPECT_EQ(sent("quest/keyquest/enter"), 0) << "the area waits for the lesson";
+    for (int i = 0; i < 8 && overlay() == parts; ++i) {
+        parts->advanceMessage();
+        frames(5);
+    }
+    EXPECT_EQ(overlay(), nullptr) << "the last line takes the overlay away";
+    ASSERT_TRUE(pumpUntil([&] { return sent("quest/keyquest/enter") == 1; }, 3s));
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 1);
+
+    lesson(2, 0);
+    server->clearRequests();
+    area->setupBeginnerLesson();
+    EXPECT_EQ(area->getArrowKeyquestId(), -1);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return sent("quest/keyquest/enter") == 1 && sent("mission/beginner-lesson/guideSeq") == 1; },
+        3s));
+    EXPECT_EQ(overlay(), nullptr);
+    MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+    BeginnerLessonInfoRepository::destroyInstance();
 }
 
 TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturnsToItsArea) {

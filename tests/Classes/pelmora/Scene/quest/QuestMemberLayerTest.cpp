@@ -21,7 +21,10 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
@@ -29,12 +32,15 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
@@ -117,6 +123,42 @@ protected:
         engine::input::tap(centre.x, centre.y);
         frames(2);
         return true;
+    }
+    // The party screen of quest group 101 at a cost of 120 stamina, the player holding 5 of
+    // 50 and 100 coins.
+    QuestMemberLayer* openPartyShortOfStamina(TAccount& account) {
+        startServer("startup");
+        reachSupporterChoice();
+        if (!pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s))
+            return nullptr;
+        frames(40);
+        QuestMemberLayer* party = openParty();
+        if (!party) return nullptr;
+        MQuestGroup group = MQuestGroupDao::selectById(101);
+        group.playCost = 120;
+        MQuestGroupDao::updateEntity(group);
+        account = TMyAccountDao::selectMyTAccount();
+        account.stamina = 5;
+        account.staminaLimit = 50;
+        TAccountDao::updateEntity(account);
+        TCoin coin;
+        coin.accountId = account.accountId;
+        coin.coin = 100;
+        TCoinDao::updateEntity(coin);
+        return party;
+    }
+    // `count` of item `itemId`, an item of `itemType`, held by the account.
+    static TUserItem hold(const TAccount& account, std::int64_t itemId, int itemType, int count) {
+        MItem item;
+        item.itemId = itemId;
+        item.itemType = itemType;
+        MItemDao::updateEntity(item);
+        TUserItem held;
+        held.accountId = account.accountId;
+        held.itemId = itemId;
+        held.num = count;
+        TUserItemDao::updateEntity(held);
+        return held;
     }
     // The quest road's replies, as the main road's scenario gives them.
     void serveQuestReplies() {
@@ -436,23 +478,9 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
 // The repetition ticket's stamina check: a recovery offer that cannot be shown ends in the
 // shortage message, never in a silent stop; enough stamina goes on with the start.
 TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
-    startServer("startup");
-    reachSupporterChoice();
-    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
-    frames(40);
-    QuestMemberLayer* party = openParty();
+    TAccount account;
+    QuestMemberLayer* party = openPartyShortOfStamina(account);
     ASSERT_NE(party, nullptr);
-    MQuestGroup group = MQuestGroupDao::selectById(101);
-    group.playCost = 120;
-    MQuestGroupDao::updateEntity(group);
-    TAccount account = TMyAccountDao::selectMyTAccount();
-    account.stamina = 5;
-    account.staminaLimit = 50;
-    TAccountDao::updateEntity(account);
-    TCoin coin;
-    coin.accountId = account.accountId;
-    coin.coin = 100;
-    TCoinDao::updateEntity(coin);
 
     const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
     testsupport::TempDir broken("ticket-broken");
@@ -473,6 +501,116 @@ TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
     TAccountDao::updateEntity(account);
     party->checkRepetitionTicketStamina([&] { ++started; });
     EXPECT_EQ(started, 1);
+}
+
+// Short of stamina with two recovery items and coins: the items are offered first, then one
+// coin recovery, and only then the start goes on; closing an offer starts nothing.
+TEST_F(PartyRoadTest, RecoveryOffersTakeItemsThenCoinsBeforeTheStartGoesOn) {
+    TAccount account;
+    QuestMemberLayer* party = openPartyShortOfStamina(account);
+    ASSERT_NE(party, nullptr);
+    hold(account, 500, 10, 2); // stamina recovery items
+
+    auto offer = [&] {
+        CommonDoubleButtonPopup* popup = nullptr;
+        pumpUntil(
+            [&] {
+                popup = dynamic_cast<CommonDoubleButtonPopup*>(
+                    party->getChildByName(QuestMemberLayer::kStaminaRecoverPopupName));
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s);
+        return popup;
+    };
+    auto answer = [&](CommonDoubleButtonPopup* popup, bool next) {
+        engine::RefPtr<CommonDoubleButtonPopup> keep(popup); // watched until it has left
+        if (next)
+            popup->onClickedNextButton(nullptr, PartsBase::kTouchUpInside);
+        else
+            popup->onClickedCloseButton(nullptr, PartsBase::kTouchUpInside);
+        pumpUntil([&] { return popup->getParent() == nullptr; }, 5s);
+        frames(2);
+    };
+    int started = 0;
+    party->checkRepetitionTicketStamina([&] { ++started; });
+    CommonDoubleButtonPopup* items = offer();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getText("txt_stamina_after"), " 105") << "two items refill two limits";
+    answer(items, true);
+    EXPECT_EQ(party->getRecoveryItemCount(), 2);
+    CommonDoubleButtonPopup* coins = offer();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getText("txt_stamina_after"), " 155");
+    EXPECT_EQ(started, 0);
+    answer(coins, false);
+    EXPECT_EQ(started, 0) << "closing the offer ends the start";
+    EXPECT_EQ(party->getRecoveryCoinCount(), 0);
+
+    party->checkRepetitionTicketStamina([&] { ++started; });
+    coins = offer();
+    ASSERT_NE(coins, nullptr);
+    answer(coins, true);
+    EXPECT_EQ(party->getRecoveryCoinCount(), 1);
+    EXPECT_EQ(started, 1);
+}
+
+// The ticket panel: the plus button stops at the day's remainder, the counts are capped for
+// display, the cost grows with the tickets, and a puzzle mission shows neither panel.
+TEST_F(PartyRoadTest, TheTicketPanelCountsWithinTheDaysRemainderAndWhatIsOwned) {
+    TAccount account;
+    QuestMemberLayer* party = openPartyShortOfStamina(account);
+    ASSERT_NE(party, nullptr);
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.repetitionTicketType = 1;
+    group.repetitionTicketUseLimit = 3;
+    group.playCost = 10;
+    MQuestGroupDao::updateEntity(group);
+    TQuestGroupStatus status = TQuestGroupStatusDao::selectById(account.accountId, 101);
+    status.accountId = account.accountId;
+    status.questGroupId = 101;
+    status.usedTicketCount = 1;
+    status.lastUseTicketDate =
+        DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    TQuestGroupStatusDao::updateEntity(status);
+    TUserItem owned = hold(account, 1, 22, 5); // repetition tickets
+
+    party->setViewRepetitionTicketMode();
+    EXPECT_TRUE(party->getNodeVisible("node_repetition_ticket_info"));
+    EXPECT_FALSE(party->getNodeVisible("node_quest_info"));
+    const struct {
+        const char* used;
+        const char* use;
+        const char* cost;
+        bool minus, plus;
+    } steps[] = {{"2", "0", "10", false, true}, {"1", "1", "20", true, true}, {"0", "2", "30", true, false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.use);
+        EXPECT_EQ(party->getText("txt_repetition_ticket_used"), s.used);
+        EXPECT_EQ(party->getText("txt_repetition_ticket_limit"), "3");
+        EXPECT_EQ(party->getText("txt_repetition_ticket_use"), s.use);
+        EXPECT_EQ(party->getText("txt_repetition_ticket_owned"), "5");
+        EXPECT_EQ(party->getText("txt_repetition_ticket_hp_value"), s.cost);
+        EXPECT_EQ(party->getBtnEnable("btn_repetition_ticket_minus"), s.minus);
+        EXPECT_EQ(party->getBtnEnable("btn_repetition_ticket_plus"), s.plus);
+        party->pressedRepetitionTicketPlusButton();
+    }
+    EXPECT_EQ(party->getTicketUseCount(), 2) << "the remainder is reached";
+
+    group.repetitionTicketUseLimit = 150;
+    MQuestGroupDao::updateEntity(group);
+    owned.num = 1500;
+    TUserItemDao::updateEntity(owned);
+    party->setViewRepetitionTicketLimitCount();
+    party->setViewRepetitionTicketUseCount();
+    EXPECT_EQ(party->getText("txt_repetition_ticket_limit"), "99");
+    EXPECT_EQ(party->getText("txt_repetition_ticket_used"), "99");
+    EXPECT_EQ(party->getText("txt_repetition_ticket_owned"), "999");
+
+    ConfigQuest::getInstance()->isPuzzleMission = true;
+    party->setViewRepetitionTicketMode();
+    EXPECT_FALSE(party->getNodeVisible("node_repetition_ticket_info"));
+    EXPECT_FALSE(party->getNodeVisible("node_quest_info"));
+    ConfigQuest::getInstance()->isPuzzleMission = false;
 }
 
 // Another player's attribute supporters: the request names the player and locks the buttons

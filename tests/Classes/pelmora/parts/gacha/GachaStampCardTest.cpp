@@ -209,6 +209,61 @@ TEST_F(GachaStampCardTest, TheListClosesWithTheCueOfWhatClosedItOnlyOnceOpen) {
     EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
 }
 
+// The banner of a dream gacha shows the dream picture and leaves the push count alone; the
+// achievement popup's back key closes an open notice first and only then the popup.
+TEST_F(GachaStampCardTest, TheDreamBannerAndTheAchievementPopupsNoticeOnTheBackKey) {
+    auto* library = engine::NodeLoaderLibrary::getInstance();
+    library->registerNodeLoader("GachaStampCardCheckBanner",
+                                BaseNodeLoader<GachaStampCardCheckBanner>::loader());
+    library->registerNodeLoader("StampAchivementDetailPopup",
+                                BaseNodeLoader<StampAchivementDetailPopup>::loader());
+    GachaStampCardCheckBanner* banner = GachaStampCardCheckBanner::createFromCcb();
+    ASSERT_NE(banner, nullptr);
+    scene->addChild(banner);
+    const std::string laidOut = banner->getText("_stampPushCountLabel");
+    const struct {
+        int dream;
+        bool stepUp;
+    } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        banner->setData({kCard, 1, 0, c.dream});
+        EXPECT_EQ(banner->getNodeVisible("_stampPushCountLabel"), c.stepUp) << c.dream;
+        EXPECT_EQ(banner->getNodeVisible("_bannerImageStepUpGacha"), c.stepUp) << c.dream;
+        EXPECT_EQ(banner->getNodeVisible("_bannerImageDreamGacha"), !c.stepUp) << c.dream;
+        if (c.dream == 1) {
+            EXPECT_EQ(banner->getText("_stampPushCountLabel"), laidOut) << "untouched";
+        }
+    }
+
+    // The notice's layout holds the app's own classes.
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    MStampCard row = MStampCardDao::selectById(kCard);
+    row.informationId = 77;
+    MStampCardDao::updateEntity(row);
+    StampAchivementDetailPopup* popup = StampAchivementDetailPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    popup->setData(0, kCard, 1);
+    popup->open();
+    for (int i = 0; i < 120 && popup->getState() != AbstractPopupBase::kAtRest; ++i)
+        frames(1);
+    ASSERT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    GachaPopupStampCard* part = popup->getCardPart();
+    ASSERT_NE(part, nullptr);
+    auto* card = dynamic_cast<GachaStampCard*>(part->getObject("_gachaStampCard"));
+    ASSERT_NE(card, nullptr);
+    card->pressedInfoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(part->getInformationPopup(), nullptr);
+    EXPECT_TRUE(popup->closeFrontPopup()) << "only the notice closes";
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    for (int i = 0; i < 120 && part->getInformationPopup(); ++i)
+        frames(1);
+    EXPECT_EQ(part->getInformationPopup(), nullptr);
+    EXPECT_FALSE(popup->closeFrontPopup());
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+}
+
 TEST(GachaStampRewardTest, ACardIsCompletedWhenTheStampsPassAMultipleOfItsPushes) {
     struct Case {
         int before;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -21,6 +22,8 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -57,7 +60,7 @@ protected:
              {&MQuestGroupDao::destroyInstance, &MAreaDao::destroyInstance, &MAreaGroupDao::destroyInstance,
               &MQuestGroupAreaStoryAppearanceDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
               &MOpenConditionDao::destroyInstance, &MQuestConditionDao::destroyInstance,
-              &TAreaGroupStatusDao::destroyInstance})
+              &TAreaGroupStatusDao::destroyInstance, &MCardDao::destroyInstance})
             destroy();
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath("");
@@ -174,6 +177,42 @@ TEST_F(AreaStoryListPopupTest, LowerAreaFollowsTheProgressAndTheLock) {
     EXPECT_EQ(text(popup, "release_txt2"), "Read");
     EXPECT_EQ(text(popup, "release_txt3"), "\xE3\x80\x8EGate\xE3\x80\x8F");
     EXPECT_EQ(text(popup, "release_txt4"), "Not open yet");
+}
+
+TEST_F(AreaStoryListPopupTest, AnAppearingPrinceShowsOnlyWithItsLoadedPicture) {
+    // Card 501 has its small picture, 502 exists without one, 503 is not in the table.
+    for (long id : {501L, 502L}) {
+        MCard card;
+        card.cardId = id;
+        card.name = "Prince " + std::to_string(id);
+        MCardDao::updateEntity(card);
+    }
+    std::vector<unsigned char> rgba(8 * 8 * 4, 200);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), 8, 8);
+    engine::TextureCache::getInstance()->addImage(&image, "images/prince/pri_00501_s.png");
+    story(1001);
+    MQuestGroupAreaStoryAppearance appearance = MQuestGroupAreaStoryAppearanceDao::selectById(1001);
+    appearance.mainCardId = 502;
+    appearance.appearanceCardId1 = 501;
+    appearance.appearanceCardId2 = 502;
+    appearance.appearanceCardId3 = 503;
+    MQuestGroupAreaStoryAppearanceDao::updateEntity(appearance);
+
+    AreaStoryListPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCurrentQuestGroupId(), 1001);
+    EXPECT_EQ(text(popup, "prince_name"), "Prince 502");
+    const struct {
+        const char* slot;
+        bool shown;
+    } cases[] = {{"appearance_prince_node_01", true},
+                 {"appearance_prince_node_02", false},
+                 {"appearance_prince_node_03", false},
+                 {"appearance_prince_node_04", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(popup->getNodeVisible(c.slot), c.shown) << c.slot;
+    engine::TextureCache::getInstance()->removeTextureForKey("images/prince/pri_00501_s.png");
 }
 
 TEST_F(AreaStoryListPopupTest, ButtonsAnswerOnceAndTheNewestStartIsStored) {
