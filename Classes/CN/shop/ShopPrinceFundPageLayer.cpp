@@ -115,25 +115,12 @@ void ShopPrinceFundPageLayer::createTableView() {
     if (_tableView->getContentOffset().y < 0)
         if ((_scrollBar = SpriteBuilderScrollBar::createFromFile())) {
             scroll->addChild(_scrollBar);
-            placeScrollBar();
+            _scrollBar->attachBeside(_tableView);
         }
 }
 
-void ShopPrinceFundPageLayer::placeScrollBar() {
-    _scrollBar->init(_tableView, 0);
-    _scrollBar->setPosition(engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
-                                         _tableView->getPositionY()));
-}
-
 void ShopPrinceFundPageLayer::resetTable() {
-    if (!_tableView) return;
-    _tableView->reloadData();
-    if (_scrollBar) {
-        const bool overflow = _tableView->getContentOffset().y < 0;
-        _scrollBar->setVisible(overflow);
-        if (overflow) placeScrollBar();
-    }
-    _tableView->forceStopScrolling(true);
+    SpriteBuilderScrollBar::reloadList(_tableView, _scrollBar);
 }
 
 engine::TableViewCell* ShopPrinceFundPageLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

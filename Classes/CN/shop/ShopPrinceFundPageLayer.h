@@ -85,7 +85,6 @@ private:
     void showError(const std::string& apiPath, engine::Ref* request);
     void makeReceiveRequest();
     void showReceived();
-    void placeScrollBar();
 
     int _nextSceneType = 0;
     bool _grayedOut = false;
