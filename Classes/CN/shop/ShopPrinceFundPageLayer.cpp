@@ -115,11 +115,12 @@ void ShopPrinceFundPageLayer::createTableView() {
     if (_tableView->getContentOffset().y < 0)
         if ((_scrollBar = SpriteBuilderScrollBar::createFromFile())) {
             scroll->addChild(_scrollBar);
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPosition(
-                engine::Vec2(_tableView->getPositionX() + _tableView->getViewSize().width - 5,
-                             _tableView->getPositionY()));
+            _scrollBar->attachBeside(_tableView);
         }
+}
+
+void ShopPrinceFundPageLayer::resetTable() {
+    SpriteBuilderScrollBar::reloadList(_tableView, _scrollBar);
 }
 
 engine::TableViewCell* ShopPrinceFundPageLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

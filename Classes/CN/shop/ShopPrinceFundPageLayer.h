@@ -69,6 +69,8 @@ public:
     void pressedBanner(engine::Ref* sender, unsigned int event);
 
     void createTableView();
+    // Reloads the cells; the scroll bar shows only while the content is taller than the view.
+    void resetTable();
     // The get-all button off unless a reached level is still to be received.
     void checkGetAll();
     // A level's get button (index >= 0) or the get-all button (-1).

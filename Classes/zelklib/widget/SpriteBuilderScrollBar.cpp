@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 
 SpriteBuilderScrollBar* SpriteBuilderScrollBar::create() {
     return engine::createAutoreleased<SpriteBuilderScrollBar>();
@@ -122,4 +123,21 @@ SpriteBuilderScrollBarLoader* SpriteBuilderScrollBarLoader::loader() {
 
 engine::Node* SpriteBuilderScrollBarLoader::createNode(engine::Node*, engine::LayoutReader*) {
     return SpriteBuilderScrollBar::create();
+}
+
+void SpriteBuilderScrollBar::attachBeside(engine::ScrollView* list) {
+    if (!list) return;
+    init(list, 0);
+    setPosition(engine::Vec2(list->getPositionX() + list->getViewSize().width - 5, list->getPositionY()));
+}
+
+void SpriteBuilderScrollBar::reloadList(engine::TableView* list, SpriteBuilderScrollBar* bar) {
+    if (!list) return;
+    list->reloadData();
+    if (bar) {
+        const bool overflow = list->getContentOffset().y < 0;
+        bar->setVisible(overflow);
+        if (overflow) bar->attachBeside(list);
+    }
+    list->forceStopScrolling(true);
 }

@@ -9,6 +9,7 @@
 namespace engine {
 class Scale9Sprite;
 class ScrollView;
+class TableView;
 } // namespace engine
 
 class SpriteBuilderScrollBar : public engine::Node,
@@ -26,6 +27,11 @@ public:
     using engine::Node::init;
     void init(engine::ScrollView* scrollView, float margin);
     void scrollViewDidScroll(engine::ScrollView* scrollView);
+    // Follows the list without margin, standing 5 points inside its right edge.
+    void attachBeside(engine::ScrollView* list);
+    // Reloads the list's cells and stops its scrolling; the bar (may be null) shows, attached
+    // again, only while the content is taller than the view.
+    static void reloadList(engine::TableView* list, SpriteBuilderScrollBar* bar);
     float calcKnobPositionY(float offsetY) const;
     float getKnobPositionY(engine::ScrollView* scrollView) const;
     static engine::Vec2 calcHierarchicalPoint(engine::Node* node);

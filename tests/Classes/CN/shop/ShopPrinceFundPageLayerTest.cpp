@@ -19,6 +19,8 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Scheduler.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -264,6 +266,74 @@ TEST_F(ShopPrinceFundPageLayerTest, ClosingTheReceivedRewardRebuildsThePageOnce)
     app->setSceneManager(nullptr);
     recorder->release();
     ApplicationManager::destroyInstance();
+}
+
+// A refused request as the server answers it.
+class RefusedInfo : public ConfigPrinceFundInfoStatus {
+public:
+    explicit RefusedInfo(int code) { m_resultCode = code; }
+};
+
+template <class T> T* childOf(engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren())
+        if (auto* typed = dynamic_cast<T*>(child)) return typed;
+    return nullptr;
+}
+
+// A refused fund list leaves the page without a table and says why; the error's button only
+// takes the popup away.
+TEST_F(ShopPrinceFundPageLayerTest, ARefusedListShowsTheErrorAndBuildsNoTable) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    layer->getInfoRequest()->setDelegate(nullptr);
+    frames(1);
+    engine::RefPtr<RefusedInfo> refused(new RefusedInfo(3));
+    refused->release();
+    layer->eventConnectionEnd(reqpath::ConfigPrinceFund::getInfo, refused.get());
+    frames(30);
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_TRUE(popup && popup->isOpen());
+    EXPECT_EQ(childOf<PelmoraTableView>(layer->getObject("node_baseScroll")), nullptr);
+    EXPECT_TRUE(layer->getEntries().empty());
+    popup->execSingleButtonPressed();
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    EXPECT_EQ(childOf<PelmoraTableView>(layer->getObject("node_baseScroll")), nullptr);
+    layer->removeFromParent();
+}
+
+// Reloading keeps the scroll bar to a list taller than its view.
+TEST_F(ShopPrinceFundPageLayerTest, AReloadedListShowsItsScrollBarOnlyWhenTallerThanTheView) {
+    ShopPrinceFundPageLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    layer->getInfoRequest()->setDelegate(nullptr);
+    std::vector<std::pair<int, int>> many;
+    for (int lv = 10; lv <= 200; lv += 10)
+        many.emplace_back(lv, 0);
+    layer->setEntries(entries(many));
+    layer->createTableView();
+    engine::Node* area = layer->getObject("node_baseScroll");
+    auto* bar = childOf<SpriteBuilderScrollBar>(area);
+    ASSERT_NE(bar, nullptr) << "twenty levels overflow the view";
+    auto* table = childOf<PelmoraTableView>(area);
+    ASSERT_NE(table, nullptr);
+    const struct {
+        const char* name;
+        std::size_t levels;
+        bool barShown;
+    } cases[] = {{"one level", 1, false}, {"twenty levels", 20, true}};
+    for (const auto& c : cases) {
+        layer->setEntries(entries(std::vector<std::pair<int, int>>(many.begin(), many.begin() + c.levels)));
+        layer->resetTable();
+        EXPECT_EQ(bar->isVisible(), c.barShown) << c.name;
+        EXPECT_FLOAT_EQ(table->getContentSize().height, 75.0f * static_cast<float>(c.levels)) << c.name;
+        EXPECT_FLOAT_EQ(bar->getPositionX(), table->getPositionX() + table->getViewSize().width - 5)
+            << c.name;
+    }
+    if (ConfigPrinceFundReceiveReward* request = layer->getReceiveRequest()) request->setDelegate(nullptr);
+    layer->removeFromParent();
 }
 
 } // namespace

@@ -284,14 +284,7 @@ void TicketExchangeLayer::createTableView() {
 }
 
 void TicketExchangeLayer::resetTable() {
-    if (!_tableView) return;
-    _tableView->reloadData();
-    if (_scrollBar) {
-        const bool overflow = _tableView->getContentOffset().y < 0;
-        _scrollBar->setVisible(overflow);
-        if (overflow) placeScrollBar();
-    }
-    _tableView->forceStopScrolling(true);
+    SpriteBuilderScrollBar::reloadList(_tableView, _scrollBar);
 }
 
 engine::Size TicketExchangeLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
