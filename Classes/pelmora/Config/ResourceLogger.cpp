@@ -68,6 +68,7 @@ void ResourceLogger::outputLogIntoFile(const std::vector<ResourceLogDto>& record
     PelmoraSaveDataManager::getInstance()->saveData(path, kLogKey, {{"logList", engine::Value(list)}});
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return;
+    // Taken in 64 bits: the entry times 1000 in an int overflows for entries above 2147483.
     std::int64_t limit =
         static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_RESOURCE_LOG_MAX_SIZE, 0)) * 1000;
     if (static_cast<std::int64_t>(st.st_size) > limit) sendLogToServer();

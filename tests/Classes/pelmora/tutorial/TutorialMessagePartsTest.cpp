@@ -10,11 +10,15 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Input.h"
@@ -26,6 +30,7 @@
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/RecordedScreenFixture.h"
 
 namespace {
 
@@ -438,6 +443,70 @@ TEST_F(TutorialMessagePartsOwnFinishTest, AScreenThatClosesItsSectionSendsTheOnl
     EXPECT_EQ(finishes(), 0);
     EXPECT_NE(parts->getParent(), nullptr);
     parts->removeFromParent();
+}
+
+} // namespace
+
+// The forced first-run tutorial's own road: its start is cleared with the last check point,
+// whose finish reloads the data and opens the title.
+
+namespace {
+
+class TutorialMessagePartsForcedRoadTest : public TutorialMessagePartsSectionTest {
+protected:
+    void SetUp() override {
+        TutorialMessagePartsSectionTest::SetUp();
+        manager = new screenrecord::RecordingSceneManager<StartPelmoraLayerParameter>();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccount account;
+        account.accountId = 100001;
+        TAccountDao::updateEntity(account);
+    }
+    void TearDown() override {
+        TutorialMessagePartsSectionTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    std::vector<std::string> sectionBodies() {
+        std::vector<std::string> out;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == ConfigSectionTutorial::kStartPath ||
+                r.apiPath == ConfigSectionTutorial::kFinishPath)
+                out.push_back(r.apiPath + " " + requestfixture::ownFields(r));
+        return out;
+    }
+    screenrecord::RecordingSceneManager<StartPelmoraLayerParameter>* manager = nullptr;
+};
+
+TEST_F(TutorialMessagePartsForcedRoadTest, TheLastCheckPointsStartIsClearedThenTheTitleOpensOnFreshData) {
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
+    ASSERT_TRUE(parts);
+    scene->addChild(parts.get());
+    // The skip-all makes the overlay's own object and, in a released client, sends nothing;
+    // the main body then starts the last check point through that object.
+    parts->requestStartForceTutorial(0);
+    ConfigSectionTutorial* request = parts->getSectionRequest();
+    ASSERT_NE(request, nullptr);
+    request->setTutorialId(TUTORIAL_FORCE_LAST_CHECK_POINT);
+    request->setSelectPrinceCardId(0);
+    request->sendTo(ConfigSectionTutorial::kStartPath.c_str());
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 20s)) << capturedLog();
+    const std::vector<std::string> expected{
+        "tutorial/exec/start {\"tutorialId\":10}",
+        "tutorial/exec/finish {\"cardId\":46,\"tutorialId\":10}",
+    };
+    EXPECT_EQ(sectionBodies(), expected);
+    EXPECT_EQ(TAccountDao::selectAll().first->second.registerStatus, 1);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
+    const StartPelmoraLayerParameter& title = manager->last;
+    EXPECT_EQ(
+        std::vector<int>({title.isAutoLogin, title.isSkipLoadData, title.isReloadUserData,
+                          title.isShowLoadingTips, title.bindResourcesTiming, title.isCheckSdkLoginOnEnter}),
+        std::vector<int>({1, 0, 1, 1, 1, 0}));
 }
 
 } // namespace
